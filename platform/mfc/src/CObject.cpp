@@ -1,0 +1,3 @@
+#include "mfc/CObject.h"
+
+CObject::~CObject() = default;
