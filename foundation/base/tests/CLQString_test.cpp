@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -83,27 +86,54 @@ TEST(CLQString, FindParts)
     EXPECT_EQ(t.FindNCenter('[', ')', 0), "");
 }
 
+// A comma locale of the system, or one compiled into a temporary folder when the system has none.
+class CommaLocale
+{
+public:
+    CommaLocale()
+    {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE", "fr_FR"})
+            if (std::setlocale(LC_NUMERIC, name))
+                return;
+        char tmpl[] = "/tmp/lqlocale.XXXXXX";
+        if (!::mkdtemp(tmpl))
+            return;
+        m_dir = tmpl;
+        const std::string cmd = "localedef -i de_DE -f UTF-8 " + m_dir + "/de_DE.UTF-8 >/dev/null 2>&1";
+        if (std::system(cmd.c_str()) == 0) {
+            ::setenv("LOCPATH", m_dir.c_str(), 1);
+            std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+        }
+    }
+    ~CommaLocale()
+    {
+        std::setlocale(LC_NUMERIC, "C");
+        if (!m_dir.empty()) {
+            ::unsetenv("LOCPATH");
+            std::filesystem::remove_all(m_dir);
+        }
+    }
+    bool active() const { return std::string(std::localeconv()->decimal_point) == ","; }
+
+private:
+    std::string m_dir;
+};
+
 // Texts written in one locale must read back in any other; a comma locale must not change either side.
 TEST(CLQString, IgnoresTheNumericLocale)
 {
-    const char* commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE", "fr_FR"};
-    const char* found = nullptr;
-    for (const char* name : commaLocales)
-        if (std::setlocale(LC_NUMERIC, name)) {
-            found = name;
-            break;
-        }
-    if (found) {
-        ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
-    }
+    CommaLocale comma;
+    if (!comma.active())
+        GTEST_SKIP() << "no comma locale available";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
+    ASSERT_STREQ(probe, "1,5"); // the runtime itself now writes commas
     EXPECT_EQ(CLQString::DoubleToString(1.5, 6), "1.5");
     EXPECT_EQ(CLQString::DataToString(2.25, 2), "2.25");
     EXPECT_EQ(CLQString::FloatToString(0.5f), "0.5");
     EXPECT_DOUBLE_EQ(CLQString::StringToDouble("1.5"), 1.5);
+    EXPECT_DOUBLE_EQ(CLQString::StringToDouble("1,5"), 1.0);
     EXPECT_DOUBLE_EQ(CLQString::StringToData("3.14159", 2), 3.14);
-    std::setlocale(LC_NUMERIC, "C");
-    if (!found)
-        GTEST_SKIP() << "no comma locale installed; checked in the C locale only";
 }
 
 } // namespace
