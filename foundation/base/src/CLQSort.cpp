@@ -8,8 +8,7 @@
 namespace {
 
 // Strict weak order with NaN after every number, so the sort stays well defined on any key.
-template <class T>
-bool less(T a, T b, bool descending)
+template <class T> bool less(T a, T b, bool descending)
 {
     const bool aNan = std::isnan(a);
     const bool bNan = std::isnan(b);
@@ -89,11 +88,16 @@ int CLQSort::Sort(LQSortDirection direction)
     const bool descending = direction == LQSORT_DESCENDING;
     auto byKey = [&](const CLQSortUnit& a, const CLQSortUnit& b) {
         switch (m_nType) {
-        case LQSORT_FLOAT: return less(a.m_fKey, b.m_fKey, descending);
-        case LQSORT_DOUBLE: return less(a.m_dKey, b.m_dKey, descending);
-        case LQSORT_POINT: return lessPoint(a.m_ptKey, b.m_ptKey, descending);
-        case LQSORT_STRING: return descending ? b.m_strKey.str() < a.m_strKey.str() : a.m_strKey.str() < b.m_strKey.str();
-        default: return false; // other kinds keep their order
+        case LQSORT_FLOAT:
+            return less(a.m_fKey, b.m_fKey, descending);
+        case LQSORT_DOUBLE:
+            return less(a.m_dKey, b.m_dKey, descending);
+        case LQSORT_POINT:
+            return lessPoint(a.m_ptKey, b.m_ptKey, descending);
+        case LQSORT_STRING:
+            return descending ? b.m_strKey.str() < a.m_strKey.str() : a.m_strKey.str() < b.m_strKey.str();
+        default:
+            return false; // other kinds keep their order
         }
     };
     std::stable_sort(copy.begin(), copy.end(), byKey);

@@ -6,16 +6,14 @@
 
 namespace {
 
-template <class T>
-T load(const void* p)
+template <class T> T load(const void* p)
 {
     T v;
     std::memcpy(&v, p, sizeof v); // qsort may hand unaligned elements of packed records
     return v;
 }
 
-template <class T>
-int sign(const void* a, const void* b)
+template <class T> int sign(const void* a, const void* b)
 {
     const T x = load<T>(a);
     const T y = load<T>(b);
