@@ -191,9 +191,10 @@ TEST(CLQDIBHelper, EightBitBmpCarriesItsColourTable)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     ASSERT_EQ(bytes.size(), 14 + 40 + 16 + 8);
+    const std::vector<unsigned char> v(bytes.begin(), bytes.end());
     DWORD size, offset;
-    std::memcpy(&size, bytes.constData() + 2, 4);
-    std::memcpy(&offset, bytes.constData() + 10, 4);
+    std::memcpy(&size, v.data() + 2, 4);
+    std::memcpy(&offset, v.data() + 10, 4);
     EXPECT_EQ(bytes.left(2), QByteArray("BM"));
     EXPECT_EQ(size, 78u);
     EXPECT_EQ(offset, 70u);
