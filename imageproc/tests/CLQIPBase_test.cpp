@@ -3,6 +3,7 @@
 #include <CLQGImage.h>
 #include <CLQImage.h>
 
+#include <gdi/GdiplusRegion.h>
 #include <mfc/CRect.h>
 
 #include <gtest/gtest.h>
