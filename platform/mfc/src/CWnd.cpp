@@ -1,0 +1,3 @@
+#include "mfc/CWnd.h"
+
+CWnd::~CWnd() = default;
