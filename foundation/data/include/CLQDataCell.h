@@ -6,11 +6,28 @@
 #include "LQDataType.h"
 #include "lqdata_export.h"
 
+#include "LQPoint.h"
+#include "LQPoint3.h"
+#include "LQPoint3D.h"
+#include "LQPoint3F.h"
+#include "LQPointD.h"
+#include "LQPointF.h"
+#include "LQSize.h"
+#include "LQSize3.h"
+#include "LQSize3D.h"
+#include "LQSize3F.h"
+#include "LQSizeD.h"
+#include "LQSizeF.h"
+
 #include <gdi/GdiplusColor.h>
+#include <gdi/GdiplusTypes.h>
 #include <mfc/CArray.h>
 #include <mfc/CBrush.h>
 #include <mfc/CFont.h>
 #include <mfc/CPen.h>
+#include <mfc/CPoint.h>
+#include <mfc/CRect.h>
+#include <mfc/CSize.h>
 #include <mfc/CString.h>
 
 #include <cstdint>
@@ -38,10 +55,31 @@ public:
     CLQDataCell(unsigned long v);
     CLQDataCell(unsigned int v);
     CLQDataCell(const void* data, int length);
+    CLQDataCell(const CSize& v);
+    CLQDataCell(const CPoint& v);
+    CLQDataCell(const CRect& v);
+    CLQDataCell(const Gdiplus::Size& v);
+    CLQDataCell(const Gdiplus::Point& v);
+    CLQDataCell(const Gdiplus::Rect& v);
+    CLQDataCell(const Gdiplus::SizeF& v);
+    CLQDataCell(const Gdiplus::PointF& v);
+    CLQDataCell(const Gdiplus::RectF& v);
     CLQDataCell(const CPen& v);
     CLQDataCell(const CBrush& v);
     CLQDataCell(const CFont& v);
     CLQDataCell(const Gdiplus::Color& v);
+    CLQDataCell(const LQSize& v);
+    CLQDataCell(const LQPoint& v);
+    CLQDataCell(const LQSize3& v);
+    CLQDataCell(const LQPoint3& v);
+    CLQDataCell(const LQSizeF& v);
+    CLQDataCell(const LQPointF& v);
+    CLQDataCell(const LQSize3F& v);
+    CLQDataCell(const LQPoint3F& v);
+    CLQDataCell(const LQSizeD& v);
+    CLQDataCell(const LQPointD& v);
+    CLQDataCell(const LQSize3D& v);
+    CLQDataCell(const LQPoint3D& v);
     CLQDataCell(const CDWordArray& v);
     CLQDataCell(const CUIntArray& v);
     CLQDataCell(const CArray<int, int>& v);
@@ -62,12 +100,33 @@ public:
     virtual int SetData(const CUIntArray& v);
     virtual int SetData(const CDWordArray& v);
     virtual int SetData(const CStringArray& v); // not supported: 0
+    virtual int SetData(const LQPoint3D& v);
+    virtual int SetData(const LQSize3D& v);
+    virtual int SetData(const LQPointD& v);
+    virtual int SetData(const LQSizeD& v);
+    virtual int SetData(const LQPoint3F& v);
+    virtual int SetData(const LQSize3F& v);
+    virtual int SetData(const LQPointF& v);
+    virtual int SetData(const LQSizeF& v);
+    virtual int SetData(const LQPoint3& v);
+    virtual int SetData(const LQSize3& v);
+    virtual int SetData(const LQPoint& v);
+    virtual int SetData(const LQSize& v);
     virtual int SetData(const Gdiplus::Color& v);
     virtual int SetData(const CFont& v);
     virtual int SetData(const CBrush& v);
     virtual int SetData(const CPen& v);
     virtual int SetData(const void* data, int length); // raw bytes; null data: 0
     virtual int SetData(const CLQDataCell& v);
+    virtual int SetData(const Gdiplus::RectF& v);
+    virtual int SetData(const Gdiplus::PointF& v);
+    virtual int SetData(const Gdiplus::SizeF& v);
+    virtual int SetData(const Gdiplus::Rect& v);
+    virtual int SetData(const Gdiplus::Point& v);
+    virtual int SetData(const Gdiplus::Size& v);
+    virtual int SetData(const CRect& v);
+    virtual int SetData(const CPoint& v);
+    virtual int SetData(const CSize& v);
     virtual int SetData(unsigned int v);
     virtual int SetData(unsigned long v); // stored as uint32
     virtual int SetData(double v);
@@ -87,6 +146,18 @@ public:
     virtual int GetData(CUIntArray& v) const;
     virtual int GetData(CDWordArray& v) const;
     virtual int GetData(CStringArray& v) const; // not supported: 0
+    virtual int GetData(LQPoint3D& v) const;
+    virtual int GetData(LQSize3D& v) const;
+    virtual int GetData(LQPointD& v) const;
+    virtual int GetData(LQSizeD& v) const;
+    virtual int GetData(LQPoint3F& v) const;
+    virtual int GetData(LQSize3F& v) const;
+    virtual int GetData(LQPointF& v) const;
+    virtual int GetData(LQSizeF& v) const;
+    virtual int GetData(LQPoint3& v) const;
+    virtual int GetData(LQSize3& v) const;
+    virtual int GetData(LQPoint& v) const;
+    virtual int GetData(LQSize& v) const;
     virtual int GetData(Gdiplus::Color& v) const;
     virtual int GetData(CFont& v) const;
     virtual int GetData(CBrush& v) const;
@@ -96,6 +167,15 @@ public:
     // Raw bytes: a new block (free it with FreeMemory; null when there is no data) and its size.
     virtual int GetData(void** block, int& size) const;
     virtual int GetData(CLQDataCell& v) const;
+    virtual int GetData(Gdiplus::RectF& v) const;
+    virtual int GetData(Gdiplus::PointF& v) const;
+    virtual int GetData(Gdiplus::SizeF& v) const;
+    virtual int GetData(Gdiplus::Rect& v) const;
+    virtual int GetData(Gdiplus::Point& v) const;
+    virtual int GetData(Gdiplus::Size& v) const;
+    virtual int GetData(CRect& v) const;
+    virtual int GetData(CPoint& v) const;
+    virtual int GetData(CSize& v) const;
     virtual int GetData(unsigned int& v) const;
     virtual int GetData(unsigned long& v) const;
     virtual int GetData(double& v) const;

@@ -20,6 +20,38 @@ void Encode(LQByteWriter& w, const T& v) { w.Put(v); }
 template <Arithmetic T>
 void Decode(LQByteReader& r, T& v) { r.Get(v); }
 
+// The system's value types: their components in storage order.
+template <lq::AnyValue V>
+constexpr std::size_t ElementSize(const V*) { return V::kDimension * sizeof(typename V::LQValueElement); }
+template <lq::AnyValue V>
+void Encode(LQByteWriter& w, const V& v)
+{
+    for (int i = 0; i < V::kDimension; ++i)
+        w.Put(static_cast<typename V::LQValueElement>(v.Component(i)));
+}
+template <lq::AnyValue V>
+void Decode(LQByteReader& r, V& v)
+{
+    for (int i = 0; i < V::kDimension; ++i)
+        r.Get(v.Component(i));
+}
+
+// Window-system and GDI+ geometry, field by field.
+#define LQ_STRUCT_CODEC(Type, Size, ...)                                                                    \
+    constexpr std::size_t ElementSize(const Type*) { return Size; }                                          \
+    void Encode(LQByteWriter& w, const Type& v) { w.Put(__VA_ARGS__); }                                      \
+    void Decode(LQByteReader& r, Type& v) { r.Get(__VA_ARGS__); }
+
+LQ_STRUCT_CODEC(CSize, 8, v.cx, v.cy)
+LQ_STRUCT_CODEC(CPoint, 8, v.x, v.y)
+LQ_STRUCT_CODEC(CRect, 16, v.left, v.top, v.right, v.bottom)
+LQ_STRUCT_CODEC(Gdiplus::Size, 8, v.Width, v.Height)
+LQ_STRUCT_CODEC(Gdiplus::Point, 8, v.X, v.Y)
+LQ_STRUCT_CODEC(Gdiplus::Rect, 16, v.X, v.Y, v.Width, v.Height)
+LQ_STRUCT_CODEC(Gdiplus::SizeF, 8, v.Width, v.Height)
+LQ_STRUCT_CODEC(Gdiplus::PointF, 8, v.X, v.Y)
+LQ_STRUCT_CODEC(Gdiplus::RectF, 16, v.X, v.Y, v.Width, v.Height)
+
 // Stored sizes of the fixed kinds that GetData insists on and Read checks.
 constexpr std::size_t kPenSize = 16;
 constexpr std::size_t kBrushSize = 12;
@@ -398,6 +430,41 @@ int CLQDataCell::GetData(CString& v) const
     v = CString(reinterpret_cast<const char*>(m_data.data()), static_cast<int>(end - m_data.begin()));
     return 1;
 }
+
+// ---- fixed-size value kinds ---------------------------------------------------------------------
+
+#define LQ_FIXED_KIND(Type, Tag)                                                                            \
+    CLQDataCell::CLQDataCell(const Type& v) { SetData(v); }                                                 \
+    int CLQDataCell::SetData(const Type& v)                                                                 \
+    {                                                                                                       \
+        return SetFixed(Tag, [&](LQByteWriter& w) { Encode(w, v); });                                       \
+    }                                                                                                       \
+    int CLQDataCell::GetData(Type& v) const                                                                 \
+    {                                                                                                       \
+        return GetFixed(ElementSize(static_cast<const Type*>(nullptr)), [&](LQByteReader& r) { Decode(r, v); }); \
+    }
+
+LQ_FIXED_KIND(CSize, LQDT_CSIZE)
+LQ_FIXED_KIND(CPoint, LQDT_CPOINT)
+LQ_FIXED_KIND(CRect, LQDT_CRECT)
+LQ_FIXED_KIND(Gdiplus::Size, LQDT_GPSIZE)
+LQ_FIXED_KIND(Gdiplus::Point, LQDT_GPPOINT)
+LQ_FIXED_KIND(Gdiplus::Rect, LQDT_GPRECT)
+LQ_FIXED_KIND(Gdiplus::SizeF, LQDT_GPSIZEF)
+LQ_FIXED_KIND(Gdiplus::PointF, LQDT_GPPOINTF)
+LQ_FIXED_KIND(Gdiplus::RectF, LQDT_GPRECTF)
+LQ_FIXED_KIND(LQSize, LQDT_LQSIZE)
+LQ_FIXED_KIND(LQPoint, LQDT_LQPOINT)
+LQ_FIXED_KIND(LQSize3, LQDT_LQSIZE3)
+LQ_FIXED_KIND(LQPoint3, LQDT_LQPOINT3)
+LQ_FIXED_KIND(LQSizeF, LQDT_LQSIZEF)
+LQ_FIXED_KIND(LQPointF, LQDT_LQPOINTF)
+LQ_FIXED_KIND(LQSize3F, LQDT_LQSIZE3F)
+LQ_FIXED_KIND(LQPoint3F, LQDT_LQPOINT3F)
+LQ_FIXED_KIND(LQSizeD, LQDT_LQSIZED)
+LQ_FIXED_KIND(LQPointD, LQDT_LQPOINTD)
+LQ_FIXED_KIND(LQSize3D, LQDT_LQSIZE3D)
+LQ_FIXED_KIND(LQPoint3D, LQDT_LQPOINT3D)
 
 // ---- other operations ---------------------------------------------------------------------------
 
