@@ -8,7 +8,10 @@
 class LQBASE_EXPORT CLQResourceHandle
 {
 public:
-    explicit CLQResourceHandle(HINSTANCE module) : m_previous(AfxGetResourceHandle()) { AfxSetResourceHandle(module); }
+    explicit CLQResourceHandle(HINSTANCE module) : m_previous(AfxGetResourceHandle())
+    {
+        AfxSetResourceHandle(module);
+    }
     ~CLQResourceHandle() { AfxSetResourceHandle(m_previous); }
     CLQResourceHandle(const CLQResourceHandle&) = delete;
     CLQResourceHandle& operator=(const CLQResourceHandle&) = delete;

@@ -54,7 +54,8 @@ std::string currentFolder()
 
 void CLQFileOperation::SetMultiFiles(int flag)
 {
-    m_flags = static_cast<FILEOP_FLAGS>(flag ? (m_flags | FOF_MULTIDESTFILES) : (m_flags & ~FOF_MULTIDESTFILES));
+    m_flags =
+        static_cast<FILEOP_FLAGS>(flag ? (m_flags | FOF_MULTIDESTFILES) : (m_flags & ~FOF_MULTIDESTFILES));
 }
 
 void CLQFileOperation::SetRenameCollision(int flag)
@@ -65,19 +66,20 @@ void CLQFileOperation::SetRenameCollision(int flag)
 
 FILEOP_FLAGS CLQFileOperation::CopyFlags(BOOL noConfirmation) const
 {
-    return static_cast<FILEOP_FLAGS>((noConfirmation ? kNoConfirm : 0) | (m_silent ? FOF_SILENT : 0) | m_flags
-                                     | FOF_WANTMAPPINGHANDLE);
+    return static_cast<FILEOP_FLAGS>((noConfirmation ? kNoConfirm : 0) | (m_silent ? FOF_SILENT : 0) |
+                                     m_flags | FOF_WANTMAPPINGHANDLE);
 }
 
 FILEOP_FLAGS CLQFileOperation::MoveFlags(BOOL noConfirmation) const
 {
-    return static_cast<FILEOP_FLAGS>((noConfirmation ? kNoConfirm : 0) | (m_silent ? FOF_SILENT : 0) | m_flags);
+    return static_cast<FILEOP_FLAGS>((noConfirmation ? kNoConfirm : 0) | (m_silent ? FOF_SILENT : 0) |
+                                     m_flags);
 }
 
 FILEOP_FLAGS CLQFileOperation::DeleteFlags(BOOL noConfirmation, BOOL allowUndo) const
 {
-    return static_cast<FILEOP_FLAGS>((noConfirmation ? (kNoConfirm | FOF_SILENT) : 0)
-                                     | (allowUndo ? FOF_ALLOWUNDO : 0) | (m_silent ? FOF_SILENT : 0) | m_flags);
+    return static_cast<FILEOP_FLAGS>((noConfirmation ? (kNoConfirm | FOF_SILENT) : 0) |
+                                     (allowUndo ? FOF_ALLOWUNDO : 0) | (m_silent ? FOF_SILENT : 0) | m_flags);
 }
 
 FILEOP_FLAGS CLQFileOperation::RenameFlags(BOOL noConfirmation) const
@@ -88,7 +90,7 @@ FILEOP_FLAGS CLQFileOperation::RenameFlags(BOOL noConfirmation) const
 int CLQFileOperation::Shell(HWND window, UINT function, LPCSTR from, LPCSTR to, FILEOP_FLAGS flags,
                             BOOL* aborted, bool collectCopies)
 {
-    SHFILEOPSTRUCTA op {};
+    SHFILEOPSTRUCTA op{};
     op.hwnd = window;
     op.wFunc = function;
     op.pFrom = from;
@@ -113,7 +115,8 @@ int CLQFileOperation::Shell(HWND window, UINT function, LPCSTR from, LPCSTR to, 
     return result == 0 ? 1 : 0;
 }
 
-int CLQFileOperation::Run(HWND window, UINT function, LPCSTR from, LPCSTR to, FILEOP_FLAGS flags, BOOL* aborted)
+int CLQFileOperation::Run(HWND window, UINT function, LPCSTR from, LPCSTR to, FILEOP_FLAGS flags,
+                          BOOL* aborted)
 {
     if (function == FO_MOVE || function == FO_DELETE)
         LeaveFolderOf(from);
@@ -145,7 +148,8 @@ int CLQFileOperation::MoveList(HWND window, LPCSTR from, LPCSTR to, BOOL noConfi
     return Run(window, FO_MOVE, from, to, MoveFlags(noConfirmation), aborted);
 }
 
-int CLQFileOperation::DeleteList(HWND window, LPCSTR paths, BOOL noConfirmation, BOOL allowUndo, BOOL* aborted)
+int CLQFileOperation::DeleteList(HWND window, LPCSTR paths, BOOL noConfirmation, BOOL allowUndo,
+                                 BOOL* aborted)
 {
     return Run(window, FO_DELETE, paths, nullptr, DeleteFlags(noConfirmation, allowUndo), aborted);
 }
@@ -179,8 +183,8 @@ int CLQFileOperation::Delete(HWND window, const CStringArray& paths, BOOL noConf
     return DeleteList(window, listOf(paths).data(), noConfirmation, allowUndo, aborted);
 }
 
-int CLQFileOperation::Rename(HWND window, const CStringArray& from, const CStringArray& to, BOOL noConfirmation,
-                             BOOL* aborted)
+int CLQFileOperation::Rename(HWND window, const CStringArray& from, const CStringArray& to,
+                             BOOL noConfirmation, BOOL* aborted)
 {
     if (from.GetSize() > 1)
         return Move(window, from, to, noConfirmation, aborted);
@@ -235,7 +239,10 @@ int CLQFileOperation::GetBufferSize(const CStringArray& paths)
     return size;
 }
 
-BOOL CLQFileOperation::SetAttribute(LPCSTR path, DWORD attributes) { return SetFileAttributesA(path, attributes); }
+BOOL CLQFileOperation::SetAttribute(LPCSTR path, DWORD attributes)
+{
+    return SetFileAttributesA(path, attributes);
+}
 
 DWORD CLQFileOperation::GetAttribute(LPCSTR path) { return GetFileAttributesA(path); }
 
@@ -246,7 +253,9 @@ int CLQFileOperation::Existence(LPCSTR path)
     std::string p(path);
     if (p.size() > 1 && isSeparator(p.back()))
         p.pop_back();
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::stat(p.c_str(), &st) != 0)
         return 0;
     return S_ISDIR(st.st_mode) ? 1 : 2;

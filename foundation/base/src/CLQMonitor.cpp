@@ -18,8 +18,8 @@ BOOL CALLBACK collect(HMONITOR m, HANDLE, LPRECT, LPARAM data)
 
 bool sameMode(const DEVMODEA& a, const DEVMODEA& b)
 {
-    return a.dmBitsPerPel == b.dmBitsPerPel && a.dmPelsWidth == b.dmPelsWidth && a.dmPelsHeight == b.dmPelsHeight
-           && a.dmDisplayFrequency == b.dmDisplayFrequency;
+    return a.dmBitsPerPel == b.dmBitsPerPel && a.dmPelsWidth == b.dmPelsWidth &&
+           a.dmPelsHeight == b.dmPelsHeight && a.dmDisplayFrequency == b.dmDisplayFrequency;
 }
 
 bool intersects(const RECT& a, const RECT& b)
@@ -46,10 +46,10 @@ void CLQMonitor::Attach(HMONITOR monitor)
     GetName(name);
     if (name.IsEmpty())
         return;
-    DEVMODEA mode {};
+    DEVMODEA mode{};
     for (DWORD i = 0; EnumDisplaySettingsA(name.GetString(), i, &mode); ++i)
         m_modes.push_back(mode);
-    DEVMODEA current {};
+    DEVMODEA current{};
     if (EnumDisplaySettingsA(name.GetString(), ENUM_CURRENT_SETTINGS, &current))
         for (size_t i = 0; i < m_modes.size(); ++i)
             if (sameMode(m_modes[i], current)) {
@@ -69,7 +69,7 @@ int CLQMonitor::IsMonitor(HMONITOR monitor)
 {
     if (!monitor)
         return 0;
-    std::pair<HMONITOR, bool> found {monitor, false};
+    std::pair<HMONITOR, bool> found{monitor, false};
     EnumDisplayMonitors(nullptr, nullptr, collect, reinterpret_cast<LPARAM>(&found));
     return found.second ? 1 : 0;
 }
@@ -82,10 +82,10 @@ void CLQMonitor::Area(LPRECT rect, BOOL workArea) const
 {
     if (!rect)
         return;
-    MONITORINFO info {};
+    MONITORINFO info{};
     info.cbSize = sizeof info;
     if (!GetMonitorInfoA(m_hMonitor, &info)) {
-        *rect = RECT {0, 0, 0, 0};
+        *rect = RECT{0, 0, 0, 0};
         return;
     }
     *rect = workArea ? info.rcWork : info.rcMonitor;
@@ -93,14 +93,15 @@ void CLQMonitor::Area(LPRECT rect, BOOL workArea) const
 
 void CLQMonitor::GetName(CString& name) const
 {
-    MONITORINFOEXA info {};
+    MONITORINFOEXA info{};
     info.cbSize = sizeof info;
-    name = GetMonitorInfoA(m_hMonitor, reinterpret_cast<MONITORINFO*>(&info)) ? CString(info.szDevice) : CString();
+    name = GetMonitorInfoA(m_hMonitor, reinterpret_cast<MONITORINFO*>(&info)) ? CString(info.szDevice)
+                                                                              : CString();
 }
 
 int CLQMonitor::IsPrimaryMonitor() const
 {
-    MONITORINFO info {};
+    MONITORINFO info{};
     info.cbSize = sizeof info;
     return GetMonitorInfoA(m_hMonitor, &info) && info.dwFlags == MONITORINFOF_PRIMARY ? 1 : 0;
 }
@@ -122,14 +123,14 @@ DEVMODEA CLQMonitor::FindNearestDisplaySetting(DWORD width, DWORD height, DWORD 
     // Every system this runs on is newer than the ones without a reliable frequency.
     for (size_t i = m_modes.size(); i-- > 0;) {
         const DEVMODEA& m = m_modes[i];
-        if (m.dmPelsWidth == width && m.dmPelsHeight == height
-            && std::abs(static_cast<long>(m.dmBitsPerPel) - static_cast<long>(bits)) <= 8
-            && std::abs(static_cast<long>(m.dmDisplayFrequency) - static_cast<long>(frequency)) < 6)
+        if (m.dmPelsWidth == width && m.dmPelsHeight == height &&
+            std::abs(static_cast<long>(m.dmBitsPerPel) - static_cast<long>(bits)) <= 8 &&
+            std::abs(static_cast<long>(m.dmDisplayFrequency) - static_cast<long>(frequency)) < 6)
             return m;
     }
     if (m_current >= 0)
         return m_modes[static_cast<size_t>(m_current)];
-    DEVMODEA none {};
+    DEVMODEA none{};
     return none;
 }
 
@@ -181,7 +182,7 @@ void CLQMonitor::ClipRectToMonitor(LPRECT rect, BOOL workArea) const
         left = a.left;
     if (top < a.top)
         top = a.top;
-    *rect = RECT {left, top, left + w, top + h};
+    *rect = RECT{left, top, left + w, top + h};
 }
 
 void CLQMonitor::CenterRectToMonitor(LPRECT rect, BOOL workArea) const
@@ -192,7 +193,7 @@ void CLQMonitor::CenterRectToMonitor(LPRECT rect, BOOL workArea) const
     Area(&a, workArea);
     const LONG w = rect->right - rect->left, h = rect->bottom - rect->top;
     const LONG left = a.left + (a.right - a.left - w) / 2, top = a.top + (a.bottom - a.top - h) / 2;
-    *rect = RECT {left, top, left + w, top + h};
+    *rect = RECT{left, top, left + w, top + h};
 }
 
 BOOL CLQMonitor::IsOnMonitor(POINT pt) const

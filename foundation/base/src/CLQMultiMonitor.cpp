@@ -24,23 +24,35 @@ CLQMonitor CLQMultiMonitor::GetMonitor(int index) const
 
 int CLQMultiMonitor::GetMonitorCount() { return GetSystemMetrics(SM_CMONITORS); }
 
-CLQMonitor CLQMultiMonitor::GetPrimaryMonitor() { return CLQMonitor(MonitorFromPoint(POINT {0, 0}, MONITOR_DEFAULTTOPRIMARY)); }
+CLQMonitor CLQMultiMonitor::GetPrimaryMonitor()
+{
+    return CLQMonitor(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY));
+}
 
 CLQMonitor CLQMultiMonitor::GetNearestMonitor(LPCRECT rect)
 {
     return CLQMonitor(MonitorFromRect(rect, MONITOR_DEFAULTTONEAREST));
 }
 
-CLQMonitor CLQMultiMonitor::GetNearestMonitor(POINT pt) { return CLQMonitor(MonitorFromPoint(pt, MONITOR_DEFAULTTONEAREST)); }
+CLQMonitor CLQMultiMonitor::GetNearestMonitor(POINT pt)
+{
+    return CLQMonitor(MonitorFromPoint(pt, MONITOR_DEFAULTTONEAREST));
+}
 
 CLQMonitor CLQMultiMonitor::GetNearestMonitor(HWND window)
 {
     return CLQMonitor(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
 }
 
-BOOL CLQMultiMonitor::IsOnScreen(LPCRECT rect) { return MonitorFromRect(rect, MONITOR_DEFAULTTONULL) != nullptr; }
+BOOL CLQMultiMonitor::IsOnScreen(LPCRECT rect)
+{
+    return MonitorFromRect(rect, MONITOR_DEFAULTTONULL) != nullptr;
+}
 BOOL CLQMultiMonitor::IsOnScreen(POINT pt) { return MonitorFromPoint(pt, MONITOR_DEFAULTTONULL) != nullptr; }
-BOOL CLQMultiMonitor::IsOnScreen(HWND window) { return MonitorFromWindow(window, MONITOR_DEFAULTTONULL) != nullptr; }
+BOOL CLQMultiMonitor::IsOnScreen(HWND window)
+{
+    return MonitorFromWindow(window, MONITOR_DEFAULTTONULL) != nullptr;
+}
 
 void CLQMultiMonitor::GetVirtualDesktopRect(LPRECT rect)
 {

@@ -24,7 +24,8 @@ OSVERSIONINFOA CLQWinVer::GetOSVersion() const
 
 int CLQWinVer::GetBuildNumber() const
 {
-    return m_info.dwPlatformId == VER_PLATFORM_WIN32_NT ? static_cast<int>(m_info.dwBuildNumber & 0xFFFF) : -1;
+    return m_info.dwPlatformId == VER_PLATFORM_WIN32_NT ? static_cast<int>(m_info.dwBuildNumber & 0xFFFF)
+                                                        : -1;
 }
 
 int CLQWinVer::GetServicePack() const
@@ -46,7 +47,8 @@ LQOperatingSystem CLQWinVer::Classify(const OSVERSIONINFOEXA& v)
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(v.szCSDVersion[1])));
     const bool server = v.wProductType == VER_NT_SERVER || v.wProductType == VER_NT_DOMAIN_CONTROLLER;
     switch (v.dwPlatformId) {
-    case VER_PLATFORM_WIN32s: return LQOS_WIN32S;
+    case VER_PLATFORM_WIN32s:
+        return LQOS_WIN32S;
     case VER_PLATFORM_WIN32_WINDOWS:
         if (v.dwMajorVersion == 4 && v.dwMinorVersion == 0)
             return letter == 'B' || letter == 'C' ? LQOS_WIN95_OSR2 : LQOS_WIN95;
@@ -68,8 +70,9 @@ LQOperatingSystem CLQWinVer::Classify(const OSVERSIONINFOEXA& v)
             return v.wSuiteMask & VER_SUITE_ENTERPRISE ? LQOS_2000_ADVANCED_SERVER : LQOS_2000_SERVER;
         }
         if (v.dwMajorVersion == 5 && v.dwMinorVersion == 1)
-            return v.wProductType == VER_NT_WORKSTATION && (v.wSuiteMask & VER_SUITE_PERSONAL) ? LQOS_XP_HOME
-                                                                                                : LQOS_XP_PROFESSIONAL;
+            return v.wProductType == VER_NT_WORKSTATION && (v.wSuiteMask & VER_SUITE_PERSONAL)
+                       ? LQOS_XP_HOME
+                       : LQOS_XP_PROFESSIONAL;
         if (v.dwMajorVersion == 5 && v.dwMinorVersion == 2 && server) {
             if (v.wSuiteMask & VER_SUITE_BLADE)
                 return LQOS_2003_WEB;
@@ -78,6 +81,7 @@ LQOperatingSystem CLQWinVer::Classify(const OSVERSIONINFOEXA& v)
             return v.wSuiteMask & VER_SUITE_ENTERPRISE ? LQOS_2003_ENTERPRISE : LQOS_2003_STANDARD;
         }
         return LQOS_UNKNOWN;
-    default: return LQOS_UNKNOWN;
+    default:
+        return LQOS_UNKNOWN;
     }
 }

@@ -8,13 +8,12 @@
 
 #include <utility>
 
-template <typename R, typename F>
-R CallOnUiThread(F&& call)
+template <typename R, typename F> R CallOnUiThread(F&& call)
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() == app->thread())
         return call();
-    R result {};
+    R result{};
     QMetaObject::invokeMethod(app, std::forward<F>(call), Qt::BlockingQueuedConnection, &result);
     return result;
 }

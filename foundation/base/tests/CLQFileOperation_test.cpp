@@ -39,8 +39,8 @@ TEST_F(FileOperationTest, ExistenceTestsTheExactPath)
         std::string name;
         int expected;
     } cases[] = {
-        {"folder/", 1}, {"folder", 1}, {"file.txt", 2}, {"missing", 0},
-        {"fil?.txt", 0}, {"*", 0}, {"*.txt", 0}, {"star*", 2},
+        {"folder/", 1},  {"folder", 1}, {"file.txt", 2}, {"missing", 0},
+        {"fil?.txt", 0}, {"*", 0},      {"*.txt", 0},    {"star*", 2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CLQFileOperation::Existence(path(c.name).c_str()), c.expected) << c.name;

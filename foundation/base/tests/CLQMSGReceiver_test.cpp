@@ -71,7 +71,8 @@ TEST_F(ReceiverTest, WorkerSendReachesTheCallbackOnTheUiThreadAndWaits)
     LRESULT got = -1;
     std::thread worker([&] {
         got = LQF_GetMSGReceiver().SendMessage(1, 5, 6, 7);
-        QMetaObject::invokeMethod(&TestApp(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &TestApp(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     });
     QApplication::exec();
     worker.join();
@@ -84,11 +85,11 @@ TEST(ErrorReceiver, ForwardsToTheCallback)
 {
     EXPECT_EQ(LQF_GetErrorReceiver().SendError(LQ_FAILURE, 3, 4, "x"), LQ_FAILURE);
     static std::string lastText;
-    LQF_GetErrorReceiver().SetCallback(nullptr, [](void*, LQStatus status, UINT code, LONG parameter,
-                                                   LPCSTR text) -> LQStatus {
-        lastText = text;
-        return status == LQ_FAILURE && code == 3 && parameter == -4 ? LQ_SUCCESS : LQ_FAILURE;
-    });
+    LQF_GetErrorReceiver().SetCallback(
+        nullptr, [](void*, LQStatus status, UINT code, LONG parameter, LPCSTR text) -> LQStatus {
+            lastText = text;
+            return status == LQ_FAILURE && code == 3 && parameter == -4 ? LQ_SUCCESS : LQ_FAILURE;
+        });
     EXPECT_EQ(LQF_GetErrorReceiver().SendError(LQ_FAILURE, 3, -4, "cannot open"), LQ_SUCCESS);
     EXPECT_EQ(lastText, "cannot open");
     LQF_GetErrorReceiver().SetCallback(nullptr, nullptr);

@@ -25,9 +25,9 @@ TEST(Monitor, TheOffscreenScreenIsOneMonitorWithItsCurrentMode)
     CLQMultiMonitor::GetVirtualDesktopRect(&virt);
     EXPECT_LE(virt.left, r.left);
     EXPECT_GE(virt.right, r.right);
-    EXPECT_TRUE(CLQMultiMonitor::IsOnScreen(POINT {r.left, r.top}));
-    EXPECT_FALSE(CLQMultiMonitor::IsOnScreen(POINT {r.right + 100000, r.top}));
-    EXPECT_EQ(CLQMultiMonitor::GetNearestMonitor(POINT {r.right + 100000, r.top}), primary);
+    EXPECT_TRUE(CLQMultiMonitor::IsOnScreen(POINT{r.left, r.top}));
+    EXPECT_FALSE(CLQMultiMonitor::IsOnScreen(POINT{r.right + 100000, r.top}));
+    EXPECT_EQ(CLQMultiMonitor::GetNearestMonitor(POINT{r.right + 100000, r.top}), primary);
     ASSERT_GE(primary.GetDisplaySettingCount(), 1);
 }
 
@@ -55,15 +55,15 @@ TEST(Monitor, ClipAndCentreKeepTheSize)
     RECT area;
     m.GetMonitorRect(&area);
     const LONG w = area.right - area.left, h = area.bottom - area.top;
-    RECT r {area.right - 20, area.bottom - 80, area.right + 80, area.bottom + 20};
+    RECT r{area.right - 20, area.bottom - 80, area.right + 80, area.bottom + 20};
     m.ClipRectToMonitor(&r, FALSE);
     EXPECT_EQ(r.left, area.right - 100);
     EXPECT_EQ(r.top, area.bottom - 100);
     EXPECT_EQ(r.right - r.left, 100);
-    RECT wide {area.left + 5, area.top, area.left + 5 + w + 50, area.top + 10};
+    RECT wide{area.left + 5, area.top, area.left + 5 + w + 50, area.top + 10};
     m.ClipRectToMonitor(&wide, FALSE);
     EXPECT_EQ(wide.left, area.left);
-    RECT c {0, 0, 101, 51};
+    RECT c{0, 0, 101, 51};
     m.CenterRectToMonitor(&c, FALSE);
     EXPECT_EQ(c.left, area.left + (w - 101) / 2);
     EXPECT_EQ(c.top, area.top + (h - 51) / 2);

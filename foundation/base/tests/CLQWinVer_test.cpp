@@ -10,9 +10,10 @@
 #include <cstring>
 
 namespace {
-OSVERSIONINFOEXA record(DWORD platform, DWORD major, DWORD minor, BYTE product, WORD suite, const char* sp = "")
+OSVERSIONINFOEXA record(DWORD platform, DWORD major, DWORD minor, BYTE product, WORD suite,
+                        const char* sp = "")
 {
-    OSVERSIONINFOEXA v {};
+    OSVERSIONINFOEXA v{};
     v.dwOSVersionInfoSize = sizeof v;
     v.dwPlatformId = platform;
     v.dwMajorVersion = major;

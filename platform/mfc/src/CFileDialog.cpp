@@ -77,7 +77,7 @@ INT_PTR CFileDialog::DoModal()
     dialog.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     if (m_bOpenFileDialog)
         dialog.setFileMode((m_ofn.Flags & OFN_ALLOWMULTISELECT) ? QFileDialog::ExistingFiles
-                                                                 : QFileDialog::ExistingFile);
+                                                                : QFileDialog::ExistingFile);
     else
         dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, (m_ofn.Flags & OFN_OVERWRITEPROMPT) == 0);
@@ -95,7 +95,8 @@ INT_PTR CFileDialog::DoModal()
     if (m_ofn.lpstrDefExt && *m_ofn.lpstrDefExt)
         dialog.setDefaultSuffix(QString::fromUtf8(m_ofn.lpstrDefExt));
     if (m_ofn.lpstrFile && m_ofn.nMaxFile && m_ofn.lpstrFile[0]) {
-        const QString initial = QString::fromUtf8(m_ofn.lpstrFile, static_cast<int>(strnlen(m_ofn.lpstrFile, m_ofn.nMaxFile)));
+        const QString initial =
+            QString::fromUtf8(m_ofn.lpstrFile, static_cast<int>(strnlen(m_ofn.lpstrFile, m_ofn.nMaxFile)));
         dialog.selectFile(initial);
     }
 

@@ -6,7 +6,7 @@
 #include <atomic>
 
 namespace {
-std::atomic<HINSTANCE> g_resourceHandle {nullptr};
+std::atomic<HINSTANCE> g_resourceHandle{nullptr};
 
 bool haveGui() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
 } // namespace

@@ -79,7 +79,7 @@ BOOL CWnd::IsWindowVisible() const { return m_hWnd ? ::IsWindowVisible(m_hWnd) :
 void CWnd::GetWindowRect(LPRECT rect) const
 {
     if (rect && !TargetRect(rect))
-        *rect = RECT {0, 0, 0, 0};
+        *rect = RECT{0, 0, 0, 0};
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -127,6 +127,6 @@ void CWnd::ParentChanged(HWND newParent)
 bool CWnd::TargetRect(RECT* rect) const
 {
     const QRect g = isWindow() ? frameGeometry() : QRect(mapToGlobal(QPoint(0, 0)), size());
-    *rect = RECT {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+    *rect = RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
     return true;
 }

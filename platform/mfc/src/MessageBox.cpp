@@ -25,27 +25,39 @@ struct Button
 std::vector<Button> buttonsOf(UINT type)
 {
     switch (type & MB_TYPEMASK) {
-    case MB_OKCANCEL: return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_OKCANCEL:
+        return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
     case MB_ABORTRETRYIGNORE:
-        return {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
+        return {
+            {QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
     case MB_YESNOCANCEL:
         return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
-    case MB_YESNO: return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
-    case MB_RETRYCANCEL: return {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_YESNO:
+        return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+    case MB_RETRYCANCEL:
+        return {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
     case MB_CANCELTRYCONTINUE:
-        return {{QMessageBox::Cancel, IDCANCEL}, {QMessageBox::Retry, IDTRYAGAIN}, {QMessageBox::Ignore, IDCONTINUE}};
-    default: return {{QMessageBox::Ok, IDOK}};
+        return {{QMessageBox::Cancel, IDCANCEL},
+                {QMessageBox::Retry, IDTRYAGAIN},
+                {QMessageBox::Ignore, IDCONTINUE}};
+    default:
+        return {{QMessageBox::Ok, IDOK}};
     }
 }
 
 QMessageBox::Icon iconOf(UINT type)
 {
     switch (type & MB_ICONMASK) {
-    case MB_ICONHAND: return QMessageBox::Critical;
-    case MB_ICONQUESTION: return QMessageBox::Question;
-    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
-    case MB_ICONASTERISK: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case MB_ICONHAND:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONASTERISK:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
@@ -62,7 +74,8 @@ int show(const MessageBoxRequest& request)
         return 0;
     QWidget* owner = WidgetFromHandle(request.owner);
     QMessageBox box(iconOf(request.type), QString::fromUtf8(request.caption.c_str()),
-                    QString::fromUtf8(request.text.c_str()), QMessageBox::NoButton, owner ? owner->window() : nullptr);
+                    QString::fromUtf8(request.text.c_str()), QMessageBox::NoButton,
+                    owner ? owner->window() : nullptr);
     // The closest Qt has to a system-modal box is one that blocks the whole application.
     box.setWindowModality(Qt::ApplicationModal);
     const auto buttons = buttonsOf(request.type);
@@ -93,12 +106,12 @@ MessageBoxHook SetMessageBoxHook(MessageBoxHook hook)
 
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 {
-    const MessageBoxRequest request {owner, text ? text : "", caption ? caption : "Error", type};
+    const MessageBoxRequest request{owner, text ? text : "", caption ? caption : "Error", type};
     QCoreApplication* app = QCoreApplication::instance();
     if (app && QThread::currentThread() != app->thread()) {
         int result = 0;
-        QMetaObject::invokeMethod(app, [&request] { return show(request); }, Qt::BlockingQueuedConnection,
-                                  &result);
+        QMetaObject::invokeMethod(
+            app, [&request] { return show(request); }, Qt::BlockingQueuedConnection, &result);
         return result;
     }
     return show(request);

@@ -23,7 +23,7 @@ struct WidgetTarget : MessageTarget
         if (!widget)
             return false;
         const QRect g = widget->frameGeometry();
-        *r = RECT {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+        *r = RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
         return true;
     }
 };
@@ -32,8 +32,8 @@ const char* const kHandleProperty = "lqWindowHandle";
 
 bool onUiThread()
 {
-    return qobject_cast<QApplication*>(QCoreApplication::instance())
-           && QThread::currentThread() == QCoreApplication::instance()->thread();
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) &&
+           QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
 } // namespace

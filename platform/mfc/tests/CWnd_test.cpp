@@ -40,8 +40,8 @@ TEST(CWnd, CreateGivesAHandleThatReachesTheWindowProcedure)
     app();
     CCounterWnd wnd;
     EXPECT_FALSE(wnd.m_hWnd);
-    ASSERT_TRUE(wnd.Create(nullptr, "Title", WS_CHILD, RECT {0, 0, 0, 0}, CWnd::GetDesktopWindow(), 0));
-    EXPECT_FALSE(wnd.Create(nullptr, "Again", WS_CHILD, RECT {}, nullptr, 0));
+    ASSERT_TRUE(wnd.Create(nullptr, "Title", WS_CHILD, RECT{0, 0, 0, 0}, CWnd::GetDesktopWindow(), 0));
+    EXPECT_FALSE(wnd.Create(nullptr, "Again", WS_CHILD, RECT{}, nullptr, 0));
     EXPECT_TRUE(IsWindow(wnd.m_hWnd));
     EXPECT_EQ(CWnd::FromHandle(wnd.m_hWnd), &wnd);
     EXPECT_EQ(HandleFromWidget(&wnd), wnd.m_hWnd);
@@ -57,13 +57,13 @@ TEST(CWnd, DestructorAndDestroyWindowReleaseTheHandle)
     HWND h = nullptr;
     {
         CWnd wnd;
-        wnd.Create(nullptr, "", WS_CHILD, RECT {}, nullptr, 0);
+        wnd.Create(nullptr, "", WS_CHILD, RECT{}, nullptr, 0);
         h = wnd.m_hWnd;
         EXPECT_TRUE(IsWindow(h));
     }
     EXPECT_FALSE(IsWindow(h));
     CWnd wnd;
-    wnd.Create(nullptr, "", WS_CHILD, RECT {}, nullptr, 0);
+    wnd.Create(nullptr, "", WS_CHILD, RECT{}, nullptr, 0);
     h = wnd.m_hWnd;
     EXPECT_TRUE(wnd.DestroyWindow());
     EXPECT_EQ(wnd.m_hWnd, nullptr);

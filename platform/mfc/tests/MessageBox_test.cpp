@@ -55,7 +55,7 @@ TEST(MessageBox, HookSeesOwnerCaptionAndType)
     QWidget owner;
     owner.show();
     HWND ownerHandle = HandleFromWidget(&owner);
-    MessageBoxRequest seen {};
+    MessageBoxRequest seen{};
     SetMessageBoxHook([&](const MessageBoxRequest& r) {
         seen = r;
         return IDYES;
@@ -79,7 +79,8 @@ TEST(MessageBox, CallFromAWorkerRunsOnTheUiThread)
     int result = 0;
     std::thread worker([&] {
         result = MessageBoxA(nullptr, "from a worker", "", MB_OK);
-        QMetaObject::invokeMethod(&app(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &app(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     });
     QApplication::exec();
     worker.join();

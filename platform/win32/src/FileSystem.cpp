@@ -34,7 +34,9 @@ DWORD GetFileAttributesA(LPCSTR path)
 {
     if (!validPath(path))
         return INVALID_FILE_ATTRIBUTES;
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::stat(path, &st) != 0) {
         SetLastError(Win32ErrorFromErrno(errno));
         return INVALID_FILE_ATTRIBUTES;
@@ -55,7 +57,9 @@ BOOL SetFileAttributesA(LPCSTR path, DWORD attributes)
 {
     if (!validPath(path))
         return FALSE;
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::stat(path, &st) != 0) {
         SetLastError(Win32ErrorFromErrno(errno));
         return FALSE;
@@ -77,7 +81,7 @@ BOOL CreateDirectoryA(LPCSTR path, void*)
     if (!validPath(path))
         return FALSE;
     if (::mkdir(path, 0777) != 0) {
-        SetLastError(errno == EEXIST ? ERROR_ALREADY_EXISTS
+        SetLastError(errno == EEXIST   ? ERROR_ALREADY_EXISTS
                      : errno == ENOENT ? ERROR_PATH_NOT_FOUND
                                        : Win32ErrorFromErrno(errno));
         return FALSE;

@@ -181,8 +181,8 @@ HWND SetParent(HWND hWnd, HWND newParent)
             SetLastError(ERROR_ACCESS_DENIED);
             return nullptr;
         }
-        if (newParent && newParent != HWND_MESSAGE && key(newParent) != kDesktopHandle
-            && (!t.entries.count(key(newParent)) || newParent == hWnd)) {
+        if (newParent && newParent != HWND_MESSAGE && key(newParent) != kDesktopHandle &&
+            (!t.entries.count(key(newParent)) || newParent == hWnd)) {
             SetLastError(ERROR_INVALID_WINDOW_HANDLE);
             return nullptr;
         }

@@ -54,7 +54,7 @@ DWORD GetModuleFileNameA(HMODULE module, LPSTR fileName, DWORD nSize)
 
 HMODULE GetModuleHandleFromAddress(const void* address)
 {
-    Dl_info info {};
+    Dl_info info{};
     if (!address || ::dladdr(address, &info) == 0 || !info.dli_fname)
         return nullptr;
     void* handle = ::dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);

@@ -44,10 +44,10 @@ HMONITOR primary()
 
 long long distance2(const RECT& a, const RECT& b)
 {
-    const long long dx = std::max<long long>({0, static_cast<long long>(b.left) - a.right + 1,
-                                              static_cast<long long>(a.left) - b.right + 1});
-    const long long dy = std::max<long long>({0, static_cast<long long>(b.top) - a.bottom + 1,
-                                              static_cast<long long>(a.top) - b.bottom + 1});
+    const long long dx = std::max<long long>(
+        {0, static_cast<long long>(b.left) - a.right + 1, static_cast<long long>(a.left) - b.right + 1});
+    const long long dy = std::max<long long>(
+        {0, static_cast<long long>(b.top) - a.bottom + 1, static_cast<long long>(a.top) - b.bottom + 1});
     return dx * dx + dy * dy;
 }
 
@@ -62,8 +62,8 @@ HMONITOR fromRect(const RECT& r, DWORD flags)
         const long long w = std::min(r.right, m.right) - std::max(r.left, m.left);
         const long long h = std::min(r.bottom, m.bottom) - std::max(r.top, m.top);
         // An empty rectangle (a point) counts when it lies inside.
-        const bool pointInside = r.left == r.right && r.top == r.bottom && r.left >= m.left
-                                 && r.left < m.right && r.top >= m.top && r.top < m.bottom;
+        const bool pointInside = r.left == r.right && r.top == r.bottom && r.left >= m.left &&
+                                 r.left < m.right && r.top >= m.top && r.top < m.bottom;
         const long long area = pointInside ? 1 : (w > 0 && h > 0 ? w * h : 0);
         if (area > bestArea) {
             bestArea = area;
@@ -92,8 +92,8 @@ BOOL EnumDisplayMonitors(HANDLE, LPCRECT clip, MONITORENUMPROC proc, LPARAM data
         return FALSE;
     for (QScreen* s : screens()) {
         RECT r = toRect(s->geometry());
-        if (clip && (clip->right <= r.left || clip->left >= r.right || clip->bottom <= r.top
-                     || clip->top >= r.bottom))
+        if (clip && (clip->right <= r.left || clip->left >= r.right || clip->bottom <= r.top ||
+                     clip->top >= r.bottom))
             continue;
         if (!proc(reinterpret_cast<HMONITOR>(s), nullptr, &r, data))
             break;
@@ -122,18 +122,15 @@ BOOL GetMonitorInfoA(HMONITOR monitor, MONITORINFO* info)
 
 HMONITOR MonitorFromPoint(POINT pt, DWORD flags)
 {
-    const RECT r {pt.x, pt.y, pt.x, pt.y};
+    const RECT r{pt.x, pt.y, pt.x, pt.y};
     return fromRect(r, flags);
 }
 
-HMONITOR MonitorFromRect(LPCRECT rect, DWORD flags)
-{
-    return rect ? fromRect(*rect, flags) : nullptr;
-}
+HMONITOR MonitorFromRect(LPCRECT rect, DWORD flags) { return rect ? fromRect(*rect, flags) : nullptr; }
 
 HMONITOR MonitorFromWindow(HWND window, DWORD flags)
 {
-    RECT r {};
+    RECT r{};
     if (!GetWindowRect(window, &r))
         return flags == MONITOR_DEFAULTTONULL ? nullptr : primary();
     return fromRect(r, flags);
@@ -181,19 +178,27 @@ int GetSystemMetrics(int index)
         virt = virt.united(s->geometry());
     const QRect prim = QGuiApplication::primaryScreen()->geometry();
     switch (index) {
-    case SM_CXSCREEN: return prim.width();
-    case SM_CYSCREEN: return prim.height();
-    case SM_XVIRTUALSCREEN: return virt.left();
-    case SM_YVIRTUALSCREEN: return virt.top();
-    case SM_CXVIRTUALSCREEN: return virt.width();
-    case SM_CYVIRTUALSCREEN: return virt.height();
-    case SM_CMONITORS: return static_cast<int>(list.size());
+    case SM_CXSCREEN:
+        return prim.width();
+    case SM_CYSCREEN:
+        return prim.height();
+    case SM_XVIRTUALSCREEN:
+        return virt.left();
+    case SM_YVIRTUALSCREEN:
+        return virt.top();
+    case SM_CXVIRTUALSCREEN:
+        return virt.width();
+    case SM_CYVIRTUALSCREEN:
+        return virt.height();
+    case SM_CMONITORS:
+        return static_cast<int>(list.size());
     case SM_SAMEDISPLAYFORMAT: {
         for (QScreen* s : list)
             if (s->depth() != list.front()->depth())
                 return 0;
         return 1;
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }

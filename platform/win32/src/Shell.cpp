@@ -186,11 +186,21 @@ int SHFileOperationA(LPSHFILEOPSTRUCTA op)
     int result = ERROR_INVALID_FUNCTION;
     try {
         switch (op->wFunc) {
-        case FO_COPY: result = copyOrMove(*op, false, renamed); break;
-        case FO_MOVE: result = copyOrMove(*op, true, renamed); break;
-        case FO_DELETE: result = remove(*op); break;
-        case FO_RENAME: result = rename(*op, renamed); break;
-        default: result = ERROR_INVALID_FUNCTION; break;
+        case FO_COPY:
+            result = copyOrMove(*op, false, renamed);
+            break;
+        case FO_MOVE:
+            result = copyOrMove(*op, true, renamed);
+            break;
+        case FO_DELETE:
+            result = remove(*op);
+            break;
+        case FO_RENAME:
+            result = rename(*op, renamed);
+            break;
+        default:
+            result = ERROR_INVALID_FUNCTION;
+            break;
         }
     } catch (const std::exception&) {
         result = ERROR_INVALID_FUNCTION;
@@ -230,13 +240,27 @@ HRESULT SHGetFolderPathA(HWND, int csidl, HANDLE, DWORD, LPSTR path)
     const bool create = (csidl & CSIDL_FLAG_CREATE) != 0;
     QString folder;
     switch (csidl & 0xFF) {
-    case CSIDL_DESKTOP: folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation); break;
-    case CSIDL_PERSONAL: folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); break;
-    case CSIDL_MYMUSIC: folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation); break;
-    case CSIDL_MYVIDEO: folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation); break;
-    case CSIDL_MYPICTURES: folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation); break;
-    case CSIDL_FONTS: folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/fonts"; break;
-    case CSIDL_APPDATA: folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); break;
+    case CSIDL_DESKTOP:
+        folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        break;
+    case CSIDL_PERSONAL:
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        break;
+    case CSIDL_MYMUSIC:
+        folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+        break;
+    case CSIDL_MYVIDEO:
+        folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+        break;
+    case CSIDL_MYPICTURES:
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        break;
+    case CSIDL_FONTS:
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/fonts";
+        break;
+    case CSIDL_APPDATA:
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        break;
     case CSIDL_LOCAL_APPDATA:
         folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
         break;
@@ -244,7 +268,8 @@ HRESULT SHGetFolderPathA(HWND, int csidl, HANDLE, DWORD, LPSTR path)
     case CSIDL_STARTMENU:
         folder = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
         break;
-    default: return E_FAIL;
+    default:
+        return E_FAIL;
     }
     if (folder.isEmpty() || folder.startsWith(QLatin1String("/fonts")))
         return E_FAIL;

@@ -12,8 +12,8 @@
 
 BOOL GetVersionExA(OSVERSIONINFOA* info)
 {
-    if (!info || (info->dwOSVersionInfoSize != sizeof(OSVERSIONINFOA)
-                  && info->dwOSVersionInfoSize != sizeof(OSVERSIONINFOEXA))) {
+    if (!info || (info->dwOSVersionInfoSize != sizeof(OSVERSIONINFOA) &&
+                  info->dwOSVersionInfoSize != sizeof(OSVERSIONINFOEXA))) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
@@ -21,7 +21,7 @@ BOOL GetVersionExA(OSVERSIONINFOA* info)
     std::memset(info, 0, size);
     info->dwOSVersionInfoSize = size;
     info->dwPlatformId = VER_PLATFORM_LINUX;
-    utsname u {};
+    utsname u{};
     if (::uname(&u) == 0) {
         unsigned major = 0, minor = 0, build = 0;
         std::sscanf(u.release, "%u.%u.%u", &major, &minor, &build);
@@ -42,15 +42,33 @@ LANGID langIdOf(const QLocale& locale)
         WORD primary;
     };
     static const Pair table[] = {
-        {QLocale::Arabic, 0x01},  {QLocale::Bulgarian, 0x02}, {QLocale::Catalan, 0x03},
-        {QLocale::Chinese, 0x04}, {QLocale::Czech, 0x05},     {QLocale::Danish, 0x06},
-        {QLocale::German, 0x07},  {QLocale::Greek, 0x08},     {QLocale::English, 0x09},
-        {QLocale::Spanish, 0x0A}, {QLocale::Finnish, 0x0B},   {QLocale::French, 0x0C},
-        {QLocale::Hebrew, 0x0D},  {QLocale::Hungarian, 0x0E}, {QLocale::Italian, 0x10},
-        {QLocale::Japanese, 0x11}, {QLocale::Korean, 0x12},   {QLocale::Dutch, 0x13},
-        {QLocale::NorwegianBokmal, 0x14}, {QLocale::Polish, 0x15}, {QLocale::Portuguese, 0x16},
-        {QLocale::Romanian, 0x18}, {QLocale::Russian, 0x19},  {QLocale::Swedish, 0x1D},
-        {QLocale::Thai, 0x1E},    {QLocale::Turkish, 0x1F},   {QLocale::Vietnamese, 0x2A},
+        {QLocale::Arabic, 0x01},
+        {QLocale::Bulgarian, 0x02},
+        {QLocale::Catalan, 0x03},
+        {QLocale::Chinese, 0x04},
+        {QLocale::Czech, 0x05},
+        {QLocale::Danish, 0x06},
+        {QLocale::German, 0x07},
+        {QLocale::Greek, 0x08},
+        {QLocale::English, 0x09},
+        {QLocale::Spanish, 0x0A},
+        {QLocale::Finnish, 0x0B},
+        {QLocale::French, 0x0C},
+        {QLocale::Hebrew, 0x0D},
+        {QLocale::Hungarian, 0x0E},
+        {QLocale::Italian, 0x10},
+        {QLocale::Japanese, 0x11},
+        {QLocale::Korean, 0x12},
+        {QLocale::Dutch, 0x13},
+        {QLocale::NorwegianBokmal, 0x14},
+        {QLocale::Polish, 0x15},
+        {QLocale::Portuguese, 0x16},
+        {QLocale::Romanian, 0x18},
+        {QLocale::Russian, 0x19},
+        {QLocale::Swedish, 0x1D},
+        {QLocale::Thai, 0x1E},
+        {QLocale::Turkish, 0x1F},
+        {QLocale::Vietnamese, 0x2A},
     };
     for (const auto& p : table)
         if (p.language == locale.language())
@@ -61,36 +79,65 @@ LANGID langIdOf(const QLocale& locale)
 const char* errorText(DWORD code)
 {
     switch (code) {
-    case ERROR_SUCCESS: return "The operation completed successfully.";
-    case ERROR_INVALID_FUNCTION: return "Incorrect function.";
-    case ERROR_FILE_NOT_FOUND: return "The system cannot find the file specified.";
-    case ERROR_PATH_NOT_FOUND: return "The system cannot find the path specified.";
-    case ERROR_TOO_MANY_OPEN_FILES: return "The system cannot open the file.";
-    case ERROR_ACCESS_DENIED: return "Access is denied.";
-    case ERROR_INVALID_HANDLE: return "The handle is invalid.";
-    case ERROR_NOT_ENOUGH_MEMORY: return "Not enough storage is available to process this command.";
-    case ERROR_INVALID_DATA: return "The data is invalid.";
-    case ERROR_OUTOFMEMORY: return "Not enough storage is available to complete this operation.";
-    case ERROR_WRITE_FAULT: return "The system cannot write to the specified device.";
-    case ERROR_READ_FAULT: return "The system cannot read from the specified device.";
-    case ERROR_HANDLE_EOF: return "Reached the end of the file.";
-    case ERROR_NOT_SUPPORTED: return "The request is not supported.";
-    case ERROR_FILE_EXISTS: return "The file exists.";
-    case ERROR_INVALID_PARAMETER: return "The parameter is incorrect.";
-    case ERROR_DISK_FULL: return "There is not enough space on the disk.";
-    case ERROR_INSUFFICIENT_BUFFER: return "The data area passed to a system call is too small.";
-    case ERROR_INVALID_NAME: return "The filename, directory name, or volume label syntax is incorrect.";
-    case ERROR_DIR_NOT_EMPTY: return "The directory is not empty.";
-    case ERROR_ALREADY_EXISTS: return "Cannot create a file when that file already exists.";
-    case ERROR_FILENAME_EXCED_RANGE: return "The filename or extension is too long.";
-    case ERROR_MORE_DATA: return "More data is available.";
-    case ERROR_NO_MORE_ITEMS: return "No more data is available.";
-    case ERROR_IO_PENDING: return "Overlapped I/O operation is in progress.";
-    case ERROR_ALREADY_INITIALIZED: return "An attempt was made to perform an initialization operation when "
-                                           "initialization has already been completed.";
-    case ERROR_TIMEOUT: return "This operation returned because the timeout period expired.";
-    case 1400: return "Invalid window handle.";
-    default: return nullptr;
+    case ERROR_SUCCESS:
+        return "The operation completed successfully.";
+    case ERROR_INVALID_FUNCTION:
+        return "Incorrect function.";
+    case ERROR_FILE_NOT_FOUND:
+        return "The system cannot find the file specified.";
+    case ERROR_PATH_NOT_FOUND:
+        return "The system cannot find the path specified.";
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return "The system cannot open the file.";
+    case ERROR_ACCESS_DENIED:
+        return "Access is denied.";
+    case ERROR_INVALID_HANDLE:
+        return "The handle is invalid.";
+    case ERROR_NOT_ENOUGH_MEMORY:
+        return "Not enough storage is available to process this command.";
+    case ERROR_INVALID_DATA:
+        return "The data is invalid.";
+    case ERROR_OUTOFMEMORY:
+        return "Not enough storage is available to complete this operation.";
+    case ERROR_WRITE_FAULT:
+        return "The system cannot write to the specified device.";
+    case ERROR_READ_FAULT:
+        return "The system cannot read from the specified device.";
+    case ERROR_HANDLE_EOF:
+        return "Reached the end of the file.";
+    case ERROR_NOT_SUPPORTED:
+        return "The request is not supported.";
+    case ERROR_FILE_EXISTS:
+        return "The file exists.";
+    case ERROR_INVALID_PARAMETER:
+        return "The parameter is incorrect.";
+    case ERROR_DISK_FULL:
+        return "There is not enough space on the disk.";
+    case ERROR_INSUFFICIENT_BUFFER:
+        return "The data area passed to a system call is too small.";
+    case ERROR_INVALID_NAME:
+        return "The filename, directory name, or volume label syntax is incorrect.";
+    case ERROR_DIR_NOT_EMPTY:
+        return "The directory is not empty.";
+    case ERROR_ALREADY_EXISTS:
+        return "Cannot create a file when that file already exists.";
+    case ERROR_FILENAME_EXCED_RANGE:
+        return "The filename or extension is too long.";
+    case ERROR_MORE_DATA:
+        return "More data is available.";
+    case ERROR_NO_MORE_ITEMS:
+        return "No more data is available.";
+    case ERROR_IO_PENDING:
+        return "Overlapped I/O operation is in progress.";
+    case ERROR_ALREADY_INITIALIZED:
+        return "An attempt was made to perform an initialization operation when "
+               "initialization has already been completed.";
+    case ERROR_TIMEOUT:
+        return "This operation returned because the timeout period expired.";
+    case 1400:
+        return "Invalid window handle.";
+    default:
+        return nullptr;
     }
 }
 

@@ -18,8 +18,8 @@ QCoreApplication& app()
     static int argc = 1;
     static char name[] = "Win32Layer_test";
     static char* argv[] = {name, nullptr};
-    static QCoreApplication* a = QCoreApplication::instance() ? QCoreApplication::instance()
-                                                               : new QCoreApplication(argc, argv);
+    static QCoreApplication* a =
+        QCoreApplication::instance() ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
     return *static_cast<QCoreApplication*>(a);
 }
 
@@ -73,7 +73,8 @@ TEST(Message, SendFromAWorkerRunsOnTheOwnerThreadAndWaitsForTheAnswer)
     std::atomic<LRESULT> got{-1};
     std::thread worker([&] {
         got = SendMessageA(h, WM_USER + 2, 7, 8);
-        QMetaObject::invokeMethod(&app(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &app(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     });
     QCoreApplication::exec();
     worker.join();

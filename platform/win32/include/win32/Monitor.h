@@ -99,6 +99,5 @@ WIN32LAYER_EXPORT HMONITOR MonitorFromWindow(HWND window, DWORD flags);
 // Only the current mode is known: index 0 and ENUM_CURRENT_SETTINGS give it, index 1 and on fail.
 WIN32LAYER_EXPORT BOOL EnumDisplaySettingsA(LPCSTR deviceName, DWORD modeNum, DEVMODEA* mode);
 // Always DISP_CHANGE_FAILED: this platform does not switch display modes.
-WIN32LAYER_EXPORT LONG ChangeDisplaySettingsExA(LPCSTR deviceName, DEVMODEA* mode, HWND, DWORD flags,
-                                                LPVOID);
+WIN32LAYER_EXPORT LONG ChangeDisplaySettingsExA(LPCSTR deviceName, DEVMODEA* mode, HWND, DWORD flags, LPVOID);
 WIN32LAYER_EXPORT int GetSystemMetrics(int index);
