@@ -1,7 +1,7 @@
 #include "LQClientRect.h"
 
 #include <mfc/CWnd.h>
-#include <win32/Window.h>
+#include <win32/Message.h>
 
 LQClientRect::LQClientRect(HWND hwnd)
 {

@@ -1,7 +1,7 @@
 #include "LQClientRectF.h"
 
 #include <mfc/CWnd.h>
-#include <win32/Window.h>
+#include <win32/Message.h>
 
 LQClientRectF::LQClientRectF(HWND hwnd)
 {

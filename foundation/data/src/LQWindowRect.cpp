@@ -1,7 +1,7 @@
 #include "LQWindowRect.h"
 
 #include <mfc/CWnd.h>
-#include <win32/Window.h>
+#include <win32/Message.h>
 
 LQWindowRect::LQWindowRect(HWND hwnd)
 {

@@ -1,7 +1,7 @@
 #include "LQWindowRectF.h"
 
 #include <mfc/CWnd.h>
-#include <win32/Window.h>
+#include <win32/Message.h>
 
 LQWindowRectF::LQWindowRectF(HWND hwnd)
 {
