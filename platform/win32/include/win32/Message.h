@@ -1,0 +1,83 @@
+#pragma once
+// Window handles and messages. An HWND names an entry in a process-wide table that points at a
+// MessageTarget; the target belongs to the thread that created the handle and its window procedure
+// only ever runs on that thread. Sending from another thread waits until the owner thread's Qt event
+// loop has run the procedure; posting queues the call on that loop.
+
+#include "win32layer_export.h"
+
+#include "win32/Types.h"
+
+class QObject;
+
+constexpr UINT WM_NULL = 0x0000;
+constexpr UINT WM_CREATE = 0x0001;
+constexpr UINT WM_DESTROY = 0x0002;
+constexpr UINT WM_NCDESTROY = 0x0082;
+constexpr UINT WM_USER = 0x0400;
+constexpr UINT WM_APP = 0x8000;
+
+constexpr DWORD WS_OVERLAPPED = 0x00000000;
+constexpr DWORD WS_VISIBLE = 0x10000000;
+constexpr DWORD WS_CHILD = 0x40000000;
+constexpr DWORD WS_POPUP = 0x80000000;
+
+constexpr DWORD ERROR_INVALID_WINDOW_HANDLE = 1400;
+constexpr DWORD ERROR_NOT_ENOUGH_QUOTA = 1816;
+
+// Parent of a message-only window: never shown, left out of broadcasts, reached only by its handle.
+#define HWND_MESSAGE (reinterpret_cast<HWND>(static_cast<std::intptr_t>(-3)))
+// Posting to HWND_BROADCAST reaches every top-level window except message-only ones.
+#define HWND_BROADCAST (reinterpret_cast<HWND>(static_cast<std::intptr_t>(0xFFFF)))
+
+// Anything that has a window procedure.
+class WIN32LAYER_EXPORT MessageTarget
+{
+public:
+    virtual ~MessageTarget();
+    // Never let an exception out: the caller of a sent message gets 0 in that case.
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+    virtual bool IsTargetVisible() const { return false; }
+    // Called on the owner thread after SetParent changed the parent.
+    virtual void ParentChanged(HWND /*newParent*/) {}
+    // The Qt object behind the target, if any (widgets answer with themselves).
+    virtual QObject* TargetObject() { return nullptr; }
+};
+
+// Gives `target` a new handle owned by the calling thread. `parent` may be null, the desktop,
+// HWND_MESSAGE or another window. Returns null when the parent is not a window.
+WIN32LAYER_EXPORT HWND CreateMessageHandle(MessageTarget* target, HWND parent);
+// The target behind a handle, or null. Only meaningful on the handle's owner thread.
+WIN32LAYER_EXPORT MessageTarget* GetMessageTarget(HWND hWnd);
+
+// Sends WM_DESTROY to the window and its children, removes the handles, then sends WM_NCDESTROY.
+// Only the owner thread may destroy a window (else ERROR_ACCESS_DENIED).
+WIN32LAYER_EXPORT BOOL DestroyWindow(HWND hWnd);
+WIN32LAYER_EXPORT BOOL IsWindow(HWND hWnd);
+WIN32LAYER_EXPORT BOOL IsWindowVisible(HWND hWnd);
+WIN32LAYER_EXPORT HWND GetDesktopWindow();
+// The previous parent, or null on failure.
+WIN32LAYER_EXPORT HWND SetParent(HWND hWnd, HWND newParent);
+// The parent as set at creation or by SetParent (HWND_MESSAGE for message-only windows).
+WIN32LAYER_EXPORT HWND GetParent(HWND hWnd);
+// True when the calling thread owns the window (it is the thread whose loop runs its procedure).
+WIN32LAYER_EXPORT BOOL IsWindowOnCurrentThread(HWND hWnd);
+
+// Runs the window procedure and returns its result; 0 for an invalid handle or a window destroyed
+// before its thread got to the message. From another thread it blocks until the owner thread answers.
+WIN32LAYER_EXPORT LRESULT SendMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Queues the message on the owner thread's event loop. FALSE for an invalid handle.
+WIN32LAYER_EXPORT BOOL PostMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+// The same id for the same name (case-insensitive) for the life of the process, from 0xC000;
+// 0 for an empty name or when the range is used up.
+WIN32LAYER_EXPORT UINT RegisterWindowMessageA(LPCSTR name);
+
+inline LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return SendMessageA(hWnd, message, wParam, lParam);
+}
+inline BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return PostMessageA(hWnd, message, wParam, lParam);
+}
+inline UINT RegisterWindowMessage(LPCSTR name) { return RegisterWindowMessageA(name); }
