@@ -1,23 +1,22 @@
 #include "win32/Handle.h"
 
-#include "win32/LastError.h"
-
 #include <mutex>
 #include <unordered_map>
 
 namespace win32 {
-
 namespace {
 
 struct HandleTable
 {
     std::mutex mutex;
-    std::unordered_map<HANDLE, std::shared_ptr<KernelObject>> objects;
+    std::unordered_map<std::uintptr_t, std::shared_ptr<KernelObject>> objects;
+    std::uintptr_t next = 4; // multiples of 4 like the system's, never 0 or -1
 };
 
 HandleTable& table()
 {
-    static HandleTable* t = new HandleTable; // never destroyed: detached threads may outlive static teardown
+    // Never destroyed: detached threads and handles closed during static teardown may outlive it.
+    static HandleTable* t = new HandleTable;
     return *t;
 }
 
@@ -25,28 +24,54 @@ HandleTable& table()
 
 KernelObject::~KernelObject() = default;
 
-HANDLE registerHandle(std::shared_ptr<KernelObject> object)
+BOOL KernelObject::Read(void*, DWORD, DWORD* done, OVERLAPPED*)
+{
+    if (done)
+        *done = 0;
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+}
+
+BOOL KernelObject::Write(const void*, DWORD, DWORD* done, OVERLAPPED*)
+{
+    if (done)
+        *done = 0;
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+}
+
+BOOL KernelObject::Flush()
+{
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+}
+
+BOOL KernelObject::Close() { return TRUE; }
+
+HANDLE RegisterHandle(std::shared_ptr<KernelObject> object)
 {
     if (!object)
         return nullptr;
-    HANDLE h = object.get();
     HandleTable& t = table();
     std::lock_guard lock(t.mutex);
-    t.objects[h] = std::move(object);
-    return h;
+    std::uintptr_t key = t.next;
+    t.next += 4;
+    if (t.next == 0 || t.next == static_cast<std::uintptr_t>(-1))
+        t.next = 4;
+    t.objects[key] = std::move(object);
+    return reinterpret_cast<HANDLE>(key);
 }
 
-std::shared_ptr<KernelObject> lookupHandle(HANDLE handle)
+std::shared_ptr<KernelObject> LookupHandle(HANDLE handle)
 {
     HandleTable& t = table();
-    {
-        std::lock_guard lock(t.mutex);
-        auto it = t.objects.find(handle);
-        if (it != t.objects.end())
-            return it->second;
+    std::lock_guard lock(t.mutex);
+    auto it = t.objects.find(reinterpret_cast<std::uintptr_t>(handle));
+    if (it == t.objects.end()) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
     }
-    SetLastError(ERROR_INVALID_HANDLE);
-    return nullptr;
+    return it->second;
 }
 
 } // namespace win32
@@ -55,9 +80,9 @@ BOOL CloseHandle(HANDLE handle)
 {
     std::shared_ptr<win32::KernelObject> object;
     {
-        win32::HandleTable& t = win32::table();
+        auto& t = win32::table();
         std::lock_guard lock(t.mutex);
-        auto it = t.objects.find(handle);
+        auto it = t.objects.find(reinterpret_cast<std::uintptr_t>(handle));
         if (it == t.objects.end()) {
             SetLastError(ERROR_INVALID_HANDLE);
             return FALSE;
@@ -65,6 +90,8 @@ BOOL CloseHandle(HANDLE handle)
         object = std::move(it->second);
         t.objects.erase(it);
     }
-    object.reset(); // outside the lock: a port's destructor joins its monitor thread
-    return TRUE;
+    // Outside the lock: closing a port joins its monitor thread.
+    const BOOL closed = object->Close();
+    object.reset();
+    return closed;
 }
