@@ -148,6 +148,16 @@ BOOL IsWindowVisible(HWND hWnd)
 
 HWND GetDesktopWindow() { return desktop(); }
 
+BOOL GetWindowRect(HWND hWnd, LPRECT rect)
+{
+    if (!rect || !IsWindowOnCurrentThread(hWnd)) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return FALSE;
+    }
+    MessageTarget* target = GetMessageTarget(hWnd);
+    return target && target->TargetRect(rect) ? TRUE : FALSE;
+}
+
 HWND GetParent(HWND hWnd)
 {
     std::lock_guard lock(table().mutex);

@@ -3,10 +3,16 @@
 
 #include "mfclayer_export.h"
 
+#include "mfc/CRuntimeClass.h"
+
 class MFCLAYER_EXPORT CObject
 {
 public:
     virtual ~CObject();
+
+    static const CRuntimeClass classCObject;
+    virtual const CRuntimeClass* GetRuntimeClass() const;
+    bool IsKindOf(const CRuntimeClass* cls) const { return GetRuntimeClass()->IsDerivedFrom(cls); }
 
 protected:
     CObject() = default;

@@ -1,21 +1,23 @@
 #pragma once
-// File attributes and folders over POSIX. Failures set the last error to the Win32 code.
+// File attributes, folders and the process's current folder over POSIX.
 
 #include "win32layer_export.h"
 
-#include "win32/File.h"
+#include "win32/File.h" // FILE_ATTRIBUTE_* bits
 #include "win32/Types.h"
 
 constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFFu;
 
-// FILE_ATTRIBUTE_DIRECTORY for a folder, FILE_ATTRIBUTE_READONLY when the owner may not write,
-// FILE_ATTRIBUTE_HIDDEN for a dot name, FILE_ATTRIBUTE_NORMAL when none applies.
-WIN32LAYER_EXPORT DWORD GetFileAttributesA(LPCSTR fileName);
-
-// Creates one folder (its parent must exist); ERROR_ALREADY_EXISTS when the path exists.
-WIN32LAYER_EXPORT BOOL CreateDirectoryA(LPCSTR pathName, void* security);
-
-// Copies the current folder with its terminator and returns its length without it; when the buffer
-// is too small (or null) returns the size it needs, terminator included. 0 on failure.
+// READONLY when nobody may write, DIRECTORY for folders, HIDDEN for dot names, else NORMAL;
+// INVALID_FILE_ATTRIBUTES when the path does not exist.
+WIN32LAYER_EXPORT DWORD GetFileAttributesA(LPCSTR path);
+// Only READONLY has an effect (it clears or restores the write bits); the other bits are accepted.
+WIN32LAYER_EXPORT BOOL SetFileAttributesA(LPCSTR path, DWORD attributes);
+// One folder; its parent must exist. ERROR_ALREADY_EXISTS when the path exists.
+WIN32LAYER_EXPORT BOOL CreateDirectoryA(LPCSTR path, void* securityAttributes);
+// Length copied without the terminator, or the size needed (terminator included) when the buffer is
+// too small; 0 on failure.
 WIN32LAYER_EXPORT DWORD GetCurrentDirectoryA(DWORD bufferLength, LPSTR buffer);
-WIN32LAYER_EXPORT BOOL SetCurrentDirectoryA(LPCSTR pathName);
+WIN32LAYER_EXPORT BOOL SetCurrentDirectoryA(LPCSTR path);
+// The temporary folder with a final "/"; lengths as GetCurrentDirectoryA.
+WIN32LAYER_EXPORT DWORD GetTempPathA(DWORD bufferLength, LPSTR buffer);

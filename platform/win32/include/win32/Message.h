@@ -42,6 +42,8 @@ public:
     virtual void ParentChanged(HWND /*newParent*/) {}
     // The Qt object behind the target, if any (widgets answer with themselves).
     virtual QObject* TargetObject() { return nullptr; }
+    // The window's rectangle in screen coordinates; false when it has none.
+    virtual bool TargetRect(RECT* /*rect*/) const { return false; }
 };
 
 // Gives `target` a new handle owned by the calling thread. `parent` may be null, the desktop,
@@ -60,6 +62,8 @@ WIN32LAYER_EXPORT HWND GetDesktopWindow();
 WIN32LAYER_EXPORT HWND SetParent(HWND hWnd, HWND newParent);
 // The parent as set at creation or by SetParent (HWND_MESSAGE for message-only windows).
 WIN32LAYER_EXPORT HWND GetParent(HWND hWnd);
+// The window's rectangle in screen coordinates (owner thread only).
+WIN32LAYER_EXPORT BOOL GetWindowRect(HWND hWnd, LPRECT rect);
 // True when the calling thread owns the window (it is the thread whose loop runs its procedure).
 WIN32LAYER_EXPORT BOOL IsWindowOnCurrentThread(HWND hWnd);
 
