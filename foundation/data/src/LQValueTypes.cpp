@@ -1,0 +1,3 @@
+#include "LQValueTypes.h"
+
+// The value family is header-only; this unit checks that its header stands alone.
