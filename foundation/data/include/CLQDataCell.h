@@ -6,6 +6,8 @@
 #include "LQDataType.h"
 #include "lqdata_export.h"
 
+#include <CLQProcFile.h>
+
 #include "LQPoint.h"
 #include "LQPoint3.h"
 #include "LQPoint3D.h"
@@ -36,10 +38,6 @@
 
 class LQStream;
 class CLQArchiveAttribute;
-
-// Transfer callback: moves count bytes between buffer and the caller's store, returns the bytes moved
-// (0 or below: failure).
-using LQFILEPROC = int (*)(void* user, void* buffer, int count);
 
 class LQDATA_EXPORT CLQDataCell
 {
@@ -196,12 +194,12 @@ public:
     // Stored form. Path forms: 0 when the file cannot be opened. Stream forms: 0 when the value
     // could not be read whole or its byte count does not fit its tag (the cell then holds no data).
     virtual int Read(const char* path);
-    virtual int Read(LQFILEPROC proc, void* user);
+    virtual int Read(LQProcFileCallback proc, void* user);
     virtual int Read(HANDLE file);
     virtual int Read(std::FILE* fp);
     // 0 when a write failed.
     virtual int Write(const char* path) const;
-    virtual int Write(LQFILEPROC proc, void* user) const;
+    virtual int Write(LQProcFileCallback proc, void* user) const;
     virtual int Write(HANDLE file) const;
     virtual int Write(std::FILE* fp) const;
 

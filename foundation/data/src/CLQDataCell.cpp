@@ -656,7 +656,7 @@ int CLQDataCell::ReadFrom(LQStream& in)
     return 1;
 }
 
-int CLQDataCell::Read(LQFILEPROC proc, void* user)
+int CLQDataCell::Read(LQProcFileCallback proc, void* user)
 {
     LQProcStream in(proc, user);
     return ReadFrom(in);
@@ -668,7 +668,7 @@ int CLQDataCell::Read(std::FILE* fp)
     return ReadFrom(in);
 }
 
-int CLQDataCell::Write(LQFILEPROC proc, void* user) const
+int CLQDataCell::Write(LQProcFileCallback proc, void* user) const
 {
     LQProcStream out(proc, user);
     return WriteTo(out);
@@ -699,5 +699,14 @@ int CLQDataCell::Write(const char* path) const
                : 0;
 }
 
-int CLQDataCell::Read(HANDLE) { return 0; }
-int CLQDataCell::Write(HANDLE) const { return 0; }
+int CLQDataCell::Read(HANDLE file)
+{
+    LQHandleStream in(file, true);
+    return ReadFrom(in);
+}
+
+int CLQDataCell::Write(HANDLE file) const
+{
+    LQHandleStream out(file, false);
+    return WriteTo(out);
+}
