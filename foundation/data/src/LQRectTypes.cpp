@@ -1,0 +1,3 @@
+#include "LQRectTypes.h"
+
+// The rectangle family is header-only; this unit checks that its header stands alone.
