@@ -32,7 +32,9 @@ QStringList qtFilters(LPCSTR filter)
         QString patterns = QString::fromUtf8(p);
         p += std::strlen(p) + 1;
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        out << description + QStringLiteral(" (") + patterns.simplified() + QLatin1Char(')');
+        const QString suffix = QStringLiteral("(") + patterns.simplified() + QLatin1Char(')');
+        // Qt reads the patterns from the text's last parentheses: add them unless already there.
+        out << (description.endsWith(suffix) ? description : description + QLatin1Char(' ') + suffix);
     }
     return out;
 }

@@ -27,6 +27,13 @@ QScreen* screenOf(HMONITOR m)
     return nullptr;
 }
 
+// Screens without a name (the offscreen platform) are named after their place in the list.
+QByteArray deviceName(QScreen* s)
+{
+    const QByteArray name = s->name().toUtf8();
+    return name.isEmpty() ? "DISPLAY" + QByteArray::number(screens().indexOf(s) + 1) : name;
+}
+
 RECT toRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
 HMONITOR primary()
@@ -106,7 +113,7 @@ BOOL GetMonitorInfoA(HMONITOR monitor, MONITORINFO* info)
     info->dwFlags = s == QGuiApplication::primaryScreen() ? MONITORINFOF_PRIMARY : 0;
     if (info->cbSize == sizeof(MONITORINFOEXA)) {
         auto* ex = reinterpret_cast<MONITORINFOEXA*>(info);
-        const QByteArray name = s->name().toUtf8().left(CCHDEVICENAME - 1);
+        const QByteArray name = deviceName(s).left(CCHDEVICENAME - 1);
         std::memset(ex->szDevice, 0, sizeof ex->szDevice);
         std::memcpy(ex->szDevice, name.constData(), name.size());
     }
@@ -132,20 +139,20 @@ HMONITOR MonitorFromWindow(HWND window, DWORD flags)
     return fromRect(r, flags);
 }
 
-BOOL EnumDisplaySettingsA(LPCSTR deviceName, DWORD modeNum, DEVMODEA* mode)
+BOOL EnumDisplaySettingsA(LPCSTR device, DWORD modeNum, DEVMODEA* mode)
 {
     if (!mode || (modeNum != 0 && modeNum != ENUM_CURRENT_SETTINGS && modeNum != ENUM_REGISTRY_SETTINGS))
         return FALSE;
     QScreen* screen = nullptr;
     for (QScreen* s : screens())
-        if (!deviceName || s->name().toUtf8() == deviceName)
+        if (!device || deviceName(s) == device)
             screen = screen ? screen : s;
-    if (!deviceName)
+    if (!device)
         screen = screens().isEmpty() ? nullptr : QGuiApplication::primaryScreen();
     if (!screen)
         return FALSE;
     std::memset(mode, 0, sizeof *mode);
-    const QByteArray name = screen->name().toUtf8().left(31);
+    const QByteArray name = deviceName(screen).left(31);
     std::memcpy(mode->dmDeviceName, name.constData(), name.size());
     mode->dmSize = sizeof(DEVMODEA);
     mode->dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT | DM_DISPLAYFREQUENCY;

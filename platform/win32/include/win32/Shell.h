@@ -5,6 +5,7 @@
 
 #include "win32layer_export.h"
 
+#include "win32/LastError.h"
 #include "win32/Types.h"
 
 using FILEOP_FLAGS = WORD;
