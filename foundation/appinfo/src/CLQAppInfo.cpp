@@ -5,9 +5,10 @@
 
 #include "CLQFileOperation.h"
 #include "CLQPathName.h"
-#include "CLQProcessInfo.h"
 #include "CLQRegistry.h"
 #include "CLQSystemFolder.h"
+
+#include <win32/ModuleName.h>
 
 #include <dlfcn.h>
 #include <limits.h>
@@ -51,7 +52,7 @@ bool isPlainName(const CString& name)
 
 bool openRoot(CLQRegistry& reg, const CString& root)
 {
-    return !root.IsEmpty() && reg.OpenKey(HKEY_CURRENT_USER, root) != 0;
+    return !root.IsEmpty() && reg.OpenKey(CLQRegistry::HKeyCurrentUser, root) != 0;
 }
 
 } // namespace
@@ -92,7 +93,10 @@ int CLQAppInfo::Initialize(HMODULE module)
 {
     if (!module)
         return 0;
-    SetPathsFromProgram(CLQProcessInfo::GetPathName(module));
+    char name[kMaxModulePath + 1] = {};
+    if (GetModuleFileNameA(module, name, sizeof(name)) == 0)
+        return 0;
+    SetPathsFromProgram(CString(name));
     m_initialized = 1;
 
     InitDocumentFolderRegistry();
@@ -117,7 +121,7 @@ int CLQAppInfo::Initialize(HMODULE module)
 int CLQAppInfo::Initialize(const CString& keyPath, const CString& valueName)
 {
     CLQRegistry reg;
-    if (!reg.OpenKey(HKEY_CURRENT_USER, keyPath))
+    if (!reg.OpenKey(CLQRegistry::HKeyCurrentUser, keyPath))
         return 0;
     CString programPathName;
     if (!reg.GetValue(valueName, programPathName))
@@ -137,7 +141,7 @@ int CLQAppInfo::Initialize(const CString& keyPath, const CString& valueName)
 void CLQAppInfo::InitDocumentFolderRegistry()
 {
     CLQRegistry reg;
-    if (m_registryTotalRootKey.IsEmpty() || !reg.CreateKey(HKEY_CURRENT_USER, m_registryTotalRootKey))
+    if (m_registryTotalRootKey.IsEmpty() || !reg.CreateKey(CLQRegistry::HKeyCurrentUser, m_registryTotalRootKey))
         return;
     CString folder = m_documentPath;
     if (reg.GetValue(kDocumentFolder, folder)) {

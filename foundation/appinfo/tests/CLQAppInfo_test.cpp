@@ -33,7 +33,7 @@ public:
         setenv("HOME", (m_root / "home").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
         setenv("XDG_DATA_HOME", (m_root / "data").c_str(), 1);
-        setenv("XDG_DOCUMENTS_DIR", (m_root / "home" / "Documents").c_str(), 1);
+        setenv("LQ_REGISTRY_FILE", (m_root / "config" / "registry").c_str(), 1);
     }
     ~SandboxEnvironment() override
     {
@@ -50,23 +50,29 @@ const auto* const g_sandbox = ::testing::AddGlobalTestEnvironment(new SandboxEnv
 
 const char kRoot[] = "SOFTWARE\\MORWENA\\Quendal";
 
+// The test program itself, as the main program passes its own module.
+HMODULE ProgramModule()
+{
+    return static_cast<HMODULE>(dlopen(nullptr, RTLD_LAZY));
+}
+
 void DeleteRoot()
 {
     CLQRegistry reg;
-    reg.DeleteKey(HKEY_CURRENT_USER, kRoot);
+    reg.DeleteKey(CLQRegistry::HKeyCurrentUser, kRoot);
 }
 
 void SetRootText(const char* name, const std::string& value)
 {
     CLQRegistry reg;
-    ASSERT_TRUE(reg.CreateKey(HKEY_CURRENT_USER, kRoot));
+    ASSERT_TRUE(reg.CreateKey(CLQRegistry::HKeyCurrentUser, kRoot));
     ASSERT_TRUE(reg.SetValue(name, value.c_str()));
 }
 
 void SetRootNumber(const char* name, int value)
 {
     CLQRegistry reg;
-    ASSERT_TRUE(reg.CreateKey(HKEY_CURRENT_USER, kRoot));
+    ASSERT_TRUE(reg.CreateKey(CLQRegistry::HKeyCurrentUser, kRoot));
     ASSERT_TRUE(reg.SetValue(name, value));
 }
 
