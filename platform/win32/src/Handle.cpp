@@ -65,6 +65,7 @@ BOOL CloseHandle(HANDLE handle)
         object = std::move(it->second);
         t.objects.erase(it);
     }
+    object->closing();
     object.reset(); // outside the lock: a port's destructor joins its monitor thread
     return TRUE;
 }

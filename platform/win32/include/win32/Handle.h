@@ -20,6 +20,8 @@ public:
     // Called once waitFd() polled readable: takes the signal of an auto-reset object; false when another
     // waiter took it first.
     virtual bool acquire() { return true; }
+    // CloseHandle calls this before letting go: operations blocked on the object should give up.
+    virtual void closing() {}
 };
 
 // Enters an object into the table; the handle is valid until CloseHandle.
