@@ -408,6 +408,7 @@ public:
             m_path = path;
             m_stamp = {};
             m_backedUp = false;
+            m_loaded = false;
             ++m_generation;
         }
         struct stat st{};
