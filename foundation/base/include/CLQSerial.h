@@ -14,7 +14,8 @@
 class LQBASE_EXPORT CLQSerial
 {
 public:
-    enum EBaudrate {
+    enum EBaudrate
+    {
         EBaudUnknown = -1,
         EBaud110 = CBR_110,
         EBaud300 = CBR_300,
@@ -32,12 +33,45 @@ public:
         EBaud128000 = CBR_128000,
         EBaud256000 = CBR_256000,
     };
-    enum EDataBits { EDataUnknown = -1, EData5 = 5, EData6 = 6, EData7 = 7, EData8 = 8 };
-    enum EParity { EParUnknown = -1, EParNone = 0, EParOdd = 1, EParEven = 2, EParMark = 3, EParSpace = 4 };
-    enum EStopBits { EStopUnknown = -1, EStop1 = 0, EStop1_5 = 1, EStop2 = 2 };
-    enum EHandshake { EHandshakeUnknown = -1, EHandshakeOff = 0, EHandshakeHardware = 1, EHandshakeSoftware = 2 };
-    enum EReadTimeout { EReadTimeoutUnknown = -1, EReadTimeoutNonblocking = 0, EReadTimeoutBlocking = 1 };
-    enum EEvent {
+    enum EDataBits
+    {
+        EDataUnknown = -1,
+        EData5 = 5,
+        EData6 = 6,
+        EData7 = 7,
+        EData8 = 8
+    };
+    enum EParity
+    {
+        EParUnknown = -1,
+        EParNone = 0,
+        EParOdd = 1,
+        EParEven = 2,
+        EParMark = 3,
+        EParSpace = 4
+    };
+    enum EStopBits
+    {
+        EStopUnknown = -1,
+        EStop1 = 0,
+        EStop1_5 = 1,
+        EStop2 = 2
+    };
+    enum EHandshake
+    {
+        EHandshakeUnknown = -1,
+        EHandshakeOff = 0,
+        EHandshakeHardware = 1,
+        EHandshakeSoftware = 2
+    };
+    enum EReadTimeout
+    {
+        EReadTimeoutUnknown = -1,
+        EReadTimeoutNonblocking = 0,
+        EReadTimeoutBlocking = 1
+    };
+    enum EEvent
+    {
         EEventNone = 0,
         EEventRecv = EV_RXCHAR,
         EEventRcvEv = EV_RXFLAG,
@@ -49,7 +83,8 @@ public:
         EEventError = EV_ERR,
         EEventRing = EV_RING,
     };
-    enum EError {
+    enum EError
+    {
         EErrorNone = 0,
         EErrorRxOver = CE_RXOVER,
         EErrorOverrun = CE_OVERRUN,
@@ -57,7 +92,13 @@ public:
         EErrorFrame = CE_FRAME,
         EErrorBreak = CE_BREAK,
     };
-    enum EPort { EPortUnknownError = -1, EPortAvailable = 0, EPortNotAvailable = 1, EPortInUse = 2 };
+    enum EPort
+    {
+        EPortUnknownError = -1,
+        EPortAvailable = 0,
+        EPortNotAvailable = 1,
+        EPortInUse = 2
+    };
 
     CLQSerial() = default;
     // One object owns its port: copies would close it twice.
@@ -87,8 +128,8 @@ public:
     // The text's bytes without the terminating zero.
     virtual LONG Write(LPCSTR text, DWORD* written = nullptr, LPOVERLAPPED overlapped = nullptr,
                        DWORD timeout = INFINITE);
-    virtual LONG Write(const void* buffer, DWORD size, DWORD* written = nullptr, LPOVERLAPPED overlapped = nullptr,
-                       DWORD timeout = INFINITE);
+    virtual LONG Write(const void* buffer, DWORD size, DWORD* written = nullptr,
+                       LPOVERLAPPED overlapped = nullptr, DWORD timeout = INFINITE);
     virtual LONG Read(void* buffer, DWORD size, DWORD* read = nullptr, LPOVERLAPPED overlapped = nullptr,
                       DWORD timeout = INFINITE);
 

@@ -15,9 +15,12 @@ CLQSerial::EPort CLQSerial::CheckPort(LPCTSTR port)
         return EPortAvailable;
     }
     switch (::GetLastError()) {
-    case ERROR_FILE_NOT_FOUND: return EPortNotAvailable;
-    case ERROR_ACCESS_DENIED: return EPortInUse;
-    default: return EPortUnknownError;
+    case ERROR_FILE_NOT_FOUND:
+        return EPortNotAvailable;
+    case ERROR_ACCESS_DENIED:
+        return EPortInUse;
+    default:
+        return EPortUnknownError;
     }
 }
 
@@ -136,7 +139,8 @@ LONG CLQSerial::complete(BOOL started, LPOVERLAPPED given, OVERLAPPED& internal,
         GetOverlappedResult(m_hFile, &internal, count ? count : &ignored, TRUE);
         return m_lLastError = ERROR_TIMEOUT;
     }
-    default: return m_lLastError = static_cast<LONG>(::GetLastError());
+    default:
+        return m_lLastError = static_cast<LONG>(::GetLastError());
     }
 }
 
@@ -179,7 +183,8 @@ LONG CLQSerial::SetupHandshaking(EHandshake handshake)
         dcb.fRtsControl = RTS_CONTROL_HANDSHAKE;
         dcb.fOutX = dcb.fInX = 0;
         break;
-    default: return m_lLastError = E_INVALIDARG;
+    default:
+        return m_lLastError = E_INVALIDARG;
     }
     if (!SetCommState(m_hFile, &dcb))
         return m_lLastError = static_cast<LONG>(::GetLastError());
@@ -195,9 +200,14 @@ LONG CLQSerial::SetupReadTimeouts(EReadTimeout readTimeout)
     if (!GetCommTimeouts(m_hFile, &t))
         return m_lLastError = static_cast<LONG>(::GetLastError());
     switch (readTimeout) {
-    case EReadTimeoutNonblocking: t.ReadIntervalTimeout = MAXDWORD; break;
-    case EReadTimeoutBlocking: t.ReadIntervalTimeout = 0; break;
-    default: return m_lLastError = E_INVALIDARG;
+    case EReadTimeoutNonblocking:
+        t.ReadIntervalTimeout = MAXDWORD;
+        break;
+    case EReadTimeoutBlocking:
+        t.ReadIntervalTimeout = 0;
+        break;
+    default:
+        return m_lLastError = E_INVALIDARG;
     }
     t.ReadTotalTimeoutMultiplier = 0;
     t.ReadTotalTimeoutConstant = 0;

@@ -50,6 +50,7 @@ LONG CLQSerialDevice::SendMessage(UINT message, UINT wParam, LONG lParam)
 
 void CLQSerialDevice::OnEvent(EEvent event, EError error)
 {
-    SendMessage(LQMSG_SERIAL_EVENT, static_cast<UINT>(MAKELONG(static_cast<WORD>(event), static_cast<WORD>(error))),
+    SendMessage(LQMSG_SERIAL_EVENT,
+                static_cast<UINT>(MAKELONG(static_cast<WORD>(event), static_cast<WORD>(error))),
                 m_lEventParam);
 }

@@ -103,7 +103,8 @@ DWORD CLQSerialEx::listen()
             if (events)
                 OnEvent(events, static_cast<EError>(errors));
         } else if (!m_bStopping) {
-            // A failing wait (a port that was unplugged) must not spin: retry after a pause StopListener cuts.
+            // A failing wait (a port that was unplugged) must not spin: retry after a pause StopListener
+            // cuts.
             WaitForSingleObject(m_hevtListener, 50);
         }
         if (m_bStopping)

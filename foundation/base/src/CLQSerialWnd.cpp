@@ -36,6 +36,7 @@ void CLQSerialWnd::OnEvent(EEvent event, EError error)
 {
     if (m_hwndDest)
         PostMessageA(m_hwndDest, m_nComMsg,
-                     static_cast<WPARAM>(static_cast<DWORD>(MAKELONG(static_cast<WORD>(event), static_cast<WORD>(error)))),
+                     static_cast<WPARAM>(
+                         static_cast<DWORD>(MAKELONG(static_cast<WORD>(event), static_cast<WORD>(error)))),
                      m_lParam);
 }

@@ -40,7 +40,10 @@ protected:
         ::close(m_master);
     }
 
-    void send(const std::string& bytes) { ASSERT_EQ(::write(m_master, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+    void send(const std::string& bytes)
+    {
+        ASSERT_EQ(::write(m_master, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
     std::string receive(std::size_t count)
     {
         std::string out;
@@ -153,9 +156,10 @@ TEST_F(PtyPeer, LineSettingsAndHandshakingReadBack)
         CLQSerial::EParity parity;
         CLQSerial::EStopBits stop;
     };
-    for (const Case& c : {Case{CLQSerial::EBaud9600, CLQSerial::EData8, CLQSerial::EParNone, CLQSerial::EStop1},
-                          Case{CLQSerial::EBaud9600, CLQSerial::EData7, CLQSerial::EParEven, CLQSerial::EStop1},
-                          Case{CLQSerial::EBaud115200, CLQSerial::EData8, CLQSerial::EParOdd, CLQSerial::EStop2}}) {
+    for (const Case& c :
+         {Case{CLQSerial::EBaud9600, CLQSerial::EData8, CLQSerial::EParNone, CLQSerial::EStop1},
+          Case{CLQSerial::EBaud9600, CLQSerial::EData7, CLQSerial::EParEven, CLQSerial::EStop1},
+          Case{CLQSerial::EBaud115200, CLQSerial::EData8, CLQSerial::EParOdd, CLQSerial::EStop2}}) {
         ASSERT_EQ(port.Setup(c.baud, c.bits, c.parity, c.stop), 0);
         EXPECT_EQ(port.GetBaudrate(), c.baud);
         EXPECT_EQ(port.GetDataBits(), c.bits);
@@ -219,8 +223,7 @@ LONG CALLBACK onSerial(void* context, UINT message, UINT wParam, LONG lParam)
     return 0;
 }
 
-template <class Pred>
-bool waitFor(Pred pred)
+template <class Pred> bool waitFor(Pred pred)
 {
     const auto end = std::chrono::steady_clock::now() + 3s;
     while (!pred() && std::chrono::steady_clock::now() < end)

@@ -106,11 +106,11 @@ struct Speed
     DWORD baud;
     speed_t code;
 };
-constexpr Speed kSpeeds[] = {{50, B50},         {75, B75},         {110, B110},       {134, B134},
-                             {150, B150},       {200, B200},       {300, B300},       {600, B600},
-                             {1200, B1200},     {1800, B1800},     {2400, B2400},     {4800, B4800},
-                             {9600, B9600},     {19200, B19200},   {38400, B38400},   {57600, B57600},
-                             {115200, B115200}, {230400, B230400}, {460800, B460800}, {500000, B500000},
+constexpr Speed kSpeeds[] = {{50, B50},         {75, B75},         {110, B110},        {134, B134},
+                             {150, B150},       {200, B200},       {300, B300},        {600, B600},
+                             {1200, B1200},     {1800, B1800},     {2400, B2400},      {4800, B4800},
+                             {9600, B9600},     {19200, B19200},   {38400, B38400},    {57600, B57600},
+                             {115200, B115200}, {230400, B230400}, {460800, B460800},  {500000, B500000},
                              {576000, B576000}, {921600, B921600}, {1000000, B1000000}};
 
 std::optional<speed_t> speedCode(DWORD baud)
@@ -338,7 +338,8 @@ public:
     {
         std::lock_guard lock(m_mutex);
         const DWORD self = GetCurrentThreadId();
-        abortPending(m_pendingRead && m_pendingRead->thread == self, m_pendingWrite && m_pendingWrite->thread == self,
+        abortPending(m_pendingRead && m_pendingRead->thread == self,
+                     m_pendingWrite && m_pendingWrite->thread == self,
                      m_pendingWait && m_pendingWait->thread == self);
         wakeAll();
     }
@@ -366,8 +367,9 @@ public:
     BOOL setState(const DCB& d)
     {
         const auto speed = speedCode(d.BaudRate);
-        if (!speed || d.ByteSize < 5 || d.ByteSize > 8 || d.Parity > SPACEPARITY || d.StopBits > TWOSTOPBITS ||
-            (d.StopBits == ONE5STOPBITS && d.ByteSize != 5) || (d.StopBits == TWOSTOPBITS && d.ByteSize == 5))
+        if (!speed || d.ByteSize < 5 || d.ByteSize > 8 || d.Parity > SPACEPARITY ||
+            d.StopBits > TWOSTOPBITS || (d.StopBits == ONE5STOPBITS && d.ByteSize != 5) ||
+            (d.StopBits == TWOSTOPBITS && d.ByteSize == 5))
             return fail(ERROR_INVALID_PARAMETER);
         std::lock_guard lock(m_mutex);
         termios tio{};
@@ -376,14 +378,23 @@ public:
         cfsetispeed(&tio, *speed);
         cfsetospeed(&tio, *speed);
         static const tcflag_t sizes[] = {CS5, CS6, CS7, CS8};
-        tio.c_cflag = (tio.c_cflag & ~(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS)) | sizes[d.ByteSize - 5] |
-                      CLOCAL | CREAD;
+        tio.c_cflag = (tio.c_cflag & ~(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS)) |
+                      sizes[d.ByteSize - 5] | CLOCAL | CREAD;
         switch (d.Parity) {
-        case ODDPARITY: tio.c_cflag |= PARENB | PARODD; break;
-        case EVENPARITY: tio.c_cflag |= PARENB; break;
-        case MARKPARITY: tio.c_cflag |= PARENB | PARODD | CMSPAR; break;
-        case SPACEPARITY: tio.c_cflag |= PARENB | CMSPAR; break;
-        default: break;
+        case ODDPARITY:
+            tio.c_cflag |= PARENB | PARODD;
+            break;
+        case EVENPARITY:
+            tio.c_cflag |= PARENB;
+            break;
+        case MARKPARITY:
+            tio.c_cflag |= PARENB | PARODD | CMSPAR;
+            break;
+        case SPACEPARITY:
+            tio.c_cflag |= PARENB | CMSPAR;
+            break;
+        default:
+            break;
         }
         if (d.StopBits != ONESTOPBIT)
             tio.c_cflag |= CSTOPB;
@@ -504,7 +515,8 @@ private:
                 t.done += static_cast<DWORD>(n);
                 t.lastByte = Clock::now();
                 if (t.read)
-                    m_rxSeen = m_rxSeen > static_cast<std::size_t>(n) ? m_rxSeen - static_cast<std::size_t>(n) : 0;
+                    m_rxSeen =
+                        m_rxSeen > static_cast<std::size_t>(n) ? m_rxSeen - static_cast<std::size_t>(n) : 0;
                 else
                     m_txBusy = true;
                 continue;
@@ -567,8 +579,9 @@ private:
     // Bytes already seen, line and modem events are not signalled by poll: look again shortly.
     int tick() const
     {
-        return (m_mask & (EV_RXCHAR | EV_TXEMPTY | EV_CTS | EV_DSR | EV_RLSD | EV_RING | EV_BREAK | EV_ERR)) ? 10
-                                                                                                           : -1;
+        return (m_mask & (EV_RXCHAR | EV_TXEMPTY | EV_CTS | EV_DSR | EV_RLSD | EV_RING | EV_BREAK | EV_ERR))
+                   ? 10
+                   : -1;
     }
 
     void pollOnce(std::unique_lock<std::mutex>& lock, short events, int timeout, int waker)
@@ -754,10 +767,18 @@ DCB dcbFromTermios(const termios& tio)
     if (const DWORD baud = speedBaud(cfgetospeed(&tio)))
         d.BaudRate = baud;
     switch (tio.c_cflag & CSIZE) {
-    case CS5: d.ByteSize = 5; break;
-    case CS6: d.ByteSize = 6; break;
-    case CS7: d.ByteSize = 7; break;
-    default: d.ByteSize = 8; break;
+    case CS5:
+        d.ByteSize = 5;
+        break;
+    case CS6:
+        d.ByteSize = 6;
+        break;
+    case CS7:
+        d.ByteSize = 7;
+        break;
+    default:
+        d.ByteSize = 8;
+        break;
     }
     return d;
 }
@@ -777,7 +798,9 @@ HANDLE CreateCommFileA(LPCSTR portName, DWORD, DWORD shareMode, DWORD, DWORD fla
         SetLastError(err == EBUSY ? ERROR_ACCESS_DENIED : Win32ErrorFromErrno(err));
         return INVALID_HANDLE_VALUE;
     }
-    struct stat st{};
+    struct stat st
+    {
+    };
     termios tio{};
     if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode) || ::tcgetattr(fd, &tio) != 0) {
         ::close(fd);
@@ -805,8 +828,8 @@ HANDLE CreateCommFileA(LPCSTR portName, DWORD, DWORD shareMode, DWORD, DWORD fla
     tio.c_cc[VMIN] = 1;
     tio.c_cc[VTIME] = 0;
     ::tcsetattr(fd, TCSANOW, &tio);
-    auto object = std::make_shared<CommPort>(fd, (flags & FILE_FLAG_OVERLAPPED) != 0, st.st_rdev,
-                                             dcbFromTermios(tio));
+    auto object =
+        std::make_shared<CommPort>(fd, (flags & FILE_FLAG_OVERLAPPED) != 0, st.st_rdev, dcbFromTermios(tio));
     return win32::registerHandle(object);
 }
 

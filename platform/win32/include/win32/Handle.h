@@ -29,8 +29,7 @@ WIN32LAYER_EXPORT HANDLE registerHandle(std::shared_ptr<KernelObject> object);
 // The object behind a handle, or null (last error ERROR_INVALID_HANDLE).
 WIN32LAYER_EXPORT std::shared_ptr<KernelObject> lookupHandle(HANDLE handle);
 
-template <class T>
-std::shared_ptr<T> lookupHandleAs(HANDLE handle)
+template <class T> std::shared_ptr<T> lookupHandleAs(HANDLE handle)
 {
     return std::dynamic_pointer_cast<T>(lookupHandle(handle));
 }
