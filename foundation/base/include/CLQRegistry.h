@@ -12,7 +12,8 @@ class LQBASE_EXPORT CLQRegistry
 {
 public:
     // Values of the predefined root keys, passed on unchanged.
-    enum LQHKey : DWORD {
+    enum LQHKey : DWORD
+    {
         HKeyClassesRoot = 0x80000000u,
         HKeyCurrentUser = 0x80000001u,
         HKeyLocalMachine = 0x80000002u,

@@ -62,8 +62,8 @@ void CLQWorkerThread::Start(void* context, DWORD flags)
     InterlockedExchange(&m_bStop, 0);
     // The thread starts held and is released only once its handle is stored: a body that ends at once (or
     // deletes its object) cannot race with the assignment. The thread itself never touches the handle.
-    HANDLE h = CreateThread(nullptr, 0, &CLQWorkerThread::StartRoutine, record, flags | CREATE_SUSPENDED,
-                            nullptr);
+    HANDLE h =
+        CreateThread(nullptr, 0, &CLQWorkerThread::StartRoutine, record, flags | CREATE_SUSPENDED, nullptr);
     if (!h) {
         delete record;
         InterlockedExchange(&m_bStop, 1);

@@ -33,22 +33,21 @@ protected:
     {
         TempRegistry::SetUp();
         m_saved = lqbase::windowPlacementAccess();
-        lqbase::windowPlacementAccess() = {
-            [](CWnd* w, WINDOWPLACEMENT* wp) -> BOOL {
-                auto it = g_windows.find(w);
-                if (it == g_windows.end() || !it->second.alive)
-                    return FALSE;
-                *wp = it->second.wp;
-                return TRUE;
-            },
-            [](CWnd* w, const WINDOWPLACEMENT* wp) -> BOOL {
-                auto it = g_windows.find(w);
-                if (it == g_windows.end() || !it->second.alive)
-                    return FALSE;
-                it->second.wp = *wp;
-                ++it->second.moves;
-                return TRUE;
-            }};
+        lqbase::windowPlacementAccess() = {[](CWnd* w, WINDOWPLACEMENT* wp) -> BOOL {
+                                               auto it = g_windows.find(w);
+                                               if (it == g_windows.end() || !it->second.alive)
+                                                   return FALSE;
+                                               *wp = it->second.wp;
+                                               return TRUE;
+                                           },
+                                           [](CWnd* w, const WINDOWPLACEMENT* wp) -> BOOL {
+                                               auto it = g_windows.find(w);
+                                               if (it == g_windows.end() || !it->second.alive)
+                                                   return FALSE;
+                                               it->second.wp = *wp;
+                                               ++it->second.moves;
+                                               return TRUE;
+                                           }};
     }
     void TearDown() override
     {

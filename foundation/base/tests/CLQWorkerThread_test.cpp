@@ -13,8 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-template <class Pred>
-bool waitFor(Pred pred, std::chrono::milliseconds limit = 5s)
+template <class Pred> bool waitFor(Pred pred, std::chrono::milliseconds limit = 5s)
 {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!pred()) {

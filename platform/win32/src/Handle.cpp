@@ -91,6 +91,7 @@ BOOL CloseHandle(HANDLE handle)
         t.objects.erase(it);
     }
     // Outside the lock: closing a port joins its monitor thread.
+    object->closing();
     const BOOL closed = object->Close();
     object.reset();
     return closed;

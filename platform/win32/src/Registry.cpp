@@ -274,7 +274,9 @@ LONG readFile(const std::string& path, std::string& text)
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return static_cast<LONG>(Win32ErrorFromErrno(errno));
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::fstat(fd, &st) != 0 || st.st_size > kMaxFileSize) {
         ::close(fd);
         return ERROR_INVALID_DATA;
@@ -304,7 +306,9 @@ LONG readFile(const std::string& path, std::string& text)
 std::string folderOf(const std::string& path)
 {
     const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+    return slash == std::string::npos ? std::string(".")
+           : slash == 0               ? std::string("/")
+                                      : path.substr(0, slash);
 }
 
 void makeFolders(const std::string& folder)
@@ -378,7 +382,14 @@ std::string defaultStorePath()
 
 struct Op
 {
-    enum Kind { CreateKey, DeleteKey, SetValue, DeleteValue, ReplaceTree } kind;
+    enum Kind
+    {
+        CreateKey,
+        DeleteKey,
+        SetValue,
+        DeleteValue,
+        ReplaceTree
+    } kind;
     Path path;
     std::string name;
     Value value;
@@ -408,12 +419,15 @@ public:
             m_path = path;
             m_stamp = {};
             m_backedUp = false;
+            m_loaded = false;
             ++m_generation;
         }
-        struct stat st{};
+        struct stat st
+        {
+        };
         const bool exists = ::stat(m_path.c_str(), &st) == 0;
-        const Stamp now = exists ? Stamp{st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, true}
-                                 : Stamp{};
+        const Stamp now =
+            exists ? Stamp{st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, true} : Stamp{};
         if (m_loaded && now == m_stamp)
             return;
         m_stamp = now;
@@ -453,7 +467,9 @@ public:
         if (result == ERROR_SUCCESS) {
             m_journal.clear();
             m_root = std::move(fresh);
-            struct stat st{};
+            struct stat st
+            {
+            };
             if (::stat(m_path.c_str(), &st) == 0)
                 m_stamp = Stamp{st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, true};
         }
@@ -523,7 +539,9 @@ public:
     static void apply(Node& root, const Op& op)
     {
         switch (op.kind) {
-        case Op::CreateKey: make(root, op.path); break;
+        case Op::CreateKey:
+            make(root, op.path);
+            break;
         case Op::DeleteKey: {
             Path parent(op.path.begin(), op.path.end() - 1);
             Node* n = &root;
@@ -536,8 +554,12 @@ public:
             n->children.erase(op.path.back());
             break;
         }
-        case Op::SetValue: make(root, op.path).values[op.name] = op.value; break;
-        case Op::DeleteValue: make(root, op.path).values.erase(op.name); break;
+        case Op::SetValue:
+            make(root, op.path).values[op.name] = op.value;
+            break;
+        case Op::DeleteValue:
+            make(root, op.path).values.erase(op.name);
+            break;
         case Op::ReplaceTree: {
             Node& n = make(root, op.path);
             auto copy = clone(*op.tree);
@@ -838,7 +860,9 @@ LONG RegSaveKeyA(HKEY key, LPCSTR file, void*)
     const LONG r = resolveExisting(key, path);
     if (r != ERROR_SUCCESS)
         return r;
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::stat(file, &st) == 0)
         return ERROR_ALREADY_EXISTS;
     std::string text = std::string(kHiveHeader) + "\n";

@@ -37,8 +37,9 @@ protected:
     HKEY create(const char* path)
     {
         HKEY k = nullptr;
-        EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr),
-                  ERROR_SUCCESS);
+        EXPECT_EQ(
+            RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr),
+            ERROR_SUCCESS);
         return k;
     }
     HKEY open(const char* path)
@@ -50,7 +51,8 @@ protected:
     static DWORD dword(HKEY k, const char* name)
     {
         DWORD v = 0, size = 4;
-        return RegQueryValueExA(k, name, nullptr, nullptr, reinterpret_cast<BYTE*>(&v), &size) == ERROR_SUCCESS
+        return RegQueryValueExA(k, name, nullptr, nullptr, reinterpret_cast<BYTE*>(&v), &size) ==
+                       ERROR_SUCCESS
                    ? v
                    : 0xFFFFFFFFu;
     }
@@ -75,7 +77,8 @@ TEST_F(RegistryStore, QueryReportsSizeAndRefusesSmallBuffers)
     ASSERT_EQ(RegSetValueExA(k, "Blob", 0, REG_BINARY, data, 5), ERROR_SUCCESS);
 
     DWORD type = 0, size = 0;
-    EXPECT_EQ(RegQueryValueExA(k, "blob", nullptr, &type, nullptr, &size), ERROR_SUCCESS); // names ignore case
+    EXPECT_EQ(RegQueryValueExA(k, "blob", nullptr, &type, nullptr, &size),
+              ERROR_SUCCESS); // names ignore case
     EXPECT_EQ(type, REG_BINARY);
     EXPECT_EQ(size, 5u);
 
@@ -106,9 +109,11 @@ TEST_F(RegistryStore, KeysOpenCreateAndDeleteAsOnTheOriginalPlatform)
                               KEY_ALL_ACCESS, nullptr, &again, &disposition),
               ERROR_SUCCESS);
     EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
-    EXPECT_EQ(RegDeleteKeyA(HKEY_CURRENT_USER, "SOFTWARE\\Maker\\Product"), ERROR_ACCESS_DENIED); // has subkeys
+    EXPECT_EQ(RegDeleteKeyA(HKEY_CURRENT_USER, "SOFTWARE\\Maker\\Product"),
+              ERROR_ACCESS_DENIED); // has subkeys
     EXPECT_EQ(RegDeleteKeyA(HKEY_CURRENT_USER, "SOFTWARE\\Maker\\Product\\WindowPos"), ERROR_SUCCESS);
-    EXPECT_EQ(RegSetValueExA(k, "x", 0, REG_DWORD, reinterpret_cast<const BYTE*>("abcd"), 4), ERROR_KEY_DELETED);
+    EXPECT_EQ(RegSetValueExA(k, "x", 0, REG_DWORD, reinterpret_cast<const BYTE*>("abcd"), 4),
+              ERROR_KEY_DELETED);
     EXPECT_EQ(RegDeleteKeyA(HKEY_CURRENT_USER, "SOFTWARE\\Maker\\Product\\WindowPos"), ERROR_FILE_NOT_FOUND);
     RegCloseKey(k);
     RegCloseKey(again);

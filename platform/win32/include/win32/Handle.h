@@ -35,6 +35,9 @@ public:
     // thread still holds it from LookupHandle, so resources that must outlive a running call belong in the
     // destructor.
     virtual BOOL Close();
+
+    // CloseHandle calls this before Close: operations blocked on the object should give up.
+    virtual void closing() {}
 };
 
 // Enters the object into the table; the handle is valid until CloseHandle. Never returns INVALID_HANDLE_VALUE;

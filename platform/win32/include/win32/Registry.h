@@ -45,12 +45,12 @@ WIN32LAYER_EXPORT LONG RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD reserved, 
 WIN32LAYER_EXPORT LONG RegCloseKey(HKEY key);
 // Fails with ERROR_ACCESS_DENIED while the key has subkeys.
 WIN32LAYER_EXPORT LONG RegDeleteKeyA(HKEY key, LPCSTR subKey);
-WIN32LAYER_EXPORT LONG RegSetValueExA(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type, const BYTE* data,
-                                      DWORD size);
+WIN32LAYER_EXPORT LONG RegSetValueExA(HKEY key, LPCSTR valueName, DWORD reserved, DWORD type,
+                                      const BYTE* data, DWORD size);
 // A null data pointer asks for the size only; a buffer smaller than the value gives ERROR_MORE_DATA, the
 // needed size in *size and leaves the buffer alone.
-WIN32LAYER_EXPORT LONG RegQueryValueExA(HKEY key, LPCSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data,
-                                        LPDWORD size);
+WIN32LAYER_EXPORT LONG RegQueryValueExA(HKEY key, LPCSTR valueName, LPDWORD reserved, LPDWORD type,
+                                        LPBYTE data, LPDWORD size);
 WIN32LAYER_EXPORT LONG RegDeleteValueA(HKEY key, LPCSTR valueName);
 WIN32LAYER_EXPORT LONG RegFlushKey(HKEY key);
 

@@ -36,8 +36,8 @@ using LPTHREAD_START_ROUTINE = DWORD(WINAPI*)(LPVOID);
 
 // Thread ids are small numbers handed out by this layer (also to threads it did not create).
 WIN32LAYER_EXPORT HANDLE CreateThread(LPSECURITY_ATTRIBUTES security, SIZE_T stackSize,
-                                      LPTHREAD_START_ROUTINE startAddress, LPVOID parameter, DWORD creationFlags,
-                                      LPDWORD threadId);
+                                      LPTHREAD_START_ROUTINE startAddress, LPVOID parameter,
+                                      DWORD creationFlags, LPDWORD threadId);
 // Previous suspend count, or (DWORD)-1 on an invalid handle.
 WIN32LAYER_EXPORT DWORD SuspendThread(HANDLE thread);
 WIN32LAYER_EXPORT DWORD ResumeThread(HANDLE thread);
