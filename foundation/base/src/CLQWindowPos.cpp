@@ -51,9 +51,11 @@ int CLQWindowPos::LoadWindowPos(CLQRegistry::LQHKey root, LPCTSTR keyPath, LPCTS
     BYTE stored[win32::kWindowPlacementBytes];
     if (reg.GetValue(valueName, stored, sizeof stored) != static_cast<int>(sizeof stored))
         return 0;
-    m_wp = win32::loadWindowPlacement(stored);
-    if (m_pWnd)
-        lqbase::windowPlacementAccess().set(m_pWnd, &m_wp);
+    const WINDOWPLACEMENT wp = win32::loadWindowPlacement(stored);
+    // A damaged value (wrong length field, inverted rectangle) is refused by the window and changes nothing.
+    if (m_pWnd && !lqbase::windowPlacementAccess().set(m_pWnd, &wp))
+        return 0;
+    m_wp = wp;
     return 1;
 }
 

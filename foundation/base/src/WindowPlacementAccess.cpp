@@ -1,18 +1,26 @@
 #include "WindowPlacementAccess.h"
 
+#include <mfc/CWnd.h>
+
 namespace lqbase {
 
 namespace {
 
-// Until the window layer is wired in, no window can be read or moved; placements load and store nothing.
-BOOL noWindowGet(CWnd*, WINDOWPLACEMENT*) { return FALSE; }
-BOOL noWindowSet(CWnd*, const WINDOWPLACEMENT*) { return FALSE; }
+BOOL windowGet(CWnd* window, WINDOWPLACEMENT* wp)
+{
+    return window ? ::GetWindowPlacement(window->GetSafeHwnd(), wp) : FALSE;
+}
+
+BOOL windowSet(CWnd* window, const WINDOWPLACEMENT* wp)
+{
+    return window ? ::SetWindowPlacement(window->GetSafeHwnd(), wp) : FALSE;
+}
 
 } // namespace
 
 WindowPlacementAccess& windowPlacementAccess()
 {
-    static WindowPlacementAccess access{&noWindowGet, &noWindowSet};
+    static WindowPlacementAccess access{&windowGet, &windowSet};
     return access;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// How window positions reach a window. The window layer provides IsWindow and Get/SetWindowPlacement of
-// a CWnd's HWND; tests put a fake window in its place.
+// How window positions reach a window: Get/SetWindowPlacement of the message layer on the CWnd's handle
+// (which fail once the window is destroyed). Kept replaceable so a caller can stand in for the window.
 
 #include "lqbase_export.h"
 

@@ -1,16 +1,23 @@
 #include "CLQSerial.h"
 #include "CLQSerialDevice.h"
+#include "CLQSerialWnd.h"
+#include "TestApp.h"
 
 #include <win32/LastError.h>
+#include <win32/Message.h>
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <type_traits>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -302,6 +309,80 @@ TEST_F(PtyPeer, RefusedSettingsCloseTheDeviceAgain)
     device.m_strPort = "COM200";
     device.m_eDataBits = CLQSerial::EData8;
     EXPECT_EQ(device.Open(), LONG(ERROR_FILE_NOT_FOUND));
+}
+
+// A window of the test's thread that keeps what is posted to it.
+struct PostedTo : MessageTarget
+{
+    struct Post
+    {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    std::vector<Post> posts;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_DESTROY && message != WM_NCDESTROY)
+            posts.push_back({message, wParam, lParam});
+        return 0;
+    }
+};
+
+// Runs the event loop until `pred` holds or three seconds have passed.
+template <class Pred> bool pumpUntil(Pred pred)
+{
+    const auto end = std::chrono::steady_clock::now() + 3s;
+    while (!pred() && std::chrono::steady_clock::now() < end) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(1ms);
+    }
+    return pred();
+}
+
+TEST_F(PtyPeer, WindowPortPostsEventsAsTheRegisteredMessageByDefault)
+{
+    TestApp();
+    PostedTo window;
+    HWND h = CreateMessageHandle(&window, HWND_MESSAGE);
+    ASSERT_TRUE(h);
+    const UINT registered = RegisterWindowMessageA("CLQSerialWnd_DefaultComMsg");
+    ASSERT_GE(registered, 0xC000u);
+    EXPECT_EQ(CLQSerialWnd::mg_nDefaultComMsg, registered);
+
+    struct Case
+    {
+        UINT message;
+        UINT expected;
+    };
+    for (const Case& c : {Case{0, registered}, Case{WM_APP + 5, WM_APP + 5}}) {
+        SCOPED_TRACE(c.message);
+        window.posts.clear();
+        CLQSerialWnd port;
+        ASSERT_EQ(port.Open("COM7", h, c.message, 1234), 0);
+        EXPECT_EQ(port.Open("COM7", h), LONG(ERROR_ALREADY_INITIALIZED));
+        send("Q");
+        ASSERT_TRUE(pumpUntil([&] { return !window.posts.empty(); }));
+        EXPECT_EQ(window.posts[0].message, c.expected);
+        EXPECT_TRUE(LOWORD(static_cast<DWORD>(window.posts[0].wParam)) & EV_RXCHAR);
+        EXPECT_EQ(HIWORD(static_cast<DWORD>(window.posts[0].wParam)), 0);
+        EXPECT_EQ(window.posts[0].lParam, 1234);
+        char buf[8];
+        DWORD got = 0;
+        EXPECT_EQ(port.Read(buf, sizeof buf, &got), 0);
+        ASSERT_GE(got, 1u); // with what the previous round left on the line
+        EXPECT_EQ(buf[got - 1], 'Q');
+
+        // Nothing is posted once the port is closed.
+        EXPECT_EQ(port.Close(), 0);
+        QCoreApplication::processEvents();
+        window.posts.clear();
+        send("after");
+        std::this_thread::sleep_for(50ms);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window.posts.empty());
+    }
+    DestroyWindow(h);
 }
 
 } // namespace

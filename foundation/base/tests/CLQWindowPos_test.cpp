@@ -1,30 +1,17 @@
 #include "CLQWindowPos.h"
 
 #include "RegistryFixture.h"
-#include "WindowPlacementAccess.h"
+#include "TestApp.h"
+
+#include <mfc/CWnd.h>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <map>
 
 namespace {
 
-// Windows played by the test: a placement per window, and whether it still exists.
-struct FakeWindow
-{
-    WINDOWPLACEMENT wp{};
-    bool alive = true;
-    int moves = 0;
-};
-std::map<CWnd*, FakeWindow> g_windows;
-
-CWnd* makeWindow(int id, WINDOWPLACEMENT wp)
-{
-    auto* w = reinterpret_cast<CWnd*>(static_cast<std::uintptr_t>(0x1000 + id * 16));
-    g_windows[w] = FakeWindow{wp, true, 0};
-    return w;
-}
+constexpr const char* kSection = "SOFTWARE\\Maker\\Product\\WindowPos";
 
 class CLQWindowPosTest : public TempRegistry
 {
@@ -32,32 +19,21 @@ protected:
     void SetUp() override
     {
         TempRegistry::SetUp();
-        m_saved = lqbase::windowPlacementAccess();
-        lqbase::windowPlacementAccess() = {[](CWnd* w, WINDOWPLACEMENT* wp) -> BOOL {
-                                               auto it = g_windows.find(w);
-                                               if (it == g_windows.end() || !it->second.alive)
-                                                   return FALSE;
-                                               *wp = it->second.wp;
-                                               return TRUE;
-                                           },
-                                           [](CWnd* w, const WINDOWPLACEMENT* wp) -> BOOL {
-                                               auto it = g_windows.find(w);
-                                               if (it == g_windows.end() || !it->second.alive)
-                                                   return FALSE;
-                                               it->second.wp = *wp;
-                                               ++it->second.moves;
-                                               return TRUE;
-                                           }};
+        TestApp();
     }
     void TearDown() override
     {
-        lqbase::windowPlacementAccess() = m_saved;
         LQF_SetGlobalWindowPosRegSection(static_cast<CLQRegistry::LQHKey>(0), "");
-        g_windows.clear();
         TempRegistry::TearDown();
     }
 
-    lqbase::WindowPlacementAccess m_saved{};
+    // A shown top-level window at `r` whose events have been handled.
+    static void open(CWnd& w, RECT r)
+    {
+        ASSERT_TRUE(w.Create(nullptr, "Window", WS_OVERLAPPED | WS_VISIBLE, r, nullptr, 0));
+        QCoreApplication::processEvents();
+    }
+    static QRect rectOf(RECT r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 };
 
 WINDOWPLACEMENT maximised()
@@ -93,48 +69,90 @@ TEST(CLQWindowPosLayout, DefaultsAndStoredBytes)
 
 TEST_F(CLQWindowPosTest, NothingLoadsBeforeTheProcessWideKeyIsSet)
 {
-    CWnd* w = makeWindow(1, maximised());
-    CLQWindowPos pos(w);
+    CWnd w;
+    open(w, RECT{30, 40, 330, 240});
+    CLQWindowPos pos(&w);
     pos.SaveWindowPos("Main");
     EXPECT_EQ(pos.LoadWindowPos("Main"), 0);
-    EXPECT_EQ(g_windows[w].moves, 0);
+    EXPECT_EQ(w.geometry(), QRect(30, 40, 300, 200));
+    CLQRegistry reg;
+    EXPECT_EQ(reg.OpenKey(CLQRegistry::HKeyCurrentUser, kSection), 0);
 }
 
 TEST_F(CLQWindowPosTest, SavedPlacementRestoresWithItsShowCommand)
 {
-    LQF_SetGlobalWindowPosRegSection(CLQRegistry::HKeyCurrentUser, "SOFTWARE\\Maker\\Product\\WindowPos");
-    CWnd* w = makeWindow(1, maximised());
-    CLQWindowPos(w).SaveWindowPos("Main");
-
+    LQF_SetGlobalWindowPosRegSection(CLQRegistry::HKeyCurrentUser, kSection);
+    {
+        CWnd w;
+        open(w, RECT{30, 40, 430, 340});
+        w.ShowWindow(SW_SHOWMAXIMIZED);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w.isMaximized());
+        CLQWindowPos(&w).SaveWindowPos("Main");
+    }
     CLQRegistry reg;
-    ASSERT_EQ(reg.OpenKey(CLQRegistry::HKeyCurrentUser, "SOFTWARE\\Maker\\Product\\WindowPos"), 1);
-    EXPECT_EQ(reg.GetValue("Main", nullptr, 0), 44);
+    ASSERT_EQ(reg.OpenKey(CLQRegistry::HKeyCurrentUser, kSection), 1);
+    BYTE stored[44];
+    ASSERT_EQ(reg.GetValue("Main", stored, sizeof stored), 44);
+    const WINDOWPLACEMENT wp = win32::loadWindowPlacement(stored);
+    EXPECT_EQ(wp.length, 44u);
+    EXPECT_EQ(wp.showCmd, SW_SHOWMAXIMIZED);
+    EXPECT_EQ(rectOf(wp.rcNormalPosition), QRect(30, 40, 400, 300));
 
-    g_windows[w].wp = WINDOWPLACEMENT{44, 0, SW_SHOWNORMAL, {}, {}, {0, 0, 100, 100}};
-    CLQWindowPos pos(w);
+    CWnd w;
+    open(w, RECT{0, 0, 100, 100});
+    CLQWindowPos pos(&w);
     EXPECT_EQ(pos.LoadWindowPos("Main"), 1);
-    EXPECT_EQ(g_windows[w].wp.showCmd, SW_SHOWMAXIMIZED);
-    EXPECT_EQ(g_windows[w].wp.rcNormalPosition.right, 810);
-    EXPECT_EQ(pos.GetPlacement().rcNormalPosition.bottom, 620);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.isMaximized());
+    EXPECT_EQ(w.normalGeometry(), QRect(30, 40, 400, 300));
+    EXPECT_EQ(pos.GetPlacement().showCmd, SW_SHOWMAXIMIZED);
+
+    // A normal window comes back where it was, and restoring leaves the maximised state.
+    w.ShowWindow(SW_RESTORE);
+    w.setGeometry(50, 60, 200, 150);
+    QCoreApplication::processEvents();
+    pos.SaveWindowPos(CLQRegistry::HKeyCurrentUser, "SOFTWARE\\P", "Dlg");
+    w.setGeometry(0, 0, 100, 100);
+    EXPECT_EQ(pos.LoadWindowPos(CLQRegistry::HKeyCurrentUser, "SOFTWARE\\P", "Dlg"), 1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.isMaximized());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.geometry(), QRect(50, 60, 200, 150));
 }
 
-TEST_F(CLQWindowPosTest, GoneWindowsAndWrongSizedValuesChangeNothing)
+TEST_F(CLQWindowPosTest, GoneWindowsAndDamagedValuesChangeNothing)
 {
-    CWnd* w = makeWindow(2, maximised());
-    g_windows[w].alive = false;
-    CLQWindowPos(w).SaveWindowPos(CLQRegistry::HKeyCurrentUser, "SOFTWARE\\P", "Dlg");
+    CWnd w;
+    open(w, RECT{30, 40, 330, 240});
+    w.DestroyWindow();
+    CLQWindowPos(&w).SaveWindowPos(CLQRegistry::HKeyCurrentUser, "SOFTWARE\\P", "Dlg");
     CLQRegistry reg;
     EXPECT_EQ(reg.OpenKey(CLQRegistry::HKeyCurrentUser, "SOFTWARE\\P"), 0);
 
-    g_windows[w].alive = true;
+    CWnd live;
+    open(live, RECT{30, 40, 330, 240});
     ASSERT_EQ(reg.CreateKey(CLQRegistry::HKeyCurrentUser, "SOFTWARE\\P"), 1);
     const BYTE shortValue[40] = {};
-    ASSERT_EQ(reg.SetValue("Dlg", shortValue, 40), 1);
-    CLQWindowPos pos(w);
-    EXPECT_EQ(pos.LoadWindowPos(CLQRegistry::HKeyCurrentUser, "SOFTWARE\\P", "Dlg"), 0);
-    EXPECT_EQ(pos.LoadWindowPos(CLQRegistry::HKeyCurrentUser, "SOFTWARE\\P", "Missing"), 0);
-    EXPECT_EQ(g_windows[w].moves, 0);
-    EXPECT_EQ(pos.GetPlacement().showCmd, SW_SHOW);
+    ASSERT_EQ(reg.SetValue("Short", shortValue, 40), 1);
+    BYTE bytes[44];
+    WINDOWPLACEMENT bad = maximised();
+    bad.length = 0;
+    win32::storeWindowPlacement(bad, bytes);
+    ASSERT_EQ(reg.SetValue("Length", bytes, 44), 1);
+    bad = maximised();
+    bad.rcNormalPosition = {500, 500, 100, 100};
+    win32::storeWindowPlacement(bad, bytes);
+    ASSERT_EQ(reg.SetValue("Inverted", bytes, 44), 1);
+
+    CLQWindowPos pos(&live);
+    for (const char* name : {"Short", "Length", "Inverted", "Missing"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(pos.LoadWindowPos(CLQRegistry::HKeyCurrentUser, "SOFTWARE\\P", name), 0);
+        EXPECT_EQ(live.geometry(), QRect(30, 40, 300, 200));
+        EXPECT_FALSE(live.isMaximized());
+        EXPECT_EQ(pos.GetPlacement().showCmd, SW_SHOW);
+    }
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 #include "CLQWorkerThread.h"
 
+#include "TestApp.h"
+
+#include <win32/Message.h>
 #include <win32/Thread.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -179,42 +184,61 @@ TEST(CLQWorkerThread, AutoDeleteDeletesTheObjectOnTheWorkerThread)
     EXPECT_NE(deleter.load(), GetCurrentThreadId());
 }
 
-// A body that sends to a window of the owner's thread and waits for the answer; the owner answers only
-// from its message pump, which Stop runs while it waits.
-std::atomic<int> g_request{0};
-std::atomic<int> g_answer{0};
-
-void answerSentMessages()
+// A window of the owner's thread that answers a sent message with its argument plus one.
+struct Answerer : MessageTarget
 {
-    if (int r = g_request.exchange(0))
-        g_answer.store(r + 1);
-}
+    std::atomic<std::thread::id> thread{};
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM) override
+    {
+        if (message != WM_USER + 7)
+            return 0;
+        thread = std::this_thread::get_id();
+        return static_cast<LRESULT>(wParam) + 1;
+    }
+};
 
+// Sends to that window once the stop flag is up, so the owner is inside Stop when the message arrives.
 class Sender : public CLQWorkerThread
 {
 public:
+    explicit Sender(HWND target) : m_target(target) {}
     ~Sender() override { Stop(); }
     DWORD DoWork(void*) override
     {
         while (!IsStop())
             std::this_thread::sleep_for(1ms);
-        g_request.store(41);
-        while (g_answer.load() == 0)
-            std::this_thread::sleep_for(1ms);
+        m_answer = SendMessageA(m_target, WM_USER + 7, 41, 0);
         return 0;
     }
+
+    HWND m_target;
+    std::atomic<LRESULT> m_answer{0};
 };
 
 TEST(CLQWorkerThread, StopLetsMessagesSentByTheBodyThrough)
 {
-    SetSentMessagePump(&answerSentMessages);
-    Sender t;
+    TestApp();
+    Answerer window;
+    HWND h = CreateMessageHandle(&window, HWND_MESSAGE);
+    ASSERT_TRUE(h);
+    // Without the pump the two threads would wait for each other for ever.
+    std::atomic<bool> stopped{false};
+    std::thread watchdog([&] {
+        if (!waitFor([&] { return stopped.load(); }, 10s)) {
+            std::fputs("Stop and SendMessage locked each other\n", stderr);
+            std::_Exit(1);
+        }
+    });
+    Sender t(h);
     t.Start();
     ASSERT_TRUE(waitFor([&] { return t.IsAlive() == 1; }));
     t.Stop();
-    SetSentMessagePump(nullptr);
-    EXPECT_EQ(g_answer.load(), 42);
+    stopped = true;
+    watchdog.join();
+    EXPECT_EQ(t.m_answer.load(), 42);
+    EXPECT_EQ(window.thread.load(), std::this_thread::get_id());
     EXPECT_EQ(t.IsAlive(), 0);
+    DestroyWindow(h);
 }
 
 } // namespace

@@ -67,11 +67,37 @@ HWND CWnd::SetParent(HWND newParent) { return ::SetParent(m_hWnd, newParent); }
 BOOL CWnd::ShowWindow(int command)
 {
     const BOOL wasVisible = isVisible();
-    if (command == SW_HIDE)
-        hide();
-    else if (m_hWnd && ::GetParent(m_hWnd) != HWND_MESSAGE)
-        show();
+    ApplyShowCommand(static_cast<UINT>(command));
     return wasVisible;
+}
+
+void CWnd::ApplyShowCommand(UINT command)
+{
+    if (command == SW_HIDE) {
+        hide();
+        return;
+    }
+    if (!m_hWnd || ::GetParent(m_hWnd) == HWND_MESSAGE)
+        return;
+    switch (command) {
+    case SW_SHOWMAXIMIZED:
+        showMaximized();
+        break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE:
+    case SW_FORCEMINIMIZE:
+        showMinimized();
+        break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE:
+    case SW_SHOWDEFAULT:
+        showNormal();
+        break;
+    default: // SW_SHOW, SW_SHOWNA, SW_SHOWNOACTIVATE keep the state
+        show();
+        break;
+    }
 }
 
 BOOL CWnd::IsWindowVisible() const { return m_hWnd ? ::IsWindowVisible(m_hWnd) : FALSE; }
@@ -134,5 +160,38 @@ bool CWnd::TargetRect(RECT* rect) const
 bool CWnd::TargetClientRect(RECT* rect) const
 {
     *rect = RECT{0, 0, width(), height()};
+    return true;
+}
+
+bool CWnd::TargetPlacement(WINDOWPLACEMENT* wp) const
+{
+    const Qt::WindowStates state = windowState();
+    *wp = WINDOWPLACEMENT{};
+    if (state & Qt::WindowMinimized) {
+        wp->showCmd = SW_SHOWMINIMIZED;
+        if (state & Qt::WindowMaximized)
+            wp->flags = WPF_RESTORETOMAXIMIZED;
+    } else {
+        wp->showCmd = state & Qt::WindowMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+    }
+    // Icon and maximised positions are the window manager's business here.
+    wp->ptMinPosition = POINT{-1, -1};
+    wp->ptMaxPosition = POINT{-1, -1};
+    QRect normal = isWindow() ? normalGeometry() : geometry();
+    if (!normal.isValid())
+        normal = geometry();
+    wp->rcNormalPosition =
+        RECT{normal.left(), normal.top(), normal.left() + normal.width(), normal.top() + normal.height()};
+    return true;
+}
+
+bool CWnd::SetTargetPlacement(const WINDOWPLACEMENT& wp)
+{
+    const RECT& r = wp.rcNormalPosition;
+    // The normal rectangle applies to the restored window; the show command then maximises or minimises.
+    if (isWindow())
+        setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    ApplyShowCommand(wp.showCmd);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "win32/Message.h"
 
 #include "win32/LastError.h"
+#include "win32/Thread.h"
 
 #include <QAbstractEventDispatcher>
 #include <QMetaObject>
@@ -10,7 +11,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -21,13 +25,68 @@ MessageTarget::~MessageTarget() = default;
 
 namespace {
 
+struct ThreadQueue;
+
+// A SendMessage from another thread, waiting in its owner thread's queue until that thread runs it.
+struct SentCall
+{
+    HWND hWnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    std::shared_ptr<ThreadQueue> sender; // guards `done` and `result`, and is woken when they change
+    bool done = false;
+    LRESULT result = 0;
+};
+
+// The messages sent to one thread's windows by other threads.
+struct ThreadQueue
+{
+    std::mutex mutex;
+    std::condition_variable cv; // woken for an answer to this thread's own call or for a new incoming one
+    std::deque<std::shared_ptr<SentCall>> incoming;
+    bool alive = true;
+};
+
+void answer(SentCall& call, LRESULT result)
+{
+    std::lock_guard lock(call.sender->mutex);
+    call.result = result;
+    call.done = true;
+    call.sender->cv.notify_all();
+}
+
+// Answers what is still queued with 0 when the thread ends, and refuses later sends to it.
+struct QueueHolder
+{
+    std::shared_ptr<ThreadQueue> queue = std::make_shared<ThreadQueue>();
+    ~QueueHolder()
+    {
+        std::deque<std::shared_ptr<SentCall>> left;
+        {
+            std::lock_guard lock(queue->mutex);
+            queue->alive = false;
+            left.swap(queue->incoming);
+        }
+        for (auto& call : left)
+            answer(*call, 0);
+    }
+};
+
+const std::shared_ptr<ThreadQueue>& currentQueue()
+{
+    thread_local QueueHolder holder;
+    return holder.queue;
+}
+
 struct Entry
 {
     MessageTarget* target = nullptr;
     HWND parent = nullptr;
     std::thread::id owner;
     QPointer<QThread> ownerThread;
-    QObject* context = nullptr; // lives on the owner thread; queued calls are delivered through it
+    QObject* context = nullptr;         // lives on the owner thread; queued calls are delivered through it
+    std::shared_ptr<ThreadQueue> queue; // the owner thread's sent messages
 };
 
 // Handles are never reused, so a stale handle can never reach a newer window.
@@ -81,6 +140,57 @@ bool threadCanReceive(const Entry& e)
     return t && !t->isFinished() && t->eventDispatcher() != nullptr;
 }
 
+// Runs the messages other threads have sent to the calling thread's windows (what PeekMessage with
+// PM_NOREMOVE does); posted messages stay queued.
+void pumpSentMessages()
+{
+    const std::shared_ptr<ThreadQueue>& queue = currentQueue();
+    for (;;) {
+        std::shared_ptr<SentCall> call;
+        {
+            std::lock_guard lock(queue->mutex);
+            if (queue->incoming.empty())
+                return;
+            call = std::move(queue->incoming.front());
+            queue->incoming.pop_front();
+        }
+        answer(*call, deliver(call->hWnd, call->message, call->wParam, call->lParam));
+    }
+}
+
+// Answers with 0 the calls still queued for a window that the calling thread has just destroyed.
+void dropSentMessages(HWND h)
+{
+    std::deque<std::shared_ptr<SentCall>> dropped;
+    {
+        const std::shared_ptr<ThreadQueue>& queue = currentQueue();
+        std::lock_guard lock(queue->mutex);
+        auto keep = std::stable_partition(queue->incoming.begin(), queue->incoming.end(),
+                                          [h](const auto& call) { return call->hWnd != h; });
+        dropped.assign(std::make_move_iterator(keep), std::make_move_iterator(queue->incoming.end()));
+        queue->incoming.erase(keep, queue->incoming.end());
+    }
+    for (auto& call : dropped)
+        answer(*call, 0);
+}
+
+[[maybe_unused]] const bool g_pumpInstalled = [] {
+    SetSentMessagePump(&pumpSentMessages);
+    return true;
+}();
+
+// The target of a window that the calling thread owns, or null (last error set).
+MessageTarget* ownTarget(HWND hWnd)
+{
+    std::lock_guard lock(table().mutex);
+    auto it = table().entries.find(key(hWnd));
+    if (it == table().entries.end() || it->second.owner != std::this_thread::get_id()) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return nullptr;
+    }
+    return it->second.target;
+}
+
 } // namespace
 
 HWND CreateMessageHandle(MessageTarget* target, HWND parent)
@@ -103,6 +213,7 @@ HWND CreateMessageHandle(MessageTarget* target, HWND parent)
     e.owner = std::this_thread::get_id();
     e.ownerThread = QThread::currentThread();
     e.context = context;
+    e.queue = currentQueue();
     const std::uintptr_t h = t.next;
     t.next += 2;
     t.entries.emplace(h, e);
@@ -150,26 +261,43 @@ HWND GetDesktopWindow() { return desktop(); }
 
 BOOL GetWindowRect(HWND hWnd, LPRECT rect)
 {
-    if (!rect || !IsWindowOnCurrentThread(hWnd)) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return FALSE;
-    }
-    MessageTarget* target = GetMessageTarget(hWnd);
+    MessageTarget* target = rect ? ownTarget(hWnd) : nullptr;
     return target && target->TargetRect(rect) ? TRUE : FALSE;
 }
 
 BOOL GetClientRect(HWND hWnd, LPRECT rect)
 {
-    if (!rect || !IsWindowOnCurrentThread(hWnd)) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return FALSE;
-    }
-    MessageTarget* target = GetMessageTarget(hWnd);
+    MessageTarget* target = rect ? ownTarget(hWnd) : nullptr;
     RECT rc{};
     if (!target || !target->TargetClientRect(&rc))
         return FALSE;
     *rect = rc;
     return TRUE;
+}
+
+BOOL GetWindowPlacement(HWND hWnd, WINDOWPLACEMENT* wp)
+{
+    MessageTarget* target = wp ? ownTarget(hWnd) : nullptr;
+    WINDOWPLACEMENT placement{};
+    if (!target || !target->TargetPlacement(&placement))
+        return FALSE;
+    placement.length = win32::kWindowPlacementBytes;
+    *wp = placement;
+    return TRUE;
+}
+
+BOOL SetWindowPlacement(HWND hWnd, const WINDOWPLACEMENT* wp)
+{
+    MessageTarget* target = wp ? ownTarget(hWnd) : nullptr;
+    if (!target)
+        return FALSE;
+    const RECT& r = wp->rcNormalPosition;
+    if (wp->length != win32::kWindowPlacementBytes || wp->showCmd > SW_FORCEMINIMIZE || r.right < r.left ||
+        r.bottom < r.top) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    return target->SetTargetPlacement(*wp) ? TRUE : FALSE;
 }
 
 HWND GetParent(HWND hWnd)
@@ -241,15 +369,16 @@ BOOL DestroyWindow(HWND hWnd)
         context = it->second.context;
         table().entries.erase(it);
     }
-    // Deleting the context drops queued messages and releases senders still waiting on them.
+    // Deleting the context drops queued posts; senders still waiting get 0.
     delete context;
+    dropSentMessages(hWnd);
     callProc(target, WM_NCDESTROY, 0, 0);
     return TRUE;
 }
 
 LRESULT SendMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    QObject* context = nullptr;
+    std::shared_ptr<SentCall> call;
     {
         std::lock_guard lock(table().mutex);
         auto it = table().entries.find(key(hWnd));
@@ -263,16 +392,35 @@ LRESULT SendMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
                 SetLastError(ERROR_INVALID_WINDOW_HANDLE);
                 return 0;
             }
-            context = it->second.context;
+            call = std::make_shared<SentCall>(SentCall{hWnd, message, wParam, lParam, currentQueue()});
+            ThreadQueue& owner = *it->second.queue;
+            {
+                std::lock_guard queueLock(owner.mutex);
+                if (!owner.alive) {
+                    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+                    return 0;
+                }
+                owner.incoming.push_back(call);
+                owner.cv.notify_all();
+            }
+            // Wakes the owner's event loop; a pump that runs first leaves it nothing to do.
+            QMetaObject::invokeMethod(it->second.context, &pumpSentMessages, Qt::QueuedConnection);
         }
     }
-    if (!context)
+    if (!call)
         return deliver(hWnd, message, wParam, lParam);
-    LRESULT result = 0;
-    QMetaObject::invokeMethod(
-        context, [=] { return deliver(hWnd, message, wParam, lParam); }, Qt::BlockingQueuedConnection,
-        &result);
-    return result;
+    ThreadQueue& self = *call->sender;
+    std::unique_lock lock(self.mutex);
+    while (!call->done) {
+        if (!self.incoming.empty()) {
+            lock.unlock();
+            pumpSentMessages();
+            lock.lock();
+            continue;
+        }
+        self.cv.wait(lock);
+    }
+    return call->result;
 }
 
 BOOL PostMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)

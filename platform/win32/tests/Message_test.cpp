@@ -1,6 +1,7 @@
 #include "win32/Message.h"
 
 #include "win32/LastError.h"
+#include "win32/Thread.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -163,4 +164,57 @@ TEST(Message, RegisteredMessagesKeepTheirIdPerName)
     EXPECT_EQ(RegisterWindowMessage("CLQSerialWnd_DefaultComMsg"), a);
     EXPECT_EQ(RegisterWindowMessageA(""), 0u);
     EXPECT_EQ(RegisterWindowMessageA(nullptr), 0u);
+}
+
+TEST(Message, ThreadsThatSendToEachOtherAnswerWhileTheyWait)
+{
+    app();
+    Recorder mainWindow;
+    mainWindow.answer = 100;
+    HWND m = CreateMessageHandle(&mainWindow, nullptr);
+
+    // A window on a second thread that asks the main thread's window before it answers.
+    struct Relay : MessageTarget
+    {
+        HWND back = nullptr;
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM) override
+        {
+            if (message != WM_USER + 4)
+                return 0;
+            return SendMessageA(back, WM_USER + 5, wParam, 0) + static_cast<LRESULT>(wParam);
+        }
+    } relay;
+    relay.back = m;
+    QThread thread;
+    thread.start();
+    QObject onThread;
+    onThread.moveToThread(&thread);
+    HWND r = nullptr;
+    QMetaObject::invokeMethod(
+        &onThread, [&] { r = CreateMessageHandle(&relay, nullptr); }, Qt::BlockingQueuedConnection);
+    ASSERT_TRUE(r);
+
+    // The main thread runs no event loop here: only its wait inside SendMessage can answer the relay.
+    EXPECT_EQ(SendMessageA(r, WM_USER + 4, 3, 0), 103);
+    ASSERT_EQ(mainWindow.calls.size(), 1u);
+    EXPECT_EQ(mainWindow.calls[0].message, WM_USER + 5u);
+    EXPECT_EQ(mainWindow.calls[0].thread, std::this_thread::get_id());
+
+    // A pump answers what is waiting and leaves posted messages queued.
+    std::atomic<LRESULT> got{0};
+    std::thread sender([&] { got = SendMessageA(m, WM_USER + 6, 0, 0); });
+    EXPECT_TRUE(PostMessageA(m, WM_USER + 7, 0, 0));
+    while (got.load() == 0)
+        PumpSentMessages();
+    sender.join();
+    EXPECT_EQ(got.load(), 100);
+    EXPECT_EQ(mainWindow.calls.back().message, WM_USER + 6u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mainWindow.calls.back().message, WM_USER + 7u);
+
+    QMetaObject::invokeMethod(
+        &onThread, [&] { DestroyWindow(r); }, Qt::BlockingQueuedConnection);
+    thread.quit();
+    thread.wait();
+    DestroyWindow(m);
 }

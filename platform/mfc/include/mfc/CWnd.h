@@ -10,10 +10,6 @@
 
 #include <QWidget>
 
-constexpr int SW_HIDE = 0;
-constexpr int SW_SHOWNORMAL = 1;
-constexpr int SW_SHOW = 5;
-
 class MFCLAYER_EXPORT CWnd : public QWidget, public CObject, public MessageTarget
 {
     DECLARE_DYNAMIC(CWnd)
@@ -45,6 +41,7 @@ public:
 
     // Re-parents the handle (HWND_MESSAGE makes it a message-only window); the previous parent.
     HWND SetParent(HWND newParent);
+    // SW_ show commands; a message-only window is never shown. The previous visibility.
     BOOL ShowWindow(int command);
     BOOL IsWindowVisible() const;
     void GetWindowRect(LPRECT rect) const;
@@ -67,8 +64,11 @@ protected:
     QObject* TargetObject() override { return this; }
     bool TargetRect(RECT* rect) const override;
     bool TargetClientRect(RECT* rect) const override;
+    bool TargetPlacement(WINDOWPLACEMENT* wp) const override;
+    bool SetTargetPlacement(const WINDOWPLACEMENT& wp) override;
 
 private:
+    void ApplyShowCommand(UINT command);
     BOOL CreateHandle(LPCSTR windowName, DWORD style, const RECT& rect, HWND parent, UINT id);
 
     UINT m_nID = 0;

@@ -7,6 +7,7 @@
 #include "win32layer_export.h"
 
 #include "win32/Types.h"
+#include "win32/WindowPlacement.h"
 
 class QObject;
 
@@ -46,6 +47,11 @@ public:
     virtual bool TargetRect(RECT* /*rect*/) const { return false; }
     // The client area in client coordinates (left and top 0); false when it has none.
     virtual bool TargetClientRect(RECT* /*rect*/) const { return false; }
+    // The show state and the normal (restored) rectangle, in screen coordinates for top-level windows
+    // and parent client coordinates for children; false when the target has no placement.
+    virtual bool TargetPlacement(WINDOWPLACEMENT* /*wp*/) const { return false; }
+    // Moves and sizes the target to the normal rectangle and applies the show command.
+    virtual bool SetTargetPlacement(const WINDOWPLACEMENT& /*wp*/) { return false; }
 };
 
 // Gives `target` a new handle owned by the calling thread. `parent` may be null, the desktop,
@@ -68,11 +74,19 @@ WIN32LAYER_EXPORT HWND GetParent(HWND hWnd);
 WIN32LAYER_EXPORT BOOL GetWindowRect(HWND hWnd, LPRECT rect);
 // The client area in client coordinates (owner thread only); rect unchanged on failure.
 WIN32LAYER_EXPORT BOOL GetClientRect(HWND hWnd, LPRECT rect);
+// The window's show state and normal rectangle (owner thread only); sets length to 44.
+WIN32LAYER_EXPORT BOOL GetWindowPlacement(HWND hWnd, WINDOWPLACEMENT* wp);
+// Moves, sizes and shows the window as the placement says (owner thread only). Fails with
+// ERROR_INVALID_PARAMETER unless length is 44, the show command is known and the rectangle is not inverted.
+WIN32LAYER_EXPORT BOOL SetWindowPlacement(HWND hWnd, const WINDOWPLACEMENT* wp);
 // True when the calling thread owns the window (it is the thread whose loop runs its procedure).
 WIN32LAYER_EXPORT BOOL IsWindowOnCurrentThread(HWND hWnd);
 
 // Runs the window procedure and returns its result; 0 for an invalid handle or a window destroyed
-// before its thread got to the message. From another thread it blocks until the owner thread answers.
+// before its thread got to the message. From another thread it blocks until the owner thread answers:
+// the owner runs it from its event loop or from PumpSentMessages (win32/Thread.h) while it waits for
+// something else, and a sender runs the messages sent to its own windows while it waits, so two threads
+// that send to each other cannot lock each other.
 WIN32LAYER_EXPORT LRESULT SendMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Queues the message on the owner thread's event loop. FALSE for an invalid handle.
 WIN32LAYER_EXPORT BOOL PostMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
