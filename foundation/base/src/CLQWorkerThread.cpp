@@ -1,7 +1,11 @@
 #include "CLQWorkerThread.h"
 
+#include <mfc/MessageBox.h>
 #include <win32/Handle.h>
 #include <win32/Thread.h>
+
+#include <QCoreApplication>
+#include <QMetaObject>
 
 #include <cstdio>
 #include <memory>
@@ -14,8 +18,15 @@ struct StartRecord
     void* context;
 };
 
-// The framework's message box is not reachable from this library's threads; the message goes to the log.
-void reportCriticalError() { std::fputs("Critical Error!\n", stderr); }
+// The box is shown on the UI thread and not waited for: the owner may be inside Stop waiting for this
+// thread, and an OK box has no answer to wait for. The log line stays for programs without a UI.
+void reportCriticalError()
+{
+    std::fputs("Critical Error!\n", stderr);
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            app, [] { AfxMessageBox("Critical Error!", MB_OK); }, Qt::QueuedConnection);
+}
 
 // The object whose body runs on this thread.
 thread_local const CLQWorkerThread* t_running = nullptr;

@@ -2,6 +2,7 @@
 
 #include "TestApp.h"
 
+#include <mfc/MessageBox.h>
 #include <win32/Message.h>
 #include <win32/Thread.h>
 
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -134,6 +136,14 @@ public:
 
 TEST(CLQWorkerThread, ExceptionInTheBodyStillRunsTheCleanUp)
 {
+    TestApp();
+    std::vector<MessageBoxRequest> boxes;
+    std::vector<std::thread::id> boxThreads;
+    SetMessageBoxHook([&](const MessageBoxRequest& r) {
+        boxes.push_back(r);
+        boxThreads.push_back(std::this_thread::get_id());
+        return IDOK;
+    });
     Thrower t(nullptr);
     t.Start();
     ASSERT_TRUE(waitFor([&] { return t.IsAlive() == 0; }));
@@ -147,6 +157,18 @@ TEST(CLQWorkerThread, ExceptionInTheBodyStillRunsTheCleanUp)
     self->setAutoDelete();
     self->Start();
     EXPECT_TRUE(waitFor([&] { return deleted.load(); }));
+
+    // Each failure reaches the user through the application's message box on the UI thread.
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (boxes.size() < 3 && std::chrono::steady_clock::now() < end)
+        QCoreApplication::processEvents();
+    SetMessageBoxHook({});
+    ASSERT_EQ(boxes.size(), 3u);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_EQ(boxes[i].text, "Critical Error!");
+        EXPECT_EQ(boxes[i].type & MB_TYPEMASK, MB_OK);
+        EXPECT_EQ(boxThreads[i], std::this_thread::get_id());
+    }
 }
 
 class AutoDeleting : public CLQWorkerThread
