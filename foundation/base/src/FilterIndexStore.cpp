@@ -1,7 +1,21 @@
 #include "FilterIndexStore.h"
 
-// The per-user registry store is not part of this library yet: nothing is remembered until it is,
-// which is what a missing key gives.
-bool ReadFilterIndex(const char*, const char*, DWORD&) { return false; }
+#include "CLQRegistry.h"
 
-void WriteFilterIndex(const char*, const char*, DWORD) {}
+bool ReadFilterIndex(const char* key, const char* valueName, DWORD& index)
+{
+    CLQRegistry reg;
+    DWORD value = 0;
+    if (!reg.OpenKey(CLQRegistry::HKeyCurrentUser, key) || !reg.GetValue(valueName, value))
+        return false;
+    index = value;
+    return true;
+}
+
+void WriteFilterIndex(const char* key, const char* valueName, DWORD index)
+{
+    // The owner creates the key; a dialog only remembers its filter where one exists.
+    CLQRegistry reg;
+    if (reg.OpenKey(CLQRegistry::HKeyCurrentUser, key))
+        reg.SetValue(valueName, index);
+}

@@ -1,5 +1,7 @@
 #include "CLQFileDialog.h"
 
+#include "CLQRegistry.h"
+#include "RegistryFixture.h"
 #include "TestApp.h"
 
 #include <mfc/Exceptions.h>
@@ -74,4 +76,64 @@ TEST_F(FileDialogTest, SaveStartsWithTheInitialFile)
     });
     ASSERT_EQ(dlg.Save(), IDOK);
     EXPECT_EQ(dlg.GetPathName(), CString(dir.filePath("report.txt").toStdString()));
+}
+
+namespace {
+
+struct RememberedFilterTest : TempRegistry
+{
+    void SetUp() override
+    {
+        TempRegistry::SetUp();
+        TestApp();
+    }
+    void TearDown() override
+    {
+        CFileDialog::SetTestHook({});
+        TempRegistry::TearDown();
+    }
+};
+
+constexpr const char* kKey = "SOFTWARE\\Maker\\Product\\Dialogs";
+
+} // namespace
+
+TEST_F(RememberedFilterTest, TheLastFilterChosenIsShownNextTime)
+{
+    CLQRegistry reg;
+    ASSERT_EQ(reg.CreateKey(CLQRegistry::HKeyCurrentUser, kKey), 1);
+    ASSERT_EQ(reg.SetValue("Image format", DWORD(2)), 1);
+    reg.CloseKey();
+
+    CLQFileDialog dlg("", "Bitmap|*.bmp|Tiff|*.tif|All|*.*||", "");
+    dlg.SetRootKey(kKey);
+    QString shown;
+    CFileDialog::SetTestHook([&](QFileDialog& d) {
+        shown = d.selectedNameFilter();
+        d.selectNameFilter("All (*.*)");
+        return IDCANCEL; // remembered whatever the result
+    });
+    EXPECT_EQ(dlg.Open("Image format"), IDCANCEL);
+    EXPECT_EQ(shown, QStringLiteral("Tiff (*.tif)"));
+
+    ASSERT_EQ(reg.OpenKey(CLQRegistry::HKeyCurrentUser, kKey), 1);
+    DWORD index = 0;
+    ASSERT_EQ(reg.GetValue("Image format", index), 1);
+    EXPECT_EQ(index, 3u);
+}
+
+TEST_F(RememberedFilterTest, AMissingKeyShowsTheFirstFilterAndRemembersNothing)
+{
+    CLQFileDialog dlg("", "Bitmap|*.bmp|Tiff|*.tif||", "");
+    dlg.SetRootKey(kKey);
+    QString shown;
+    CFileDialog::SetTestHook([&](QFileDialog& d) {
+        shown = d.selectedNameFilter();
+        d.selectNameFilter("Tiff (*.tif)");
+        return IDCANCEL;
+    });
+    EXPECT_EQ(dlg.Save("Image format"), IDCANCEL);
+    EXPECT_EQ(shown, QStringLiteral("Bitmap (*.bmp)"));
+    CLQRegistry reg;
+    EXPECT_EQ(reg.OpenKey(CLQRegistry::HKeyCurrentUser, kKey), 0);
 }
