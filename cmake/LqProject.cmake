@@ -1,6 +1,7 @@
 # Project-wide helpers: every library, module and test goes through these so that each CMakeLists.txt
 # stays a few lines and all targets share warnings, visibility and sanitizer settings.
 include(GenerateExportHeader)
+set(LQ_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 add_compile_options(-Wall -Wextra)
 if(LQ_SANITIZE)
@@ -30,7 +31,65 @@ function(lq_add_library NAME)
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${NAME} PUBLIC ${A_DEPENDS} PRIVATE ${A_PRIVATE_DEPENDS})
+  lq_add_version_record(${NAME})
   set_property(GLOBAL APPEND PROPERTY LQ_DELIVERABLES ${NAME})
+endfunction()
+
+set(LQ_COMPANY_NAME "MORWENA" CACHE STRING "Company name in the modules' version information")
+
+# lq_add_version_record(<target> [VERSION a.b.c.d] [DESCRIPTION text])
+# Embeds the version information (fixed version words and the texts of one translation, US English in
+# UTF-8) that GetFileVersionInfo reads, in place of a Windows version resource. VERSION defaults to the
+# project's version.
+function(lq_add_version_record TARGET)
+  cmake_parse_arguments(A "" "VERSION;DESCRIPTION" "" ${ARGN})
+  if(NOT A_VERSION)
+    set(A_VERSION ${PROJECT_VERSION})
+  endif()
+  if(NOT A_DESCRIPTION)
+    set(A_DESCRIPTION ${TARGET})
+  endif()
+  string(REPLACE "." ";" parts "${A_VERSION}")
+  list(APPEND parts 0 0 0 0)
+  list(SUBLIST parts 0 4 parts)
+  list(GET parts 0 v0)
+  list(GET parts 1 v1)
+  list(GET parts 2 v2)
+  list(GET parts 3 v3)
+  math(EXPR LQ_VR_VERSION_MS "(${v0} << 16) | ${v1}" OUTPUT_FORMAT HEXADECIMAL)
+  math(EXPR LQ_VR_VERSION_LS "(${v2} << 16) | ${v3}" OUTPUT_FORMAT HEXADECIMAL)
+  get_target_property(type ${TARGET} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    set(LQ_VR_FILE_TYPE 1) # VFT_APP
+  else()
+    set(LQ_VR_FILE_TYPE 2) # VFT_DLL
+  endif()
+  set(LQ_VR_TARGET ${TARGET})
+  set(version "${v0}.${v1}.${v2}.${v3}")
+  set(LQ_VR_STRINGS "")
+  foreach(pair
+      "CompanyName=${LQ_COMPANY_NAME}"
+      "FileDescription=${A_DESCRIPTION}"
+      "FileVersion=${version}"
+      "InternalName=${TARGET}"
+      "LegalCopyright=Copyright (C) ${LQ_COMPANY_NAME}"
+      "OriginalFileName=$<TARGET_FILE_NAME:${TARGET}>"
+      "ProductName=${PROJECT_NAME}"
+      "ProductVersion=${version}")
+    string(FIND "${pair}" "=" at)
+    string(SUBSTRING "${pair}" 0 ${at} key)
+    math(EXPR at "${at} + 1")
+    string(SUBSTRING "${pair}" ${at} -1 value)
+    string(REPLACE "\\" "\\\\" value "${value}")
+    string(REPLACE "\"" "\\\"" value "${value}")
+    # Separate literals, so a value starting with a digit never extends the "\0" escape.
+    string(APPEND LQ_VR_STRINGS " \"${key}\" \"\\0\" \"${value}\" \"\\0\"")
+  endforeach()
+  set(configured ${CMAKE_CURRENT_BINARY_DIR}/version/${TARGET}_version.cpp.in)
+  set(generated ${CMAKE_CURRENT_BINARY_DIR}/version/${TARGET}_version.cpp)
+  configure_file(${LQ_CMAKE_DIR}/VersionRecord.cpp.in ${configured} @ONLY)
+  file(GENERATE OUTPUT ${generated} INPUT ${configured})
+  target_sources(${TARGET} PRIVATE ${generated})
 endfunction()
 
 # lq_add_test(<library> SOURCES ... [DEPENDS ...]): one GoogleTest executable <library>_test per library.
