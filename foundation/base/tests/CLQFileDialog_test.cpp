@@ -96,6 +96,22 @@ struct RememberedFilterTest : TempRegistry
 
 constexpr const char* kKey = "SOFTWARE\\Maker\\Product\\Dialogs";
 
+// Runs a dialog that remembers its filter as "Image format" under kKey, answered by a person who notes
+// the filter it shows, picks `pick` and cancels (the filter is remembered whatever the result).
+QString runRemembering(bool open, const char* filters, const char* pick)
+{
+    CLQFileDialog dlg("", filters, "");
+    dlg.SetRootKey(kKey);
+    QString shown;
+    CFileDialog::SetTestHook([&shown, pick](QFileDialog& d) {
+        shown = d.selectedNameFilter();
+        d.selectNameFilter(QString::fromUtf8(pick));
+        return IDCANCEL;
+    });
+    EXPECT_EQ(open ? dlg.Open("Image format") : dlg.Save("Image format"), IDCANCEL);
+    return shown;
+}
+
 } // namespace
 
 TEST_F(RememberedFilterTest, TheLastFilterChosenIsShownNextTime)
@@ -105,16 +121,8 @@ TEST_F(RememberedFilterTest, TheLastFilterChosenIsShownNextTime)
     ASSERT_EQ(reg.SetValue("Image format", DWORD(2)), 1);
     reg.CloseKey();
 
-    CLQFileDialog dlg("", "Bitmap|*.bmp|Tiff|*.tif|All|*.*||", "");
-    dlg.SetRootKey(kKey);
-    QString shown;
-    CFileDialog::SetTestHook([&](QFileDialog& d) {
-        shown = d.selectedNameFilter();
-        d.selectNameFilter("All (*.*)");
-        return IDCANCEL; // remembered whatever the result
-    });
-    EXPECT_EQ(dlg.Open("Image format"), IDCANCEL);
-    EXPECT_EQ(shown, QStringLiteral("Tiff (*.tif)"));
+    EXPECT_EQ(runRemembering(true, "Bitmap|*.bmp|Tiff|*.tif|All|*.*||", "All (*.*)"),
+              QStringLiteral("Tiff (*.tif)"));
 
     ASSERT_EQ(reg.OpenKey(CLQRegistry::HKeyCurrentUser, kKey), 1);
     DWORD index = 0;
@@ -124,16 +132,8 @@ TEST_F(RememberedFilterTest, TheLastFilterChosenIsShownNextTime)
 
 TEST_F(RememberedFilterTest, AMissingKeyShowsTheFirstFilterAndRemembersNothing)
 {
-    CLQFileDialog dlg("", "Bitmap|*.bmp|Tiff|*.tif||", "");
-    dlg.SetRootKey(kKey);
-    QString shown;
-    CFileDialog::SetTestHook([&](QFileDialog& d) {
-        shown = d.selectedNameFilter();
-        d.selectNameFilter("Tiff (*.tif)");
-        return IDCANCEL;
-    });
-    EXPECT_EQ(dlg.Save("Image format"), IDCANCEL);
-    EXPECT_EQ(shown, QStringLiteral("Bitmap (*.bmp)"));
+    EXPECT_EQ(runRemembering(false, "Bitmap|*.bmp|Tiff|*.tif||", "Tiff (*.tif)"),
+              QStringLiteral("Bitmap (*.bmp)"));
     CLQRegistry reg;
     EXPECT_EQ(reg.OpenKey(CLQRegistry::HKeyCurrentUser, kKey), 0);
 }
