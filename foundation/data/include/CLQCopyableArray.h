@@ -7,8 +7,7 @@
 
 namespace lq {
 
-template <class TYPE, class ARG_TYPE>
-class CopyableArray : public CArray<TYPE, ARG_TYPE>
+template <class TYPE, class ARG_TYPE> class CopyableArray : public CArray<TYPE, ARG_TYPE>
 {
 public:
     CopyableArray() = default;

@@ -17,12 +17,11 @@ concept Scalar = std::is_arithmetic_v<S> && !std::is_same_v<S, bool>;
 
 // The three element types: integral operands act as int, float as float, other floating types as double.
 template <class S>
-using ElementOf =
-    std::conditional_t<std::is_integral_v<S>, int, std::conditional_t<std::is_same_v<S, float>, float, double>>;
+using ElementOf = std::conditional_t<std::is_integral_v<S>, int,
+                                     std::conditional_t<std::is_same_v<S, float>, float, double>>;
 
 // The wider of two element types, ordered int, float, double.
-template <class A, class B>
-using Wider = std::common_type_t<A, B>;
+template <class A, class B> using Wider = std::common_type_t<A, B>;
 
 inline int SaturateToInt(double v)
 {
@@ -41,9 +40,18 @@ inline int Nearest(double v) { return SaturateToInt(std::round(v)); }
 // 2.7 -> 2, -2.7 -> -2.
 inline int TowardZero(double v) { return SaturateToInt(std::trunc(v)); }
 
-inline int WrapAdd(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b)); }
-inline int WrapSub(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b)); }
-inline int WrapMul(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b)); }
+inline int WrapAdd(int a, int b)
+{
+    return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+inline int WrapSub(int a, int b)
+{
+    return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+inline int WrapMul(int a, int b)
+{
+    return static_cast<int>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}
 // Truncating division; a zero divisor leaves the dividend (the callers never divide by 0).
 inline int SafeDiv(int a, int b)
 {
@@ -55,8 +63,7 @@ inline int SafeDiv(int a, int b)
 }
 
 // Element conversion with the nearest rule into int, nearest float, exact double.
-template <class To, class From>
-To Convert(From v)
+template <class To, class From> To Convert(From v)
 {
     if constexpr (std::is_integral_v<To> && std::is_floating_point_v<From>)
         return static_cast<To>(Nearest(static_cast<double>(v)));
@@ -65,8 +72,7 @@ To Convert(From v)
 }
 
 // Element conversion with the toward-zero rule into int.
-template <class To, class From>
-To ConvertTruncating(From v)
+template <class To, class From> To ConvertTruncating(From v)
 {
     if constexpr (std::is_integral_v<To> && std::is_floating_point_v<From>)
         return static_cast<To>(TowardZero(static_cast<double>(v)));
@@ -75,24 +81,21 @@ To ConvertTruncating(From v)
 }
 
 // a + b and a - b in the element type E, wrapping for int.
-template <class E>
-E Add(E a, E b)
+template <class E> E Add(E a, E b)
 {
     if constexpr (std::is_integral_v<E>)
         return WrapAdd(a, b);
     else
         return a + b;
 }
-template <class E>
-E Sub(E a, E b)
+template <class E> E Sub(E a, E b)
 {
     if constexpr (std::is_integral_v<E>)
         return WrapSub(a, b);
     else
         return a - b;
 }
-template <class E>
-E Mul(E a, E b)
+template <class E> E Mul(E a, E b)
 {
     if constexpr (std::is_integral_v<E>)
         return WrapMul(a, b);

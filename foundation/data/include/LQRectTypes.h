@@ -26,39 +26,33 @@ class LQRectD;
 
 namespace lq {
 
-template <class E>
-struct RectClassOf;
-template <>
-struct RectClassOf<int>
+template <class E> struct RectClassOf;
+template <> struct RectClassOf<int>
 {
     using type = LQRect;
 };
-template <>
-struct RectClassOf<float>
+template <> struct RectClassOf<float>
 {
     using type = LQRectF;
 };
-template <>
-struct RectClassOf<double>
+template <> struct RectClassOf<double>
 {
     using type = LQRectD;
 };
-template <class E>
-using RectClass = typename RectClassOf<E>::type;
+template <class E> using RectClass = typename RectClassOf<E>::type;
 
 template <class R>
-concept AnyRect = requires { typename R::LQRectElement; };
+concept AnyRect = requires
+{
+    typename R::LQRectElement;
+};
 
 // Extents must exceed this for an intersection or union to count as non-empty.
-template <class E>
-constexpr E kRectEpsilon = E(0);
-template <>
-inline constexpr float kRectEpsilon<float> = FLT_EPSILON;
-template <>
-inline constexpr double kRectEpsilon<double> = DBL_EPSILON;
+template <class E> constexpr E kRectEpsilon = E(0);
+template <> inline constexpr float kRectEpsilon<float> = FLT_EPSILON;
+template <> inline constexpr double kRectEpsilon<double> = DBL_EPSILON;
 
-template <class Derived, class E>
-class RectBase
+template <class Derived, class E> class RectBase
 {
 public:
     using LQRectElement = E;
@@ -78,26 +72,17 @@ public:
 
     // Into the int class a floating origin's fraction goes into the extent: x 1.6, width 2.0 gives
     // X 2 and Width 3.
-    template <Scalar A>
-    RectBase(A x, A y, A width, A height)
-    {
-        SetRect(x, y, width, height);
-    }
+    template <Scalar A> RectBase(A x, A y, A width, A height) { SetRect(x, y, width, height); }
     RectBase(const P& origin, const S& extent) { SetRect(origin, extent); }
     RectBase(const P& corner1, const P& corner2) { SetRect(corner1, corner2); }
     template <AnyRect Q>
-        requires(!std::is_base_of_v<Derived, Q>)
-    RectBase(const Q& q)
-    {
-        SetRect(q.X, q.Y, q.Width, q.Height);
-    }
+    requires(!std::is_base_of_v<Derived, Q>) RectBase(const Q& q) { SetRect(q.X, q.Y, q.Width, q.Height); }
     RectBase(const Gdiplus::Rect& r) { SetRect(r.X, r.Y, r.Width, r.Height); }
     RectBase(const Gdiplus::RectF& r) { SetRect(r.X, r.Y, r.Width, r.Height); }
     RectBase(const RECT& r) { setFromRECT(r); }
 
     template <AnyRect Q>
-        requires(!std::is_base_of_v<Derived, Q>)
-    void operator=(const Q& q)
+    requires(!std::is_base_of_v<Derived, Q>) void operator=(const Q& q)
     {
         SetRect(q.X, q.Y, q.Width, q.Height);
     }
@@ -105,8 +90,7 @@ public:
     void operator=(const Gdiplus::RectF& r) { SetRect(r.X, r.Y, r.Width, r.Height); }
     void operator=(const RECT& r) { setFromRECT(r); }
 
-    template <Scalar A>
-    void SetRect(A x, A y, A width, A height)
+    template <Scalar A> void SetRect(A x, A y, A width, A height)
     {
         if constexpr (std::is_integral_v<E> && std::is_floating_point_v<A>) {
             const double dx = x, dy = y;
@@ -173,16 +157,8 @@ public:
             return P(static_cast<E>(X + Width * 0.5), static_cast<E>(Y + Height * 0.5));
     }
     S GetSize() const { return S(Width, Height); }
-    E GetWidth() const
-        requires std::is_floating_point_v<E>
-    {
-        return Width;
-    }
-    E GetHeight() const
-        requires std::is_floating_point_v<E>
-    {
-        return Height;
-    }
+    E GetWidth() const requires std::is_floating_point_v<E> { return Width; }
+    E GetHeight() const requires std::is_floating_point_v<E> { return Height; }
 
     // Only both extents exactly 0 count as empty: a 0 x 5 rectangle is not empty.
     int IsRectEmpty() const { return Width == 0 && Height == 0; }
@@ -233,14 +209,12 @@ public:
     void OffsetRect(const P& p) { OffsetRect(p.X, p.Y); }
     void OffsetRect(const S& s) { OffsetRect(s.Width, s.Height); }
     // Moves by the first two components; on LQRect a floating operand is truncated toward zero.
-    template <AnyValue V>
-    void operator+=(const V& v)
+    template <AnyValue V> void operator+=(const V& v)
     {
         X = moveComponent(X, v.Component(0), false);
         Y = moveComponent(Y, v.Component(1), false);
     }
-    template <AnyValue V>
-    void operator-=(const V& v)
+    template <AnyValue V> void operator-=(const V& v)
     {
         X = moveComponent(X, v.Component(0), true);
         Y = moveComponent(Y, v.Component(1), true);
@@ -253,18 +227,13 @@ public:
     void InflateRect(const Derived& m) { applyMargin(m, false); }
     void DeflateRect(E dx, E dy) { InflateRect(Sub(E(0), dx), Sub(E(0), dy)); }
     void DeflateRect(const S& s) { DeflateRect(s.Width, s.Height); }
-    void DeflateRect(E l, E t, E r, E b) { InflateRect(Sub(E(0), l), Sub(E(0), t), Sub(E(0), r), Sub(E(0), b)); }
+    void DeflateRect(E l, E t, E r, E b)
+    {
+        InflateRect(Sub(E(0), l), Sub(E(0), t), Sub(E(0), r), Sub(E(0), b));
+    }
     void DeflateRect(const Derived& m) { applyMargin(m, true); }
-    template <AnyRect Q>
-    void operator+=(const Q& m)
-    {
-        applyMargin(m, false);
-    }
-    template <AnyRect Q>
-    void operator-=(const Q& m)
-    {
-        applyMargin(m, true);
-    }
+    template <AnyRect Q> void operator+=(const Q& m) { applyMargin(m, false); }
+    template <AnyRect Q> void operator-=(const Q& m) { applyMargin(m, true); }
 
     // Stored even when empty (disjoint operands give a negative extent). Nonzero when both extents
     // exceed 0 (LQRect), FLT_EPSILON (LQRectF) or DBL_EPSILON (LQRectD).
@@ -331,30 +300,26 @@ public:
     }
 
     // Moved by a point or size; the class of the wider element.
-    template <AnyValue V>
-    RectClass<Wider<E, typename V::LQValueElement>> operator+(const V& v) const
+    template <AnyValue V> RectClass<Wider<E, typename V::LQValueElement>> operator+(const V& v) const
     {
         RectClass<Wider<E, typename V::LQValueElement>> r(self());
         r += v;
         return r;
     }
-    template <AnyValue V>
-    RectClass<Wider<E, typename V::LQValueElement>> operator-(const V& v) const
+    template <AnyValue V> RectClass<Wider<E, typename V::LQValueElement>> operator-(const V& v) const
     {
         RectClass<Wider<E, typename V::LQValueElement>> r(self());
         r -= v;
         return r;
     }
     // Inflated or deflated by a margin rectangle; the class of the wider element.
-    template <AnyRect Q>
-    RectClass<Wider<E, typename Q::LQRectElement>> operator+(const Q& m) const
+    template <AnyRect Q> RectClass<Wider<E, typename Q::LQRectElement>> operator+(const Q& m) const
     {
         RectClass<Wider<E, typename Q::LQRectElement>> r(self());
         r += m;
         return r;
     }
-    template <AnyRect Q>
-    RectClass<Wider<E, typename Q::LQRectElement>> operator-(const Q& m) const
+    template <AnyRect Q> RectClass<Wider<E, typename Q::LQRectElement>> operator-(const Q& m) const
     {
         RectClass<Wider<E, typename Q::LQRectElement>> r(self());
         r -= m;
@@ -362,16 +327,14 @@ public:
     }
 
     // All four components scaled, normalised: a negative factor mirrors the rectangle.
-    template <Scalar T>
-    RectClass<Wider<E, ElementOf<T>>> operator*(T s) const
+    template <Scalar T> RectClass<Wider<E, ElementOf<T>>> operator*(T s) const
     {
         using W = Wider<E, ElementOf<T>>;
         const W k = static_cast<W>(s);
         return RectClass<W>(Mul<W>(W(X), k), Mul<W>(W(Y), k), Mul<W>(W(Width), k), Mul<W>(W(Height), k));
     }
     // LQRect divided by anything gives an LQRectD.
-    template <Scalar T>
-    auto operator/(T s) const
+    template <Scalar T> auto operator/(T s) const
     {
         using SE = ElementOf<T>;
         using W = std::conditional_t<std::is_integral_v<E>, double, Wider<E, SE>>;
@@ -384,19 +347,10 @@ public:
         }
     }
     // In place, not normalised. On LQRect a floating factor gives the exact product truncated toward zero.
-    template <Scalar T>
-    void operator*=(T s)
-    {
-        scaleAll(s, false);
-    }
-    template <Scalar T>
-    void operator/=(T s)
-    {
-        scaleAll(s, true);
-    }
+    template <Scalar T> void operator*=(T s) { scaleAll(s, false); }
+    template <Scalar T> void operator/=(T s) { scaleAll(s, true); }
     // Each component v becomes nearest(m * (v / d)), an integer in every class; unchanged when m == d.
-    template <Scalar A>
-    Derived MulDiv(A m, A d) const
+    template <Scalar A> Derived MulDiv(A m, A d) const
     {
         if (m == d)
             return Derived(self());
@@ -407,17 +361,12 @@ public:
     }
 
     // Exact comparison of all four components in the wider element type.
-    template <AnyRect Q>
-    int operator==(const Q& q) const
+    template <AnyRect Q> int operator==(const Q& q) const
     {
         using W = Wider<E, typename Q::LQRectElement>;
         return W(X) == W(q.X) && W(Y) == W(q.Y) && W(Width) == W(q.Width) && W(Height) == W(q.Height);
     }
-    template <AnyRect Q>
-    int operator!=(const Q& q) const
-    {
-        return !(*this == q);
-    }
+    template <AnyRect Q> int operator!=(const Q& q) const { return !(*this == q); }
     int EqualRect(const Derived& r) const { return *this == r; }
 
     // left X, top Y, right X + Width, bottom Y + Height; the floating classes round each edge to nearest
@@ -451,8 +400,7 @@ private:
                Convert<E>(WrapSub(r.bottom, r.top)));
         NormalizeRect();
     }
-    template <class VE>
-    static E moveComponent(E a, VE b, bool subtract)
+    template <class VE> static E moveComponent(E a, VE b, bool subtract)
     {
         if constexpr (std::is_integral_v<E>) {
             const int d = ConvertTruncating<int>(b);
@@ -470,8 +418,7 @@ private:
         Height = Add(Height, dh);
         NormalizeRect();
     }
-    template <AnyRect Q>
-    void applyMargin(const Q& m, bool deflate)
+    template <AnyRect Q> void applyMargin(const Q& m, bool deflate)
     {
         using QE = typename Q::LQRectElement;
         E dx, dy, dw, dh;
@@ -497,8 +444,7 @@ private:
         else
             inflate(dx, dy, dw, dh);
     }
-    template <Scalar T>
-    void scaleAll(T s, bool divide)
+    template <Scalar T> void scaleAll(T s, bool divide)
     {
         using SE = ElementOf<T>;
         for (E* c : {&X, &Y, &Width, &Height}) {
@@ -518,16 +464,8 @@ private:
 } // namespace lq
 
 // A point or size plus a rectangle is the rectangle moved by it; minus moves it by the negated operand.
-template <lq::AnyValue V, lq::AnyRect R>
-auto operator+(const V& v, const R& r)
-{
-    return r + v;
-}
-template <lq::AnyValue V, lq::AnyRect R>
-auto operator-(const V& v, const R& r)
-{
-    return r - v;
-}
+template <lq::AnyValue V, lq::AnyRect R> auto operator+(const V& v, const R& r) { return r + v; }
+template <lq::AnyValue V, lq::AnyRect R> auto operator-(const V& v, const R& r) { return r - v; }
 
 class LQDATA_EXPORT LQRect : public lq::RectBase<LQRect, int>
 {

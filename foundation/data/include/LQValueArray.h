@@ -19,16 +19,21 @@
 
 namespace lq {
 
-enum class ArrayFamily { Points, Sizes, Rects };
+enum class ArrayFamily
+{
+    Points,
+    Sizes,
+    Rects
+};
 
 template <class A>
-concept AnyValueArray = requires {
+concept AnyValueArray = requires
+{
     typename A::LQArrayElement;
     A::kFamily;
 };
 
-template <class E, class Src>
-E ConvertElement(const Src& s)
+template <class E, class Src> E ConvertElement(const Src& s)
 {
     if constexpr (std::is_same_v<E, Gdiplus::Point>)
         return E(ConvertTruncating<int>(s.X), ConvertTruncating<int>(s.Y));
@@ -49,8 +54,7 @@ E ConvertElement(const Src& s)
 }
 
 // Exact component comparison; NaN never equal.
-template <class E>
-bool SameElement(const E& a, const E& b)
+template <class E> bool SameElement(const E& a, const E& b)
 {
     if constexpr (std::is_same_v<E, Gdiplus::Point> || std::is_same_v<E, Gdiplus::PointF>)
         return a.X == b.X && a.Y == b.Y;
@@ -62,8 +66,7 @@ bool SameElement(const E& a, const E& b)
         return a == b;
 }
 
-template <class E, ArrayFamily F>
-class ValueArray : public CArray<E, E>
+template <class E, ArrayFamily F> class ValueArray : public CArray<E, E>
 {
 public:
     using LQArrayElement = E;
@@ -73,8 +76,7 @@ public:
     ValueArray(const ValueArray& other) : CArray<E, E>() { assign(other); }
     ValueArray(ValueArray&&) noexcept = default;
     template <AnyValueArray A>
-        requires(A::kFamily == F && !std::is_base_of_v<ValueArray, A>)
-    ValueArray(const A& other)
+    requires(A::kFamily == F && !std::is_base_of_v<ValueArray, A>) ValueArray(const A& other)
     {
         assign(other);
     }
@@ -89,8 +91,7 @@ public:
     }
     ValueArray& operator=(ValueArray&&) noexcept = default;
     template <AnyValueArray A>
-        requires(A::kFamily == F && !std::is_base_of_v<ValueArray, A>)
-    void operator=(const A& other)
+    requires(A::kFamily == F && !std::is_base_of_v<ValueArray, A>) void operator=(const A& other)
     {
         assign(other);
     }
@@ -123,8 +124,7 @@ public:
 
 private:
     // Releases the buffer, then appends each converted element with the base's growth rule.
-    template <class A>
-    void assign(const A& other)
+    template <class A> void assign(const A& other)
     {
         this->RemoveAll();
         this->FreeExtra();

@@ -34,10 +34,13 @@ class LQSize3D;
 
 namespace lq {
 
-enum class Kind { Point, Size };
+enum class Kind
+{
+    Point,
+    Size
+};
 
-template <class E, int N, Kind K>
-struct ValueClassOf;
+template <class E, int N, Kind K> struct ValueClassOf;
 // clang-format off
 template <> struct ValueClassOf<int, 2, Kind::Point> { using type = LQPoint; };
 template <> struct ValueClassOf<float, 2, Kind::Point> { using type = LQPointF; };
@@ -53,22 +56,18 @@ template <> struct ValueClassOf<float, 3, Kind::Size> { using type = LQSize3F; }
 template <> struct ValueClassOf<double, 3, Kind::Size> { using type = LQSize3D; };
 // clang-format on
 
-template <class E, int N, Kind K>
-using ValueClass = typename ValueClassOf<E, N, K>::type;
+template <class E, int N, Kind K> using ValueClass = typename ValueClassOf<E, N, K>::type;
 
-template <class E, int N, Kind K>
-struct ValueStorage;
+template <class E, int N, Kind K> struct ValueStorage;
 
-template <class E>
-struct ValueStorage<E, 2, Kind::Point>
+template <class E> struct ValueStorage<E, 2, Kind::Point>
 {
     E X{};
     E Y{};
     E& Component(int i) { return i == 0 ? X : Y; }
     E Component(int i) const { return i == 0 ? X : Y; }
 };
-template <class E>
-struct ValueStorage<E, 3, Kind::Point>
+template <class E> struct ValueStorage<E, 3, Kind::Point>
 {
     E X{};
     E Y{};
@@ -76,16 +75,14 @@ struct ValueStorage<E, 3, Kind::Point>
     E& Component(int i) { return i == 0 ? X : (i == 1 ? Y : Z); }
     E Component(int i) const { return i == 0 ? X : (i == 1 ? Y : Z); }
 };
-template <class E>
-struct ValueStorage<E, 2, Kind::Size>
+template <class E> struct ValueStorage<E, 2, Kind::Size>
 {
     E Width{};
     E Height{};
     E& Component(int i) { return i == 0 ? Width : Height; }
     E Component(int i) const { return i == 0 ? Width : Height; }
 };
-template <class E>
-struct ValueStorage<E, 3, Kind::Size>
+template <class E> struct ValueStorage<E, 3, Kind::Size>
 {
     E Width{};
     E Height{};
@@ -95,21 +92,20 @@ struct ValueStorage<E, 3, Kind::Size>
 };
 
 template <class V>
-concept AnyValue = requires {
+concept AnyValue = requires
+{
     typename V::LQValueElement;
     V::kDimension;
     V::kKind;
 };
 
 // Component i of v in type R, 0 where v has no such component.
-template <class R, AnyValue V>
-R ComponentOr0(const V& v, int i)
+template <class R, AnyValue V> R ComponentOr0(const V& v, int i)
 {
     return i < V::kDimension ? static_cast<R>(v.Component(i)) : R(0);
 }
 
-template <class Derived, class E, int N, Kind K>
-class ValueBase : public ValueStorage<E, N, K>
+template <class Derived, class E, int N, Kind K> class ValueBase : public ValueStorage<E, N, K>
 {
 public:
     using LQValueElement = E;
@@ -119,43 +115,19 @@ public:
 
     ValueBase() = default;
     template <Scalar A>
-        requires(N == 2)
-    ValueBase(A a, A b)
-    {
-        set(a, b, A(0));
-    }
+    requires(N == 2) ValueBase(A a, A b) { set(a, b, A(0)); }
     template <Scalar A>
-        requires(N == 3)
-    ValueBase(A a, A b, A c)
-    {
-        set(a, b, c);
-    }
+    requires(N == 3) ValueBase(A a, A b, A c) { set(a, b, c); }
     // Any point or size: a missing third component becomes 0, a surplus one is dropped.
-    template <AnyValue V>
-    ValueBase(const V& v)
-    {
-        assign(v);
-    }
+    template <AnyValue V> ValueBase(const V& v) { assign(v); }
     ValueBase(const Gdiplus::Point& p) { set(p.X, p.Y, 0); }
     ValueBase(const Gdiplus::PointF& p) { set(p.X, p.Y, 0.0f); }
     ValueBase(const Gdiplus::Size& s) { set(s.Width, s.Height, 0); }
     ValueBase(const Gdiplus::SizeF& s) { set(s.Width, s.Height, 0.0f); }
-    ValueBase(const POINT& p)
-        requires(K == Kind::Point)
-    {
-        set(p.x, p.y, 0);
-    }
-    ValueBase(const SIZE& s)
-        requires(K == Kind::Size)
-    {
-        set(s.cx, s.cy, 0);
-    }
+    ValueBase(const POINT& p) requires(K == Kind::Point) { set(p.x, p.y, 0); }
+    ValueBase(const SIZE& s) requires(K == Kind::Size) { set(s.cx, s.cy, 0); }
 
-    template <AnyValue V>
-    void operator=(const V& v)
-    {
-        assign(v);
-    }
+    template <AnyValue V> void operator=(const V& v) { assign(v); }
     void operator=(const Gdiplus::Point& p) { set(p.X, p.Y, 0); }
     void operator=(const Gdiplus::PointF& p) { set(p.X, p.Y, 0.0f); }
     void operator=(const Gdiplus::Size& s) { set(s.Width, s.Height, 0); }
@@ -164,44 +136,20 @@ public:
     void operator=(const SIZE& s) { set(s.cx, s.cy, 0); }
 
     template <Scalar A>
-        requires(K == Kind::Point && N == 2)
-    void SetPoint(A a, A b)
-    {
-        set(a, b, A(0));
-    }
+    requires(K == Kind::Point && N == 2) void SetPoint(A a, A b) { set(a, b, A(0)); }
     template <Scalar A>
-        requires(K == Kind::Point && N == 3)
-    void SetPoint(A a, A b, A c)
-    {
-        set(a, b, c);
-    }
+    requires(K == Kind::Point && N == 3) void SetPoint(A a, A b, A c) { set(a, b, c); }
     template <Scalar A>
-        requires(K == Kind::Size && N == 2)
-    void SetSize(A a, A b)
-    {
-        set(a, b, A(0));
-    }
+    requires(K == Kind::Size && N == 2) void SetSize(A a, A b) { set(a, b, A(0)); }
     template <Scalar A>
-        requires(K == Kind::Size && N == 3)
-    void SetSize(A a, A b, A c)
-    {
-        set(a, b, c);
-    }
+    requires(K == Kind::Size && N == 3) void SetSize(A a, A b, A c) { set(a, b, c); }
 
-    void Offset(E dx, E dy)
-        requires(K == Kind::Point && N == 2)
-    {
-        *this += Derived(dx, dy);
-    }
-    void Offset(E dx, E dy, E dz)
-        requires(K == Kind::Point && N == 3)
-    {
-        *this += Derived(dx, dy, dz);
-    }
+    void Offset(E dx, E dy) requires(K == Kind::Point && N == 2) { *this += Derived(dx, dy); }
+    void Offset(E dx, E dy, E dz) requires(K == Kind::Point && N == 3) { *this += Derived(dx, dy, dz); }
     // By the class itself or by the size of the same element and dimension.
     template <class V>
-        requires(K == Kind::Point && (std::is_same_v<V, Derived> || std::is_same_v<V, ValueClass<E, N, Kind::Size>>))
-    void Offset(const V& d)
+    requires(K == Kind::Point && (std::is_same_v<V, Derived> ||
+                                  std::is_same_v<V, ValueClass<E, N, Kind::Size>>)) void Offset(const V& d)
     {
         *this += d;
     }
@@ -215,21 +163,18 @@ public:
     }
 
     // Only the components both operands have take part.
-    template <AnyValue V>
-    void operator+=(const V& v)
+    template <AnyValue V> void operator+=(const V& v)
     {
         for (int i = 0; i < std::min(N, V::kDimension); ++i)
             Component(i) = addComponent(Component(i), v.Component(i), false);
     }
-    template <AnyValue V>
-    void operator-=(const V& v)
+    template <AnyValue V> void operator-=(const V& v)
     {
         for (int i = 0; i < std::min(N, V::kDimension); ++i)
             Component(i) = addComponent(Component(i), v.Component(i), true);
     }
 
-    template <Scalar S>
-    void operator*=(S s)
+    template <Scalar S> void operator*=(S s)
     {
         using SE = ElementOf<S>;
         for (int i = 0; i < N; ++i) {
@@ -243,8 +188,7 @@ public:
         }
     }
     // An int type divided by int 0 keeps its value (the callers never do it).
-    template <Scalar S>
-    void operator/=(S s)
+    template <Scalar S> void operator/=(S s)
     {
         using SE = ElementOf<S>;
         for (int i = 0; i < N; ++i) {
@@ -259,34 +203,29 @@ public:
     }
 
     // The first two components, rounded to nearest.
-    operator CPoint() const
-        requires(K == Kind::Point)
+    operator CPoint() const requires(K == Kind::Point)
     {
         return CPoint(Convert<int>(Component(0)), Convert<int>(Component(1)));
     }
-    operator CSize() const
-        requires(K == Kind::Size)
+    operator CSize() const requires(K == Kind::Size)
     {
         return CSize(Convert<int>(Component(0)), Convert<int>(Component(1)));
     }
 
 private:
-    template <class A>
-    void set(A a, A b, A c)
+    template <class A> void set(A a, A b, A c)
     {
         Component(0) = Convert<E>(a);
         Component(1) = Convert<E>(b);
         if constexpr (N == 3)
             Component(2) = Convert<E>(c);
     }
-    template <AnyValue V>
-    void assign(const V& v)
+    template <AnyValue V> void assign(const V& v)
     {
         for (int i = 0; i < N; ++i)
             Component(i) = i < V::kDimension ? Convert<E>(v.Component(i)) : E(0);
     }
-    template <class VE>
-    static E addComponent(E a, VE b, bool subtract)
+    template <class VE> static E addComponent(E a, VE b, bool subtract)
     {
         if constexpr (std::is_integral_v<E>) {
             const int d = ConvertTruncating<int>(b);
@@ -300,14 +239,13 @@ private:
 
 // Sum and difference: a point when either operand is a point, the larger dimension, the wider element.
 template <AnyValue A, AnyValue B>
-using SumClass =
-    ValueClass<Wider<typename A::LQValueElement, typename B::LQValueElement>, std::max(A::kDimension, B::kDimension),
-               (A::kKind == Kind::Point || B::kKind == Kind::Point) ? Kind::Point : Kind::Size>;
+using SumClass = ValueClass<Wider<typename A::LQValueElement, typename B::LQValueElement>,
+                            std::max(A::kDimension, B::kDimension),
+                            (A::kKind == Kind::Point || B::kKind == Kind::Point) ? Kind::Point : Kind::Size>;
 
 } // namespace lq
 
-template <lq::AnyValue A, lq::AnyValue B>
-lq::SumClass<A, B> operator+(const A& a, const B& b)
+template <lq::AnyValue A, lq::AnyValue B> lq::SumClass<A, B> operator+(const A& a, const B& b)
 {
     using R = lq::SumClass<A, B>;
     using E = typename R::LQValueElement;
@@ -317,8 +255,7 @@ lq::SumClass<A, B> operator+(const A& a, const B& b)
     return r;
 }
 
-template <lq::AnyValue A, lq::AnyValue B>
-lq::SumClass<A, B> operator-(const A& a, const B& b)
+template <lq::AnyValue A, lq::AnyValue B> lq::SumClass<A, B> operator-(const A& a, const B& b)
 {
     using R = lq::SumClass<A, B>;
     using E = typename R::LQValueElement;
@@ -329,8 +266,7 @@ lq::SumClass<A, B> operator-(const A& a, const B& b)
 }
 
 // The wider of the element and the scalar type: LQPoint * float is an LQPointF.
-template <lq::AnyValue A, lq::Scalar S>
-auto operator*(const A& a, S s)
+template <lq::AnyValue A, lq::Scalar S> auto operator*(const A& a, S s)
 {
     using E = lq::Wider<typename A::LQValueElement, lq::ElementOf<S>>;
     lq::ValueClass<E, A::kDimension, A::kKind> r;
@@ -341,8 +277,7 @@ auto operator*(const A& a, S s)
 
 // As *, except that an int type gives the double type with exact quotients: LQPoint(3, 4) / 2 is
 // LQPointD(1.5, 2.0).
-template <lq::AnyValue A, lq::Scalar S>
-auto operator/(const A& a, S s)
+template <lq::AnyValue A, lq::Scalar S> auto operator/(const A& a, S s)
 {
     using AE = typename A::LQValueElement;
     using SE = lq::ElementOf<S>;
@@ -361,8 +296,7 @@ auto operator/(const A& a, S s)
 
 // Points compare with points and sizes with sizes; a 2-D and a 3-D value compare X and Y only.
 template <lq::AnyValue A, lq::AnyValue B>
-    requires(A::kKind == B::kKind)
-int operator==(const A& a, const B& b)
+requires(A::kKind == B::kKind) int operator==(const A& a, const B& b)
 {
     using W = lq::Wider<typename A::LQValueElement, typename B::LQValueElement>;
     for (int i = 0; i < std::min(A::kDimension, B::kDimension); ++i)
@@ -372,11 +306,7 @@ int operator==(const A& a, const B& b)
 }
 
 template <lq::AnyValue A, lq::AnyValue B>
-    requires(A::kKind == B::kKind)
-int operator!=(const A& a, const B& b)
-{
-    return !(a == b);
-}
+requires(A::kKind == B::kKind) int operator!=(const A& a, const B& b) { return !(a == b); }
 
 #define LQ_VALUE_CLASS(Name, E, N, K)                                                                        \
     class LQDATA_EXPORT Name : public lq::ValueBase<Name, E, N, lq::Kind::K>                                 \

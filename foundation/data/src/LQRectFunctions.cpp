@@ -14,7 +14,10 @@ Gdiplus::Rect GetRect(int x1, int y1, int x2, int y2)
     return Gdiplus::Rect(std::min(x1, x2), std::min(y1, y2), span(x1, x2), span(y1, y2));
 }
 
-Gdiplus::Rect GetRect(const Gdiplus::Point& p1, const Gdiplus::Point& p2) { return GetRect(p1.X, p1.Y, p2.X, p2.Y); }
+Gdiplus::Rect GetRect(const Gdiplus::Point& p1, const Gdiplus::Point& p2)
+{
+    return GetRect(p1.X, p1.Y, p2.X, p2.Y);
+}
 
 Gdiplus::RectF GetRect(float x1, float y1, float x2, float y2)
 {

@@ -9,8 +9,7 @@
 #include <type_traits>
 
 namespace {
-template <class R>
-void expectRect(const R& r, double x, double y, double w, double h)
+template <class R> void expectRect(const R& r, double x, double y, double w, double h)
 {
     EXPECT_EQ(r.X, x);
     EXPECT_EQ(r.Y, y);
