@@ -1,7 +1,10 @@
 #include "CLQArchiveManager.h"
 #include "CLQDataCell.h"
+#include "CLQGDIPlus.h"
 
 #include "LQTestStreams.h"
+
+#include <gdi/GdiplusStartup.h>
 
 #include <gtest/gtest.h>
 
@@ -408,4 +411,15 @@ TEST(CLQDataCell, TextFormsAndCellOperations)
     EXPECT_EQ(reserved == reserved, 0);
     EXPECT_EQ(reserved.Empty(), 1);
     EXPECT_EQ(reserved.IsEmpty(), 1);
+}
+
+TEST(CLQGDIPlus, KeepsGdiplusStartedWhileItLives)
+{
+    const int before = Gdiplus::GdiplusStartupCount();
+    {
+        CLQGDIPlus gdiplus;
+        EXPECT_NE(gdiplus.GetToken(), 0u);
+        EXPECT_EQ(Gdiplus::GdiplusStartupCount(), before + 1);
+    }
+    EXPECT_EQ(Gdiplus::GdiplusStartupCount(), before);
 }
