@@ -1,0 +1,99 @@
+#include "CLQPathName.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+TEST(CLQPathName, SplitsIntoParts)
+{
+    struct Case
+    {
+        const char* path;
+        const char* drive;
+        const char* folder;
+        const char* name;
+        const char* ext;
+    } cases[] = {
+        {"C:\\data\\img.tif.bak", "C:", "\\data\\", "img.tif", ".bak"},
+        {"/home/u/shots/part 1.bmp", "", "/home/u/shots/", "part 1", ".bmp"},
+        {"mixed\\dir/name", "", "mixed\\dir/", "name", ""},
+        {"/opt/a.b/noext", "", "/opt/a.b/", "noext", ""},
+        {"d:file.", "d:", "", "file", "."},
+        {"", "", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        CLQPathName p(c.path);
+        EXPECT_EQ(p.GetPathName(), c.path);
+        EXPECT_EQ(p.GetDrive(), c.drive);
+        EXPECT_EQ(p.GetPath(0), c.folder);
+        EXPECT_EQ(p.GetName(), c.name);
+        EXPECT_EQ(p.GetExtension(), c.ext);
+        EXPECT_EQ(CLQPathName::GetDrive(c.path), c.drive);
+        EXPECT_EQ(CLQPathName::GetPath(c.path), c.folder);
+        EXPECT_EQ(CLQPathName::GetName(c.path), c.name);
+        EXPECT_EQ(CLQPathName::GetExtension(c.path), c.ext);
+    }
+    EXPECT_EQ(CLQPathName("C:\\data\\img.tif.bak").GetPath(1), "\\data\\/");
+
+    CLQPathName a("/x/y.z");
+    CLQPathName b;
+    b = a;
+    a.SetPathName("q");
+    EXPECT_EQ(b.GetName(), "y");
+    EXPECT_EQ(b.GetPath(1), "/x//");
+}
+
+TEST(CLQPathName, EnsurePathSlash)
+{
+    CString s = "/data/cfg//";
+    EXPECT_EQ(CLQPathName::EnsurePathSlash(s), 1);
+    EXPECT_EQ(s, "/data/cfg/");
+    s = "C:\\data\\\\";
+    EXPECT_EQ(CLQPathName::EnsurePathSlash(s), 1);
+    EXPECT_EQ(s, "C:\\data/");
+    s = "/data";
+    EXPECT_EQ(CLQPathName::EnsurePathSlash(s), 1);
+    EXPECT_EQ(s, "/data/");
+    s = "";
+    EXPECT_EQ(CLQPathName::EnsurePathSlash(s), 0);
+    EXPECT_EQ(s, "");
+}
+
+TEST(CLQPathName, FileSizeStrings)
+{
+    struct Case
+    {
+        ULONGLONG size;
+        const char* text;
+    } cases[] = {
+        {0, "0 bytes"},
+        {1023, "1023 bytes"},
+        {1024, "1.0 KB"},
+        {1536, "1.5 KB"},
+        {2097100, "2.0 MB"},
+        {(ULONGLONG(1) << 30) * 3 + (ULONGLONG(1) << 29), "3.5 GB"},
+        {ULONGLONG(5000) << 30, "5000.0 GB"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CLQPathName::GetFileSizeString(c.size), c.text) << c.size;
+
+    char tmpl[] = "/tmp/lqsize.XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    const std::string file = dir + "/f.bin";
+    std::ofstream(file, std::ios::binary) << std::string(1536, 'x');
+    EXPECT_EQ(CLQPathName::GetFileSize(file.c_str()), 1536u);
+    EXPECT_EQ(CLQPathName::GetFileSizeString(file.c_str()), "1.5 KB");
+    EXPECT_EQ(CLQPathName::GetFileSize((dir + "/missing").c_str()), 0u);
+    EXPECT_EQ(CLQPathName::GetFileSize(dir.c_str()), 0u);
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
