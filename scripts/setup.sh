@@ -8,6 +8,7 @@ packages=(
   libopencv-dev libeigen3-dev libsodium-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation fonts-dejavu-core xvfb xauth
+  locales
 )
 
 missing=()

@@ -15,13 +15,8 @@ LQBASE_EXPORT char* Strcpy(char* dest, std::size_t destSize, const char* source)
 // past destSize - 1 and always terminated.
 LQBASE_EXPORT char* Strcpy(char* dest, std::size_t destSize, const char* source, int n);
 
-template <std::size_t N>
-char* Strcpy(char (&dest)[N], const char* source)
-{
-    return Strcpy(dest, N, source);
-}
-template <std::size_t N>
-char* Strcpy(char (&dest)[N], const char* source, int n)
+template <std::size_t N> char* Strcpy(char (&dest)[N], const char* source) { return Strcpy(dest, N, source); }
+template <std::size_t N> char* Strcpy(char (&dest)[N], const char* source, int n)
 {
     return Strcpy(dest, N, source, n);
 }

@@ -19,7 +19,9 @@ public:
         const off_t pos = ftello(m_f);
         if (pos < 0)
             return std::nullopt;
-        struct stat st {};
+        struct stat st
+        {
+        };
         const int fd = fileno(m_f);
         if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
             return st.st_size > pos ? static_cast<std::uint64_t>(st.st_size - pos) : 0;

@@ -15,8 +15,7 @@ Parts split(const char* path)
     Parts parts;
     const std::string_view s = path ? path : "";
     std::size_t start = 0;
-    if (s.size() >= 2 && s[1] == ':' &&
-        ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z'))) {
+    if (s.size() >= 2 && s[1] == ':' && ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z'))) {
         parts.drive = CString(s.substr(0, 2));
         start = 2;
     }
@@ -65,7 +64,9 @@ int CLQPathName::EnsurePathSlash(CString& path)
 
 ULONGLONG CLQPathName::GetFileSize(const char* path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (!path || ::stat(path, &st) != 0 || !S_ISREG(st.st_mode))
         return 0;
     return static_cast<ULONGLONG>(st.st_size);

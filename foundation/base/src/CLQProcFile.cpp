@@ -3,7 +3,7 @@
 #include "PacketIO.h"
 
 #include <algorithm>
-#include <climits>
+#include <string>
 
 namespace {
 
@@ -38,7 +38,8 @@ public:
     ProcSink(LQProcFileCallback proc, void* user) : m_proc(proc), m_user(user) {}
     bool write(const void* buffer, std::size_t count) override
     {
-        // The callback gets a copy, so a callback that writes into its buffer cannot change the caller's text.
+        // The callback gets a copy, so a callback that writes into its buffer cannot change the caller's
+        // text.
         const auto* p = static_cast<const char*>(buffer);
         while (count > 0) {
             const std::size_t chunk = std::min(count, kMaxTransfer);

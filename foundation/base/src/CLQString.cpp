@@ -11,8 +11,7 @@
 
 namespace {
 
-template <class T>
-CString toDecimal(T value)
+template <class T> CString toDecimal(T value)
 {
     char buf[24];
     const auto r = std::to_chars(buf, buf + sizeof buf, value);
@@ -127,8 +126,8 @@ double CLQString::StringToData(const char* text, int decimals)
 {
     double scale = 1.0;
     double base = 10.0;
-    for (unsigned e = decimals < 0 ? 0u - static_cast<unsigned>(decimals) : static_cast<unsigned>(decimals); e;
-         e >>= 1) {
+    for (unsigned e = decimals < 0 ? 0u - static_cast<unsigned>(decimals) : static_cast<unsigned>(decimals);
+         e; e >>= 1) {
         if (e & 1u)
             scale *= base;
         base *= base;

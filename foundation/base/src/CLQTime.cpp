@@ -9,11 +9,10 @@ constexpr std::int64_t kSecond = 1'000'000;
 CLQTime::CLQTime(int hours, int minutes, int seconds, int milliseconds, int microseconds)
 {
     // Unsigned arithmetic wraps modulo 2^32 by definition; the conversion back is two's complement.
-    const std::uint32_t total = static_cast<std::uint32_t>(hours) * 3'600'000'000u +
-                                static_cast<std::uint32_t>(minutes) * 60'000'000u +
-                                static_cast<std::uint32_t>(seconds) * 1'000'000u +
-                                static_cast<std::uint32_t>(milliseconds) * 1000u +
-                                static_cast<std::uint32_t>(microseconds);
+    const std::uint32_t total =
+        static_cast<std::uint32_t>(hours) * 3'600'000'000u +
+        static_cast<std::uint32_t>(minutes) * 60'000'000u + static_cast<std::uint32_t>(seconds) * 1'000'000u +
+        static_cast<std::uint32_t>(milliseconds) * 1000u + static_cast<std::uint32_t>(microseconds);
     m_nTotal = static_cast<std::int32_t>(total);
 }
 

@@ -11,16 +11,21 @@ namespace {
 // only with bytes actually delivered, never with the length a damaged file claims.
 constexpr std::size_t kChunk = 64 * 1024;
 
-enum class Outcome { Text, Empty, Failed };
+enum class Outcome
+{
+    Text,
+    Empty,
+    Failed
+};
 
 bool readInt32(Source& source, std::int32_t& value)
 {
     unsigned char b[4];
     if (!source.read(b, 4))
         return false;
-    value = static_cast<std::int32_t>(static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
-                                      (static_cast<std::uint32_t>(b[2]) << 16) |
-                                      (static_cast<std::uint32_t>(b[3]) << 24));
+    value = static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+        (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24));
     return true;
 }
 

@@ -21,7 +21,7 @@ TEST(CLQPathName, SplitsIntoParts)
         const char* ext;
     } cases[] = {
         {"C:\\data\\img.tif.bak", "C:", "\\data\\", "img.tif", ".bak"},
-        {"/home/u/shots/part 1.bmp", "", "/home/u/shots/", "part 1", ".bmp"},
+        {"/home/u/shots/probe 1.bmp", "", "/home/u/shots/", "probe 1", ".bmp"},
         {"mixed\\dir/name", "", "mixed\\dir/", "name", ""},
         {"/opt/a.b/noext", "", "/opt/a.b/", "noext", ""},
         {"d:file.", "d:", "", "file", "."},

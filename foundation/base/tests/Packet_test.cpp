@@ -100,11 +100,13 @@ public:
     }
     int readText(const Bytes& in, CString& text, long& consumed) override
     {
-        return read(in, [&](FILE* f) { return CLQFile::PacketRead(f, text); }, consumed);
+        return read(
+            in, [&](FILE* f) { return CLQFile::PacketRead(f, text); }, consumed);
     }
     int readList(const Bytes& in, CStringArray& texts, long& consumed) override
     {
-        return read(in, [&](FILE* f) { return CLQFile::PacketRead(f, texts); }, consumed);
+        return read(
+            in, [&](FILE* f) { return CLQFile::PacketRead(f, texts); }, consumed);
     }
 
 private:
@@ -144,11 +146,13 @@ public:
     }
     int readText(const Bytes& in, CString& text, long& consumed) override
     {
-        return read(in, [&](FILE* f) { return CLQFile::PacketRead(f, text); }, consumed);
+        return read(
+            in, [&](FILE* f) { return CLQFile::PacketRead(f, text); }, consumed);
     }
     int readList(const Bytes& in, CStringArray& texts, long& consumed) override
     {
-        return read(in, [&](FILE* f) { return CLQFile::PacketRead(f, texts); }, consumed);
+        return read(
+            in, [&](FILE* f) { return CLQFile::PacketRead(f, texts); }, consumed);
     }
 
 private:
@@ -189,11 +193,13 @@ public:
     }
     int readText(const Bytes& in, CString& text, long& consumed) override
     {
-        return read(in, [&](HANDLE h) { return CLQHandleFile::PacketRead(h, text); }, consumed);
+        return read(
+            in, [&](HANDLE h) { return CLQHandleFile::PacketRead(h, text); }, consumed);
     }
     int readList(const Bytes& in, CStringArray& texts, long& consumed) override
     {
-        return read(in, [&](HANDLE h) { return CLQHandleFile::PacketRead(h, texts); }, consumed);
+        return read(
+            in, [&](HANDLE h) { return CLQHandleFile::PacketRead(h, texts); }, consumed);
     }
 
 private:
@@ -239,7 +245,8 @@ int memoryRead(void* user, void* buffer, int count)
     auto* m = static_cast<Memory*>(user);
     m->largestRequest = std::max(m->largestRequest, count);
     const std::size_t n = std::min(static_cast<std::size_t>(count), m->data.size() - m->pos);
-    std::memcpy(buffer, m->data.data() + m->pos, n);
+    if (n > 0)
+        std::memcpy(buffer, m->data.data() + m->pos, n);
     m->pos += n;
     return static_cast<int>(n);
 }

@@ -116,7 +116,9 @@ HANDLE CreateFileA(LPCSTR fileName, DWORD desiredAccess, DWORD /*shareMode*/, vo
     int flags = O_CLOEXEC;
     flags |= wantWrite ? (wantRead ? O_RDWR : O_WRONLY) : O_RDONLY;
 
-    struct stat before {};
+    struct stat before
+    {
+    };
     const bool existed = ::stat(fileName, &before) == 0;
     if (existed && S_ISDIR(before.st_mode)) {
         SetLastError(ERROR_ACCESS_DENIED);
@@ -124,10 +126,17 @@ HANDLE CreateFileA(LPCSTR fileName, DWORD desiredAccess, DWORD /*shareMode*/, vo
     }
 
     switch (creationDisposition) {
-    case CREATE_NEW: flags |= O_CREAT | O_EXCL; break;
-    case CREATE_ALWAYS: flags |= O_CREAT | O_TRUNC; break;
-    case OPEN_EXISTING: break;
-    case OPEN_ALWAYS: flags |= O_CREAT; break;
+    case CREATE_NEW:
+        flags |= O_CREAT | O_EXCL;
+        break;
+    case CREATE_ALWAYS:
+        flags |= O_CREAT | O_TRUNC;
+        break;
+    case OPEN_EXISTING:
+        break;
+    case OPEN_ALWAYS:
+        flags |= O_CREAT;
+        break;
     case TRUNCATE_EXISTING:
         if (!wantWrite) {
             SetLastError(ERROR_INVALID_PARAMETER);
@@ -135,7 +144,9 @@ HANDLE CreateFileA(LPCSTR fileName, DWORD desiredAccess, DWORD /*shareMode*/, vo
         }
         flags |= O_TRUNC;
         break;
-    default: SetLastError(ERROR_INVALID_PARAMETER); return INVALID_HANDLE_VALUE;
+    default:
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return INVALID_HANDLE_VALUE;
     }
 
     const mode_t mode = (flagsAndAttributes & FILE_ATTRIBUTE_READONLY) ? 0444 : 0666;
@@ -204,14 +215,23 @@ DWORD SetFilePointer(HANDLE file, LONG distanceToMove, LONG* distanceHigh, DWORD
         return INVALID_SET_FILE_POINTER;
     std::int64_t distance = distanceToMove;
     if (distanceHigh)
-        distance = static_cast<std::int64_t>((static_cast<std::uint64_t>(static_cast<DWORD>(*distanceHigh)) << 32) |
-                                             static_cast<DWORD>(distanceToMove));
+        distance =
+            static_cast<std::int64_t>((static_cast<std::uint64_t>(static_cast<DWORD>(*distanceHigh)) << 32) |
+                                      static_cast<DWORD>(distanceToMove));
     int whence;
     switch (moveMethod) {
-    case FILE_BEGIN: whence = SEEK_SET; break;
-    case FILE_CURRENT: whence = SEEK_CUR; break;
-    case FILE_END: whence = SEEK_END; break;
-    default: SetLastError(ERROR_INVALID_PARAMETER); return INVALID_SET_FILE_POINTER;
+    case FILE_BEGIN:
+        whence = SEEK_SET;
+        break;
+    case FILE_CURRENT:
+        whence = SEEK_CUR;
+        break;
+    case FILE_END:
+        whence = SEEK_END;
+        break;
+    default:
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return INVALID_SET_FILE_POINTER;
     }
     const off_t pos = ::lseek(object->fd(), static_cast<off_t>(distance), whence);
     if (pos < 0) {
@@ -229,7 +249,9 @@ DWORD GetFileSize(HANDLE file, LPDWORD sizeHigh)
     auto object = win32::LookupHandleAs<FileObject>(file);
     if (!object)
         return INVALID_FILE_SIZE;
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::fstat(object->fd(), &st) != 0) {
         SetLastError(Win32ErrorFromErrno(errno));
         return INVALID_FILE_SIZE;

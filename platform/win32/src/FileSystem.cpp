@@ -14,7 +14,9 @@ DWORD GetFileAttributesA(LPCSTR fileName)
         SetLastError(ERROR_PATH_NOT_FOUND);
         return INVALID_FILE_ATTRIBUTES;
     }
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::stat(fileName, &st) != 0) {
         SetLastError(Win32ErrorFromErrno(errno));
         return INVALID_FILE_ATTRIBUTES;

@@ -43,7 +43,8 @@ constexpr DWORD INVALID_FILE_SIZE = 0xFFFFFFFFu;
 // OPEN_ALWAYS set ERROR_ALREADY_EXISTS on success when the file existed. `security` and `templateFile` are
 // ignored. Returns INVALID_HANDLE_VALUE on failure.
 WIN32LAYER_EXPORT HANDLE CreateFileA(LPCSTR fileName, DWORD desiredAccess, DWORD shareMode, void* security,
-                                     DWORD creationDisposition, DWORD flagsAndAttributes, HANDLE templateFile);
+                                     DWORD creationDisposition, DWORD flagsAndAttributes,
+                                     HANDLE templateFile);
 
 // Synchronous transfers at the file pointer. ReadFile at the end of the file succeeds with 0 bytes.
 WIN32LAYER_EXPORT BOOL ReadFile(HANDLE file, LPVOID buffer, DWORD bytesToRead, LPDWORD bytesRead,
@@ -55,7 +56,8 @@ WIN32LAYER_EXPORT BOOL FlushFileBuffers(HANDLE file);
 // Moves the file pointer; with `distanceHigh` the distance and the result are 64-bit (high half there).
 // Returns the low half of the new position, INVALID_SET_FILE_POINTER with the last error on failure
 // (the last error is ERROR_SUCCESS after a success).
-WIN32LAYER_EXPORT DWORD SetFilePointer(HANDLE file, LONG distanceToMove, LONG* distanceHigh, DWORD moveMethod);
+WIN32LAYER_EXPORT DWORD SetFilePointer(HANDLE file, LONG distanceToMove, LONG* distanceHigh,
+                                       DWORD moveMethod);
 
 // Size of a regular file: low half returned, high half in `sizeHigh`. INVALID_FILE_SIZE with the last
 // error on failure (ERROR_SUCCESS after a success).

@@ -37,8 +37,7 @@ WIN32LAYER_EXPORT HANDLE RegisterHandle(std::shared_ptr<KernelObject> object);
 // The object behind a handle, or null with ERROR_INVALID_HANDLE.
 WIN32LAYER_EXPORT std::shared_ptr<KernelObject> LookupHandle(HANDLE handle);
 
-template <class T>
-std::shared_ptr<T> LookupHandleAs(HANDLE handle)
+template <class T> std::shared_ptr<T> LookupHandleAs(HANDLE handle)
 {
     auto object = std::dynamic_pointer_cast<T>(LookupHandle(handle));
     if (!object)
