@@ -1,0 +1,32 @@
+#pragma once
+// Device contexts: the screen DC (no pixels on this platform; it gives formats) and memory DCs that
+// bitmaps are selected into for block transfers.
+
+#include "gdilayer_export.h"
+
+#include "gdi/GdiObject.h"
+
+#include <win32/Types.h>
+
+constexpr DWORD SRCCOPY = 0x00CC0020;
+constexpr int PLANES = 14;
+constexpr int BITSPIXEL = 12;
+constexpr int HORZRES = 8;
+constexpr int VERTRES = 10;
+
+// A DC of the whole screen whatever the window; release it with ReleaseDC.
+GDILAYER_EXPORT HDC GetDC(HWND window);
+GDILAYER_EXPORT int ReleaseDC(HWND window, HDC dc);
+// A memory DC with a 1x1 monochrome bitmap selected. A null dc means the screen.
+GDILAYER_EXPORT HDC CreateCompatibleDC(HDC dc);
+// Deselects what is selected (which the caller still owns) and frees the DC.
+GDILAYER_EXPORT BOOL DeleteDC(HDC dc);
+// Returns the object of that kind selected before, or null on failure. A bitmap goes into memory DCs
+// only, and into one DC at a time.
+GDILAYER_EXPORT HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
+GDILAYER_EXPORT HGDIOBJ GetCurrentObject(HDC dc, UINT type);
+GDILAYER_EXPORT int GetDeviceCaps(HDC dc, int index);
+// SRCCOPY between memory DCs, clipped to both bitmaps. Equal formats copy the bits; otherwise
+// each pixel is converted (to the nearest colour of a destination colour table).
+GDILAYER_EXPORT BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
+                            DWORD rop);
