@@ -237,8 +237,8 @@ int CLQProfile::SetGradient(int smooth)
         return 0;
     const LQProfileValue* b = m_data[LQPT_BASE][LQPD_SMOOTHED].data();
     LQProfileValue* g = m_data[LQPT_GRADIENT][LQPD_RAW].data();
-    for (int i = std::max(m_startIndex[LQPT_GRADIENT], 0); i < std::min(m_endIndex[LQPT_GRADIENT], m_length - 1);
-         ++i)
+    for (int i = std::max(m_startIndex[LQPT_GRADIENT], 0);
+         i < std::min(m_endIndex[LQPT_GRADIENT], m_length - 1); ++i)
         g[i] = difference(b[i + 1], b[i]);
     m_stats[LQPT_GRADIENT][LQPD_RAW].computed = 1;
     FindStatistics(LQPT_GRADIENT, LQPD_RAW, -1, -1);
@@ -253,8 +253,8 @@ int CLQProfile::SetLaplacian(int smooth)
 {
     const LQProfileValue* g = m_data[LQPT_GRADIENT][LQPD_SMOOTHED].data();
     LQProfileValue* l = m_data[LQPT_LAPLACIAN][LQPD_RAW].data();
-    for (int i = std::max(m_startIndex[LQPT_LAPLACIAN], 1); i < std::min(m_endIndex[LQPT_LAPLACIAN], m_length);
-         ++i)
+    for (int i = std::max(m_startIndex[LQPT_LAPLACIAN], 1);
+         i < std::min(m_endIndex[LQPT_LAPLACIAN], m_length); ++i)
         l[i] = difference(g[i], g[i - 1]);
     m_stats[LQPT_LAPLACIAN][LQPD_RAW].computed = 1;
     FindStatistics(LQPT_LAPLACIAN, LQPD_RAW, -1, -1);
@@ -269,8 +269,8 @@ int CLQProfile::Set3rdDiff(int smooth)
 {
     const LQProfileValue* l = m_data[LQPT_LAPLACIAN][LQPD_SMOOTHED].data();
     LQProfileValue* t = m_data[LQPT_3RD_DIFF][LQPD_RAW].data();
-    for (int i = std::max(m_startIndex[LQPT_3RD_DIFF], 0); i < std::min(m_endIndex[LQPT_3RD_DIFF], m_length - 1);
-         ++i)
+    for (int i = std::max(m_startIndex[LQPT_3RD_DIFF], 0);
+         i < std::min(m_endIndex[LQPT_3RD_DIFF], m_length - 1); ++i)
         t[i] = difference(l[i + 1], l[i]);
     m_stats[LQPT_3RD_DIFF][LQPD_RAW].computed = 1;
     FindStatistics(LQPT_3RD_DIFF, LQPD_RAW, -1, -1);
@@ -441,8 +441,8 @@ int CLQProfile::FindSteps()
                               LQPointF(static_cast<float>(to), static_cast<float>(L[to])), x);
         return x;
     };
-    for (int i = std::max(m_startIndex[LQPT_LAPLACIAN], 0); i < std::min(m_endIndex[LQPT_LAPLACIAN], m_length);
-         ++i) {
+    for (int i = std::max(m_startIndex[LQPT_LAPLACIAN], 0);
+         i < std::min(m_endIndex[LQPT_LAPLACIAN], m_length); ++i) {
         if (L[i] < 0) {
             if (positivePending) {
                 rising.Add(crossing(lastPositive, i));
@@ -470,7 +470,8 @@ void CLQProfile::RemoveSmallStep()
 {
     const Statistics& s = m_stats[LQPT_3RD_DIFF][LQPD_SMOOTHED];
     const LQProfileValue* T = m_data[LQPT_3RD_DIFF][LQPD_SMOOTHED].data();
-    const double peak = std::max(std::fabs(static_cast<double>(s.max)), std::fabs(static_cast<double>(s.min)));
+    const double peak =
+        std::max(std::fabs(static_cast<double>(s.max)), std::fabs(static_cast<double>(s.min)));
     const double threshold = std::round(0.3 * peak);
     for (LQProfileFind f : {LQPF_RISING_STEP, LQPF_FALLING_STEP}) {
         CLQFloatArray& a = m_find[f];

@@ -52,7 +52,7 @@ TEST(CLQProfile, DarkToBrightStep)
         int find;
         int result;
         LQPointF point;
-    } cases[] = {{2, 1, {50.f, 30.f}}, {3, 0, {0.f, 0.f}},  {4, 1, {48.f, 30.f}},
+    } cases[] = {{2, 1, {50.f, 30.f}}, {3, 0, {0.f, 0.f}},   {4, 1, {48.f, 30.f}},
                  {5, 1, {50.f, 30.f}}, {6, 1, {51.f, 30.f}}, {7, 1, {48.f, 30.f}}};
     for (const auto& c : cases) {
         int result = -1;
