@@ -13,7 +13,10 @@ namespace {
 
 ULONGLONG rowBytes(ULONGLONG bits, ULONGLONG width) { return ((bits * width + 31) & ~31ull) / 8; }
 
-ULONGLONG absHeight(LONG h) { return h < 0 ? 0ull - static_cast<ULONGLONG>(static_cast<LONGLONG>(h)) : ULONGLONG(h); }
+ULONGLONG absHeight(LONG h)
+{
+    return h < 0 ? 0ull - static_cast<ULONGLONG>(static_cast<LONGLONG>(h)) : ULONGLONG(h);
+}
 
 bool validBits(int bits)
 {
@@ -54,8 +57,7 @@ bool blit(HBITMAP to, HBITMAP from, int width, int height)
     return src.ok() && dst.ok() && BitBlt(dst.dc(), 0, 0, width, height, src.dc(), 0, 0, SRCCOPY);
 }
 
-template <class T>
-void put(std::vector<unsigned char>& out, T v)
+template <class T> void put(std::vector<unsigned char>& out, T v)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(&v);
     out.insert(out.end(), p, p + sizeof v);

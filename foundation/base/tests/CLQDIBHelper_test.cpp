@@ -42,7 +42,8 @@ Bitmap indexedSection()
     } info{header(3, 2, 8), {{0, 0, 0, 0}, {0, 0, 255, 0}, {0, 255, 0, 0}, {255, 0, 0, 0}}};
     info.h.biClrUsed = 4;
     void* bits = nullptr;
-    Bitmap b(CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0));
+    Bitmap b(
+        CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS, &bits, nullptr, 0));
     const unsigned char rows[8] = {1, 2, 3, 0, 3, 0, 1, 0};
     std::memcpy(bits, rows, sizeof rows);
     return b;
@@ -100,7 +101,8 @@ TEST(CLQDIBHelper, BlankDibHasHeaderTableAndPixels)
     std::vector<RGBQUAD> gray(256);
     for (int i = 0; i < 256; ++i)
         gray[i] = {BYTE(i), BYTE(i), BYTE(i), 0};
-    std::unique_ptr<BYTE[]> mem(reinterpret_cast<BYTE*>(CLQDIBHelper::GetBitmapInfoMem(10, 2, 8, gray.data())));
+    std::unique_ptr<BYTE[]> mem(
+        reinterpret_cast<BYTE*>(CLQDIBHelper::GetBitmapInfoMem(10, 2, 8, gray.data())));
     auto* h = reinterpret_cast<BITMAPINFOHEADER*>(mem.get());
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(CLQDIBHelper::DibSize(h), 40u + 1024 + 24);
@@ -134,10 +136,16 @@ TEST(CLQDIBHelper, OutsideHeadersAreCheckedBeforeUse)
         {"biSize past the block", with(good, [](auto& h) { h.biSize = 0xFFFFFFF0; }), 88, false},
         {"negative width", with(good, [](auto& h) { h.biWidth = -4; }), 88, false},
         {"odd bit count", with(good, [](auto& h) { h.biBitCount = 3; }), 88, false},
-        {"palette over 256", with(header(4, 4, 8), [](auto& h) { h.biClrUsed = 0x40000001; }), 1ull << 40, false},
+        {"palette over 256", with(header(4, 4, 8), [](auto& h) { h.biClrUsed = 0x40000001; }), 1ull << 40,
+         false},
         {"short biSizeImage", with(good, [](auto& h) { h.biSizeImage = 10; }), 88, false},
         {"width x height overflows 32 bits",
-         with(good, [](auto& h) { h.biWidth = 0x40000000; h.biHeight = 0x10; }), 88, false},
+         with(good,
+              [](auto& h) {
+                  h.biWidth = 0x40000000;
+                  h.biHeight = 0x10;
+              }),
+         88, false},
         {"masks counted", header(2, 2, 32, BI_BITFIELDS), 40 + 12 + 16, true},
         {"masks missing", header(2, 2, 32, BI_BITFIELDS), 40 + 16, false},
     };
@@ -191,9 +199,10 @@ TEST(CLQDIBHelper, EightBitBmpCarriesItsColourTable)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     ASSERT_EQ(bytes.size(), 14 + 40 + 16 + 8);
+    const std::vector<unsigned char> v(bytes.begin(), bytes.end());
     DWORD size, offset;
-    std::memcpy(&size, bytes.constData() + 2, 4);
-    std::memcpy(&offset, bytes.constData() + 10, 4);
+    std::memcpy(&size, v.data() + 2, 4);
+    std::memcpy(&offset, v.data() + 10, 4);
     EXPECT_EQ(bytes.left(2), QByteArray("BM"));
     EXPECT_EQ(size, 78u);
     EXPECT_EQ(offset, 70u);
@@ -207,7 +216,9 @@ TEST(CLQDIBHelper, EightBitBmpCarriesItsColourTable)
     Bitmap ddb(CreateCompatibleBitmap(screen, 2, 2));
     ReleaseDC(nullptr, screen);
     EXPECT_EQ(CLQDIBHelper::Write(ddb.get(), path.toUtf8().constData()), 0);
-    EXPECT_EQ(CLQDIBHelper::Write(dib.get(), dir.filePath(QStringLiteral("no/such/dir.bmp")).toUtf8().constData()), 0);
+    EXPECT_EQ(
+        CLQDIBHelper::Write(dib.get(), dir.filePath(QStringLiteral("no/such/dir.bmp")).toUtf8().constData()),
+        0);
 }
 
 TEST(CLQDIBHelper, TwentyFourBitBmpIsWrittenAsTheSectionHolds)
@@ -216,7 +227,8 @@ TEST(CLQDIBHelper, TwentyFourBitBmpIsWrittenAsTheSectionHolds)
     const QString path = dir.filePath(QStringLiteral("rgb.bmp"));
     BITMAPINFOHEADER h = header(2, 1, 24);
     void* bits = nullptr;
-    Bitmap dib(CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&h), DIB_RGB_COLORS, &bits, nullptr, 0));
+    Bitmap dib(
+        CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(&h), DIB_RGB_COLORS, &bits, nullptr, 0));
     const unsigned char px[8] = {1, 2, 3, 4, 5, 6, 0, 0};
     std::memcpy(bits, px, 8);
     ASSERT_EQ(CLQDIBHelper::Write(dib.get(), path.toUtf8().constData()), 1);

@@ -39,9 +39,14 @@ TEST(CLQDMS, DecimalDegreesTruncateToSeconds)
     {
         double degrees;
         int total;
-    } cases[] = {{1.5, 5400}, {-0.0001, 0}, {0.99999, 3599}, {-1.5, -5400},
+    } cases[] = {{1.5, 5400},
+                 {-0.0001, 0},
+                 {0.99999, 3599},
+                 {-1.5, -5400},
                  // Out of range saturates instead of an undefined conversion.
-                 {1e9, INT_MAX}, {-1e9, INT_MIN}, {std::numeric_limits<double>::infinity(), INT_MAX},
+                 {1e9, INT_MAX},
+                 {-1e9, INT_MIN},
+                 {std::numeric_limits<double>::infinity(), INT_MAX},
                  {std::nan(""), 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(CLQDMS(c.degrees).Total(), c.total) << c.degrees;
@@ -61,9 +66,15 @@ TEST(CLQDMS, TextParsing)
     {
         const char* text;
         int total;
-    } cases[] = {{"-10.30.15", -37815}, {"+10.30", 37800}, {"12.5", 12 * 3600 + 5 * 60},
-                 {"1.2.3.4", 0},        {"45", 162000},    {"-0.30.0", -1800},
-                 {"abc", 0},            {"10..5", 36005},  {"99999999999999", INT_MAX},
+    } cases[] = {{"-10.30.15", -37815},
+                 {"+10.30", 37800},
+                 {"12.5", 12 * 3600 + 5 * 60},
+                 {"1.2.3.4", 0},
+                 {"45", 162000},
+                 {"-0.30.0", -1800},
+                 {"abc", 0},
+                 {"10..5", 36005},
+                 {"99999999999999", INT_MAX},
                  {"-99999999999.0.0", INT_MIN}};
     for (const auto& c : cases) {
         CLQDMS a(777);
@@ -91,7 +102,8 @@ TEST(CLQDMS, TextFormsAndDegreesOnly)
     EXPECT_EQ(CLQDMS(-1, 2, 3).GetDegree("%03d"), "-001");
     EXPECT_EQ(CLQDMS(-1, 2, 3).GetSecond("%d''"), "3''");
     // Formats that do not take one int give nothing rather than reading a missing argument.
-    for (const char* bad : std::initializer_list<const char*>{"%s", "%d %d", "no conversion", "%*d", "%ld", "%f", "%", nullptr})
+    for (const char* bad :
+         std::initializer_list<const char*>{"%s", "%d %d", "no conversion", "%*d", "%ld", "%f", "%", nullptr})
         EXPECT_TRUE(CLQDMS(10, 0, 0).GetDegree(bad).IsEmpty()) << (bad ? bad : "null");
     EXPECT_EQ(CLQDMS(10, 0, 0).GetDegree("%d%%"), "10%");
 }

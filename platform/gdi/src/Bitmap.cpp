@@ -76,11 +76,16 @@ DWORD getRaw(const BitmapObject& b, int x, int y)
 {
     const unsigned char* r = b.Row(y);
     switch (b.m_bitCount) {
-    case 1: return (r[x >> 3] >> (7 - (x & 7))) & 1u;
-    case 4: return (r[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xFu;
-    case 8: return r[x];
-    case 16: return r[2 * x] | (r[2 * x + 1] << 8);
-    case 24: return r[3 * x] | (r[3 * x + 1] << 8) | (r[3 * x + 2] << 16);
+    case 1:
+        return (r[x >> 3] >> (7 - (x & 7))) & 1u;
+    case 4:
+        return (r[x >> 1] >> ((x & 1) ? 0 : 4)) & 0xFu;
+    case 8:
+        return r[x];
+    case 16:
+        return r[2 * x] | (r[2 * x + 1] << 8);
+    case 24:
+        return r[3 * x] | (r[3 * x + 1] << 8) | (r[3 * x + 2] << 16);
     default: {
         DWORD v;
         std::memcpy(&v, r + 4 * static_cast<std::size_t>(x), 4);
@@ -103,7 +108,9 @@ void setRaw(BitmapObject& b, int x, int y, DWORD v)
         r[x >> 1] = static_cast<unsigned char>((r[x >> 1] & ~(0xFu << s)) | ((v & 0xFu) << s));
         break;
     }
-    case 8: r[x] = static_cast<unsigned char>(v); break;
+    case 8:
+        r[x] = static_cast<unsigned char>(v);
+        break;
     case 16:
         r[2 * x] = static_cast<unsigned char>(v);
         r[2 * x + 1] = static_cast<unsigned char>(v >> 8);
@@ -113,7 +120,9 @@ void setRaw(BitmapObject& b, int x, int y, DWORD v)
         r[3 * x + 1] = static_cast<unsigned char>(v >> 8);
         r[3 * x + 2] = static_cast<unsigned char>(v >> 16);
         break;
-    default: std::memcpy(r + 4 * static_cast<std::size_t>(x), &v, 4); break;
+    default:
+        std::memcpy(r + 4 * static_cast<std::size_t>(x), &v, 4);
+        break;
     }
 }
 
@@ -244,7 +253,7 @@ std::unique_ptr<BitmapObject> GdiMakeBitmap(LONG width, LONG height, WORD bitCou
     b->m_bitCount = bitCount;
     b->m_stride = static_cast<std::size_t>(stride);
     b->m_colors = bitCount == 1 && !dib ? std::vector<RGBQUAD>{{0, 0, 0, 0}, {255, 255, 255, 0}}
-                                         : defaultColors(bitCount);
+                                        : defaultColors(bitCount);
     defaultMasks(*b);
     b->m_header = headerOf(*b);
     return b;

@@ -105,11 +105,16 @@ int GetDeviceCaps(HDC dc, int index)
         return 0;
     const BitmapObject* b = d->m_screen ? nullptr : bitmapOf(dc);
     switch (index) {
-    case PLANES: return 1;
-    case BITSPIXEL: return d->m_screen ? 32 : (b ? b->m_bitCount : 1);
-    case HORZRES: return b ? b->m_width : 0;
-    case VERTRES: return b ? b->m_height : 0;
-    default: return 0;
+    case PLANES:
+        return 1;
+    case BITSPIXEL:
+        return d->m_screen ? 32 : (b ? b->m_bitCount : 1);
+    case HORZRES:
+        return b ? b->m_width : 0;
+    case VERTRES:
+        return b ? b->m_height : 0;
+    default:
+        return 0;
     }
 }
 

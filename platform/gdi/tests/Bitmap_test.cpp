@@ -84,18 +84,24 @@ TEST(GdiBitmap, MalformedHeadersAreRefused)
         DWORD compression, size;
     };
     const Case cases[] = {
-        {"zero width", 0, 4, 8, 1, BI_RGB, 40},       {"negative width", -2, 4, 8, 1, BI_RGB, 40},
-        {"zero height", 4, 0, 8, 1, BI_RGB, 40},      {"odd bit count", 4, 4, 7, 1, BI_RGB, 40},
-        {"two planes", 4, 4, 8, 2, BI_RGB, 40},       {"run-length", 4, 4, 8, 1, BI_RLE8, 40},
-        {"bitfields at 24", 4, 4, 24, 1, BI_BITFIELDS, 40}, {"short header", 4, 4, 8, 1, BI_RGB, 12},
-        {"huge", 0x7FFFFFFF, 0x7FFFFFFF, 32, 1, BI_RGB, 40}, {"most negative height", 4, INT32_MIN, 8, 1, BI_RGB, 40},
+        {"zero width", 0, 4, 8, 1, BI_RGB, 40},
+        {"negative width", -2, 4, 8, 1, BI_RGB, 40},
+        {"zero height", 4, 0, 8, 1, BI_RGB, 40},
+        {"odd bit count", 4, 4, 7, 1, BI_RGB, 40},
+        {"two planes", 4, 4, 8, 2, BI_RGB, 40},
+        {"run-length", 4, 4, 8, 1, BI_RLE8, 40},
+        {"bitfields at 24", 4, 4, 24, 1, BI_BITFIELDS, 40},
+        {"short header", 4, 4, 8, 1, BI_RGB, 12},
+        {"huge", 0x7FFFFFFF, 0x7FFFFFFF, 32, 1, BI_RGB, 40},
+        {"most negative height", 4, INT32_MIN, 8, 1, BI_RGB, 40},
     };
     for (const auto& c : cases) {
         Info info(c.w, c.h, c.bits, c.compression);
         info.header.biPlanes = c.planes;
         info.header.biSize = c.size;
         void* bits = reinterpret_cast<void*>(1);
-        EXPECT_EQ(CreateDIBSection(nullptr, info.get(), DIB_RGB_COLORS, &bits, nullptr, 0), nullptr) << c.what;
+        EXPECT_EQ(CreateDIBSection(nullptr, info.get(), DIB_RGB_COLORS, &bits, nullptr, 0), nullptr)
+            << c.what;
         EXPECT_EQ(bits, nullptr) << c.what;
     }
 }
@@ -128,8 +134,8 @@ TEST(GdiBitmap, BlitCopiesIndexedPixelsAndConvertsFormats)
     HGDIOBJ oldB = SelectObject(b, h24);
     ASSERT_TRUE(BitBlt(b, 0, 0, 4, 2, a, 0, 0, SRCCOPY));
     // Top-down destination: its first row is the source's top row (2, 2, 1, 0).
-    const std::vector<unsigned char> expected = {255, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 0,
-                                                 0, 0, 255, 255, 0, 0, 0, 0, 0, 0, 0, 255};
+    const std::vector<unsigned char> expected = {255, 0, 0,   255, 0, 0, 0, 0, 255, 0, 0, 0,
+                                                 0,   0, 255, 255, 0, 0, 0, 0, 0,   0, 0, 255};
     EXPECT_EQ(std::vector<unsigned char>(dst, dst + 24), expected);
 
     // A bitmap goes into one DC at a time and is not deleted while selected.

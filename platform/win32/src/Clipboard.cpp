@@ -64,10 +64,14 @@ QString registeredName(UINT format)
 QString mimeFor(UINT format)
 {
     switch (format) {
-    case CF_TEXT: return QStringLiteral("text/plain");
-    case CF_DIB: return QString::fromLatin1(kDibMime);
-    case CF_HDROP: return QStringLiteral("text/uri-list");
-    default: break;
+    case CF_TEXT:
+        return QStringLiteral("text/plain");
+    case CF_DIB:
+        return QString::fromLatin1(kDibMime);
+    case CF_HDROP:
+        return QStringLiteral("text/uri-list");
+    default:
+        break;
     }
     if (format >= kFirstRegistered) {
         const QString name = registeredName(format);

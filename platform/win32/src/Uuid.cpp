@@ -138,10 +138,7 @@ int UuidEqual(const UUID* a, const UUID* b, RPC_STATUS* status)
     return IsEqualGUID(a ? *a : kNil, b ? *b : kNil) ? 1 : 0;
 }
 
-int UuidIsNil(const UUID* uuid, RPC_STATUS* status)
-{
-    return UuidEqual(uuid, &kNil, status);
-}
+int UuidIsNil(const UUID* uuid, RPC_STATUS* status) { return UuidEqual(uuid, &kNil, status); }
 
 RPC_STATUS RpcStringFreeA(RPC_CSTR* text)
 {

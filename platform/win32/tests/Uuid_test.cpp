@@ -23,7 +23,8 @@ TEST(Uuid, TextIsLowerCaseHyphenatedAndParsesInEitherCase)
 {
     UUID u{0x01234567, 0x89ab, 0xcdef, {0x01, 0x23, 0x45, 0x67, 0x89, 0xab, 0xcd, 0xef}};
     EXPECT_EQ(toText(u), "01234567-89ab-cdef-0123-456789abcdef");
-    for (const char* text : {"01234567-89ab-cdef-0123-456789abcdef", "01234567-89AB-CDEF-0123-456789ABCDEF"}) {
+    for (const char* text :
+         {"01234567-89ab-cdef-0123-456789abcdef", "01234567-89AB-CDEF-0123-456789ABCDEF"}) {
         UUID back{};
         ASSERT_EQ(UuidFromStringA(uc(text), &back), RPC_S_OK) << text;
         EXPECT_TRUE(UuidEqual(&u, &back, nullptr));
@@ -33,9 +34,10 @@ TEST(Uuid, TextIsLowerCaseHyphenatedAndParsesInEitherCase)
 TEST(Uuid, MalformedTextLeavesTheValueAlone)
 {
     const UUID before{1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11}};
-    for (const char* text : {"", "1234567-89ab-cdef-0123-456789abcdef", "01234567-89ab-cdef-0123-456789abcdef0",
-                             "01234567x89ab-cdef-0123-456789abcdef", "0123456g-89ab-cdef-0123-456789abcdef",
-                             "{1234567-89ab-cdef-0123-456789abcdef"}) {
+    for (const char* text :
+         {"", "1234567-89ab-cdef-0123-456789abcdef", "01234567-89ab-cdef-0123-456789abcdef0",
+          "01234567x89ab-cdef-0123-456789abcdef", "0123456g-89ab-cdef-0123-456789abcdef",
+          "{1234567-89ab-cdef-0123-456789abcdef"}) {
         UUID u = before;
         EXPECT_EQ(UuidFromStringA(uc(text), &u), RPC_S_INVALID_STRING_UUID) << text;
         EXPECT_TRUE(IsEqualGUID(u, before));

@@ -45,11 +45,7 @@ public:
 GDILAYER_EXPORT HGDIOBJ GdiAddObject(std::unique_ptr<GdiObject> object);
 // The object behind a live handle, or null. Meant for the GUI thread; the table itself is locked.
 GDILAYER_EXPORT GdiObject* GdiFindObject(HGDIOBJ handle);
-template <class T>
-T* GdiFindObjectAs(HGDIOBJ handle)
-{
-    return dynamic_cast<T*>(GdiFindObject(handle));
-}
+template <class T> T* GdiFindObjectAs(HGDIOBJ handle) { return dynamic_cast<T*>(GdiFindObject(handle)); }
 
 // FALSE for a handle that is not live or an object still selected into a device context.
 GDILAYER_EXPORT BOOL DeleteObject(HGDIOBJ handle);
