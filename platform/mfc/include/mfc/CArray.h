@@ -151,8 +151,18 @@ private:
 
 using CByteArray = CArray<BYTE, BYTE>;
 using CWordArray = CArray<WORD, WORD>;
-using CDWordArray = CArray<DWORD, DWORD>;
-using CUIntArray = CArray<UINT, UINT>;
+// DWORD and UINT are both uint32_t here; the framework's two arrays stay distinct types so that
+// overloads (typed value tags 401 and 402) can tell them apart.
+class CDWordArray : public CArray<DWORD, DWORD>
+{
+public:
+    using CArray::CArray;
+};
+class CUIntArray : public CArray<UINT, UINT>
+{
+public:
+    using CArray::CArray;
+};
 using CStringArray = CArray<CString, const CString&>;
 using CPtrArray = CArray<void*, void*>;
 using CObArray = CArray<CObject*, CObject*>;

@@ -1,0 +1,237 @@
+#pragma once
+// The typed value of every archive attribute: a type tag (LQDataType) and the value's bytes in their
+// stored little-endian layout. A value is read back with the GetData of the kind it was stored as;
+// scalar and fixed-size reads copy bits without looking at the tag, array reads insist on their tag.
+
+#include "LQDataType.h"
+#include "lqdata_export.h"
+
+#include "LQPoint.h"
+#include "LQPoint3.h"
+#include "LQPoint3D.h"
+#include "LQPoint3F.h"
+#include "LQPointD.h"
+#include "LQPointF.h"
+#include "LQSize.h"
+#include "LQSize3.h"
+#include "LQSize3D.h"
+#include "LQSize3F.h"
+#include "LQSizeD.h"
+#include "LQSizeF.h"
+
+#include <gdi/GdiplusColor.h>
+#include <gdi/GdiplusTypes.h>
+#include <mfc/CArray.h>
+#include <mfc/CBrush.h>
+#include <mfc/CFont.h>
+#include <mfc/CPen.h>
+#include <mfc/CPoint.h>
+#include <mfc/CRect.h>
+#include <mfc/CSize.h>
+#include <mfc/CString.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+class LQStream;
+class CLQArchiveAttribute;
+
+// Transfer callback: moves count bytes between buffer and the caller's store, returns the bytes moved
+// (0 or below: failure).
+using LQFILEPROC = int (*)(void* user, void* buffer, int count);
+
+class LQDATA_EXPORT CLQDataCell
+{
+public:
+    CLQDataCell();
+    CLQDataCell(const CLQDataCell& other);
+    explicit CLQDataCell(const CStringArray& ignored); // an empty cell: text lists are not stored
+    CLQDataCell(const CString& v);
+    CLQDataCell(int v);
+    CLQDataCell(long v);
+    CLQDataCell(float v);
+    CLQDataCell(double v);
+    CLQDataCell(unsigned long v);
+    CLQDataCell(unsigned int v);
+    CLQDataCell(const void* data, int length);
+    CLQDataCell(const CSize& v);
+    CLQDataCell(const CPoint& v);
+    CLQDataCell(const CRect& v);
+    CLQDataCell(const Gdiplus::Size& v);
+    CLQDataCell(const Gdiplus::Point& v);
+    CLQDataCell(const Gdiplus::Rect& v);
+    CLQDataCell(const Gdiplus::SizeF& v);
+    CLQDataCell(const Gdiplus::PointF& v);
+    CLQDataCell(const Gdiplus::RectF& v);
+    CLQDataCell(const CPen& v);
+    CLQDataCell(const CBrush& v);
+    CLQDataCell(const CFont& v);
+    CLQDataCell(const Gdiplus::Color& v);
+    CLQDataCell(const LQSize& v);
+    CLQDataCell(const LQPoint& v);
+    CLQDataCell(const LQSize3& v);
+    CLQDataCell(const LQPoint3& v);
+    CLQDataCell(const LQSizeF& v);
+    CLQDataCell(const LQPointF& v);
+    CLQDataCell(const LQSize3F& v);
+    CLQDataCell(const LQPoint3F& v);
+    CLQDataCell(const LQSizeD& v);
+    CLQDataCell(const LQPointD& v);
+    CLQDataCell(const LQSize3D& v);
+    CLQDataCell(const LQPoint3D& v);
+    CLQDataCell(const CDWordArray& v);
+    CLQDataCell(const CUIntArray& v);
+    CLQDataCell(const CArray<int, int>& v);
+    CLQDataCell(const CArray<double, double>& v);
+    CLQDataCell(const CArray<float, float>& v);
+    CLQDataCell(const CByteArray& v);
+    CLQDataCell(const CWordArray& v);
+    CLQDataCell(const CArray<ULONGLONG, ULONGLONG>& v);
+    virtual ~CLQDataCell();
+
+    // Each returns 1 when the cell now holds the value, 0 otherwise (see the contract of each kind).
+    virtual int SetData(const CArray<ULONGLONG, ULONGLONG>& v);
+    virtual int SetData(const CWordArray& v);
+    virtual int SetData(const CByteArray& v);
+    virtual int SetData(const CArray<float, float>& v);
+    virtual int SetData(const CArray<double, double>& v);
+    virtual int SetData(const CArray<int, int>& v);
+    virtual int SetData(const CUIntArray& v);
+    virtual int SetData(const CDWordArray& v);
+    virtual int SetData(const CStringArray& v); // not supported: 0
+    virtual int SetData(const LQPoint3D& v);
+    virtual int SetData(const LQSize3D& v);
+    virtual int SetData(const LQPointD& v);
+    virtual int SetData(const LQSizeD& v);
+    virtual int SetData(const LQPoint3F& v);
+    virtual int SetData(const LQSize3F& v);
+    virtual int SetData(const LQPointF& v);
+    virtual int SetData(const LQSizeF& v);
+    virtual int SetData(const LQPoint3& v);
+    virtual int SetData(const LQSize3& v);
+    virtual int SetData(const LQPoint& v);
+    virtual int SetData(const LQSize& v);
+    virtual int SetData(const Gdiplus::Color& v);
+    virtual int SetData(const CFont& v);
+    virtual int SetData(const CBrush& v);
+    virtual int SetData(const CPen& v);
+    virtual int SetData(const void* data, int length); // raw bytes; null data: 0
+    virtual int SetData(const CLQDataCell& v);
+    virtual int SetData(const Gdiplus::RectF& v);
+    virtual int SetData(const Gdiplus::PointF& v);
+    virtual int SetData(const Gdiplus::SizeF& v);
+    virtual int SetData(const Gdiplus::Rect& v);
+    virtual int SetData(const Gdiplus::Point& v);
+    virtual int SetData(const Gdiplus::Size& v);
+    virtual int SetData(const CRect& v);
+    virtual int SetData(const CPoint& v);
+    virtual int SetData(const CSize& v);
+    virtual int SetData(unsigned int v);
+    virtual int SetData(unsigned long v); // stored as uint32
+    virtual int SetData(double v);
+    virtual int SetData(float v);
+    virtual int SetData(long v); // stored as int32
+    virtual int SetData(int v);
+    virtual int SetData(const CString& v);
+
+    // Fixed-size kinds: 0 and the target untouched when the cell holds fewer bytes than the kind.
+    // Arrays: 0 and the target untouched unless the tag is the array's own and there is data.
+    virtual int GetData(CArray<ULONGLONG, ULONGLONG>& v) const;
+    virtual int GetData(CWordArray& v) const;
+    virtual int GetData(CByteArray& v) const;
+    virtual int GetData(CArray<float, float>& v) const;
+    virtual int GetData(CArray<double, double>& v) const;
+    virtual int GetData(CArray<int, int>& v) const;
+    virtual int GetData(CUIntArray& v) const;
+    virtual int GetData(CDWordArray& v) const;
+    virtual int GetData(CStringArray& v) const; // not supported: 0
+    virtual int GetData(LQPoint3D& v) const;
+    virtual int GetData(LQSize3D& v) const;
+    virtual int GetData(LQPointD& v) const;
+    virtual int GetData(LQSizeD& v) const;
+    virtual int GetData(LQPoint3F& v) const;
+    virtual int GetData(LQSize3F& v) const;
+    virtual int GetData(LQPointF& v) const;
+    virtual int GetData(LQSizeF& v) const;
+    virtual int GetData(LQPoint3& v) const;
+    virtual int GetData(LQSize3& v) const;
+    virtual int GetData(LQPoint& v) const;
+    virtual int GetData(LQSize& v) const;
+    virtual int GetData(Gdiplus::Color& v) const;
+    virtual int GetData(CFont& v) const;
+    virtual int GetData(CBrush& v) const;
+    virtual int GetData(CPen& v) const;
+    // Raw bytes: the byte count through size; the bytes copied when buffer is not null.
+    virtual int GetData(void* buffer, int& size) const;
+    // Raw bytes: a new block (free it with FreeMemory; null when there is no data) and its size.
+    virtual int GetData(void** block, int& size) const;
+    virtual int GetData(CLQDataCell& v) const;
+    virtual int GetData(Gdiplus::RectF& v) const;
+    virtual int GetData(Gdiplus::PointF& v) const;
+    virtual int GetData(Gdiplus::SizeF& v) const;
+    virtual int GetData(Gdiplus::Rect& v) const;
+    virtual int GetData(Gdiplus::Point& v) const;
+    virtual int GetData(Gdiplus::Size& v) const;
+    virtual int GetData(CRect& v) const;
+    virtual int GetData(CPoint& v) const;
+    virtual int GetData(CSize& v) const;
+    virtual int GetData(unsigned int& v) const;
+    virtual int GetData(unsigned long& v) const;
+    virtual int GetData(double& v) const;
+    virtual int GetData(float& v) const;
+    virtual int GetData(long& v) const;
+    virtual int GetData(int& v) const;
+    // The text up to the first zero byte; without data the target is left as it was.
+    virtual int GetData(CString& v) const;
+
+    // Frees the data: 1, or 0 when there is none (a tag without data stays).
+    virtual int Empty();
+    virtual int IsEmpty() const;
+    virtual CString ToString(int decimals) const;
+    virtual CLQDataCell& operator=(const CLQDataCell& other);
+    // 1 when both cells hold data (and this tag is not 400): values are not compared.
+    virtual int operator==(const CLQDataCell& other) const;
+    virtual int operator!=(const CLQDataCell& other) const;
+    // Stored form. Path forms: 0 when the file cannot be opened. Stream forms: 0 when the value
+    // could not be read whole or its byte count does not fit its tag (the cell then holds no data).
+    virtual int Read(const char* path);
+    virtual int Read(LQFILEPROC proc, void* user);
+    virtual int Read(HANDLE file);
+    virtual int Read(std::FILE* fp);
+    // 0 when a write failed.
+    virtual int Write(const char* path) const;
+    virtual int Write(LQFILEPROC proc, void* user) const;
+    virtual int Write(HANDLE file) const;
+    virtual int Write(std::FILE* fp) const;
+
+    void SetName(const CString& name) { m_name = name; }
+    CString GetName() const { return m_name; }
+    LQDataType GetDataType() const { return static_cast<LQDataType>(m_type); }
+    // Bytes of data held (0 without data).
+    int GetDataSize() const { return static_cast<int>(m_data.size()); }
+
+    static CString DataToString(const CLQDataCell& cell, int decimals) { return cell.ToString(decimals); }
+    // A new uninitialised (zeroed) block of size bytes under tag 500; meant for an empty cell.
+    static void Alloc(CLQDataCell& cell, int size);
+    static void Free(CLQDataCell& cell) { cell.Empty(); }
+    static int FreeMemory(void* block);
+
+    int ReadFrom(LQStream& in);
+    int WriteTo(LQStream& out) const;
+
+private:
+    template <class F>
+    int SetFixed(int tag, F&& encode);
+    template <class F>
+    int GetFixed(std::size_t size, F&& decode) const;
+    template <class A>
+    int SetArray(int tag, const A& a);
+    template <class A>
+    int GetArray(int tag, A& a) const;
+
+    CString m_name;
+    std::int32_t m_type = LQDT_EMPTY;
+    std::vector<std::uint8_t> m_data;
+    std::int32_t m_reserved = 0;
+};

@@ -1,0 +1,299 @@
+#include "CLQArchiveElement.h"
+
+#include "CLQArchiveManager.h"
+#include "LQStream.h"
+
+#include <mfc/Exceptions.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool SameName(const CString& a, const char* b) { return std::strcmp(a.GetString(), b ? b : "") == 0; }
+
+template <class T>
+void CheckIndex(const std::vector<T*>&, int index)
+{
+    if (index < 0)
+        AfxThrowInvalidArgException();
+}
+
+} // namespace
+
+CLQArchiveElement::CLQArchiveElement() = default;
+
+CLQArchiveElement::~CLQArchiveElement() { RemoveAll(); }
+
+void CLQArchiveElement::RemoveAll()
+{
+    for (CLQArchiveAttribute* a : m_attributes) {
+        a->RemoveAll();
+        delete a;
+    }
+    m_attributes.clear();
+    for (CLQArchiveElement* c : m_children)
+        delete c;
+    m_children.clear();
+    m_name.Empty();
+    m_parent = nullptr;
+    m_manager = nullptr;
+}
+
+CLQArchiveAttribute* CLQArchiveElement::GetAttribute(const char* name) const
+{
+    for (CLQArchiveAttribute* a : m_attributes)
+        if (SameName(a->m_name, name))
+            return a;
+    return nullptr;
+}
+
+CLQArchiveAttribute* CLQArchiveElement::GetAttribute(int index) const
+{
+    CheckIndex(m_attributes, index);
+    return index < GetAttributeCount() ? m_attributes[index] : nullptr;
+}
+
+int CLQArchiveElement::AddAttribute(CLQArchiveAttribute* attribute)
+{
+    if (attribute)
+        m_attributes.push_back(attribute);
+    return GetAttributeCount();
+}
+
+int CLQArchiveElement::AddAttribute(const CLQDataCell& value, const char* name)
+{
+    auto* a = new CLQArchiveAttribute();
+    a->m_value = value;
+    a->m_name = name;
+    return AddAttribute(a);
+}
+
+int CLQArchiveElement::RemoveAttribute(int index)
+{
+    CheckIndex(m_attributes, index);
+    if (index >= GetAttributeCount())
+        return GetAttributeCount();
+    delete m_attributes[index];
+    m_attributes.erase(m_attributes.begin() + index);
+    return GetAttributeCount();
+}
+
+int CLQArchiveElement::RemoveAttribute(const char* name)
+{
+    for (int i = 0; i < GetAttributeCount(); ++i)
+        if (SameName(m_attributes[i]->m_name, name))
+            return RemoveAttribute(i);
+    return GetAttributeCount();
+}
+
+CLQArchiveElement* CLQArchiveElement::GetChild(int index) const
+{
+    if (m_children.empty())
+        return nullptr;
+    CheckIndex(m_children, index);
+    return index < GetChildCount() ? m_children[index] : nullptr;
+}
+
+CLQArchiveElement* CLQArchiveElement::GetChild(const char* name) const
+{
+    for (CLQArchiveElement* c : m_children)
+        if (SameName(c->m_name, name))
+            return c;
+    return nullptr;
+}
+
+int CLQArchiveElement::AddChild(CLQArchiveElement* child)
+{
+    if (child) {
+        child->m_parent = this;
+        m_children.push_back(child);
+    }
+    return 1;
+}
+
+CLQArchiveElement* CLQArchiveElement::MakeElement() const
+{
+    if (m_manager)
+        return m_manager->NewElement();
+    return new CLQArchiveElement();
+}
+
+CLQArchiveElement* CLQArchiveElement::AddChild(const char* name)
+{
+    CLQArchiveElement* child = MakeElement();
+    child->m_name = name;
+    AddChild(child);
+    return child;
+}
+
+const std::vector<CLQArchiveElement*>* CLQArchiveElement::SiblingList() const
+{
+    if (m_parent)
+        return &m_parent->m_children;
+    if (m_manager)
+        return &m_manager->m_roots;
+    return nullptr;
+}
+
+std::vector<CLQArchiveElement*>* CLQArchiveElement::SiblingList()
+{
+    return const_cast<std::vector<CLQArchiveElement*>*>(std::as_const(*this).SiblingList());
+}
+
+CLQArchiveElement* CLQArchiveElement::GetNeighbour() const
+{
+    const auto* list = SiblingList();
+    if (!list)
+        return nullptr;
+    const auto it = std::find(list->begin(), list->end(), this);
+    if (it == list->end() || it + 1 == list->end())
+        return nullptr;
+    return *(it + 1);
+}
+
+int CLQArchiveElement::AppendNeighbour(CLQArchiveElement* element)
+{
+    if (auto* list = SiblingList(); list && element)
+        list->push_back(element);
+    return 0;
+}
+
+int CLQArchiveElement::RemoveChild(CLQArchiveElement* element)
+{
+    const auto it = std::find(m_children.begin(), m_children.end(), element);
+    if (!element || it == m_children.end())
+        return 0;
+    m_children.erase(it);
+    delete element;
+    return 1;
+}
+
+int CLQArchiveElement::RemoveNeighbour(CLQArchiveElement*)
+{
+    auto* list = SiblingList();
+    if (!list)
+        return 0;
+    const auto it = std::find(list->begin(), list->end(), this);
+    if (it == list->end())
+        return 1;
+    if (it + 1 == list->end())
+        return 0;
+    CLQArchiveElement* next = *(it + 1);
+    list->erase(it + 1);
+    delete next;
+    return 1;
+}
+
+CLQArchiveElement& CLQArchiveElement::operator=(const CLQArchiveElement& other)
+{
+    if (this == &other)
+        return *this;
+    RemoveAll();
+    m_name = other.m_name;
+    for (const CLQArchiveAttribute* a : other.m_attributes) {
+        CLQArchiveAttribute* copy = CLQArchiveManager::NewAttribute();
+        *copy = *a;
+        m_attributes.push_back(copy);
+    }
+    for (const CLQArchiveElement* c : other.m_children) {
+        CLQArchiveElement* copy = MakeElement();
+        *copy = *c;
+        AddChild(copy);
+    }
+    return *this;
+}
+
+int CLQArchiveElement::WriteTo(LQStream& out) const
+{
+    out.WritePacket(m_name);
+    out.WriteInt32(GetAttributeCount());
+    for (const CLQArchiveAttribute* a : m_attributes)
+        a->WriteTo(out);
+    out.WriteInt32(GetChildCount());
+    for (const CLQArchiveElement* c : m_children)
+        c->WriteTo(out);
+    return out.Failed() ? 0 : 1;
+}
+
+int CLQArchiveElement::ReadFrom(LQStream& in, int depth)
+{
+    in.ReadPacket(m_name); // an empty stored name keeps the current one
+    // Counts come from outside: every record takes at least 12 bytes, and the loops stop when the
+    // input ends, so a large count costs no more than the bytes that are really there.
+    std::int32_t attributes = 0;
+    in.ReadInt32(attributes);
+    for (std::int32_t i = 0; i < attributes && !in.Ended(); ++i) {
+        const auto before = in.Consumed();
+        CLQArchiveAttribute* a = CLQArchiveManager::NewAttribute();
+        a->ReadFrom(in);
+        if (in.Consumed() == before) {
+            delete a;
+            break;
+        }
+        m_attributes.push_back(a);
+    }
+    std::int32_t children = 0;
+    in.ReadInt32(children);
+    if (children > 0 && depth >= kMaxReadDepth) {
+        in.End(); // nesting no writer produces: stop here rather than exhaust the stack
+        return 0;
+    }
+    for (std::int32_t i = 0; i < children && !in.Ended(); ++i) {
+        const auto before = in.Consumed();
+        CLQArchiveElement* c = MakeElement();
+        c->m_parent = this;
+        c->ReadFrom(in, depth + 1);
+        if (in.Consumed() == before) {
+            delete c;
+            break;
+        }
+        m_children.push_back(c);
+    }
+    return in.Ended() ? 0 : 1;
+}
+
+int CLQArchiveElement::Read(LQFILEPROC proc, void* user)
+{
+    LQProcStream in(proc, user);
+    return ReadFrom(in);
+}
+
+int CLQArchiveElement::Read(std::FILE* fp)
+{
+    LQFileStream in(fp, true);
+    return ReadFrom(in);
+}
+
+int CLQArchiveElement::Write(LQFILEPROC proc, void* user) const
+{
+    LQProcStream out(proc, user);
+    return WriteTo(out);
+}
+
+int CLQArchiveElement::Write(std::FILE* fp) const
+{
+    LQFileStream out(fp, false);
+    return WriteTo(out);
+}
+
+int CLQArchiveElement::Read(const char* path)
+{
+    std::FILE* fp = LQOpenForReading(path);
+    if (!fp)
+        return 0;
+    Read(fp);
+    std::fclose(fp);
+    return 1;
+}
+
+int CLQArchiveElement::Write(const char* path) const
+{
+    auto body = [](LQStream& out, const void* self) {
+        return static_cast<const CLQArchiveElement*>(self)->WriteTo(out) != 0;
+    };
+    return LQWriteFileReplacing(path, body, this) ? 1 : 0;
+}
+
+int CLQArchiveElement::Read(HANDLE) { return 0; }
+int CLQArchiveElement::Write(HANDLE) const { return 0; }

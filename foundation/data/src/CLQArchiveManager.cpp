@@ -1,0 +1,212 @@
+#include "CLQArchiveManager.h"
+
+#include "LQStream.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+const char kHeader[] = "LQ ARCHIVE MANAGER";
+}
+
+CLQArchiveManager::CLQArchiveManager() = default;
+
+CLQArchiveManager::~CLQArchiveManager() { RemoveAll(); }
+
+void CLQArchiveManager::RemoveAll()
+{
+    for (CLQArchiveElement* e : m_roots)
+        delete e;
+    m_roots.clear();
+}
+
+CLQArchiveElement* CLQArchiveManager::NewElement()
+{
+    auto* e = new CLQArchiveElement();
+    e->m_manager = this;
+    return e;
+}
+
+CLQArchiveAttribute* CLQArchiveManager::NewAttribute() { return new CLQArchiveAttribute(0); }
+
+CLQArchiveElement* CLQArchiveManager::AddRootElement(const char* name)
+{
+    CLQArchiveElement* e = NewElement();
+    e->m_name = name;
+    m_roots.push_back(e);
+    return e;
+}
+
+CLQArchiveElement* CLQArchiveManager::GetRootElement(const char* name) const
+{
+    if (m_roots.empty())
+        return nullptr;
+    if (!name || !*name)
+        return m_roots.front();
+    for (CLQArchiveElement* e : m_roots)
+        if (std::strcmp(e->m_name.GetString(), name) == 0)
+            return e;
+    return nullptr;
+}
+
+int CLQArchiveManager::AddChild(CLQArchiveElement* parent, CLQArchiveElement* child)
+{
+    if (parent) {
+        parent->AddChild(child);
+    } else if (child) {
+        child->m_parent = nullptr;
+        m_roots.push_back(child);
+    }
+    return GetRootCount();
+}
+
+CLQArchiveElement* CLQArchiveManager::AddChild(CLQArchiveElement* parent, const char* name)
+{
+    CLQArchiveElement* e = NewElement();
+    e->m_name = name;
+    AddChild(parent, e);
+    return e;
+}
+
+int CLQArchiveManager::AppendNeighbour(CLQArchiveElement* element, CLQArchiveElement* other)
+{
+    if (!element)
+        return -1;
+    if (CLQArchiveElement* parent = element->m_parent) {
+        parent->AddChild(other);
+        return parent->GetChildCount();
+    }
+    if (other)
+        m_roots.push_back(other);
+    return GetRootCount();
+}
+
+int CLQArchiveManager::RemoveElement(CLQArchiveElement* element)
+{
+    if (!element)
+        return 1;
+    element->m_manager = nullptr;
+    if (CLQArchiveElement* parent = element->m_parent) {
+        parent->RemoveChild(element);
+        return 1;
+    }
+    const auto it = std::find(m_roots.begin(), m_roots.end(), element);
+    if (it != m_roots.end())
+        m_roots.erase(it);
+    delete element;
+    return 1;
+}
+
+int CLQArchiveManager::DeleteElement(CLQArchiveElement* element)
+{
+    if (!element)
+        return 0;
+    delete element;
+    return 1;
+}
+
+int CLQArchiveManager::DeleteAttribute(CLQArchiveAttribute* attribute)
+{
+    if (!attribute || attribute->m_owned == 1)
+        return 0;
+    delete attribute;
+    return 1;
+}
+
+CLQArchiveManager& CLQArchiveManager::operator=(const CLQArchiveManager& other)
+{
+    if (this == &other)
+        return *this;
+    RemoveAll();
+    m_version = other.m_version;
+    m_path = other.m_path;
+    for (const CLQArchiveElement* root : other.m_roots) {
+        CLQArchiveElement* e = NewElement();
+        *e = *root;
+        e->m_manager = this; // element assignment clears the link; roots keep their manager
+        m_roots.push_back(e);
+    }
+    return *this;
+}
+
+int CLQArchiveManager::WriteTo(LQStream& out) const
+{
+    out.WritePacket(CString(kHeader));
+    out.Write(&m_version, 4);
+    out.WriteInt32(GetRootCount());
+    for (const CLQArchiveElement* root : m_roots)
+        root->WriteTo(out);
+    return out.Failed() ? 0 : 1;
+}
+
+int CLQArchiveManager::ReadFrom(LQStream& in)
+{
+    RemoveAll();
+    CString header;
+    in.ReadPacket(header);
+    if (header != kHeader)
+        return 0;
+    float version = 0;
+    if (in.Read(&version, 4) == 4)
+        m_version = version;
+    std::int32_t count = 0;
+    in.ReadInt32(count);
+    for (std::int32_t i = 0; i < count && !in.Ended(); ++i) {
+        const auto before = in.Consumed();
+        CLQArchiveElement* e = NewElement();
+        e->ReadFrom(in, 1);
+        if (in.Consumed() == before) {
+            delete e;
+            break;
+        }
+        m_roots.push_back(e);
+    }
+    return GetRootCount();
+}
+
+int CLQArchiveManager::Read(LQFILEPROC proc, void* user)
+{
+    LQProcStream in(proc, user);
+    return ReadFrom(in);
+}
+
+int CLQArchiveManager::Read(std::FILE* fp)
+{
+    LQFileStream in(fp, true);
+    return ReadFrom(in);
+}
+
+int CLQArchiveManager::Write(LQFILEPROC proc, void* user) const
+{
+    LQProcStream out(proc, user);
+    return WriteTo(out);
+}
+
+int CLQArchiveManager::Write(std::FILE* fp) const
+{
+    LQFileStream out(fp, false);
+    return WriteTo(out);
+}
+
+int CLQArchiveManager::Read(const char* path)
+{
+    m_path = path;
+    std::FILE* fp = LQOpenForReading(path);
+    if (!fp)
+        return 0;
+    const int roots = Read(fp);
+    std::fclose(fp);
+    m_version = 1.0f;
+    return roots;
+}
+
+int CLQArchiveManager::Write(const char* path) const
+{
+    auto body = [](LQStream& out, const void* self) {
+        return static_cast<const CLQArchiveManager*>(self)->WriteTo(out) != 0;
+    };
+    return LQWriteFileReplacing(path, body, this) ? 1 : 0;
+}
+
+int CLQArchiveManager::Read(HANDLE) { return 0; }
+int CLQArchiveManager::Write(HANDLE) const { return 0; }

@@ -1,0 +1,203 @@
+#include "LQStream.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include <QSaveFile>
+#include <QString>
+
+namespace {
+// Unknown remaining size: grow in steps so a hostile length costs at most about twice what arrives.
+constexpr std::size_t kChunk = 1 << 20;
+} // namespace
+
+std::int64_t LQStream::Remaining() const
+{
+    if (m_available < 0)
+        return -1;
+    return std::max<std::int64_t>(0, m_available - static_cast<std::int64_t>(m_consumed));
+}
+
+std::size_t LQStream::Read(void* buffer, std::size_t n)
+{
+    if (m_ended || n == 0)
+        return 0;
+    const std::size_t got = RawRead(buffer, n);
+    m_consumed += got;
+    if (got < n)
+        m_ended = true;
+    return got;
+}
+
+bool LQStream::Write(const void* buffer, std::size_t n)
+{
+    if (m_failed)
+        return false;
+    if (n != 0 && !RawWrite(buffer, n))
+        m_failed = true;
+    return !m_failed;
+}
+
+bool LQStream::ReadInt32(std::int32_t& value)
+{
+    std::uint8_t b[4];
+    if (Read(b, 4) != 4)
+        return false;
+    std::memcpy(&value, b, 4);
+    return true;
+}
+
+bool LQStream::ReadBlock(std::size_t count, std::vector<std::uint8_t>& out)
+{
+    const std::int64_t left = Remaining();
+    if (left >= 0 && static_cast<std::uint64_t>(left) < count) {
+        m_ended = true; // the rest cannot hold it: the structure is damaged
+        return false;
+    }
+    std::vector<std::uint8_t> data;
+    if (left >= 0) {
+        data.resize(count);
+        if (Read(data.data(), count) != count)
+            return false;
+    } else {
+        while (data.size() < count) {
+            const std::size_t step = std::min(count - data.size(), std::max(kChunk, data.size()));
+            const std::size_t at = data.size();
+            data.resize(at + step);
+            if (Read(data.data() + at, step) != step)
+                return false;
+        }
+    }
+    out.swap(data);
+    return true;
+}
+
+bool LQStream::Skip(std::size_t count)
+{
+    std::uint8_t buf[4096];
+    while (count > 0) {
+        const std::size_t step = std::min(count, sizeof buf);
+        if (Read(buf, step) != step)
+            return false;
+        count -= step;
+    }
+    return true;
+}
+
+int LQStream::ReadPacket(CString& text)
+{
+    std::int32_t length = 0;
+    if (!ReadInt32(length) || length <= 0)
+        return 0;
+    std::vector<std::uint8_t> bytes;
+    if (!ReadBlock(static_cast<std::size_t>(length) + 1, bytes))
+        return 0;
+    const auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
+    text = CString(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(end - bytes.begin()));
+    return 1;
+}
+
+bool LQStream::WritePacket(const CString& text)
+{
+    const std::int32_t length = text.GetLength();
+    if (!WriteInt32(length))
+        return false;
+    return length <= 0 || Write(text.GetString(), static_cast<std::size_t>(length) + 1);
+}
+
+LQFileStream::LQFileStream(std::FILE* fp, bool forReading) : m_fp(fp)
+{
+    if (!forReading || !fp)
+        return;
+    // Seekable files tell how much remains; pipes do not, and are read in bounded steps.
+    const long here = std::ftell(fp);
+    if (here >= 0 && std::fseek(fp, 0, SEEK_END) == 0) {
+        const long end = std::ftell(fp);
+        std::fseek(fp, here, SEEK_SET);
+        if (end >= here)
+            SetAvailable(end - here);
+    }
+}
+
+std::size_t LQFileStream::RawRead(void* buffer, std::size_t n)
+{
+    return m_fp ? std::fread(buffer, 1, n, m_fp) : 0;
+}
+
+bool LQFileStream::RawWrite(const void* buffer, std::size_t n)
+{
+    return m_fp && std::fwrite(buffer, 1, n, m_fp) == n;
+}
+
+std::size_t LQProcStream::RawRead(void* buffer, std::size_t n)
+{
+    if (!m_proc)
+        return 0;
+    std::size_t done = 0;
+    auto* p = static_cast<std::uint8_t*>(buffer);
+    while (done < n) {
+        const int step = static_cast<int>(std::min<std::size_t>(n - done, INT_MAX));
+        const int got = m_proc(m_user, p + done, step);
+        if (got <= 0)
+            break;
+        done += static_cast<std::size_t>(std::min(got, step));
+        if (got < step)
+            break; // a short transfer is the end of the caller's store
+    }
+    return done;
+}
+
+bool LQProcStream::RawWrite(const void* buffer, std::size_t n)
+{
+    if (!m_proc)
+        return false;
+    std::size_t done = 0;
+    auto* p = static_cast<std::uint8_t*>(const_cast<void*>(buffer));
+    while (done < n) {
+        const int step = static_cast<int>(std::min<std::size_t>(n - done, INT_MAX));
+        if (m_proc(m_user, p + done, step) < step)
+            return false;
+        done += static_cast<std::size_t>(step);
+    }
+    return true;
+}
+
+namespace {
+
+class DeviceStream : public LQStream
+{
+public:
+    explicit DeviceStream(QIODevice& device) : m_device(device) {}
+
+protected:
+    std::size_t RawRead(void*, std::size_t) override { return 0; }
+    bool RawWrite(const void* buffer, std::size_t n) override
+    {
+        return m_device.write(static_cast<const char*>(buffer), static_cast<qint64>(n)) ==
+               static_cast<qint64>(n);
+    }
+
+private:
+    QIODevice& m_device;
+};
+
+} // namespace
+
+bool LQWriteFileReplacing(const char* path, bool (*body)(LQStream& out, const void* context),
+                          const void* context)
+{
+    if (!path || !*path)
+        return false;
+    QSaveFile file(QString::fromUtf8(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    DeviceStream out(file);
+    if (!body(out, context) || out.Failed()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit(); // flushes, syncs and renames; on failure the temporary file is removed
+}
+
+std::FILE* LQOpenForReading(const char* path) { return path ? std::fopen(path, "rb") : nullptr; }

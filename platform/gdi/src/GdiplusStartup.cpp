@@ -1,0 +1,40 @@
+#include "gdi/GdiplusStartup.h"
+
+#include <mutex>
+#include <set>
+
+namespace Gdiplus {
+
+namespace {
+std::mutex g_lock;
+std::set<ULONG_PTR> g_tokens;
+ULONG_PTR g_next = 1;
+} // namespace
+
+Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input, GdiplusStartupOutput* output)
+{
+    if (!token || !input)
+        return InvalidParameter;
+    if (input->GdiplusVersion != 1)
+        return UnsupportedGdiplusVersion;
+    if (output)
+        *output = GdiplusStartupOutput{};
+    std::lock_guard g(g_lock);
+    *token = g_next++;
+    g_tokens.insert(*token);
+    return Ok;
+}
+
+void GdiplusShutdown(ULONG_PTR token)
+{
+    std::lock_guard g(g_lock);
+    g_tokens.erase(token);
+}
+
+int GdiplusStartupCount()
+{
+    std::lock_guard g(g_lock);
+    return static_cast<int>(g_tokens.size());
+}
+
+} // namespace Gdiplus
