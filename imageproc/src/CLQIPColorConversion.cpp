@@ -162,12 +162,12 @@ int CLQIPColorConversion::RGBA16toLOGLUV() { return 0; }
 int CLQIPColorConversion::HSIAdjust(float, float, float) { return 0; }
 
 // The named converters: each checks its own source model and runs the kernel of its pair.
-#define LQ_CONVERT(S, T) \
+#define LQ_CONVERT(S, T)                                                                                     \
     int CLQIPColorConversion::S##to##T() { return Run(LQCM_##S, LQCM_##T); }
-#define LQ_CONVERT_F(S, T) \
-    int CLQIPColorConversion::S##to##T(float red, float green, float blue) \
-    { \
-        return RunFactors(LQCM_##S, LQCM_##T, red, green, blue); \
+#define LQ_CONVERT_F(S, T)                                                                                   \
+    int CLQIPColorConversion::S##to##T(float red, float green, float blue)                                   \
+    {                                                                                                        \
+        return RunFactors(LQCM_##S, LQCM_##T, red, green, blue);                                             \
     }
 
 LQ_CONVERT(GRAY1, GRAY8)

@@ -152,7 +152,10 @@ template <class T> struct Cmyk
 
 // ---- kernels
 
-template <int D> inline uint32_t Scaled(float factor, uint32_t g) { return TruncClamp(factor * g, FullScale<D>()); }
+template <int D> inline uint32_t Scaled(float factor, uint32_t g)
+{
+    return TruncClamp(factor * g, FullScale<D>());
+}
 
 template <class G, int D, int Channels> void GrayRow(const BYTE* s, BYTE* d, int width, const RowJob& job)
 {
@@ -220,60 +223,107 @@ template <class Index, int Channels> void IndexRow(const BYTE* s, BYTE* d, int w
 template <int D, int Channels> RowFn ForTarget(int model)
 {
     switch (model) {
-    case LQCM_GRAY1: return &GrayRow<GrayInt<uint8_t, 1>, D, Channels>;
-    case LQCM_GRAY2: return &GrayRow<GrayInt<uint8_t, 2>, D, Channels>;
-    case LQCM_GRAY3: return &GrayRow<GrayInt<uint8_t, 3>, D, Channels>;
-    case LQCM_GRAY4: return &GrayRow<GrayInt<uint8_t, 4>, D, Channels>;
-    case LQCM_GRAY5: return &GrayRow<GrayInt<uint8_t, 5>, D, Channels>;
-    case LQCM_GRAY6: return &GrayRow<GrayInt<uint8_t, 6>, D, Channels>;
-    case LQCM_GRAY7: return &GrayRow<GrayInt<uint8_t, 7>, D, Channels>;
-    case LQCM_GRAY8: return &GrayRow<GrayInt<uint8_t, 8>, D, Channels>;
-    case LQCM_GRAY10: return &GrayRow<GrayInt<uint16_t, 10>, D, Channels>;
-    case LQCM_GRAY12: return &GrayRow<GrayInt<uint16_t, 12>, D, Channels>;
-    case LQCM_GRAY14: return &GrayRow<GrayInt<uint16_t, 14>, D, Channels>;
-    case LQCM_GRAY16: return &GrayRow<GrayInt<uint16_t, 16>, D, Channels>;
-    case LQCM_GRAY24: return &GrayRow<Gray24, D, Channels>;
-    case LQCM_GRAY32: return &GrayRow<GrayInt<uint32_t, 32>, D, Channels>;
-    case LQCM_GRAY64: return &GrayRow<GrayInt<uint64_t, 64>, D, Channels>;
-    case LQCM_GRAYA8: return &GrayRow<GrayAlpha<uint8_t>, D, Channels>;
-    case LQCM_GRAYA16: return &GrayRow<GrayAlpha<uint16_t>, D, Channels>;
-    case LQCM_GRAYF: return &GrayRow<GrayFloat, D, Channels>;
-    case LQCM_RGB1: return &ColorRow<Rgb<uint8_t, 1, 1, 1, 3>, D, Channels>;
-    case LQCM_RGB2: return &ColorRow<Rgb<uint8_t, 2, 2, 2, 3>, D, Channels>;
-    case LQCM_RGB4: return &ColorRow<Rgb<uint8_t, 4, 4, 4, 3>, D, Channels>;
-    case LQCM_RGB5: return &ColorRow<Rgb<uint8_t, 5, 5, 5, 3>, D, Channels>;
-    case LQCM_RGB565: return &ColorRow<Rgb<uint8_t, 5, 6, 5, 3>, D, Channels>;
-    case LQCM_RGB6: return &ColorRow<Rgb<uint8_t, 6, 6, 6, 3>, D, Channels>;
-    case LQCM_RGB8: return &ColorRow<Rgb<uint8_t, 8, 8, 8, 3>, D, Channels>;
-    case LQCM_RGB10: return &ColorRow<Rgb<uint16_t, 10, 10, 10, 3>, D, Channels>;
-    case LQCM_RGB12: return &ColorRow<Rgb<uint16_t, 12, 12, 12, 3>, D, Channels>;
-    case LQCM_RGB14: return &ColorRow<Rgb<uint16_t, 14, 14, 14, 3>, D, Channels>;
-    case LQCM_RGB16: return &ColorRow<Rgb<uint16_t, 16, 16, 16, 3>, D, Channels>;
-    case LQCM_RGBA1: return &ColorRow<Rgb<uint8_t, 1, 1, 1, 4>, D, Channels>;
-    case LQCM_RGBA2: return &ColorRow<Rgb<uint8_t, 2, 2, 2, 4>, D, Channels>;
-    case LQCM_RGBA4: return &ColorRow<Rgb<uint8_t, 4, 4, 4, 4>, D, Channels>;
-    case LQCM_RGBA5: return &ColorRow<Rgb<uint8_t, 5, 5, 5, 4>, D, Channels>;
-    case LQCM_RGBA6: return &ColorRow<Rgb<uint8_t, 6, 6, 6, 4>, D, Channels>;
-    case LQCM_RGBA8: return &ColorRow<Rgb<uint8_t, 8, 8, 8, 4>, D, Channels>;
-    case LQCM_RGBA10: return &ColorRow<Rgb<uint16_t, 10, 10, 10, 4>, D, Channels>;
-    case LQCM_RGBA12: return &ColorRow<Rgb<uint16_t, 12, 12, 12, 4>, D, Channels>;
-    case LQCM_RGBA14: return &ColorRow<Rgb<uint16_t, 14, 14, 14, 4>, D, Channels>;
-    case LQCM_RGBA16: return &ColorRow<Rgb<uint16_t, 16, 16, 16, 4>, D, Channels>;
-    case LQCM_CMYK8: return &ColorRow<Cmyk<uint8_t>, D, Channels>;
-    case LQCM_CMYK16: return &ColorRow<Cmyk<uint16_t>, D, Channels>;
-    default: break;
+    case LQCM_GRAY1:
+        return &GrayRow<GrayInt<uint8_t, 1>, D, Channels>;
+    case LQCM_GRAY2:
+        return &GrayRow<GrayInt<uint8_t, 2>, D, Channels>;
+    case LQCM_GRAY3:
+        return &GrayRow<GrayInt<uint8_t, 3>, D, Channels>;
+    case LQCM_GRAY4:
+        return &GrayRow<GrayInt<uint8_t, 4>, D, Channels>;
+    case LQCM_GRAY5:
+        return &GrayRow<GrayInt<uint8_t, 5>, D, Channels>;
+    case LQCM_GRAY6:
+        return &GrayRow<GrayInt<uint8_t, 6>, D, Channels>;
+    case LQCM_GRAY7:
+        return &GrayRow<GrayInt<uint8_t, 7>, D, Channels>;
+    case LQCM_GRAY8:
+        return &GrayRow<GrayInt<uint8_t, 8>, D, Channels>;
+    case LQCM_GRAY10:
+        return &GrayRow<GrayInt<uint16_t, 10>, D, Channels>;
+    case LQCM_GRAY12:
+        return &GrayRow<GrayInt<uint16_t, 12>, D, Channels>;
+    case LQCM_GRAY14:
+        return &GrayRow<GrayInt<uint16_t, 14>, D, Channels>;
+    case LQCM_GRAY16:
+        return &GrayRow<GrayInt<uint16_t, 16>, D, Channels>;
+    case LQCM_GRAY24:
+        return &GrayRow<Gray24, D, Channels>;
+    case LQCM_GRAY32:
+        return &GrayRow<GrayInt<uint32_t, 32>, D, Channels>;
+    case LQCM_GRAY64:
+        return &GrayRow<GrayInt<uint64_t, 64>, D, Channels>;
+    case LQCM_GRAYA8:
+        return &GrayRow<GrayAlpha<uint8_t>, D, Channels>;
+    case LQCM_GRAYA16:
+        return &GrayRow<GrayAlpha<uint16_t>, D, Channels>;
+    case LQCM_GRAYF:
+        return &GrayRow<GrayFloat, D, Channels>;
+    case LQCM_RGB1:
+        return &ColorRow<Rgb<uint8_t, 1, 1, 1, 3>, D, Channels>;
+    case LQCM_RGB2:
+        return &ColorRow<Rgb<uint8_t, 2, 2, 2, 3>, D, Channels>;
+    case LQCM_RGB4:
+        return &ColorRow<Rgb<uint8_t, 4, 4, 4, 3>, D, Channels>;
+    case LQCM_RGB5:
+        return &ColorRow<Rgb<uint8_t, 5, 5, 5, 3>, D, Channels>;
+    case LQCM_RGB565:
+        return &ColorRow<Rgb<uint8_t, 5, 6, 5, 3>, D, Channels>;
+    case LQCM_RGB6:
+        return &ColorRow<Rgb<uint8_t, 6, 6, 6, 3>, D, Channels>;
+    case LQCM_RGB8:
+        return &ColorRow<Rgb<uint8_t, 8, 8, 8, 3>, D, Channels>;
+    case LQCM_RGB10:
+        return &ColorRow<Rgb<uint16_t, 10, 10, 10, 3>, D, Channels>;
+    case LQCM_RGB12:
+        return &ColorRow<Rgb<uint16_t, 12, 12, 12, 3>, D, Channels>;
+    case LQCM_RGB14:
+        return &ColorRow<Rgb<uint16_t, 14, 14, 14, 3>, D, Channels>;
+    case LQCM_RGB16:
+        return &ColorRow<Rgb<uint16_t, 16, 16, 16, 3>, D, Channels>;
+    case LQCM_RGBA1:
+        return &ColorRow<Rgb<uint8_t, 1, 1, 1, 4>, D, Channels>;
+    case LQCM_RGBA2:
+        return &ColorRow<Rgb<uint8_t, 2, 2, 2, 4>, D, Channels>;
+    case LQCM_RGBA4:
+        return &ColorRow<Rgb<uint8_t, 4, 4, 4, 4>, D, Channels>;
+    case LQCM_RGBA5:
+        return &ColorRow<Rgb<uint8_t, 5, 5, 5, 4>, D, Channels>;
+    case LQCM_RGBA6:
+        return &ColorRow<Rgb<uint8_t, 6, 6, 6, 4>, D, Channels>;
+    case LQCM_RGBA8:
+        return &ColorRow<Rgb<uint8_t, 8, 8, 8, 4>, D, Channels>;
+    case LQCM_RGBA10:
+        return &ColorRow<Rgb<uint16_t, 10, 10, 10, 4>, D, Channels>;
+    case LQCM_RGBA12:
+        return &ColorRow<Rgb<uint16_t, 12, 12, 12, 4>, D, Channels>;
+    case LQCM_RGBA14:
+        return &ColorRow<Rgb<uint16_t, 14, 14, 14, 4>, D, Channels>;
+    case LQCM_RGBA16:
+        return &ColorRow<Rgb<uint16_t, 16, 16, 16, 4>, D, Channels>;
+    case LQCM_CMYK8:
+        return &ColorRow<Cmyk<uint8_t>, D, Channels>;
+    case LQCM_CMYK16:
+        return &ColorRow<Cmyk<uint16_t>, D, Channels>;
+    default:
+        break;
     }
     if constexpr (Channels == 1) {
         switch (model) {
         case LQCM_HSI:
-        case LQCM_HSV: return &GrayRow<SpaceLuminance<2, false>, D, 1>;
-        case LQCM_HLS: return &GrayRow<SpaceLuminance<1, false>, D, 1>;
+        case LQCM_HSV:
+            return &GrayRow<SpaceLuminance<2, false>, D, 1>;
+        case LQCM_HLS:
+            return &GrayRow<SpaceLuminance<1, false>, D, 1>;
         case LQCM_YUV:
         case LQCM_YIQ:
-        case LQCM_YCbCr: return &GrayRow<SpaceLuminance<0, false>, D, 1>;
+        case LQCM_YCbCr:
+            return &GrayRow<SpaceLuminance<0, false>, D, 1>;
         case LQCM_LUV:
-        case LQCM_Lab: return &GrayRow<SpaceLuminance<0, true>, D, 1>;
-        default: break;
+        case LQCM_Lab:
+            return &GrayRow<SpaceLuminance<0, true>, D, 1>;
+        default:
+            break;
         }
     }
     if constexpr (D == 8) {
@@ -310,10 +360,14 @@ RowFn FindRowKernel(int source, int target)
     if (!known)
         return FindSpaceKernel(source, target);
     switch (target) {
-    case LQCM_GRAY8: return ForTarget<8, 1>(source);
-    case LQCM_RGB8: return IsLumaSpace(source) ? FindSpaceKernel(source, target) : ForTarget<8, 3>(source);
-    case LQCM_RGBA8: return IsLumaSpace(source) ? FindSpaceKernel(source, target) : ForTarget<8, 4>(source);
-    case LQCM_GRAY16: return IsDeep(source) || IsLumaSpace(source) ? ForTarget<16, 1>(source) : nullptr;
+    case LQCM_GRAY8:
+        return ForTarget<8, 1>(source);
+    case LQCM_RGB8:
+        return IsLumaSpace(source) ? FindSpaceKernel(source, target) : ForTarget<8, 3>(source);
+    case LQCM_RGBA8:
+        return IsLumaSpace(source) ? FindSpaceKernel(source, target) : ForTarget<8, 4>(source);
+    case LQCM_GRAY16:
+        return IsDeep(source) || IsLumaSpace(source) ? ForTarget<16, 1>(source) : nullptr;
     case LQCM_RGB16:
         if (IsLumaSpace(source))
             return FindSpaceKernel(source, target);
@@ -322,7 +376,8 @@ RowFn FindRowKernel(int source, int target)
         if (IsLumaSpace(source))
             return FindSpaceKernel(source, target);
         return IsDeep(source) ? ForTarget<16, 4>(source) : nullptr;
-    default: return (IsRgb(source) || IsRgba(source)) ? FindSpaceKernel(source, target) : nullptr;
+    default:
+        return (IsRgb(source) || IsRgba(source)) ? FindSpaceKernel(source, target) : nullptr;
     }
 }
 

@@ -88,7 +88,8 @@ struct Hsi
     {
         constexpr float kTwoPiF = static_cast<float>(kTwoPi);
         constexpr float kThirdF = static_cast<float>(kPi / 3);
-        constexpr float kSector1 = static_cast<float>(2 * kPi / 3), kSector2 = static_cast<float>(4 * kPi / 3);
+        constexpr float kSector1 = static_cast<float>(2 * kPi / 3),
+                        kSector2 = static_cast<float>(4 * kPi / 3);
         const float S = v.c1, I = v.c2;
         if (I == 0.0f) {
             r = g = b = 0;
@@ -194,12 +195,24 @@ struct Hsv
         const double p = V * (1 - S), q = V * (1 - S * f), t = V * (1 - S * (1 - f));
         double cr, cg, cb;
         switch (i) {
-        case 0: cr = V, cg = t, cb = p; break;
-        case 1: cr = q, cg = V, cb = p; break;
-        case 2: cr = p, cg = V, cb = t; break;
-        case 3: cr = p, cg = q, cb = V; break;
-        case 4: cr = t, cg = p, cb = V; break;
-        default: cr = V, cg = p, cb = q; break;
+        case 0:
+            cr = V, cg = t, cb = p;
+            break;
+        case 1:
+            cr = q, cg = V, cb = p;
+            break;
+        case 2:
+            cr = p, cg = V, cb = t;
+            break;
+        case 3:
+            cr = p, cg = q, cb = V;
+            break;
+        case 4:
+            cr = t, cg = p, cb = V;
+            break;
+        default:
+            cr = V, cg = p, cb = q;
+            break;
         }
         r = TruncClamp(cr * Px::F, Px::F);
         g = TruncClamp(cg * Px::F, Px::F);
@@ -289,19 +302,21 @@ template <const LinearSpace& S> struct Linear
 };
 
 // Rows: forward coefficients on R, G, B; bounds; inverse coefficients on the three channels.
-constexpr LinearSpace kYuv{{{0.299f, 0.587f, 0.114f}, {-0.14713f, -0.28886f, 0.436f}, {0.615f, -0.51499f, -0.10001f}},
-                           {0.0f, -0.436f, -0.615f},
-                           {1.0f, 0.436f, 0.615f},
-                           {{1.0f, 0.0f, 1.13983f}, {1.0f, -0.39466f, -0.5806f}, {1.0f, 2.03211f, 0.0f}}};
+constexpr LinearSpace kYuv{
+    {{0.299f, 0.587f, 0.114f}, {-0.14713f, -0.28886f, 0.436f}, {0.615f, -0.51499f, -0.10001f}},
+    {0.0f, -0.436f, -0.615f},
+    {1.0f, 0.436f, 0.615f},
+    {{1.0f, 0.0f, 1.13983f}, {1.0f, -0.39466f, -0.5806f}, {1.0f, 2.03211f, 0.0f}}};
 constexpr LinearSpace kYiq{
     {{0.299f, 0.587f, 0.114f}, {0.595716f, -0.274453f, -0.321263f}, {0.211423f, -0.522591f, 0.311135f}},
     {0.0f, -0.5957f, -0.5226f},
     {1.0f, 0.5957f, 0.5226f},
     {{1.0f, 0.9563f, 0.621f}, {1.0f, -0.2721f, -0.6473f}, {1.0f, -1.105f, 1.702f}}};
-constexpr LinearSpace kYcc{{{0.299f, 0.587f, 0.114f}, {-0.168736f, -0.331264f, 0.5f}, {0.5f, -0.418688f, -0.081312f}},
-                           {0.0f, -0.5f, -0.5f},
-                           {1.0f, 0.5f, 0.5f},
-                           {{1.0f, 0.0f, 1.402f}, {1.0f, -0.34414f, -0.71414f}, {1.0f, 1.772f, 0.0f}}};
+constexpr LinearSpace kYcc{
+    {{0.299f, 0.587f, 0.114f}, {-0.168736f, -0.331264f, 0.5f}, {0.5f, -0.418688f, -0.081312f}},
+    {0.0f, -0.5f, -0.5f},
+    {1.0f, 0.5f, 0.5f},
+    {{1.0f, 0.0f, 1.402f}, {1.0f, -0.34414f, -0.71414f}, {1.0f, 1.772f, 0.0f}}};
 
 // ---- CIE spaces
 
@@ -354,7 +369,10 @@ template <class Px> inline void XyzToRgb(float X, float Y, float Z, uint32_t& r,
 
 struct Xyz
 {
-    template <class Px> static Float3 Forward(uint32_t r, uint32_t g, uint32_t b) { return RgbToXyz<Px>(r, g, b); }
+    template <class Px> static Float3 Forward(uint32_t r, uint32_t g, uint32_t b)
+    {
+        return RgbToXyz<Px>(r, g, b);
+    }
     template <class Px> static void Inverse(const Float3& v, uint32_t& r, uint32_t& g, uint32_t& b)
     {
         XyzToRgb<Px>(v.c0, v.c1, v.c2, r, g, b);
@@ -460,7 +478,8 @@ template <class Space, class Px> void FromSpaceRow(const BYTE* s, BYTE* d, int w
 }
 
 // LOGL pixels, and the X of LOGLUV pixels for gray: the square-root rule, then the channel factors.
-template <int PixelBytes, int D, int Channels> void LuminanceRow(const BYTE* s, BYTE* d, int width, const RowJob& job)
+template <int PixelBytes, int D, int Channels>
+void LuminanceRow(const BYTE* s, BYTE* d, int width, const RowJob& job)
 {
     constexpr uint32_t F = FullScale<D>();
     const float* f = job.factors;
@@ -488,35 +507,52 @@ template <int PixelBytes, int D, int Channels> void LuminanceRow(const BYTE* s, 
 template <class Space> RowFn ToSpace(int rgbModel)
 {
     switch (rgbModel) {
-    case LQCM_RGB8: return &ToSpaceRow<Space, RgbPixel<uint8_t, 3>>;
-    case LQCM_RGB16: return &ToSpaceRow<Space, RgbPixel<uint16_t, 3>>;
-    case LQCM_RGBA8: return &ToSpaceRow<Space, RgbPixel<uint8_t, 4>>;
-    case LQCM_RGBA16: return &ToSpaceRow<Space, RgbPixel<uint16_t, 4>>;
-    default: return nullptr;
+    case LQCM_RGB8:
+        return &ToSpaceRow<Space, RgbPixel<uint8_t, 3>>;
+    case LQCM_RGB16:
+        return &ToSpaceRow<Space, RgbPixel<uint16_t, 3>>;
+    case LQCM_RGBA8:
+        return &ToSpaceRow<Space, RgbPixel<uint8_t, 4>>;
+    case LQCM_RGBA16:
+        return &ToSpaceRow<Space, RgbPixel<uint16_t, 4>>;
+    default:
+        return nullptr;
     }
 }
 
 template <class Space> RowFn FromSpace(int target)
 {
     switch (target) {
-    case LQCM_RGB8: return &FromSpaceRow<Space, RgbPixel<uint8_t, 3>>;
-    case LQCM_RGB16: return &FromSpaceRow<Space, RgbPixel<uint16_t, 3>>;
-    case LQCM_RGBA8: return &FromSpaceRow<Space, RgbPixel<uint8_t, 4>>;
-    case LQCM_RGBA16: return &FromSpaceRow<Space, RgbPixel<uint16_t, 4>>;
-    default: return nullptr;
+    case LQCM_RGB8:
+        return &FromSpaceRow<Space, RgbPixel<uint8_t, 3>>;
+    case LQCM_RGB16:
+        return &FromSpaceRow<Space, RgbPixel<uint16_t, 3>>;
+    case LQCM_RGBA8:
+        return &FromSpaceRow<Space, RgbPixel<uint8_t, 4>>;
+    case LQCM_RGBA16:
+        return &FromSpaceRow<Space, RgbPixel<uint16_t, 4>>;
+    default:
+        return nullptr;
     }
 }
 
 template <int PixelBytes> RowFn FromLuminance(int target)
 {
     switch (target) {
-    case LQCM_GRAY8: return &LuminanceRow<PixelBytes, 8, 1>;
-    case LQCM_GRAY16: return &LuminanceRow<PixelBytes, 16, 1>;
-    case LQCM_RGB8: return &LuminanceRow<PixelBytes, 8, 3>;
-    case LQCM_RGB16: return &LuminanceRow<PixelBytes, 16, 3>;
-    case LQCM_RGBA8: return &LuminanceRow<PixelBytes, 8, 4>;
-    case LQCM_RGBA16: return &LuminanceRow<PixelBytes, 16, 4>;
-    default: return nullptr;
+    case LQCM_GRAY8:
+        return &LuminanceRow<PixelBytes, 8, 1>;
+    case LQCM_GRAY16:
+        return &LuminanceRow<PixelBytes, 16, 1>;
+    case LQCM_RGB8:
+        return &LuminanceRow<PixelBytes, 8, 3>;
+    case LQCM_RGB16:
+        return &LuminanceRow<PixelBytes, 16, 3>;
+    case LQCM_RGBA8:
+        return &LuminanceRow<PixelBytes, 8, 4>;
+    case LQCM_RGBA16:
+        return &LuminanceRow<PixelBytes, 16, 4>;
+    default:
+        return nullptr;
     }
 }
 
@@ -554,20 +590,31 @@ RowFn FindSpaceKernel(int source, int target)
         if (target == LQCM_GRAY16)
             return &LuminanceRow<12, 16, 1>;
         return FromSpace<LogLuv>(target);
-    default: break;
+    default:
+        break;
     }
     const int space = source >= LQCM_HSI && source <= LQCM_Lab ? source : target;
     switch (space) {
-    case LQCM_HSI: return SpaceRow<Hsi>(source, target, space);
-    case LQCM_HSV: return SpaceRow<Hsv>(source, target, space);
-    case LQCM_HLS: return SpaceRow<Hls>(source, target, space);
-    case LQCM_YUV: return SpaceRow<Linear<kYuv>>(source, target, space);
-    case LQCM_YIQ: return SpaceRow<Linear<kYiq>>(source, target, space);
-    case LQCM_YCbCr: return SpaceRow<Linear<kYcc>>(source, target, space);
-    case LQCM_XYZ: return SpaceRow<Xyz>(source, target, space);
-    case LQCM_LUV: return SpaceRow<Luv>(source, target, space);
-    case LQCM_Lab: return SpaceRow<Lab>(source, target, space);
-    default: return nullptr;
+    case LQCM_HSI:
+        return SpaceRow<Hsi>(source, target, space);
+    case LQCM_HSV:
+        return SpaceRow<Hsv>(source, target, space);
+    case LQCM_HLS:
+        return SpaceRow<Hls>(source, target, space);
+    case LQCM_YUV:
+        return SpaceRow<Linear<kYuv>>(source, target, space);
+    case LQCM_YIQ:
+        return SpaceRow<Linear<kYiq>>(source, target, space);
+    case LQCM_YCbCr:
+        return SpaceRow<Linear<kYcc>>(source, target, space);
+    case LQCM_XYZ:
+        return SpaceRow<Xyz>(source, target, space);
+    case LQCM_LUV:
+        return SpaceRow<Luv>(source, target, space);
+    case LQCM_Lab:
+        return SpaceRow<Lab>(source, target, space);
+    default:
+        return nullptr;
     }
 }
 

@@ -311,15 +311,33 @@ Floats space(int model, BYTE r, BYTE g, BYTE b, int rgbModel = LQCM_RGB8)
     op.SetImage(&dst, &src, nullptr, nullptr);
     int ok = 0;
     switch (model) {
-    case LQCM_HSI: ok = rgbModel == LQCM_RGB8 ? op.RGB8toHSI() : op.RGBA8toHSI(); break;
-    case LQCM_HSV: ok = op.RGB8toHSV(); break;
-    case LQCM_HLS: ok = op.RGB8toHLS(); break;
-    case LQCM_YUV: ok = op.RGB8toYUV(); break;
-    case LQCM_YIQ: ok = op.RGB8toYIQ(); break;
-    case LQCM_YCbCr: ok = op.RGB8toYCbCr(); break;
-    case LQCM_XYZ: ok = op.RGB8toXYZ(); break;
-    case LQCM_LUV: ok = op.RGB8toLUV(); break;
-    case LQCM_Lab: ok = op.RGB8toLab(); break;
+    case LQCM_HSI:
+        ok = rgbModel == LQCM_RGB8 ? op.RGB8toHSI() : op.RGBA8toHSI();
+        break;
+    case LQCM_HSV:
+        ok = op.RGB8toHSV();
+        break;
+    case LQCM_HLS:
+        ok = op.RGB8toHLS();
+        break;
+    case LQCM_YUV:
+        ok = op.RGB8toYUV();
+        break;
+    case LQCM_YIQ:
+        ok = op.RGB8toYIQ();
+        break;
+    case LQCM_YCbCr:
+        ok = op.RGB8toYCbCr();
+        break;
+    case LQCM_XYZ:
+        ok = op.RGB8toXYZ();
+        break;
+    case LQCM_LUV:
+        ok = op.RGB8toLUV();
+        break;
+    case LQCM_Lab:
+        ok = op.RGB8toLab();
+        break;
     }
     EXPECT_EQ(ok, 1);
     EXPECT_EQ(dst.GetColorModel(), model);
@@ -496,7 +514,7 @@ TEST(ColorSpaces, RoundTripsStayWithinTheArithmeticsError)
         int model;
         int bound;
         int middleBound;
-    } cases[] = {{LQCM_HSI, 1, 1}, {LQCM_HSV, 1, 5}, {LQCM_HLS, 1, 1}, {LQCM_YUV, 0, 0}, {LQCM_YIQ, 0, 0},
+    } cases[] = {{LQCM_HSI, 1, 1},   {LQCM_HSV, 1, 5}, {LQCM_HLS, 1, 1}, {LQCM_YUV, 0, 0}, {LQCM_YIQ, 0, 0},
                  {LQCM_YCbCr, 0, 0}, {LQCM_XYZ, 0, 0}, {LQCM_LUV, 0, 0}, {LQCM_Lab, 0, 0}};
     for (const Case& c : cases) {
         CLQImage sp, out;
@@ -504,15 +522,33 @@ TEST(ColorSpaces, RoundTripsStayWithinTheArithmeticsError)
         fwd.SetImage(&sp, &rgb, nullptr, nullptr);
         int ok = 0;
         switch (c.model) {
-        case LQCM_HSI: ok = fwd.RGB8toHSI(); break;
-        case LQCM_HSV: ok = fwd.RGB8toHSV(); break;
-        case LQCM_HLS: ok = fwd.RGB8toHLS(); break;
-        case LQCM_YUV: ok = fwd.RGB8toYUV(); break;
-        case LQCM_YIQ: ok = fwd.RGB8toYIQ(); break;
-        case LQCM_YCbCr: ok = fwd.RGB8toYCbCr(); break;
-        case LQCM_XYZ: ok = fwd.RGB8toXYZ(); break;
-        case LQCM_LUV: ok = fwd.RGB8toLUV(); break;
-        case LQCM_Lab: ok = fwd.RGB8toLab(); break;
+        case LQCM_HSI:
+            ok = fwd.RGB8toHSI();
+            break;
+        case LQCM_HSV:
+            ok = fwd.RGB8toHSV();
+            break;
+        case LQCM_HLS:
+            ok = fwd.RGB8toHLS();
+            break;
+        case LQCM_YUV:
+            ok = fwd.RGB8toYUV();
+            break;
+        case LQCM_YIQ:
+            ok = fwd.RGB8toYIQ();
+            break;
+        case LQCM_YCbCr:
+            ok = fwd.RGB8toYCbCr();
+            break;
+        case LQCM_XYZ:
+            ok = fwd.RGB8toXYZ();
+            break;
+        case LQCM_LUV:
+            ok = fwd.RGB8toLUV();
+            break;
+        case LQCM_Lab:
+            ok = fwd.RGB8toLab();
+            break;
         }
         ASSERT_EQ(ok, 1);
         CLQIPColorConversion inv;
