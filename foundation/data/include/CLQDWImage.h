@@ -18,7 +18,10 @@ public:
     CLQDWImage& operator=(const CLQDWImage& other) = default;
     ~CLQDWImage() override = default;
 
-    int Create(int width, int height, int zeroFill) { return CLQImage::Create(LQCM_GRAY32, width, height, zeroFill); }
+    int Create(int width, int height, int zeroFill)
+    {
+        return CLQImage::Create(LQCM_GRAY32, width, height, zeroFill);
+    }
     DWORD GetAt(int x, int y) const;
     void SetAt(int x, int y, DWORD value);
     void SetAll(DWORD value); // every pixel; padding untouched

@@ -1,5 +1,6 @@
 #pragma once
-// 8-bit gray image, the type of every area-of-interest mask (255 inside, 0 outside). Pixel access has no bounds check.
+// 8-bit gray image, the type of every area-of-interest mask (255 inside, 0 outside). Pixel access has no
+// bounds check.
 
 #include "lqdata_export.h"
 #include "CLQImage.h"
@@ -12,7 +13,10 @@ public:
     CLQGImage& operator=(const CLQGImage& other) = default;
     ~CLQGImage() override = default;
 
-    int Create(int width, int height, int zeroFill) { return CLQImage::Create(LQCM_GRAY8, width, height, zeroFill); }
+    int Create(int width, int height, int zeroFill)
+    {
+        return CLQImage::Create(LQCM_GRAY8, width, height, zeroFill);
+    }
     BYTE GetAt(int x, int y) const;
     void SetAt(int x, int y, BYTE value);
     // Every byte of the block, padding included.

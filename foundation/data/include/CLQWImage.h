@@ -12,7 +12,10 @@ public:
     CLQWImage& operator=(const CLQWImage& other) = default;
     ~CLQWImage() override = default;
 
-    int Create(int width, int height, int zeroFill) { return CLQImage::Create(LQCM_GRAY16, width, height, zeroFill); }
+    int Create(int width, int height, int zeroFill)
+    {
+        return CLQImage::Create(LQCM_GRAY16, width, height, zeroFill);
+    }
     WORD GetAt(int x, int y) const;
     void SetAt(int x, int y, WORD value);
     // Every pixel; the padding is left as it is.

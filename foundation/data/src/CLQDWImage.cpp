@@ -19,7 +19,8 @@ struct Acc
 };
 
 // Walks columns left..right-1 of rows top..bottom-1 where the mask is nonzero.
-Acc walk(const CLQDWImage& img, const CLQGImage& mask, int left, int top, int right, int bottom, int includeZero)
+Acc walk(const CLQDWImage& img, const CLQGImage& mask, int left, int top, int right, int bottom,
+         int includeZero)
 {
     Acc a;
     for (int y = top; y < bottom; ++y) {
@@ -108,7 +109,10 @@ double CLQDWImage::GetColMean(const CRect& r, const CLQGImage& mask, int col, in
 
 DWORD CLQDWImage::GetMin() const { return GetMin(whole(*this), fullMask(*this)); }
 DWORD CLQDWImage::GetMax() const { return GetMax(whole(*this), fullMask(*this)); }
-double CLQDWImage::GetMean(int includeZero) const { return GetMean(whole(*this), fullMask(*this), includeZero); }
+double CLQDWImage::GetMean(int includeZero) const
+{
+    return GetMean(whole(*this), fullMask(*this), includeZero);
+}
 DWORD CLQDWImage::GetRowMin(int row) const { return GetRowMin(whole(*this), fullMask(*this), row); }
 DWORD CLQDWImage::GetRowMax(int row) const { return GetRowMax(whole(*this), fullMask(*this), row); }
 double CLQDWImage::GetRowMean(int row, int includeZero) const

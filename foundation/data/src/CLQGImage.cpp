@@ -8,4 +8,7 @@ void CLQGImage::SetAt(int x, int y, BYTE value) { GetLine(y)[x] = value; }
 
 void CLQGImage::SetAll(BYTE value) { CLQImageBase::SetAll(value); }
 
-void CLQGImage::ChangeValue(BYTE oldValue, BYTE newValue) { lqdata::typedChange<BYTE>(*this, oldValue, newValue); }
+void CLQGImage::ChangeValue(BYTE oldValue, BYTE newValue)
+{
+    lqdata::typedChange<BYTE>(*this, oldValue, newValue);
+}

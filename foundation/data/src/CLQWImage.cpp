@@ -8,4 +8,7 @@ void CLQWImage::SetAt(int x, int y, WORD value) { lqdata::typedSet<WORD>(*this, 
 
 void CLQWImage::SetAll(WORD value) { lqdata::typedFill<WORD>(*this, value); }
 
-void CLQWImage::ChangeValue(WORD oldValue, WORD newValue) { lqdata::typedChange<WORD>(*this, oldValue, newValue); }
+void CLQWImage::ChangeValue(WORD oldValue, WORD newValue)
+{
+    lqdata::typedChange<WORD>(*this, oldValue, newValue);
+}

@@ -7,22 +7,19 @@
 
 namespace lqdata {
 
-template <class T>
-T typedGet(const CLQImageBase& img, int x, int y)
+template <class T> T typedGet(const CLQImageBase& img, int x, int y)
 {
     T v;
     std::memcpy(&v, img.GetLine(y) + static_cast<std::size_t>(x) * sizeof(T), sizeof(T));
     return v;
 }
 
-template <class T>
-void typedSet(CLQImageBase& img, int x, int y, T v)
+template <class T> void typedSet(CLQImageBase& img, int x, int y, T v)
 {
     std::memcpy(img.GetLine(y) + static_cast<std::size_t>(x) * sizeof(T), &v, sizeof(T));
 }
 
-template <class T>
-void typedChange(CLQImageBase& img, T oldValue, T newValue)
+template <class T> void typedChange(CLQImageBase& img, T oldValue, T newValue)
 {
     if (!img.GetData())
         return;
@@ -34,8 +31,7 @@ void typedChange(CLQImageBase& img, T oldValue, T newValue)
     }
 }
 
-template <class T>
-void typedFill(CLQImageBase& img, T value)
+template <class T> void typedFill(CLQImageBase& img, T value)
 {
     if (!img.GetData())
         return;

@@ -99,11 +99,11 @@ TEST(CLQImageArchive, DamagedRecordsFailCleanly)
         [](CLQArchiveElement& e) { setInt(e, "DataFormat", -1); },
         [](CLQArchiveElement& e) { setInt(e, "Width", -4); },
         [](CLQArchiveElement& e) { setInt(e, "Height", 1 << 30); },
-        [](CLQArchiveElement& e) { setInt(e, "Width", 5); },            // rows shorter than the stride
-        [](CLQArchiveElement& e) { setInt(e, "Height", 5); },           // rows missing
-        [](CLQArchiveElement& e) { setInt(e, "Height", 2); },           // rows past the table
-        [](CLQArchiveElement& e) { setInt(e, "Color Model", 8); },      // model of another format
-        [](CLQArchiveElement& e) { setInt(e, "Color Model", 19); },     // unknown model
+        [](CLQArchiveElement& e) { setInt(e, "Width", 5); },        // rows shorter than the stride
+        [](CLQArchiveElement& e) { setInt(e, "Height", 5); },       // rows missing
+        [](CLQArchiveElement& e) { setInt(e, "Height", 2); },       // rows past the table
+        [](CLQArchiveElement& e) { setInt(e, "Color Model", 8); },  // model of another format
+        [](CLQArchiveElement& e) { setInt(e, "Color Model", 19); }, // unknown model
         [](CLQArchiveElement& e) { e.RemoveChild(e.GetChild("ImageBuffer")); },
         [](CLQArchiveElement& e) { setInt(*e.GetChild("Palette"), "Palette Num", 1 << 28); },
         [](CLQArchiveElement& e) { setInt(*e.GetChild("Palette"), "Palette Num", -2); },

@@ -14,10 +14,10 @@ TEST(LQImageFormat, TableAndStride)
     {
         int format, bits, bytes, channels, channelBytes, isFloat;
     };
-    const Row rows[] = {{0, 8, 1, 1, 1, 0},  {1, 16, 2, 1, 2, 0},  {2, 24, 3, 1, 3, 0}, {3, 24, 3, 3, 1, 0},
-                        {4, 32, 4, 4, 1, 0}, {5, 32, 4, 1, 4, 0},  {6, 32, 4, 1, 4, 1}, {7, 48, 6, 3, 2, 0},
-                        {8, 64, 8, 4, 2, 0}, {9, 64, 8, 1, 8, 0},  {10, 96, 12, 3, 4, 1},
-                        {11, 0, 0, 0, 0, 0}, {-1, 0, 0, 0, 0, 0}};
+    const Row rows[] = {{0, 8, 1, 1, 1, 0},  {1, 16, 2, 1, 2, 0}, {2, 24, 3, 1, 3, 0},   {3, 24, 3, 3, 1, 0},
+                        {4, 32, 4, 4, 1, 0}, {5, 32, 4, 1, 4, 0}, {6, 32, 4, 1, 4, 1},   {7, 48, 6, 3, 2, 0},
+                        {8, 64, 8, 4, 2, 0}, {9, 64, 8, 1, 8, 0}, {10, 96, 12, 3, 4, 1}, {11, 0, 0, 0, 0, 0},
+                        {-1, 0, 0, 0, 0, 0}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.format);
         EXPECT_EQ(LQF_GetBitCount(r.format), r.bits);
@@ -54,7 +54,7 @@ TEST(CLQImageBase, BottomUpRowsAndPadding)
 
 TEST(CLQImageBase, CreateRefusesBadFormatsAndSizes)
 {
-    const int cases[][3] = {{11, 4, 4}, {-1, 4, 4}, {0, 0, 4}, {0, 4, 0}, {0, -3, 4},
+    const int cases[][3] = {{11, 4, 4},      {-1, 4, 4},           {0, 0, 4},      {0, 4, 0}, {0, -3, 4},
                             {0, 4, INT_MIN}, {10, 100000, 100000}, {8, INT_MAX, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c[0] << " " << c[1] << " " << c[2]);

@@ -23,8 +23,8 @@ TEST(CLQImage, ModelsChooseFormats)
     {
         int model, width, format, stride, byteCount;
     };
-    const Row rows[] = {{8, 640, 0, 640, 1},  {106, 3, 3, 12, 3}, {14, 2, 5, 8, 4},   {15, 1, 9, 8, 8},
-                        {16, 3, 1, 8, 2},     {17, 3, 5, 12, 4},  {58, 1, 1, 4, 2},   {159, 1, 8, 8, 8},
+    const Row rows[] = {{8, 640, 0, 640, 1},  {106, 3, 3, 12, 3}, {14, 2, 5, 8, 4}, {15, 1, 9, 8, 8},
+                        {16, 3, 1, 8, 2},     {17, 3, 5, 12, 4},  {58, 1, 1, 4, 2}, {159, 1, 8, 8, 8},
                         {214, 1, 10, 12, 12}, {652, 1, 6, 4, 4},  {507, 1, 1, 4, 2}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.model);
@@ -82,8 +82,8 @@ TEST(CLQPalette, GrayRamp)
     {
         int count, index, value;
     };
-    const Row rows[] = {{256, 200, 200}, {16, 1, 17}, {16, 15, 255}, {100, 99, 198}, {300, 299, 0}, {1, 0, 0},
-                        {2, 1, 255}};
+    const Row rows[] = {{256, 200, 200}, {16, 1, 17}, {16, 15, 255}, {100, 99, 198},
+                        {300, 299, 0},   {1, 0, 0},   {2, 1, 255}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.count);
         CLQPalette p(r.count);

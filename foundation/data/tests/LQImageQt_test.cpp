@@ -37,17 +37,18 @@ TEST(LQImageQt, RoundTripsKeepPixels)
         QImage::Format format;
         int model;
     };
-    const Row rows[] = {{QImage::Format_Grayscale8, 8},  {QImage::Format_Grayscale16, 12},
-                        {QImage::Format_BGR888, 106},    {QImage::Format_ARGB32, 155},
-                        {QImage::Format_RGB888, 106},    {QImage::Format_RGB32, 106}};
+    const Row rows[] = {{QImage::Format_Grayscale8, 8}, {QImage::Format_Grayscale16, 12},
+                        {QImage::Format_BGR888, 106},   {QImage::Format_ARGB32, 155},
+                        {QImage::Format_RGB888, 106},   {QImage::Format_RGB32, 106}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.model);
         QImage q(7, 4, r.format);
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 7; ++x)
-                q.setPixel(x, y, r.format == QImage::Format_Grayscale8 || r.format == QImage::Format_Grayscale16
-                                     ? qRgb(x * 30, x * 30, x * 30)
-                                     : qRgba(x * 30, y * 50, 90, 128 + x));
+                q.setPixel(x, y,
+                           r.format == QImage::Format_Grayscale8 || r.format == QImage::Format_Grayscale16
+                               ? qRgb(x * 30, x * 30, x * 30)
+                               : qRgba(x * 30, y * 50, 90, 128 + x));
         CLQImage img;
         ASSERT_EQ(LQF_QImageToImage(q, img), 1);
         EXPECT_EQ(img.GetColorModel(), r.model);
