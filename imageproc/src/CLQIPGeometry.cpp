@@ -219,6 +219,7 @@ int CLQIPGeometry::Rotate_NearestNeighbor(double degrees)
         return 0;
     SetPalette();
     const int cx = w / 2, cy = h / 2, dx = (W - w) / 2, dy = (H - h) / 2;
+    const long double lc = c, ls = s;
     withPixelSize(in->GetByteCount(), [&]<int B>() {
         lqip::ForEachRowBand(0, H, W, [&](int ya, int yb) {
             for (int Y = ya; Y < yb; ++Y) {
@@ -226,10 +227,12 @@ int CLQIPGeometry::Rotate_NearestNeighbor(double degrees)
                 const int y = Y - dy;
                 for (int X = 0; X < W; ++X) {
                     const int x = X - dx;
-                    const double fx = cx + c * (x - cx) + s * (y - cy);
-                    const double fy = cy + c * (y - cy) - s * (x - cx);
+                    // Extended precision: at quarter turns cos is a tiny residue, and in double the
+                    // sum rounds up onto the next whole pixel (2 - 1e-16 becomes 2), shifting the picture.
+                    const long double fx = cx + lc * (x - cx) + ls * (y - cy);
+                    const long double fy = cy + lc * (y - cy) - ls * (x - cx);
                     // Range test before the conversion: trunc towards zero keeps (-1, 0) at column 0.
-                    if (!(fx > -1.0 && fx < w && fy > -1.0 && fy < h))
+                    if (!(fx > -1.0L && fx < w && fy > -1.0L && fy < h))
                         continue;
                     const int xs = static_cast<int>(fx), ys = static_cast<int>(fy);
                     if (xs < w && ys < h)
