@@ -188,6 +188,53 @@ void convolveChannels4(const KernelJob& j, const std::vector<Tap>& taps, Real ma
                          });
 }
 
+// 32-bit colour as rows of interleaved bytes: the same float sums, tap by tap in the same order, over
+// whole rows, so that the passes vectorise.
+void convolveBgra32(const KernelJob& j, const std::vector<Tap>& taps)
+{
+    const int n = (j.x1 - j.x0) * 4;
+    double absWeights = 0;
+    for (const Tap& t : taps)
+        absWeights += std::fabs(static_cast<double>(t.weight));
+    const double largest = 255.0 * absWeights / (j.divisor != 0 ? std::fabs(static_cast<double>(j.divisor)) : 1.0);
+    if (largest >= (1 << 22)) {
+        convolveChannels4<uint8_t, float>(j, taps, 255.0f);
+        return;
+    }
+    const float divisor = static_cast<float>(j.divisor), offset = static_cast<float>(j.offset);
+    lqip::ForEachRowBand(j.y0, j.y1, (j.x1 - j.x0) * static_cast<long long>(taps.size() + 1) * 4,
+                         [&](int ya, int yb) {
+                             std::vector<float> acc(n);
+                             std::vector<BYTE> out(n);
+                             for (int y = ya; y < yb; ++y) {
+                                 std::fill(acc.begin(), acc.end(), 0.0f);
+                                 for (const Tap& t : taps) {
+                                     const BYTE* s = j.src->GetLine(y - j.height / 2 + t.row) +
+                                                     static_cast<std::size_t>(j.x0 - j.width / 2 + t.col) * 4;
+                                     const float w = static_cast<float>(t.weight);
+                                     float* a = acc.data();
+                                     for (int i = 0; i < n; ++i)
+                                         a[i] += static_cast<float>(s[i]) * w;
+                                 }
+                                 // Below 2^22, adding and removing 1.5 x 2^23 rounds half to even.
+                                 constexpr float kRound = 12582912.0f;
+                                 for (int i = 0; i < n; ++i) {
+                                     float v = acc[i];
+                                     if (j.divisor != 0)
+                                         v /= divisor;
+                                     v = (v + kRound) - kRound;
+                                     v += offset;
+                                     out[i] = static_cast<BYTE>(std::clamp(v, 0.0f, 255.0f));
+                                 }
+                                 const BYTE* m = j.mask->GetLine(y);
+                                 BYTE* d = j.dst->GetLine(y) + static_cast<std::size_t>(j.x0) * 4;
+                                 for (int x = 0; x < j.x1 - j.x0; ++x)
+                                     if (m[j.x0 + x])
+                                         std::memcpy(d + static_cast<std::size_t>(x) * 4, out.data() + x * 4, 4);
+                             }
+                         });
+}
+
 void runKernel(const KernelJob& j)
 {
     if (j.x0 >= j.x1 || j.y0 >= j.y1)
@@ -226,7 +273,7 @@ void runKernel(const KernelJob& j)
         convolveFloat(j, taps);
         break;
     case LQIDF_BGRA32:
-        convolveChannels4<uint8_t, float>(j, taps, 255.0f);
+        convolveBgra32(j, taps);
         break;
     case LQIDF_BGRA64:
         convolveChannels4<uint16_t, double>(j, taps, 65535.0);
@@ -366,6 +413,39 @@ inline void sort2(BYTE& a, BYTE& b)
     a = t;
 }
 
+template <class T>
+inline void sortPair(T& a, T& b)
+{
+    const T t = std::min(a, b);
+    b = std::max(a, b);
+    a = t;
+}
+
+// Middle of nine values by the 19-exchange selection network.
+template <class T>
+inline T median9(T* p)
+{
+    sortPair(p[1], p[2]);
+    sortPair(p[4], p[5]);
+    sortPair(p[7], p[8]);
+    sortPair(p[0], p[1]);
+    sortPair(p[3], p[4]);
+    sortPair(p[6], p[7]);
+    sortPair(p[1], p[2]);
+    sortPair(p[4], p[5]);
+    sortPair(p[7], p[8]);
+    p[3] = std::max(p[0], p[3]);
+    p[5] = std::min(p[5], p[8]);
+    sortPair(p[4], p[7]);
+    p[6] = std::max(p[3], p[6]);
+    p[4] = std::max(p[1], p[4]);
+    p[2] = std::min(p[2], p[5]);
+    p[4] = std::min(p[4], p[7]);
+    sortPair(p[4], p[2]);
+    p[4] = std::max(p[6], p[4]);
+    return std::min(p[4], p[2]);
+}
+
 // Middle of nine values per element, by the usual 19-exchange selection network (min/max only).
 void median3Gray(const RowCtx& c, BYTE* out)
 {
@@ -425,6 +505,21 @@ void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lum
     const int area = n * n;
     const int mid = area / 2;
     const int pixels = c.count / c.bpp;
+    if (n == 3) {
+        // Keys luminance x 16 + window index are distinct, so the middle key names one pixel.
+        const uint16_t* l0 = lumaRows[c.y - 1 - lumaRow0].data();
+        const uint16_t* l1 = lumaRows[c.y - lumaRow0].data();
+        const uint16_t* l2 = lumaRows[c.y + 1 - lumaRow0].data();
+        for (int x = 0; x < pixels; ++x) {
+            uint32_t k[9] = {l0[x] * 16u + 0, l0[x + 1] * 16u + 1, l0[x + 2] * 16u + 2,
+                             l1[x] * 16u + 3, l1[x + 1] * 16u + 4, l1[x + 2] * 16u + 5,
+                             l2[x] * 16u + 6, l2[x + 1] * 16u + 7, l2[x + 2] * 16u + 8};
+            const int pick = static_cast<int>(median9(k) & 15u);
+            const BYTE* s = c.band->Row(c.y - 1 + pick / 3) + static_cast<std::size_t>(x + pick % 3) * c.bpp;
+            std::memcpy(out + static_cast<std::size_t>(x) * c.bpp, s, c.bpp);
+        }
+        return;
+    }
     for (int x = 0; x < pixels; ++x) {
         int k = 0;
         for (int r = 0; r < n; ++r) {

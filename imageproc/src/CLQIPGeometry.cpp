@@ -25,6 +25,16 @@ const CLQImage* readable(CLQImage* src, CLQImage* dst, std::unique_ptr<CLQImage>
     return hold.get();
 }
 
+// These operators write every pixel of the result, so a destination that already has the result's model
+// and size is kept (no allocation and zero fill of a frame per call); anything else is made anew.
+bool makeResult(CLQImage& dst, const CLQImage& in, int width, int height)
+{
+    if (&dst != &in && dst.IsCreated() && dst.GetColorModel() == in.GetColorModel() && dst.Width() == width &&
+        dst.Height() == height)
+        return true;
+    return dst.Create(in.GetColorModel(), width, height, 1) != 0;
+}
+
 template <int B>
 inline void copyPixel(BYTE* d, const BYTE* s)
 {
@@ -123,7 +133,7 @@ int CLQIPGeometry::Flip()
         return 0;
     std::unique_ptr<CLQImage> hold;
     const CLQImage* in = readable(GetSrcImage(), GetDstImage(), hold);
-    if (!GetDstImage()->Create(in->GetColorModel(), in->Width(), in->Height(), 1))
+    if (!makeResult(*GetDstImage(), *in, in->Width(), in->Height()))
         return 0;
     SetPalette();
     mirrorRows(*in, *GetDstImage(), true, false);
@@ -136,7 +146,7 @@ int CLQIPGeometry::Mirror()
         return 0;
     std::unique_ptr<CLQImage> hold;
     const CLQImage* in = readable(GetSrcImage(), GetDstImage(), hold);
-    if (!GetDstImage()->Create(in->GetColorModel(), in->Width(), in->Height(), 1))
+    if (!makeResult(*GetDstImage(), *in, in->Width(), in->Height()))
         return 0;
     SetPalette();
     mirrorRows(*in, *GetDstImage(), false, true);
@@ -151,7 +161,7 @@ int CLQIPGeometry::Rotate180()
         return 0;
     std::unique_ptr<CLQImage> hold;
     const CLQImage* in = readable(GetSrcImage(), GetDstImage(), hold);
-    if (!GetDstImage()->Create(in->GetColorModel(), in->Width(), in->Height(), 1))
+    if (!makeResult(*GetDstImage(), *in, in->Width(), in->Height()))
         return 0;
     SetPalette();
     mirrorRows(*in, *GetDstImage(), true, true);
@@ -164,7 +174,7 @@ int CLQIPGeometry::Rotate90CW()
         return 0;
     std::unique_ptr<CLQImage> hold;
     const CLQImage* in = readable(GetSrcImage(), GetDstImage(), hold);
-    if (!GetDstImage()->Create(in->GetColorModel(), in->Height(), in->Width(), 1))
+    if (!makeResult(*GetDstImage(), *in, in->Height(), in->Width()))
         return 0;
     SetPalette();
     quarterTurn(*in, *GetDstImage(), true);
@@ -177,7 +187,7 @@ int CLQIPGeometry::Rotate90CCW()
         return 0;
     std::unique_ptr<CLQImage> hold;
     const CLQImage* in = readable(GetSrcImage(), GetDstImage(), hold);
-    if (!GetDstImage()->Create(in->GetColorModel(), in->Height(), in->Width(), 1))
+    if (!makeResult(*GetDstImage(), *in, in->Height(), in->Width()))
         return 0;
     SetPalette();
     quarterTurn(*in, *GetDstImage(), false);
@@ -296,7 +306,7 @@ int CLQIPGeometry::Resize_NearestNeighbor(CSize size, int keepAspect)
 
     std::unique_ptr<CLQImage> hold;
     const CLQImage* in = readable(src, dst, hold);
-    if (!dst->Create(in->GetColorModel(), dw, dh, 1))
+    if (!makeResult(*dst, *in, dw, dh))
         return 0;
     SetPalette();
     withPixelSize(in->GetByteCount(), [&]<int B>() {
