@@ -36,7 +36,8 @@ CLQImage makeImage(int model)
         BYTE* p = img.GetLine(y);
         for (int x = 0; x < kWidth; ++x)
             for (int c = 0; c < bpp; ++c)
-                p[x * bpp + c] = static_cast<BYTE>((x / 11 + y / 7 + c * 40 + static_cast<int>(rng() % 24)) & 255);
+                p[x * bpp + c] =
+                    static_cast<BYTE>((x / 11 + y / 7 + c * 40 + static_cast<int>(rng() % 24)) & 255);
     }
     return img;
 }
@@ -59,8 +60,7 @@ cv::Mat matOf(const CLQImage& img)
     return m;
 }
 
-template <class Op>
-void runOurs(benchmark::State& state, int model, const std::function<int(Op&)>& fn)
+template <class Op> void runOurs(benchmark::State& state, int model, const std::function<int(Op&)>& fn)
 {
     CLQImage src = image(model);
     CLQImage dst;
@@ -121,38 +121,48 @@ cv::Mat kernel(std::initializer_list<float> w, int size, float divisor)
 std::vector<Pair> pairs()
 {
     const cv::Mat gauss3 = kernel({1, 2, 1, 2, 4, 2, 1, 2, 1}, 3, 16);
-    const cv::Mat gauss5 = kernel({0, 1, 2, 1, 0, 1, 3, 4, 3, 1, 2, 4, 8, 4, 2, 1, 3, 4, 3, 1, 0, 1, 2, 1, 0}, 5, 52);
+    const cv::Mat gauss5 =
+        kernel({0, 1, 2, 1, 0, 1, 3, 4, 3, 1, 2, 4, 8, 4, 2, 1, 3, 4, 3, 1, 0, 1, 2, 1, 0}, 5, 52);
     const cv::Mat sq3 = cv::Mat::ones(3, 3, CV_8U);
     std::vector<Pair> p;
     // The kernel convolution processes gray and 32-bit colour; the neighbourhood filters gray and 24-bit.
-    p.push_back(pair<Conv>("Conv3x3/gray", LQCM_GRAY8, [](Conv& o) { return o.Convolution(LQIPFilter(3)); },
-                           [=](const cv::Mat& s, cv::Mat& d) { cv::filter2D(s, d, -1, gauss3); }));
-    p.push_back(pair<Conv>("Conv5x5/gray", LQCM_GRAY8, [](Conv& o) { return o.Convolution(LQIPFilter(4)); },
-                           [=](const cv::Mat& s, cv::Mat& d) { cv::filter2D(s, d, -1, gauss5); }));
-    p.push_back(pair<Conv>("Conv3x3/colour32", LQCM_RGBA8, [](Conv& o) { return o.Convolution(LQIPFilter(3)); },
-                           [=](const cv::Mat& s, cv::Mat& d) { cv::filter2D(s, d, -1, gauss3); }));
+    p.push_back(pair<Conv>(
+        "Conv3x3/gray", LQCM_GRAY8, [](Conv& o) { return o.Convolution(LQIPFilter(3)); },
+        [=](const cv::Mat& s, cv::Mat& d) { cv::filter2D(s, d, -1, gauss3); }));
+    p.push_back(pair<Conv>(
+        "Conv5x5/gray", LQCM_GRAY8, [](Conv& o) { return o.Convolution(LQIPFilter(4)); },
+        [=](const cv::Mat& s, cv::Mat& d) { cv::filter2D(s, d, -1, gauss5); }));
+    p.push_back(pair<Conv>(
+        "Conv3x3/colour32", LQCM_RGBA8, [](Conv& o) { return o.Convolution(LQIPFilter(3)); },
+        [=](const cv::Mat& s, cv::Mat& d) { cv::filter2D(s, d, -1, gauss3); }));
     for (int model : {LQCM_GRAY8, LQCM_RGB8}) {
         const std::string fmt = model == LQCM_GRAY8 ? "gray" : "colour24";
-        p.push_back(pair<Conv>("Mean3x3/" + fmt, model, [](Conv& o) { return o.Mean(3); },
-                               [](const cv::Mat& s, cv::Mat& d) {
-                                   cv::blur(s, d, cv::Size(3, 3), cv::Point(-1, -1), cv::BORDER_REPLICATE);
-                               }));
-        p.push_back(pair<Conv>("Mean5x5/" + fmt, model, [](Conv& o) { return o.Mean(5); },
-                               [](const cv::Mat& s, cv::Mat& d) {
-                                   cv::blur(s, d, cv::Size(5, 5), cv::Point(-1, -1), cv::BORDER_REPLICATE);
-                               }));
-        p.push_back(pair<Conv>("Median3x3/" + fmt, model, [](Conv& o) { return o.Median(3); },
-                               [](const cv::Mat& s, cv::Mat& d) { cv::medianBlur(s, d, 3); }));
+        p.push_back(pair<Conv>(
+            "Mean3x3/" + fmt, model, [](Conv& o) { return o.Mean(3); },
+            [](const cv::Mat& s, cv::Mat& d) {
+                cv::blur(s, d, cv::Size(3, 3), cv::Point(-1, -1), cv::BORDER_REPLICATE);
+            }));
+        p.push_back(pair<Conv>(
+            "Mean5x5/" + fmt, model, [](Conv& o) { return o.Mean(5); },
+            [](const cv::Mat& s, cv::Mat& d) {
+                cv::blur(s, d, cv::Size(5, 5), cv::Point(-1, -1), cv::BORDER_REPLICATE);
+            }));
+        p.push_back(pair<Conv>(
+            "Median3x3/" + fmt, model, [](Conv& o) { return o.Median(3); },
+            [](const cv::Mat& s, cv::Mat& d) { cv::medianBlur(s, d, 3); }));
     }
     // Morphology takes gray and 32-bit colour.
     for (int model : {LQCM_GRAY8, LQCM_RGBA8}) {
         const std::string fmt = model == LQCM_GRAY8 ? "gray" : "colour32";
-        p.push_back(pair<Morph>("Erode3x3/" + fmt, model, [](Morph& o) { return o.Erode(3); },
-                                [=](const cv::Mat& s, cv::Mat& d) { cv::erode(s, d, sq3); }));
-        p.push_back(pair<Morph>("Dilate3x3/" + fmt, model, [](Morph& o) { return o.Dilate(3); },
-                                [=](const cv::Mat& s, cv::Mat& d) { cv::dilate(s, d, sq3); }));
-        p.push_back(pair<Morph>("Open3x3/" + fmt, model, [](Morph& o) { return o.Open(3); },
-                                [=](const cv::Mat& s, cv::Mat& d) { cv::morphologyEx(s, d, cv::MORPH_OPEN, sq3); }));
+        p.push_back(pair<Morph>(
+            "Erode3x3/" + fmt, model, [](Morph& o) { return o.Erode(3); },
+            [=](const cv::Mat& s, cv::Mat& d) { cv::erode(s, d, sq3); }));
+        p.push_back(pair<Morph>(
+            "Dilate3x3/" + fmt, model, [](Morph& o) { return o.Dilate(3); },
+            [=](const cv::Mat& s, cv::Mat& d) { cv::dilate(s, d, sq3); }));
+        p.push_back(pair<Morph>(
+            "Open3x3/" + fmt, model, [](Morph& o) { return o.Open(3); },
+            [=](const cv::Mat& s, cv::Mat& d) { cv::morphologyEx(s, d, cv::MORPH_OPEN, sq3); }));
     }
     p.push_back(pair<CLQIPImageThreshold>(
         "Threshold/gray", LQCM_GRAY8,
@@ -163,18 +173,20 @@ std::vector<Pair> pairs()
         [](const cv::Mat& s, cv::Mat& d) { cv::threshold(s, d, 127, 255, cv::THRESH_BINARY); }));
     for (int model : {LQCM_GRAY8, LQCM_RGB8}) {
         const std::string fmt = model == LQCM_GRAY8 ? "gray" : "colour24";
-        p.push_back(pair<Geo>("ResizeHalf/" + fmt, model,
-                              [](Geo& o) { return o.Resize_NearestNeighbor(CSize(kWidth / 2, kHeight / 2), 0); },
-                              [](const cv::Mat& s, cv::Mat& d) {
-                                  cv::resize(s, d, cv::Size(kWidth / 2, kHeight / 2), 0, 0, cv::INTER_NEAREST);
-                              }));
-        p.push_back(pair<Geo>("Resize1920/" + fmt, model,
-                              [](Geo& o) { return o.Resize_NearestNeighbor(CSize(1920, 1440), 0); },
-                              [](const cv::Mat& s, cv::Mat& d) {
-                                  cv::resize(s, d, cv::Size(1920, 1440), 0, 0, cv::INTER_NEAREST);
-                              }));
-        p.push_back(pair<Geo>("Rotate90CW/" + fmt, model, [](Geo& o) { return o.Rotate90CW(); },
-                              [](const cv::Mat& s, cv::Mat& d) { cv::rotate(s, d, cv::ROTATE_90_CLOCKWISE); }));
+        p.push_back(pair<Geo>(
+            "ResizeHalf/" + fmt, model,
+            [](Geo& o) { return o.Resize_NearestNeighbor(CSize(kWidth / 2, kHeight / 2), 0); },
+            [](const cv::Mat& s, cv::Mat& d) {
+                cv::resize(s, d, cv::Size(kWidth / 2, kHeight / 2), 0, 0, cv::INTER_NEAREST);
+            }));
+        p.push_back(pair<Geo>(
+            "Resize1920/" + fmt, model, [](Geo& o) { return o.Resize_NearestNeighbor(CSize(1920, 1440), 0); },
+            [](const cv::Mat& s, cv::Mat& d) {
+                cv::resize(s, d, cv::Size(1920, 1440), 0, 0, cv::INTER_NEAREST);
+            }));
+        p.push_back(pair<Geo>(
+            "Rotate90CW/" + fmt, model, [](Geo& o) { return o.Rotate90CW(); },
+            [](const cv::Mat& s, cv::Mat& d) { cv::rotate(s, d, cv::ROTATE_90_CLOCKWISE); }));
     }
     return p;
 }
@@ -198,7 +210,8 @@ public:
             auto b = m_times.find("OpenCV/" + p.name + "/real_time");
             if (a == m_times.end() || b == m_times.end())
                 continue;
-            std::printf("%-22s %12.3f %12.3f %8.2f\n", p.name.c_str(), a->second, b->second, a->second / b->second);
+            std::printf("%-22s %12.3f %12.3f %8.2f\n", p.name.c_str(), a->second, b->second,
+                        a->second / b->second);
         }
     }
 
@@ -212,8 +225,12 @@ int main(int argc, char** argv)
 {
     const std::vector<Pair> all = pairs();
     for (const Pair& p : all) {
-        benchmark::RegisterBenchmark(("Ours/" + p.name).c_str(), p.ours)->UseRealTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("OpenCV/" + p.name).c_str(), p.cv)->UseRealTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Ours/" + p.name).c_str(), p.ours)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("OpenCV/" + p.name).c_str(), p.cv)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

@@ -35,15 +35,10 @@ bool makeResult(CLQImage& dst, const CLQImage& in, int width, int height)
     return dst.Create(in.GetColorModel(), width, height, 1) != 0;
 }
 
-template <int B>
-inline void copyPixel(BYTE* d, const BYTE* s)
-{
-    std::memcpy(d, s, B);
-}
+template <int B> inline void copyPixel(BYTE* d, const BYTE* s) { std::memcpy(d, s, B); }
 
 // Calls fn.template operator()<B>() with the pixel size as a constant, so that pixel copies inline.
-template <class Fn>
-void withPixelSize(int bpp, Fn&& fn)
+template <class Fn> void withPixelSize(int bpp, Fn&& fn)
 {
     switch (bpp) {
     case 1:
@@ -299,10 +294,12 @@ int CLQIPGeometry::Resize_NearestNeighbor(CSize size, int keepAspect)
     const double stepX = static_cast<double>(r.Width()) / dw, stepY = static_cast<double>(r.Height()) / dh;
     double p = r.left;
     for (int i = 0; i < dw; ++i, p += stepX)
-        xs[i] = std::clamp(static_cast<int>(std::floor(p)), static_cast<int>(r.left), static_cast<int>(r.right) - 1);
+        xs[i] = std::clamp(static_cast<int>(std::floor(p)), static_cast<int>(r.left),
+                           static_cast<int>(r.right) - 1);
     p = r.top;
     for (int i = 0; i < dh; ++i, p += stepY)
-        ys[i] = std::clamp(static_cast<int>(std::floor(p)), static_cast<int>(r.top), static_cast<int>(r.bottom) - 1);
+        ys[i] = std::clamp(static_cast<int>(std::floor(p)), static_cast<int>(r.top),
+                           static_cast<int>(r.bottom) - 1);
 
     std::unique_ptr<CLQImage> hold;
     const CLQImage* in = readable(src, dst, hold);
@@ -319,7 +316,8 @@ int CLQIPGeometry::Resize_NearestNeighbor(CSize size, int keepAspect)
                 }
                 const BYTE* s = in->GetLine(ys[y]);
                 for (int x = 0; x < dw; ++x)
-                    copyPixel<B>(d + static_cast<std::size_t>(x) * B, s + static_cast<std::size_t>(xs[x]) * B);
+                    copyPixel<B>(d + static_cast<std::size_t>(x) * B,
+                                 s + static_cast<std::size_t>(xs[x]) * B);
             }
         });
     });
