@@ -30,11 +30,11 @@ public:
     // One attribute record. Path forms: 0 when the file cannot be opened (a write replaces the file
     // atomically). Stream forms: 0 when the record could not be read whole, or a write failed.
     int Read(const char* path);
-    int Read(LQFILEPROC proc, void* user);
+    int Read(LQProcFileCallback proc, void* user);
     int Read(HANDLE file);
     int Read(std::FILE* fp);
     int Write(const char* path) const;
-    int Write(LQFILEPROC proc, void* user) const;
+    int Write(LQProcFileCallback proc, void* user) const;
     int Write(HANDLE file) const;
     int Write(std::FILE* fp) const;
 

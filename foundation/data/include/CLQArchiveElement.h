@@ -56,11 +56,11 @@ public:
     // replaces the file atomically). Stream forms: 0 when the record was cut short or damaged (the
     // part read stays), or a write failed.
     int Read(const char* path);
-    int Read(LQFILEPROC proc, void* user);
+    int Read(LQProcFileCallback proc, void* user);
     int Read(HANDLE file);
     int Read(std::FILE* fp);
     int Write(const char* path) const;
-    int Write(LQFILEPROC proc, void* user) const;
+    int Write(LQProcFileCallback proc, void* user) const;
     int Write(HANDLE file) const;
     int Write(std::FILE* fp) const;
     int ReadXML(const char*) { return 0; }

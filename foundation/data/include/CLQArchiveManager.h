@@ -41,14 +41,14 @@ public:
     // so the old file stays whole when anything fails; 0 on any failure. Stream forms: 0 when a write
     // failed.
     int Write(const char* path) const;
-    int Write(LQFILEPROC proc, void* user) const;
+    int Write(LQProcFileCallback proc, void* user) const;
     int Write(HANDLE file) const;
     int Write(std::FILE* fp) const;
     // Reads a whole file; returns the number of roots read (0: failure). The tree is emptied first,
     // except when the path cannot be opened. A cut-off or damaged file gives the part read before
     // the damage; counts never reach beyond the bytes present.
     int Read(const char* path);
-    int Read(LQFILEPROC proc, void* user);
+    int Read(LQProcFileCallback proc, void* user);
     int Read(HANDLE file);
     int Read(std::FILE* fp);
     int ReadXML(const char*) { return 0; }

@@ -6,6 +6,26 @@
 #include "LQDataType.h"
 #include "lqdata_export.h"
 
+#include <CLQProcFile.h>
+
+#include "LQPoint3Array.h"
+#include "LQPoint3DArray.h"
+#include "LQPoint3FArray.h"
+#include "LQPointArray.h"
+#include "LQPointDArray.h"
+#include "LQPointFArray.h"
+#include "LQRect.h"
+#include "LQRectArray.h"
+#include "LQRectD.h"
+#include "LQRectDArray.h"
+#include "LQRectF.h"
+#include "LQRectFArray.h"
+#include "LQSize3Array.h"
+#include "LQSize3DArray.h"
+#include "LQSize3FArray.h"
+#include "LQSizeArray.h"
+#include "LQSizeDArray.h"
+#include "LQSizeFArray.h"
 #include "LQPoint.h"
 #include "LQPoint3.h"
 #include "LQPoint3D.h"
@@ -37,10 +57,6 @@
 class LQStream;
 class CLQArchiveAttribute;
 
-// Transfer callback: moves count bytes between buffer and the caller's store, returns the bytes moved
-// (0 or below: failure).
-using LQFILEPROC = int (*)(void* user, void* buffer, int count);
-
 class LQDATA_EXPORT CLQDataCell
 {
 public:
@@ -70,14 +86,17 @@ public:
     CLQDataCell(const Gdiplus::Color& v);
     CLQDataCell(const LQSize& v);
     CLQDataCell(const LQPoint& v);
+    CLQDataCell(const LQRect& v);
     CLQDataCell(const LQSize3& v);
     CLQDataCell(const LQPoint3& v);
     CLQDataCell(const LQSizeF& v);
     CLQDataCell(const LQPointF& v);
+    CLQDataCell(const LQRectF& v);
     CLQDataCell(const LQSize3F& v);
     CLQDataCell(const LQPoint3F& v);
     CLQDataCell(const LQSizeD& v);
     CLQDataCell(const LQPointD& v);
+    CLQDataCell(const LQRectD& v);
     CLQDataCell(const LQSize3D& v);
     CLQDataCell(const LQPoint3D& v);
     CLQDataCell(const CDWordArray& v);
@@ -88,9 +107,39 @@ public:
     CLQDataCell(const CByteArray& v);
     CLQDataCell(const CWordArray& v);
     CLQDataCell(const CArray<ULONGLONG, ULONGLONG>& v);
+    CLQDataCell(const LQSizeArray& v);
+    CLQDataCell(const LQPointArray& v);
+    CLQDataCell(const LQRectArray& v);
+    CLQDataCell(const LQSize3Array& v);
+    CLQDataCell(const LQPoint3Array& v);
+    CLQDataCell(const LQSizeFArray& v);
+    CLQDataCell(const LQPointFArray& v);
+    CLQDataCell(const LQRectFArray& v);
+    CLQDataCell(const LQSize3FArray& v);
+    CLQDataCell(const LQPoint3FArray& v);
+    CLQDataCell(const LQSizeDArray& v);
+    CLQDataCell(const LQPointDArray& v);
+    CLQDataCell(const LQRectDArray& v);
+    CLQDataCell(const LQSize3DArray& v);
+    CLQDataCell(const LQPoint3DArray& v);
     virtual ~CLQDataCell();
 
     // Each returns 1 when the cell now holds the value, 0 otherwise (see the contract of each kind).
+    virtual int SetData(const LQPoint3DArray& v);
+    virtual int SetData(const LQSize3DArray& v);
+    virtual int SetData(const LQRectDArray& v);
+    virtual int SetData(const LQPointDArray& v);
+    virtual int SetData(const LQSizeDArray& v);
+    virtual int SetData(const LQPoint3FArray& v);
+    virtual int SetData(const LQSize3FArray& v);
+    virtual int SetData(const LQRectFArray& v);
+    virtual int SetData(const LQPointFArray& v);
+    virtual int SetData(const LQSizeFArray& v);
+    virtual int SetData(const LQPoint3Array& v);
+    virtual int SetData(const LQSize3Array& v);
+    virtual int SetData(const LQRectArray& v);
+    virtual int SetData(const LQPointArray& v);
+    virtual int SetData(const LQSizeArray& v);
     virtual int SetData(const CArray<ULONGLONG, ULONGLONG>& v);
     virtual int SetData(const CWordArray& v);
     virtual int SetData(const CByteArray& v);
@@ -102,14 +151,17 @@ public:
     virtual int SetData(const CStringArray& v); // not supported: 0
     virtual int SetData(const LQPoint3D& v);
     virtual int SetData(const LQSize3D& v);
+    virtual int SetData(const LQRectD& v);
     virtual int SetData(const LQPointD& v);
     virtual int SetData(const LQSizeD& v);
     virtual int SetData(const LQPoint3F& v);
     virtual int SetData(const LQSize3F& v);
+    virtual int SetData(const LQRectF& v);
     virtual int SetData(const LQPointF& v);
     virtual int SetData(const LQSizeF& v);
     virtual int SetData(const LQPoint3& v);
     virtual int SetData(const LQSize3& v);
+    virtual int SetData(const LQRect& v);
     virtual int SetData(const LQPoint& v);
     virtual int SetData(const LQSize& v);
     virtual int SetData(const Gdiplus::Color& v);
@@ -137,6 +189,21 @@ public:
 
     // Fixed-size kinds: 0 and the target untouched when the cell holds fewer bytes than the kind.
     // Arrays: 0 and the target untouched unless the tag is the array's own and there is data.
+    virtual int GetData(LQPoint3DArray& v) const;
+    virtual int GetData(LQSize3DArray& v) const;
+    virtual int GetData(LQRectDArray& v) const;
+    virtual int GetData(LQPointDArray& v) const;
+    virtual int GetData(LQSizeDArray& v) const;
+    virtual int GetData(LQPoint3FArray& v) const;
+    virtual int GetData(LQSize3FArray& v) const;
+    virtual int GetData(LQRectFArray& v) const;
+    virtual int GetData(LQPointFArray& v) const;
+    virtual int GetData(LQSizeFArray& v) const;
+    virtual int GetData(LQPoint3Array& v) const;
+    virtual int GetData(LQSize3Array& v) const;
+    virtual int GetData(LQRectArray& v) const;
+    virtual int GetData(LQPointArray& v) const;
+    virtual int GetData(LQSizeArray& v) const;
     virtual int GetData(CArray<ULONGLONG, ULONGLONG>& v) const;
     virtual int GetData(CWordArray& v) const;
     virtual int GetData(CByteArray& v) const;
@@ -148,14 +215,17 @@ public:
     virtual int GetData(CStringArray& v) const; // not supported: 0
     virtual int GetData(LQPoint3D& v) const;
     virtual int GetData(LQSize3D& v) const;
+    virtual int GetData(LQRectD& v) const;
     virtual int GetData(LQPointD& v) const;
     virtual int GetData(LQSizeD& v) const;
     virtual int GetData(LQPoint3F& v) const;
     virtual int GetData(LQSize3F& v) const;
+    virtual int GetData(LQRectF& v) const;
     virtual int GetData(LQPointF& v) const;
     virtual int GetData(LQSizeF& v) const;
     virtual int GetData(LQPoint3& v) const;
     virtual int GetData(LQSize3& v) const;
+    virtual int GetData(LQRect& v) const;
     virtual int GetData(LQPoint& v) const;
     virtual int GetData(LQSize& v) const;
     virtual int GetData(Gdiplus::Color& v) const;
@@ -196,12 +266,12 @@ public:
     // Stored form. Path forms: 0 when the file cannot be opened. Stream forms: 0 when the value
     // could not be read whole or its byte count does not fit its tag (the cell then holds no data).
     virtual int Read(const char* path);
-    virtual int Read(LQFILEPROC proc, void* user);
+    virtual int Read(LQProcFileCallback proc, void* user);
     virtual int Read(HANDLE file);
     virtual int Read(std::FILE* fp);
     // 0 when a write failed.
     virtual int Write(const char* path) const;
-    virtual int Write(LQFILEPROC proc, void* user) const;
+    virtual int Write(LQProcFileCallback proc, void* user) const;
     virtual int Write(HANDLE file) const;
     virtual int Write(std::FILE* fp) const;
 

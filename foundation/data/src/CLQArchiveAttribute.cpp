@@ -40,7 +40,7 @@ int CLQArchiveAttribute::ReadFrom(LQStream& in)
     return m_value.ReadFrom(in);
 }
 
-int CLQArchiveAttribute::Read(LQFILEPROC proc, void* user)
+int CLQArchiveAttribute::Read(LQProcFileCallback proc, void* user)
 {
     LQProcStream in(proc, user);
     return ReadFrom(in);
@@ -52,7 +52,7 @@ int CLQArchiveAttribute::Read(std::FILE* fp)
     return ReadFrom(in);
 }
 
-int CLQArchiveAttribute::Write(LQFILEPROC proc, void* user) const
+int CLQArchiveAttribute::Write(LQProcFileCallback proc, void* user) const
 {
     LQProcStream out(proc, user);
     return WriteTo(out);
@@ -82,5 +82,14 @@ int CLQArchiveAttribute::Write(const char* path) const
     return LQWriteFileReplacing(path, body, this) ? 1 : 0;
 }
 
-int CLQArchiveAttribute::Read(HANDLE) { return 0; }
-int CLQArchiveAttribute::Write(HANDLE) const { return 0; }
+int CLQArchiveAttribute::Read(HANDLE file)
+{
+    LQHandleStream in(file, true);
+    return ReadFrom(in);
+}
+
+int CLQArchiveAttribute::Write(HANDLE file) const
+{
+    LQHandleStream out(file, false);
+    return WriteTo(out);
+}

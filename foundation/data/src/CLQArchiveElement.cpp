@@ -253,7 +253,7 @@ int CLQArchiveElement::ReadFrom(LQStream& in, int depth)
     return in.Ended() ? 0 : 1;
 }
 
-int CLQArchiveElement::Read(LQFILEPROC proc, void* user)
+int CLQArchiveElement::Read(LQProcFileCallback proc, void* user)
 {
     LQProcStream in(proc, user);
     return ReadFrom(in);
@@ -265,7 +265,7 @@ int CLQArchiveElement::Read(std::FILE* fp)
     return ReadFrom(in);
 }
 
-int CLQArchiveElement::Write(LQFILEPROC proc, void* user) const
+int CLQArchiveElement::Write(LQProcFileCallback proc, void* user) const
 {
     LQProcStream out(proc, user);
     return WriteTo(out);
@@ -295,5 +295,14 @@ int CLQArchiveElement::Write(const char* path) const
     return LQWriteFileReplacing(path, body, this) ? 1 : 0;
 }
 
-int CLQArchiveElement::Read(HANDLE) { return 0; }
-int CLQArchiveElement::Write(HANDLE) const { return 0; }
+int CLQArchiveElement::Read(HANDLE file)
+{
+    LQHandleStream in(file, true);
+    return ReadFrom(in);
+}
+
+int CLQArchiveElement::Write(HANDLE file) const
+{
+    LQHandleStream out(file, false);
+    return WriteTo(out);
+}

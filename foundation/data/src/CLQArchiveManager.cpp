@@ -164,7 +164,7 @@ int CLQArchiveManager::ReadFrom(LQStream& in)
     return GetRootCount();
 }
 
-int CLQArchiveManager::Read(LQFILEPROC proc, void* user)
+int CLQArchiveManager::Read(LQProcFileCallback proc, void* user)
 {
     LQProcStream in(proc, user);
     return ReadFrom(in);
@@ -176,7 +176,7 @@ int CLQArchiveManager::Read(std::FILE* fp)
     return ReadFrom(in);
 }
 
-int CLQArchiveManager::Write(LQFILEPROC proc, void* user) const
+int CLQArchiveManager::Write(LQProcFileCallback proc, void* user) const
 {
     LQProcStream out(proc, user);
     return WriteTo(out);
@@ -208,5 +208,14 @@ int CLQArchiveManager::Write(const char* path) const
     return LQWriteFileReplacing(path, body, this) ? 1 : 0;
 }
 
-int CLQArchiveManager::Read(HANDLE) { return 0; }
-int CLQArchiveManager::Write(HANDLE) const { return 0; }
+int CLQArchiveManager::Read(HANDLE file)
+{
+    LQHandleStream in(file, true);
+    return ReadFrom(in);
+}
+
+int CLQArchiveManager::Write(HANDLE file) const
+{
+    LQHandleStream out(file, false);
+    return WriteTo(out);
+}

@@ -51,6 +51,10 @@ LQ_STRUCT_CODEC(Gdiplus::Rect, 16, v.X, v.Y, v.Width, v.Height)
 LQ_STRUCT_CODEC(Gdiplus::SizeF, 8, v.Width, v.Height)
 LQ_STRUCT_CODEC(Gdiplus::PointF, 8, v.X, v.Y)
 LQ_STRUCT_CODEC(Gdiplus::RectF, 16, v.X, v.Y, v.Width, v.Height)
+// Rectangles bypass their normalising constructors: the stored fields come back as they were.
+LQ_STRUCT_CODEC(LQRect, 16, v.X, v.Y, v.Width, v.Height)
+LQ_STRUCT_CODEC(LQRectF, 16, v.X, v.Y, v.Width, v.Height)
+LQ_STRUCT_CODEC(LQRectD, 32, v.X, v.Y, v.Width, v.Height)
 
 // Stored sizes of the fixed kinds that GetData insists on and Read checks.
 constexpr std::size_t kPenSize = 16;
@@ -248,13 +252,11 @@ int CLQDataCell::GetArray(int tag, A& a) const
     const std::size_t size = ElementSize(static_cast<const E*>(nullptr));
     if (m_type != tag || m_data.size() < size)
         return 0;
-    const std::size_t n = m_data.size() / size;
-    A result;
-    result.SetSize(static_cast<INT_PTR>(n));
+    // Nothing can fail past this point, so the target is filled in place (no normalising copies).
+    a.SetSize(static_cast<INT_PTR>(m_data.size() / size));
     LQByteReader r(m_data.data());
-    for (auto& e : result)
+    for (auto& e : a)
         Decode(r, e);
-    a = result;
     return 1;
 }
 
@@ -465,6 +467,30 @@ LQ_FIXED_KIND(LQSizeD, LQDT_LQSIZED)
 LQ_FIXED_KIND(LQPointD, LQDT_LQPOINTD)
 LQ_FIXED_KIND(LQSize3D, LQDT_LQSIZE3D)
 LQ_FIXED_KIND(LQPoint3D, LQDT_LQPOINT3D)
+LQ_FIXED_KIND(LQRect, LQDT_LQRECT)
+LQ_FIXED_KIND(LQRectF, LQDT_LQRECTF)
+LQ_FIXED_KIND(LQRectD, LQDT_LQRECTD)
+
+#define LQ_ARRAY_KIND(Type, Tag)                                                                            \
+    CLQDataCell::CLQDataCell(const Type& v) { SetData(v); }                                                 \
+    int CLQDataCell::SetData(const Type& v) { return SetArray(Tag, v); }                                    \
+    int CLQDataCell::GetData(Type& v) const { return GetArray(Tag, v); }
+
+LQ_ARRAY_KIND(LQSizeArray, LQDT_LQSIZEARRAY)
+LQ_ARRAY_KIND(LQPointArray, LQDT_LQPOINTARRAY)
+LQ_ARRAY_KIND(LQRectArray, LQDT_LQRECTARRAY)
+LQ_ARRAY_KIND(LQSize3Array, LQDT_LQSIZE3ARRAY)
+LQ_ARRAY_KIND(LQPoint3Array, LQDT_LQPOINT3ARRAY)
+LQ_ARRAY_KIND(LQSizeFArray, LQDT_LQSIZEFARRAY)
+LQ_ARRAY_KIND(LQPointFArray, LQDT_LQPOINTFARRAY)
+LQ_ARRAY_KIND(LQRectFArray, LQDT_LQRECTFARRAY)
+LQ_ARRAY_KIND(LQSize3FArray, LQDT_LQSIZE3FARRAY)
+LQ_ARRAY_KIND(LQPoint3FArray, LQDT_LQPOINT3FARRAY)
+LQ_ARRAY_KIND(LQSizeDArray, LQDT_LQSIZEDARRAY)
+LQ_ARRAY_KIND(LQPointDArray, LQDT_LQPOINTDARRAY)
+LQ_ARRAY_KIND(LQRectDArray, LQDT_LQRECTDARRAY)
+LQ_ARRAY_KIND(LQSize3DArray, LQDT_LQSIZE3DARRAY)
+LQ_ARRAY_KIND(LQPoint3DArray, LQDT_LQPOINT3DARRAY)
 
 // ---- other operations ---------------------------------------------------------------------------
 
@@ -656,7 +682,7 @@ int CLQDataCell::ReadFrom(LQStream& in)
     return 1;
 }
 
-int CLQDataCell::Read(LQFILEPROC proc, void* user)
+int CLQDataCell::Read(LQProcFileCallback proc, void* user)
 {
     LQProcStream in(proc, user);
     return ReadFrom(in);
@@ -668,7 +694,7 @@ int CLQDataCell::Read(std::FILE* fp)
     return ReadFrom(in);
 }
 
-int CLQDataCell::Write(LQFILEPROC proc, void* user) const
+int CLQDataCell::Write(LQProcFileCallback proc, void* user) const
 {
     LQProcStream out(proc, user);
     return WriteTo(out);
@@ -699,5 +725,14 @@ int CLQDataCell::Write(const char* path) const
                : 0;
 }
 
-int CLQDataCell::Read(HANDLE) { return 0; }
-int CLQDataCell::Write(HANDLE) const { return 0; }
+int CLQDataCell::Read(HANDLE file)
+{
+    LQHandleStream in(file, true);
+    return ReadFrom(in);
+}
+
+int CLQDataCell::Write(HANDLE file) const
+{
+    LQHandleStream out(file, false);
+    return WriteTo(out);
+}

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstring>
 
+#include <win32/File.h>
+
 #include <QSaveFile>
 #include <QString>
 
@@ -128,6 +130,52 @@ std::size_t LQFileStream::RawRead(void* buffer, std::size_t n)
 bool LQFileStream::RawWrite(const void* buffer, std::size_t n)
 {
     return m_fp && std::fwrite(buffer, 1, n, m_fp) == n;
+}
+
+LQHandleStream::LQHandleStream(HANDLE file, bool forReading) : m_file(file)
+{
+    if (!forReading || !file || file == INVALID_HANDLE_VALUE)
+        return;
+    LONG high = 0;
+    const DWORD low = SetFilePointer(file, 0, &high, FILE_CURRENT);
+    if (low == INVALID_SET_FILE_POINTER && GetLastError() != ERROR_SUCCESS)
+        return;
+    DWORD sizeHigh = 0;
+    const DWORD sizeLow = GetFileSize(file, &sizeHigh);
+    if (sizeLow == INVALID_FILE_SIZE && GetLastError() != ERROR_SUCCESS)
+        return;
+    const auto here = static_cast<std::int64_t>((static_cast<std::uint64_t>(static_cast<DWORD>(high)) << 32) | low);
+    const auto size = static_cast<std::int64_t>((static_cast<std::uint64_t>(sizeHigh) << 32) | sizeLow);
+    if (size >= here)
+        SetAvailable(size - here);
+}
+
+std::size_t LQHandleStream::RawRead(void* buffer, std::size_t n)
+{
+    std::size_t done = 0;
+    auto* p = static_cast<std::uint8_t*>(buffer);
+    while (done < n) {
+        const auto step = static_cast<DWORD>(std::min<std::size_t>(n - done, 1u << 30));
+        DWORD got = 0;
+        if (!ReadFile(m_file, p + done, step, &got, nullptr) || got == 0)
+            break;
+        done += got;
+    }
+    return done;
+}
+
+bool LQHandleStream::RawWrite(const void* buffer, std::size_t n)
+{
+    std::size_t done = 0;
+    const auto* p = static_cast<const std::uint8_t*>(buffer);
+    while (done < n) {
+        const auto step = static_cast<DWORD>(std::min<std::size_t>(n - done, 1u << 30));
+        DWORD put = 0;
+        if (!WriteFile(m_file, p + done, step, &put, nullptr) || put == 0)
+            return false;
+        done += put;
+    }
+    return true;
 }
 
 std::size_t LQProcStream::RawRead(void* buffer, std::size_t n)

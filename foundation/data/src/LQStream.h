@@ -4,7 +4,10 @@
 // read from the file never allocates more than the bytes that remain (or, where the transport cannot
 // tell, more than what has actually arrived), and once the input ends every further read fails.
 
+#include <CLQProcFile.h>
+
 #include <mfc/CString.h>
+#include <win32/Types.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -69,7 +72,20 @@ private:
     std::FILE* m_fp;
 };
 
-using LQStreamProc = int (*)(void* user, void* buffer, int count);
+class LQHandleStream : public LQStream
+{
+public:
+    LQHandleStream(HANDLE file, bool forReading);
+
+protected:
+    std::size_t RawRead(void* buffer, std::size_t n) override;
+    bool RawWrite(const void* buffer, std::size_t n) override;
+
+private:
+    HANDLE m_file;
+};
+
+using LQStreamProc = LQProcFileCallback;
 
 class LQProcStream : public LQStream
 {

@@ -2,6 +2,8 @@
 
 #include "LQTestStreams.h"
 
+#include <CLQHandleFile.h>
+
 #include <mfc/Exceptions.h>
 
 #include <gtest/gtest.h>
@@ -99,6 +101,18 @@ TEST(CLQArchiveManager, FileAndCallbackTransportsAgree)
     EXPECT_EQ(back.Read(fp), 2);
     std::fclose(fp);
     EXPECT_EQ(Written(back), viaProc);
+
+    QTemporaryDir dir;
+    const QByteArray path = QDir(dir.path()).filePath("h.dat").toUtf8();
+    HANDLE h = CLQHandleFile::Open(path.constData(), 1, 1);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(m.Write(h), 1);
+    CLQHandleFile::Close(h);
+    h = CLQHandleFile::Open(path.constData(), 0, 1);
+    CLQArchiveManager viaHandle;
+    EXPECT_EQ(viaHandle.Read(h), 2);
+    CLQHandleFile::Close(h);
+    EXPECT_EQ(Written(viaHandle), viaProc);
 
     CLQArchiveManager copy;
     copy = m;
