@@ -28,10 +28,7 @@ int* newCurve(int length)
     return new int[static_cast<std::size_t>(std::max(length, 1))]();
 }
 
-int saturate(long long v)
-{
-    return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
-}
+int saturate(long long v) { return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v)); }
 
 } // namespace
 
@@ -101,7 +98,8 @@ int CLQHistogram::SetImage(CLQImage& image, CRect& rect)
     if (!image.IsCreated())
         return 1;
     const int left = std::max<int>(rect.left, 0), top = std::max<int>(rect.top, 0);
-    const int right = std::min<int>(rect.right, image.Width()), bottom = std::min<int>(rect.bottom, image.Height());
+    const int right = std::min<int>(rect.right, image.Width()),
+              bottom = std::min<int>(rect.bottom, image.Height());
     int* hist = m_curves[LQHT_HISTOGRAM];
     const int bytes = image.GetByteCount();
     for (int y = top; y < bottom; ++y) {
@@ -501,11 +499,12 @@ void CLQHistogram::HDArraySort(CLQHistDensityArray& array, int key, LQSortDirect
 {
     std::vector<CLQHistDensity*> items(array.begin(), array.end());
     const bool descending = dir != 0;
-    std::sort(items.begin(), items.end(), [key, descending](const CLQHistDensity* a, const CLQHistDensity* b) {
-        const int va = key == 0 ? a->m_density : a->m_pos;
-        const int vb = key == 0 ? b->m_density : b->m_pos;
-        return descending ? va > vb : va < vb;
-    });
+    std::sort(items.begin(), items.end(),
+              [key, descending](const CLQHistDensity* a, const CLQHistDensity* b) {
+                  const int va = key == 0 ? a->m_density : a->m_pos;
+                  const int vb = key == 0 ? b->m_density : b->m_pos;
+                  return descending ? va > vb : va < vb;
+              });
     for (std::size_t k = 0; k < items.size(); ++k)
         array[static_cast<INT_PTR>(k)] = items[k];
 }

@@ -14,10 +14,16 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -51,21 +57,112 @@ struct VotePoints
     std::vector<DWORD> weight;
 };
 
-VotePoints gatherPoints(const CLQImage& gray, const CRect& rect, const CLQGImage& mask)
+void gatherRows(const CLQImage& gray, const CRect& rect, const CLQGImage& mask, int top, int bottom,
+                VotePoints& pts)
 {
-    VotePoints pts;
-    for (int y = rect.top; y < rect.bottom; ++y) {
+    for (int y = top; y < bottom; ++y) {
         const BYTE* row = gray.GetLine(y);
         const BYTE* in = mask.GetLine(y);
-        for (int x = rect.left; x < rect.right; ++x) {
+        int x = rect.left;
+        while (x < rect.right) {
+            // Edge images are mostly 0: step over empty runs a word at a time.
+            if (x + 8 <= rect.right) {
+                std::uint64_t word;
+                std::memcpy(&word, row + x, sizeof word);
+                if (word == 0) {
+                    x += 8;
+                    continue;
+                }
+            }
             if (row[x] && in[x]) {
                 pts.x.push_back(static_cast<float>(x));
                 pts.y.push_back(static_cast<float>(y));
                 pts.weight.push_back(row[x]);
             }
+            ++x;
         }
     }
+}
+
+unsigned workerCount() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+// Runs fn(begin, end, band) over [0, count) split into consecutive bands, one thread per band; a band
+// whose thread cannot start runs on the calling thread.
+template <class F> void forBands(int count, unsigned bands, F&& fn)
+{
+    bands = std::min<unsigned>(std::max(bands, 1u), static_cast<unsigned>(std::max(count, 1)));
+    if (bands == 1) {
+        fn(0, count, 0u);
+        return;
+    }
+    std::vector<std::thread> pool;
+    pool.reserve(bands);
+    for (unsigned k = 0; k < bands; ++k) {
+        const int begin = static_cast<int>(static_cast<long long>(count) * k / bands);
+        const int end = static_cast<int>(static_cast<long long>(count) * (k + 1) / bands);
+        try {
+            pool.emplace_back([&fn, begin, end, k] { fn(begin, end, k); });
+        } catch (const std::system_error&) {
+            fn(begin, end, k);
+        }
+    }
+    for (std::thread& th : pool)
+        th.join();
+}
+
+// The voting pixels in row order; large areas are scanned in row bands side by side.
+VotePoints gatherPoints(const CLQImage& gray, const CRect& rect, const CLQGImage& mask)
+{
+    const int rows = rect.bottom - rect.top;
+    const double pixels = static_cast<double>(rows) * (rect.right - rect.left);
+    const unsigned bands = pixels < 1.0e6 ? 1u : workerCount();
+    std::vector<VotePoints> parts(std::min<unsigned>(bands, static_cast<unsigned>(std::max(rows, 1))));
+    forBands(rows, static_cast<unsigned>(parts.size()), [&](int begin, int end, unsigned band) {
+        gatherRows(gray, rect, mask, rect.top + begin, rect.top + end, parts[band]);
+    });
+    if (parts.size() == 1)
+        return std::move(parts[0]);
+    VotePoints pts;
+    std::size_t total = 0;
+    for (const VotePoints& part : parts)
+        total += part.x.size();
+    pts.x.reserve(total);
+    pts.y.reserve(total);
+    pts.weight.reserve(total);
+    for (const VotePoints& part : parts) {
+        pts.x.insert(pts.x.end(), part.x.begin(), part.x.end());
+        pts.y.insert(pts.y.end(), part.y.begin(), part.y.end());
+        pts.weight.insert(pts.weight.end(), part.weight.begin(), part.weight.end());
+    }
     return pts;
+}
+
+// Distance bins of n points for one angle: roundHalfAway((x cos + y sin - minRho) * invRho), four at a
+// time where SSE2 is there, with the same float operations as the scalar form.
+void distanceBins(const float* px, const float* py, std::size_t n, float c, float s, float minRho,
+                  float invRho, int* bins)
+{
+    std::size_t k = 0;
+#if defined(__SSE2__)
+    const __m128 vc = _mm_set1_ps(c), vs = _mm_set1_ps(s);
+    const __m128 vmin = _mm_set1_ps(minRho), vinv = _mm_set1_ps(invRho);
+    const __m128 half = _mm_set1_ps(0.5f), sign = _mm_set1_ps(-0.0f), zero = _mm_setzero_ps();
+    for (; k + 4 <= n; k += 4) {
+        const __m128 v = _mm_mul_ps(
+            _mm_sub_ps(_mm_add_ps(_mm_mul_ps(_mm_loadu_ps(px + k), vc), _mm_mul_ps(_mm_loadu_ps(py + k), vs)),
+                       vmin),
+            vinv);
+        const __m128 a = _mm_andnot_ps(sign, v);
+        __m128i r = _mm_cvttps_epi32(a);
+        const __m128 up = _mm_cmpge_ps(_mm_sub_ps(a, _mm_cvtepi32_ps(r)), half);
+        r = _mm_sub_epi32(r, _mm_castps_si128(up)); // the mask is -1 where the fraction rounds up
+        const __m128i neg = _mm_castps_si128(_mm_cmplt_ps(v, zero));
+        r = _mm_sub_epi32(_mm_xor_si128(r, neg), neg);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(bins + k), r);
+    }
+#endif
+    for (; k < n; ++k)
+        bins[k] = roundHalfAway((px[k] * c + py[k] * s - minRho) * invRho);
 }
 
 // Votes of every point into the accumulator rows [rowBegin, rowEnd). Points go in blocks so that a block
@@ -80,13 +177,10 @@ void voteRows(const VotePoints& pts, CLQDWImage& acc, const float* cosTable, con
     int bins[kBlock];
     for (std::size_t b0 = 0; b0 < count; b0 += kBlock) {
         const std::size_t n = std::min(kBlock, count - b0);
-        const float* px = pts.x.data() + b0;
-        const float* py = pts.y.data() + b0;
         const DWORD* pw = pts.weight.data() + b0;
         for (int t = rowBegin; t < rowEnd; ++t) {
-            const float c = cosTable[t], s = sinTable[t];
-            for (std::size_t k = 0; k < n; ++k)
-                bins[k] = roundHalfAway((px[k] * c + py[k] * s - minRho) * invRho);
+            distanceBins(pts.x.data() + b0, pts.y.data() + b0, n, cosTable[t], sinTable[t], minRho, invRho,
+                         bins);
             auto* row = reinterpret_cast<DWORD*>(acc.GetLine(t));
             for (std::size_t k = 0; k < n; ++k)
                 if (static_cast<unsigned>(bins[k]) < width)
@@ -157,15 +251,12 @@ int CLQIPHoughTransform::SetImage(CLQImage* image, int, CLQGImage*, CRect*)
 
 int CLQIPHoughTransform::R2r(float rho) const { return lq::Nearest((rho - m_minRho) * m_invRhoStep); }
 
-int CLQIPHoughTransform::T2t(float theta) const
-{
-    return lq::Nearest((theta - m_minTheta) * m_invThetaStep);
-}
+int CLQIPHoughTransform::T2t(float theta) const { return lq::Nearest((theta - m_minTheta) * m_invThetaStep); }
 
 void CLQIPHoughTransform::ComputeSINCOS()
 {
-    const int rows = m_accumulator && m_accumulator->IsCreated() ? m_accumulator->Height()
-                                                                  : std::max(m_thetaSize, 0);
+    const int rows =
+        m_accumulator && m_accumulator->IsCreated() ? m_accumulator->Height() : std::max(m_thetaSize, 0);
     m_sin.resize(static_cast<std::size_t>(rows));
     m_cos.resize(static_cast<std::size_t>(rows));
     float angle = m_minTheta;
@@ -201,30 +292,11 @@ int CLQIPHoughTransform::HoughTransform(CLQDWImage* accumulator, CLQGImage* sour
 
     const int rows = std::min(acc->Height(), static_cast<int>(m_cos.size()));
     const double work = static_cast<double>(pts.x.size()) * rows;
-    unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     // Below this many votes starting threads costs more than it saves.
-    if (work < 4.0e6)
-        threads = 1;
-    threads = std::min<unsigned>(threads, static_cast<unsigned>(rows));
-    if (threads <= 1) {
-        voteRows(pts, *acc, m_cos.data(), m_sin.data(), m_minRho, m_invRhoStep, 0, rows);
-        return 1;
-    }
-    std::vector<std::thread> pool;
-    pool.reserve(threads);
-    int begin = 0;
-    for (unsigned k = 0; k < threads; ++k) {
-        const int end = static_cast<int>(static_cast<long long>(rows) * (k + 1) / threads);
-        try {
-            pool.emplace_back(voteRows, std::cref(pts), std::ref(*acc), m_cos.data(), m_sin.data(), m_minRho,
-                              m_invRhoStep, begin, end);
-        } catch (const std::system_error&) {
-            voteRows(pts, *acc, m_cos.data(), m_sin.data(), m_minRho, m_invRhoStep, begin, end);
-        }
-        begin = end;
-    }
-    for (std::thread& th : pool)
-        th.join();
+    const unsigned bands = work < 4.0e6 ? 1u : workerCount();
+    forBands(rows, bands, [&](int begin, int end, unsigned) {
+        voteRows(pts, *acc, m_cos.data(), m_sin.data(), m_minRho, m_invRhoStep, begin, end);
+    });
     return 1;
 }
 
@@ -251,12 +323,22 @@ int CLQIPHoughTransform::DetectLine()
     const CLQDWImage& acc = *m_accumulator;
     const int rows = acc.Height(), cols = acc.Width();
 
-    const DWORD largest = largestValue(acc);
+    std::vector<DWORD> rowMax(static_cast<std::size_t>(rows), 0);
+    for (int t = 0; t < rows; ++t) {
+        const auto* row = reinterpret_cast<const DWORD*>(acc.GetLine(t));
+        DWORD m = 0;
+        for (int r = 0; r < cols; ++r)
+            m = std::max(m, row[r]);
+        rowMax[static_cast<std::size_t>(t)] = m;
+    }
+    const DWORD largest = *std::max_element(rowMax.begin(), rowMax.end());
     const auto threshold = static_cast<DWORD>(static_cast<double>(largest) * m_thetaThreshold);
     CLQHistogram angles(1);
     angles.Create(rows, 1);
     angles.SetMaximaFindInfo(m_thetaMaxCount, m_thetaSurplusFactor, m_thetaMinInterval, 0.05);
     for (int t = 0; t < rows; ++t) {
+        if (rowMax[static_cast<std::size_t>(t)] <= threshold)
+            continue; // no cell of this row counts
         const auto* row = reinterpret_cast<const DWORD*>(acc.GetLine(t));
         unsigned long long sum = 0;
         for (int r = 0; r < cols; ++r)
@@ -298,8 +380,9 @@ void CLQIPHoughTransform::SetLineInfo()
 {
     LQRectF rect;
     if (const CRect* aoi = GetAOIRect())
-        rect = LQRectF(static_cast<float>(aoi->left), static_cast<float>(aoi->top),
-                       static_cast<float>(aoi->right - aoi->left), static_cast<float>(aoi->bottom - aoi->top));
+        rect =
+            LQRectF(static_cast<float>(aoi->left), static_cast<float>(aoi->top),
+                    static_cast<float>(aoi->right - aoi->left), static_cast<float>(aoi->bottom - aoi->top));
     rect.DeflateRect(0.0f, 0.0f, 1.0f, 1.0f);
     for (CLQThetaRho* record : m_records) {
         record->m_firstPoints.RemoveAll();

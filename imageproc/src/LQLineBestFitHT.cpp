@@ -127,8 +127,8 @@ int fitRect(LQPointF& first, LQPointF& second, const LQPointF* points, int count
     const CLQThetaRho& record = *(*fit.hough.GetThetaRhoArray())[0];
     const float theta = fit.hough.t2T(record.m_theta);
     // The raster's line x' cos + y' sin = rho with x' = (x - minX) / cell, taken into point units.
-    const float rho = fit.hough.r2R(record.m_rhos[0]) * fit.cell + fit.minX * std::cos(theta) +
-                      fit.minY * std::sin(theta);
+    const float rho =
+        fit.hough.r2R(record.m_rhos[0]) * fit.cell + fit.minX * std::cos(theta) + fit.minY * std::sin(theta);
     LQF_GetBoundLine(first, second, theta, rho, rect);
     return 2;
 }
@@ -172,8 +172,8 @@ int fitAny(P& first, P& second, const P* points, int count, int angleBins, int m
 }
 
 template <class P, class U>
-int fitAnyRect(P& first, P& second, const P* points, int count, LQRectF rect, int angleBins, int maxRasterSize,
-               U unitsPerPixel)
+int fitAnyRect(P& first, P& second, const P* points, int count, LQRectF rect, int angleBins,
+               int maxRasterSize, U unitsPerPixel)
 {
     if (points && count == 2) {
         first = points[0];
@@ -182,8 +182,8 @@ int fitAnyRect(P& first, P& second, const P* points, int count, LQRectF rect, in
     }
     const std::vector<LQPointF> pts = toFloat(points, count);
     LQPointF f, s;
-    const int result = fitRect(f, s, pts.empty() ? nullptr : pts.data(), count, rect, angleBins, maxRasterSize,
-                               static_cast<float>(unitsPerPixel));
+    const int result = fitRect(f, s, pts.empty() ? nullptr : pts.data(), count, rect, angleBins,
+                               maxRasterSize, static_cast<float>(unitsPerPixel));
     first = fromFloat<P>(f);
     second = fromFloat<P>(s);
     return result;

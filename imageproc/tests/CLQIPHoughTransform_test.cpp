@@ -102,8 +102,9 @@ TEST(CLQIPHoughTransform, TheVoteMatchesTheFormulaOnAnyPixelSet)
             if (!v)
                 continue;
             for (int t = 0; t < acc.Height(); ++t) {
-                const float value = (static_cast<float>(x) * hough.COS(t) + static_cast<float>(y) * hough.SIN(t) -
-                                     minRho) * inv;
+                const float value =
+                    (static_cast<float>(x) * hough.COS(t) + static_cast<float>(y) * hough.SIN(t) - minRho) *
+                    inv;
                 const int r = static_cast<int>(std::round(value));
                 if (r >= 0 && r < acc.Width())
                     expected[static_cast<std::size_t>(t) * acc.Width() + r] += v;
@@ -125,8 +126,8 @@ TEST(CLQIPHoughTransform, BoundLineEndsOnTheRectangle)
     };
     const float r45 = 5.0f / std::sqrt(2.0f);
     const Case cases[] = {
-        {0.0f, 3.0f, 3, 0, 3, 10},   {0.0f, 12.0f, 10, 0, 10, 10}, {0.0f, -4.0f, 0, 0, 0, 10},
-        {kPi / 4, r45, 0, 5, 5, 0},  {kPi / 2, 4.0f, 0, 4, 10, 4}, {kPi / 4, 20 * r45, 90, 10, 90, 10},
+        {0.0f, 3.0f, 3, 0, 3, 10},  {0.0f, 12.0f, 10, 0, 10, 10}, {0.0f, -4.0f, 0, 0, 0, 10},
+        {kPi / 4, r45, 0, 5, 5, 0}, {kPi / 2, 4.0f, 0, 4, 10, 4}, {kPi / 4, 20 * r45, 90, 10, 90, 10},
     };
     for (const Case& c : cases) {
         LQPointF a, b;

@@ -40,7 +40,8 @@ TEST(LQLineBestFitHT, InputThatCannotBeRasterised)
     LQPointF a, b;
     EXPECT_EQ(LQF_GetLineBestFitHT(a, b, same, 3, kAngles, kRaster, 1.0f), 0);
     EXPECT_EQ(LQF_GetLineBestFitHT(a, b, spread, 1, kAngles, kRaster, 1.0f), 0);
-    EXPECT_EQ(LQF_GetLineBestFitHT(a, b, static_cast<const LQPointF*>(nullptr), 5, kAngles, kRaster, 1.0f), 0);
+    EXPECT_EQ(LQF_GetLineBestFitHT(a, b, static_cast<const LQPointF*>(nullptr), 5, kAngles, kRaster, 1.0f),
+              0);
     EXPECT_EQ(LQF_GetLineBestFitHT(a, b, spread, 3, kAngles, kRaster, 0.0f), 0);
     EXPECT_EQ(LQF_GetLineBestFitHT(a, b, spread, 3, kAngles, kRaster, -1.0f), 0);
     EXPECT_EQ(LQF_GetLineBestFitHT(a, b, spread, 3, kAngles, 0, 1.0f), 0);
@@ -111,7 +112,8 @@ TEST(LQLineBestFitHT, AWideSpreadIsShrunkIntoTheRaster)
     for (int i = 0; i <= 64; ++i)
         pts.emplace_back(50.0f * i, 0.25f * 50.0f * i - 100.0f);
     LQPointF a, b;
-    ASSERT_EQ(LQF_GetLineBestFitHT(a, b, pts.data(), static_cast<int>(pts.size()), kAngles, kRaster, 1.0f), 2);
+    ASSERT_EQ(LQF_GetLineBestFitHT(a, b, pts.data(), static_cast<int>(pts.size()), kAngles, kRaster, 1.0f),
+              2);
     EXPECT_LT(offLine(a, 0.25f, -1.0f, -100.0f), 2.0f);
     EXPECT_LT(offLine(b, 0.25f, -1.0f, -100.0f), 2.0f);
     EXPECT_NEAR(a.X, 0.0f, 2.0f);
@@ -138,8 +140,8 @@ TEST(LQLineBestFitHT, RectangleFormWorksInThePointsUnits)
     for (int x = 0; x <= 10; ++x)
         pts.emplace_back(100.0f + x, 2.0f * x + 51.0f);
     LQPointF a, b;
-    ASSERT_EQ(LQF_GetLineBestFitHT(a, b, pts.data(), 11, LQRectF(100.0f, 0.0f, 10.0f, 200.0f), kAngles, kRaster,
-                                   1.0f),
+    ASSERT_EQ(LQF_GetLineBestFitHT(a, b, pts.data(), 11, LQRectF(100.0f, 0.0f, 10.0f, 200.0f), kAngles,
+                                   kRaster, 1.0f),
               2);
     EXPECT_NEAR(a.X, 100.0f, 1e-3);
     EXPECT_NEAR(a.Y, 51.0f, 0.75f);
@@ -162,7 +164,8 @@ TEST(LQLineBestFitHT, EdgePointsOfABlurredNoisyEdgeFitTheTrueLine)
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
             const float t = std::clamp((x + 0.5f - edgeX(y + 0.5f)) / 3.0f + 0.5f, 0.0f, 1.0f);
-            img.SetAt(x, y, static_cast<BYTE>(std::clamp(static_cast<int>(40 + 160 * t) + noise(rng), 0, 255)));
+            img.SetAt(x, y,
+                      static_cast<BYTE>(std::clamp(static_cast<int>(40 + 160 * t) + noise(rng), 0, 255)));
         }
     std::vector<LQPointF> pts;
     for (int y = 0; y < kH; ++y) {
@@ -182,7 +185,8 @@ TEST(LQLineBestFitHT, EdgePointsOfABlurredNoisyEdgeFitTheTrueLine)
     }
     ASSERT_GT(pts.size(), 100u);
     LQPointF a, b;
-    ASSERT_EQ(LQF_GetLineBestFitHT(a, b, pts.data(), static_cast<int>(pts.size()), kAngles, kRaster, 1.0f), 2);
+    ASSERT_EQ(LQF_GetLineBestFitHT(a, b, pts.data(), static_cast<int>(pts.size()), kAngles, kRaster, 1.0f),
+              2);
     // True line: x - 0.1 y - 40.3 = 0.
     EXPECT_LT(offLine(a, 1.0f, -0.1f, -40.3f), 0.5f);
     EXPECT_LT(offLine(b, 1.0f, -0.1f, -40.3f), 0.5f);
