@@ -1,5 +1,6 @@
 #include "CLQImageTracker.h"
 
+#include "LQLineBestFitHT.h"
 #include "LQTestImages.h"
 
 #include <CLQDIBHelper.h>
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -303,6 +306,82 @@ TEST(CLQImageTracker, WorkerRefreshesWhileInitialised)
         // Not initialised: the body waits without updating; the destructor stops it.
     }
     EXPECT_EQ(calls.count, 0);
+}
+
+// The edge tools' path end to end: a live frame with a straight edge at a known sub-pixel position, blurred
+// and noisy, goes through the tracker to the profile box scan; the line fitted through the edge points must
+// lie close to the true line over the scanned stretch.
+TEST(CLQImageTracker, EdgePointsOfABlurredNoisyEdgeFitTheTrueLine)
+{
+    constexpr int kWidth = 200, kHeight = 160;
+    // True edge: x = 100.37 + 0.05 y (picture rows, y down), dark 60 left of it, bright 180 right.
+    const double x0 = 100.37, slope = 0.05, norm = std::sqrt(1 + slope * slope);
+    const double blur = 1.2, noise = 3.0;
+    auto trueX = [&](double y) { return x0 + slope * y; };
+
+    // Fixed-seed noise (Box-Muller over a 64-bit LCG) so the image is the same on every platform.
+    std::uint64_t state = 12345;
+    auto uniform = [&] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return ((state >> 11) + 0.5) / 9007199254740992.0;
+    };
+    auto gauss = [&] {
+        return std::sqrt(-2 * std::log(uniform())) * std::cos(6.283185307179586 * uniform());
+    };
+
+    Dib dib(kWidth, kHeight, 24);
+    for (int y = 0; y < kHeight; ++y) {
+        BYTE* row = dib.Stored(kHeight - 1 - y);
+        for (int x = 0; x < kWidth; ++x) {
+            const double d = (x - trueX(y)) / norm;
+            const double v = 60 + 120 * 0.5 * std::erfc(-d / (blur * std::sqrt(2.0))) + noise * gauss();
+            std::memset(row + x * 3, static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0))), 3);
+        }
+    }
+
+    CLQImageTracker t;
+    t.Initialize(LQITSM_DIB, 0);
+    t.SetAction(LQITA_PROFILE);
+    t.SetImage(dib.header());
+    CRect around(60, 10, 140, 150);
+    ASSERT_EQ(t.UpdateTracker(&around, LQITAT_DEFAULT), 1);
+
+    // Scan lines across the edge (p2 -> p3) every 2 pixels from row 20 to row 140.
+    CLQProfileManagerInfo info;
+    info.SetScanInterval(2);
+    LQPointFArray points;
+    ASSERT_EQ(t.GetProfileManager().FindProfileBox(points, LQPointF(80.f, 20.f), LQPointF(80.f, 140.f),
+                                                   LQPointF(120.f, 140.f), &info),
+              1);
+    ASSERT_GE(points.GetSize(), 50);
+
+    // Distance of a line through a and b from the true line, at the rows that bound the scan.
+    auto worstOffset = [&](double ax, double ay, double bx, double by) {
+        double worst = 0;
+        for (double y : {20.0, 140.0}) {
+            const double x = ax + (bx - ax) * (y - ay) / (by - ay);
+            worst = std::max(worst, std::abs(x - trueX(y)) / norm);
+        }
+        return worst;
+    };
+
+    // Least squares x = a + b y through the edge points: within 0.1 pixel of the true line.
+    double sy = 0, sx = 0, syy = 0, sxy = 0;
+    const int n = static_cast<int>(points.GetSize());
+    for (int i = 0; i < n; ++i) {
+        sy += points[i].Y;
+        sx += points[i].X;
+        syy += double(points[i].Y) * points[i].Y;
+        sxy += double(points[i].X) * points[i].Y;
+    }
+    const double b = (n * sxy - sx * sy) / (n * syy - sy * sy), a = (sx - b * sy) / n;
+    EXPECT_LT(worstOffset(a, 0, a + b, 1), 0.1);
+
+    // The engine's robust fit (720 angle bins, 1600 raster cells, 1 unit per pixel): within 0.5 pixel,
+    // the resolution of its one-pixel distance cells.
+    LQPointF first, second;
+    ASSERT_EQ(LQF_GetLineBestFitHT(first, second, points.GetData(), n, 720, 1600, 1.f), 2);
+    EXPECT_LT(worstOffset(first.X, first.Y, second.X, second.Y), 0.5);
 }
 
 TEST(CLQImageTracker, OneTrackerPerProcess)
