@@ -21,7 +21,10 @@ public:
     // source's size, zero-filled, when it has no pixels or another size.
     int GetBinaryImage(CLQGImage& out, int low, int high, int clearOthers);
     int GetBinaryImage(CLQGImage& out) { return GetBinaryImage(out, 0, 255, 1); }
-    int GetBinaryImage(CLQGImage& out, int low, int clearOthers) { return GetBinaryImage(out, low, 255, clearOthers); }
+    int GetBinaryImage(CLQGImage& out, int low, int clearOthers)
+    {
+        return GetBinaryImage(out, low, 255, clearOthers);
+    }
     // A copy of the source whose AOI-rectangle pixels outside the mask or outside [low, high] are 0.
     int GetThresholdImage(CLQImage& out, int low, int high);
     int GetThresholdImage(CLQImage& out, int low) { return GetThresholdImage(out, low, 255); }

@@ -43,6 +43,22 @@ std::vector<BYTE> IndexTable(const CLQPalette& palette, int model, int target)
     return table;
 }
 
+// Re-creates the destination with the target model and the source's size. A destination that already has
+// them (a conversion repeated on one binding) keeps its block: every byte of it is written again, and what
+// Create would drop is dropped. No zero fill: the kernels write every byte, padding and alpha included.
+bool Recreate(CLQImage& dst, int target, int width, int height)
+{
+    if (dst.IsCreated() && dst.GetColorModel() == target && dst.Width() == width && dst.Height() == height &&
+        !dst.GetAlphaBuffer() && !dst.GetImageCodecInfo()) {
+        dst.GetPalette().Remove();
+        dst.SetImageCalibrationInfo(nullptr, 0);
+        dst.RemoveAOI();
+        dst.SetContext(nullptr);
+        return true;
+    }
+    return dst.Create(target, width, height, 0) != 0;
+}
+
 } // namespace
 
 int CLQIPColorConversion::SetImage(CLQImage* destination, CLQImage* source, CLQGImage*, CRect*)
@@ -74,8 +90,7 @@ void CLQIPColorConversion::Execute(int model, int target, const float* factors)
     const lqcc::RowFn kernel = lqcc::FindRowKernel(model, target);
     CLQImage& src = *GetSrcImage();
     CLQImage& dst = *GetDstImage();
-    // Every byte of the destination is written below, padding and alpha included, so no zero fill.
-    if (!kernel || !dst.Create(target, src.Width(), src.Height(), 0))
+    if (!kernel || !Recreate(dst, target, src.Width(), src.Height()))
         return;
     std::vector<BYTE> table;
     lqcc::RowJob job;

@@ -97,30 +97,28 @@ void convolveGray8(const KernelJob& j, const std::vector<Tap>& taps, const std::
 template <class T, class Out>
 void convolveGrayWide(const KernelJob& j, const std::vector<Tap>& taps, long long maxValue)
 {
-    lqip::ForEachRowBand(j.y0, j.y1, (j.x1 - j.x0) * static_cast<long long>(taps.size() + 1),
-                         [&](int ya, int yb) {
-                             for (int y = ya; y < yb; ++y) {
-                                 const BYTE* m = j.mask->GetLine(y);
-                                 Out* d = reinterpret_cast<Out*>(j.dst->GetLine(y));
-                                 for (int x = j.x0; x < j.x1; ++x) {
-                                     if (!m[x])
-                                         continue;
-                                     i128 sum = 0;
-                                     for (const Tap& t : taps) {
-                                         T v;
-                                         std::memcpy(&v,
-                                                     j.src->GetLine(y - j.height / 2 + t.row) +
-                                                         static_cast<std::size_t>(x - j.width / 2 + t.col) *
-                                                             sizeof(T),
-                                                     sizeof(T));
-                                         sum += static_cast<i128>(v) * t.weight;
-                                     }
-                                     const Out o =
-                                         static_cast<Out>(grayValue(sum, j.divisor, j.offset, maxValue));
-                                     std::memcpy(d + x, &o, sizeof(Out));
-                                 }
-                             }
-                         });
+    lqip::ForEachRowBand(
+        j.y0, j.y1, (j.x1 - j.x0) * static_cast<long long>(taps.size() + 1), [&](int ya, int yb) {
+            for (int y = ya; y < yb; ++y) {
+                const BYTE* m = j.mask->GetLine(y);
+                Out* d = reinterpret_cast<Out*>(j.dst->GetLine(y));
+                for (int x = j.x0; x < j.x1; ++x) {
+                    if (!m[x])
+                        continue;
+                    i128 sum = 0;
+                    for (const Tap& t : taps) {
+                        T v;
+                        std::memcpy(&v,
+                                    j.src->GetLine(y - j.height / 2 + t.row) +
+                                        static_cast<std::size_t>(x - j.width / 2 + t.col) * sizeof(T),
+                                    sizeof(T));
+                        sum += static_cast<i128>(v) * t.weight;
+                    }
+                    const Out o = static_cast<Out>(grayValue(sum, j.divisor, j.offset, maxValue));
+                    std::memcpy(d + x, &o, sizeof(Out));
+                }
+            }
+        });
 }
 
 void convolveFloat(const KernelJob& j, const std::vector<Tap>& taps)
@@ -154,38 +152,84 @@ void convolveFloat(const KernelJob& j, const std::vector<Tap>& taps)
 template <class T, class Real>
 void convolveChannels4(const KernelJob& j, const std::vector<Tap>& taps, Real maxValue)
 {
-    lqip::ForEachRowBand(j.y0, j.y1, (j.x1 - j.x0) * static_cast<long long>(taps.size() + 1) * 4,
-                         [&](int ya, int yb) {
-                             for (int y = ya; y < yb; ++y) {
-                                 const BYTE* m = j.mask->GetLine(y);
-                                 BYTE* d = j.dst->GetLine(y);
-                                 for (int x = j.x0; x < j.x1; ++x) {
-                                     if (!m[x])
-                                         continue;
-                                     Real sum[4] = {0, 0, 0, 0};
-                                     for (const Tap& t : taps) {
-                                         T px[4];
-                                         std::memcpy(px,
-                                                     j.src->GetLine(y - j.height / 2 + t.row) +
-                                                         static_cast<std::size_t>(x - j.width / 2 + t.col) *
-                                                             sizeof(px),
-                                                     sizeof(px));
-                                         for (int c = 0; c < 4; ++c)
-                                             sum[c] += static_cast<Real>(px[c]) * static_cast<Real>(t.weight);
-                                     }
-                                     T out[4];
-                                     for (int c = 0; c < 4; ++c) {
-                                         Real v = sum[c];
-                                         if (j.divisor != 0)
-                                             v /= static_cast<Real>(j.divisor);
-                                         v = std::nearbyint(v) + static_cast<Real>(j.offset);
-                                         out[c] = static_cast<T>(std::clamp<Real>(v, 0, maxValue));
-                                     }
-                                     std::memcpy(d + static_cast<std::size_t>(x) * sizeof(out), out,
-                                                 sizeof(out));
-                                 }
-                             }
-                         });
+    lqip::ForEachRowBand(
+        j.y0, j.y1, (j.x1 - j.x0) * static_cast<long long>(taps.size() + 1) * 4, [&](int ya, int yb) {
+            for (int y = ya; y < yb; ++y) {
+                const BYTE* m = j.mask->GetLine(y);
+                BYTE* d = j.dst->GetLine(y);
+                for (int x = j.x0; x < j.x1; ++x) {
+                    if (!m[x])
+                        continue;
+                    Real sum[4] = {0, 0, 0, 0};
+                    for (const Tap& t : taps) {
+                        T px[4];
+                        std::memcpy(px,
+                                    j.src->GetLine(y - j.height / 2 + t.row) +
+                                        static_cast<std::size_t>(x - j.width / 2 + t.col) * sizeof(px),
+                                    sizeof(px));
+                        for (int c = 0; c < 4; ++c)
+                            sum[c] += static_cast<Real>(px[c]) * static_cast<Real>(t.weight);
+                    }
+                    T out[4];
+                    for (int c = 0; c < 4; ++c) {
+                        Real v = sum[c];
+                        if (j.divisor != 0)
+                            v /= static_cast<Real>(j.divisor);
+                        v = std::nearbyint(v) + static_cast<Real>(j.offset);
+                        out[c] = static_cast<T>(std::clamp<Real>(v, 0, maxValue));
+                    }
+                    std::memcpy(d + static_cast<std::size_t>(x) * sizeof(out), out, sizeof(out));
+                }
+            }
+        });
+}
+
+// 32-bit colour as rows of interleaved bytes: the same float sums, tap by tap in the same order, over
+// whole rows, so that the passes vectorise.
+void convolveBgra32(const KernelJob& j, const std::vector<Tap>& taps)
+{
+    const int n = (j.x1 - j.x0) * 4;
+    double absWeights = 0;
+    for (const Tap& t : taps)
+        absWeights += std::fabs(static_cast<double>(t.weight));
+    const double largest =
+        255.0 * absWeights / (j.divisor != 0 ? std::fabs(static_cast<double>(j.divisor)) : 1.0);
+    if (largest >= (1 << 22)) {
+        convolveChannels4<uint8_t, float>(j, taps, 255.0f);
+        return;
+    }
+    const float divisor = static_cast<float>(j.divisor), offset = static_cast<float>(j.offset);
+    lqip::ForEachRowBand(
+        j.y0, j.y1, (j.x1 - j.x0) * static_cast<long long>(taps.size() + 1) * 4, [&](int ya, int yb) {
+            std::vector<float> acc(n);
+            std::vector<BYTE> out(n);
+            for (int y = ya; y < yb; ++y) {
+                std::fill(acc.begin(), acc.end(), 0.0f);
+                for (const Tap& t : taps) {
+                    const BYTE* s = j.src->GetLine(y - j.height / 2 + t.row) +
+                                    static_cast<std::size_t>(j.x0 - j.width / 2 + t.col) * 4;
+                    const float w = static_cast<float>(t.weight);
+                    float* a = acc.data();
+                    for (int i = 0; i < n; ++i)
+                        a[i] += static_cast<float>(s[i]) * w;
+                }
+                // Below 2^22, adding and removing 1.5 x 2^23 rounds half to even.
+                constexpr float kRound = 12582912.0f;
+                for (int i = 0; i < n; ++i) {
+                    float v = acc[i];
+                    if (j.divisor != 0)
+                        v /= divisor;
+                    v = (v + kRound) - kRound;
+                    v += offset;
+                    out[i] = static_cast<BYTE>(std::clamp(v, 0.0f, 255.0f));
+                }
+                const BYTE* m = j.mask->GetLine(y);
+                BYTE* d = j.dst->GetLine(y) + static_cast<std::size_t>(j.x0) * 4;
+                for (int x = 0; x < j.x1 - j.x0; ++x)
+                    if (m[j.x0 + x])
+                        std::memcpy(d + static_cast<std::size_t>(x) * 4, out.data() + x * 4, 4);
+            }
+        });
 }
 
 void runKernel(const KernelJob& j)
@@ -226,7 +270,7 @@ void runKernel(const KernelJob& j)
         convolveFloat(j, taps);
         break;
     case LQIDF_BGRA32:
-        convolveChannels4<uint8_t, float>(j, taps, 255.0f);
+        convolveBgra32(j, taps);
         break;
     case LQIDF_BGRA64:
         convolveChannels4<uint16_t, double>(j, taps, 65535.0);
@@ -269,8 +313,7 @@ struct RowCtx
     int count; // bytes of the output row
 };
 
-template <int N>
-void meanRow(const RowCtx& c, std::vector<uint32_t>& col, BYTE* out)
+template <int N> void meanRow(const RowCtx& c, std::vector<uint32_t>& col, BYTE* out)
 {
     const int n = N > 0 ? N : c.n;
     const int reach = c.count + (n - 1) * c.bpp;
@@ -290,8 +333,7 @@ void meanRow(const RowCtx& c, std::vector<uint32_t>& col, BYTE* out)
 }
 
 // 16-bit sums for the common small windows: exact (255 x 25 fits) and twice as wide per vector.
-template <int N>
-void meanRowSmall(const RowCtx& c, std::vector<uint16_t>& col, BYTE* out)
+template <int N> void meanRowSmall(const RowCtx& c, std::vector<uint16_t>& col, BYTE* out)
 {
     const int reach = c.count + (N - 1) * c.bpp;
     const BYTE* rows[N];
@@ -366,6 +408,37 @@ inline void sort2(BYTE& a, BYTE& b)
     a = t;
 }
 
+template <class T> inline void sortPair(T& a, T& b)
+{
+    const T t = std::min(a, b);
+    b = std::max(a, b);
+    a = t;
+}
+
+// Middle of nine values by the 19-exchange selection network.
+template <class T> inline T median9(T* p)
+{
+    sortPair(p[1], p[2]);
+    sortPair(p[4], p[5]);
+    sortPair(p[7], p[8]);
+    sortPair(p[0], p[1]);
+    sortPair(p[3], p[4]);
+    sortPair(p[6], p[7]);
+    sortPair(p[1], p[2]);
+    sortPair(p[4], p[5]);
+    sortPair(p[7], p[8]);
+    p[3] = std::max(p[0], p[3]);
+    p[5] = std::min(p[5], p[8]);
+    sortPair(p[4], p[7]);
+    p[6] = std::max(p[3], p[6]);
+    p[4] = std::max(p[1], p[4]);
+    p[2] = std::min(p[2], p[5]);
+    p[4] = std::min(p[4], p[7]);
+    sortPair(p[4], p[2]);
+    p[4] = std::max(p[6], p[4]);
+    return std::min(p[4], p[2]);
+}
+
 // Middle of nine values per element, by the usual 19-exchange selection network (min/max only).
 void median3Gray(const RowCtx& c, BYTE* out)
 {
@@ -425,6 +498,21 @@ void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lum
     const int area = n * n;
     const int mid = area / 2;
     const int pixels = c.count / c.bpp;
+    if (n == 3) {
+        // Keys luminance x 16 + window index are distinct, so the middle key names one pixel.
+        const uint16_t* l0 = lumaRows[c.y - 1 - lumaRow0].data();
+        const uint16_t* l1 = lumaRows[c.y - lumaRow0].data();
+        const uint16_t* l2 = lumaRows[c.y + 1 - lumaRow0].data();
+        for (int x = 0; x < pixels; ++x) {
+            uint32_t k[9] = {l0[x] * 16u + 0, l0[x + 1] * 16u + 1, l0[x + 2] * 16u + 2,
+                             l1[x] * 16u + 3, l1[x + 1] * 16u + 4, l1[x + 2] * 16u + 5,
+                             l2[x] * 16u + 6, l2[x + 1] * 16u + 7, l2[x + 2] * 16u + 8};
+            const int pick = static_cast<int>(median9(k) & 15u);
+            const BYTE* s = c.band->Row(c.y - 1 + pick / 3) + static_cast<std::size_t>(x + pick % 3) * c.bpp;
+            std::memcpy(out + static_cast<std::size_t>(x) * c.bpp, s, c.bpp);
+        }
+        return;
+    }
     for (int x = 0; x < pixels; ++x) {
         int k = 0;
         for (int r = 0; r < n; ++r) {
@@ -439,7 +527,8 @@ void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lum
     }
 }
 
-int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQGImage& mask, int n, Hood kind)
+int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQGImage& mask, int n,
+            Hood kind)
 {
     const int format = srcImage->GetDataFormat();
     if (format != LQIDF_GRAY8 && format != LQIDF_BGR24 && format != LQIDF_BGRA32)
@@ -453,75 +542,77 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
     const int count = rect.Width() * bpp;
     const int x0 = rect.left;
 
-    lqip::ForEachRowBand(rect.top, rect.bottom, static_cast<long long>(rect.Width()) * n, [&](int ya, int yb) {
-        const lqip::PaddedBand band(src, rect, ya, yb, before, after);
-        const int reach = count + (n - 1) * bpp;
-        std::vector<BYTE> out(count), out2(count), lo(reach), hi(reach), win(static_cast<std::size_t>(n) * n);
-        std::vector<uint32_t> acc32(reach);
-        std::vector<uint16_t> acc16(reach);
-        std::vector<uint64_t> keys(static_cast<std::size_t>(n) * n);
-        std::vector<std::vector<uint16_t>> lumaRows;
-        const bool colourMedian = kind == Hood::Median && bpp > 1;
-        if (colourMedian) {
-            for (int y = ya - before; y < yb + after; ++y) {
-                const BYTE* s = band.Row(y);
-                std::vector<uint16_t> l(band.Cols());
-                for (int i = 0; i < band.Cols(); ++i)
-                    l[i] = static_cast<uint16_t>(luma(s + static_cast<std::size_t>(i) * bpp));
-                lumaRows.push_back(std::move(l));
+    lqip::ForEachRowBand(
+        rect.top, rect.bottom, static_cast<long long>(rect.Width()) * n, [&](int ya, int yb) {
+            const lqip::PaddedBand band(src, rect, ya, yb, before, after);
+            const int reach = count + (n - 1) * bpp;
+            std::vector<BYTE> out(count), out2(count), lo(reach), hi(reach),
+                win(static_cast<std::size_t>(n) * n);
+            std::vector<uint32_t> acc32(reach);
+            std::vector<uint16_t> acc16(reach);
+            std::vector<uint64_t> keys(static_cast<std::size_t>(n) * n);
+            std::vector<std::vector<uint16_t>> lumaRows;
+            const bool colourMedian = kind == Hood::Median && bpp > 1;
+            if (colourMedian) {
+                for (int y = ya - before; y < yb + after; ++y) {
+                    const BYTE* s = band.Row(y);
+                    std::vector<uint16_t> l(band.Cols());
+                    for (int i = 0; i < band.Cols(); ++i)
+                        l[i] = static_cast<uint16_t>(luma(s + static_cast<std::size_t>(i) * bpp));
+                    lumaRows.push_back(std::move(l));
+                }
             }
-        }
-        for (int y = ya; y < yb; ++y) {
-            const RowCtx c{&band, y, n, bpp, count};
-            switch (kind) {
-            case Hood::Mean:
-                if (n == 3)
-                    meanRowSmall<3>(c, acc16, out.data());
-                else if (n == 5)
-                    meanRowSmall<5>(c, acc16, out.data());
-                else
-                    meanRow<0>(c, acc32, out.data());
-                break;
-            case Hood::Median:
-                if (colourMedian)
-                    medianColour(c, lumaRows, ya - before, keys, out.data());
-                else if (n == 3)
-                    median3Gray(c, out.data());
-                else
-                    medianGray(c, win, out.data());
-                break;
-            case Hood::Diff:
-                diffRow(c, acc32, out.data());
-                break;
-            case Hood::DiffMax: {
-                minMaxRow(c, lo, hi, out.data(), out2.data());
-                const BYTE* centre = band.Row(y) + before * bpp;
-                for (int i = 0; i < count; ++i)
-                    out[i] = std::max<BYTE>(out2[i] - centre[i], centre[i] - out[i]);
-                break;
+            for (int y = ya; y < yb; ++y) {
+                const RowCtx c{&band, y, n, bpp, count};
+                switch (kind) {
+                case Hood::Mean:
+                    if (n == 3)
+                        meanRowSmall<3>(c, acc16, out.data());
+                    else if (n == 5)
+                        meanRowSmall<5>(c, acc16, out.data());
+                    else
+                        meanRow<0>(c, acc32, out.data());
+                    break;
+                case Hood::Median:
+                    if (colourMedian)
+                        medianColour(c, lumaRows, ya - before, keys, out.data());
+                    else if (n == 3)
+                        median3Gray(c, out.data());
+                    else
+                        medianGray(c, win, out.data());
+                    break;
+                case Hood::Diff:
+                    diffRow(c, acc32, out.data());
+                    break;
+                case Hood::DiffMax: {
+                    minMaxRow(c, lo, hi, out.data(), out2.data());
+                    const BYTE* centre = band.Row(y) + before * bpp;
+                    for (int i = 0; i < count; ++i)
+                        out[i] = std::max<BYTE>(out2[i] - centre[i], centre[i] - out[i]);
+                    break;
+                }
+                case Hood::DiffMinMax:
+                    minMaxRow(c, lo, hi, out.data(), out2.data());
+                    for (int i = 0; i < count; ++i)
+                        out[i] = static_cast<BYTE>(out2[i] - out[i]);
+                    break;
+                }
+                // The fourth byte of a 32-bit pixel is not a colour channel: only the median keeps it.
+                if (bpp == 4 && kind != Hood::Median)
+                    for (int i = 3; i < count; i += 4)
+                        out[i] = 0;
+                const BYTE* m = mask.GetLine(y) + x0;
+                BYTE* d = dstImage->GetLine(y) + static_cast<std::size_t>(x0) * bpp;
+                if (bpp == 1) {
+                    for (int i = 0; i < count; ++i)
+                        d[i] = m[i] ? out[i] : d[i];
+                } else {
+                    for (int x = 0; x < rect.Width(); ++x)
+                        if (m[x])
+                            std::memcpy(d + static_cast<std::size_t>(x) * bpp, out.data() + x * bpp, bpp);
+                }
             }
-            case Hood::DiffMinMax:
-                minMaxRow(c, lo, hi, out.data(), out2.data());
-                for (int i = 0; i < count; ++i)
-                    out[i] = static_cast<BYTE>(out2[i] - out[i]);
-                break;
-            }
-            // The fourth byte of a 32-bit pixel is not a colour channel: only the median keeps it.
-            if (bpp == 4 && kind != Hood::Median)
-                for (int i = 3; i < count; i += 4)
-                    out[i] = 0;
-            const BYTE* m = mask.GetLine(y) + x0;
-            BYTE* d = dstImage->GetLine(y) + static_cast<std::size_t>(x0) * bpp;
-            if (bpp == 1) {
-                for (int i = 0; i < count; ++i)
-                    d[i] = m[i] ? out[i] : d[i];
-            } else {
-                for (int x = 0; x < rect.Width(); ++x)
-                    if (m[x])
-                        std::memcpy(d + static_cast<std::size_t>(x) * bpp, out.data() + x * bpp, bpp);
-            }
-        }
-    });
+        });
     return 1;
 }
 
@@ -533,8 +624,8 @@ constexpr int kSharpen[] = {-1, -1, -1, -1, 15, -1, -1, -1, -1};
 constexpr int kOnes3[] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
 constexpr int kOnes5[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 constexpr int kLaplace3[] = {-1, -1, -1, -1, 8, -1, -1, -1, -1};
-constexpr int kLaplace5[] = {0,  -1, -1, -1, 0,  -1, -1, 3,  -1, -1, -1, 3, 4,
-                             3,  -1, -1, -1, 3,  -1, -1, 0,  -1, -1, -1, 0};
+constexpr int kLaplace5[] = {0, -1, -1, -1, 0, -1, -1, 3, -1, -1, -1, 3, 4,
+                             3, -1, -1, -1, 3, -1, -1, 0, -1, -1, -1, 0};
 constexpr int kLaplace5N[] = {0, 1, 1, 1, 0, 1, 1, -3, 1, 1, 1, -3, -4, -3, 1, 1, 1, -3, 1, 1, 0, 1, 1, 1, 0};
 constexpr int kLaplace3N[] = {1, 1, 1, 1, -8, 1, 1, 1, 1};
 constexpr int kRoberts1[] = {0, 1, -1, 0};
@@ -546,9 +637,9 @@ constexpr int kDiagonal2[] = {0, 2, 0, 2, 0, -2, 0, -2, 0};
 constexpr int kSobelH[] = {1, 2, 1, 0, 0, 0, -1, -2, -1};
 constexpr int kSobelV[] = {-1, 0, 1, -2, 0, 2, -1, 0, 1};
 constexpr int kLaplace4[] = {0, -1, 0, -1, 4, -1, 0, -1, 0};
-constexpr int kMexicanHat[] = {0,  0,  -1, -1, -1, 0,  0,  0,  -2, -3, -3, -3, -2, 0,  -1, -3, 5,
-                               5,  5,  -3, -1, -1, -3, 5,  16, 5,  -3, -1, -1, -3, 5,  5,  5,  -3,
-                               -1, 0,  -2, -3, -3, -3, -2, 0,  0,  0,  -1, -1, -1, 0,  0};
+constexpr int kMexicanHat[] = {0,  0, -1, -1, -1, 0,  0,  0,  -2, -3, -3, -3, -2, 0, -1, -3, 5,
+                               5,  5, -3, -1, -1, -3, 5,  16, 5,  -3, -1, -1, -3, 5, 5,  5,  -3,
+                               -1, 0, -2, -3, -3, -3, -2, 0,  0,  0,  -1, -1, -1, 0, 0};
 
 static_assert(std::size(kGauss5) == 25 && std::size(kLaplace5) == 25 && std::size(kLaplace5N) == 25);
 static_assert(std::size(kMexicanHat) == 49);
@@ -664,7 +755,8 @@ int CLQIPConvolution::Roberts()
 {
     if (!CheckImage())
         return 0;
-    return edgeMagnitude(GetSrcImage(), GetDstImage(), *GetAOIRect(), *GetAOIImage(), kRoberts1, kRoberts2, 2);
+    return edgeMagnitude(GetSrcImage(), GetDstImage(), *GetAOIRect(), *GetAOIImage(), kRoberts1, kRoberts2,
+                         2);
 }
 
 int CLQIPConvolution::Sobel()

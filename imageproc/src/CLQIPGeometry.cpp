@@ -25,15 +25,20 @@ const CLQImage* readable(CLQImage* src, CLQImage* dst, std::unique_ptr<CLQImage>
     return hold.get();
 }
 
-template <int B>
-inline void copyPixel(BYTE* d, const BYTE* s)
+// These operators write every pixel of the result, so a destination that already has the result's model
+// and size is kept (no allocation and zero fill of a frame per call); anything else is made anew.
+bool makeResult(CLQImage& dst, const CLQImage& in, int width, int height)
 {
-    std::memcpy(d, s, B);
+    if (&dst != &in && dst.IsCreated() && dst.GetColorModel() == in.GetColorModel() && dst.Width() == width &&
+        dst.Height() == height)
+        return true;
+    return dst.Create(in.GetColorModel(), width, height, 1) != 0;
 }
 
+template <int B> inline void copyPixel(BYTE* d, const BYTE* s) { std::memcpy(d, s, B); }
+
 // Calls fn.template operator()<B>() with the pixel size as a constant, so that pixel copies inline.
-template <class Fn>
-void withPixelSize(int bpp, Fn&& fn)
+template <class Fn> void withPixelSize(int bpp, Fn&& fn)
 {
     switch (bpp) {
     case 1:
@@ -123,7 +128,7 @@ int CLQIPGeometry::Flip()
         return 0;
     std::unique_ptr<CLQImage> hold;
     const CLQImage* in = readable(GetSrcImage(), GetDstImage(), hold);
-    if (!GetDstImage()->Create(in->GetColorModel(), in->Width(), in->Height(), 1))
+    if (!makeResult(*GetDstImage(), *in, in->Width(), in->Height()))
         return 0;
     SetPalette();
     mirrorRows(*in, *GetDstImage(), true, false);
@@ -136,7 +141,7 @@ int CLQIPGeometry::Mirror()
         return 0;
     std::unique_ptr<CLQImage> hold;
     const CLQImage* in = readable(GetSrcImage(), GetDstImage(), hold);
-    if (!GetDstImage()->Create(in->GetColorModel(), in->Width(), in->Height(), 1))
+    if (!makeResult(*GetDstImage(), *in, in->Width(), in->Height()))
         return 0;
     SetPalette();
     mirrorRows(*in, *GetDstImage(), false, true);
@@ -151,7 +156,7 @@ int CLQIPGeometry::Rotate180()
         return 0;
     std::unique_ptr<CLQImage> hold;
     const CLQImage* in = readable(GetSrcImage(), GetDstImage(), hold);
-    if (!GetDstImage()->Create(in->GetColorModel(), in->Width(), in->Height(), 1))
+    if (!makeResult(*GetDstImage(), *in, in->Width(), in->Height()))
         return 0;
     SetPalette();
     mirrorRows(*in, *GetDstImage(), true, true);
@@ -164,7 +169,7 @@ int CLQIPGeometry::Rotate90CW()
         return 0;
     std::unique_ptr<CLQImage> hold;
     const CLQImage* in = readable(GetSrcImage(), GetDstImage(), hold);
-    if (!GetDstImage()->Create(in->GetColorModel(), in->Height(), in->Width(), 1))
+    if (!makeResult(*GetDstImage(), *in, in->Height(), in->Width()))
         return 0;
     SetPalette();
     quarterTurn(*in, *GetDstImage(), true);
@@ -177,7 +182,7 @@ int CLQIPGeometry::Rotate90CCW()
         return 0;
     std::unique_ptr<CLQImage> hold;
     const CLQImage* in = readable(GetSrcImage(), GetDstImage(), hold);
-    if (!GetDstImage()->Create(in->GetColorModel(), in->Height(), in->Width(), 1))
+    if (!makeResult(*GetDstImage(), *in, in->Height(), in->Width()))
         return 0;
     SetPalette();
     quarterTurn(*in, *GetDstImage(), false);
@@ -289,14 +294,16 @@ int CLQIPGeometry::Resize_NearestNeighbor(CSize size, int keepAspect)
     const double stepX = static_cast<double>(r.Width()) / dw, stepY = static_cast<double>(r.Height()) / dh;
     double p = r.left;
     for (int i = 0; i < dw; ++i, p += stepX)
-        xs[i] = std::clamp(static_cast<int>(std::floor(p)), static_cast<int>(r.left), static_cast<int>(r.right) - 1);
+        xs[i] = std::clamp(static_cast<int>(std::floor(p)), static_cast<int>(r.left),
+                           static_cast<int>(r.right) - 1);
     p = r.top;
     for (int i = 0; i < dh; ++i, p += stepY)
-        ys[i] = std::clamp(static_cast<int>(std::floor(p)), static_cast<int>(r.top), static_cast<int>(r.bottom) - 1);
+        ys[i] = std::clamp(static_cast<int>(std::floor(p)), static_cast<int>(r.top),
+                           static_cast<int>(r.bottom) - 1);
 
     std::unique_ptr<CLQImage> hold;
     const CLQImage* in = readable(src, dst, hold);
-    if (!dst->Create(in->GetColorModel(), dw, dh, 1))
+    if (!makeResult(*dst, *in, dw, dh))
         return 0;
     SetPalette();
     withPixelSize(in->GetByteCount(), [&]<int B>() {
@@ -309,7 +316,8 @@ int CLQIPGeometry::Resize_NearestNeighbor(CSize size, int keepAspect)
                 }
                 const BYTE* s = in->GetLine(ys[y]);
                 for (int x = 0; x < dw; ++x)
-                    copyPixel<B>(d + static_cast<std::size_t>(x) * B, s + static_cast<std::size_t>(xs[x]) * B);
+                    copyPixel<B>(d + static_cast<std::size_t>(x) * B,
+                                 s + static_cast<std::size_t>(xs[x]) * B);
             }
         });
     });

@@ -8,6 +8,7 @@
 
 #include <mfc/CRect.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -31,6 +32,22 @@ int CLQIPImageThreshold::GetBinaryImage(CLQGImage& out, int low, int high, int c
             const BYTE* s = src->GetLine(y);
             const BYTE* m = mask.GetLine(y);
             BYTE* d = out.GetLine(y);
+            if (bpp == 1) {
+                // Branch-free form of the loop below, so that it vectorises.
+                const BYTE lo = static_cast<BYTE>(std::clamp(low, 0, 255));
+                const bool none = low > 255 || high < 0 || low > high;
+                const BYTE hi = static_cast<BYTE>(std::clamp(high, 0, 255));
+                const BYTE keep = clearOthers ? 0 : 255;
+                unsigned rowCount = 0;
+                for (int x = r.left; x < r.right; ++x) {
+                    const BYTE in = (!none && s[x] >= lo && s[x] <= hi && m[x]) ? 255 : 0;
+                    const BYTE outside = m[x] ? keep : 255; // 255: keep the old value
+                    d[x] = static_cast<BYTE>(in | (d[x] & outside & ~in));
+                    rowCount += in & 1;
+                }
+                count += rowCount;
+                continue;
+            }
             for (int x = r.left; x < r.right; ++x) {
                 if (!m[x])
                     continue;

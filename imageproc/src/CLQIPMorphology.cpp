@@ -25,8 +25,8 @@ void rankRows(const CLQImageBase& src, CLQImageBase& dst, const CRect& r, const 
     const int y0 = r.top + n / 2, y1 = r.bottom - (n - n / 2);
     if (x0 >= x1 || y0 >= y1)
         return;
-    const int count = (x1 - x0) * channels;           // output elements of a row
-    const int reach = count + (n - 1) * channels;      // elements the window rows cover
+    const int count = (x1 - x0) * channels;       // output elements of a row
+    const int reach = count + (n - 1) * channels; // elements the window rows cover
     const std::size_t first = static_cast<std::size_t>(x0 - n / 2) * channels;
     lqip::ForEachRowBand(y0, y1, static_cast<long long>(x1 - x0) * n, [&](int ya, int yb) {
         std::vector<T> acc(reach), out(count);
@@ -105,8 +105,8 @@ bool markStep(const CLQImageBase& img, std::vector<BYTE>& marks, int width, cons
             if (!mid[x])
                 continue;
             // N, NE, E, SE, S, SW, W, NW
-            const int p[8] = {up[x] != 0,       up[x + 1] != 0, mid[x + 1] != 0, down[x + 1] != 0,
-                              down[x] != 0,     down[x - 1] != 0, mid[x - 1] != 0, up[x - 1] != 0};
+            const int p[8] = {up[x] != 0,   up[x + 1] != 0,   mid[x + 1] != 0, down[x + 1] != 0,
+                              down[x] != 0, down[x - 1] != 0, mid[x - 1] != 0, up[x - 1] != 0};
             const int count = p[0] + p[1] + p[2] + p[3] + p[4] + p[5] + p[6] + p[7];
             if (count < 2 || count > 6)
                 continue;
@@ -204,8 +204,7 @@ namespace {
 
 // The first step runs on a temporary operator bound to the source alone (its own AOI, a zero-filled
 // destination); the second reads that result under the AOI of the calling operator.
-template <bool FirstMax>
-int twoSteps(CLQIPBase& self, int n)
+template <bool FirstMax> int twoSteps(CLQIPBase& self, int n)
 {
     if (!self.CheckImage() || n < 1)
         return 0;

@@ -41,20 +41,21 @@ public:
         std::unique_lock<std::mutex> job(m_jobLock, std::try_to_lock);
         if (!job.owns_lock())
             return false;
-        const int chunks = std::min(rows, 4 * (Workers() + 1));
         {
             std::lock_guard<std::mutex> lock(m_lock);
             m_fn = &fn;
             m_rows = rows;
-            m_chunks = chunks;
+            m_chunks = std::min(rows, 4 * (Workers() + 1));
             m_next.store(0);
-            m_busy = Workers();
+            m_finished = 0;
             ++m_generation;
         }
         m_wake.notify_all();
         Chunks();
+        // Only the chunks are waited for: a worker that wakes after the job has closed finds nothing to do,
+        // so a descheduled worker does not hold the caller up.
         std::unique_lock<std::mutex> lock(m_lock);
-        m_done.wait(lock, [this] { return m_busy == 0; });
+        m_done.wait(lock, [this] { return m_finished == m_chunks && m_active == 0; });
         m_fn = nullptr;
         return true;
     }
@@ -69,6 +70,9 @@ private:
             const int first = static_cast<int>(static_cast<long long>(m_rows) * c / m_chunks);
             const int last = static_cast<int>(static_cast<long long>(m_rows) * (c + 1) / m_chunks);
             (*m_fn)(first, last);
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (++m_finished == m_chunks)
+                m_done.notify_one();
         }
     }
 
@@ -82,10 +86,13 @@ private:
                 if (m_stop)
                     return;
                 seen = m_generation;
+                if (!m_fn || m_finished == m_chunks)
+                    continue;
+                ++m_active;
             }
             Chunks();
             std::lock_guard<std::mutex> lock(m_lock);
-            if (--m_busy == 0)
+            if (--m_active == 0)
                 m_done.notify_one();
         }
     }
@@ -98,7 +105,8 @@ private:
     int m_rows = 0;
     int m_chunks = 0;
     std::atomic<int> m_next{0};
-    int m_busy = 0;
+    int m_finished = 0;
+    int m_active = 0;
     unsigned long long m_generation = 0;
     bool m_stop = false;
     std::vector<std::thread> m_threads;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -338,4 +339,22 @@ TEST(CLQIPConvolution, InPlaceReadsTheOriginalPixels)
     ASSERT_EQ(self.SetImage(&a, &a, nullptr, nullptr), 1);
     ASSERT_EQ(self.Median(3), 1);
     EXPECT_EQ(std::memcmp(a.GetData(), expected.GetData(), a.GetDataSize()), 0);
+}
+
+TEST(CLQIPConvolution, ColourKernelsRoundEachChannelLikeAReference)
+{
+    CLQImage src = Random(LQCM_RGBA8, 389, 211, 13), dst;
+    ASSERT_EQ(apply(dst, src, 7), 1); // sharpen, divisor 7
+    const cv::Mat m = lqiptest::ToMat(src, CV_8UC4);
+    const float k[9] = {-1, -1, -1, -1, 15, -1, -1, -1, -1};
+    cv::Mat sum;
+    cv::filter2D(m, sum, CV_32F, cv::Mat(3, 3, CV_32F, const_cast<float*>(k)));
+    cv::Mat expected(m.size(), CV_8UC4, cv::Scalar::all(0));
+    for (int y = 1; y < m.rows - 2; ++y)
+        for (int x = 1; x < m.cols - 2; ++x)
+            for (int c = 0; c < 4; ++c) {
+                const float v = std::nearbyint(sum.at<cv::Vec4f>(y, x)[c] / 7.0f);
+                expected.at<cv::Vec4b>(y, x)[c] = static_cast<uchar>(std::clamp(v, 0.0f, 255.0f));
+            }
+    EXPECT_EQ(lqiptest::CountDiff(dst, expected, 0, 0, m.cols, m.rows), 0);
 }

@@ -93,7 +93,8 @@ TEST(CLQIPGeometry, FlipsAndQuarterTurnsMatchOpenCV)
         std::function<void(const cv::Mat&, cv::Mat&)> cv;
     };
     const std::vector<Op> ops = {
-        {"flip", [](CLQIPGeometry& g) { return g.Flip(); }, [](const cv::Mat& s, cv::Mat& d) { cv::flip(s, d, 0); }},
+        {"flip", [](CLQIPGeometry& g) { return g.Flip(); },
+         [](const cv::Mat& s, cv::Mat& d) { cv::flip(s, d, 0); }},
         {"mirror", [](CLQIPGeometry& g) { return g.Mirror(); },
          [](const cv::Mat& s, cv::Mat& d) { cv::flip(s, d, 1); }},
         {"flipmirror", [](CLQIPGeometry& g) { return g.FlipMirror(); },
@@ -108,8 +109,8 @@ TEST(CLQIPGeometry, FlipsAndQuarterTurnsMatchOpenCV)
         int model;
         int cvType;
     };
-    for (const Format f : {Format{LQCM_GRAY8, CV_8UC1}, Format{LQCM_RGB8, CV_8UC3}, Format{LQCM_RGBA8, CV_8UC4},
-                           Format{LQCM_GRAY16, CV_16UC1}}) {
+    for (const Format f : {Format{LQCM_GRAY8, CV_8UC1}, Format{LQCM_RGB8, CV_8UC3},
+                           Format{LQCM_RGBA8, CV_8UC4}, Format{LQCM_GRAY16, CV_16UC1}}) {
         CLQImage src = Random(f.model, 331, 257, 2);
         const cv::Mat m = lqiptest::ToMat(src, f.cvType);
         for (const Op& op : ops) {

@@ -59,15 +59,15 @@ TEST(CLQIPMorphology, ThinningCases)
     };
     const std::vector<Case> cases = {
         {"square",
-         {".........", ".........", "..#####..", "..#####..", "..#####..", "..#####..", "..#####..", ".........",
-          "........."},
-         {".........", ".........", ".........", ".........", "....#....", ".........", ".........", ".........",
-          "........."}},
+         {".........", ".........", "..#####..", "..#####..", "..#####..", "..#####..", "..#####..",
+          ".........", "........."},
+         {".........", ".........", ".........", ".........", "....#....", ".........", ".........",
+          ".........", "........."}},
         {"bar",
-         {".........", ".........", ".........", ".#######.", ".#######.", ".#######.", ".........", ".........",
-          "........."},
-         {".........", ".........", ".........", ".........", "...####..", ".........", ".........", ".........",
-          "........."}},
+         {".........", ".........", ".........", ".#######.", ".#######.", ".#######.", ".........",
+          ".........", "........."},
+         {".........", ".........", ".........", ".........", "...####..", ".........", ".........",
+          ".........", "........."}},
         {"line", {"........", "..####..", "........"}, {"........", "..####..", "........"}},
         {"diagonal",
          {".......", ".#.....", "..#....", "...#...", "....#..", "......."},
@@ -134,8 +134,8 @@ TEST(CLQIPMorphology, MatchesOpenCVErodeAndDilate)
         int model;
         int cvType;
     };
-    for (const Format f : {Format{LQCM_GRAY8, CV_8UC1}, Format{LQCM_RGBA8, CV_8UC4}, Format{LQCM_GRAY16, CV_16UC1},
-                           Format{LQCM_RGBA16, CV_16UC4}}) {
+    for (const Format f : {Format{LQCM_GRAY8, CV_8UC1}, Format{LQCM_RGBA8, CV_8UC4},
+                           Format{LQCM_GRAY16, CV_16UC1}, Format{LQCM_RGBA16, CV_16UC4}}) {
         CLQImage src = Random(f.model, 413, 307, 21);
         const cv::Mat m = lqiptest::ToMat(src, f.cvType);
         for (int n : {3, 5, 4}) {
@@ -156,8 +156,9 @@ TEST(CLQIPMorphology, MatchesOpenCVErodeAndDilate)
             EXPECT_EQ(lqiptest::CountDiff(eroded, cvEroded, lo, lo, hiX, hiY), 0) << f.model << " " << n;
             EXPECT_EQ(lqiptest::CountDiff(dilated, cvDilated, lo, lo, hiX, hiY), 0) << f.model << " " << n;
             // The opening's second step reads the first's zero border: compare where it does not reach.
-            EXPECT_EQ(lqiptest::CountDiff(opened, cvOpened, 2 * lo, 2 * lo, hiX - (n - 1 - lo), hiY - (n - 1 - lo)),
-                      0)
+            EXPECT_EQ(
+                lqiptest::CountDiff(opened, cvOpened, 2 * lo, 2 * lo, hiX - (n - 1 - lo), hiY - (n - 1 - lo)),
+                0)
                 << f.model << " " << n;
         }
     }

@@ -730,21 +730,13 @@ int CLQDataCell::Write(std::FILE* fp) const
 
 int CLQDataCell::Read(const char* path)
 {
-    std::FILE* fp = LQOpenForReading(path);
-    if (!fp)
-        return 0;
-    const int r = Read(fp);
-    std::fclose(fp);
-    return r;
+    int r = 0;
+    return LQReadFileWith(*this, path, r) ? r : 0;
 }
 
 int CLQDataCell::Write(const char* path) const
 {
-    return LQWriteFileReplacing(
-               path, [](LQStream& out, const void* self) { return static_cast<const CLQDataCell*>(self)->WriteTo(out) != 0; },
-               this)
-               ? 1
-               : 0;
+    return LQWriteFileWith(*this, path);
 }
 
 int CLQDataCell::Read(HANDLE file)
