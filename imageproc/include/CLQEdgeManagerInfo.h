@@ -6,7 +6,7 @@
 
 class CLQArchiveElement;
 
-enum LQEdgeRangeType
+enum LQEdgeRangeType : int
 {
     LQERT_RECTANGLE = 0,
     // The ellipse inscribed in the search square.

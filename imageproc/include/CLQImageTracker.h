@@ -26,13 +26,13 @@
 
 class CLQImage;
 
-enum LQITrackerSrcMode
+enum LQITrackerSrcMode : int
 {
     LQITSM_DIB = 0,
     LQITSM_IMAGE = 1,
 };
 
-enum LQITrackerAction
+enum LQITrackerAction : int
 {
     LQITA_EDGE = 0,
     LQITA_PROFILE = 1,
@@ -41,7 +41,7 @@ enum LQITrackerAction
 };
 
 // Passed along with an area of interest; nothing interprets it (callers pass 0).
-enum LQITrackerAOIType
+enum LQITrackerAOIType : int
 {
     LQITAT_DEFAULT = 0,
 };
