@@ -54,6 +54,9 @@ protected:
     int CreateAOI();
     void SetPalette();
     int HasPalette() const;
+    // Binds `source` (not owned) with a destination that the frame takes over, for operators whose
+    // result differs from the source in size or colour model; the AOI is derived from the source.
+    int SetImageOwnedDst(CLQImage* source, CLQImage* destination);
 
 private:
     CLQImage* m_src = nullptr;

@@ -80,6 +80,20 @@ int CLQIPBase::SetImage(CLQImage* image, int inPlace, CLQGImage* mask, CRect* re
     return 1;
 }
 
+int CLQIPBase::SetImageOwnedDst(CLQImage* source, CLQImage* destination)
+{
+    CleanImage();
+    if (!source || !destination) {
+        delete destination;
+        return 0;
+    }
+    m_src = source;
+    m_dst = destination;
+    m_ownDst = 1;
+    SetAOI(nullptr, nullptr);
+    return 1;
+}
+
 int CLQIPBase::SetAOI(CLQGImage* mask, CRect* rect)
 {
     CleanAOI();
