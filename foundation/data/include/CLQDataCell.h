@@ -3,6 +3,8 @@
 // stored little-endian layout. A value is read back with the GetData of the kind it was stored as;
 // scalar and fixed-size reads copy bits without looking at the tag, array reads insist on their tag.
 
+#include "CLQDMS.h"
+#include "CLQDMSArray.h"
 #include "LQDataType.h"
 #include "lqdata_export.h"
 
@@ -39,6 +41,7 @@
 #include "LQSizeD.h"
 #include "LQSizeF.h"
 
+#include <gdi/Bitmap.h>
 #include <gdi/GdiplusColor.h>
 #include <gdi/GdiplusTypes.h>
 #include <mfc/CArray.h>
@@ -49,6 +52,7 @@
 #include <mfc/CRect.h>
 #include <mfc/CSize.h>
 #include <mfc/CString.h>
+#include <win32/Uuid.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -80,7 +84,9 @@ public:
     CLQDataCell(const Gdiplus::SizeF& v);
     CLQDataCell(const Gdiplus::PointF& v);
     CLQDataCell(const Gdiplus::RectF& v);
+    CLQDataCell(const GUID& v);
     CLQDataCell(const CPen& v);
+    CLQDataCell(HBITMAP v);
     CLQDataCell(const CBrush& v);
     CLQDataCell(const CFont& v);
     CLQDataCell(const Gdiplus::Color& v);
@@ -99,6 +105,7 @@ public:
     CLQDataCell(const LQRectD& v);
     CLQDataCell(const LQSize3D& v);
     CLQDataCell(const LQPoint3D& v);
+    CLQDataCell(const CLQDMS& v);
     CLQDataCell(const CDWordArray& v);
     CLQDataCell(const CUIntArray& v);
     CLQDataCell(const CArray<int, int>& v);
@@ -122,9 +129,11 @@ public:
     CLQDataCell(const LQRectDArray& v);
     CLQDataCell(const LQSize3DArray& v);
     CLQDataCell(const LQPoint3DArray& v);
+    CLQDataCell(const CLQDMSArray& v);
     virtual ~CLQDataCell();
 
     // Each returns 1 when the cell now holds the value, 0 otherwise (see the contract of each kind).
+    virtual int SetData(const CLQDMSArray& v);
     virtual int SetData(const LQPoint3DArray& v);
     virtual int SetData(const LQSize3DArray& v);
     virtual int SetData(const LQRectDArray& v);
@@ -149,6 +158,7 @@ public:
     virtual int SetData(const CUIntArray& v);
     virtual int SetData(const CDWordArray& v);
     virtual int SetData(const CStringArray& v); // not supported: 0
+    virtual int SetData(const CLQDMS& v);
     virtual int SetData(const LQPoint3D& v);
     virtual int SetData(const LQSize3D& v);
     virtual int SetData(const LQRectD& v);
@@ -165,9 +175,13 @@ public:
     virtual int SetData(const LQPoint& v);
     virtual int SetData(const LQSize& v);
     virtual int SetData(const Gdiplus::Color& v);
+    // Stores a DIB-section copy of the bitmap (the caller's bitmap is unchanged); 0 for a null bitmap
+    // or one that cannot be copied, the cell then unchanged.
+    virtual int SetData(HBITMAP v);
     virtual int SetData(const CFont& v);
     virtual int SetData(const CBrush& v);
     virtual int SetData(const CPen& v);
+    virtual int SetData(const GUID& v);
     virtual int SetData(const void* data, int length); // raw bytes; null data: 0
     virtual int SetData(const CLQDataCell& v);
     virtual int SetData(const Gdiplus::RectF& v);
@@ -189,6 +203,7 @@ public:
 
     // Fixed-size kinds: 0 and the target untouched when the cell holds fewer bytes than the kind.
     // Arrays: 0 and the target untouched unless the tag is the array's own and there is data.
+    virtual int GetData(CLQDMSArray& v) const;
     virtual int GetData(LQPoint3DArray& v) const;
     virtual int GetData(LQSize3DArray& v) const;
     virtual int GetData(LQRectDArray& v) const;
@@ -213,6 +228,7 @@ public:
     virtual int GetData(CUIntArray& v) const;
     virtual int GetData(CDWordArray& v) const;
     virtual int GetData(CStringArray& v) const; // not supported: 0
+    virtual int GetData(CLQDMS& v) const;
     virtual int GetData(LQPoint3D& v) const;
     virtual int GetData(LQSize3D& v) const;
     virtual int GetData(LQRectD& v) const;
@@ -229,9 +245,13 @@ public:
     virtual int GetData(LQPoint& v) const;
     virtual int GetData(LQSize& v) const;
     virtual int GetData(Gdiplus::Color& v) const;
+    // A new DIB section the caller owns; 0 (target untouched) when the stored header does not describe
+    // the stored pixels. Bitmaps of 8 bits or fewer come back with a gray colour table.
+    virtual int GetData(HBITMAP& v) const;
     virtual int GetData(CFont& v) const;
     virtual int GetData(CBrush& v) const;
     virtual int GetData(CPen& v) const;
+    virtual int GetData(GUID& v) const;
     // Raw bytes: the byte count through size; the bytes copied when buffer is not null.
     virtual int GetData(void* buffer, int& size) const;
     // Raw bytes: a new block (free it with FreeMemory; null when there is no data) and its size.

@@ -66,21 +66,11 @@ int CLQArchiveAttribute::Write(std::FILE* fp) const
 
 int CLQArchiveAttribute::Read(const char* path)
 {
-    std::FILE* fp = LQOpenForReading(path);
-    if (!fp)
-        return 0;
-    Read(fp);
-    std::fclose(fp);
-    return 1;
+    int ignored = 0;
+    return LQReadFileWith(*this, path, ignored) ? 1 : 0;
 }
 
-int CLQArchiveAttribute::Write(const char* path) const
-{
-    auto body = [](LQStream& out, const void* self) {
-        return static_cast<const CLQArchiveAttribute*>(self)->WriteTo(out) != 0;
-    };
-    return LQWriteFileReplacing(path, body, this) ? 1 : 0;
-}
+int CLQArchiveAttribute::Write(const char* path) const { return LQWriteFileWith(*this, path); }
 
 int CLQArchiveAttribute::Read(HANDLE file)
 {

@@ -279,21 +279,11 @@ int CLQArchiveElement::Write(std::FILE* fp) const
 
 int CLQArchiveElement::Read(const char* path)
 {
-    std::FILE* fp = LQOpenForReading(path);
-    if (!fp)
-        return 0;
-    Read(fp);
-    std::fclose(fp);
-    return 1;
+    int ignored = 0;
+    return LQReadFileWith(*this, path, ignored) ? 1 : 0;
 }
 
-int CLQArchiveElement::Write(const char* path) const
-{
-    auto body = [](LQStream& out, const void* self) {
-        return static_cast<const CLQArchiveElement*>(self)->WriteTo(out) != 0;
-    };
-    return LQWriteFileReplacing(path, body, this) ? 1 : 0;
-}
+int CLQArchiveElement::Write(const char* path) const { return LQWriteFileWith(*this, path); }
 
 int CLQArchiveElement::Read(HANDLE file)
 {

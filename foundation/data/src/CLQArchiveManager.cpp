@@ -191,22 +191,14 @@ int CLQArchiveManager::Write(std::FILE* fp) const
 int CLQArchiveManager::Read(const char* path)
 {
     m_path = path;
-    std::FILE* fp = LQOpenForReading(path);
-    if (!fp)
+    int roots = 0;
+    if (!LQReadFileWith(*this, path, roots))
         return 0;
-    const int roots = Read(fp);
-    std::fclose(fp);
     m_version = 1.0f;
     return roots;
 }
 
-int CLQArchiveManager::Write(const char* path) const
-{
-    auto body = [](LQStream& out, const void* self) {
-        return static_cast<const CLQArchiveManager*>(self)->WriteTo(out) != 0;
-    };
-    return LQWriteFileReplacing(path, body, this) ? 1 : 0;
-}
+int CLQArchiveManager::Write(const char* path) const { return LQWriteFileWith(*this, path); }
 
 int CLQArchiveManager::Read(HANDLE file)
 {

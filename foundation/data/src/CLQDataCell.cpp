@@ -4,8 +4,11 @@
 #include "LQStream.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+
+#include <gdi/DeviceContext.h>
 
 namespace {
 
@@ -55,6 +58,22 @@ LQ_STRUCT_CODEC(Gdiplus::RectF, 16, v.X, v.Y, v.Width, v.Height)
 LQ_STRUCT_CODEC(LQRect, 16, v.X, v.Y, v.Width, v.Height)
 LQ_STRUCT_CODEC(LQRectF, 16, v.X, v.Y, v.Width, v.Height)
 LQ_STRUCT_CODEC(LQRectD, 32, v.X, v.Y, v.Width, v.Height)
+
+LQ_STRUCT_CODEC(GUID, 16, v.Data1, v.Data2, v.Data3, v.Data4[0], v.Data4[1], v.Data4[2], v.Data4[3], v.Data4[4],
+                v.Data4[5], v.Data4[6], v.Data4[7])
+
+// Angles are stored with all four fields; reading recomputes the parts from the total.
+constexpr std::size_t ElementSize(const CLQDMS*) { return 16; }
+void Encode(LQByteWriter& w, const CLQDMS& v)
+{
+    w.Put(std::int32_t{v.Total()}, std::int32_t{v.Degrees()}, std::int32_t{v.Minutes()}, std::int32_t{v.Seconds()});
+}
+void Decode(LQByteReader& r, CLQDMS& v)
+{
+    std::int32_t total, degrees, minutes, seconds;
+    r.Get(total, degrees, minutes, seconds);
+    v = CLQDMS(static_cast<int>(total));
+}
 
 // Stored sizes of the fixed kinds that GetData insists on and Read checks.
 constexpr std::size_t kPenSize = 16;
@@ -468,6 +487,8 @@ LQ_FIXED_KIND(LQPointD, LQDT_LQPOINTD)
 LQ_FIXED_KIND(LQSize3D, LQDT_LQSIZE3D)
 LQ_FIXED_KIND(LQPoint3D, LQDT_LQPOINT3D)
 LQ_FIXED_KIND(LQRect, LQDT_LQRECT)
+LQ_FIXED_KIND(GUID, LQDT_GUID)
+LQ_FIXED_KIND(CLQDMS, LQDT_DMS)
 LQ_FIXED_KIND(LQRectF, LQDT_LQRECTF)
 LQ_FIXED_KIND(LQRectD, LQDT_LQRECTD)
 
@@ -491,6 +512,7 @@ LQ_ARRAY_KIND(LQPointDArray, LQDT_LQPOINTDARRAY)
 LQ_ARRAY_KIND(LQRectDArray, LQDT_LQRECTDARRAY)
 LQ_ARRAY_KIND(LQSize3DArray, LQDT_LQSIZE3DARRAY)
 LQ_ARRAY_KIND(LQPoint3DArray, LQDT_LQPOINT3DARRAY)
+LQ_ARRAY_KIND(CLQDMSArray, LQDT_DMSARRAY)
 
 // ---- other operations ---------------------------------------------------------------------------
 
@@ -708,21 +730,13 @@ int CLQDataCell::Write(std::FILE* fp) const
 
 int CLQDataCell::Read(const char* path)
 {
-    std::FILE* fp = LQOpenForReading(path);
-    if (!fp)
-        return 0;
-    const int r = Read(fp);
-    std::fclose(fp);
-    return r;
+    int r = 0;
+    return LQReadFileWith(*this, path, r) ? r : 0;
 }
 
 int CLQDataCell::Write(const char* path) const
 {
-    return LQWriteFileReplacing(
-               path, [](LQStream& out, const void* self) { return static_cast<const CLQDataCell*>(self)->WriteTo(out) != 0; },
-               this)
-               ? 1
-               : 0;
+    return LQWriteFileWith(*this, path);
 }
 
 int CLQDataCell::Read(HANDLE file)
@@ -735,4 +749,117 @@ int CLQDataCell::Write(HANDLE file) const
 {
     LQHandleStream out(file, false);
     return WriteTo(out);
+}
+
+// ---- bitmaps ------------------------------------------------------------------------------------
+
+namespace {
+
+void EncodeDibSection(LQByteWriter& w, const DIBSECTION& d)
+{
+    const BITMAP& b = d.dsBm;
+    const BITMAPINFOHEADER& h = d.dsBmih;
+    w.Put(b.bmType, b.bmWidth, b.bmHeight, b.bmWidthBytes, b.bmPlanes, b.bmBitsPixel, b.bmBits);
+    w.Put(h.biSize, h.biWidth, h.biHeight, h.biPlanes, h.biBitCount, h.biCompression, h.biSizeImage,
+          h.biXPelsPerMeter, h.biYPelsPerMeter, h.biClrUsed, h.biClrImportant);
+    w.Put(d.dsBitfields[0], d.dsBitfields[1], d.dsBitfields[2], d.dshSection, d.dsOffset);
+}
+
+void DecodeDibSection(LQByteReader& r, DIBSECTION& d)
+{
+    BITMAP& b = d.dsBm;
+    BITMAPINFOHEADER& h = d.dsBmih;
+    r.Get(b.bmType, b.bmWidth, b.bmHeight, b.bmWidthBytes, b.bmPlanes, b.bmBitsPixel, b.bmBits);
+    r.Get(h.biSize, h.biWidth, h.biHeight, h.biPlanes, h.biBitCount, h.biCompression, h.biSizeImage,
+          h.biXPelsPerMeter, h.biYPelsPerMeter, h.biClrUsed, h.biClrImportant);
+    r.Get(d.dsBitfields[0], d.dsBitfields[1], d.dsBitfields[2], d.dshSection, d.dsOffset);
+}
+
+// Bytes of pixel data the header describes (rows padded to 4 bytes), 0 when the header is not one a
+// section can be made from. Computed in 64 bits so no field combination overflows.
+std::uint64_t PixelBytes(const BITMAPINFOHEADER& h)
+{
+    if (h.biSize != sizeof(BITMAPINFOHEADER) || h.biPlanes != 1 || h.biWidth <= 0 || h.biHeight == 0)
+        return 0;
+    switch (h.biBitCount) {
+    case 1: case 4: case 8: case 24:
+        if (h.biCompression != BI_RGB)
+            return 0;
+        break;
+    case 16: case 32:
+        if (h.biCompression != BI_RGB && h.biCompression != BI_BITFIELDS)
+            return 0;
+        break;
+    default:
+        return 0;
+    }
+    const std::uint64_t stride = ((static_cast<std::uint64_t>(h.biWidth) * h.biBitCount + 31) / 32) * 4;
+    const std::uint64_t rows = static_cast<std::uint64_t>(std::abs(static_cast<std::int64_t>(h.biHeight)));
+    const std::uint64_t size = stride * rows;
+    return size <= GDI_MAX_BITMAP_BYTES ? size : 0;
+}
+
+} // namespace
+
+CLQDataCell::CLQDataCell(HBITMAP v) { SetData(v); }
+
+int CLQDataCell::SetData(HBITMAP v)
+{
+    if (!v)
+        return 0;
+    auto dib = static_cast<HBITMAP>(CopyImage(v, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (!dib)
+        return 0;
+    DIBSECTION ds{};
+    const void* bits = GetDIBSectionBits(dib);
+    const std::uint64_t size = GetObjectA(dib, sizeof ds, &ds) == sizeof ds ? PixelBytes(ds.dsBmih) : 0;
+    int result = 0;
+    if (bits && size) {
+        ds.dsBmih.biSizeImage = static_cast<DWORD>(size); // the count of pixel bytes that follow
+        result = SetFixed(LQDT_BITMAP, [&](LQByteWriter& w) {
+            EncodeDibSection(w, ds);
+            w.PutBytes(bits, static_cast<std::size_t>(size));
+        });
+    }
+    DeleteObject(dib);
+    return result;
+}
+
+int CLQDataCell::GetData(HBITMAP& v) const
+{
+    if (m_data.size() < kDibSectionSize)
+        return 0;
+    DIBSECTION ds{};
+    LQByteReader r(m_data.data());
+    DecodeDibSection(r, ds);
+    // The stored header comes from a file: it must describe exactly the pixels that are there.
+    const std::uint64_t size = PixelBytes(ds.dsBmih);
+    const std::uint64_t present = m_data.size() - kDibSectionSize;
+    if (!size || size > present || (ds.dsBmih.biSizeImage != 0 && ds.dsBmih.biSizeImage != size))
+        return 0;
+
+    struct
+    {
+        BITMAPINFOHEADER header;
+        DWORD extra[256]; // masks for BI_BITFIELDS; no colour table is stored
+    } info{};
+    info.header = ds.dsBmih;
+    info.header.biClrUsed = 0;
+    info.header.biClrImportant = 0;
+    if (info.header.biCompression == BI_BITFIELDS)
+        std::memcpy(info.extra, ds.dsBitfields, sizeof ds.dsBitfields);
+    const UINT usage = info.header.biBitCount <= 8 ? DIB_PAL_COLORS : DIB_RGB_COLORS;
+
+    HDC screen = GetDC(nullptr);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, reinterpret_cast<const BITMAPINFO*>(&info), usage, &bits, nullptr, 0);
+    ReleaseDC(nullptr, screen);
+    if (!bitmap || !bits) {
+        if (bitmap)
+            DeleteObject(bitmap);
+        return 0;
+    }
+    std::memcpy(bits, m_data.data() + kDibSectionSize, static_cast<std::size_t>(size));
+    v = bitmap;
+    return 1;
 }

@@ -108,3 +108,25 @@ bool LQWriteFileReplacing(const char* path, bool (*body)(LQStream& out, const vo
 
 // Opens path for reading ("rb"); null when it cannot be opened.
 std::FILE* LQOpenForReading(const char* path);
+
+// Writes `source` to the file at path through its WriteTo, replacing the file atomically; 1 or 0.
+template <class T> int LQWriteFileWith(const T& source, const char* path)
+{
+    auto body = [](LQStream& out, const void* self) { return static_cast<const T*>(self)->WriteTo(out) != 0; };
+    return LQWriteFileReplacing(path, body, &source) ? 1 : 0;
+}
+
+// Reads `target` from the file at path through its ReadFrom. False when the file cannot be opened;
+// otherwise ReadFrom's result goes to `result`.
+template <class T> bool LQReadFileWith(T& target, const char* path, int& result)
+{
+    std::FILE* fp = LQOpenForReading(path);
+    if (!fp)
+        return false;
+    {
+        LQFileStream in(fp, true);
+        result = target.ReadFrom(in);
+    }
+    std::fclose(fp);
+    return true;
+}

@@ -1,7 +1,10 @@
 #include "CLQArchiveManager.h"
 #include "CLQDataCell.h"
+#include "CLQGDIPlus.h"
 
 #include "LQTestStreams.h"
+
+#include <gdi/GdiplusStartup.h>
 
 #include <gtest/gtest.h>
 
@@ -79,7 +82,70 @@ A Make(std::initializer_list<E> items)
     return a;
 }
 
+// A 3 x 2 24-bit section with distinct bytes.
+HBITMAP MakeSection(void** bits)
+{
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 3, 2, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    HBITMAP b = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, bits, nullptr, 0);
+    auto* p = static_cast<std::uint8_t*>(*bits);
+    for (int i = 0; i < 24; ++i)
+        p[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    return b;
+}
+
 } // namespace
+
+TEST(CLQDataCell, BitmapsComeBackWithTheSamePixels)
+{
+    void* bits = nullptr;
+    HBITMAP source = MakeSection(&bits);
+    ASSERT_NE(source, nullptr);
+    CLQDataCell cell(source);
+    EXPECT_EQ(cell.GetDataType(), LQDT_BITMAP);
+    EXPECT_EQ(cell.GetDataSize(), 84 + 24); // rows of 9 bytes padded to 12
+    const CLQDataCell back = ThroughArchive(cell);
+    HBITMAP copy = nullptr;
+    ASSERT_EQ(back.GetData(copy), 1);
+    ASSERT_NE(copy, nullptr);
+    DIBSECTION ds{};
+    ASSERT_EQ(GetObjectA(copy, sizeof ds, &ds), static_cast<int>(sizeof ds));
+    EXPECT_EQ(ds.dsBm.bmWidth, 3);
+    EXPECT_EQ(ds.dsBm.bmHeight, 2);
+    EXPECT_EQ(ds.dsBmih.biBitCount, 24);
+    const auto* got = static_cast<const std::uint8_t*>(GetDIBSectionBits(copy));
+    const auto* want = static_cast<const std::uint8_t*>(bits);
+    for (int row = 0; row < 2; ++row) // the 9 pixel bytes of each 12-byte row
+        EXPECT_EQ(std::memcmp(got + row * 12, want + row * 12, 9), 0) << row;
+    DeleteObject(copy);
+    DeleteObject(source);
+    EXPECT_EQ(CLQDataCell().SetData(static_cast<HBITMAP>(nullptr)), 0);
+
+    // Stored headers that do not describe the stored pixels are refused.
+    Bytes stored = Stored(cell);
+    const std::size_t header = 16 + 24; // cell prefix, then BITMAP
+    struct Damage
+    {
+        const char* what;
+        std::size_t offset;
+        std::int32_t value;
+    } damages[] = {{"header size", header + 0, 12},   {"width", header + 4, 0x40000000},
+                   {"height", header + 8, 0},         {"bit count", header + 14, 7},
+                   {"compression", header + 16, 1},   {"image size", header + 20, 9999}};
+    for (const Damage& d : damages) {
+        Bytes b = stored;
+        if (d.offset == header + 14)
+            b[d.offset] = static_cast<std::uint8_t>(d.value);
+        else
+            std::memcpy(b.data() + d.offset, &d.value, 4);
+        MemorySource src{b};
+        CLQDataCell damaged;
+        damaged.Read(&MemorySource::Proc, &src);
+        HBITMAP out = nullptr;
+        EXPECT_EQ(damaged.GetData(out), 0) << d.what;
+        EXPECT_EQ(out, nullptr) << d.what;
+    }
+}
 
 TEST(CLQDataCell, EveryKindRoundTripsWithItsTagAndByteCount)
 {
@@ -136,7 +202,24 @@ TEST(CLQDataCell, EveryKindRoundTripsWithItsTagAndByteCount)
              LOGFONT out{};
              return c.GetData(f) && f.GetLogFont(&out) && SameBytes(out, lf);
          }},
+        Fixed("GUID", 101, 16, GUID{0x12345678, 0x9ABC, 0xDEF0, {1, 2, 3, 4, 5, 6, 7, 8}}),
         Fixed("Gdiplus::Color", 250, 4, Gdiplus::Color(255, 1, 2, 3)),
+        {"CLQDMS", 380, 16, [] { return CLQDataCell(CLQDMS(-3723)); },
+         [](const CLQDataCell& c) {
+             CLQDMS a;
+             return c.GetData(a) && a.Total() == -3723 && a.Minutes() == CLQDMS(-3723).Minutes();
+         }},
+        {"CLQDMSArray", 480, 32,
+         [] {
+             CLQDMSArray a;
+             a.Add(CLQDMS(1, 2, 3));
+             a.Add(CLQDMS(-60));
+             return CLQDataCell(a);
+         },
+         [](const CLQDataCell& c) {
+             CLQDMSArray a;
+             return c.GetData(a) && a.GetSize() == 2 && a[0].Total() == 3723 && a[1].Total() == -60;
+         }},
         Fixed("LQSize", 300, 8, LQSize(1, 2)),
         Fixed("LQPoint", 301, 8, LQPoint(3, 4)),
         Fixed("LQRect", 302, 16, LQRect(1, 2, 3, 4)),
@@ -328,4 +411,15 @@ TEST(CLQDataCell, TextFormsAndCellOperations)
     EXPECT_EQ(reserved == reserved, 0);
     EXPECT_EQ(reserved.Empty(), 1);
     EXPECT_EQ(reserved.IsEmpty(), 1);
+}
+
+TEST(CLQGDIPlus, KeepsGdiplusStartedWhileItLives)
+{
+    const int before = Gdiplus::GdiplusStartupCount();
+    {
+        CLQGDIPlus gdiplus;
+        EXPECT_NE(gdiplus.GetToken(), 0u);
+        EXPECT_EQ(Gdiplus::GdiplusStartupCount(), before + 1);
+    }
+    EXPECT_EQ(Gdiplus::GdiplusStartupCount(), before);
 }

@@ -30,7 +30,8 @@ struct MemorySource
     {
         auto* self = static_cast<MemorySource*>(user);
         const std::size_t n = std::min<std::size_t>(count, self->bytes.size() - self->pos);
-        std::memcpy(buffer, self->bytes.data() + self->pos, n);
+        if (n > 0)
+            std::memcpy(buffer, self->bytes.data() + self->pos, n);
         self->pos += n;
         return static_cast<int>(n);
     }

@@ -6,6 +6,8 @@
 #include <mfc/CWnd.h>
 #include <win32/Message.h>
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,6 +32,12 @@ public:
 
 TEST(LQWindowRect, ReadsTheWindowSystemWithoutNormalising)
 {
+    // CWnd is a widget: it needs the application object.
+    static int argc = 1;
+    static char name[] = "lqData_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
+    (void)app;
     TestWindow window;
     const HWND hwnd = CreateMessageHandle(&window, nullptr);
 

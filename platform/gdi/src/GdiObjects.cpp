@@ -1,74 +1,42 @@
 #include "gdi/GdiObjects.h"
 
 #include <cstring>
-#include <mutex>
-#include <unordered_set>
+#include <memory>
 
 namespace {
 
-// Handles are pointers; the table lets a stale or foreign handle fail instead of being dereferenced.
-struct ObjectTable
+// One logical object: GetObjectA copies its description out whole.
+template <class LOG, DWORD TYPE>
+class LogicalObject : public GdiObject
 {
-    std::mutex lock;
-    std::unordered_set<HGDIOBJ> live;
+public:
+    explicit LogicalObject(const LOG& log) : m_log(log) {}
+    DWORD Type() const override { return TYPE; }
+    int Describe(int size, void* buffer) const override
+    {
+        if (!buffer)
+            return sizeof(LOG);
+        if (size < static_cast<int>(sizeof(LOG)))
+            return 0;
+        std::memcpy(buffer, &m_log, sizeof(LOG));
+        return sizeof(LOG);
+    }
+
+private:
+    LOG m_log;
 };
 
-ObjectTable& table()
-{
-    static ObjectTable t;
-    return t;
-}
-
-template <class H, class L>
-H make(const L* log)
+template <class H, DWORD TYPE, class LOG>
+H Make(const LOG* log)
 {
     if (!log)
         return nullptr;
-    return static_cast<H>(GdiRegisterObject(new std::remove_pointer_t<H>(*log)));
+    return static_cast<H>(GdiAddObject(std::make_unique<LogicalObject<LOG, TYPE>>(*log)));
 }
 
 } // namespace
 
-HGDIOBJ__::~HGDIOBJ__() = default;
-
-namespace {
-
-template <class L>
-int copyOut(const L& log, int cb, void* pv)
-{
-    if (!pv)
-        return sizeof(L);
-    if (cb < static_cast<int>(sizeof(L)))
-        return 0;
-    std::memcpy(pv, &log, sizeof(L));
-    return sizeof(L);
-}
-
-} // namespace
-
-DWORD HPEN__::ObjectType() const { return OBJ_PEN; }
-int HPEN__::GetObjectData(int cb, void* pv) const { return copyOut(m_log, cb, pv); }
-DWORD HBRUSH__::ObjectType() const { return OBJ_BRUSH; }
-int HBRUSH__::GetObjectData(int cb, void* pv) const { return copyOut(m_log, cb, pv); }
-DWORD HFONT__::ObjectType() const { return OBJ_FONT; }
-int HFONT__::GetObjectData(int cb, void* pv) const { return copyOut(m_log, cb, pv); }
-
-HGDIOBJ GdiRegisterObject(HGDIOBJ h)
-{
-    if (h) {
-        std::lock_guard g(table().lock);
-        table().live.insert(h);
-    }
-    return h;
-}
-
-bool GdiIsObject(HGDIOBJ h)
-{
-    std::lock_guard g(table().lock);
-    return h && table().live.count(h) != 0;
-}
-
-HPEN CreatePenIndirect(const LOGPEN* lp) { return make<HPEN>(lp); }
+HPEN CreatePenIndirect(const LOGPEN* lp) { return Make<HPEN, OBJ_PEN>(lp); }
 
 HPEN CreatePen(int style, int width, COLORREF color)
 {
@@ -76,7 +44,7 @@ HPEN CreatePen(int style, int width, COLORREF color)
     return CreatePenIndirect(&lp);
 }
 
-HBRUSH CreateBrushIndirect(const LOGBRUSH* lb) { return make<HBRUSH>(lb); }
+HBRUSH CreateBrushIndirect(const LOGBRUSH* lb) { return Make<HBRUSH, OBJ_BRUSH>(lb); }
 
 HBRUSH CreateSolidBrush(COLORREF color)
 {
@@ -90,30 +58,5 @@ HFONT CreateFontIndirectA(const LOGFONTA* lf)
         return nullptr;
     LOGFONTA copy = *lf;
     copy.lfFaceName[LF_FACESIZE - 1] = '\0'; // GDI keeps at most 31 characters
-    return make<HFONT>(&copy);
-}
-
-int GetObjectA(HGDIOBJ h, int cb, void* pv)
-{
-    std::lock_guard g(table().lock);
-    if (!h || !table().live.count(h))
-        return 0;
-    return h->GetObjectData(cb, pv);
-}
-
-DWORD GetObjectType(HGDIOBJ h)
-{
-    std::lock_guard g(table().lock);
-    return h && table().live.count(h) ? h->ObjectType() : 0;
-}
-
-BOOL DeleteObject(HGDIOBJ h)
-{
-    {
-        std::lock_guard g(table().lock);
-        if (!h || !table().live.erase(h))
-            return FALSE;
-    }
-    delete h;
-    return TRUE;
+    return Make<HFONT, OBJ_FONT>(&copy);
 }

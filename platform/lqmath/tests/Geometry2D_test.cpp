@@ -11,8 +11,10 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 TEST(Geometry2D, DirectionAndDisplacementAgree)
 {
-    const LQPointF cases[][2] = {{{0.f, 0.f}, {3.f, 4.f}},   {{10.f, 5.f}, {-2.f, 5.f}},
-                                 {{7.f, 7.f}, {7.f, -9.f}},  {{1.5f, 2.5f}, {-3.25f, 8.75f}},
+    const LQPointF cases[][2] = {{{0.f, 0.f}, {3.f, 4.f}},
+                                 {{10.f, 5.f}, {-2.f, 5.f}},
+                                 {{7.f, 7.f}, {7.f, -9.f}},
+                                 {{1.5f, 2.5f}, {-3.25f, 8.75f}},
                                  {{20.f, 30.f}, {80.f, 30.f}}};
     for (const auto& c : cases) {
         const float d = GetDistance(c[0], c[1]);
@@ -74,8 +76,9 @@ TEST(Geometry2D, ArcThroughThreePoints)
     LQPointF centre, first, second;
     float r = 0, a0 = 0, a1 = 0, sweep = 0;
     // Right, bottom, left of a circle at (50, 40) radius 10: increasing angle passes the bottom (pi/2).
-    ASSERT_EQ(GetArcFrom3Points({60.f, 40.f}, {50.f, 50.f}, {40.f, 40.f}, centre, r, first, a0, second, a1, sweep),
-              1);
+    ASSERT_EQ(
+        GetArcFrom3Points({60.f, 40.f}, {50.f, 50.f}, {40.f, 40.f}, centre, r, first, a0, second, a1, sweep),
+        1);
     EXPECT_NEAR(centre.X, 50.f, 1e-4f);
     EXPECT_NEAR(centre.Y, 40.f, 1e-4f);
     EXPECT_NEAR(r, 10.f, 1e-4f);
@@ -86,8 +89,9 @@ TEST(Geometry2D, ArcThroughThreePoints)
     EXPECT_NEAR(sweep, kPi, 1e-5f);
 
     // Over the top instead: the bounding points swap so the arc still runs up in angle.
-    ASSERT_EQ(GetArcFrom3Points({60.f, 40.f}, {50.f, 30.f}, {40.f, 40.f}, centre, r, first, a0, second, a1, sweep),
-              1);
+    ASSERT_EQ(
+        GetArcFrom3Points({60.f, 40.f}, {50.f, 30.f}, {40.f, 40.f}, centre, r, first, a0, second, a1, sweep),
+        1);
     EXPECT_EQ(first, LQPointF(40.f, 40.f));
     EXPECT_EQ(second, LQPointF(60.f, 40.f));
     EXPECT_NEAR(sweep, kPi, 1e-5f);
@@ -100,8 +104,10 @@ TEST(Geometry2D, ArcThroughThreePoints)
     EXPECT_NEAR(sweep, 0.6f, 1e-4f);
 
     centre = LQPointF(-1.f, -1.f);
-    EXPECT_EQ(GetArcFrom3Points({0.f, 0.f}, {1.f, 1.f}, {2.f, 2.f}, centre, r, first, a0, second, a1, sweep), 0);
-    EXPECT_EQ(GetArcFrom3Points({0.f, 0.f}, {0.f, 0.f}, {2.f, 2.f}, centre, r, first, a0, second, a1, sweep), 0);
+    EXPECT_EQ(GetArcFrom3Points({0.f, 0.f}, {1.f, 1.f}, {2.f, 2.f}, centre, r, first, a0, second, a1, sweep),
+              0);
+    EXPECT_EQ(GetArcFrom3Points({0.f, 0.f}, {0.f, 0.f}, {2.f, 2.f}, centre, r, first, a0, second, a1, sweep),
+              0);
     EXPECT_EQ(centre, LQPointF(-1.f, -1.f));
 }
 

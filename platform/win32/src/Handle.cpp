@@ -15,7 +15,8 @@ struct HandleTable
 
 HandleTable& table()
 {
-    static HandleTable* t = new HandleTable; // never destroyed: handles may be closed during static teardown
+    // Never destroyed: detached threads and handles closed during static teardown may outlive it.
+    static HandleTable* t = new HandleTable;
     return *t;
 }
 
@@ -49,6 +50,8 @@ BOOL KernelObject::Close() { return TRUE; }
 
 HANDLE RegisterHandle(std::shared_ptr<KernelObject> object)
 {
+    if (!object)
+        return nullptr;
     HandleTable& t = table();
     std::lock_guard lock(t.mutex);
     std::uintptr_t key = t.next;
@@ -87,5 +90,9 @@ BOOL CloseHandle(HANDLE handle)
         object = std::move(it->second);
         t.objects.erase(it);
     }
-    return object->Close();
+    // Outside the lock: closing a port joins its monitor thread.
+    object->closing();
+    const BOOL closed = object->Close();
+    object.reset();
+    return closed;
 }

@@ -1,22 +1,12 @@
 #pragma once
 // GDI logical objects: pens, brushes and fonts as handles that carry their logical description.
 // Nothing is drawn through them here; drawing code turns the description into a QPen/QBrush/QFont.
-// Other object kinds (bitmaps, regions) derive from HGDIOBJ__ so DeleteObject/GetObjectA serve all.
+// They live in the GDI object table, so DeleteObject, GetObjectA and GetObjectType serve them.
 
+#include "gdi/GdiObject.h"
 #include "gdilayer_export.h"
 
 #include <win32/Types.h>
-
-// Base of every GDI object behind a handle.
-struct GDILAYER_EXPORT HGDIOBJ__
-{
-    virtual ~HGDIOBJ__();
-    // Object type as GetObjectType reports it (OBJ_PEN ...).
-    virtual DWORD ObjectType() const = 0;
-    // GetObjectA's contract for this object: null pv -> size needed; too small cb -> 0; else bytes copied.
-    virtual int GetObjectData(int cb, void* pv) const = 0;
-};
-using HGDIOBJ = HGDIOBJ__*;
 
 // Stored structs: Windows 32-bit layouts.
 struct LOGPEN
@@ -57,39 +47,12 @@ struct LOGFONTA
 using LOGFONT = LOGFONTA;
 static_assert(sizeof(LOGFONTA) == 60);
 
-struct GDILAYER_EXPORT HPEN__ : HGDIOBJ__
-{
-    explicit HPEN__(const LOGPEN& lp) : m_log(lp) {}
-    DWORD ObjectType() const override;
-    int GetObjectData(int cb, void* pv) const override;
-    LOGPEN m_log;
-};
-struct GDILAYER_EXPORT HBRUSH__ : HGDIOBJ__
-{
-    explicit HBRUSH__(const LOGBRUSH& lb) : m_log(lb) {}
-    DWORD ObjectType() const override;
-    int GetObjectData(int cb, void* pv) const override;
-    LOGBRUSH m_log;
-};
-struct GDILAYER_EXPORT HFONT__ : HGDIOBJ__
-{
-    explicit HFONT__(const LOGFONTA& lf) : m_log(lf) {}
-    DWORD ObjectType() const override;
-    int GetObjectData(int cb, void* pv) const override;
-    LOGFONTA m_log;
-};
+struct HPEN__;
+struct HBRUSH__;
+struct HFONT__;
 using HPEN = HPEN__*;
 using HBRUSH = HBRUSH__*;
 using HFONT = HFONT__*;
-
-// Object types.
-constexpr DWORD OBJ_PEN = 1;
-constexpr DWORD OBJ_BRUSH = 2;
-constexpr DWORD OBJ_DC = 3;
-constexpr DWORD OBJ_PAL = 5;
-constexpr DWORD OBJ_FONT = 6;
-constexpr DWORD OBJ_BITMAP = 7;
-constexpr DWORD OBJ_REGION = 8;
 
 // Pen styles.
 constexpr UINT PS_SOLID = 0;
@@ -134,15 +97,3 @@ GDILAYER_EXPORT HBRUSH CreateSolidBrush(COLORREF color);
 GDILAYER_EXPORT HFONT CreateFontIndirectA(const LOGFONTA* lf);
 inline HFONT CreateFontIndirect(const LOGFONTA* lf) { return CreateFontIndirectA(lf); }
 
-// Copies the object's description: null buffer -> the size needed; a buffer smaller than the description
-// or an unknown handle -> 0; otherwise the bytes copied.
-GDILAYER_EXPORT int GetObjectA(HGDIOBJ h, int cb, void* pv);
-inline int GetObject(HGDIOBJ h, int cb, void* pv) { return GetObjectA(h, cb, pv); }
-// 0 for an unknown handle.
-GDILAYER_EXPORT DWORD GetObjectType(HGDIOBJ h);
-// Frees the object; 0 for a null or unknown handle.
-GDILAYER_EXPORT BOOL DeleteObject(HGDIOBJ h);
-
-// For other object kinds of this layer: a handle becomes valid when registered, and DeleteObject frees it.
-GDILAYER_EXPORT HGDIOBJ GdiRegisterObject(HGDIOBJ h);
-GDILAYER_EXPORT bool GdiIsObject(HGDIOBJ h);

@@ -3,14 +3,9 @@
 
 #include "win32layer_export.h"
 
+#include "win32/File.h" // FILE_ATTRIBUTE_* bits
 #include "win32/Types.h"
 
-constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x01;
-constexpr DWORD FILE_ATTRIBUTE_HIDDEN = 0x02;
-constexpr DWORD FILE_ATTRIBUTE_SYSTEM = 0x04;
-constexpr DWORD FILE_ATTRIBUTE_DIRECTORY = 0x10;
-constexpr DWORD FILE_ATTRIBUTE_ARCHIVE = 0x20;
-constexpr DWORD FILE_ATTRIBUTE_NORMAL = 0x80;
 constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFFu;
 
 // READONLY when nobody may write, DIRECTORY for folders, HIDDEN for dot names, else NORMAL;

@@ -1,0 +1,303 @@
+#include "CLQAppInfo.h"
+
+#include "CLQLanguageInfo.h"
+#include "CLQProductManager.h"
+
+#include "CLQFileOperation.h"
+#include "CLQPathName.h"
+#include "CLQRegistry.h"
+#include "CLQSystemFolder.h"
+
+#include <win32/ModuleName.h>
+
+#include <dlfcn.h>
+#include <limits.h>
+#include <stdlib.h>
+
+#include <string>
+
+namespace {
+
+constexpr char kDocumentFolder[] = "Document Folder";
+constexpr char kDocumentMethod[] = "Document Method";
+constexpr char kCaptureFolder[] = "Capture Folder";
+
+// Module file names are cut at this length, as the program's own buffer is.
+constexpr int kMaxModulePath = 512;
+
+CString withFinalSlash(CString path)
+{
+    if (path.IsEmpty())
+        return path;
+    path.TrimRight('/');
+    path += '/';
+    return path;
+}
+
+// Short language names become part of a library file name: nothing that could leave the folder or change
+// what is loaded gets through.
+bool isPlainName(const CString& name)
+{
+    if (name.IsEmpty())
+        return false;
+    for (int i = 0; i < name.GetLength(); ++i) {
+        const char c = name[i];
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                        c == '-';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool openRoot(CLQRegistry& reg, const CString& root)
+{
+    return !root.IsEmpty() && reg.OpenKey(CLQRegistry::HKeyCurrentUser, root) != 0;
+}
+
+} // namespace
+
+int CLQAppInfo::LoadDefaultInfo(LQProduct product)
+{
+    m_product = product;
+    m_registryLanguage = "LANGUAGE";
+    m_registryWindowLayout = "WINDOW LAYOUT";
+    if (product != LQPRODUCT_QUENDAL)
+        return 0;
+    m_registryCompanyKey = "MORWENA";
+    m_registryProductKey = "Quendal";
+    m_registryTotalRootKey = "SOFTWARE\\" + m_registryCompanyKey + "\\" + m_registryProductKey;
+    m_className = "7C49305B-5B92-442e-98DB-A162205E7C81";
+    return 1;
+}
+
+void CLQAppInfo::SetPathsFromProgram(const CString& programPathName)
+{
+    m_appPathName = programPathName.Left(kMaxModulePath);
+    m_appPath = CLQPathName::GetDrive(m_appPathName) + CLQPathName::GetPath(m_appPathName);
+}
+
+CString CLQAppInfo::ProgramTitle() const
+{
+    return CLQPathName::GetName(m_appPathName);
+}
+
+CString CLQAppInfo::FallbackDocumentPath() const
+{
+    // Without a documents folder the program's own folder holds the documents: a folder, so that the
+    // subfolder getters still give folders.
+    return m_appPath;
+}
+
+int CLQAppInfo::Initialize(HMODULE module)
+{
+    if (!module)
+        return 0;
+    char name[kMaxModulePath + 1] = {};
+    if (GetModuleFileNameA(module, name, sizeof(name)) == 0)
+        return 0;
+    SetPathsFromProgram(CString(name));
+    m_initialized = 1;
+
+    InitDocumentFolderRegistry();
+
+    if (m_documentPath.IsEmpty()) {
+        CString documents;
+        if (CLQSystemFolder::GetMyDocumentsFolder(documents) && !documents.IsEmpty()) {
+            documents = withFinalSlash(documents);
+            SetDocumentRegistry(documents);
+            m_documentPath = documents + ProgramTitle() + "/";
+        } else {
+            m_documentPath = FallbackDocumentPath();
+        }
+    } else if (GetDocumentMethodRegistry() == 0) {
+        m_documentPath = withFinalSlash(m_documentPath) + ProgramTitle() + "/";
+    } else {
+        m_documentPath = withFinalSlash(m_documentPath);
+    }
+    return 1;
+}
+
+int CLQAppInfo::Initialize(const CString& keyPath, const CString& valueName)
+{
+    CLQRegistry reg;
+    if (!reg.OpenKey(CLQRegistry::HKeyCurrentUser, keyPath))
+        return 0;
+    CString programPathName;
+    if (!reg.GetValue(valueName, programPathName))
+        return 0;
+    reg.CloseKey();
+
+    SetPathsFromProgram(programPathName);
+    m_initialized = 1;
+    CString documents;
+    if (CLQSystemFolder::GetMyDocumentsFolder(documents) && !documents.IsEmpty())
+        m_documentPath = withFinalSlash(documents) + ProgramTitle() + "/";
+    else
+        m_documentPath = FallbackDocumentPath();
+    return 1;
+}
+
+void CLQAppInfo::InitDocumentFolderRegistry()
+{
+    CLQRegistry reg;
+    if (m_registryTotalRootKey.IsEmpty() || !reg.CreateKey(CLQRegistry::HKeyCurrentUser, m_registryTotalRootKey))
+        return;
+    CString folder = m_documentPath;
+    if (reg.GetValue(kDocumentFolder, folder)) {
+        m_documentPath = folder;
+    } else {
+        reg.SetValue(kDocumentFolder, m_documentPath.GetString());
+        reg.SetValue(kDocumentMethod, 0);
+    }
+    reg.CloseKey();
+}
+
+void CLQAppInfo::SetDocumentRegistry(const CString& folder)
+{
+    CLQRegistry reg;
+    if (openRoot(reg, m_registryTotalRootKey))
+        reg.SetValue(kDocumentFolder, folder.GetString());
+}
+
+CString CLQAppInfo::GetDocumentRegistry() const
+{
+    CLQRegistry reg;
+    CString folder;
+    if (openRoot(reg, m_registryTotalRootKey))
+        reg.GetValue(kDocumentFolder, folder);
+    return folder;
+}
+
+void CLQAppInfo::SetDocumentMethodRegistry(int method)
+{
+    CLQRegistry reg;
+    if (openRoot(reg, m_registryTotalRootKey))
+        reg.SetValue(kDocumentMethod, method);
+}
+
+int CLQAppInfo::GetDocumentMethodRegistry() const
+{
+    CLQRegistry reg;
+    int method = 0;
+    if (openRoot(reg, m_registryTotalRootKey))
+        reg.GetValue(kDocumentMethod, method);
+    return method;
+}
+
+void CLQAppInfo::SetCaptureRegistry(const CString& folder)
+{
+    CLQRegistry reg;
+    if (openRoot(reg, m_registryTotalRootKey))
+        reg.SetValue(kCaptureFolder, folder.GetString());
+}
+
+CString CLQAppInfo::GetCaptureRegistry() const
+{
+    CLQRegistry reg;
+    CString folder;
+    if (openRoot(reg, m_registryTotalRootKey))
+        reg.GetValue(kCaptureFolder, folder);
+    if (!folder.IsEmpty() && folder[folder.GetLength() - 1] != '/')
+        folder += '/';
+    return folder;
+}
+
+CString CLQAppInfo::GetHelpPathName() const
+{
+    return m_appPath + ProgramTitle() + ".pdf";
+}
+
+CString CLQAppInfo::GetEULAPathName() const
+{
+    return m_appPath + "license.txt";
+}
+
+CString CLQAppInfo::GetVersionPathName() const
+{
+    return m_appPath + "update.log";
+}
+
+CString CLQAppInfo::GetTypePath(const CString& subfolder, int document) const
+{
+    const CString& base = document ? m_documentPath : m_appPath;
+    const CString path = base + subfolder;
+    // Without a base the path would be relative to whatever the current folder is: create nothing there.
+    if (!base.IsEmpty() && CLQFileOperation::Existence(path) == 0)
+        CLQFileOperation::Create(path);
+    return path;
+}
+
+CString CLQAppInfo::GetCapturePath(int document) const
+{
+    const CString folder = GetCaptureRegistry();
+    if (!folder.IsEmpty() && CLQFileOperation::Existence(folder) == 1)
+        return folder;
+    return GetTypePath("Capture/", document);
+}
+
+int CLQAppInfo::GetSupportLanguageCount()
+{
+    return LQF_GetLanguageInfo().GetLanguageInfoCount();
+}
+
+namespace {
+
+// Steps shared by the resource-name and menu-text lookups: the UI folder with its languages loaded.
+bool uiFolderWithLanguages(CString& uiFolder)
+{
+    if (!LQF_GetProductManager().IsGlobalAppInfoSet())
+        return false;
+    const CLQAppInfo& global = LQF_GetGlobalAppInfo();
+    if (global.GetAppPath().IsEmpty())
+        return false;
+    uiFolder = global.GetUIPath(0);
+    if (uiFolder.IsEmpty())
+        return false;
+    CLQLanguageInfo& languages = LQF_GetLanguageInfo();
+    return languages.IsLanguageInfoLoaded() || languages.LoadLanguageInfo(uiFolder);
+}
+
+} // namespace
+
+CString CLQAppInfo::GetUIPathName(const CString& modulePath, UINT languageId, int inUIFolder,
+                                  int libraryExtension)
+{
+    CString uiFolder;
+    if (!uiFolderWithLanguages(uiFolder))
+        return CString();
+    const CLQLanguageInfoItem item = LQF_GetLanguageInfo().GetItem(languageId);
+    if (item.GetID() == CLQLanguageInfoItem::kNoLanguage || !isPlainName(item.GetName()))
+        return CString();
+    const CString base =
+        inUIFolder ? uiFolder : CLQPathName::GetDrive(modulePath) + CLQPathName::GetPath(modulePath);
+    const CString extension = libraryExtension ? CString(".so") : CLQPathName::GetExtension(modulePath);
+    return base + CLQPathName::GetName(modulePath) + " " + item.GetName() + extension;
+}
+
+CString CLQAppInfo::GetLanguageMenuString(UINT languageId, UINT key)
+{
+    CString uiFolder;
+    if (!uiFolderWithLanguages(uiFolder))
+        return CString();
+    return LQF_GetLanguageInfo().GetItem(languageId).GetMenuString(key);
+}
+
+HMODULE CLQAppInfo::LoadUILibrary(const CString& modulePath, UINT languageId)
+{
+    const CString pathName = GetUIPathName(modulePath, languageId, 1, 1);
+    if (pathName.IsEmpty())
+        return nullptr;
+    char folderReal[PATH_MAX];
+    char fileReal[PATH_MAX];
+    const CString uiFolder = LQF_GetGlobalAppInfo().GetUIPath(0);
+    if (!realpath(uiFolder.GetString(), folderReal) || !realpath(pathName.GetString(), fileReal))
+        return nullptr;
+    std::string inside(folderReal);
+    if (inside.empty() || inside.back() != '/')
+        inside += '/';
+    // A link in the UI folder may point anywhere: only a file that really lies inside it is loaded.
+    if (std::string(fileReal).compare(0, inside.size(), inside) != 0)
+        return nullptr;
+    return static_cast<HMODULE>(dlopen(fileReal, RTLD_NOW | RTLD_LOCAL));
+}

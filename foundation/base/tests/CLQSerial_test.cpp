@@ -1,0 +1,307 @@
+#include "CLQSerial.h"
+#include "CLQSerialDevice.h"
+
+#include <win32/LastError.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <type_traits>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+static_assert(!std::is_copy_constructible_v<CLQSerial> && !std::is_copy_assignable_v<CLQSerialDevice>);
+
+// The far end of the line: the master of a pseudo-terminal pair whose slave is mapped to COM7.
+class PtyPeer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(m_master, 0);
+        ASSERT_EQ(::grantpt(m_master), 0);
+        ASSERT_EQ(::unlockpt(m_master), 0);
+        win32::setCommPortPath("COM7", ::ptsname(m_master));
+    }
+    void TearDown() override
+    {
+        win32::setCommPortPath("COM7", nullptr);
+        ::close(m_master);
+    }
+
+    void send(const std::string& bytes)
+    {
+        ASSERT_EQ(::write(m_master, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
+    std::string receive(std::size_t count)
+    {
+        std::string out;
+        const auto end = std::chrono::steady_clock::now() + 2s;
+        while (out.size() < count && std::chrono::steady_clock::now() < end) {
+            pollfd p{m_master, POLLIN, 0};
+            if (::poll(&p, 1, 50) > 0) {
+                char buf[256];
+                const ssize_t n = ::read(m_master, buf, std::min(sizeof buf, count - out.size()));
+                if (n > 0)
+                    out.append(buf, std::size_t(n));
+            }
+        }
+        return out;
+    }
+    // Bytes written to the master reach the slave's input queue after a short while.
+    static void settle() { std::this_thread::sleep_for(30ms); }
+
+    int m_master = -1;
+};
+
+TEST_F(PtyPeer, CheckPortTellsMissingFreeAndBusyPortsApart)
+{
+    EXPECT_EQ(CLQSerial::CheckPort("COM200"), CLQSerial::EPortNotAvailable);
+    EXPECT_EQ(CLQSerial::CheckPort("LPT1"), CLQSerial::EPortNotAvailable);
+    EXPECT_EQ(CLQSerial::CheckPort("COM7"), CLQSerial::EPortAvailable);
+    CLQSerial holder;
+    ASSERT_EQ(holder.Open("COM7"), 0);
+    EXPECT_EQ(CLQSerial::CheckPort("COM7"), CLQSerial::EPortInUse);
+    CLQSerial second;
+    EXPECT_EQ(second.Open("COM7"), LONG(ERROR_ACCESS_DENIED));
+    EXPECT_FALSE(second.IsOpen());
+}
+
+TEST_F(PtyPeer, OpeningAnOpenPortFailsAndClosedPortsRefuseEverything)
+{
+    CLQSerial port;
+    char buf[4];
+    DWORD got = 99;
+    EXPECT_EQ(port.Read(buf, 4, &got), LONG(ERROR_INVALID_HANDLE));
+    EXPECT_EQ(got, 0u);
+    EXPECT_EQ(port.Setup(), LONG(ERROR_INVALID_HANDLE));
+    EXPECT_EQ(port.GetBaudrate(), CLQSerial::EBaudUnknown);
+    EXPECT_EQ(port.GetLastError(), LONG(ERROR_INVALID_HANDLE));
+    EXPECT_EQ(port.GetEventMask(), 0u);
+
+    ASSERT_EQ(port.Open("COM7"), 0);
+    EXPECT_EQ(port.GetEventMask(), DWORD(EV_RXCHAR | EV_BREAK | EV_ERR));
+    EXPECT_EQ(port.Open("COM7"), LONG(ERROR_ALREADY_INITIALIZED));
+    EXPECT_TRUE(port.IsOpen());
+    EXPECT_EQ(port.Close(), 0);
+    EXPECT_EQ(port.Close(), 0);
+}
+
+TEST_F(PtyPeer, ReadsAndWritesWithoutOverlappedIo)
+{
+    CLQSerial port;
+    ASSERT_EQ(port.Open("COM7"), 0);
+    char buf[10] = {};
+    DWORD got = 0;
+    EXPECT_EQ(port.Read(buf, 10, &got, nullptr, 100), LONG(ERROR_INVALID_FUNCTION));
+    OVERLAPPED ov{};
+    EXPECT_EQ(port.Read(buf, 10, &got, &ov), LONG(ERROR_INVALID_FUNCTION));
+
+    send("abc");
+    settle();
+    EXPECT_EQ(port.Read(buf, 10, &got), 0);
+    EXPECT_EQ(got, 3u);
+    EXPECT_EQ(std::string(buf, 3), "abc");
+    EXPECT_EQ(port.Read(buf, 10, &got), 0); // non-blocking: nothing waiting
+    EXPECT_EQ(got, 0u);
+
+    DWORD written = 0;
+    EXPECT_EQ(port.Write("hello", &written), 0);
+    EXPECT_EQ(written, 5u);
+    EXPECT_EQ(receive(5), "hello");
+}
+
+TEST_F(PtyPeer, OverlappedTransfersTimeOutAndComplete)
+{
+    CLQSerialDevice port; // any listener class opens overlapped; no listener is started here
+    ASSERT_EQ(port.CLQSerialEx::Open("COM7"), 0);
+    ASSERT_EQ(port.SetupReadTimeouts(CLQSerial::EReadTimeoutBlocking), 0);
+    char buf[4] = {};
+    DWORD got = 0;
+    EXPECT_EQ(port.Read(buf, 4, &got, nullptr, 50), LONG(ERROR_TIMEOUT));
+    EXPECT_EQ(port.WaitEvent(nullptr, 20), LONG(ERROR_TIMEOUT));
+    std::thread peer([this] {
+        std::this_thread::sleep_for(20ms);
+        send("wxyz");
+    });
+    EXPECT_EQ(port.Read(buf, 4, &got, nullptr, 2000), 0);
+    peer.join();
+    EXPECT_EQ(got, 4u);
+    EXPECT_EQ(std::string(buf, 4), "wxyz");
+    DWORD written = 0;
+    EXPECT_EQ(port.Write("ok", &written, nullptr, 1000), 0);
+    EXPECT_EQ(written, 2u);
+    EXPECT_EQ(receive(2), "ok");
+}
+
+TEST_F(PtyPeer, LineSettingsAndHandshakingReadBack)
+{
+    CLQSerial port;
+    ASSERT_EQ(port.Open("COM7"), 0);
+    struct Case
+    {
+        CLQSerial::EBaudrate baud;
+        CLQSerial::EDataBits bits;
+        CLQSerial::EParity parity;
+        CLQSerial::EStopBits stop;
+    };
+    for (const Case& c :
+         {Case{CLQSerial::EBaud9600, CLQSerial::EData8, CLQSerial::EParNone, CLQSerial::EStop1},
+          Case{CLQSerial::EBaud9600, CLQSerial::EData7, CLQSerial::EParEven, CLQSerial::EStop1},
+          Case{CLQSerial::EBaud115200, CLQSerial::EData8, CLQSerial::EParOdd, CLQSerial::EStop2}}) {
+        ASSERT_EQ(port.Setup(c.baud, c.bits, c.parity, c.stop), 0);
+        EXPECT_EQ(port.GetBaudrate(), c.baud);
+        EXPECT_EQ(port.GetDataBits(), c.bits);
+        EXPECT_EQ(port.GetParity(), c.parity);
+        EXPECT_EQ(port.GetStopBits(), c.stop);
+    }
+    EXPECT_EQ(port.Setup(static_cast<CLQSerial::EBaudrate>(12345)), LONG(ERROR_INVALID_PARAMETER));
+    EXPECT_EQ(port.Setup(CLQSerial::EBaud9600, CLQSerial::EData8, CLQSerial::EParNone, CLQSerial::EStop1_5),
+              LONG(ERROR_INVALID_PARAMETER));
+
+    ASSERT_EQ(port.SetupHandshaking(CLQSerial::EHandshakeSoftware), 0);
+    EXPECT_EQ(port.SetupHandshaking(static_cast<CLQSerial::EHandshake>(3)), LONG(E_INVALIDARG));
+    EXPECT_EQ(port.GetHandshaking(), CLQSerial::EHandshakeSoftware);
+    ASSERT_EQ(port.SetupHandshaking(CLQSerial::EHandshakeHardware), 0);
+    EXPECT_EQ(port.GetHandshaking(), CLQSerial::EHandshakeHardware);
+    ASSERT_EQ(port.SetupHandshaking(CLQSerial::EHandshakeOff), 0);
+    EXPECT_EQ(port.GetHandshaking(), CLQSerial::EHandshakeOff);
+    EXPECT_EQ(port.SetupReadTimeouts(static_cast<CLQSerial::EReadTimeout>(2)), LONG(E_INVALIDARG));
+
+    ASSERT_EQ(port.SetEventChar('\n'), 0);
+    EXPECT_EQ(port.GetEventChar(), '\n');
+    EXPECT_EQ(port.GetEventMask(), DWORD(EV_RXCHAR | EV_BREAK | EV_ERR | EV_RXFLAG));
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(port.Break(), 0);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 95ms);
+    EXPECT_EQ(port.Purge(), 0);
+    EXPECT_EQ(port.GetError(), CLQSerial::EErrorNone);
+}
+
+// A device whose callback reads what arrived, as the device layer's callbacks do.
+struct Received
+{
+    CLQSerialDevice* device = nullptr;
+    std::atomic<int> calls{0};
+    std::atomic<UINT> message{0};
+    std::atomic<UINT> wParam{0};
+    std::atomic<LONG> lParam{-1};
+    std::atomic<bool> inCallback{false};
+    std::atomic<int> delayMs{0};
+    std::string bytes;
+    std::mutex mutex;
+};
+
+LONG CALLBACK onSerial(void* context, UINT message, UINT wParam, LONG lParam)
+{
+    auto* r = static_cast<Received*>(context);
+    r->inCallback = true;
+    r->message = message;
+    r->wParam = wParam;
+    r->lParam = lParam;
+    char buf[64];
+    DWORD got = 0;
+    if (r->device->Read(buf, sizeof buf, &got) == 0 && got) {
+        std::lock_guard lock(r->mutex);
+        r->bytes.append(buf, got);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(r->delayMs.load()));
+    r->calls.fetch_add(1);
+    r->inCallback = false;
+    return 0;
+}
+
+template <class Pred> bool waitFor(Pred pred)
+{
+    const auto end = std::chrono::steady_clock::now() + 3s;
+    while (!pred() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(1ms);
+    return pred();
+}
+
+TEST_F(PtyPeer, ArrivingBytesReachTheCallbackAsSerialEventMessages)
+{
+    Received r;
+    CLQSerialDevice device;
+    r.device = &device;
+    device.m_strPort = "COM7";
+    device.m_eBaudrate = CLQSerial::EBaud19200;
+    EXPECT_EQ(device.SendMessage(1, 2, 3), 0); // no callback yet
+    device.SetCallback(&r, &onSerial);
+    ASSERT_EQ(device.Open(), 0);
+    EXPECT_EQ(device.GetBaudrate(), CLQSerial::EBaud19200);
+    EXPECT_EQ(device.Open(), LONG(ERROR_ALREADY_INITIALIZED));
+
+    send("Z");
+    ASSERT_TRUE(waitFor([&] { return r.calls.load() > 0; }));
+    EXPECT_EQ(r.message.load(), UINT(LQMSG_SERIAL_EVENT));
+    EXPECT_TRUE(LOWORD(r.wParam.load()) & EV_RXCHAR);
+    EXPECT_EQ(HIWORD(r.wParam.load()), 0);
+    EXPECT_EQ(r.lParam.load(), 0);
+    send("12345");
+    ASSERT_TRUE(waitFor([&] {
+        std::lock_guard lock(r.mutex);
+        return r.bytes == "Z12345";
+    }));
+
+    // Close waits for a callback in progress; nothing runs on the port afterwards.
+    r.delayMs = 200;
+    send("slow");
+    ASSERT_TRUE(waitFor([&] { return r.inCallback.load(); }));
+    device.Close();
+    EXPECT_FALSE(r.inCallback.load());
+    const int calls = r.calls.load();
+    send("after");
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(r.calls.load(), calls);
+    EXPECT_FALSE(device.IsOpen());
+
+    r.delayMs = 0;
+    ASSERT_EQ(device.Open(), 0); // the callback stays registered across Close
+    send("again");
+    EXPECT_TRUE(waitFor([&] { return r.calls.load() > calls; }));
+}
+
+TEST_F(PtyPeer, DestroyingADeviceWhileBytesFlowIsSafe)
+{
+    for (int round = 0; round < 20; ++round) {
+        Received r;
+        auto* device = new CLQSerialDevice;
+        r.device = device;
+        device->m_strPort = "COM7";
+        device->SetCallback(&r, &onSerial);
+        ASSERT_EQ(device->Open(), 0);
+        send("x");
+        if (round % 2)
+            waitFor([&] { return r.calls.load() > 0; });
+        delete device;
+    }
+}
+
+TEST_F(PtyPeer, RefusedSettingsCloseTheDeviceAgain)
+{
+    CLQSerialDevice device;
+    device.m_strPort = "COM7";
+    device.m_eDataBits = static_cast<CLQSerial::EDataBits>(9);
+    EXPECT_EQ(device.Open(), LONG(ERROR_INVALID_PARAMETER));
+    EXPECT_FALSE(device.IsOpen());
+    EXPECT_EQ(CLQSerial::CheckPort("COM7"), CLQSerial::EPortAvailable);
+
+    device.m_strPort = "COM200";
+    device.m_eDataBits = CLQSerial::EData8;
+    EXPECT_EQ(device.Open(), LONG(ERROR_FILE_NOT_FOUND));
+}
+
+} // namespace

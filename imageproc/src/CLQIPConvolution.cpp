@@ -1,0 +1,802 @@
+#include "CLQIPConvolution.h"
+
+#include "LQIPNeighborhood.h"
+#include "LQIPRowBands.h"
+
+#include <CLQGImage.h>
+#include <CLQImage.h>
+
+#include <mfc/CRect.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using i128 = __int128;
+
+struct Tap
+{
+    int row;
+    int col;
+    int weight;
+};
+
+struct KernelJob
+{
+    const CLQImageBase* src;
+    CLQImageBase* dst;
+    const CLQGImage* mask;
+    const int* kernel;
+    int width, height, divisor, offset;
+    // Processed pixels: [x0, x1) x [y0, y1).
+    int x0, x1, y0, y1;
+};
+
+std::vector<Tap> nonzeroTaps(const KernelJob& j)
+{
+    std::vector<Tap> taps;
+    for (int r = 0; r < j.height; ++r)
+        for (int c = 0; c < j.width; ++c)
+            if (j.kernel[r * j.width + c] != 0)
+                taps.push_back({r, c, j.kernel[r * j.width + c]});
+    return taps;
+}
+
+// |sum| / divisor + offset, saturated to [0, maxValue]; the offset may be negative, so 0 bounds it too.
+inline long long grayValue(i128 sum, int divisor, int offset, long long maxValue)
+{
+    i128 v = sum < 0 ? -sum : sum;
+    if (divisor != 0)
+        v /= divisor;
+    v += offset;
+    return static_cast<long long>(std::clamp<i128>(v, 0, maxValue));
+}
+
+// 8-bit gray: one accumulator row per output row, one pass per nonzero weight (vectorisable), then a
+// table from |sum| to the byte written.
+template <class Acc>
+void convolveGray8(const KernelJob& j, const std::vector<Tap>& taps, const std::vector<BYTE>* lut)
+{
+    const int n = j.x1 - j.x0;
+    lqip::ForEachRowBand(j.y0, j.y1, n * static_cast<long long>(taps.size() + 1), [&](int ya, int yb) {
+        std::vector<Acc> acc(n);
+        std::vector<BYTE> out(n);
+        for (int y = ya; y < yb; ++y) {
+            std::fill(acc.begin(), acc.end(), Acc(0));
+            for (const Tap& t : taps) {
+                const BYTE* s = j.src->GetLine(y - j.height / 2 + t.row) + (j.x0 - j.width / 2 + t.col);
+                const Acc w = static_cast<Acc>(t.weight);
+                Acc* a = acc.data();
+                for (int i = 0; i < n; ++i)
+                    a[i] = static_cast<Acc>(a[i] + w * s[i]);
+            }
+            if (lut) {
+                const BYTE* l = lut->data();
+                for (int i = 0; i < n; ++i)
+                    out[i] = l[acc[i] < 0 ? -acc[i] : acc[i]];
+            } else {
+                for (int i = 0; i < n; ++i)
+                    out[i] = static_cast<BYTE>(grayValue(acc[i], j.divisor, j.offset, 255));
+            }
+            const BYTE* m = j.mask->GetLine(y) + j.x0;
+            BYTE* d = j.dst->GetLine(y) + j.x0;
+            for (int i = 0; i < n; ++i)
+                d[i] = m[i] ? out[i] : d[i];
+        }
+    });
+}
+
+// The other gray formats: an exact wide sum per pixel.
+template <class T, class Out>
+void convolveGrayWide(const KernelJob& j, const std::vector<Tap>& taps, long long maxValue)
+{
+    lqip::ForEachRowBand(
+        j.y0, j.y1, (j.x1 - j.x0) * static_cast<long long>(taps.size() + 1), [&](int ya, int yb) {
+            for (int y = ya; y < yb; ++y) {
+                const BYTE* m = j.mask->GetLine(y);
+                Out* d = reinterpret_cast<Out*>(j.dst->GetLine(y));
+                for (int x = j.x0; x < j.x1; ++x) {
+                    if (!m[x])
+                        continue;
+                    i128 sum = 0;
+                    for (const Tap& t : taps) {
+                        T v;
+                        std::memcpy(&v,
+                                    j.src->GetLine(y - j.height / 2 + t.row) +
+                                        static_cast<std::size_t>(x - j.width / 2 + t.col) * sizeof(T),
+                                    sizeof(T));
+                        sum += static_cast<i128>(v) * t.weight;
+                    }
+                    const Out o = static_cast<Out>(grayValue(sum, j.divisor, j.offset, maxValue));
+                    std::memcpy(d + x, &o, sizeof(Out));
+                }
+            }
+        });
+}
+
+void convolveFloat(const KernelJob& j, const std::vector<Tap>& taps)
+{
+    for (int y = j.y0; y < j.y1; ++y) {
+        const BYTE* m = j.mask->GetLine(y);
+        BYTE* d = j.dst->GetLine(y);
+        for (int x = j.x0; x < j.x1; ++x) {
+            if (!m[x])
+                continue;
+            float sum = 0.0f;
+            for (const Tap& t : taps) {
+                float v;
+                std::memcpy(&v,
+                            j.src->GetLine(y - j.height / 2 + t.row) +
+                                static_cast<std::size_t>(x - j.width / 2 + t.col) * 4,
+                            4);
+                sum += v * static_cast<float>(t.weight);
+            }
+            float v = std::fabs(sum);
+            if (j.divisor != 0)
+                v /= static_cast<float>(j.divisor);
+            v += static_cast<float>(j.offset);
+            v = std::min(v, 65535.0f);
+            std::memcpy(d + static_cast<std::size_t>(x) * 4, &v, 4);
+        }
+    }
+}
+
+// Four channels, each its own signed sum, rounded half to even, saturated; no absolute value.
+template <class T, class Real>
+void convolveChannels4(const KernelJob& j, const std::vector<Tap>& taps, Real maxValue)
+{
+    lqip::ForEachRowBand(
+        j.y0, j.y1, (j.x1 - j.x0) * static_cast<long long>(taps.size() + 1) * 4, [&](int ya, int yb) {
+            for (int y = ya; y < yb; ++y) {
+                const BYTE* m = j.mask->GetLine(y);
+                BYTE* d = j.dst->GetLine(y);
+                for (int x = j.x0; x < j.x1; ++x) {
+                    if (!m[x])
+                        continue;
+                    Real sum[4] = {0, 0, 0, 0};
+                    for (const Tap& t : taps) {
+                        T px[4];
+                        std::memcpy(px,
+                                    j.src->GetLine(y - j.height / 2 + t.row) +
+                                        static_cast<std::size_t>(x - j.width / 2 + t.col) * sizeof(px),
+                                    sizeof(px));
+                        for (int c = 0; c < 4; ++c)
+                            sum[c] += static_cast<Real>(px[c]) * static_cast<Real>(t.weight);
+                    }
+                    T out[4];
+                    for (int c = 0; c < 4; ++c) {
+                        Real v = sum[c];
+                        if (j.divisor != 0)
+                            v /= static_cast<Real>(j.divisor);
+                        v = std::nearbyint(v) + static_cast<Real>(j.offset);
+                        out[c] = static_cast<T>(std::clamp<Real>(v, 0, maxValue));
+                    }
+                    std::memcpy(d + static_cast<std::size_t>(x) * sizeof(out), out, sizeof(out));
+                }
+            }
+        });
+}
+
+// 32-bit colour as rows of interleaved bytes: the same float sums, tap by tap in the same order, over
+// whole rows, so that the passes vectorise.
+void convolveBgra32(const KernelJob& j, const std::vector<Tap>& taps)
+{
+    const int n = (j.x1 - j.x0) * 4;
+    double absWeights = 0;
+    for (const Tap& t : taps)
+        absWeights += std::fabs(static_cast<double>(t.weight));
+    const double largest =
+        255.0 * absWeights / (j.divisor != 0 ? std::fabs(static_cast<double>(j.divisor)) : 1.0);
+    if (largest >= (1 << 22)) {
+        convolveChannels4<uint8_t, float>(j, taps, 255.0f);
+        return;
+    }
+    const float divisor = static_cast<float>(j.divisor), offset = static_cast<float>(j.offset);
+    lqip::ForEachRowBand(
+        j.y0, j.y1, (j.x1 - j.x0) * static_cast<long long>(taps.size() + 1) * 4, [&](int ya, int yb) {
+            std::vector<float> acc(n);
+            std::vector<BYTE> out(n);
+            for (int y = ya; y < yb; ++y) {
+                std::fill(acc.begin(), acc.end(), 0.0f);
+                for (const Tap& t : taps) {
+                    const BYTE* s = j.src->GetLine(y - j.height / 2 + t.row) +
+                                    static_cast<std::size_t>(j.x0 - j.width / 2 + t.col) * 4;
+                    const float w = static_cast<float>(t.weight);
+                    float* a = acc.data();
+                    for (int i = 0; i < n; ++i)
+                        a[i] += static_cast<float>(s[i]) * w;
+                }
+                // Below 2^22, adding and removing 1.5 x 2^23 rounds half to even.
+                constexpr float kRound = 12582912.0f;
+                for (int i = 0; i < n; ++i) {
+                    float v = acc[i];
+                    if (j.divisor != 0)
+                        v /= divisor;
+                    v = (v + kRound) - kRound;
+                    v += offset;
+                    out[i] = static_cast<BYTE>(std::clamp(v, 0.0f, 255.0f));
+                }
+                const BYTE* m = j.mask->GetLine(y);
+                BYTE* d = j.dst->GetLine(y) + static_cast<std::size_t>(j.x0) * 4;
+                for (int x = 0; x < j.x1 - j.x0; ++x)
+                    if (m[j.x0 + x])
+                        std::memcpy(d + static_cast<std::size_t>(x) * 4, out.data() + x * 4, 4);
+            }
+        });
+}
+
+void runKernel(const KernelJob& j)
+{
+    if (j.x0 >= j.x1 || j.y0 >= j.y1)
+        return;
+    const std::vector<Tap> taps = nonzeroTaps(j);
+    switch (j.src->GetDataFormat()) {
+    case LQIDF_GRAY8: {
+        long long absWeights = 0;
+        for (const Tap& t : taps)
+            absWeights += std::llabs(static_cast<long long>(t.weight));
+        const long long maxAbs = absWeights * 255;
+        if (maxAbs > INT32_MAX) {
+            convolveGrayWide<BYTE, BYTE>(j, taps, 255);
+            break;
+        }
+        std::vector<BYTE> lut;
+        if (maxAbs <= (1 << 20)) {
+            lut.resize(static_cast<std::size_t>(maxAbs) + 1);
+            for (long long v = 0; v <= maxAbs; ++v)
+                lut[v] = static_cast<BYTE>(grayValue(v, j.divisor, j.offset, 255));
+        }
+        const std::vector<BYTE>* table = lut.empty() ? nullptr : &lut;
+        if (maxAbs <= INT16_MAX)
+            convolveGray8<int16_t>(j, taps, table);
+        else
+            convolveGray8<int32_t>(j, taps, table);
+        break;
+    }
+    case LQIDF_GRAY16:
+        convolveGrayWide<uint16_t, uint16_t>(j, taps, 65535);
+        break;
+    case LQIDF_GRAY32:
+        convolveGrayWide<uint32_t, uint32_t>(j, taps, 65535);
+        break;
+    case LQIDF_FLOAT32:
+        convolveFloat(j, taps);
+        break;
+    case LQIDF_BGRA32:
+        convolveBgra32(j, taps);
+        break;
+    case LQIDF_BGRA64:
+        convolveChannels4<uint16_t, double>(j, taps, 65535.0);
+        break;
+    default:
+        break;
+    }
+}
+
+KernelJob makeJob(const CLQImageBase& src, CLQImageBase& dst, const CRect& r, const CLQGImage& mask,
+                  const int* kernel, int width, int height, int divisor, int offset)
+{
+    KernelJob j{&src, &dst, &mask, kernel, width, height, divisor, offset, 0, 0, 0, 0};
+    j.x0 = std::max<int>(r.left, width / 2);
+    j.x1 = r.right - (width - width / 2);
+    j.y0 = std::max<int>(r.top, height / 2);
+    j.y1 = r.bottom - (height - height / 2);
+    return j;
+}
+
+// ---- neighbourhood filters ----
+
+enum class Hood
+{
+    Mean,
+    Median,
+    Diff,
+    DiffMax,
+    DiffMinMax
+};
+
+// Per-channel filters on interleaved bytes: element i of a padded row belongs to the channel i % bpp, and
+// the window column c is element i + c * bpp.
+struct RowCtx
+{
+    const lqip::PaddedBand* band;
+    int y;     // output row
+    int n;     // window size
+    int bpp;   // bytes per pixel
+    int count; // bytes of the output row
+};
+
+template <int N> void meanRow(const RowCtx& c, std::vector<uint32_t>& col, BYTE* out)
+{
+    const int n = N > 0 ? N : c.n;
+    const int reach = c.count + (n - 1) * c.bpp;
+    std::fill(col.begin(), col.begin() + reach, 0u);
+    for (int r = 0; r < n; ++r) {
+        const BYTE* s = c.band->Row(c.y - n / 2 + r);
+        for (int i = 0; i < reach; ++i)
+            col[i] += s[i];
+    }
+    const uint32_t area = static_cast<uint32_t>(n) * static_cast<uint32_t>(n);
+    for (int i = 0; i < c.count; ++i) {
+        uint32_t s = 0;
+        for (int k = 0; k < n; ++k)
+            s += col[i + k * c.bpp];
+        out[i] = static_cast<BYTE>(N > 0 ? s / (N * N) : s / area);
+    }
+}
+
+// 16-bit sums for the common small windows: exact (255 x 25 fits) and twice as wide per vector.
+template <int N> void meanRowSmall(const RowCtx& c, std::vector<uint16_t>& col, BYTE* out)
+{
+    const int reach = c.count + (N - 1) * c.bpp;
+    const BYTE* rows[N];
+    for (int r = 0; r < N; ++r)
+        rows[r] = c.band->Row(c.y - N / 2 + r);
+    uint16_t* cl = col.data();
+    for (int i = 0; i < reach; ++i) {
+        uint16_t s = 0;
+        for (int r = 0; r < N; ++r)
+            s = static_cast<uint16_t>(s + rows[r][i]);
+        cl[i] = s;
+    }
+    const int b = c.bpp;
+    for (int i = 0; i < c.count; ++i) {
+        uint16_t s = 0;
+        for (int k = 0; k < N; ++k)
+            s = static_cast<uint16_t>(s + cl[i + k * b]);
+        out[i] = static_cast<BYTE>(s / (N * N));
+    }
+}
+
+void minMaxRow(const RowCtx& c, std::vector<BYTE>& lo, std::vector<BYTE>& hi, BYTE* mn, BYTE* mx)
+{
+    const int n = c.n;
+    const int reach = c.count + (n - 1) * c.bpp;
+    const BYTE* s0 = c.band->Row(c.y - n / 2);
+    std::memcpy(lo.data(), s0, reach);
+    std::memcpy(hi.data(), s0, reach);
+    for (int r = 1; r < n; ++r) {
+        const BYTE* s = c.band->Row(c.y - n / 2 + r);
+        BYTE* l = lo.data();
+        BYTE* h = hi.data();
+        for (int i = 0; i < reach; ++i) {
+            l[i] = std::min(l[i], s[i]);
+            h[i] = std::max(h[i], s[i]);
+        }
+    }
+    std::memcpy(mn, lo.data(), c.count);
+    std::memcpy(mx, hi.data(), c.count);
+    for (int k = 1; k < n; ++k) {
+        const BYTE* l = lo.data() + k * c.bpp;
+        const BYTE* h = hi.data() + k * c.bpp;
+        for (int i = 0; i < c.count; ++i) {
+            mn[i] = std::min(mn[i], l[i]);
+            mx[i] = std::max(mx[i], h[i]);
+        }
+    }
+}
+
+void diffRow(const RowCtx& c, std::vector<uint32_t>& acc, BYTE* out)
+{
+    const int n = c.n;
+    const BYTE* centre = c.band->Row(c.y) + (n / 2) * c.bpp;
+    std::fill(acc.begin(), acc.begin() + c.count, 0u);
+    for (int r = 0; r < n; ++r) {
+        const BYTE* s = c.band->Row(c.y - n / 2 + r);
+        for (int k = 0; k < n; ++k) {
+            const BYTE* p = s + k * c.bpp;
+            for (int i = 0; i < c.count; ++i)
+                acc[i] += static_cast<uint32_t>(std::abs(p[i] - centre[i]));
+        }
+    }
+    const uint32_t area = static_cast<uint32_t>(n) * static_cast<uint32_t>(n);
+    for (int i = 0; i < c.count; ++i)
+        out[i] = static_cast<BYTE>(acc[i] / area);
+}
+
+inline void sort2(BYTE& a, BYTE& b)
+{
+    const BYTE t = std::min(a, b);
+    b = std::max(a, b);
+    a = t;
+}
+
+template <class T> inline void sortPair(T& a, T& b)
+{
+    const T t = std::min(a, b);
+    b = std::max(a, b);
+    a = t;
+}
+
+// Middle of nine values by the 19-exchange selection network.
+template <class T> inline T median9(T* p)
+{
+    sortPair(p[1], p[2]);
+    sortPair(p[4], p[5]);
+    sortPair(p[7], p[8]);
+    sortPair(p[0], p[1]);
+    sortPair(p[3], p[4]);
+    sortPair(p[6], p[7]);
+    sortPair(p[1], p[2]);
+    sortPair(p[4], p[5]);
+    sortPair(p[7], p[8]);
+    p[3] = std::max(p[0], p[3]);
+    p[5] = std::min(p[5], p[8]);
+    sortPair(p[4], p[7]);
+    p[6] = std::max(p[3], p[6]);
+    p[4] = std::max(p[1], p[4]);
+    p[2] = std::min(p[2], p[5]);
+    p[4] = std::min(p[4], p[7]);
+    sortPair(p[4], p[2]);
+    p[4] = std::max(p[6], p[4]);
+    return std::min(p[4], p[2]);
+}
+
+// Middle of nine values per element, by the usual 19-exchange selection network (min/max only).
+void median3Gray(const RowCtx& c, BYTE* out)
+{
+    const BYTE* r0 = c.band->Row(c.y - 1);
+    const BYTE* r1 = c.band->Row(c.y);
+    const BYTE* r2 = c.band->Row(c.y + 1);
+    for (int i = 0; i < c.count; ++i) {
+        BYTE p0 = r0[i], p1 = r0[i + 1], p2 = r0[i + 2];
+        BYTE p3 = r1[i], p4 = r1[i + 1], p5 = r1[i + 2];
+        BYTE p6 = r2[i], p7 = r2[i + 1], p8 = r2[i + 2];
+        sort2(p1, p2);
+        sort2(p4, p5);
+        sort2(p7, p8);
+        sort2(p0, p1);
+        sort2(p3, p4);
+        sort2(p6, p7);
+        sort2(p1, p2);
+        sort2(p4, p5);
+        sort2(p7, p8);
+        p3 = std::max(p0, p3);
+        p5 = std::min(p5, p8);
+        sort2(p4, p7);
+        p6 = std::max(p3, p6);
+        p4 = std::max(p1, p4);
+        p2 = std::min(p2, p5);
+        p4 = std::min(p4, p7);
+        sort2(p4, p2);
+        p4 = std::max(p6, p4);
+        out[i] = std::min(p4, p2);
+    }
+}
+
+void medianGray(const RowCtx& c, std::vector<BYTE>& win, BYTE* out)
+{
+    const int n = c.n;
+    const int mid = n * n / 2;
+    for (int i = 0; i < c.count; ++i) {
+        int k = 0;
+        for (int r = 0; r < n; ++r) {
+            const BYTE* s = c.band->Row(c.y - n / 2 + r) + i;
+            for (int q = 0; q < n; ++q)
+                win[k++] = s[q];
+        }
+        std::nth_element(win.begin(), win.begin() + mid, win.begin() + k);
+        out[i] = win[mid];
+    }
+}
+
+inline int luma(const BYTE* p) { return (307 * p[2] + 604 * p[1] + 113 * p[0]) >> 10; }
+
+// Colour median: the pixel of middle luminance; equal luminances keep the window order (row by row), as
+// a stable sort would.
+void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lumaRows, int lumaRow0,
+                  std::vector<uint64_t>& keys, BYTE* out)
+{
+    const int n = c.n;
+    const int area = n * n;
+    const int mid = area / 2;
+    const int pixels = c.count / c.bpp;
+    if (n == 3) {
+        // Keys luminance x 16 + window index are distinct, so the middle key names one pixel.
+        const uint16_t* l0 = lumaRows[c.y - 1 - lumaRow0].data();
+        const uint16_t* l1 = lumaRows[c.y - lumaRow0].data();
+        const uint16_t* l2 = lumaRows[c.y + 1 - lumaRow0].data();
+        for (int x = 0; x < pixels; ++x) {
+            uint32_t k[9] = {l0[x] * 16u + 0, l0[x + 1] * 16u + 1, l0[x + 2] * 16u + 2,
+                             l1[x] * 16u + 3, l1[x + 1] * 16u + 4, l1[x + 2] * 16u + 5,
+                             l2[x] * 16u + 6, l2[x + 1] * 16u + 7, l2[x + 2] * 16u + 8};
+            const int pick = static_cast<int>(median9(k) & 15u);
+            const BYTE* s = c.band->Row(c.y - 1 + pick / 3) + static_cast<std::size_t>(x + pick % 3) * c.bpp;
+            std::memcpy(out + static_cast<std::size_t>(x) * c.bpp, s, c.bpp);
+        }
+        return;
+    }
+    for (int x = 0; x < pixels; ++x) {
+        int k = 0;
+        for (int r = 0; r < n; ++r) {
+            const uint16_t* l = lumaRows[c.y - n / 2 + r - lumaRow0].data() + x;
+            for (int q = 0; q < n; ++q, ++k)
+                keys[k] = (static_cast<uint64_t>(l[q]) << 32) | static_cast<uint32_t>(k);
+        }
+        std::nth_element(keys.begin(), keys.begin() + mid, keys.begin() + area);
+        const int pick = static_cast<int>(keys[mid] & 0xffffffffu);
+        const BYTE* s = c.band->Row(c.y - n / 2 + pick / n) + static_cast<std::size_t>(x + pick % n) * c.bpp;
+        std::memcpy(out + static_cast<std::size_t>(x) * c.bpp, s, c.bpp);
+    }
+}
+
+int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQGImage& mask, int n,
+            Hood kind)
+{
+    const int format = srcImage->GetDataFormat();
+    if (format != LQIDF_GRAY8 && format != LQIDF_BGR24 && format != LQIDF_BGRA32)
+        return 1;
+    if (rect.IsRectEmpty())
+        return 1;
+    std::unique_ptr<CLQImageBase> hold;
+    const CLQImageBase& src = lqip::StableSource(*srcImage, *dstImage, hold);
+    const int bpp = src.GetByteCount();
+    const int before = n / 2, after = n - 1 - n / 2;
+    const int count = rect.Width() * bpp;
+    const int x0 = rect.left;
+
+    lqip::ForEachRowBand(
+        rect.top, rect.bottom, static_cast<long long>(rect.Width()) * n, [&](int ya, int yb) {
+            const lqip::PaddedBand band(src, rect, ya, yb, before, after);
+            const int reach = count + (n - 1) * bpp;
+            std::vector<BYTE> out(count), out2(count), lo(reach), hi(reach),
+                win(static_cast<std::size_t>(n) * n);
+            std::vector<uint32_t> acc32(reach);
+            std::vector<uint16_t> acc16(reach);
+            std::vector<uint64_t> keys(static_cast<std::size_t>(n) * n);
+            std::vector<std::vector<uint16_t>> lumaRows;
+            const bool colourMedian = kind == Hood::Median && bpp > 1;
+            if (colourMedian) {
+                for (int y = ya - before; y < yb + after; ++y) {
+                    const BYTE* s = band.Row(y);
+                    std::vector<uint16_t> l(band.Cols());
+                    for (int i = 0; i < band.Cols(); ++i)
+                        l[i] = static_cast<uint16_t>(luma(s + static_cast<std::size_t>(i) * bpp));
+                    lumaRows.push_back(std::move(l));
+                }
+            }
+            for (int y = ya; y < yb; ++y) {
+                const RowCtx c{&band, y, n, bpp, count};
+                switch (kind) {
+                case Hood::Mean:
+                    if (n == 3)
+                        meanRowSmall<3>(c, acc16, out.data());
+                    else if (n == 5)
+                        meanRowSmall<5>(c, acc16, out.data());
+                    else
+                        meanRow<0>(c, acc32, out.data());
+                    break;
+                case Hood::Median:
+                    if (colourMedian)
+                        medianColour(c, lumaRows, ya - before, keys, out.data());
+                    else if (n == 3)
+                        median3Gray(c, out.data());
+                    else
+                        medianGray(c, win, out.data());
+                    break;
+                case Hood::Diff:
+                    diffRow(c, acc32, out.data());
+                    break;
+                case Hood::DiffMax: {
+                    minMaxRow(c, lo, hi, out.data(), out2.data());
+                    const BYTE* centre = band.Row(y) + before * bpp;
+                    for (int i = 0; i < count; ++i)
+                        out[i] = std::max<BYTE>(out2[i] - centre[i], centre[i] - out[i]);
+                    break;
+                }
+                case Hood::DiffMinMax:
+                    minMaxRow(c, lo, hi, out.data(), out2.data());
+                    for (int i = 0; i < count; ++i)
+                        out[i] = static_cast<BYTE>(out2[i] - out[i]);
+                    break;
+                }
+                // The fourth byte of a 32-bit pixel is not a colour channel: only the median keeps it.
+                if (bpp == 4 && kind != Hood::Median)
+                    for (int i = 3; i < count; i += 4)
+                        out[i] = 0;
+                const BYTE* m = mask.GetLine(y) + x0;
+                BYTE* d = dstImage->GetLine(y) + static_cast<std::size_t>(x0) * bpp;
+                if (bpp == 1) {
+                    for (int i = 0; i < count; ++i)
+                        d[i] = m[i] ? out[i] : d[i];
+                } else {
+                    for (int x = 0; x < rect.Width(); ++x)
+                        if (m[x])
+                            std::memcpy(d + static_cast<std::size_t>(x) * bpp, out.data() + x * bpp, bpp);
+                }
+            }
+        });
+    return 1;
+}
+
+constexpr int kEmboss[] = {0, 0, -1, 0, 0, 0, 1, 0, 0};
+constexpr int kGauss3[] = {1, 2, 1, 2, 4, 2, 1, 2, 1};
+constexpr int kGauss5[] = {0, 1, 2, 1, 0, 1, 3, 4, 3, 1, 2, 4, 8, 4, 2, 1, 3, 4, 3, 1, 0, 1, 2, 1, 0};
+constexpr int kSmooth[] = {1, 1, 1, 1, 8, 1, 1, 1, 1};
+constexpr int kSharpen[] = {-1, -1, -1, -1, 15, -1, -1, -1, -1};
+constexpr int kOnes3[] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+constexpr int kOnes5[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+constexpr int kLaplace3[] = {-1, -1, -1, -1, 8, -1, -1, -1, -1};
+constexpr int kLaplace5[] = {0, -1, -1, -1, 0, -1, -1, 3, -1, -1, -1, 3, 4,
+                             3, -1, -1, -1, 3, -1, -1, 0, -1, -1, -1, 0};
+constexpr int kLaplace5N[] = {0, 1, 1, 1, 0, 1, 1, -3, 1, 1, 1, -3, -4, -3, 1, 1, 1, -3, 1, 1, 0, 1, 1, 1, 0};
+constexpr int kLaplace3N[] = {1, 1, 1, 1, -8, 1, 1, 1, 1};
+constexpr int kRoberts1[] = {0, 1, -1, 0};
+constexpr int kRoberts2[] = {1, 0, 0, -1};
+constexpr int kDiagonal[] = {0, 1, 0, 1, 0, -1, 0, -1, 0};
+constexpr int kPrewittH[] = {1, 1, 1, 0, 0, 0, -1, -1, -1};
+constexpr int kPrewittV[] = {-1, 0, 1, -1, 0, 1, -1, 0, 1};
+constexpr int kDiagonal2[] = {0, 2, 0, 2, 0, -2, 0, -2, 0};
+constexpr int kSobelH[] = {1, 2, 1, 0, 0, 0, -1, -2, -1};
+constexpr int kSobelV[] = {-1, 0, 1, -2, 0, 2, -1, 0, 1};
+constexpr int kLaplace4[] = {0, -1, 0, -1, 4, -1, 0, -1, 0};
+constexpr int kMexicanHat[] = {0,  0, -1, -1, -1, 0,  0,  0,  -2, -3, -3, -3, -2, 0, -1, -3, 5,
+                               5,  5, -3, -1, -1, -3, 5,  16, 5,  -3, -1, -1, -3, 5, 5,  5,  -3,
+                               -1, 0, -2, -3, -3, -3, -2, 0,  0,  0,  -1, -1, -1, 0, 0};
+
+static_assert(std::size(kGauss5) == 25 && std::size(kLaplace5) == 25 && std::size(kLaplace5N) == 25);
+static_assert(std::size(kMexicanHat) == 49);
+
+} // namespace
+
+int CLQIPConvolution::Convolution(const int* kernel, int width, int height, int divisor, int offset)
+{
+    if (!CheckImage() || !kernel || width < 1 || height < 1)
+        return 0;
+    CLQImage* src = GetSrcImage();
+    CLQImage* dst = GetDstImage();
+    std::unique_ptr<CLQImageBase> hold;
+    const CLQImageBase& in = lqip::StableSource(*src, *dst, hold);
+    runKernel(makeJob(in, *dst, *GetAOIRect(), *GetAOIImage(), kernel, width, height, divisor, offset));
+    return 1;
+}
+
+int CLQIPConvolution::Convolution(const int* kernel, int size, int divisor, int offset)
+{
+    return Convolution(kernel, size, size, divisor, offset);
+}
+
+int CLQIPConvolution::Convolution(LQIPFilter code)
+{
+    switch (code) {
+    case 1:
+        return Convolution(kEmboss, 3, 0, 127);
+    case 3:
+        return Convolution(kGauss3, 3, 16, 0);
+    case 4:
+        return Convolution(kGauss5, 5, 52, 0);
+    case 5:
+        return Convolution(kSmooth, 3, 16, 0);
+    case 7:
+        return Convolution(kSharpen, 3, 7, 0);
+    case 9:
+        return Convolution(kOnes3, 3, 9, 0);
+    case 10:
+        return Convolution(kOnes5, 5, 25, 0);
+    case 11:
+        return Convolution(kLaplace3, 3, 0, 0);
+    case 12:
+        return Convolution(kLaplace5, 5, 2, 0);
+    case 13:
+        return Convolution(kLaplace3N, 3, 0, 0);
+    case 14:
+        return Convolution(kLaplace5N, 5, 2, 0);
+    case 50:
+        return Roberts();
+    case 51:
+        return Convolution(kRoberts1, 2, 0, 0);
+    case 52:
+        return Convolution(kRoberts2, 2, 0, 0);
+    case 53:
+        return Convolution(kDiagonal, 3, 0, 0);
+    case 54:
+        return Convolution(kPrewittH, 3, 0, 0);
+    case 55:
+        return Convolution(kPrewittV, 3, 0, 0);
+    case 56:
+        return Convolution(kDiagonal2, 3, 0, 0);
+    case 57:
+        return Convolution(kSobelH, 3, 0, 0);
+    case 58:
+        return Convolution(kSobelV, 3, 0, 0);
+    case 59:
+        return Convolution(kLaplace4, 3, 0, 0);
+    case 60:
+        return Convolution(kMexicanHat, 7, 0, 0);
+    case 101:
+        return Mean(3);
+    case 102:
+        return Median(3);
+    case 103:
+        return Diff(3);
+    case 104:
+        return DiffMax(3);
+    case 105:
+        return DiffMinMax(3);
+    default:
+        return 0;
+    }
+}
+
+namespace {
+
+// Two kernels into zero-filled images of the source's model, then the larger response over the whole
+// rectangle (the mask only limits the two convolutions).
+int edgeMagnitude(CLQImage* src, CLQImage* dst, const CRect& rect, const CLQGImage& mask, const int* k1,
+                  const int* k2, int size)
+{
+    if (src->GetDataFormat() != LQIDF_GRAY8)
+        return 0; // the two responses of other formats are never combined, so they are not computed
+    CLQImage a, b;
+    a.Create(src->GetColorModel(), src->Width(), src->Height(), 1);
+    b.Create(src->GetColorModel(), src->Width(), src->Height(), 1);
+    runKernel(makeJob(*src, a, rect, mask, k1, size, size, 0, 0));
+    runKernel(makeJob(*src, b, rect, mask, k2, size, size, 0, 0));
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        const BYTE* pa = a.GetLine(y);
+        const BYTE* pb = b.GetLine(y);
+        BYTE* d = dst->GetLine(y);
+        for (int x = rect.left; x < rect.right; ++x)
+            d[x] = std::max(pa[x], pb[x]);
+    }
+    return 1;
+}
+
+} // namespace
+
+int CLQIPConvolution::Roberts()
+{
+    if (!CheckImage())
+        return 0;
+    return edgeMagnitude(GetSrcImage(), GetDstImage(), *GetAOIRect(), *GetAOIImage(), kRoberts1, kRoberts2,
+                         2);
+}
+
+int CLQIPConvolution::Sobel()
+{
+    if (!CheckImage())
+        return 0;
+    return edgeMagnitude(GetSrcImage(), GetDstImage(), *GetAOIRect(), *GetAOIImage(), kSobelH, kSobelV, 3);
+}
+
+int CLQIPConvolution::Mean(int n)
+{
+    if (!CheckImage() || n < 1)
+        return 0;
+    return runHood(GetSrcImage(), GetDstImage(), *GetAOIRect(), *GetAOIImage(), n, Hood::Mean);
+}
+
+int CLQIPConvolution::Median(int n)
+{
+    if (!CheckImage() || n < 1)
+        return 0;
+    return runHood(GetSrcImage(), GetDstImage(), *GetAOIRect(), *GetAOIImage(), n, Hood::Median);
+}
+
+int CLQIPConvolution::Diff(int n)
+{
+    if (!CheckImage() || n < 1)
+        return 0;
+    return runHood(GetSrcImage(), GetDstImage(), *GetAOIRect(), *GetAOIImage(), n, Hood::Diff);
+}
+
+int CLQIPConvolution::DiffMax(int n)
+{
+    if (!CheckImage() || n < 1)
+        return 0;
+    return runHood(GetSrcImage(), GetDstImage(), *GetAOIRect(), *GetAOIImage(), n, Hood::DiffMax);
+}
+
+int CLQIPConvolution::DiffMinMax(int n)
+{
+    if (!CheckImage() || n < 1)
+        return 0;
+    return runHood(GetSrcImage(), GetDstImage(), *GetAOIRect(), *GetAOIImage(), n, Hood::DiffMinMax);
+}

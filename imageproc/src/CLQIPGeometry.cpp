@@ -1,0 +1,332 @@
+#include "CLQIPGeometry.h"
+
+#include "LQIPRowBands.h"
+
+#include <CLQImage.h>
+
+#include <mfc/CRect.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+// The image the pixels are read from: the source, or a copy of it when the destination, about to be
+// recreated, is the source itself.
+const CLQImage* readable(CLQImage* src, CLQImage* dst, std::unique_ptr<CLQImage>& hold)
+{
+    if (src != dst)
+        return src;
+    hold = std::make_unique<CLQImage>(*src);
+    return hold.get();
+}
+
+// These operators write every pixel of the result, so a destination that already has the result's model
+// and size is kept (no allocation and zero fill of a frame per call); anything else is made anew.
+bool makeResult(CLQImage& dst, const CLQImage& in, int width, int height)
+{
+    if (&dst != &in && dst.IsCreated() && dst.GetColorModel() == in.GetColorModel() && dst.Width() == width &&
+        dst.Height() == height)
+        return true;
+    return dst.Create(in.GetColorModel(), width, height, 1) != 0;
+}
+
+template <int B> inline void copyPixel(BYTE* d, const BYTE* s) { std::memcpy(d, s, B); }
+
+// Calls fn.template operator()<B>() with the pixel size as a constant, so that pixel copies inline.
+template <class Fn> void withPixelSize(int bpp, Fn&& fn)
+{
+    switch (bpp) {
+    case 1:
+        fn.template operator()<1>();
+        break;
+    case 2:
+        fn.template operator()<2>();
+        break;
+    case 3:
+        fn.template operator()<3>();
+        break;
+    case 4:
+        fn.template operator()<4>();
+        break;
+    case 6:
+        fn.template operator()<6>();
+        break;
+    case 8:
+        fn.template operator()<8>();
+        break;
+    case 12:
+        fn.template operator()<12>();
+        break;
+    default:
+        break;
+    }
+}
+
+// Quarter turns in square tiles, so that the column-wise reads of the source stay in cache.
+void quarterTurn(const CLQImage& in, CLQImage& out, bool clockwise)
+{
+    const int w = in.Width(), h = in.Height();
+    const int W = out.Width(), H = out.Height(); // W = h, H = w
+    withPixelSize(in.GetByteCount(), [&]<int B>() {
+        constexpr int T = 64;
+        lqip::ForEachRowBand(0, (H + T - 1) / T, static_cast<long long>(W) * T, [&](int ta, int tb) {
+            for (int ty = ta * T; ty < std::min(H, tb * T); ty += T) {
+                const int yEnd = std::min(H, ty + T);
+                for (int tx = 0; tx < W; tx += T) {
+                    const int xEnd = std::min(W, tx + T);
+                    for (int y = ty; y < yEnd; ++y) {
+                        BYTE* d = out.GetLine(y);
+                        if (clockwise) {
+                            // (x, y) = source (y, h - 1 - x)
+                            for (int x = tx; x < xEnd; ++x)
+                                copyPixel<B>(d + static_cast<std::size_t>(x) * B,
+                                             in.GetLine(h - 1 - x) + static_cast<std::size_t>(y) * B);
+                        } else {
+                            // (x, y) = source (w - 1 - y, x)
+                            const std::size_t sx = static_cast<std::size_t>(w - 1 - y) * B;
+                            for (int x = tx; x < xEnd; ++x)
+                                copyPixel<B>(d + static_cast<std::size_t>(x) * B, in.GetLine(x) + sx);
+                        }
+                    }
+                }
+            }
+        });
+    });
+}
+
+void mirrorRows(const CLQImage& in, CLQImage& out, bool flip, bool mirror)
+{
+    const int w = in.Width(), h = in.Height();
+    const int bpp = in.GetByteCount();
+    lqip::ForEachRowBand(0, h, w, [&](int ya, int yb) {
+        for (int y = ya; y < yb; ++y) {
+            const BYTE* s = in.GetLine(flip ? h - 1 - y : y);
+            BYTE* d = out.GetLine(y);
+            if (!mirror) {
+                std::memcpy(d, s, static_cast<std::size_t>(w) * bpp);
+                continue;
+            }
+            withPixelSize(bpp, [&]<int B>() {
+                for (int x = 0; x < w; ++x)
+                    copyPixel<B>(d + static_cast<std::size_t>(x) * B,
+                                 s + static_cast<std::size_t>(w - 1 - x) * B);
+            });
+        }
+    });
+}
+
+} // namespace
+
+int CLQIPGeometry::Flip()
+{
+    if (!CheckImage())
+        return 0;
+    std::unique_ptr<CLQImage> hold;
+    const CLQImage* in = readable(GetSrcImage(), GetDstImage(), hold);
+    if (!makeResult(*GetDstImage(), *in, in->Width(), in->Height()))
+        return 0;
+    SetPalette();
+    mirrorRows(*in, *GetDstImage(), true, false);
+    return 1;
+}
+
+int CLQIPGeometry::Mirror()
+{
+    if (!CheckImage())
+        return 0;
+    std::unique_ptr<CLQImage> hold;
+    const CLQImage* in = readable(GetSrcImage(), GetDstImage(), hold);
+    if (!makeResult(*GetDstImage(), *in, in->Width(), in->Height()))
+        return 0;
+    SetPalette();
+    mirrorRows(*in, *GetDstImage(), false, true);
+    return 1;
+}
+
+int CLQIPGeometry::FlipMirror() { return Rotate180(); }
+
+int CLQIPGeometry::Rotate180()
+{
+    if (!CheckImage())
+        return 0;
+    std::unique_ptr<CLQImage> hold;
+    const CLQImage* in = readable(GetSrcImage(), GetDstImage(), hold);
+    if (!makeResult(*GetDstImage(), *in, in->Width(), in->Height()))
+        return 0;
+    SetPalette();
+    mirrorRows(*in, *GetDstImage(), true, true);
+    return 1;
+}
+
+int CLQIPGeometry::Rotate90CW()
+{
+    if (!CheckImage())
+        return 0;
+    std::unique_ptr<CLQImage> hold;
+    const CLQImage* in = readable(GetSrcImage(), GetDstImage(), hold);
+    if (!makeResult(*GetDstImage(), *in, in->Height(), in->Width()))
+        return 0;
+    SetPalette();
+    quarterTurn(*in, *GetDstImage(), true);
+    return 1;
+}
+
+int CLQIPGeometry::Rotate90CCW()
+{
+    if (!CheckImage())
+        return 0;
+    std::unique_ptr<CLQImage> hold;
+    const CLQImage* in = readable(GetSrcImage(), GetDstImage(), hold);
+    if (!makeResult(*GetDstImage(), *in, in->Height(), in->Width()))
+        return 0;
+    SetPalette();
+    quarterTurn(*in, *GetDstImage(), false);
+    return 1;
+}
+
+int CLQIPGeometry::Rotate(double degrees, LQIPInterpolation interpolation)
+{
+    if (interpolation != LQIPI_NEARESTNEIGHBOR)
+        return 0;
+    return Rotate_NearestNeighbor(degrees);
+}
+
+int CLQIPGeometry::Rotate_NearestNeighbor(double degrees)
+{
+    if (!CheckImage() || !std::isfinite(degrees))
+        return 0;
+    CLQImage* src = GetSrcImage();
+    CLQImage* dst = GetDstImage();
+    if (degrees == 0.0) {
+        if (dst != src)
+            *dst = *src;
+        return 1;
+    }
+    // fmod first: a huge angle would take forever to bring into range by steps of 360.
+    double angle = std::fmod(degrees, 360.0);
+    while (angle >= 360.0)
+        angle -= 360.0;
+    while (angle < 0.0)
+        angle += 360.0;
+    const double t = angle * std::numbers::pi * (1.0 / 180.0);
+    const double c = std::cos(t), s = std::sin(t);
+    const int w = src->Width(), h = src->Height();
+    const int W = static_cast<int>(w * std::fabs(c) + h * std::fabs(s));
+    const int H = static_cast<int>(w * std::fabs(s) + h * std::fabs(c));
+    std::unique_ptr<CLQImage> hold;
+    const CLQImage* in = readable(src, dst, hold);
+    if (W < 1 || H < 1 || !dst->Create(in->GetColorModel(), W, H, 1))
+        return 0;
+    SetPalette();
+    const int cx = w / 2, cy = h / 2, dx = (W - w) / 2, dy = (H - h) / 2;
+    const long double lc = c, ls = s;
+    withPixelSize(in->GetByteCount(), [&]<int B>() {
+        lqip::ForEachRowBand(0, H, W, [&](int ya, int yb) {
+            for (int Y = ya; Y < yb; ++Y) {
+                BYTE* d = dst->GetLine(Y);
+                const int y = Y - dy;
+                for (int X = 0; X < W; ++X) {
+                    const int x = X - dx;
+                    // Extended precision: at quarter turns cos is a tiny residue, and in double the
+                    // sum rounds up onto the next whole pixel (2 - 1e-16 becomes 2), shifting the picture.
+                    const long double fx = cx + lc * (x - cx) + ls * (y - cy);
+                    const long double fy = cy + lc * (y - cy) - ls * (x - cx);
+                    // Range test before the conversion: trunc towards zero keeps (-1, 0) at column 0.
+                    if (!(fx > -1.0L && fx < w && fy > -1.0L && fy < h))
+                        continue;
+                    const int xs = static_cast<int>(fx), ys = static_cast<int>(fy);
+                    if (xs < w && ys < h)
+                        copyPixel<B>(d + static_cast<std::size_t>(X) * B,
+                                     in->GetLine(ys) + static_cast<std::size_t>(xs) * B);
+                }
+            }
+        });
+    });
+    return 1;
+}
+
+int CLQIPGeometry::Resize(CSize size, int keepAspect, LQIPInterpolation interpolation)
+{
+    if (interpolation != LQIPI_NEARESTNEIGHBOR)
+        return 0;
+    return Resize_NearestNeighbor(size, keepAspect);
+}
+
+int CLQIPGeometry::Resize(double factor, LQIPInterpolation)
+{
+    if (!CheckImage())
+        return 0;
+    const CRect& r = *GetAOIRect();
+    const double w = std::round(r.Width() * factor), h = std::round(r.Height() * factor);
+    if (!(w >= 1.0 && h >= 1.0 && w <= 1e9 && h <= 1e9))
+        return 0;
+    return Resize_NearestNeighbor(CSize(static_cast<int>(w), static_cast<int>(h)), 0);
+}
+
+int CLQIPGeometry::Resize_NearestNeighbor(CSize size, int keepAspect)
+{
+    if (!CheckImage())
+        return 0;
+    CLQImage* src = GetSrcImage();
+    CLQImage* dst = GetDstImage();
+    const CRect r = *GetAOIRect();
+    if (r.IsRectEmpty())
+        return 0;
+    double W = size.cx, H = size.cy;
+    if (keepAspect) {
+        const double w = src->Width(), h = src->Height();
+        if (w > h)
+            H = std::round(h / w * size.cx);
+        else
+            W = std::round(w / h * size.cy);
+    }
+    if (!(W >= 1.0 && H >= 1.0 && W <= 1e9 && H <= 1e9))
+        return 0;
+    const int dw = static_cast<int>(W), dh = static_cast<int>(H);
+    // Source positions advance by one step per column (row) from the AOI's corner; the clamp only guards
+    // against the sum creeping past the last pixel by rounding.
+    std::vector<int> xs(dw), ys(dh);
+    const double stepX = static_cast<double>(r.Width()) / dw, stepY = static_cast<double>(r.Height()) / dh;
+    double p = r.left;
+    for (int i = 0; i < dw; ++i, p += stepX)
+        xs[i] = std::clamp(static_cast<int>(std::floor(p)), static_cast<int>(r.left),
+                           static_cast<int>(r.right) - 1);
+    p = r.top;
+    for (int i = 0; i < dh; ++i, p += stepY)
+        ys[i] = std::clamp(static_cast<int>(std::floor(p)), static_cast<int>(r.top),
+                           static_cast<int>(r.bottom) - 1);
+
+    std::unique_ptr<CLQImage> hold;
+    const CLQImage* in = readable(src, dst, hold);
+    if (!makeResult(*dst, *in, dw, dh))
+        return 0;
+    SetPalette();
+    withPixelSize(in->GetByteCount(), [&]<int B>() {
+        lqip::ForEachRowBand(0, dh, dw, [&](int ya, int yb) {
+            for (int y = ya; y < yb; ++y) {
+                BYTE* d = dst->GetLine(y);
+                if (y > ya && ys[y] == ys[y - 1]) {
+                    std::memcpy(d, dst->GetLine(y - 1), static_cast<std::size_t>(dw) * B);
+                    continue;
+                }
+                const BYTE* s = in->GetLine(ys[y]);
+                for (int x = 0; x < dw; ++x)
+                    copyPixel<B>(d + static_cast<std::size_t>(x) * B,
+                                 s + static_cast<std::size_t>(xs[x]) * B);
+            }
+        });
+    });
+    return 1;
+}
+
+int CLQIPGeometry::Resize8b(BYTE**, BYTE**, CRect, CRect, LQIPInterpolation) { return 0; }
+int CLQIPGeometry::Resize8b3(BYTE**, BYTE**, CRect, CRect, LQIPInterpolation) { return 0; }
+int CLQIPGeometry::Resize16b(WORD**, WORD**, CRect, CRect, LQIPInterpolation) { return 0; }
+int CLQIPGeometry::Resize32b4(DWORD**, DWORD**, CRect, CRect, LQIPInterpolation) { return 0; }
+int CLQIPGeometry::Resize32bf(float**, float**, CRect, CRect, LQIPInterpolation) { return 0; }
+int CLQIPGeometry::Resize64b4(uint64_t**, uint64_t**, CRect, CRect, LQIPInterpolation) { return 0; }

@@ -1,0 +1,559 @@
+#include "CLQProfile.h"
+
+#include "CLQGImage.h"
+#include "LQPoint.h"
+#include "LQRect.h"
+
+#include <LQCompareFunctions.h>
+#include <lqmath/Geometry2D.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+constexpr LQProfileValue kMaxValue = std::numeric_limits<LQProfileValue>::max();
+constexpr LQProfileValue kMinValue = std::numeric_limits<LQProfileValue>::min();
+
+LQProfileValue clampWide(__int128 v)
+{
+    if (v > kMaxValue)
+        return kMaxValue;
+    if (v < kMinValue)
+        return kMinValue;
+    return static_cast<LQProfileValue>(v);
+}
+
+LQProfileValue difference(LQProfileValue a, LQProfileValue b) { return clampWide(__int128(a) - b); }
+
+LQProfileValue signedSquare(LQProfileValue v)
+{
+    const LQProfileValue sq = clampWide(__int128(v) * v);
+    return v > 0 ? sq : -sq;
+}
+
+void sortAscending(CLQFloatArray& a)
+{
+    if (a.GetSize() > 1)
+        std::qsort(a.GetData(), static_cast<std::size_t>(a.GetSize()), sizeof(float), CompareFLOATAsc);
+}
+
+void append(CLQFloatArray& dst, const CLQFloatArray& src)
+{
+    for (INT_PTR i = 0; i < src.GetSize(); ++i)
+        dst.Add(src[i]);
+}
+
+int roundHalfAway(double v) { return static_cast<int>(std::lround(v)); }
+
+} // namespace
+
+CLQProfile::CLQProfile() { resetStatistics(); }
+
+CLQProfile::~CLQProfile() { Clean(); }
+
+void CLQProfile::resetStatistics()
+{
+    for (auto& perType : m_stats)
+        for (Statistics& s : perType) {
+            s.computed = 0;
+            s.max = kMinValue;
+            s.min = kMaxValue;
+            s.mean = 0;
+            s.variance = 0;
+            s.stdDev = 0;
+        }
+}
+
+void CLQProfile::Clean()
+{
+    m_points.clear();
+    m_points.shrink_to_fit();
+    m_findTypes.clear();
+    m_findTypes.shrink_to_fit();
+    for (auto& perType : m_data)
+        for (auto& d : perType) {
+            d.clear();
+            d.shrink_to_fit();
+        }
+    resetStatistics();
+}
+
+void CLQProfile::setRanges()
+{
+    const int n = m_length;
+    m_startIndex[LQPT_BASE] = 0;
+    m_endIndex[LQPT_BASE] = n;
+    m_startIndex[LQPT_GRADIENT] = 0;
+    m_endIndex[LQPT_GRADIENT] = n - 1;
+    m_startIndex[LQPT_LAPLACIAN] = 1;
+    m_endIndex[LQPT_LAPLACIAN] = n - 1;
+    m_startIndex[LQPT_3RD_DIFF] = 1;
+    m_endIndex[LQPT_3RD_DIFF] = n - 2;
+}
+
+int CLQProfile::CreateData(int n, int)
+{
+    Clean();
+    m_length = std::max(n, 0);
+    m_points.assign(static_cast<std::size_t>(m_length), LQPointF(-1.0f, -1.0f));
+    m_findTypes.assign(static_cast<std::size_t>(m_length), -1);
+    for (auto& perType : m_data)
+        for (auto& d : perType)
+            d.assign(static_cast<std::size_t>(m_length), 0);
+    setRanges();
+    return 1;
+}
+
+int CLQProfile::sampleIndex(float x) const
+{
+    return std::clamp(roundHalfAway(x), 0, std::max(m_length - 1, 0));
+}
+
+void CLQProfile::clipSegment(LQPointF& start, LQPointF& end) const
+{
+    const LQRect r(5, 5, m_image->Width() - 10, m_image->Height() - 10);
+    if (r.PtInRect(LQPoint(start)) && r.PtInRect(LQPoint(end)))
+        return;
+    float m = 0, c = 0;
+    const int form = GetLineEquation(start, end, m, c);
+    if (form <= 0)
+        return;
+    const float left = static_cast<float>(r.X), top = static_cast<float>(r.Y);
+    const float right = static_cast<float>(r.X + r.Width), bottom = static_cast<float>(r.Y + r.Height);
+    // false: a coordinate to move equals the other end's, which ends the clipping.
+    auto clipOne = [&](LQPointF& p, const LQPointF& q) {
+        if (r.PtInRect(LQPoint(p)))
+            return true;
+        if (p.X < left || p.X >= right) {
+            if (p.X == q.X)
+                return false;
+            p.X = p.X < left ? left : right - 1;
+            if (form == LQLF_SLOPE)
+                p.Y = m * p.X + c;
+        }
+        if (p.Y < top || p.Y >= bottom) {
+            if (p.Y == q.Y)
+                return false;
+            p.Y = p.Y < top ? top : bottom - 1;
+            if (form == LQLF_SLOPE && m != 0)
+                p.X = (p.Y - c) / m;
+        }
+        return true;
+    };
+    if (clipOne(start, end))
+        clipOne(end, start);
+}
+
+int CLQProfile::Create(CLQGImage* image, LQPointF start, LQPointF end, CLQProfileInfo* info)
+{
+    if (!image || !image->IsCreated() || image->GetDataFormat() != LQIDF_GRAY8 || !image->GetData())
+        return 0;
+    CLQGImage* previous = m_image;
+    m_image = image;
+    clipSegment(start, end);
+    if (!image->PtInImage(LQPoint(start)) || !image->PtInImage(LQPoint(end))) {
+        m_image = previous;
+        return 0;
+    }
+    if (info) {
+        m_info.Set_General(*info);
+        m_info.Set_Custom(*info);
+    }
+    CreateData(static_cast<int>(std::floor(GetDistance(start, end))));
+    m_start = start;
+    m_end = end;
+    if (m_length <= 0)
+        return 0;
+
+    SetBase(1, 0);
+    const Statistics& raw = m_stats[LQPT_BASE][LQPD_RAW];
+    if (static_cast<float>(raw.max - raw.min) * 0.003921569f < m_info.GetMinGapRatio())
+        return 0;
+    const int width = m_info.GetAutoLineWidth() ? 2 * FindProfileWidth() : m_info.GetLineWidth();
+    SetBase(width, 1);
+
+    const double f = FindSmoothCount();
+    m_smoothCount[LQPT_BASE] = std::max(1, roundHalfAway(f));
+    m_smoothCount[LQPT_GRADIENT] = std::max(1, roundHalfAway(f * 2.0 / 5.0));
+    m_smoothCount[LQPT_LAPLACIAN] = std::max(1, roundHalfAway(f * 1.0 / 5.0));
+    m_smoothCount[LQPT_3RD_DIFF] = std::max(1, roundHalfAway(f * 1.0 / 5.0));
+    SetAnalysisData();
+    return 1;
+}
+
+int CLQProfile::SetBase(int width, int smooth)
+{
+    if (!m_image || m_length <= 0)
+        return 1;
+    const float angle = GetLineRAD(m_start, m_end);
+    const float across = angle + std::numbers::pi_v<float> / 2;
+    // Sample lines further from the centre line than the image diagonal see no pixel.
+    const int reach =
+        static_cast<int>(std::ceil(std::hypot(double(m_image->Width()), double(m_image->Height())))) + 1;
+    const int first = -(width / 2);
+    std::vector<LQPointF> origins;
+    for (int c = 0; c < width; ++c) {
+        const int k = first + c;
+        if (k < -reach)
+            continue;
+        if (k > reach)
+            break;
+        origins.push_back(GetDisplacementPoint(m_start, across, static_cast<float>(k)));
+    }
+    LQProfileValue* base = m_data[LQPT_BASE][LQPD_RAW].data();
+    for (int i = 0; i < m_length; ++i) {
+        const float t = static_cast<float>(i);
+        m_points[i] = GetDisplacementPoint(m_start, angle, t);
+        for (const LQPointF& o : origins) {
+            const CPoint p = GetDisplacementPoint(o, angle, t);
+            if (m_image->PtInImage(p.x, p.y))
+                base[i] += m_image->GetAt(p.x, p.y);
+        }
+    }
+    m_stats[LQPT_BASE][LQPD_RAW].computed = 1;
+    FindStatistics(LQPT_BASE, LQPD_RAW, -1, -1);
+    if (smooth)
+        SetSmoothed(LQPT_BASE, 1);
+    return 1;
+}
+
+int CLQProfile::SetSmoothed(LQProfileType type, int statistics)
+{
+    SmoothData(m_data[type][LQPD_SMOOTHED].data(), m_data[type][LQPD_RAW].data(), m_smoothCount[type],
+               m_smoothRange[type], m_startIndex[type], m_endIndex[type]);
+    m_stats[type][LQPD_SMOOTHED].computed = 1;
+    if (statistics)
+        FindStatistics(type, LQPD_SMOOTHED, -1, -1);
+    return 1;
+}
+
+int CLQProfile::SetGradient(int smooth)
+{
+    if (!m_stats[LQPT_BASE][LQPD_SMOOTHED].computed)
+        return 0;
+    const LQProfileValue* b = m_data[LQPT_BASE][LQPD_SMOOTHED].data();
+    LQProfileValue* g = m_data[LQPT_GRADIENT][LQPD_RAW].data();
+    for (int i = std::max(m_startIndex[LQPT_GRADIENT], 0);
+         i < std::min(m_endIndex[LQPT_GRADIENT], m_length - 1); ++i)
+        g[i] = difference(b[i + 1], b[i]);
+    m_stats[LQPT_GRADIENT][LQPD_RAW].computed = 1;
+    FindStatistics(LQPT_GRADIENT, LQPD_RAW, -1, -1);
+    if (smooth) {
+        SetSmoothed(LQPT_GRADIENT, 0);
+        SquareData(LQPT_GRADIENT, LQPD_SMOOTHED);
+    }
+    return 1;
+}
+
+int CLQProfile::SetLaplacian(int smooth)
+{
+    const LQProfileValue* g = m_data[LQPT_GRADIENT][LQPD_SMOOTHED].data();
+    LQProfileValue* l = m_data[LQPT_LAPLACIAN][LQPD_RAW].data();
+    for (int i = std::max(m_startIndex[LQPT_LAPLACIAN], 1);
+         i < std::min(m_endIndex[LQPT_LAPLACIAN], m_length); ++i)
+        l[i] = difference(g[i], g[i - 1]);
+    m_stats[LQPT_LAPLACIAN][LQPD_RAW].computed = 1;
+    FindStatistics(LQPT_LAPLACIAN, LQPD_RAW, -1, -1);
+    if (smooth) {
+        SetSmoothed(LQPT_LAPLACIAN, 0);
+        SquareData(LQPT_LAPLACIAN, LQPD_SMOOTHED);
+    }
+    return 1;
+}
+
+int CLQProfile::Set3rdDiff(int smooth)
+{
+    const LQProfileValue* l = m_data[LQPT_LAPLACIAN][LQPD_SMOOTHED].data();
+    LQProfileValue* t = m_data[LQPT_3RD_DIFF][LQPD_RAW].data();
+    for (int i = std::max(m_startIndex[LQPT_3RD_DIFF], 0);
+         i < std::min(m_endIndex[LQPT_3RD_DIFF], m_length - 1); ++i)
+        t[i] = difference(l[i + 1], l[i]);
+    m_stats[LQPT_3RD_DIFF][LQPD_RAW].computed = 1;
+    FindStatistics(LQPT_3RD_DIFF, LQPD_RAW, -1, -1);
+    if (smooth)
+        SetSmoothed(LQPT_3RD_DIFF, 1);
+    return 1;
+}
+
+int CLQProfile::SquareData(LQProfileType type, LQProfileData data)
+{
+    LQProfileValue* v = m_data[type][data].data();
+    for (int i = std::max(m_startIndex[type], 0); i < std::min(m_endIndex[type], m_length); ++i)
+        v[i] = signedSquare(v[i]);
+    FindStatistics(type, data, -1, -1);
+    return 1;
+}
+
+int CLQProfile::SmoothData(LQProfileValue* dst, const LQProfileValue* src, int count, int range, int start,
+                           int end)
+{
+    const int n = m_length;
+    if (!dst || !src || n <= 0)
+        return 1;
+    if (end == -1)
+        end = n;
+    start = std::max(start, 0);
+    end = std::min(end, n);
+    if (count <= 0) {
+        std::copy(src, src + n, dst);
+        return 1;
+    }
+    std::vector<LQProfileValue> a(src, src + n), b(a);
+    std::vector<LQProfileValue>*from = &a, *to = &b;
+    for (int pass = 0; pass < count; ++pass) {
+        const LQProfileValue* in = from->data();
+        LQProfileValue* out = to->data();
+        for (int i = start; i < end; ++i) {
+            const int lo = std::max(start, i - range), hi = std::min(end - 1, i + range);
+            if (lo > hi) {
+                out[i] = 0;
+                continue;
+            }
+            __int128 sum = 0;
+            for (int j = lo; j <= hi; ++j)
+                sum += in[j];
+            // Integer division truncates toward zero, as the mean of the profile must.
+            out[i] = clampWide(sum / (hi - lo + 1));
+        }
+        std::swap(from, to);
+    }
+    std::copy(from->begin(), from->end(), dst);
+    return 1;
+}
+
+int CLQProfile::SmoothData(LQProfileValue* data, int count, int range)
+{
+    return SmoothData(data, data, count, range, 0, m_length);
+}
+
+int CLQProfile::FindStatistics(LQProfileType type, LQProfileData data, int start, int end)
+{
+    if (start == -1)
+        start = m_startIndex[type];
+    if (end == -1)
+        end = m_endIndex[type];
+    start = std::max(start, 0);
+    end = std::min(end, m_length);
+    Statistics& s = m_stats[type][data];
+    s.max = kMinValue;
+    s.min = kMaxValue;
+    if (end <= start) {
+        s.sum = 0;
+        s.mean = 0;
+        s.stdDev = 0;
+        return 1;
+    }
+    const LQProfileValue* v = m_data[type][data].data();
+    __int128 sum = 0;
+    for (int i = start; i < end; ++i) {
+        s.max = std::max(s.max, v[i]);
+        s.min = std::min(s.min, v[i]);
+        sum += v[i];
+    }
+    const double count = end - start;
+    const double mean = static_cast<double>(sum) / count;
+    double squares = 0;
+    for (int i = start; i < end; ++i) {
+        const double d = static_cast<double>(v[i]) - mean;
+        squares += d * d;
+    }
+    s.sum = clampWide(sum);
+    s.mean = static_cast<float>(mean);
+    s.stdDev = static_cast<float>(std::sqrt(squares / count));
+    return 1;
+}
+
+float CLQProfile::FindSmoothCount()
+{
+    const int start = std::max(m_startIndex[LQPT_BASE], 0);
+    const int end = std::min(m_endIndex[LQPT_BASE], m_length);
+    const int range = m_smoothRange[LQPT_BASE];
+    const LQProfileValue* p = m_data[LQPT_BASE][LQPD_RAW].data();
+    if (m_length <= 0 || end <= start)
+        return 0.0f;
+    std::vector<LQProfileValue> d(static_cast<std::size_t>(end - start));
+    double total = 0;
+    for (int i = start; i < end; ++i) {
+        const int lo = std::max(0, i - range), hi = std::min(end - 1, i + range);
+        __int128 sum = 0;
+        for (int j = lo; j <= hi; ++j)
+            sum += p[i] > p[j] ? __int128(p[i]) - p[j] : __int128(p[j]) - p[i];
+        d[i - start] = hi >= lo ? clampWide(sum / (hi - lo + 1)) : 0;
+        total += static_cast<double>(d[i - start]);
+    }
+    const float mean = static_cast<float>(total / m_length);
+    double below = 0;
+    int count = 0;
+    for (LQProfileValue v : d)
+        if (static_cast<float>(v) < mean) {
+            below += static_cast<double>(v);
+            ++count;
+        }
+    return count ? static_cast<float>(below / count) : mean;
+}
+
+int CLQProfile::FindProfileWidth()
+{
+    const Statistics& s = m_stats[LQPT_BASE][LQPD_RAW];
+    if (s.max == s.min)
+        return 10;
+    const __int128 span = __int128(s.max) - s.min;
+    return static_cast<int>(std::min<__int128>(255 / span, std::numeric_limits<int>::max()));
+}
+
+int CLQProfile::SetAnalysisData()
+{
+    if (!m_stats[LQPT_BASE][LQPD_RAW].computed)
+        return 0;
+    SetGradient(1);
+    SetLaplacian(1);
+    Set3rdDiff(1);
+    return 1;
+}
+
+void CLQProfile::markFindTypes(LQProfileFind find, int type)
+{
+    const CLQFloatArray& a = m_find[find];
+    for (INT_PTR k = 0; k < a.GetSize(); ++k)
+        if (m_length > 0)
+            m_findTypes[sampleIndex(a[k])] = type;
+}
+
+int CLQProfile::FindSteps()
+{
+    CLQFloatArray& rising = m_find[LQPF_RISING_STEP];
+    CLQFloatArray& falling = m_find[LQPF_FALLING_STEP];
+    rising.RemoveAll();
+    falling.RemoveAll();
+    std::fill(m_findTypes.begin(), m_findTypes.end(), -1);
+
+    const LQProfileValue* L = m_data[LQPT_LAPLACIAN][LQPD_SMOOTHED].data();
+    int lastPositive = 0, lastNegative = 0;
+    bool positivePending = false, negativePending = false;
+    auto crossing = [&](int from, int to) {
+        float x = (static_cast<float>(from) + static_cast<float>(to)) / 2.0f;
+        if (to - from <= 1)
+            GetLineInterceptX(LQPointF(static_cast<float>(from), static_cast<float>(L[from])),
+                              LQPointF(static_cast<float>(to), static_cast<float>(L[to])), x);
+        return x;
+    };
+    for (int i = std::max(m_startIndex[LQPT_LAPLACIAN], 0);
+         i < std::min(m_endIndex[LQPT_LAPLACIAN], m_length); ++i) {
+        if (L[i] < 0) {
+            if (positivePending) {
+                rising.Add(crossing(lastPositive, i));
+                positivePending = false;
+            }
+            lastNegative = i;
+            negativePending = true;
+        } else if (L[i] > 0) {
+            if (negativePending) {
+                falling.Add(crossing(lastNegative, i));
+                negativePending = false;
+            }
+            lastPositive = i;
+            positivePending = true;
+        }
+    }
+    RemoveSmallStep();
+    markFindTypes(LQPF_RISING_STEP, LQPF_RISING_STEP);
+    markFindTypes(LQPF_FALLING_STEP, LQPF_FALLING_STEP);
+    FindStepDetails();
+    return 1;
+}
+
+void CLQProfile::RemoveSmallStep()
+{
+    const Statistics& s = m_stats[LQPT_3RD_DIFF][LQPD_SMOOTHED];
+    const LQProfileValue* T = m_data[LQPT_3RD_DIFF][LQPD_SMOOTHED].data();
+    const double peak =
+        std::max(std::fabs(static_cast<double>(s.max)), std::fabs(static_cast<double>(s.min)));
+    const double threshold = std::round(0.3 * peak);
+    for (LQProfileFind f : {LQPF_RISING_STEP, LQPF_FALLING_STEP}) {
+        CLQFloatArray& a = m_find[f];
+        for (INT_PTR k = 0; k < a.GetSize();) {
+            if (m_length <= 0 || std::fabs(static_cast<double>(T[sampleIndex(a[k])])) < threshold)
+                a.RemoveAt(k);
+            else
+                ++k;
+        }
+    }
+}
+
+int CLQProfile::FindStepDetails()
+{
+    CLQFloatArray& centres = m_find[LQPF_CENTER_EDGE];
+    CLQFloatArray& dark = m_find[LQPF_BLACK_EDGE];
+    CLQFloatArray& bright = m_find[LQPF_WHITE_EDGE];
+    CLQFloatArray& all = m_find[LQPF_ANY_EDGE];
+    centres.RemoveAll();
+    append(centres, m_find[LQPF_RISING_STEP]);
+    append(centres, m_find[LQPF_FALLING_STEP]);
+    sortAscending(centres);
+    dark.RemoveAll();
+    bright.RemoveAll();
+
+    const LQProfileValue* T = m_data[LQPT_3RD_DIFF][LQPD_SMOOTHED].data();
+    const float ratio = m_info.GetFindStepDRatio();
+    const INT_PTR count = m_length > 0 ? centres.GetSize() : 0;
+    for (INT_PTR k = 0; k < count; ++k) {
+        const float x = centres[k];
+        const float prev = k > 0 ? centres[k - 1] : static_cast<float>(m_startIndex[LQPT_3RD_DIFF]);
+        const float next = k + 1 < count ? centres[k + 1] : static_cast<float>(m_endIndex[LQPT_3RD_DIFF]);
+        auto t = [&](float pos) { return T[sampleIndex(pos)]; };
+        const int type = m_findTypes[sampleIndex(x)];
+        if (type == LQPF_RISING_STEP) {
+            float r = x;
+            for (float pos = x - 1; pos > prev && t(pos) < 0; pos -= 1)
+                r = pos;
+            dark.Add(x - (x - r) * ratio + 0.5f);
+            r = x;
+            for (float pos = x + 1; pos < next && t(pos) < 0; pos += 1)
+                r = pos;
+            bright.Add(x + (r - x) * ratio + 0.5f);
+        } else if (type == LQPF_FALLING_STEP) {
+            // Here the border includes the first position where the third difference stops being positive.
+            float r = x;
+            for (float pos = x - 1; pos > prev; pos -= 1) {
+                r = pos;
+                if (t(pos) <= 0)
+                    break;
+            }
+            bright.Add(x - (x - r) * ratio + 0.5f);
+            r = x;
+            for (float pos = x + 1; pos < next; pos += 1) {
+                r = pos;
+                if (t(pos) <= 0)
+                    break;
+            }
+            dark.Add(x + (r - x) * ratio + 0.5f);
+        }
+    }
+    sortAscending(dark);
+    sortAscending(bright);
+    all.RemoveAll();
+    append(all, dark);
+    append(all, bright);
+    append(all, centres);
+    sortAscending(all);
+    return all.GetSize() > 0;
+}
+
+int CLQProfile::FindSinglePoint(LQPointF& point)
+{
+    const int type = m_info.GetFindType();
+    if (type < LQPF_RISING_STEP || type > LQPF_ANY_EDGE)
+        return 0;
+    FindSteps();
+    const CLQFloatArray& a = m_find[type];
+    if (a.GetSize() == 0 || m_length <= 0) {
+        point = LQPointF(0.0f, 0.0f);
+        return 0;
+    }
+    point = m_points[sampleIndex(a[0])];
+    return 1;
+}

@@ -1,0 +1,360 @@
+#include "CLQIPConvolution.h"
+
+#include "LQIPTestImages.h"
+
+#include <mfc/CRect.h>
+
+#include <opencv2/imgproc.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+using lqiptest::At;
+using lqiptest::Make;
+using lqiptest::Random;
+
+namespace {
+
+int apply(CLQImage& dst, CLQImage& src, int code)
+{
+    CLQIPConvolution op;
+    if (!op.SetImage(&dst, &src, nullptr, nullptr))
+        return -1;
+    return op.Convolution(static_cast<LQIPFilter>(code));
+}
+
+} // namespace
+
+TEST(CLQIPConvolution, AverageOnUniformImageWritesOnlyTheInterior)
+{
+    CLQImage src = Make(LQCM_GRAY8, 5, 5, 100), dst;
+    ASSERT_EQ(apply(dst, src, 9), 1);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(At(dst, x, y), (x >= 1 && x <= 2 && y >= 1 && y <= 2) ? 100 : 0) << x << "," << y;
+}
+
+TEST(CLQIPConvolution, LaplaceOfASingleBrightPixel)
+{
+    CLQImage src = Make(LQCM_GRAY8, 7, 7), dst;
+    At(src, 3, 3) = 10;
+    ASSERT_EQ(apply(dst, src, 13), 1);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 7; ++x) {
+            const bool centre = x == 3 && y == 3;
+            const bool near = std::abs(x - 3) <= 1 && std::abs(y - 3) <= 1;
+            EXPECT_EQ(At(dst, x, y), centre ? 80 : near ? 10 : 0) << x << "," << y;
+        }
+}
+
+TEST(CLQIPConvolution, EmbossOffsetAndSaturation)
+{
+    CLQImage flat = Make(LQCM_GRAY8, 6, 6, 50), dst;
+    ASSERT_EQ(apply(dst, flat, 1), 1);
+    EXPECT_EQ(At(dst, 1, 1), 127);
+    EXPECT_EQ(At(dst, 3, 3), 127);
+    EXPECT_EQ(At(dst, 4, 4), 0); // the last two columns and rows are not processed
+
+    CLQImage edge = Make(LQCM_GRAY8, 8, 8), out;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            At(edge, x, y) = x < y ? 255 : 0;
+    ASSERT_EQ(apply(out, edge, 1), 1);
+    EXPECT_EQ(At(out, 3, 3), 255);
+    EXPECT_EQ(At(out, 5, 1), 127);
+}
+
+TEST(CLQIPConvolution, DiffMaxOnAStepReplicatesTheBorder)
+{
+    CLQImage src = Make(LQCM_GRAY8, 10, 6), dst;
+    for (int y = 0; y < 6; ++y)
+        for (int x = 5; x < 10; ++x)
+            At(src, x, y) = 200;
+    ASSERT_EQ(apply(dst, src, 104), 1);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 10; ++x)
+            EXPECT_EQ(At(dst, x, y), (x == 4 || x == 5) ? 200 : 0) << x << "," << y;
+}
+
+TEST(CLQIPConvolution, MaskedOutPixelsKeepTheirValueExceptRobertsAndSobel)
+{
+    const CLQImage src = Random(LQCM_GRAY8, 9, 9, 7);
+    CLQGImage mask;
+    mask.Create(9, 9, 0);
+    mask.SetAll(static_cast<BYTE>(255));
+    mask.SetAt(4, 4, 0);
+    CRect rect(0, 0, 9, 9);
+    struct Case
+    {
+        const char* name;
+        std::function<int(CLQIPConvolution&)> run;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"kernel", [](CLQIPConvolution& op) { return op.Convolution(LQIPFilter(3)); }, 77},
+        {"7x7", [](CLQIPConvolution& op) { return op.Convolution(LQIPFilter(60)); }, 77},
+        {"mean", [](CLQIPConvolution& op) { return op.Mean(3); }, 77},
+        {"median", [](CLQIPConvolution& op) { return op.Median(3); }, 77},
+        {"diff", [](CLQIPConvolution& op) { return op.Diff(3); }, 77},
+        {"diffmax", [](CLQIPConvolution& op) { return op.DiffMax(3); }, 77},
+        {"diffminmax", [](CLQIPConvolution& op) { return op.DiffMinMax(3); }, 77},
+        {"roberts", [](CLQIPConvolution& op) { return op.Roberts(); }, 0},
+        {"sobel", [](CLQIPConvolution& op) { return op.Sobel(); }, 0},
+    };
+    for (const Case& c : cases) {
+        CLQImage in = src;
+        CLQImage dst = Make(LQCM_GRAY8, 9, 9, 77);
+        CLQIPConvolution op;
+        ASSERT_EQ(op.SetImage(&dst, &in, &mask, &rect), 1);
+        EXPECT_EQ(c.run(op), 1) << c.name;
+        EXPECT_EQ(At(dst, 4, 4), c.expected) << c.name;
+        EXPECT_NE(At(dst, 3, 3), 77) << c.name; // a neighbour inside the mask was written
+    }
+}
+
+TEST(CLQIPConvolution, ColourMedianPicksTheWholePixelOfMiddleLuminance)
+{
+    for (int model : {LQCM_RGB8, LQCM_RGBA8}) {
+        CLQImage src = Random(model, 23, 17, 3), dst;
+        CLQIPConvolution op;
+        ASSERT_EQ(op.SetImage(&dst, &src, nullptr, nullptr), 1);
+        ASSERT_EQ(op.Median(3), 1);
+        const int bpp = src.GetByteCount();
+        auto luma = [](const BYTE* p) { return (307 * p[2] + 604 * p[1] + 113 * p[0]) >> 10; };
+        for (int y = 1; y < 16; ++y)
+            for (int x = 1; x < 22; ++x) {
+                const BYTE* got = dst.GetAt(x, y);
+                std::vector<int> lumas;
+                bool found = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const BYTE* p = src.GetAt(x + dx, y + dy);
+                        lumas.push_back(luma(p));
+                        found = found || std::equal(p, p + bpp, got);
+                    }
+                std::sort(lumas.begin(), lumas.end());
+                ASSERT_TRUE(found) << x << "," << y;
+                EXPECT_EQ(luma(got), lumas[4]);
+            }
+    }
+}
+
+TEST(CLQIPConvolution, CodesOutsideTheTableTouchNothing)
+{
+    CLQImage src = Make(LQCM_GRAY8, 8, 8, 90);
+    for (int code : {0, -1, 2, 6, 8, 15, 49, 61, 100, 106, 1000}) {
+        CLQImage dst = Make(LQCM_GRAY8, 8, 8, 5);
+        EXPECT_EQ(apply(dst, src, code), 0) << code;
+        EXPECT_EQ(At(dst, 3, 3), 5) << code;
+    }
+}
+
+TEST(CLQIPConvolution, BadInputFailsWithoutWriting)
+{
+    CLQIPConvolution unbound;
+    const int k[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+    EXPECT_EQ(unbound.Convolution(k, 3, 9, 0), 0);
+    EXPECT_EQ(unbound.Convolution(LQIPFilter(9)), 0);
+    EXPECT_EQ(unbound.Roberts(), 0);
+    EXPECT_EQ(unbound.Sobel(), 0);
+    EXPECT_EQ(unbound.Mean(3), 0);
+    EXPECT_EQ(unbound.Median(3), 0);
+    EXPECT_EQ(unbound.DiffMinMax(3), 0);
+
+    CLQImage empty, dst;
+    CLQIPConvolution none;
+    none.SetImage(&dst, &empty, nullptr, nullptr);
+    EXPECT_EQ(none.Convolution(LQIPFilter(9)), 0);
+    EXPECT_EQ(none.Mean(3), 0);
+
+    CLQImage src = Random(LQCM_GRAY8, 6, 6, 1);
+    CLQImage out = Make(LQCM_GRAY8, 6, 6, 9);
+    CLQIPConvolution op;
+    ASSERT_EQ(op.SetImage(&out, &src, nullptr, nullptr), 1);
+    EXPECT_EQ(op.Convolution(nullptr, 3, 9, 0), 0);
+    EXPECT_EQ(op.Convolution(k, 0, 3, 9, 0), 0);
+    EXPECT_EQ(op.Mean(0), 0);
+    EXPECT_EQ(op.Median(-3), 0);
+    // Kernels larger than the image process nothing.
+    EXPECT_EQ(op.Convolution(LQIPFilter(60)), 1);
+    EXPECT_EQ(At(out, 3, 3), 9);
+
+    CLQGImage mask;
+    mask.Create(6, 6, 0);
+    mask.SetAll(static_cast<BYTE>(255));
+    CRect nothing(3, 3, 3, 3);
+    ASSERT_EQ(op.SetImage(&out, &src, &mask, &nothing), 1);
+    EXPECT_EQ(op.Mean(3), 1);
+    EXPECT_EQ(op.Convolution(LQIPFilter(9)), 1);
+    EXPECT_EQ(op.Sobel(), 1);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(At(out, x, y), 9);
+}
+
+TEST(CLQIPConvolution, ColourChannelsRoundHalfToEvenAndSaturateAtZero)
+{
+    CLQImage src = Make(LQCM_RGBA8, 3, 2), dst; // a 1x1 kernel leaves the last row and column alone
+    const BYTE px[4] = {5, 7, 250, 1};
+    src.SetAt(0, 0, px);
+    CLQIPConvolution op;
+    ASSERT_EQ(op.SetImage(&dst, &src, nullptr, nullptr), 1);
+    const int half[1] = {1};
+    ASSERT_EQ(op.Convolution(half, 1, 2, 0), 1);
+    EXPECT_EQ(At(dst, 0, 0, 0), 2); // 2.5
+    EXPECT_EQ(At(dst, 0, 0, 1), 4); // 3.5
+    EXPECT_EQ(At(dst, 0, 0, 2), 125);
+    EXPECT_EQ(At(dst, 0, 0, 3), 0); // 0.5
+
+    const int negate[1] = {-1};
+    ASSERT_EQ(op.Convolution(negate, 1, 0, 10), 1);
+    EXPECT_EQ(At(dst, 0, 0, 0), 5); // -5 + 10
+    EXPECT_EQ(At(dst, 0, 0, 2), 0); // -250 + 10 saturates at 0
+}
+
+TEST(CLQIPConvolution, WideGrayFormatsSaturate)
+{
+    CLQImage src = Make(LQCM_GRAY16, 5, 5), dst;
+    const WORD v = 60000;
+    src.SetAt(2, 2, &v);
+    ASSERT_EQ(apply(dst, src, 11), 1);
+    WORD got;
+    std::memcpy(&got, dst.GetAt(2, 2), 2);
+    EXPECT_EQ(got, 65535);
+    std::memcpy(&got, dst.GetAt(1, 2), 2);
+    EXPECT_EQ(got, 60000);
+
+    CLQImage f = Make(LQCM_GRAYF, 5, 5), fd;
+    const float fv = -3.0f;
+    f.SetAt(2, 2, &fv);
+    const int k[9] = {0, 0, 0, 0, 1, 0, 0, 0, 0};
+    CLQIPConvolution op;
+    ASSERT_EQ(op.SetImage(&fd, &f, nullptr, nullptr), 1);
+    ASSERT_EQ(op.Convolution(k, 3, 2, 1), 1);
+    float fg;
+    std::memcpy(&fg, fd.GetAt(2, 2), 4);
+    EXPECT_FLOAT_EQ(fg, 2.5f); // |-3| / 2 + 1
+}
+
+// Filters that OpenCV defines the same way give identical pixels on random images, large enough for the
+// row bands to run on several threads.
+TEST(CLQIPConvolution, MatchesOpenCVNeighbourhoodFilters)
+{
+    struct Case
+    {
+        int model;
+        int cvType;
+    };
+    for (const Case c : {Case{LQCM_GRAY8, CV_8UC1}, Case{LQCM_RGB8, CV_8UC3}}) {
+        CLQImage src = Random(c.model, 517, 301, 11);
+        const cv::Mat m = lqiptest::ToMat(src, c.cvType);
+        for (int n : {3, 5, 4}) {
+            CLQImage dst;
+            CLQIPConvolution op;
+            ASSERT_EQ(op.SetImage(&dst, &src, nullptr, nullptr), 1);
+            ASSERT_EQ(op.Mean(n), 1);
+            cv::Mat sum;
+            cv::boxFilter(m, sum, CV_32S, cv::Size(n, n), cv::Point(-1, -1), false, cv::BORDER_REPLICATE);
+            cv::Mat expected(m.size(), c.cvType);
+            for (int y = 0; y < m.rows; ++y)
+                for (int i = 0; i < m.cols * m.channels(); ++i)
+                    expected.ptr(y)[i] = static_cast<uchar>(sum.ptr<int>(y)[i] / (n * n));
+            EXPECT_EQ(lqiptest::CountDiff(dst, expected, 0, 0, m.cols, m.rows), 0) << "mean " << n;
+
+            if (c.model == LQCM_GRAY8) {
+                CLQImage gradient;
+                CLQIPConvolution g;
+                ASSERT_EQ(g.SetImage(&gradient, &src, nullptr, nullptr), 1);
+                ASSERT_EQ(g.DiffMinMax(n), 1);
+                cv::Mat cvGradient;
+                cv::morphologyEx(m, cvGradient, cv::MORPH_GRADIENT, cv::Mat::ones(n, n, CV_8U),
+                                 cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
+                EXPECT_EQ(lqiptest::CountDiff(gradient, cvGradient, 0, 0, m.cols, m.rows), 0) << n;
+            }
+        }
+        if (c.model == LQCM_GRAY8) {
+            for (int n : {3, 5}) {
+                CLQImage dst;
+                CLQIPConvolution op;
+                ASSERT_EQ(op.SetImage(&dst, &src, nullptr, nullptr), 1);
+                ASSERT_EQ(op.Median(n), 1);
+                cv::Mat median;
+                cv::medianBlur(m, median, n);
+                EXPECT_EQ(lqiptest::CountDiff(dst, median, 0, 0, m.cols, m.rows), 0) << "median " << n;
+            }
+        }
+    }
+}
+
+TEST(CLQIPConvolution, KernelsMatchOpenCVCorrelationInTheInterior)
+{
+    CLQImage src = Random(LQCM_GRAY8, 401, 333, 5);
+    const cv::Mat m = lqiptest::ToMat(src, CV_8UC1);
+    struct Case
+    {
+        int code;
+        int size;
+        int divisor;
+        int offset;
+        std::vector<float> kernel;
+    };
+    const std::vector<Case> cases = {
+        {3, 3, 16, 0, {1, 2, 1, 2, 4, 2, 1, 2, 1}},
+        {4, 5, 52, 0, {0, 1, 2, 1, 0, 1, 3, 4, 3, 1, 2, 4, 8, 4, 2, 1, 3, 4, 3, 1, 0, 1, 2, 1, 0}},
+        {7, 3, 7, 0, {-1, -1, -1, -1, 15, -1, -1, -1, -1}},
+        {10, 5, 25, 0, std::vector<float>(25, 1.0f)},
+        {1, 3, 0, 127, {0, 0, -1, 0, 0, 0, 1, 0, 0}},
+        {57, 3, 0, 0, {1, 2, 1, 0, 0, 0, -1, -2, -1}},
+    };
+    for (const Case& c : cases) {
+        CLQImage dst;
+        ASSERT_EQ(apply(dst, src, c.code), 1);
+        cv::Mat sum;
+        cv::filter2D(m, sum, CV_32F, cv::Mat(c.size, c.size, CV_32F, const_cast<float*>(c.kernel.data())));
+        cv::Mat expected(m.size(), CV_8UC1, cv::Scalar(0));
+        const int r = c.size / 2;
+        for (int y = r; y < m.rows - (c.size - r); ++y)
+            for (int x = r; x < m.cols - (c.size - r); ++x) {
+                int v = std::abs(static_cast<int>(sum.at<float>(y, x)));
+                if (c.divisor)
+                    v /= c.divisor;
+                expected.at<uchar>(y, x) = static_cast<uchar>(std::min(v + c.offset, 255));
+            }
+        EXPECT_EQ(lqiptest::CountDiff(dst, expected, 0, 0, m.cols, m.rows), 0) << "code " << c.code;
+    }
+}
+
+TEST(CLQIPConvolution, InPlaceReadsTheOriginalPixels)
+{
+    CLQImage a = Random(LQCM_GRAY8, 300, 260, 9);
+    CLQImage b = a, expected;
+    CLQIPConvolution ref;
+    ASSERT_EQ(ref.SetImage(&expected, &b, nullptr, nullptr), 1);
+    ASSERT_EQ(ref.Median(3), 1);
+    CLQIPConvolution self;
+    ASSERT_EQ(self.SetImage(&a, &a, nullptr, nullptr), 1);
+    ASSERT_EQ(self.Median(3), 1);
+    EXPECT_EQ(std::memcmp(a.GetData(), expected.GetData(), a.GetDataSize()), 0);
+}
+
+TEST(CLQIPConvolution, ColourKernelsRoundEachChannelLikeAReference)
+{
+    CLQImage src = Random(LQCM_RGBA8, 389, 211, 13), dst;
+    ASSERT_EQ(apply(dst, src, 7), 1); // sharpen, divisor 7
+    const cv::Mat m = lqiptest::ToMat(src, CV_8UC4);
+    const float k[9] = {-1, -1, -1, -1, 15, -1, -1, -1, -1};
+    cv::Mat sum;
+    cv::filter2D(m, sum, CV_32F, cv::Mat(3, 3, CV_32F, const_cast<float*>(k)));
+    cv::Mat expected(m.size(), CV_8UC4, cv::Scalar::all(0));
+    for (int y = 1; y < m.rows - 2; ++y)
+        for (int x = 1; x < m.cols - 2; ++x)
+            for (int c = 0; c < 4; ++c) {
+                const float v = std::nearbyint(sum.at<cv::Vec4f>(y, x)[c] / 7.0f);
+                expected.at<cv::Vec4b>(y, x)[c] = static_cast<uchar>(std::clamp(v, 0.0f, 255.0f));
+            }
+    EXPECT_EQ(lqiptest::CountDiff(dst, expected, 0, 0, m.cols, m.rows), 0);
+}

@@ -1,0 +1,148 @@
+#include "CLQIPImageThreshold.h"
+
+#include "LQIPTestImages.h"
+
+#include <mfc/CRect.h>
+
+#include <opencv2/core.hpp>
+
+#include <gtest/gtest.h>
+
+using lqiptest::At;
+using lqiptest::Make;
+using lqiptest::Random;
+
+namespace {
+
+// Row y of a 16 x 16 image holds the values 16 y .. 16 y + 15.
+CLQImage ramp()
+{
+    CLQImage img = Make(LQCM_GRAY8, 16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            At(img, x, y) = static_cast<BYTE>(16 * y + x);
+    return img;
+}
+
+} // namespace
+
+TEST(CLQIPImageThreshold, BinaryImageKeepsOrClearsPixelsOutsideTheRange)
+{
+    CLQImage src = ramp();
+    for (int clear : {0, 1}) {
+        CLQGImage out;
+        out.Create(16, 16, 0);
+        out.SetAll(static_cast<BYTE>(7));
+        CLQIPImageThreshold op;
+        ASSERT_EQ(op.SetImage(&src, 0, nullptr, nullptr), 1);
+        ASSERT_EQ(op.GetBinaryImage(out, 100, 200, clear), 1);
+        EXPECT_EQ(op.GetWhitePixelCount(), 101);
+        EXPECT_EQ(out.GetAt(4, 6), 255);  // 100
+        EXPECT_EQ(out.GetAt(8, 12), 255); // 200
+        EXPECT_EQ(out.GetAt(3, 6), clear ? 0 : 7);
+        EXPECT_EQ(out.GetAt(9, 12), clear ? 0 : 7);
+    }
+}
+
+TEST(CLQIPImageThreshold, WhiteRatioCountsOverTheWholeImage)
+{
+    CLQImage src = Make(LQCM_GRAY8, 10, 10, 150);
+    CLQGImage mask;
+    mask.Create(10, 10, 0);
+    mask.SetAll(static_cast<BYTE>(255));
+    CRect rect(0, 0, 5, 4);
+    CLQIPImageThreshold op;
+    EXPECT_FLOAT_EQ(op.GetWhiteRatio(), 0.0f);
+    CLQImage dst;
+    ASSERT_EQ(op.SetImage(&dst, &src, &mask, &rect), 1);
+    CLQGImage out;
+    ASSERT_EQ(op.GetBinaryImage(out), 1);
+    EXPECT_EQ(out.Width(), 10);
+    EXPECT_EQ(op.GetWhitePixelCount(), 20);
+    EXPECT_FLOAT_EQ(op.GetWhiteRatio(), 0.2f);
+    EXPECT_EQ(out.GetAt(6, 6), 0);
+
+    // A result image of another size is made anew rather than written out of bounds.
+    CLQGImage small;
+    small.Create(3, 3, 1);
+    ASSERT_EQ(op.GetBinaryImage(small, 100, 1), 1);
+    EXPECT_EQ(small.Width(), 10);
+}
+
+TEST(CLQIPImageThreshold, ThresholdImageKeepsTheRangeOnly)
+{
+    CLQImage src = ramp();
+    CLQIPImageThreshold op;
+    ASSERT_EQ(op.SetImage(&src, 0, nullptr, nullptr), 1);
+    CLQImage out;
+    ASSERT_EQ(op.GetThresholdImage(out, 50, 60), 1);
+    EXPECT_EQ(At(out, 2, 3), 50);
+    EXPECT_EQ(At(out, 12, 3), 60);
+    EXPECT_EQ(At(out, 1, 3), 0);  // 49
+    EXPECT_EQ(At(out, 13, 3), 0); // 61
+}
+
+TEST(CLQIPImageThreshold, ThresholdClearsWholeColourPixelsByTheirFirstByte)
+{
+    CLQImage src = Random(LQCM_RGB8, 9, 9, 3);
+    At(src, 2, 2, 0) = 20;
+    At(src, 3, 3, 0) = 200;
+    CLQIPImageThreshold op;
+    ASSERT_EQ(op.SetImage(&src, 0, nullptr, nullptr), 1);
+    CLQImage out;
+    ASSERT_EQ(op.GetThresholdImage(out, 100), 1);
+    EXPECT_EQ(At(out, 2, 2, 1), 0);
+    EXPECT_EQ(At(out, 2, 2, 2), 0);
+    EXPECT_EQ(At(out, 3, 3, 2), At(src, 3, 3, 2));
+}
+
+TEST(CLQIPImageThreshold, BinaryImageMatchesOpenCVInRange)
+{
+    CLQImage src = Random(LQCM_GRAY8, 500, 300, 8);
+    CLQIPImageThreshold op;
+    ASSERT_EQ(op.SetImage(&src, 0, nullptr, nullptr), 1);
+    CLQGImage out;
+    ASSERT_EQ(op.GetBinaryImage(out, 60, 180, 1), 1);
+    cv::Mat expected;
+    cv::inRange(lqiptest::ToMat(src, CV_8UC1), 60, 180, expected);
+    EXPECT_EQ(lqiptest::CountDiff(out, expected, 0, 0, 500, 300), 0);
+    EXPECT_EQ(op.GetWhitePixelCount(), cv::countNonZero(expected));
+}
+
+TEST(CLQIPImageThreshold, InvertAndEraseBorderWorkOnTheSource)
+{
+    CLQImage src = Make(LQCM_GRAY8, 6, 5, 40), dst;
+    CLQIPImageThreshold op;
+    ASSERT_EQ(op.SetImage(&dst, &src, nullptr, nullptr), 1);
+    ASSERT_EQ(op.InvertImage(), 1);
+    EXPECT_EQ(At(src, 3, 3), 215);
+    ASSERT_EQ(op.EraseBorder(2), 1);
+    EXPECT_EQ(At(src, 1, 2), 0);
+    EXPECT_EQ(At(src, 2, 1), 0);
+    EXPECT_EQ(At(src, 4, 2), 0);
+    EXPECT_EQ(At(src, 2, 2), 215);
+    EXPECT_EQ(At(src, 3, 2), 215);
+    EXPECT_EQ(op.EraseBorder(100), 1); // larger than the image: everything
+    EXPECT_EQ(At(src, 2, 2), 0);
+
+    CLQImage colour = Make(LQCM_RGB8, 4, 4, 9), out;
+    CLQIPImageThreshold c;
+    ASSERT_EQ(c.SetImage(&out, &colour, nullptr, nullptr), 1);
+    EXPECT_EQ(c.InvertImage(), 0);
+    EXPECT_EQ(At(colour, 1, 1), 9);
+}
+
+TEST(CLQIPImageThreshold, UnboundOrEmptyFails)
+{
+    CLQIPImageThreshold op;
+    CLQGImage out;
+    CLQImage img;
+    EXPECT_EQ(op.GetBinaryImage(out), 0);
+    EXPECT_EQ(op.GetThresholdImage(img, 5), 0);
+    EXPECT_EQ(op.InvertImage(), 0);
+    EXPECT_EQ(op.EraseBorder(1), 0);
+    CLQImage empty, dst;
+    op.SetImage(&dst, &empty, nullptr, nullptr);
+    EXPECT_EQ(op.GetBinaryImage(out), 0);
+    EXPECT_FLOAT_EQ(op.GetWhiteRatio(), 0.0f);
+}

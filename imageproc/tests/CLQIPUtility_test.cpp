@@ -1,0 +1,69 @@
+#include "CLQIPUtility.h"
+
+#include "LQIPTestImages.h"
+
+#include <gdi/GdiplusRegion.h>
+
+#include <QPainterPath>
+
+#include <gtest/gtest.h>
+
+using lqiptest::At;
+using lqiptest::Make;
+
+TEST(CLQIPUtility, EraseBorderOnSourceOrDestination)
+{
+    CLQImage src = Make(LQCM_RGB8, 7, 6, 50), dst;
+    CLQIPUtility op;
+    ASSERT_EQ(op.SetImage(&dst, &src, nullptr, nullptr), 1);
+    dst.SetAll(static_cast<BYTE>(60));
+    ASSERT_EQ(op.EraseBorder(1, 0), 1);
+    EXPECT_EQ(At(dst, 0, 3, 2), 0);
+    EXPECT_EQ(At(dst, 6, 3, 0), 0);
+    EXPECT_EQ(At(dst, 3, 5, 1), 0);
+    EXPECT_EQ(At(dst, 1, 1, 1), 60);
+    EXPECT_EQ(At(src, 0, 0), 50);
+    ASSERT_EQ(op.EraseBorder(2, 1), 1);
+    EXPECT_EQ(At(src, 1, 4), 0);
+    EXPECT_EQ(At(src, 2, 2), 50);
+    EXPECT_EQ(At(src, 4, 3), 50);
+}
+
+TEST(CLQIPUtility, SumAndMeanOverTheSourcesOwnRegion)
+{
+    CLQImage src = Make(LQCM_GRAY8, 10, 10, 10);
+    for (int x = 0; x < 10; ++x)
+        At(src, x, 0) = 250;
+    CLQIPUtility whole;
+    ASSERT_EQ(whole.SetImage(&src, 0, nullptr, nullptr), 1);
+    EXPECT_DOUBLE_EQ(whole.GetSum(0), 90 * 10 + 10 * 250);
+    EXPECT_DOUBLE_EQ(whole.GetMean(0), 34.0);
+
+    QPainterPath square;
+    square.addRect(QRectF(2, 2, 4, 3));
+    src.SetAOIRegion(Gdiplus::Region(square));
+    CLQIPUtility part;
+    ASSERT_EQ(part.SetImage(&src, 0, nullptr, nullptr), 1);
+    EXPECT_DOUBLE_EQ(part.GetSum(0), 120.0);
+    EXPECT_DOUBLE_EQ(part.GetMean(0), 10.0);
+
+    QPainterPath outside;
+    outside.addRect(QRectF(50, 50, 5, 5));
+    src.SetAOIRegion(Gdiplus::Region(outside));
+    CLQIPUtility none;
+    ASSERT_EQ(none.SetImage(&src, 0, nullptr, nullptr), 1);
+    EXPECT_DOUBLE_EQ(none.GetMean(0), 0.0);
+    EXPECT_DOUBLE_EQ(none.GetSum(0), 0.0);
+}
+
+TEST(CLQIPUtility, OtherFormatsAndUnboundGiveZero)
+{
+    CLQIPUtility unbound;
+    EXPECT_DOUBLE_EQ(unbound.GetMean(0), 0.0);
+    EXPECT_EQ(unbound.EraseBorder(1, 1), 0);
+    CLQImage colour = Make(LQCM_RGB8, 4, 4, 9);
+    CLQIPUtility op;
+    ASSERT_EQ(op.SetImage(&colour, 0, nullptr, nullptr), 1);
+    EXPECT_DOUBLE_EQ(op.GetSum(0), 0.0);
+    EXPECT_DOUBLE_EQ(op.GetMean(0), 0.0);
+}

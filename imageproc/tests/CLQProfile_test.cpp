@@ -1,0 +1,273 @@
+#include "CLQProfile.h"
+
+#include "LQTestImages.h"
+
+#include "CLQImage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace {
+
+std::vector<float> Entries(CLQProfile& p, int find)
+{
+    const CLQFloatArray& a = p.GetFindArray(static_cast<LQProfileFind>(find));
+    return std::vector<float>(a.GetData(), a.GetData() + a.GetSize());
+}
+
+LQPointF Found(CLQProfile& p, int findType, int& result)
+{
+    p.GetProfileInfo().SetFindType(findType);
+    LQPointF pt(-5.f, -5.f);
+    result = p.FindSinglePoint(pt);
+    return pt;
+}
+
+TEST(CLQProfile, DarkToBrightStep)
+{
+    CLQGImage img = MakeColumnStep(100, 60, 50, 20, 220);
+    CLQProfile p;
+    ASSERT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), nullptr), 1);
+    EXPECT_EQ(p.GetLength(), 60);
+    EXPECT_EQ(p.GetPoint(0), LQPointF(20.f, 30.f));
+    EXPECT_EQ(p.GetPoint(59), LQPointF(79.f, 30.f));
+    EXPECT_EQ(p.FindSteps(), 1);
+
+    ASSERT_EQ(Entries(p, 2).size(), 1u);
+    EXPECT_NEAR(Entries(p, 2)[0], 29.5f, 0.05f);
+    EXPECT_TRUE(Entries(p, 3).empty());
+    ASSERT_EQ(Entries(p, 4).size(), 1u);
+    ASSERT_EQ(Entries(p, 6).size(), 1u);
+    EXPECT_NEAR(Entries(p, 4)[0], 27.6f, 0.05f);
+    EXPECT_NEAR(Entries(p, 6)[0], 30.8f, 0.05f);
+    EXPECT_EQ(Entries(p, 7).size(), 3u);
+    EXPECT_EQ(p.GetFindType(30), LQPF_RISING_STEP);
+    EXPECT_EQ(p.GetFindType(29), -1);
+
+    struct
+    {
+        int find;
+        int result;
+        LQPointF point;
+    } cases[] = {{2, 1, {50.f, 30.f}}, {3, 0, {0.f, 0.f}},   {4, 1, {48.f, 30.f}},
+                 {5, 1, {50.f, 30.f}}, {6, 1, {51.f, 30.f}}, {7, 1, {48.f, 30.f}}};
+    for (const auto& c : cases) {
+        int result = -1;
+        const LQPointF pt = Found(p, c.find, result);
+        EXPECT_EQ(result, c.result) << c.find;
+        EXPECT_EQ(pt, c.point) << c.find;
+    }
+    for (int t : {LQPT_BASE, LQPT_GRADIENT, LQPT_LAPLACIAN, LQPT_3RD_DIFF})
+        EXPECT_EQ(p.GetSmoothCount(static_cast<LQProfileType>(t)), 1);
+}
+
+TEST(CLQProfile, BrightToDarkStep)
+{
+    CLQGImage img = MakeColumnStep(100, 60, 50, 220, 20);
+    CLQProfile p;
+    ASSERT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), nullptr), 1);
+    p.FindSteps();
+    EXPECT_TRUE(Entries(p, 2).empty());
+    ASSERT_EQ(Entries(p, 3).size(), 1u);
+    EXPECT_NEAR(Entries(p, 3)[0], 29.5f, 0.05f);
+    ASSERT_EQ(Entries(p, 4).size(), 1u);
+    ASSERT_EQ(Entries(p, 6).size(), 1u);
+    EXPECT_NEAR(Entries(p, 4)[0], 32.4f, 0.05f);
+    EXPECT_NEAR(Entries(p, 6)[0], 27.6f, 0.05f);
+    int result = 0;
+    EXPECT_EQ(Found(p, 5, result), LQPointF(49.f, 30.f));
+    EXPECT_EQ(result, 1);
+    for (int t : {LQPT_BASE, LQPT_GRADIENT, LQPT_LAPLACIAN, LQPT_3RD_DIFF})
+        EXPECT_EQ(p.GetSmoothCount(static_cast<LQProfileType>(t)), 1);
+}
+
+TEST(CLQProfile, FindTypeOutsideTwoToSevenSearchesNothing)
+{
+    CLQGImage img = MakeColumnStep(100, 60, 50, 20, 220);
+    CLQProfile p;
+    ASSERT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), nullptr), 1);
+    for (int find : {0, 1, 8, -1, 9}) {
+        int result = -1;
+        EXPECT_EQ(Found(p, find, result), LQPointF(-5.f, -5.f));
+        EXPECT_EQ(result, 0);
+    }
+    EXPECT_TRUE(Entries(p, 2).empty()); // FindSteps did not run
+}
+
+TEST(CLQProfile, UniformImage)
+{
+    CLQGImage img = MakeGray(100, 60, [](int, int) { return 90; });
+    CLQProfile p;
+    EXPECT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), nullptr), 0);
+
+    CLQProfileInfo info;
+    info.SetMinGapRatio(0.f);
+    info.SetAutoLineWidth(1);
+    ASSERT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), &info), 1);
+    // Width 20 on top of the width-1 pass: 21 values per sample.
+    EXPECT_EQ(p.GetData(LQPT_BASE, LQPD_RAW)[10], 21 * 90);
+    LQPointF pt(-1.f, -1.f);
+    EXPECT_EQ(p.FindSinglePoint(pt), 0);
+    EXPECT_EQ(pt, LQPointF(0.f, 0.f));
+}
+
+TEST(CLQProfile, SampleLinesAcrossTheSegment)
+{
+    // Rows 28 and 32 carry a bonus; a step gives the contrast that Create needs.
+    auto value = [](int x, int y) { return (x < 50 ? 20 : 220) + (y == 28 ? 7 : 0) + (y == 32 ? 3 : 0); };
+    CLQGImage img = MakeGray(100, 60, value);
+    CLQProfileInfo info;
+    info.SetLineWidth(4);
+    CLQProfile p;
+    ASSERT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), &info), 1);
+    // Width-1 pass (row 30) plus offsets -2..1 (rows 28-31); row 32 is not sampled.
+    EXPECT_EQ(p.GetData(LQPT_BASE, LQPD_RAW)[0], 20 + 27 + 20 + 20 + 20);
+
+    info.SetLineWidth(1);
+    ASSERT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), &info), 1);
+    EXPECT_EQ(p.GetData(LQPT_BASE, LQPD_RAW)[0], 40);
+    EXPECT_EQ(p.GetData(LQPT_BASE, LQPD_SMOOTHED)[0], 40);
+}
+
+TEST(CLQProfile, TwoStepsSortedAndNearestFirst)
+{
+    CLQGImage img = MakeGray(100, 60, [](int x, int) { return x >= 40 && x < 65 ? 220 : 20; });
+    CLQProfile p;
+    ASSERT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(90.f, 30.f), nullptr), 1);
+    p.FindSteps();
+    const std::vector<float> centres = Entries(p, 5);
+    ASSERT_EQ(centres.size(), 2u);
+    EXPECT_LT(centres[0], centres[1]);
+    EXPECT_NEAR(centres[0], 19.5f, 0.1f);
+    EXPECT_NEAR(centres[1], 44.5f, 0.1f);
+    int result = 0;
+    EXPECT_EQ(Found(p, 5, result), LQPointF(40.f, 30.f));
+    // Walking the other way, the edge at x = 65 is met first and now rises.
+    CLQProfile back;
+    ASSERT_EQ(back.Create(&img, LQPointF(90.f, 30.f), LQPointF(20.f, 30.f), nullptr), 1);
+    LQPointF pt;
+    ASSERT_EQ(back.FindSinglePoint(pt), 1);
+    EXPECT_NEAR(pt.X, 64.f, 1e-4f);
+    EXPECT_NEAR(pt.Y, 30.f, 1e-4f);
+    EXPECT_EQ(Entries(back, 2).size(), 1u);
+    EXPECT_EQ(Entries(back, 3).size(), 1u);
+}
+
+TEST(CLQProfile, ClippingToTheInnerRectangle)
+{
+    CLQGImage img = MakeColumnStep(100, 60, 50, 20, 220);
+    CLQProfile p;
+    ASSERT_EQ(p.Create(&img, LQPointF(-20.f, 30.f), LQPointF(120.f, 30.f), nullptr), 1);
+    EXPECT_EQ(p.GetStartPoint(), LQPointF(5.f, 30.f));
+    EXPECT_EQ(p.GetEndPoint(), LQPointF(94.f, 30.f));
+    EXPECT_EQ(p.GetLength(), 89);
+
+    // A sloped segment is clipped along its line.
+    ASSERT_EQ(p.Create(&img, LQPointF(0.f, 20.f), LQPointF(99.f, 40.f), nullptr), 1);
+    EXPECT_FLOAT_EQ(p.GetStartPoint().X, 5.f);
+    EXPECT_NEAR(p.GetStartPoint().Y, 20.f + 5.f * 20.f / 99.f, 1e-4f);
+    EXPECT_FLOAT_EQ(p.GetEndPoint().X, 94.f);
+
+    // End points sharing x stop the clipping: a vertical segment at x = 2 stays as it is.
+    CLQGImage rows = MakeGray(100, 60, [](int, int y) { return y < 30 ? 20 : 220; });
+    p.GetSmoothCount(LQPT_BASE) = 5;
+    ASSERT_EQ(p.Create(&rows, LQPointF(2.f, 10.f), LQPointF(2.f, 50.f), nullptr), 1);
+    EXPECT_EQ(p.GetStartPoint(), LQPointF(2.f, 10.f));
+    EXPECT_EQ(p.GetEndPoint(), LQPointF(2.f, 50.f));
+    EXPECT_EQ(p.GetLength(), 40);
+    LQPointF pt;
+    ASSERT_EQ(p.FindSinglePoint(pt), 1);
+    EXPECT_NEAR(pt.X, 2.f, 1e-4f);
+    EXPECT_NEAR(pt.Y, 30.f, 1e-4f);
+    EXPECT_EQ(p.Create(&rows, LQPointF(2.f, -10.f), LQPointF(2.f, 50.f), nullptr), 0);
+}
+
+TEST(CLQProfile, BadInputFailsAndKeepsThePreviousProfile)
+{
+    CLQGImage img = MakeColumnStep(100, 60, 50, 20, 220);
+    CLQProfile p;
+    LQPointF pt;
+    EXPECT_EQ(p.FindSinglePoint(pt), 0); // never created
+    EXPECT_EQ(p.Create(nullptr, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), nullptr), 0);
+    CLQGImage empty;
+    EXPECT_EQ(p.Create(&empty, LQPointF(0.f, 0.f), LQPointF(0.f, 0.f), nullptr), 0);
+    CLQGImage colour;
+    ASSERT_EQ(colour.CLQImage::Create(LQCM_RGB8, 100, 60, 1), 1);
+    EXPECT_EQ(p.Create(&colour, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), nullptr), 0);
+
+    ASSERT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), nullptr), 1);
+    CLQProfileInfo wide;
+    wide.SetLineWidth(9);
+    // Outside the image (below the clipped range too): nothing changes, not even the settings.
+    EXPECT_EQ(p.Create(&img, LQPointF(2.f, 30.f), LQPointF(2.f, 70.f), &wide), 0);
+    EXPECT_EQ(p.GetLength(), 60);
+    EXPECT_EQ(p.GetProfileInfo().GetLineWidth(), 3);
+    EXPECT_EQ(p.FindSinglePoint(pt), 1);
+    EXPECT_EQ(pt, LQPointF(50.f, 30.f));
+
+    // Shorter than a pixel: no samples.
+    EXPECT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(20.5f, 30.f), nullptr), 0);
+    EXPECT_EQ(p.GetLength(), 0);
+    EXPECT_EQ(p.FindSinglePoint(pt), 0);
+
+    // Too little contrast: only the width-1 base is there.
+    CLQGImage faint = MakeColumnStep(100, 60, 50, 100, 120);
+    EXPECT_EQ(p.Create(&faint, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), nullptr), 0);
+    EXPECT_EQ(p.GetLength(), 60);
+    EXPECT_EQ(p.CheckData(LQPT_BASE, LQPD_RAW), 1);
+    EXPECT_EQ(p.CheckData(LQPT_BASE, LQPD_SMOOTHED), 0);
+    EXPECT_EQ(p.GetData(LQPT_BASE, LQPD_RAW)[0], 100);
+}
+
+TEST(CLQProfile, StrongStepOnAWideLineKeepsSignsBeyondInt32)
+{
+    CLQGImage img = MakeColumnStep(100, 60, 50, 0, 255);
+    CLQProfileInfo info;
+    info.SetLineWidth(10);
+    CLQProfile p;
+    ASSERT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), &info), 1);
+    constexpr std::int64_t int32Max = std::numeric_limits<std::int32_t>::max();
+    EXPECT_GT(p.GetMax(LQPT_LAPLACIAN, LQPD_SMOOTHED), int32Max);
+    EXPECT_LT(p.GetMin(LQPT_LAPLACIAN, LQPD_SMOOTHED), -int32Max);
+    EXPECT_GT(p.GetMax(LQPT_3RD_DIFF, LQPD_SMOOTHED), int32Max);
+    EXPECT_GT(p.GetSum(LQPT_GRADIENT, LQPD_SMOOTHED), 0);
+    // Positive before the step, negative after: the signed squares kept their signs.
+    const LQProfileValue* L = p.GetData(LQPT_LAPLACIAN, LQPD_SMOOTHED);
+    EXPECT_GT(L[28], 0);
+    EXPECT_LT(L[31], 0);
+    p.FindSteps();
+    ASSERT_EQ(Entries(p, 2).size(), 1u);
+    EXPECT_NEAR(Entries(p, 2)[0], 29.5f, 0.1f);
+    EXPECT_TRUE(Entries(p, 3).empty());
+    LQPointF pt;
+    ASSERT_EQ(p.FindSinglePoint(pt), 1);
+    EXPECT_EQ(pt, LQPointF(50.f, 30.f));
+}
+
+TEST(CLQProfile, SmoothDataWindowsShrinkAtTheEnds)
+{
+    CLQGImage img = MakeColumnStep(100, 60, 50, 20, 220);
+    CLQProfile p;
+    ASSERT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(26.f, 30.f), nullptr), 0); // no contrast
+    ASSERT_EQ(p.GetLength(), 6);
+    const LQProfileValue src[6] = {9, 0, 0, -7, 3, 100};
+    LQProfileValue dst[6] = {};
+    p.SmoothData(dst, src, 1, 1, 1, 5);
+    // [1, 5) only; means truncate toward zero; outside values come from the source.
+    const LQProfileValue once[6] = {9, 0, -2, -1, -2, 100};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(dst[i], once[i]) << i;
+    p.SmoothData(dst, src, 0, 1, 0, -1);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(dst[i], src[i]);
+    p.SmoothData(dst, src, 2, 1, 0, -1);
+    // Pass 1: 4 3 -2 -1 32 51; pass 2: 3 1 0 9 27 41.
+    const LQProfileValue twice[6] = {3, 1, 0, 9, 27, 41};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(dst[i], twice[i]) << i;
+}
+
+} // namespace

@@ -1,0 +1,213 @@
+#include "win32/LastError.h"
+#include "win32/Registry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RegistryStore : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() / ("lqreg-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        m_file = (m_dir / "registry").string();
+        ::setenv("LQ_REGISTRY_FILE", m_file.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        ::unsetenv("LQ_REGISTRY_FILE");
+        fs::remove_all(m_dir);
+    }
+
+    HKEY create(const char* path)
+    {
+        HKEY k = nullptr;
+        EXPECT_EQ(
+            RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr),
+            ERROR_SUCCESS);
+        return k;
+    }
+    HKEY open(const char* path)
+    {
+        HKEY k = nullptr;
+        RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_ALL_ACCESS, &k);
+        return k;
+    }
+    static DWORD dword(HKEY k, const char* name)
+    {
+        DWORD v = 0, size = 4;
+        return RegQueryValueExA(k, name, nullptr, nullptr, reinterpret_cast<BYTE*>(&v), &size) ==
+                       ERROR_SUCCESS
+                   ? v
+                   : 0xFFFFFFFFu;
+    }
+    static void setDword(HKEY k, const char* name, DWORD v)
+    {
+        ASSERT_EQ(RegSetValueExA(k, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4), ERROR_SUCCESS);
+    }
+    std::string fileText() const
+    {
+        std::ifstream in(m_file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    fs::path m_dir;
+    std::string m_file;
+};
+
+TEST_F(RegistryStore, QueryReportsSizeAndRefusesSmallBuffers)
+{
+    HKEY k = create("SOFTWARE\\Maker\\Product");
+    const BYTE data[5] = {1, 2, 3, 4, 5};
+    ASSERT_EQ(RegSetValueExA(k, "Blob", 0, REG_BINARY, data, 5), ERROR_SUCCESS);
+
+    DWORD type = 0, size = 0;
+    EXPECT_EQ(RegQueryValueExA(k, "blob", nullptr, &type, nullptr, &size),
+              ERROR_SUCCESS); // names ignore case
+    EXPECT_EQ(type, REG_BINARY);
+    EXPECT_EQ(size, 5u);
+
+    BYTE small[4] = {9, 9, 9, 9};
+    size = 4;
+    EXPECT_EQ(RegQueryValueExA(k, "Blob", nullptr, nullptr, small, &size), ERROR_MORE_DATA);
+    EXPECT_EQ(size, 5u);
+    EXPECT_EQ(small[0], 9);
+
+    BYTE big[8] = {};
+    size = 8;
+    EXPECT_EQ(RegQueryValueExA(k, "Blob", nullptr, nullptr, big, &size), ERROR_SUCCESS);
+    EXPECT_EQ(size, 5u);
+    EXPECT_EQ(big[4], 5);
+
+    EXPECT_EQ(RegQueryValueExA(k, "Missing", nullptr, nullptr, nullptr, &size), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegCloseKey(k), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueExA(k, "Blob", nullptr, nullptr, nullptr, &size), ERROR_INVALID_HANDLE);
+}
+
+TEST_F(RegistryStore, KeysOpenCreateAndDeleteAsOnTheOriginalPlatform)
+{
+    EXPECT_EQ(open("SOFTWARE\\Maker"), nullptr);
+    HKEY k = create("SOFTWARE\\Maker\\Product\\WindowPos");
+    HKEY again = nullptr;
+    DWORD disposition = 0;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "software\\MAKER\\product\\windowpos", 0, nullptr, 0,
+                              KEY_ALL_ACCESS, nullptr, &again, &disposition),
+              ERROR_SUCCESS);
+    EXPECT_EQ(disposition, REG_OPENED_EXISTING_KEY);
+    EXPECT_EQ(RegDeleteKeyA(HKEY_CURRENT_USER, "SOFTWARE\\Maker\\Product"),
+              ERROR_ACCESS_DENIED); // has subkeys
+    EXPECT_EQ(RegDeleteKeyA(HKEY_CURRENT_USER, "SOFTWARE\\Maker\\Product\\WindowPos"), ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueExA(k, "x", 0, REG_DWORD, reinterpret_cast<const BYTE*>("abcd"), 4),
+              ERROR_KEY_DELETED);
+    EXPECT_EQ(RegDeleteKeyA(HKEY_CURRENT_USER, "SOFTWARE\\Maker\\Product\\WindowPos"), ERROR_FILE_NOT_FOUND);
+    RegCloseKey(k);
+    RegCloseKey(again);
+}
+
+TEST_F(RegistryStore, FlushWritesTheFileAndAnotherProcessSeesIt)
+{
+    HKEY k = create("SOFTWARE\\Maker\\Product");
+    setDword(k, "Language", 0x412);
+    EXPECT_FALSE(fs::exists(m_file));
+    ASSERT_EQ(RegFlushKey(k), ERROR_SUCCESS);
+    EXPECT_NE(fileText().find("LQ REGISTRY 1\n"), std::string::npos);
+
+    // A second process flushes its own change; ours and its both end up in the file.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        HKEY c = open("SOFTWARE\\Maker\\Product");
+        DWORD v = 7;
+        const bool ok = c && RegSetValueExA(c, "Other", 0, REG_DWORD, reinterpret_cast<BYTE*>(&v), 4) == 0 &&
+                        RegFlushKey(c) == 0;
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    setDword(k, "Mine", 3);
+    ASSERT_EQ(RegFlushKey(k), ERROR_SUCCESS);
+    RegCloseKey(k);
+    HKEY r = open("SOFTWARE\\Maker\\Product");
+    EXPECT_EQ(dword(r, "Language"), 0x412u);
+    EXPECT_EQ(dword(r, "Other"), 7u);
+    EXPECT_EQ(dword(r, "Mine"), 3u);
+    RegCloseKey(r);
+}
+
+TEST_F(RegistryStore, DamagedLinesCostOnlyThemselves)
+{
+    HKEY k = create("SOFTWARE\\Maker\\Product");
+    setDword(k, "First", 1);
+    setDword(k, "Second", 2);
+    const char text[] = "with space\n and %";
+    ASSERT_EQ(RegSetValueExA(k, "Na me", 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof text), 0);
+    ASSERT_EQ(RegFlushKey(k), ERROR_SUCCESS);
+    RegCloseKey(k);
+
+    std::string t = fileText();
+    const auto at = t.find("=First");
+    ASSERT_NE(at, std::string::npos);
+    t[t.find("01000000", at)] = '9'; // flip the stored value of First
+    t += "V 00000000 4 garbage\n\x01\x02 not a record\n";
+    std::ofstream(m_file, std::ios::binary | std::ios::trunc) << t;
+
+    HKEY r = open("SOFTWARE\\Maker\\Product");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(dword(r, "First"), 0xFFFFFFFFu);
+    EXPECT_EQ(dword(r, "Second"), 2u);
+    char back[64] = {};
+    DWORD size = sizeof back;
+    ASSERT_EQ(RegQueryValueExA(r, "Na me", nullptr, nullptr, reinterpret_cast<BYTE*>(back), &size), 0);
+    EXPECT_EQ(std::string(back, size), std::string(text, sizeof text));
+
+    setDword(r, "Third", 3);
+    ASSERT_EQ(RegFlushKey(r), ERROR_SUCCESS);
+    EXPECT_TRUE(fs::exists(m_file + ".damaged")); // the damaged original is kept once
+    RegCloseKey(r);
+
+    std::ofstream(m_file, std::ios::binary | std::ios::trunc) << std::string(3000, '\xff');
+    EXPECT_EQ(open("SOFTWARE\\Maker\\Product"), nullptr);
+}
+
+TEST_F(RegistryStore, SavedHiveRestoresAndLoadsElsewhere)
+{
+    HKEY k = create("SOFTWARE\\Maker\\Product\\Sub");
+    setDword(k, "Deep", 5);
+    RegCloseKey(k);
+    k = open("SOFTWARE\\Maker\\Product");
+    setDword(k, "Top", 4);
+    const std::string hive = (m_dir / "hive").string();
+    ASSERT_EQ(RegSaveKeyA(k, hive.c_str(), nullptr), ERROR_SUCCESS);
+    EXPECT_EQ(RegSaveKeyA(k, hive.c_str(), nullptr), ERROR_ALREADY_EXISTS);
+
+    setDword(k, "Top", 40);
+    ASSERT_EQ(RegRestoreKeyA(k, hive.c_str(), 0), ERROR_SUCCESS);
+    EXPECT_EQ(dword(k, "Top"), 4u);
+    RegCloseKey(k);
+
+    ASSERT_EQ(RegLoadKeyA(HKEY_CURRENT_USER, "Loaded", hive.c_str()), ERROR_SUCCESS);
+    HKEY loaded = open("Loaded\\Sub");
+    EXPECT_EQ(dword(loaded, "Deep"), 5u);
+    RegCloseKey(loaded);
+
+    std::ofstream(hive, std::ios::binary | std::ios::app) << "K 12345678 =broken\n";
+    EXPECT_EQ(RegLoadKeyA(HKEY_CURRENT_USER, "Other", hive.c_str()), ERROR_BADKEY);
+}
+
+} // namespace
