@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <numbers>
 #include <system_error>
 #include <thread>
@@ -87,7 +88,8 @@ void gatherRows(const CLQImage& gray, const CRect& rect, const CLQGImage& mask, 
 unsigned workerCount() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 // Runs fn(begin, end, band) over [0, count) split into consecutive bands, one thread per band; a band
-// whose thread cannot start runs on the calling thread.
+// whose thread cannot start runs on the calling thread. An exception of a band (an allocation that
+// fails) is raised again here once every thread has ended.
 template <class F> void forBands(int count, unsigned bands, F&& fn)
 {
     bands = std::min<unsigned>(std::max(bands, 1u), static_cast<unsigned>(std::max(count, 1)));
@@ -95,19 +97,30 @@ template <class F> void forBands(int count, unsigned bands, F&& fn)
         fn(0, count, 0u);
         return;
     }
+    std::vector<std::exception_ptr> errors(bands);
+    const auto run = [&fn, &errors](int begin, int end, unsigned k) {
+        try {
+            fn(begin, end, k);
+        } catch (...) {
+            errors[k] = std::current_exception();
+        }
+    };
     std::vector<std::thread> pool;
     pool.reserve(bands);
     for (unsigned k = 0; k < bands; ++k) {
         const int begin = static_cast<int>(static_cast<long long>(count) * k / bands);
         const int end = static_cast<int>(static_cast<long long>(count) * (k + 1) / bands);
         try {
-            pool.emplace_back([&fn, begin, end, k] { fn(begin, end, k); });
+            pool.emplace_back(run, begin, end, k);
         } catch (const std::system_error&) {
-            fn(begin, end, k);
+            run(begin, end, k);
         }
     }
     for (std::thread& th : pool)
         th.join();
+    for (const std::exception_ptr& error : errors)
+        if (error)
+            std::rethrow_exception(error);
 }
 
 // The voting pixels in row order; large areas are scanned in row bands side by side.
