@@ -1,5 +1,7 @@
 #include "LQArchiveValues.h"
 
+#include "LQTypedAttribute.h"
+
 #include "CLQArchiveElement.h"
 #include "CLQDataCell.h"
 
@@ -17,18 +19,12 @@ void WriteFloat(CLQArchiveElement* element, const char* name, float value)
 
 void ReadInt(const CLQArchiveElement* element, const char* name, int& value)
 {
-    const CLQArchiveAttribute* a = element->GetAttribute(name);
-    int v = 0;
-    if (a && a->GetData().GetDataType() == LQDT_INT && a->GetData().GetData(v))
-        value = v;
+    LQF_ReadTypedAttribute(element, name, LQDT_INT, value);
 }
 
 void ReadFloat(const CLQArchiveElement* element, const char* name, float& value)
 {
-    const CLQArchiveAttribute* a = element->GetAttribute(name);
-    float v = 0;
-    if (a && a->GetData().GetDataType() == LQDT_FLOAT && a->GetData().GetData(v))
-        value = v;
+    LQF_ReadTypedAttribute(element, name, LQDT_FLOAT, value);
 }
 
 } // namespace lqip

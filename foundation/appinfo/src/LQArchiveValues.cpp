@@ -1,38 +1,17 @@
 #include "LQArchiveValues.h"
 
-#include "CLQArchiveAttribute.h"
-#include "CLQArchiveElement.h"
-#include "CLQDataCell.h"
-
-namespace {
-constexpr int kTagInt = 0;
-constexpr int kTagText = 511;
-} // namespace
+#include "LQTypedAttribute.h"
 
 namespace LQArchiveValues {
 
 bool ReadInt(CLQArchiveElement* element, const char* name, int& value)
 {
-    CLQArchiveAttribute* attribute = element ? element->GetAttribute(CString(name)) : nullptr;
-    if (!attribute || static_cast<int>(attribute->GetData().GetDataType()) != kTagInt)
-        return false;
-    int read = 0;
-    if (!attribute->GetData().GetData(read))
-        return false;
-    value = read;
-    return true;
+    return LQF_ReadTypedAttribute(element, name, LQDT_INT, value);
 }
 
 bool ReadText(CLQArchiveElement* element, const char* name, CString& value)
 {
-    CLQArchiveAttribute* attribute = element ? element->GetAttribute(CString(name)) : nullptr;
-    if (!attribute || static_cast<int>(attribute->GetData().GetDataType()) != kTagText)
-        return false;
-    CString read;
-    if (!attribute->GetData().GetData(read))
-        return false;
-    value = read;
-    return true;
+    return LQF_ReadTypedAttribute(element, name, LQDT_TEXT, value);
 }
 
 } // namespace LQArchiveValues
