@@ -1,5 +1,8 @@
 // Filters, morphology, threshold, resize and quarter turns of lqIP against OpenCV on the same
 // camera-sized gray and colour images; prints the ratio ours / OpenCV (wall time) after the runs.
+// By default the set runs twice, first with one thread on both sides (a child process with
+// LQIP_THREADS=1 and cv::setNumThreads(1)), then with the thread pools; --lq_threads=single or
+// --lq_threads=multi runs one of them.
 
 #include <CLQGImage.h>
 #include <CLQIPConvolution.h>
@@ -13,7 +16,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -202,9 +209,9 @@ public:
                 m_times[r.benchmark_name()] = r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
-    void PrintRatios(const std::vector<Pair>& pairs) const
+    void PrintRatios(const std::vector<Pair>& pairs, const char* title) const
     {
-        std::printf("\n%-22s %12s %12s %8s\n", "operation", "ours (ms)", "OpenCV (ms)", "ratio");
+        std::printf("\n%s\n%-22s %12s %12s %8s\n", title, "operation", "ours (ms)", "OpenCV (ms)", "ratio");
         for (const Pair& p : pairs) {
             auto a = m_times.find("Ours/" + p.name + "/real_time");
             auto b = m_times.find("OpenCV/" + p.name + "/real_time");
@@ -223,6 +230,43 @@ private:
 
 int main(int argc, char** argv)
 {
+    // Our own flag, taken out before the benchmark library sees the arguments.
+    std::string mode = "both";
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a.rfind("--lq_threads=", 0) == 0)
+            mode = a.substr(13);
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    if (mode != "both" && mode != "single" && mode != "multi") {
+        std::fprintf(stderr, "--lq_threads must be single, multi or both\n");
+        return 2;
+    }
+    bool single = mode == "single";
+    if (mode == "both") {
+        // Before any pool exists: the child starts its own with one thread.
+        std::fflush(stdout);
+        const pid_t child = fork();
+        if (child < 0) {
+            std::perror("fork");
+            return 1;
+        }
+        if (child == 0) {
+            single = true;
+        } else {
+            int status = 0;
+            waitpid(child, &status, 0);
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                return 1;
+        }
+    }
+    if (single) {
+        setenv("LQIP_THREADS", "1", 1);
+        cv::setNumThreads(1);
+    }
     const std::vector<Pair> all = pairs();
     for (const Pair& p : all) {
         benchmark::RegisterBenchmark(("Ours/" + p.name).c_str(), p.ours)
@@ -235,7 +279,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios(all);
+    reporter.PrintRatios(all, single ? "one thread each" : "thread pools");
     benchmark::Shutdown();
+    std::fflush(stdout);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "CLQIPConvolution.h"
 
 #include "LQIPNeighborhood.h"
+#include "LQIPRankKernels.h"
 #include "LQIPRowBands.h"
 
 #include <CLQGImage.h>
@@ -16,6 +17,10 @@
 #include <iterator>
 #include <memory>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -415,9 +420,29 @@ template <class T> inline void sortPair(T& a, T& b)
     a = t;
 }
 
+#if defined(__SSE2__)
+// Eight 16-bit keys below 32768 at once: signed compares order them as unsigned ones would.
+namespace keys16 {
+inline __m128i min(__m128i a, __m128i b) { return _mm_min_epi16(a, b); }
+inline __m128i max(__m128i a, __m128i b) { return _mm_max_epi16(a, b); }
+} // namespace keys16
+inline void sortPair(__m128i& a, __m128i& b)
+{
+    const __m128i t = keys16::min(a, b);
+    b = keys16::max(a, b);
+    a = t;
+}
+#endif
+
 // Middle of nine values by the 19-exchange selection network.
 template <class T> inline T median9(T* p)
 {
+#if defined(__SSE2__)
+    using keys16::max;
+    using keys16::min;
+#endif
+    using std::max;
+    using std::min;
     sortPair(p[1], p[2]);
     sortPair(p[4], p[5]);
     sortPair(p[7], p[8]);
@@ -427,16 +452,16 @@ template <class T> inline T median9(T* p)
     sortPair(p[1], p[2]);
     sortPair(p[4], p[5]);
     sortPair(p[7], p[8]);
-    p[3] = std::max(p[0], p[3]);
-    p[5] = std::min(p[5], p[8]);
+    p[3] = max(p[0], p[3]);
+    p[5] = min(p[5], p[8]);
     sortPair(p[4], p[7]);
-    p[6] = std::max(p[3], p[6]);
-    p[4] = std::max(p[1], p[4]);
-    p[2] = std::min(p[2], p[5]);
-    p[4] = std::min(p[4], p[7]);
+    p[6] = max(p[3], p[6]);
+    p[4] = max(p[1], p[4]);
+    p[2] = min(p[2], p[5]);
+    p[4] = min(p[4], p[7]);
     sortPair(p[4], p[2]);
-    p[4] = std::max(p[6], p[4]);
-    return std::min(p[4], p[2]);
+    p[4] = max(p[6], p[4]);
+    return min(p[4], p[2]);
 }
 
 // Middle of nine values per element, by the usual 19-exchange selection network (min/max only).
@@ -499,17 +524,43 @@ void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lum
     const int mid = area / 2;
     const int pixels = c.count / c.bpp;
     if (n == 3) {
-        // Keys luminance x 16 + window index are distinct, so the middle key names one pixel.
+        // Keys luminance x 16 + window index are distinct, so the middle key names one pixel; the rows
+        // hold the luminance already times 16, and a key is at most 255 x 16 + 8, so 16 bits hold it.
         const uint16_t* l0 = lumaRows[c.y - 1 - lumaRow0].data();
         const uint16_t* l1 = lumaRows[c.y - lumaRow0].data();
         const uint16_t* l2 = lumaRows[c.y + 1 - lumaRow0].data();
-        for (int x = 0; x < pixels; ++x) {
-            uint32_t k[9] = {l0[x] * 16u + 0, l0[x + 1] * 16u + 1, l0[x + 2] * 16u + 2,
-                             l1[x] * 16u + 3, l1[x + 1] * 16u + 4, l1[x + 2] * 16u + 5,
-                             l2[x] * 16u + 6, l2[x + 1] * 16u + 7, l2[x + 2] * 16u + 8};
-            const int pick = static_cast<int>(median9(k) & 15u);
-            const BYTE* s = c.band->Row(c.y - 1 + pick / 3) + static_cast<std::size_t>(x + pick % 3) * c.bpp;
-            std::memcpy(out + static_cast<std::size_t>(x) * c.bpp, s, c.bpp);
+        const BYTE* rows[3] = {c.band->Row(c.y - 1), c.band->Row(c.y), c.band->Row(c.y + 1)};
+        uint16_t picks[8];
+        int x = 0;
+        // Row and column of each window index, and a pixel copy of a size known at compile time.
+        static constexpr int rowOf[9] = {0, 0, 0, 1, 1, 1, 2, 2, 2};
+        static constexpr int colOf[9] = {0, 1, 2, 0, 1, 2, 0, 1, 2};
+        const bool four = c.bpp == 4;
+        auto copy = [&](int px, int pick) {
+            const std::size_t at = static_cast<std::size_t>(px + colOf[pick]);
+            if (four)
+                std::memcpy(out + static_cast<std::size_t>(px) * 4, rows[rowOf[pick]] + at * 4, 4);
+            else
+                std::memcpy(out + static_cast<std::size_t>(px) * 3, rows[rowOf[pick]] + at * 3, 3);
+        };
+#if defined(__SSE2__)
+        auto load = [](const uint16_t* p, int index) {
+            return _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
+                                _mm_set1_epi16(static_cast<short>(index)));
+        };
+        for (; x + 8 <= pixels; x += 8) {
+            __m128i k[9] = {load(l0 + x, 0), load(l0 + x + 1, 1), load(l0 + x + 2, 2),
+                            load(l1 + x, 3), load(l1 + x + 1, 4), load(l1 + x + 2, 5),
+                            load(l2 + x, 6), load(l2 + x + 1, 7), load(l2 + x + 2, 8)};
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(picks), median9(k));
+            for (int j = 0; j < 8; ++j)
+                copy(x + j, picks[j] & 15);
+        }
+#endif
+        for (; x < pixels; ++x) {
+            uint32_t k[9] = {l0[x] + 0u, l0[x + 1] + 1u, l0[x + 2] + 2u, l1[x] + 3u, l1[x + 1] + 4u,
+                             l1[x + 2] + 5u, l2[x] + 6u, l2[x + 1] + 7u, l2[x + 2] + 8u};
+            copy(x, static_cast<int>(median9(k) & 15u));
         }
         return;
     }
@@ -518,7 +569,7 @@ void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lum
         for (int r = 0; r < n; ++r) {
             const uint16_t* l = lumaRows[c.y - n / 2 + r - lumaRow0].data() + x;
             for (int q = 0; q < n; ++q, ++k)
-                keys[k] = (static_cast<uint64_t>(l[q]) << 32) | static_cast<uint32_t>(k);
+                keys[k] = (static_cast<uint64_t>(l[q] >> 4) << 32) | static_cast<uint32_t>(k);
         }
         std::nth_element(keys.begin(), keys.begin() + mid, keys.begin() + area);
         const int pick = static_cast<int>(keys[mid] & 0xffffffffu);
@@ -554,11 +605,18 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
             std::vector<std::vector<uint16_t>> lumaRows;
             const bool colourMedian = kind == Hood::Median && bpp > 1;
             if (colourMedian) {
+                // Luminance x 16, the window index going in the low bits of the sort keys.
                 for (int y = ya - before; y < yb + after; ++y) {
                     const BYTE* s = band.Row(y);
-                    std::vector<uint16_t> l(band.Cols());
-                    for (int i = 0; i < band.Cols(); ++i)
-                        l[i] = static_cast<uint16_t>(luma(s + static_cast<std::size_t>(i) * bpp));
+                    const int cols = band.Cols();
+                    std::vector<uint16_t> l(cols);
+                    uint16_t* lp = l.data();
+                    if (bpp == 3)
+                        for (int i = 0; i < cols; ++i, s += 3)
+                            lp[i] = static_cast<uint16_t>(luma(s) << 4);
+                    else
+                        for (int i = 0; i < cols; ++i, s += 4)
+                            lp[i] = static_cast<uint16_t>(luma(s) << 4);
                     lumaRows.push_back(std::move(l));
                 }
             }
@@ -606,6 +664,8 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
                 if (bpp == 1) {
                     for (int i = 0; i < count; ++i)
                         d[i] = m[i] ? out[i] : d[i];
+                } else if (lqip::AllSet(m, rect.Width())) {
+                    std::memcpy(d, out.data(), count);
                 } else {
                     for (int x = 0; x < rect.Width(); ++x)
                         if (m[x])

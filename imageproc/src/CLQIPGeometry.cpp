@@ -314,10 +314,13 @@ int CLQIPGeometry::Resize_NearestNeighbor(CSize size, int keepAspect)
                     std::memcpy(d, dst->GetLine(y - 1), static_cast<std::size_t>(dw) * B);
                     continue;
                 }
+                // Locals: the byte stores may alias anything, so members and vector internals would
+                // be reloaded per pixel.
                 const BYTE* s = in->GetLine(ys[y]);
-                for (int x = 0; x < dw; ++x)
-                    copyPixel<B>(d + static_cast<std::size_t>(x) * B,
-                                 s + static_cast<std::size_t>(xs[x]) * B);
+                const int* col = xs.data();
+                const int n = dw;
+                for (int x = 0; x < n; ++x)
+                    copyPixel<B>(d + static_cast<std::size_t>(x) * B, s + static_cast<std::size_t>(col[x]) * B);
             }
         });
     });

@@ -1,5 +1,6 @@
 #include "CLQIPMorphology.h"
 
+#include "LQIPRankKernels.h"
 #include "LQIPRowBands.h"
 
 #include <CLQGImage.h>
@@ -15,8 +16,38 @@
 
 namespace {
 
-// Separable min/max: the n rows of the window are reduced element by element into one row, then n
-// shifted reads of that row; identical to the n x n scan, and each pass vectorises.
+// One output row of the n x n minimum (maximum): rows[k] points at the first element the window of the
+// row's first pixel reads in window row k. Written straight into d when the mask is set along the row.
+template <class T, bool Max> struct RankRow
+{
+    std::vector<T> acc, out;
+    RankRow(int count, int n, int channels) : acc(count + (n - 1) * channels), out(count) {}
+    void operator()(const T* const* rows, int n, int channels, int count, const BYTE* m, T* d)
+    {
+        if (n == 3)
+            run<3>(rows, n, channels, count, m, d);
+        else
+            run<0>(rows, n, channels, count, m, d);
+    }
+    template <int N> void run(const T* const* rows, int n, int channels, int count, const BYTE* m, T* d)
+    {
+        lqip::RankColumns<T, Max, N>(rows, n, count + (n - 1) * channels, acc.data());
+        const int pixels = count / channels;
+        if (lqip::AllSet(m, pixels)) {
+            lqip::RankShifts<T, Max, N>(acc.data(), n, channels, count, d);
+        } else {
+            lqip::RankShifts<T, Max, N>(acc.data(), n, channels, count, out.data());
+            lqip::MaskedCopy<T>(out.data(), m, pixels, channels, d);
+        }
+    }
+};
+
+template <class T> const T* rowOf(const CLQImageBase& img, int y)
+{
+    return reinterpret_cast<const T*>(img.GetLine(y));
+}
+
+// Separable min/max: identical to the n x n scan.
 template <class T, bool Max>
 void rankRows(const CLQImageBase& src, CLQImageBase& dst, const CRect& r, const CLQGImage& mask, int n,
               int channels)
@@ -25,40 +56,42 @@ void rankRows(const CLQImageBase& src, CLQImageBase& dst, const CRect& r, const 
     const int y0 = r.top + n / 2, y1 = r.bottom - (n - n / 2);
     if (x0 >= x1 || y0 >= y1)
         return;
-    const int count = (x1 - x0) * channels;       // output elements of a row
-    const int reach = count + (n - 1) * channels; // elements the window rows cover
+    const int count = (x1 - x0) * channels;
     const std::size_t first = static_cast<std::size_t>(x0 - n / 2) * channels;
     lqip::ForEachRowBand(y0, y1, static_cast<long long>(x1 - x0) * n, [&](int ya, int yb) {
-        std::vector<T> acc(reach), out(count);
+        RankRow<T, Max> row(count, n, channels);
+        std::vector<const T*> rows(n);
         for (int y = ya; y < yb; ++y) {
-            const T* s0 = reinterpret_cast<const T*>(src.GetLine(y - n / 2)) + first;
-            std::memcpy(acc.data(), s0, sizeof(T) * reach);
-            for (int k = 1; k < n; ++k) {
-                const T* s = reinterpret_cast<const T*>(src.GetLine(y - n / 2 + k)) + first;
-                T* a = acc.data();
-                for (int i = 0; i < reach; ++i)
-                    a[i] = Max ? std::max(a[i], s[i]) : std::min(a[i], s[i]);
-            }
-            std::memcpy(out.data(), acc.data(), sizeof(T) * count);
-            for (int k = 1; k < n; ++k) {
-                const T* a = acc.data() + k * channels;
-                T* o = out.data();
-                for (int i = 0; i < count; ++i)
-                    o[i] = Max ? std::max(o[i], a[i]) : std::min(o[i], a[i]);
-            }
-            const BYTE* m = mask.GetLine(y) + x0;
+            for (int k = 0; k < n; ++k)
+                rows[k] = rowOf<T>(src, y - n / 2 + k) + first;
             T* d = reinterpret_cast<T*>(dst.GetLine(y)) + static_cast<std::size_t>(x0) * channels;
-            if (channels == 1) {
-                for (int i = 0; i < count; ++i)
-                    d[i] = m[i] ? out[i] : d[i];
-            } else {
-                for (int x = 0; x < x1 - x0; ++x)
-                    if (m[x])
-                        std::memcpy(d + static_cast<std::size_t>(x) * channels, out.data() + x * channels,
-                                    sizeof(T) * channels);
-            }
+            row(rows.data(), n, channels, count, mask.GetLine(y) + x0, d);
         }
     });
+}
+
+// Calls fn.template operator()<T>(channels) for the formats the filters take; false for the others.
+template <class Fn> bool withElement(int format, Fn&& fn)
+{
+    switch (format) {
+    case LQIDF_GRAY8:
+        fn.template operator()<uint8_t>(1);
+        return true;
+    case LQIDF_GRAY16:
+        fn.template operator()<uint16_t>(1);
+        return true;
+    case LQIDF_GRAY32:
+        fn.template operator()<uint32_t>(1);
+        return true;
+    case LQIDF_BGRA32:
+        fn.template operator()<uint8_t>(4);
+        return true;
+    case LQIDF_BGRA64:
+        fn.template operator()<uint16_t>(4);
+        return true;
+    default:
+        return false;
+    }
 }
 
 template <bool Max>
@@ -71,25 +104,58 @@ void rank(const CLQImageBase& src, CLQImageBase& dst, const CRect& r, const CLQG
         hold = std::make_unique<CLQImageBase>(src);
         in = hold.get();
     }
-    switch (src.GetDataFormat()) {
-    case LQIDF_GRAY8:
-        rankRows<uint8_t, Max>(*in, dst, r, mask, n, 1);
-        break;
-    case LQIDF_GRAY16:
-        rankRows<uint16_t, Max>(*in, dst, r, mask, n, 1);
-        break;
-    case LQIDF_GRAY32:
-        rankRows<uint32_t, Max>(*in, dst, r, mask, n, 1);
-        break;
-    case LQIDF_BGRA32:
-        rankRows<uint8_t, Max>(*in, dst, r, mask, n, 4);
-        break;
-    case LQIDF_BGRA64:
-        rankRows<uint16_t, Max>(*in, dst, r, mask, n, 4);
-        break;
-    default:
-        break;
-    }
+    withElement(src.GetDataFormat(),
+                [&]<class T>(int channels) { rankRows<T, Max>(*in, dst, r, mask, n, channels); });
+}
+
+// Opening (closing) of a source without an area-of-interest region, in one pass: the first step over the
+// whole image is what a zero-filled temporary would hold (its result inside, 0 around it), made a few rows
+// at a time as the second step needs them, so no frame-sized temporary is filled, written and read back.
+template <class T, bool FirstMax>
+void twoStepRows(const CLQImageBase& src, CLQImageBase& dst, const CRect& r, const CLQGImage& mask, int n,
+                 int channels)
+{
+    const int w = src.Width(), h = src.Height();
+    const int x0 = r.left + n / 2, x1 = r.right - (n - n / 2);
+    const int y0 = r.top + n / 2, y1 = r.bottom - (n - n / 2);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    // The first step's range: the whole image shrunk the same way.
+    const int ax0 = n / 2, ax1 = w - (n - n / 2), ay0 = n / 2, ay1 = h - (n - n / 2);
+    const std::size_t rowElems = static_cast<std::size_t>(w) * channels;
+    const int count = (x1 - x0) * channels;
+    const int firstCount = std::max(0, ax1 - ax0) * channels;
+    const std::size_t first = static_cast<std::size_t>(x0 - n / 2) * channels;
+    std::vector<BYTE> allSet(std::max(0, ax1 - ax0), 255);
+    lqip::ForEachRowBand(y0, y1, static_cast<long long>(x1 - x0) * n * 2, [&](int ya, int yb) {
+        std::vector<T> ring(rowElems * n);
+        RankRow<T, FirstMax> step1(std::max(firstCount, 1), n, channels);
+        RankRow<T, !FirstMax> step2(count, n, channels);
+        std::vector<const T*> rows(n);
+        auto tempRow = [&](int t) { return ring.data() + rowElems * static_cast<std::size_t>(t % n); };
+        auto makeTempRow = [&](int t) {
+            T* row = tempRow(t);
+            if (t < ay0 || t >= ay1 || firstCount == 0) {
+                std::fill(row, row + rowElems, T(0));
+                return;
+            }
+            std::fill(row, row + static_cast<std::size_t>(ax0) * channels, T(0));
+            std::fill(row + static_cast<std::size_t>(ax1) * channels, row + rowElems, T(0));
+            for (int k = 0; k < n; ++k)
+                rows[k] = rowOf<T>(src, t - n / 2 + k);
+            step1(rows.data(), n, channels, firstCount, allSet.data(),
+                  row + static_cast<std::size_t>(ax0) * channels);
+        };
+        int next = ya - n / 2; // the next temporary row to make
+        for (int y = ya; y < yb; ++y) {
+            for (; next <= y - n / 2 + n - 1; ++next)
+                makeTempRow(next);
+            for (int k = 0; k < n; ++k)
+                rows[k] = tempRow(y - n / 2 + k) + first;
+            T* d = reinterpret_cast<T*>(dst.GetLine(y)) + static_cast<std::size_t>(x0) * channels;
+            step2(rows.data(), n, channels, count, mask.GetLine(y) + x0, d);
+        }
+    });
 }
 
 // One thinning sub-step: marks the deletable foreground pixels, returns whether any was marked.
@@ -209,6 +275,22 @@ template <bool FirstMax> int twoSteps(CLQIPBase& self, int n)
     if (!self.CheckImage() || n < 1)
         return 0;
     CLQImage* src = self.GetSrcImage();
+    if (src->IsCreated() && !src->GetAOIRegion()) {
+        // The temporary's AOI would be the whole image with every mask byte set: one pass does both steps.
+        std::unique_ptr<CLQImageBase> hold;
+        const CLQImageBase* in = src;
+        if (src == self.GetDstImage()) {
+            hold = std::make_unique<CLQImageBase>(*src);
+            in = hold.get();
+        }
+        const CRect& r = *self.GetAOIRect();
+        const CLQGImage& mask = *self.GetAOIImage();
+        CLQImageBase& dst = *self.GetDstImage();
+        withElement(src->GetDataFormat(), [&]<class T>(int channels) {
+            twoStepRows<T, FirstMax>(*in, dst, r, mask, n, channels);
+        });
+        return 1;
+    }
     CLQImage temp;
     CLQIPMorphology first;
     if (!first.SetImage(&temp, src, nullptr, nullptr))

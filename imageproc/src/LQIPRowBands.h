@@ -3,9 +3,13 @@
 // does not depend on the order of rows: each band writes its own destination rows and reads nothing
 // another band writes.
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -16,6 +20,10 @@ namespace lqip {
 
 // Workers started once and kept: starting threads per call costs as much as a 3x3 filter of a
 // camera frame. One job at a time; a caller that finds the pool busy runs its bands itself.
+//
+// Bands are claimed one at a time, the caller taking part, and the caller waits only for bands that a
+// worker has actually claimed: on a busy machine a worker that wakes late finds nothing left to do
+// instead of holding up the caller until the scheduler gets round to it.
 class BandPool
 {
 public:
@@ -29,30 +37,60 @@ public:
     // Runs task(0) .. task(count - 1), the caller taking part; false when the pool is busy.
     bool Run(int count, const std::function<void(int)>& task)
     {
+        if (count <= 0)
+            return true;
+        if (count > kMaxBands)
+            return false;
         std::unique_lock<std::mutex> job(m_jobMutex, std::try_to_lock);
         if (!job.owns_lock())
             return false;
+        std::uint32_t gen;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_task = &task;
-            m_count = count;
-            m_next = 0;
-            m_active = static_cast<int>(m_workers.size());
-            ++m_generation;
+            gen = ++m_generation;
+            m_task.store(&task, std::memory_order_relaxed);
+            m_finished.store(0, std::memory_order_relaxed);
+            m_state.store(pack(gen, count, 0), std::memory_order_release);
         }
         m_wake.notify_all();
-        work();
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_done.wait(lock, [&] { return m_active == 0; });
-        m_task = nullptr;
+        work(gen);
+        for (int done; (done = m_finished.load(std::memory_order_acquire)) != count;)
+            m_finished.wait(done, std::memory_order_acquire);
         return true;
     }
 
 private:
+    static constexpr int kMaxBands = 0xffff;
+
+    // Job state in one word, so that a claim can never pair one job's index with another job's count.
+    static std::uint64_t pack(std::uint32_t gen, int count, int next)
+    {
+        return (static_cast<std::uint64_t>(gen) << 32) | (static_cast<std::uint64_t>(count) << 16) |
+               static_cast<std::uint64_t>(next);
+    }
+
+    static int threadCount()
+    {
+        // LQIP_THREADS caps the pool (1: everything on the calling thread); otherwise the CPUs this
+        // process may run on, which a container or taskset can make fewer than the machine's.
+        if (const char* env = std::getenv("LQIP_THREADS")) {
+            const int n = std::atoi(env);
+            if (n >= 1)
+                return std::min(n, 32);
+        }
+        int n = 0;
+        cpu_set_t set;
+        if (sched_getaffinity(0, sizeof(set), &set) == 0)
+            n = CPU_COUNT(&set);
+        if (n < 1)
+            n = static_cast<int>(std::thread::hardware_concurrency());
+        return std::clamp(n, 1, 32);
+    }
+
     BandPool()
     {
-        const unsigned n = std::min(std::max(1u, std::thread::hardware_concurrency()), 32u);
-        for (unsigned i = 1; i < n; ++i)
+        const int n = threadCount();
+        for (int i = 1; i < n; ++i)
             m_workers.emplace_back([this] { loop(); });
     }
     ~BandPool()
@@ -65,14 +103,30 @@ private:
         for (auto& t : m_workers)
             t.join();
     }
-    void work()
+
+    // Runs bands of job `gen` until none is left; a job that has moved on is left alone.
+    void work(std::uint32_t gen)
     {
-        for (int i; (i = m_next.fetch_add(1)) < m_count;)
-            (*m_task)(i);
+        std::uint64_t s = m_state.load(std::memory_order_acquire);
+        for (;;) {
+            if (static_cast<std::uint32_t>(s >> 32) != gen)
+                return;
+            const int count = static_cast<int>((s >> 16) & 0xffff);
+            const int next = static_cast<int>(s & 0xffff);
+            if (next >= count)
+                return;
+            if (!m_state.compare_exchange_weak(s, s + 1, std::memory_order_acq_rel, std::memory_order_acquire))
+                continue;
+            // The caller of this job waits for this band, so the task is still alive.
+            (*m_task.load(std::memory_order_relaxed))(next);
+            if (m_finished.fetch_add(1, std::memory_order_acq_rel) + 1 == count)
+                m_finished.notify_all();
+            s = m_state.load(std::memory_order_acquire);
+        }
     }
     void loop()
     {
-        unsigned seen = 0;
+        std::uint32_t seen = 0;
         for (;;) {
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
@@ -81,10 +135,7 @@ private:
                     return;
                 seen = m_generation;
             }
-            work();
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (--m_active == 0)
-                m_done.notify_one();
+            work(seen);
         }
     }
 
@@ -92,12 +143,10 @@ private:
     std::mutex m_jobMutex;
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::condition_variable m_done;
-    const std::function<void(int)>* m_task = nullptr;
-    std::atomic<int> m_next{0};
-    int m_count = 0;
-    int m_active = 0;
-    unsigned m_generation = 0;
+    std::atomic<std::uint64_t> m_state{0};
+    std::atomic<int> m_finished{0};
+    std::atomic<const std::function<void(int)>*> m_task{nullptr};
+    std::uint32_t m_generation = 0;
     bool m_stop = false;
 };
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using lqiptest::At;
 using lqiptest::Make;
 using lqiptest::Random;
@@ -145,4 +147,52 @@ TEST(CLQIPImageThreshold, UnboundOrEmptyFails)
     op.SetImage(&dst, &empty, nullptr, nullptr);
     EXPECT_EQ(op.GetBinaryImage(out), 0);
     EXPECT_FLOAT_EQ(op.GetWhiteRatio(), 0.0f);
+}
+
+// The vector row loop against the rule pixel by pixel: ranges inside and outside 0..255, both clearing
+// modes, a patchy mask, a rectangle with odd ends and rows long enough to be split over threads.
+TEST(CLQIPImageThreshold, BinaryImageMatchesAPlainScan)
+{
+    const int w = 517, h = 300;
+    CLQImage src = Random(LQCM_GRAY8, w, h, 3);
+    CLQGImage mask;
+    mask.Create(w, h, 0);
+    std::mt19937 rng(4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            mask.SetAt(x, y, rng() % 7 ? 1 + rng() % 255 : 0);
+    CRect rect(3, 1, w - 5, h - 2);
+    struct Range
+    {
+        int low, high;
+    };
+    for (const Range range : {Range{100, 200}, Range{0, 255}, Range{-5, 40}, Range{250, 300}, Range{90, 80},
+                              Range{256, 400}, Range{128, 128}})
+        for (int clear : {0, 1}) {
+            CLQIPImageThreshold op;
+            ASSERT_EQ(op.SetImage(&src, 0, &mask, &rect), 1);
+            CLQGImage out, expected;
+            out.Create(w, h, 0);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    out.SetAt(x, y, static_cast<BYTE>(x * 7 + y));
+            expected = out;
+            ASSERT_EQ(op.GetBinaryImage(out, range.low, range.high, clear), 1);
+            int white = 0;
+            for (int y = rect.top; y < rect.bottom; ++y)
+                for (int x = rect.left; x < rect.right; ++x) {
+                    if (!mask.GetAt(x, y))
+                        continue;
+                    const int v = src.GetLine(y)[x];
+                    if (range.low <= v && v <= range.high) {
+                        expected.SetAt(x, y, 255);
+                        ++white;
+                    } else if (clear) {
+                        expected.SetAt(x, y, 0);
+                    }
+                }
+            EXPECT_EQ(op.GetWhitePixelCount(), white) << range.low << " " << range.high << " " << clear;
+            EXPECT_EQ(lqiptest::CountDiff(out, lqiptest::ToMat(expected, CV_8UC1), 0, 0, w, h), 0)
+                << range.low << " " << range.high << " " << clear;
+        }
 }

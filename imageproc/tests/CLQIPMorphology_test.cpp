@@ -2,12 +2,19 @@
 
 #include "LQIPTestImages.h"
 
+#include <gdi/GdiplusRegion.h>
 #include <mfc/CRect.h>
+
+#include <QPainterPath>
 
 #include <opencv2/imgproc.hpp>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -193,4 +200,146 @@ TEST(CLQIPMorphology, MaskLimitsTheResultAndBadInputFails)
     CLQIPMorphology none;
     none.SetImage(&out, &empty, nullptr, nullptr);
     EXPECT_EQ(none.Close(3), 0);
+}
+
+namespace {
+
+// Element e of pixel (x, y), as an unsigned value of the format's channel width.
+uint32_t element(const CLQImage& img, int x, int y, int e, int size)
+{
+    const BYTE* p = img.GetLine(y) + (static_cast<std::size_t>(x) * img.GetByteCount()) + e * size;
+    uint32_t v = 0;
+    std::memcpy(&v, p, size);
+    return v;
+}
+
+void setElement(CLQImage& img, int x, int y, int e, int size, uint32_t v)
+{
+    std::memcpy(img.GetLine(y) + static_cast<std::size_t>(x) * img.GetByteCount() + e * size, &v, size);
+}
+
+// The n x n minimum (maximum) scanned pixel by pixel, as the operator defines it.
+void referenceRank(const CLQImage& src, CLQImage& dst, const CRect& r, const CLQGImage& mask, int n, bool max,
+                   int size)
+{
+    const int elements = src.GetByteCount() / size;
+    CLQImage in = src;
+    for (int y = r.top + n / 2; y < r.bottom - (n - n / 2); ++y)
+        for (int x = r.left + n / 2; x < r.right - (n - n / 2); ++x) {
+            if (!mask.GetLine(y)[x])
+                continue;
+            for (int e = 0; e < elements; ++e) {
+                uint32_t v = element(in, x - n / 2, y - n / 2, e, size);
+                for (int j = 0; j < n; ++j)
+                    for (int i = 0; i < n; ++i) {
+                        const uint32_t w = element(in, x - n / 2 + i, y - n / 2 + j, e, size);
+                        v = max ? std::max(v, w) : std::min(v, w);
+                    }
+                setElement(dst, x, y, e, size, v);
+            }
+        }
+}
+
+} // namespace
+
+// The row kernels (vector blocks, scalar tails, the one-pass opening) against a plain scan: every format,
+// window sizes, odd widths, a patchy mask and rectangle, and in place.
+TEST(CLQIPMorphology, MatchesAPlainScanOnRandomImages)
+{
+    struct Format
+    {
+        int model;
+        int size; // bytes per channel value
+    };
+    unsigned seed = 5;
+    for (const Format f : {Format{LQCM_GRAY8, 1}, Format{LQCM_GRAY16, 2}, Format{LQCM_GRAY32, 4},
+                           Format{LQCM_RGBA8, 1}, Format{LQCM_RGBA16, 2}})
+        for (const CSize size : {CSize(53, 21), CSize(19, 40), CSize(3, 7), CSize(301, 260)})
+            for (int n : {1, 2, 3, 4, 5}) {
+                const int w = size.cx, h = size.cy;
+                if (w > 100 && n != 3)
+                    continue; // large enough to be split over threads
+                CLQImage src = Random(f.model, w, h, ++seed);
+                CLQImage start = Random(f.model, w, h, ++seed);
+                CLQGImage mask;
+                mask.Create(w, h, 0);
+                std::mt19937 rng(++seed);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        mask.SetAt(x, y, rng() % 5 ? 255 : 0);
+                CLQGImage full;
+                full.Create(w, h, 0);
+                full.SetAll(static_cast<BYTE>(255));
+                CRect whole(0, 0, w, h), part(1, 2, w - 1, h);
+                const std::string what = std::to_string(f.model) + " " + std::to_string(w) + "x" +
+                                         std::to_string(h) + " n " + std::to_string(n);
+                for (bool max : {false, true}) {
+                    for (const CRect* r : {&whole, &part})
+                        for (CLQGImage* m : {&full, &mask}) {
+                            CLQImage ours = start, expected = start;
+                            CLQIPMorphology op;
+                            ASSERT_EQ(op.SetImage(&ours, &src, m, const_cast<CRect*>(r)), 1);
+                            ASSERT_EQ(max ? op.Dilate(n) : op.Erode(n), 1);
+                            referenceRank(src, expected, *r, *m, n, max, f.size);
+                            EXPECT_EQ(lqiptest::CountDiff(ours, lqiptest::ToMat(expected, CV_8UC(src.GetByteCount())), 0,
+                                                          0, w, h),
+                                      0)
+                                << what << (max ? " dilate" : " erode");
+
+                            // Opening (closing): the first step into a zero image over the whole source.
+                            CLQImage temp = Make(f.model, w, h), twice = start;
+                            referenceRank(src, temp, whole, full, n, max, f.size);
+                            referenceRank(temp, twice, *r, *m, n, !max, f.size);
+                            CLQImage opened = start;
+                            ASSERT_EQ(op.SetImage(&opened, &src, m, const_cast<CRect*>(r)), 1);
+                            ASSERT_EQ(max ? op.Close(n) : op.Open(n), 1);
+                            EXPECT_EQ(lqiptest::CountDiff(opened, lqiptest::ToMat(twice, CV_8UC(src.GetByteCount())),
+                                                          0, 0, w, h),
+                                      0)
+                                << what << (max ? " close" : " open");
+                        }
+                    // In place: the window reads the original pixels.
+                    CLQImage img = src, expected = src;
+                    CLQIPMorphology op;
+                    ASSERT_EQ(op.SetImage(&img, &img, nullptr, nullptr), 1);
+                    ASSERT_EQ(max ? op.Dilate(n) : op.Erode(n), 1);
+                    referenceRank(src, expected, whole, full, n, max, f.size);
+                    EXPECT_EQ(lqiptest::CountDiff(img, lqiptest::ToMat(expected, CV_8UC(src.GetByteCount())), 0, 0,
+                                                  w, h),
+                              0)
+                        << what << " in place";
+                    CLQImage img2 = src, temp = Make(f.model, w, h), twice = src;
+                    ASSERT_EQ(op.SetImage(&img2, &img2, nullptr, nullptr), 1);
+                    ASSERT_EQ(max ? op.Close(n) : op.Open(n), 1);
+                    referenceRank(src, temp, whole, full, n, max, f.size);
+                    referenceRank(temp, twice, whole, full, n, !max, f.size);
+                    EXPECT_EQ(lqiptest::CountDiff(img2, lqiptest::ToMat(twice, CV_8UC(src.GetByteCount())), 0, 0,
+                                                  w, h),
+                              0)
+                        << what << " in place, two steps";
+                }
+            }
+}
+
+// A source with its own area of interest takes the two-step path with that AOI in the first step.
+TEST(CLQIPMorphology, OpeningOfASourceWithItsOwnAreaOfInterest)
+{
+    CLQImage src = Random(LQCM_GRAY8, 30, 20, 77);
+    QPainterPath shape;
+    shape.addEllipse(QRectF(4, 3, 15, 12));
+    src.SetAOIRegion(Gdiplus::Region(shape));
+    CRect aoi;
+    CLQGImage aoiMask;
+    src.GetAOIInfo(aoi, aoiMask);
+    CLQGImage full;
+    full.Create(30, 20, 0);
+    full.SetAll(static_cast<BYTE>(255));
+    CRect whole(0, 0, 30, 20);
+    CLQImage out = Make(LQCM_GRAY8, 30, 20, 9), temp = Make(LQCM_GRAY8, 30, 20), expected = out;
+    CLQIPMorphology op;
+    ASSERT_EQ(op.SetImage(&out, &src, &full, &whole), 1);
+    ASSERT_EQ(op.Open(3), 1);
+    referenceRank(src, temp, aoi, aoiMask, 3, false, 1);
+    referenceRank(temp, expected, whole, full, 3, true, 1);
+    EXPECT_EQ(lqiptest::CountDiff(out, lqiptest::ToMat(expected, CV_8UC1), 0, 0, 30, 20), 0);
 }
