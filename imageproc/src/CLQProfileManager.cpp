@@ -75,6 +75,42 @@ QRegion pieRegion(LQPoint c, int r, float fromAngle, float sweep)
 
 int roundHalfAway(float v) { return static_cast<int>(std::lround(v)); }
 
+// A profile that searches as the manager's settings say.
+void configure(CLQProfile& profile, const CLQProfileManagerInfo& s)
+{
+    profile.GetProfileInfo().Set_General(s.GetProfileInfo());
+    profile.GetProfileInfo().Set_Custom(s.GetProfileInfo());
+}
+
+// The radii of the scan band about radius R, the inner one at least 1.
+void bandRadii(float R, const CLQProfileManagerInfo& s, float& inner, float& outer)
+{
+    inner = R - static_cast<float>(s.GetScanLength()) * 0.5f;
+    if (inner < 1)
+        inner = 1;
+    outer = R + static_cast<float>(s.GetScanLength()) * 0.5f;
+}
+
+void replacePoints(LQPointFArray& points, std::initializer_list<LQPointF> with)
+{
+    points.RemoveAll();
+    for (const LQPointF& p : with)
+        points.Add(p);
+}
+
+// Sets `point` to the first of `points` whose key is lowest and below `bound`.
+template <class KeyFn> void pickLowest(LQPointF& point, const LQPointFArray& points, float bound, KeyFn key)
+{
+    float best = bound;
+    for (INT_PTR i = 0; i < points.GetSize(); ++i) {
+        const float k = key(points[i]);
+        if (k < best) {
+            best = k;
+            point = points[i];
+        }
+    }
+}
+
 } // namespace
 
 CLQProfileManager::CLQProfileManager() = default;
@@ -113,8 +149,7 @@ int CLQProfileManager::FindProfileBox(LQPointFArray& points, LQPointF p1, LQPoin
     if (s.GetScanInterval() < 1)
         return 0;
     CLQProfile profile;
-    profile.GetProfileInfo().Set_General(s.GetProfileInfo());
-    profile.GetProfileInfo().Set_Custom(s.GetProfileInfo());
+    configure(profile, s);
     const float a12 = GetLineRAD(p1, p2), len12 = GetDistance(p1, p2);
     const float a23 = GetLineRAD(p2, p3), len23 = GetDistance(p2, p3);
     const LQPointF p4 = GetDisplacementPoint(p1, a23, len23);
@@ -133,14 +168,8 @@ int CLQProfileManager::FindProfileBoxMin(LQPointF& point, LQPointF p1, LQPointF 
     LQPointFArray points;
     if (!FindProfileBox(points, p1, p2, p3, info))
         return 0;
-    float best = 2147483648.0f;
-    for (INT_PTR i = 0; i < points.GetSize(); ++i) {
-        const float d = GetPerpendicularDistance(p1, p2, points[i], nullptr);
-        if (d < best) {
-            best = d;
-            point = points[i];
-        }
-    }
+    pickLowest(point, points, 2147483648.0f,
+               [&](const LQPointF& q) { return GetPerpendicularDistance(p1, p2, q, nullptr); });
     return 1;
 }
 
@@ -150,15 +179,10 @@ int CLQProfileManager::FindProfileBoxMax(LQPointF& point, LQPointF p1, LQPointF 
     LQPointFArray points;
     if (!FindProfileBox(points, p1, p2, p3, info))
         return 0;
-    // Below every distance, so that points lying on p1-p2 still give the first of them.
-    float best = -1.0f;
-    for (INT_PTR i = 0; i < points.GetSize(); ++i) {
-        const float d = GetPerpendicularDistance(p1, p2, points[i], nullptr);
-        if (d > best) {
-            best = d;
-            point = points[i];
-        }
-    }
+    // The largest distance as the lowest negated one; the bound lies below every distance, so that points
+    // lying on p1-p2 still give the first of them.
+    pickLowest(point, points, 1.0f,
+               [&](const LQPointF& q) { return -GetPerpendicularDistance(p1, p2, q, nullptr); });
     return 1;
 }
 
@@ -172,14 +196,8 @@ int CLQProfileManager::FindProfileBoxMean(LQPointF& point, LQPointF p1, LQPointF
     for (INT_PTR i = 0; i < points.GetSize(); ++i)
         sum += GetPerpendicularDistance(p1, p2, points[i], nullptr);
     const float mean = sum / static_cast<float>(points.GetSize());
-    float best = 2147483648.0f;
-    for (INT_PTR i = 0; i < points.GetSize(); ++i) {
-        const float off = std::fabs(mean - GetPerpendicularDistance(p1, p2, points[i], nullptr));
-        if (off < best) {
-            best = off;
-            point = points[i];
-        }
-    }
+    pickLowest(point, points, 2147483648.0f,
+               [&](const LQPointF& q) { return std::fabs(mean - GetPerpendicularDistance(p1, p2, q, nullptr)); });
     return 1;
 }
 
@@ -192,8 +210,7 @@ int CLQProfileManager::scanRadial(LQPointFArray& points, LQPointF centre, float 
         return 0;
     const float step = static_cast<float>(s.GetScanInterval()) / meanRadius;
     CLQProfile profile;
-    profile.GetProfileInfo().Set_General(s.GetProfileInfo());
-    profile.GetProfileInfo().Set_Custom(s.GetProfileInfo());
+    configure(profile, s);
     auto line = [&](float a) {
         const LQPointF q1 = GetDisplacementPoint(centre, a, r1);
         const LQPointF q2 = GetDisplacementPoint(centre, a, r2);
@@ -256,9 +273,7 @@ int CLQProfileManager::FindProfileBoxInfo(LQPointFArray& points, CLQProfileManag
         std::swap(A1, B1);
         std::swap(A2, B2);
     }
-    points.RemoveAll();
-    for (const LQPointF& p : {p1, p2, A1, A2, B2, B1})
-        points.Add(p);
+    replacePoints(points, {p1, p2, A1, A2, B2, B1});
     return 1;
 }
 
@@ -271,10 +286,8 @@ int CLQProfileManager::FindProfileCircleInfo(LQPointF& centre, float& r1, float&
     const LQPointF p1 = points[0], p2 = points[1];
     const LQPointF c((p1.X + p2.X) / 2, (p1.Y + p2.Y) / 2);
     const float R = GetDistance(p1, p2) * 0.5f;
-    float inner = R - static_cast<float>(s.GetScanLength()) * 0.5f;
-    if (inner < 1)
-        inner = 1;
-    float outer = R + static_cast<float>(s.GetScanLength()) * 0.5f;
+    float inner, outer;
+    bandRadii(R, s, inner, outer);
     const float e1 = GetLineRAD(c, p1), e2 = GetLineRAD(c, p2);
     LQPointF i1 = GetDisplacementPoint(c, e1, inner), i2 = GetDisplacementPoint(c, e2, inner);
     LQPointF o1 = GetDisplacementPoint(c, e1, outer), o2 = GetDisplacementPoint(c, e2, outer);
@@ -291,9 +304,7 @@ int CLQProfileManager::FindProfileCircleInfo(LQPointF& centre, float& r1, float&
     centre = c;
     r1 = inner;
     r2 = outer;
-    points.RemoveAll();
-    for (const LQPointF& p : {p1, p2, i1, i2, o1, o2})
-        points.Add(p);
+    replacePoints(points, {p1, p2, i1, i2, o1, o2});
     return 1;
 }
 
@@ -309,10 +320,8 @@ int CLQProfileManager::FindProfileArcInfo(LQPointF& centre, float& r1, float& r2
     // Collinear points leave the caller's centre and a zero radius, as the geometry library leaves them.
     GetArcFrom3Points(p[0], p[1], p[2], c, R, first, startAngle, second, endAngle, sweep);
     centre = c;
-    float inner = R - static_cast<float>(s.GetScanLength()) * 0.5f;
-    if (inner < 1)
-        inner = 1;
-    float outer = R + static_cast<float>(s.GetScanLength()) * 0.5f;
+    float inner, outer;
+    bandRadii(R, s, inner, outer);
     LQPointF in[3], out[3];
     for (int k = 0; k < 3; ++k) {
         const float e = GetLineRAD(c, p[k]);
@@ -333,8 +342,6 @@ int CLQProfileManager::FindProfileArcInfo(LQPointF& centre, float& r1, float& r2
     }
     r1 = inner;
     r2 = outer;
-    points.RemoveAll();
-    for (const LQPointF& q : {p[0], p[1], p[2], in[0], in[1], in[2], out[0], out[1], out[2]})
-        points.Add(q);
+    replacePoints(points, {p[0], p[1], p[2], in[0], in[1], in[2], out[0], out[1], out[2]});
     return 1;
 }

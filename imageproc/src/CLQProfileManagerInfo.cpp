@@ -18,19 +18,41 @@ CLQProfileManagerInfo& CLQProfileManagerInfo::operator=(const CLQProfileManagerI
 
 CLQProfileManagerInfo::~CLQProfileManagerInfo() = default;
 
+namespace {
+
+using Info = CLQProfileManagerInfo;
+
+// The whole-number settings and the attribute names they are stored under.
+struct IntSetting
+{
+    const char* name;
+    int (Info::*get)() const;
+    void (Info::*set)(int);
+};
+
+constexpr IntSetting kIntSettings[] = {
+    {"Profile Manager-Scan Interval", &Info::GetScanInterval, &Info::SetScanInterval},
+    {"Profile Manager-Outlier Removal Use Sigma", &Info::GetORUseSigma, &Info::SetORUseSigma},
+    {"Profile Manager-Outlier Removal Sigma", &Info::GetORDistanceSigma, &Info::SetORDistanceSigma},
+    {"Profile Manager-Outlier Removal Percent", &Info::GetORDistancePercent, &Info::SetORDistancePercent},
+    {"Profile Manager-Optimum Method", &Info::GetOptimumMethod, &Info::SetOptimumMethod},
+    {"Profile Manager-LD Use", &Info::GetScanLDUse, &Info::SetScanLDUse},
+    {"Profile Manager-Length", &Info::GetScanLength, &Info::SetScanLength},
+    {"Profile Manager-Direction", &Info::GetScanDirection, &Info::SetScanDirection},
+    {"Profile Manager-Scan Auto Range", &Info::GetScanAutoRange, &Info::SetScanAutoRange},
+};
+
+} // namespace
+
 int CLQProfileManagerInfo::Read(CLQArchiveElement* element)
 {
     if (!element)
         return 1;
-    lqip::ReadInt(element, "Profile Manager-Scan Interval", m_scanInterval);
-    lqip::ReadInt(element, "Profile Manager-Outlier Removal Use Sigma", m_orUseSigma);
-    lqip::ReadInt(element, "Profile Manager-Outlier Removal Sigma", m_orSigma);
-    lqip::ReadInt(element, "Profile Manager-Outlier Removal Percent", m_orPercent);
-    lqip::ReadInt(element, "Profile Manager-Optimum Method", m_optimumMethod);
-    lqip::ReadInt(element, "Profile Manager-LD Use", m_scanLDUse);
-    lqip::ReadInt(element, "Profile Manager-Length", m_scanLength);
-    lqip::ReadInt(element, "Profile Manager-Direction", m_scanDirection);
-    lqip::ReadInt(element, "Profile Manager-Scan Auto Range", m_scanAutoRange);
+    for (const IntSetting& setting : kIntSettings) {
+        int value = (this->*setting.get)();
+        lqip::ReadInt(element, setting.name, value);
+        (this->*setting.set)(value);
+    }
     if (CLQArchiveElement* child = element->GetChild("Profile Info"))
         m_profileInfo.Read(child);
     return 1;
@@ -40,15 +62,8 @@ int CLQProfileManagerInfo::Write(CLQArchiveElement* element)
 {
     if (!element)
         return 1;
-    lqip::WriteInt(element, "Profile Manager-Scan Interval", m_scanInterval);
-    lqip::WriteInt(element, "Profile Manager-Outlier Removal Use Sigma", m_orUseSigma);
-    lqip::WriteInt(element, "Profile Manager-Outlier Removal Sigma", m_orSigma);
-    lqip::WriteInt(element, "Profile Manager-Outlier Removal Percent", m_orPercent);
-    lqip::WriteInt(element, "Profile Manager-Optimum Method", m_optimumMethod);
-    lqip::WriteInt(element, "Profile Manager-LD Use", m_scanLDUse);
-    lqip::WriteInt(element, "Profile Manager-Length", m_scanLength);
-    lqip::WriteInt(element, "Profile Manager-Direction", m_scanDirection);
-    lqip::WriteInt(element, "Profile Manager-Scan Auto Range", m_scanAutoRange);
+    for (const IntSetting& setting : kIntSettings)
+        lqip::WriteInt(element, setting.name, (this->*setting.get)());
     m_profileInfo.Write(element->AddChild("Profile Info"));
     return 1;
 }
@@ -56,9 +71,7 @@ int CLQProfileManagerInfo::Write(CLQArchiveElement* element)
 CLQProfileManagerInfo* CLQProfileManagerInfo::GetClone()
 {
     auto* clone = new CLQProfileManagerInfo;
-    clone->Set_General(*this);
-    clone->Set_Custom(*this);
-    clone->Set_Optimum(*this);
+    *clone = *this;
     return clone;
 }
 

@@ -77,8 +77,10 @@ struct RasterFit
     LQPointF toUnits(const LQPointF& p) const { return LQPointF(p.X * cell + minX, p.Y * cell + minY); }
 };
 
-int fitBase(LQPointF& first, LQPointF& second, const LQPointF* points, int count, int angleBins,
-            int maxRasterSize, float unitsPerPixel)
+// Fits a line through `points`; `ends(fit, record)` sets the end points from the raster's strongest line.
+template <class EndsFn>
+int fitWith(LQPointF& first, LQPointF& second, const LQPointF* points, int count, int angleBins,
+            int maxRasterSize, float unitsPerPixel, EndsFn ends)
 {
     if (!points || count < 2)
         return 0;
@@ -91,46 +93,44 @@ int fitBase(LQPointF& first, LQPointF& second, const LQPointF* points, int count
     const int result = fit.run(points, count, maxRasterSize, unitsPerPixel);
     if (result != 2)
         return result;
-
-    const CLQThetaRho& record = *(*fit.hough.GetThetaRhoArray())[0];
-    const LQPointF a = fit.toUnits(record.m_firstPoints[0]);
-    const LQPointF b = fit.toUnits(record.m_secondPoints[0]);
-    const bool vertical = a.X == b.X;
-    first = LQPointF(fit.maxX, fit.maxY);
-    second = LQPointF(fit.minX, fit.minY);
-    for (int i = 0; i < count; ++i) {
-        LQPointF foot;
-        GetPerpendicularPoint(a, b, points[i], foot);
-        const float along = vertical ? foot.Y : foot.X;
-        if (along < (vertical ? first.Y : first.X))
-            first = foot;
-        if (along > (vertical ? second.Y : second.X))
-            second = foot;
-    }
+    ends(fit, *(*fit.hough.GetThetaRhoArray())[0]);
     return 2;
+}
+
+int fitBase(LQPointF& first, LQPointF& second, const LQPointF* points, int count, int angleBins,
+            int maxRasterSize, float unitsPerPixel)
+{
+    return fitWith(first, second, points, count, angleBins, maxRasterSize, unitsPerPixel,
+                   [&](RasterFit& fit, const CLQThetaRho& record) {
+                       const LQPointF a = fit.toUnits(record.m_firstPoints[0]);
+                       const LQPointF b = fit.toUnits(record.m_secondPoints[0]);
+                       const bool vertical = a.X == b.X;
+                       first = LQPointF(fit.maxX, fit.maxY);
+                       second = LQPointF(fit.minX, fit.minY);
+                       for (int i = 0; i < count; ++i) {
+                           LQPointF foot;
+                           GetPerpendicularPoint(a, b, points[i], foot);
+                           const float along = vertical ? foot.Y : foot.X;
+                           if (along < (vertical ? first.Y : first.X))
+                               first = foot;
+                           if (along > (vertical ? second.Y : second.X))
+                               second = foot;
+                       }
+                   });
 }
 
 int fitRect(LQPointF& first, LQPointF& second, const LQPointF* points, int count, LQRectF rect, int angleBins,
             int maxRasterSize, float unitsPerPixel)
 {
-    if (!points || count < 2)
-        return 0;
-    if (count == 2) {
-        first = points[0];
-        second = points[1];
-        return 1;
-    }
-    RasterFit fit(angleBins);
-    const int result = fit.run(points, count, maxRasterSize, unitsPerPixel);
-    if (result != 2)
-        return result;
-    const CLQThetaRho& record = *(*fit.hough.GetThetaRhoArray())[0];
-    const float theta = fit.hough.t2T(record.m_theta);
-    // The raster's line x' cos + y' sin = rho with x' = (x - minX) / cell, taken into point units.
-    const float rho =
-        fit.hough.r2R(record.m_rhos[0]) * fit.cell + fit.minX * std::cos(theta) + fit.minY * std::sin(theta);
-    LQF_GetBoundLine(first, second, theta, rho, rect);
-    return 2;
+    return fitWith(first, second, points, count, angleBins, maxRasterSize, unitsPerPixel,
+                   [&](RasterFit& fit, const CLQThetaRho& record) {
+                       const float theta = fit.hough.t2T(record.m_theta);
+                       // The raster's line x' cos + y' sin = rho with x' = (x - minX) / cell, taken into
+                       // point units.
+                       const float rho = fit.hough.r2R(record.m_rhos[0]) * fit.cell +
+                                         fit.minX * std::cos(theta) + fit.minY * std::sin(theta);
+                       LQF_GetBoundLine(first, second, theta, rho, rect);
+                   });
 }
 
 template <class P> std::vector<LQPointF> toFloat(const P* points, int count)
@@ -153,8 +153,8 @@ template <class P> P fromFloat(const LQPointF& p)
         return P(static_cast<E>(p.X), static_cast<E>(p.Y));
 }
 
-template <class P, class U>
-int fitAny(P& first, P& second, const P* points, int count, int angleBins, int maxRasterSize, U unitsPerPixel)
+// Runs `fitFloat(first, second, points)` on float copies of `points` and converts the end points back.
+template <class P, class FitFn> int fitConverted(P& first, P& second, const P* points, int count, FitFn fitFloat)
 {
     if (points && count == 2) {
         // Returned as given, without the detour through float.
@@ -164,29 +164,27 @@ int fitAny(P& first, P& second, const P* points, int count, int angleBins, int m
     }
     const std::vector<LQPointF> pts = toFloat(points, count);
     LQPointF f, s;
-    const int result = fitBase(f, s, pts.empty() ? nullptr : pts.data(), count, angleBins, maxRasterSize,
-                               static_cast<float>(unitsPerPixel));
+    const int result = fitFloat(f, s, pts.empty() ? nullptr : pts.data());
     first = fromFloat<P>(f);
     second = fromFloat<P>(s);
     return result;
 }
 
 template <class P, class U>
+int fitAny(P& first, P& second, const P* points, int count, int angleBins, int maxRasterSize, U unitsPerPixel)
+{
+    return fitConverted(first, second, points, count, [&](LQPointF& f, LQPointF& s, const LQPointF* pts) {
+        return fitBase(f, s, pts, count, angleBins, maxRasterSize, static_cast<float>(unitsPerPixel));
+    });
+}
+
+template <class P, class U>
 int fitAnyRect(P& first, P& second, const P* points, int count, LQRectF rect, int angleBins,
                int maxRasterSize, U unitsPerPixel)
 {
-    if (points && count == 2) {
-        first = points[0];
-        second = points[1];
-        return 1;
-    }
-    const std::vector<LQPointF> pts = toFloat(points, count);
-    LQPointF f, s;
-    const int result = fitRect(f, s, pts.empty() ? nullptr : pts.data(), count, rect, angleBins,
-                               maxRasterSize, static_cast<float>(unitsPerPixel));
-    first = fromFloat<P>(f);
-    second = fromFloat<P>(s);
-    return result;
+    return fitConverted(first, second, points, count, [&](LQPointF& f, LQPointF& s, const LQPointF* pts) {
+        return fitRect(f, s, pts, count, rect, angleBins, maxRasterSize, static_cast<float>(unitsPerPixel));
+    });
 }
 
 } // namespace

@@ -55,6 +55,23 @@ bool openRoot(CLQRegistry& reg, const CString& root)
     return !root.IsEmpty() && reg.OpenKey(CLQRegistry::HKeyCurrentUser, root) != 0;
 }
 
+// Stores one value under the suite's root key, when that key exists.
+template <class T> void writeRootValue(const CString& root, LPCTSTR name, T value)
+{
+    CLQRegistry reg;
+    if (openRoot(reg, root))
+        reg.SetValue(name, value);
+}
+
+// One value under the suite's root key; `value` as it was when the key or the value is missing.
+template <class T> T readRootValue(const CString& root, LPCTSTR name, T value)
+{
+    CLQRegistry reg;
+    if (openRoot(reg, root))
+        reg.GetValue(name, value);
+    return value;
+}
+
 } // namespace
 
 int CLQAppInfo::LoadDefaultInfo(LQProduct product)
@@ -155,49 +172,32 @@ void CLQAppInfo::InitDocumentFolderRegistry()
 
 void CLQAppInfo::SetDocumentRegistry(const CString& folder)
 {
-    CLQRegistry reg;
-    if (openRoot(reg, m_registryTotalRootKey))
-        reg.SetValue(kDocumentFolder, folder.GetString());
+    writeRootValue(m_registryTotalRootKey, kDocumentFolder, folder.GetString());
 }
 
 CString CLQAppInfo::GetDocumentRegistry() const
 {
-    CLQRegistry reg;
-    CString folder;
-    if (openRoot(reg, m_registryTotalRootKey))
-        reg.GetValue(kDocumentFolder, folder);
-    return folder;
+    return readRootValue(m_registryTotalRootKey, kDocumentFolder, CString());
 }
 
 void CLQAppInfo::SetDocumentMethodRegistry(int method)
 {
-    CLQRegistry reg;
-    if (openRoot(reg, m_registryTotalRootKey))
-        reg.SetValue(kDocumentMethod, method);
+    writeRootValue(m_registryTotalRootKey, kDocumentMethod, method);
 }
 
 int CLQAppInfo::GetDocumentMethodRegistry() const
 {
-    CLQRegistry reg;
-    int method = 0;
-    if (openRoot(reg, m_registryTotalRootKey))
-        reg.GetValue(kDocumentMethod, method);
-    return method;
+    return readRootValue(m_registryTotalRootKey, kDocumentMethod, 0);
 }
 
 void CLQAppInfo::SetCaptureRegistry(const CString& folder)
 {
-    CLQRegistry reg;
-    if (openRoot(reg, m_registryTotalRootKey))
-        reg.SetValue(kCaptureFolder, folder.GetString());
+    writeRootValue(m_registryTotalRootKey, kCaptureFolder, folder.GetString());
 }
 
 CString CLQAppInfo::GetCaptureRegistry() const
 {
-    CLQRegistry reg;
-    CString folder;
-    if (openRoot(reg, m_registryTotalRootKey))
-        reg.GetValue(kCaptureFolder, folder);
+    CString folder = readRootValue(m_registryTotalRootKey, kCaptureFolder, CString());
     if (!folder.IsEmpty() && folder[folder.GetLength() - 1] != '/')
         folder += '/';
     return folder;

@@ -5,6 +5,60 @@
 
 #include <cstring>
 
+namespace {
+
+// Clears the last error; false (with ERROR_INVALID_HANDLE) when the port is not open.
+bool isOpen(HANDLE h, LONG& lastError)
+{
+    lastError = h ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
+    return h != nullptr;
+}
+
+LONG failWithLastError(LONG& lastError) { return lastError = static_cast<LONG>(::GetLastError()); }
+
+bool readState(HANDLE h, LONG& lastError, DCB& dcb)
+{
+    if (!isOpen(h, lastError))
+        return false;
+    dcb = DCB{};
+    dcb.DCBlength = sizeof dcb;
+    if (!GetCommState(h, &dcb)) {
+        failWithLastError(lastError);
+        return false;
+    }
+    return true;
+}
+
+// Reads the port's state, lets `change` edit it (an error code other than ERROR_SUCCESS stops) and writes it.
+template <class ChangeFn>
+LONG changeState(HANDLE h, LONG& lastError, ChangeFn change)
+{
+    DCB dcb;
+    if (!readState(h, lastError, dcb))
+        return lastError;
+    if (const LONG r = change(dcb); r != ERROR_SUCCESS)
+        return lastError = r;
+    if (!SetCommState(h, &dcb))
+        return failWithLastError(lastError);
+    return lastError;
+}
+
+// Checks a transfer or event wait can start and sets up the OVERLAPPED it runs with.
+LONG prepareIo(HANDLE h, HANDLE event, LPOVERLAPPED given, DWORD timeout, OVERLAPPED& internal,
+               LPOVERLAPPED& used)
+{
+    if (!h)
+        return ERROR_INVALID_HANDLE;
+    if (!event && (given || timeout != INFINITE))
+        return ERROR_INVALID_FUNCTION;
+    internal = OVERLAPPED{};
+    internal.hEvent = event;
+    used = given ? given : (event ? &internal : nullptr);
+    return ERROR_SUCCESS;
+}
+
+} // namespace
+
 CLQSerial::~CLQSerial() { CLQSerial::Close(); }
 
 CLQSerial::EPort CLQSerial::CheckPort(LPCTSTR port)
@@ -32,21 +86,20 @@ LONG CLQSerial::Open(LPCTSTR port, DWORD inQueue, DWORD outQueue, bool overlappe
     HANDLE h = CreateCommFileA(port, GENERIC_READ | GENERIC_WRITE, 0, OPEN_EXISTING,
                                overlapped ? FILE_FLAG_OVERLAPPED : 0);
     if (h == INVALID_HANDLE_VALUE)
-        return m_lLastError = static_cast<LONG>(::GetLastError());
+        return failWithLastError(m_lLastError);
     m_hFile = h;
-    if (overlapped) {
-        m_hevtOverlapped = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-        if (!m_hevtOverlapped) {
-            const LONG error = static_cast<LONG>(::GetLastError());
-            CLQSerial::Close();
-            return m_lLastError = error;
-        }
-    }
-    if ((inQueue || outQueue) && !SetupComm(m_hFile, inQueue, outQueue)) {
+    auto closeOnError = [this] {
         const LONG error = static_cast<LONG>(::GetLastError());
         CLQSerial::Close();
         return m_lLastError = error;
+    };
+    if (overlapped) {
+        m_hevtOverlapped = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        if (!m_hevtOverlapped)
+            return closeOnError();
     }
+    if ((inQueue || outQueue) && !SetupComm(m_hFile, inQueue, outQueue))
+        return closeOnError();
     SetMask(EV_RXCHAR | EV_BREAK | EV_ERR);
     SetupReadTimeouts(EReadTimeoutNonblocking);
     COMMCONFIG config{};
@@ -69,47 +122,34 @@ LONG CLQSerial::Close()
 
 LONG CLQSerial::Setup(EBaudrate baudrate, EDataBits dataBits, EParity parity, EStopBits stopBits)
 {
-    m_lLastError = ERROR_SUCCESS;
-    if (!m_hFile)
-        return m_lLastError = ERROR_INVALID_HANDLE;
-    DCB dcb{};
-    dcb.DCBlength = sizeof dcb;
-    if (!GetCommState(m_hFile, &dcb))
-        return m_lLastError = static_cast<LONG>(::GetLastError());
-    dcb.BaudRate = static_cast<DWORD>(baudrate);
-    dcb.ByteSize = static_cast<BYTE>(dataBits);
-    dcb.Parity = static_cast<BYTE>(parity);
-    dcb.StopBits = static_cast<BYTE>(stopBits);
-    dcb.fParity = parity != EParNone;
-    if (!SetCommState(m_hFile, &dcb))
-        return m_lLastError = static_cast<LONG>(::GetLastError());
-    return m_lLastError;
+    return changeState(m_hFile, m_lLastError, [&](DCB& dcb) -> LONG {
+        dcb.BaudRate = static_cast<DWORD>(baudrate);
+        dcb.ByteSize = static_cast<BYTE>(dataBits);
+        dcb.Parity = static_cast<BYTE>(parity);
+        dcb.StopBits = static_cast<BYTE>(stopBits);
+        dcb.fParity = parity != EParNone;
+        return ERROR_SUCCESS;
+    });
 }
 
 LONG CLQSerial::SetEventChar(BYTE eventChar, bool adjustMask)
 {
-    m_lLastError = ERROR_SUCCESS;
-    if (!m_hFile)
-        return m_lLastError = ERROR_INVALID_HANDLE;
+    if (!isOpen(m_hFile, m_lLastError))
+        return m_lLastError;
     if (adjustMask && SetMask(GetEventMask() | EV_RXFLAG) != ERROR_SUCCESS)
         return m_lLastError;
-    DCB dcb{};
-    dcb.DCBlength = sizeof dcb;
-    if (!GetCommState(m_hFile, &dcb))
-        return m_lLastError = static_cast<LONG>(::GetLastError());
-    dcb.EvtChar = static_cast<char>(eventChar);
-    if (!SetCommState(m_hFile, &dcb))
-        return m_lLastError = static_cast<LONG>(::GetLastError());
-    return m_lLastError;
+    return changeState(m_hFile, m_lLastError, [&](DCB& dcb) -> LONG {
+        dcb.EvtChar = static_cast<char>(eventChar);
+        return ERROR_SUCCESS;
+    });
 }
 
 LONG CLQSerial::SetMask(DWORD mask)
 {
-    m_lLastError = ERROR_SUCCESS;
-    if (!m_hFile)
-        return m_lLastError = ERROR_INVALID_HANDLE;
+    if (!isOpen(m_hFile, m_lLastError))
+        return m_lLastError;
     if (!SetCommMask(m_hFile, mask))
-        return m_lLastError = static_cast<LONG>(::GetLastError());
+        return failWithLastError(m_lLastError);
     m_dwEventMask = mask;
     return m_lLastError;
 }
@@ -130,7 +170,7 @@ LONG CLQSerial::complete(BOOL started, LPOVERLAPPED given, OVERLAPPED& internal,
     switch (WaitForSingleObject(internal.hEvent, timeout)) {
     case WAIT_OBJECT_0:
         if (!GetOverlappedResult(m_hFile, &internal, count, FALSE))
-            return m_lLastError = static_cast<LONG>(::GetLastError());
+            return failWithLastError(m_lLastError);
         return m_lLastError = ERROR_SUCCESS;
     case WAIT_TIMEOUT: {
         CancelIo(m_hFile);
@@ -140,65 +180,53 @@ LONG CLQSerial::complete(BOOL started, LPOVERLAPPED given, OVERLAPPED& internal,
         return m_lLastError = ERROR_TIMEOUT;
     }
     default:
-        return m_lLastError = static_cast<LONG>(::GetLastError());
+        return failWithLastError(m_lLastError);
     }
 }
 
 LONG CLQSerial::WaitEvent(LPOVERLAPPED overlapped, DWORD timeout)
 {
-    m_lLastError = ERROR_SUCCESS;
-    if (!m_hFile)
-        return m_lLastError = ERROR_INVALID_HANDLE;
-    if (!m_hevtOverlapped && (overlapped || timeout != INFINITE))
-        return m_lLastError = ERROR_INVALID_FUNCTION;
-    OVERLAPPED internal{};
-    internal.hEvent = m_hevtOverlapped;
-    LPOVERLAPPED used = overlapped ? overlapped : (m_hevtOverlapped ? &internal : nullptr);
+    OVERLAPPED internal;
+    LPOVERLAPPED used = nullptr;
+    if ((m_lLastError = prepareIo(m_hFile, m_hevtOverlapped, overlapped, timeout, internal, used)) !=
+        ERROR_SUCCESS)
+        return m_lLastError;
     const BOOL done = WaitCommEvent(m_hFile, &m_eEvent, used);
     return complete(done, overlapped, internal, nullptr, timeout);
 }
 
 LONG CLQSerial::SetupHandshaking(EHandshake handshake)
 {
-    m_lLastError = ERROR_SUCCESS;
-    if (!m_hFile)
-        return m_lLastError = ERROR_INVALID_HANDLE;
-    DCB dcb{};
-    dcb.DCBlength = sizeof dcb;
-    if (!GetCommState(m_hFile, &dcb))
-        return m_lLastError = static_cast<LONG>(::GetLastError());
-    switch (handshake) {
-    case EHandshakeOff:
-    case EHandshakeSoftware:
-        dcb.fOutxCtsFlow = 0;
-        dcb.fOutxDsrFlow = 0;
-        dcb.fDtrControl = DTR_CONTROL_DISABLE;
-        dcb.fRtsControl = RTS_CONTROL_DISABLE;
-        dcb.fOutX = dcb.fInX = handshake == EHandshakeSoftware ? 1 : 0;
-        break;
-    case EHandshakeHardware:
-        dcb.fOutxCtsFlow = 1;
-        dcb.fOutxDsrFlow = 1;
-        dcb.fDtrControl = DTR_CONTROL_HANDSHAKE;
-        dcb.fRtsControl = RTS_CONTROL_HANDSHAKE;
-        dcb.fOutX = dcb.fInX = 0;
-        break;
-    default:
-        return m_lLastError = E_INVALIDARG;
-    }
-    if (!SetCommState(m_hFile, &dcb))
-        return m_lLastError = static_cast<LONG>(::GetLastError());
-    return m_lLastError;
+    return changeState(m_hFile, m_lLastError, [&](DCB& dcb) -> LONG {
+        switch (handshake) {
+        case EHandshakeOff:
+        case EHandshakeSoftware:
+            dcb.fOutxCtsFlow = 0;
+            dcb.fOutxDsrFlow = 0;
+            dcb.fDtrControl = DTR_CONTROL_DISABLE;
+            dcb.fRtsControl = RTS_CONTROL_DISABLE;
+            dcb.fOutX = dcb.fInX = handshake == EHandshakeSoftware ? 1 : 0;
+            return ERROR_SUCCESS;
+        case EHandshakeHardware:
+            dcb.fOutxCtsFlow = 1;
+            dcb.fOutxDsrFlow = 1;
+            dcb.fDtrControl = DTR_CONTROL_HANDSHAKE;
+            dcb.fRtsControl = RTS_CONTROL_HANDSHAKE;
+            dcb.fOutX = dcb.fInX = 0;
+            return ERROR_SUCCESS;
+        default:
+            return E_INVALIDARG;
+        }
+    });
 }
 
 LONG CLQSerial::SetupReadTimeouts(EReadTimeout readTimeout)
 {
-    m_lLastError = ERROR_SUCCESS;
-    if (!m_hFile)
-        return m_lLastError = ERROR_INVALID_HANDLE;
+    if (!isOpen(m_hFile, m_lLastError))
+        return m_lLastError;
     COMMTIMEOUTS t{};
     if (!GetCommTimeouts(m_hFile, &t))
-        return m_lLastError = static_cast<LONG>(::GetLastError());
+        return failWithLastError(m_lLastError);
     switch (readTimeout) {
     case EReadTimeoutNonblocking:
         t.ReadIntervalTimeout = MAXDWORD;
@@ -212,29 +240,9 @@ LONG CLQSerial::SetupReadTimeouts(EReadTimeout readTimeout)
     t.ReadTotalTimeoutMultiplier = 0;
     t.ReadTotalTimeoutConstant = 0;
     if (!SetCommTimeouts(m_hFile, &t))
-        return m_lLastError = static_cast<LONG>(::GetLastError());
+        return failWithLastError(m_lLastError);
     return m_lLastError;
 }
-
-namespace {
-
-bool readState(HANDLE h, LONG& lastError, DCB& dcb)
-{
-    lastError = ERROR_SUCCESS;
-    if (!h) {
-        lastError = ERROR_INVALID_HANDLE;
-        return false;
-    }
-    dcb = DCB{};
-    dcb.DCBlength = sizeof dcb;
-    if (!GetCommState(h, &dcb)) {
-        lastError = static_cast<LONG>(::GetLastError());
-        return false;
-    }
-    return true;
-}
-
-} // namespace
 
 CLQSerial::EBaudrate CLQSerial::GetBaudrate()
 {
@@ -276,8 +284,7 @@ CLQSerial::EHandshake CLQSerial::GetHandshaking()
 
 DWORD CLQSerial::GetEventMask()
 {
-    m_lLastError = m_hFile ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
-    return m_hFile ? m_dwEventMask : 0;
+    return isOpen(m_hFile, m_lLastError) ? m_dwEventMask : 0;
 }
 
 BYTE CLQSerial::GetEventChar()
@@ -297,14 +304,11 @@ LONG CLQSerial::Write(const void* buffer, DWORD size, DWORD* written, LPOVERLAPP
     if (!written)
         written = &local;
     *written = 0;
-    m_lLastError = ERROR_SUCCESS;
-    if (!m_hFile)
-        return m_lLastError = ERROR_INVALID_HANDLE;
-    if (!m_hevtOverlapped && (overlapped || timeout != INFINITE))
-        return m_lLastError = ERROR_INVALID_FUNCTION;
-    OVERLAPPED internal{};
-    internal.hEvent = m_hevtOverlapped;
-    LPOVERLAPPED used = overlapped ? overlapped : (m_hevtOverlapped ? &internal : nullptr);
+    OVERLAPPED internal;
+    LPOVERLAPPED used = nullptr;
+    if ((m_lLastError = prepareIo(m_hFile, m_hevtOverlapped, overlapped, timeout, internal, used)) !=
+        ERROR_SUCCESS)
+        return m_lLastError;
     const BOOL done = WriteCommFile(m_hFile, buffer, size, written, used);
     return complete(done, overlapped, internal, written, timeout);
 }
@@ -315,38 +319,33 @@ LONG CLQSerial::Read(void* buffer, DWORD size, DWORD* read, LPOVERLAPPED overlap
     if (!read)
         read = &local;
     *read = 0;
-    m_lLastError = ERROR_SUCCESS;
-    if (!m_hFile)
-        return m_lLastError = ERROR_INVALID_HANDLE;
-    if (!m_hevtOverlapped && (overlapped || timeout != INFINITE))
-        return m_lLastError = ERROR_INVALID_FUNCTION;
-    OVERLAPPED internal{};
-    internal.hEvent = m_hevtOverlapped;
-    LPOVERLAPPED used = overlapped ? overlapped : (m_hevtOverlapped ? &internal : nullptr);
+    OVERLAPPED internal;
+    LPOVERLAPPED used = nullptr;
+    if ((m_lLastError = prepareIo(m_hFile, m_hevtOverlapped, overlapped, timeout, internal, used)) !=
+        ERROR_SUCCESS)
+        return m_lLastError;
     const BOOL done = ReadCommFile(m_hFile, buffer, size, read, used);
     return complete(done, overlapped, internal, read, timeout);
 }
 
 LONG CLQSerial::Purge()
 {
-    m_lLastError = ERROR_SUCCESS;
-    if (!m_hFile)
-        return m_lLastError = ERROR_INVALID_HANDLE;
+    if (!isOpen(m_hFile, m_lLastError))
+        return m_lLastError;
     if (!PurgeComm(m_hFile, PURGE_RXCLEAR | PURGE_TXCLEAR))
-        m_lLastError = static_cast<LONG>(::GetLastError());
+        failWithLastError(m_lLastError);
     return m_lLastError;
 }
 
 LONG CLQSerial::Break()
 {
-    m_lLastError = ERROR_SUCCESS;
-    if (!m_hFile)
-        return m_lLastError = ERROR_INVALID_HANDLE;
+    if (!isOpen(m_hFile, m_lLastError))
+        return m_lLastError;
     if (!SetCommBreak(m_hFile))
-        return m_lLastError = static_cast<LONG>(::GetLastError());
+        return failWithLastError(m_lLastError);
     Sleep(100);
     if (!ClearCommBreak(m_hFile))
-        m_lLastError = static_cast<LONG>(::GetLastError());
+        failWithLastError(m_lLastError);
     return m_lLastError;
 }
 
@@ -359,14 +358,11 @@ CLQSerial::EEvent CLQSerial::GetEventType()
 
 CLQSerial::EError CLQSerial::GetError()
 {
-    m_lLastError = ERROR_SUCCESS;
-    if (!m_hFile) {
-        m_lLastError = ERROR_INVALID_HANDLE;
+    if (!isOpen(m_hFile, m_lLastError))
         return EErrorNone;
-    }
     DWORD errors = 0;
     if (!ClearCommError(m_hFile, &errors, nullptr)) {
-        m_lLastError = static_cast<LONG>(::GetLastError());
+        failWithLastError(m_lLastError);
         return EErrorNone;
     }
     return static_cast<EError>(errors);
@@ -374,14 +370,11 @@ CLQSerial::EError CLQSerial::GetError()
 
 bool CLQSerial::modemBit(DWORD bit)
 {
-    m_lLastError = ERROR_SUCCESS;
-    if (!m_hFile) {
-        m_lLastError = ERROR_INVALID_HANDLE;
+    if (!isOpen(m_hFile, m_lLastError))
         return false;
-    }
     DWORD status = 0;
     if (!GetCommModemStatus(m_hFile, &status)) {
-        m_lLastError = static_cast<LONG>(::GetLastError());
+        failWithLastError(m_lLastError);
         return false;
     }
     return (status & bit) != 0;

@@ -87,30 +87,42 @@ public:
     virtual int readList(const Bytes& in, CStringArray& texts, long& consumed) = 0;
 };
 
-class PathTransport : public Transport
+// The packet functions of `Api` over a `Stream` that a subclass opens on the bytes.
+template <class Api, class Stream> class StreamTransport : public Transport
 {
 public:
+    using Op = std::function<int(Stream)>;
+
     int writeText(const CString& text, Bytes& out) override
     {
-        return write([&](FILE* f) { return CLQFile::PacketWrite(f, text); }, out);
+        return write([&](Stream s) { return Api::PacketWrite(s, text); }, out);
     }
     int writeList(const CStringArray& texts, Bytes& out) override
     {
-        return write([&](FILE* f) { return CLQFile::PacketWrite(f, texts); }, out);
+        return write([&](Stream s) { return Api::PacketWrite(s, texts); }, out);
     }
     int readText(const Bytes& in, CString& text, long& consumed) override
     {
         return read(
-            in, [&](FILE* f) { return CLQFile::PacketRead(f, text); }, consumed);
+            in, [&](Stream s) { return Api::PacketRead(s, text); }, consumed);
     }
     int readList(const Bytes& in, CStringArray& texts, long& consumed) override
     {
         return read(
-            in, [&](FILE* f) { return CLQFile::PacketRead(f, texts); }, consumed);
+            in, [&](Stream s) { return Api::PacketRead(s, texts); }, consumed);
     }
 
+protected:
+    virtual int write(const Op& op, Bytes& out) = 0;
+    virtual int read(const Bytes& in, const Op& op, long& consumed) = 0;
+};
+
+using StdioTransport = StreamTransport<CLQFile, FILE*>;
+
+class PathTransport : public StdioTransport
+{
 private:
-    int write(const std::function<int(FILE*)>& op, Bytes& out)
+    int write(const Op& op, Bytes& out) override
     {
         FILE* f = CLQFile::Open(m_dir.file("w.bin").c_str(), 1, 1);
         EXPECT_NE(f, nullptr);
@@ -119,7 +131,7 @@ private:
         out = readAll(m_dir.file("w.bin"));
         return r;
     }
-    int read(const Bytes& in, const std::function<int(FILE*)>& op, long& consumed)
+    int read(const Bytes& in, const Op& op, long& consumed) override
     {
         writeAll(m_dir.file("r.bin"), in);
         FILE* f = CLQFile::Open(m_dir.file("r.bin").c_str(), 0, 1);
@@ -133,30 +145,10 @@ private:
 };
 
 // A stream without a file descriptor behind it.
-class MemoryStreamTransport : public Transport
+class MemoryStreamTransport : public StdioTransport
 {
-public:
-    int writeText(const CString& text, Bytes& out) override
-    {
-        return write([&](FILE* f) { return CLQFile::PacketWrite(f, text); }, out);
-    }
-    int writeList(const CStringArray& texts, Bytes& out) override
-    {
-        return write([&](FILE* f) { return CLQFile::PacketWrite(f, texts); }, out);
-    }
-    int readText(const Bytes& in, CString& text, long& consumed) override
-    {
-        return read(
-            in, [&](FILE* f) { return CLQFile::PacketRead(f, text); }, consumed);
-    }
-    int readList(const Bytes& in, CStringArray& texts, long& consumed) override
-    {
-        return read(
-            in, [&](FILE* f) { return CLQFile::PacketRead(f, texts); }, consumed);
-    }
-
 private:
-    static int write(const std::function<int(FILE*)>& op, Bytes& out)
+    int write(const Op& op, Bytes& out) override
     {
         char* buffer = nullptr;
         std::size_t size = 0;
@@ -167,7 +159,7 @@ private:
         std::free(buffer);
         return r;
     }
-    static int read(const Bytes& in, const std::function<int(FILE*)>& op, long& consumed)
+    int read(const Bytes& in, const Op& op, long& consumed) override
     {
         Bytes copy = in;
         copy.push_back(0); // fmemopen wants a buffer even for an empty stream
@@ -180,30 +172,10 @@ private:
     }
 };
 
-class HandleTransport : public Transport
+class HandleTransport : public StreamTransport<CLQHandleFile, HANDLE>
 {
-public:
-    int writeText(const CString& text, Bytes& out) override
-    {
-        return write([&](HANDLE h) { return CLQHandleFile::PacketWrite(h, text); }, out);
-    }
-    int writeList(const CStringArray& texts, Bytes& out) override
-    {
-        return write([&](HANDLE h) { return CLQHandleFile::PacketWrite(h, texts); }, out);
-    }
-    int readText(const Bytes& in, CString& text, long& consumed) override
-    {
-        return read(
-            in, [&](HANDLE h) { return CLQHandleFile::PacketRead(h, text); }, consumed);
-    }
-    int readList(const Bytes& in, CStringArray& texts, long& consumed) override
-    {
-        return read(
-            in, [&](HANDLE h) { return CLQHandleFile::PacketRead(h, texts); }, consumed);
-    }
-
 private:
-    int write(const std::function<int(HANDLE)>& op, Bytes& out)
+    int write(const Op& op, Bytes& out) override
     {
         HANDLE h = CLQHandleFile::Open(m_dir.file("w.bin").c_str(), 1, 0);
         EXPECT_NE(h, INVALID_HANDLE_VALUE);
@@ -212,7 +184,7 @@ private:
         out = readAll(m_dir.file("w.bin"));
         return r;
     }
-    int read(const Bytes& in, const std::function<int(HANDLE)>& op, long& consumed)
+    int read(const Bytes& in, const Op& op, long& consumed) override
     {
         writeAll(m_dir.file("r.bin"), in);
         HANDLE h = CLQHandleFile::Open(m_dir.file("r.bin").c_str(), 0, 0);

@@ -85,15 +85,20 @@ std::uint32_t crc32(std::string_view s)
     return c ^ 0xFFFFFFFFu;
 }
 
-std::string escape(std::string_view s)
+void appendHex(std::string& out, unsigned char c)
 {
     static const char* hex = "0123456789ABCDEF";
+    out += hex[c >> 4];
+    out += hex[c & 15];
+}
+
+std::string escape(std::string_view s)
+{
     std::string out = "=";
     for (unsigned char c : s) {
         if (c <= 0x20 || c >= 0x7F || c == '%') {
             out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
+            appendHex(out, c);
         } else {
             out += static_cast<char>(c);
         }
@@ -135,12 +140,9 @@ std::optional<std::string> unescape(std::string_view s)
 
 std::string hexBytes(const std::vector<BYTE>& data)
 {
-    static const char* hex = "0123456789ABCDEF";
     std::string out = "=";
-    for (BYTE b : data) {
-        out += hex[b >> 4];
-        out += hex[b & 15];
-    }
+    for (BYTE b : data)
+        appendHex(out, b);
     return out;
 }
 
@@ -159,21 +161,30 @@ std::optional<std::vector<BYTE>> parseHex(std::string_view s)
     return out;
 }
 
+// The parts of `s` between the `sep`s, empty ones included.
+std::vector<std::string_view> splitFields(std::string_view s, char sep)
+{
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    while (start <= s.size()) {
+        std::size_t end = s.find(sep, start);
+        if (end == std::string_view::npos)
+            end = s.size();
+        fields.push_back(s.substr(start, end - start));
+        start = end + 1;
+    }
+    return fields;
+}
+
 // Splits a key path at "\"; empty parts are ignored. Fails on over-long names or too deep paths.
 std::optional<Path> splitKeyPath(std::string_view s)
 {
     Path parts;
-    std::size_t start = 0;
-    while (start <= s.size()) {
-        std::size_t end = s.find('\\', start);
-        if (end == std::string_view::npos)
-            end = s.size();
-        if (end > start) {
-            if (end - start > kMaxKeyName)
-                return std::nullopt;
-            parts.emplace_back(s.substr(start, end - start));
-        }
-        start = end + 1;
+    for (std::string_view part : splitFields(s, '\\')) {
+        if (part.size() > kMaxKeyName)
+            return std::nullopt;
+        if (!part.empty())
+            parts.emplace_back(part);
     }
     if (parts.size() > kMaxDepth)
         return std::nullopt;
@@ -191,11 +202,16 @@ std::string joinPath(const Path& p, std::size_t from = 0)
     return out;
 }
 
-std::string checkedLine(const std::string& body)
+std::string crcText(std::string_view body)
 {
     char crc[16];
     std::snprintf(crc, sizeof crc, "%08X", crc32(body));
-    return body.substr(0, 1) + " " + crc + body.substr(1) + "\n";
+    return crc;
+}
+
+std::string checkedLine(const std::string& body)
+{
+    return body.substr(0, 1) + " " + crcText(body) + body.substr(1) + "\n";
 }
 
 // Calls `key(path)` / `value(path, name, Value)` for every intact line; returns the count of damaged lines.
@@ -221,15 +237,7 @@ int parseLines(std::string_view text, std::string_view header, bool& headerOk, K
         }
         if (line.empty())
             continue;
-        std::vector<std::string_view> tok;
-        std::size_t s = 0;
-        while (s <= line.size()) {
-            std::size_t e = line.find(' ', s);
-            if (e == std::string_view::npos)
-                e = line.size();
-            tok.push_back(line.substr(s, e - s));
-            s = e + 1;
-        }
+        const std::vector<std::string_view> tok = splitFields(line, ' ');
         if (tok.size() < 3 || tok[0].size() != 1 || tok[1].size() != 8) {
             ++damaged;
             continue;
@@ -239,9 +247,7 @@ int parseLines(std::string_view text, std::string_view header, bool& headerOk, K
             body += ' ';
             body += tok[i];
         }
-        char crc[16];
-        std::snprintf(crc, sizeof crc, "%08X", crc32(body));
-        if (tok[1] != crc) {
+        if (tok[1] != crcText(body)) {
             ++damaged;
             continue;
         }
@@ -425,9 +431,7 @@ public:
         struct stat st
         {
         };
-        const bool exists = ::stat(m_path.c_str(), &st) == 0;
-        const Stamp now =
-            exists ? Stamp{st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, true} : Stamp{};
+        const Stamp now = ::stat(m_path.c_str(), &st) == 0 ? stampOf(st) : Stamp{};
         if (m_loaded && now == m_stamp)
             return;
         m_stamp = now;
@@ -471,7 +475,7 @@ public:
             {
             };
             if (::stat(m_path.c_str(), &st) == 0)
-                m_stamp = Stamp{st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, true};
+                m_stamp = stampOf(st);
         }
         if (lockFd >= 0) {
             ::flock(lockFd, LOCK_UN);
@@ -480,11 +484,13 @@ public:
         return result;
     }
 
-    Node* find(const Path& path)
+    Node* find(const Path& path) { return findIn(*m_root, path.begin(), path.end()); }
+
+    static Node* findIn(Node& root, Path::const_iterator from, Path::const_iterator to)
     {
-        Node* n = m_root.get();
-        for (const std::string& part : path) {
-            auto it = n->children.find(part);
+        Node* n = &root;
+        for (; from != to; ++from) {
+            auto it = n->children.find(*from);
             if (it == n->children.end())
                 return nullptr;
             n = it->second.get();
@@ -542,18 +548,10 @@ public:
         case Op::CreateKey:
             make(root, op.path);
             break;
-        case Op::DeleteKey: {
-            Path parent(op.path.begin(), op.path.end() - 1);
-            Node* n = &root;
-            for (const std::string& part : parent) {
-                auto it = n->children.find(part);
-                if (it == n->children.end())
-                    return;
-                n = it->second.get();
-            }
-            n->children.erase(op.path.back());
+        case Op::DeleteKey:
+            if (Node* parent = findIn(root, op.path.begin(), op.path.end() - 1))
+                parent->children.erase(op.path.back());
             break;
-        }
         case Op::SetValue:
             make(root, op.path).values[op.name] = op.value;
             break;
@@ -568,6 +566,27 @@ public:
             break;
         }
         }
+    }
+
+    // Adds the intact lines of `text` whose key path `accept` takes to `root`; returns the damaged count.
+    template <class AcceptFn>
+    static int parseTree(std::string_view text, std::string_view header, bool& headerOk, Node& root,
+                         AcceptFn accept)
+    {
+        return parseLines(
+            text, header, headerOk,
+            [&](const Path& p) {
+                if (!accept(p))
+                    return false;
+                make(root, p);
+                return true;
+            },
+            [&](const Path& p, const std::string& name, Value v) {
+                if (!accept(p))
+                    return false;
+                make(root, p).values[name] = std::move(v);
+                return true;
+            });
     }
 
     bool isRootName(const std::string& s) const
@@ -589,6 +608,11 @@ private:
         bool operator==(const Stamp&) const = default;
     };
 
+    static Stamp stampOf(const struct stat& st)
+    {
+        return Stamp{st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, true};
+    }
+
     std::unique_ptr<Node> loadTree(int& damaged)
     {
         auto root = std::make_unique<Node>();
@@ -601,21 +625,8 @@ private:
             return root;
         }
         bool headerOk = false;
-        auto known = [this](const Path& p) { return !p.empty() && isRootName(p[0]); };
-        damaged = parseLines(
-            text, kHeader, headerOk,
-            [&](const Path& p) {
-                if (!known(p))
-                    return false;
-                make(*root, p);
-                return true;
-            },
-            [&](const Path& p, const std::string& name, Value v) {
-                if (!known(p))
-                    return false;
-                make(*root, p).values[name] = std::move(v);
-                return true;
-            });
+        damaged = parseTree(text, kHeader, headerOk, *root,
+                            [this](const Path& p) { return !p.empty() && isRootName(p[0]); });
         if (!headerOk && !text.empty())
             ++damaged;
         return root;
@@ -686,6 +697,14 @@ LONG appendSubKey(Path& path, LPCSTR subKey)
     return ERROR_SUCCESS;
 }
 
+// The path of `subKey` below `key`, with the store first brought up to date with the file.
+LONG resolveFresh(Store& s, HKEY key, LPCSTR subKey, Path& path)
+{
+    s.refresh();
+    const LONG r = resolveExisting(key, path);
+    return r == ERROR_SUCCESS ? appendSubKey(path, subKey) : r;
+}
+
 HKEY newHandle(const Path& path)
 {
     const ULONG_PTR h = g_nextKey;
@@ -703,12 +722,8 @@ LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM, PHKEY result)
     *result = nullptr;
     Store& s = store();
     std::lock_guard lock(s.m_mutex);
-    s.refresh();
     Path path;
-    LONG r = resolveExisting(key, path);
-    if (r == ERROR_SUCCESS)
-        r = appendSubKey(path, subKey);
-    if (r != ERROR_SUCCESS)
+    if (const LONG r = resolveFresh(s, key, subKey, path); r != ERROR_SUCCESS)
         return r;
     if (path.size() > 1 && !s.find(path))
         return ERROR_FILE_NOT_FOUND;
@@ -724,12 +739,8 @@ LONG RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM, void*
     *result = nullptr;
     Store& s = store();
     std::lock_guard lock(s.m_mutex);
-    s.refresh();
     Path path;
-    LONG r = resolveExisting(key, path);
-    if (r == ERROR_SUCCESS)
-        r = appendSubKey(path, subKey);
-    if (r != ERROR_SUCCESS)
+    if (const LONG r = resolveFresh(s, key, subKey, path); r != ERROR_SUCCESS)
         return r;
     const bool existed = path.size() == 1 || s.find(path);
     if (!existed)
@@ -755,12 +766,8 @@ LONG RegDeleteKeyA(HKEY key, LPCSTR subKey)
         return ERROR_INVALID_PARAMETER;
     Store& s = store();
     std::lock_guard lock(s.m_mutex);
-    s.refresh();
     Path path;
-    LONG r = resolveExisting(key, path);
-    if (r == ERROR_SUCCESS)
-        r = appendSubKey(path, subKey);
-    if (r != ERROR_SUCCESS)
+    if (const LONG r = resolveFresh(s, key, subKey, path); r != ERROR_SUCCESS)
         return r;
     if (path.size() < 2)
         return ERROR_ACCESS_DENIED;
@@ -882,16 +889,7 @@ LONG readHive(LPCSTR file, std::shared_ptr<Node>& tree)
         return r;
     tree = std::make_shared<Node>();
     bool headerOk = false;
-    const int damaged = parseLines(
-        text, kHiveHeader, headerOk,
-        [&](const Path& p) {
-            Store::make(*tree, p);
-            return true;
-        },
-        [&](const Path& p, const std::string& name, Value v) {
-            Store::make(*tree, p).values[name] = std::move(v);
-            return true;
-        });
+    const int damaged = Store::parseTree(text, kHiveHeader, headerOk, *tree, [](const Path&) { return true; });
     return headerOk && damaged == 0 ? ERROR_SUCCESS : ERROR_BADKEY;
 }
 
@@ -927,12 +925,8 @@ LONG RegLoadKeyA(HKEY key, LPCSTR subKey, LPCSTR file)
         return r;
     Store& s = store();
     std::lock_guard lock(s.m_mutex);
-    s.refresh();
     Path path;
-    LONG k = resolveExisting(key, path);
-    if (k == ERROR_SUCCESS)
-        k = appendSubKey(path, subKey);
-    if (k != ERROR_SUCCESS)
+    if (const LONG k = resolveFresh(s, key, subKey, path); k != ERROR_SUCCESS)
         return k;
     if (s.find(path))
         return ERROR_ALREADY_EXISTS;

@@ -318,11 +318,8 @@ public:
         std::lock_guard lock(m_mutex);
         m_mask = mask;
         ++m_maskGeneration;
-        if (m_pendingWait) {
-            *m_pendingWait->events = 0;
-            complete(m_pendingWait->ov, 0, 0);
-            m_pendingWait.reset();
-        }
+        if (m_pendingWait)
+            finishWait(0, 0);
         wakeAll();
         return TRUE;
     }
@@ -651,20 +648,29 @@ private:
 
     void abortPending(bool read, bool write, bool wait)
     {
-        if (read && m_pendingRead) {
-            complete(m_pendingRead->ov, ERROR_OPERATION_ABORTED, m_pendingRead->done);
-            m_pendingRead.reset();
-        }
-        if (write && m_pendingWrite) {
-            complete(m_pendingWrite->ov, ERROR_OPERATION_ABORTED, m_pendingWrite->done);
-            m_pendingWrite.reset();
-        }
-        if (wait && m_pendingWait) {
-            *m_pendingWait->events = 0;
-            complete(m_pendingWait->ov, ERROR_OPERATION_ABORTED, 0);
-            m_pendingWait.reset();
-        }
+        if (read && m_pendingRead)
+            finishPending(m_pendingRead, ERROR_OPERATION_ABORTED);
+        if (write && m_pendingWrite)
+            finishPending(m_pendingWrite, ERROR_OPERATION_ABORTED);
+        if (wait && m_pendingWait)
+            finishWait(0, ERROR_OPERATION_ABORTED);
     }
+
+    static void finishPending(std::optional<Transfer>& pending, DWORD error)
+    {
+        complete(pending->ov, error, pending->done);
+        pending.reset();
+    }
+
+    void finishWait(DWORD events, DWORD error)
+    {
+        *m_pendingWait->events = events;
+        complete(m_pendingWait->ov, error, 0);
+        m_pendingWait.reset();
+    }
+
+    // The earlier of two poll timeouts, -1 standing for none.
+    static int sooner(int a, int b) { return a < 0 ? b : b < 0 ? a : std::min(a, b); }
 
     int addWaker()
     {
@@ -690,21 +696,14 @@ private:
         std::unique_lock lock(m_mutex);
         while (!m_closing) {
             DWORD error = 0;
-            if (m_pendingRead && progress(*m_pendingRead, error)) {
-                complete(m_pendingRead->ov, error, m_pendingRead->done);
-                m_pendingRead.reset();
-            }
-            if (m_pendingWrite && progress(*m_pendingWrite, error)) {
-                complete(m_pendingWrite->ov, error, m_pendingWrite->done);
-                m_pendingWrite.reset();
-            }
+            if (m_pendingRead && progress(*m_pendingRead, error))
+                finishPending(m_pendingRead, error);
+            if (m_pendingWrite && progress(*m_pendingWrite, error))
+                finishPending(m_pendingWrite, error);
             if (m_pendingWait) {
                 const DWORD ev = checkEvents() & m_mask;
-                if (ev || m_hungUp) {
-                    *m_pendingWait->events = ev;
-                    complete(m_pendingWait->ov, ev ? 0 : ERROR_HANDLE_EOF, 0);
-                    m_pendingWait.reset();
-                }
+                if (ev || m_hungUp)
+                    finishWait(ev, ev ? 0 : ERROR_HANDLE_EOF);
             }
             short events = 0;
             int timeout = -1;
@@ -716,13 +715,10 @@ private:
             }
             if (m_pendingWrite) {
                 events |= POLLOUT;
-                const int t = timeoutFor(*m_pendingWrite);
-                timeout = timeout < 0 ? t : t < 0 ? timeout : std::min(timeout, t);
+                timeout = sooner(timeout, timeoutFor(*m_pendingWrite));
             }
-            if (m_pendingWait) {
-                const int t = tick();
-                timeout = timeout < 0 ? t : t < 0 ? timeout : std::min(timeout, t);
-            }
+            if (m_pendingWait)
+                timeout = sooner(timeout, tick());
             pollOnce(lock, events, timeout, m_monitorWake);
         }
     }
@@ -759,6 +755,41 @@ std::shared_ptr<CommPort> port(HANDLE h)
     if (!p)
         SetLastError(ERROR_INVALID_HANDLE);
     return p;
+}
+
+// Runs `fn(port)` for an open port and a given `out`; fails with the last error set otherwise.
+template <class T, class Fn>
+BOOL withPort(HANDLE h, T* out, Fn fn)
+{
+    auto p = port(h);
+    if (!p)
+        return FALSE;
+    if (!out)
+        return SetLastError(ERROR_INVALID_PARAMETER), FALSE;
+    return fn(*p);
+}
+
+BOOL startTransfer(HANDLE h, bool read, const void* buffer, DWORD size, LPDWORD count, LPOVERLAPPED ov)
+{
+    auto p = port(h);
+    if (!p)
+        return FALSE;
+    if (!buffer && size)
+        return SetLastError(ERROR_INVALID_PARAMETER), FALSE;
+    if (count)
+        *count = 0;
+    // The write path never stores into the buffer.
+    return p->transfer(read, const_cast<BYTE*>(static_cast<const BYTE*>(buffer)), size, count, ov);
+}
+
+BOOL setBreak(HANDLE h, unsigned long request)
+{
+    auto p = port(h);
+    if (!p)
+        return FALSE;
+    if (::ioctl(p->fd(), request) != 0)
+        return SetLastError(Win32ErrorFromErrno(errno)), FALSE;
+    return TRUE;
 }
 
 DCB dcbFromTermios(const termios& tio)
@@ -835,27 +866,12 @@ HANDLE CreateCommFileA(LPCSTR portName, DWORD, DWORD shareMode, DWORD, DWORD fla
 
 BOOL ReadCommFile(HANDLE h, LPVOID buffer, DWORD size, LPDWORD read, LPOVERLAPPED ov)
 {
-    auto p = port(h);
-    if (!p)
-        return FALSE;
-    if (!buffer && size)
-        return SetLastError(ERROR_INVALID_PARAMETER), FALSE;
-    if (read)
-        *read = 0;
-    return p->transfer(true, static_cast<BYTE*>(buffer), size, read, ov);
+    return startTransfer(h, true, buffer, size, read, ov);
 }
 
 BOOL WriteCommFile(HANDLE h, LPCVOID buffer, DWORD size, LPDWORD written, LPOVERLAPPED ov)
 {
-    auto p = port(h);
-    if (!p)
-        return FALSE;
-    if (!buffer && size)
-        return SetLastError(ERROR_INVALID_PARAMETER), FALSE;
-    if (written)
-        *written = 0;
-    // The write path never stores into the buffer.
-    return p->transfer(false, const_cast<BYTE*>(static_cast<const BYTE*>(buffer)), size, written, ov);
+    return startTransfer(h, false, buffer, size, written, ov);
 }
 
 BOOL GetOverlappedResult(HANDLE h, LPOVERLAPPED ov, LPDWORD transferred, BOOL wait)
@@ -896,44 +912,28 @@ BOOL SetupComm(HANDLE h, DWORD, DWORD)
 
 BOOL GetCommState(HANDLE h, LPDCB dcb)
 {
-    auto p = port(h);
-    if (!p)
-        return FALSE;
-    if (!dcb)
-        return SetLastError(ERROR_INVALID_PARAMETER), FALSE;
-    return p->getState(dcb);
+    return withPort(h, dcb, [&](CommPort& p) { return p.getState(dcb); });
 }
 
 BOOL SetCommState(HANDLE h, const DCB* dcb)
 {
-    auto p = port(h);
-    if (!p)
-        return FALSE;
-    if (!dcb)
-        return SetLastError(ERROR_INVALID_PARAMETER), FALSE;
-    return p->setState(*dcb);
+    return withPort(h, dcb, [&](CommPort& p) { return p.setState(*dcb); });
 }
 
 BOOL GetCommTimeouts(HANDLE h, LPCOMMTIMEOUTS timeouts)
 {
-    auto p = port(h);
-    if (!p)
-        return FALSE;
-    if (!timeouts)
-        return SetLastError(ERROR_INVALID_PARAMETER), FALSE;
-    *timeouts = p->timeouts();
-    return TRUE;
+    return withPort(h, timeouts, [&](CommPort& p) {
+        *timeouts = p.timeouts();
+        return TRUE;
+    });
 }
 
 BOOL SetCommTimeouts(HANDLE h, const COMMTIMEOUTS* timeouts)
 {
-    auto p = port(h);
-    if (!p)
-        return FALSE;
-    if (!timeouts)
-        return SetLastError(ERROR_INVALID_PARAMETER), FALSE;
-    p->setTimeouts(*timeouts);
-    return TRUE;
+    return withPort(h, timeouts, [&](CommPort& p) {
+        p.setTimeouts(*timeouts);
+        return TRUE;
+    });
 }
 
 BOOL SetCommMask(HANDLE h, DWORD mask)
@@ -944,13 +944,10 @@ BOOL SetCommMask(HANDLE h, DWORD mask)
 
 BOOL GetCommMask(HANDLE h, LPDWORD mask)
 {
-    auto p = port(h);
-    if (!p)
-        return FALSE;
-    if (!mask)
-        return SetLastError(ERROR_INVALID_PARAMETER), FALSE;
-    *mask = p->mask();
-    return TRUE;
+    return withPort(h, mask, [&](CommPort& p) {
+        *mask = p.mask();
+        return TRUE;
+    });
 }
 
 BOOL WaitCommEvent(HANDLE h, LPDWORD events, LPOVERLAPPED ov)
@@ -965,25 +962,9 @@ BOOL PurgeComm(HANDLE h, DWORD flags)
     return p ? p->purge(flags) : FALSE;
 }
 
-BOOL SetCommBreak(HANDLE h)
-{
-    auto p = port(h);
-    if (!p)
-        return FALSE;
-    if (::ioctl(p->fd(), TIOCSBRK) != 0)
-        return SetLastError(Win32ErrorFromErrno(errno)), FALSE;
-    return TRUE;
-}
+BOOL SetCommBreak(HANDLE h) { return setBreak(h, TIOCSBRK); }
 
-BOOL ClearCommBreak(HANDLE h)
-{
-    auto p = port(h);
-    if (!p)
-        return FALSE;
-    if (::ioctl(p->fd(), TIOCCBRK) != 0)
-        return SetLastError(Win32ErrorFromErrno(errno)), FALSE;
-    return TRUE;
-}
+BOOL ClearCommBreak(HANDLE h) { return setBreak(h, TIOCCBRK); }
 
 BOOL ClearCommError(HANDLE h, LPDWORD errors, LPCOMSTAT stat)
 {
@@ -993,17 +974,14 @@ BOOL ClearCommError(HANDLE h, LPDWORD errors, LPCOMSTAT stat)
 
 BOOL GetCommModemStatus(HANDLE h, LPDWORD status)
 {
-    auto p = port(h);
-    if (!p)
-        return FALSE;
-    if (!status)
-        return SetLastError(ERROR_INVALID_PARAMETER), FALSE;
-    int bits = 0;
-    if (::ioctl(p->fd(), TIOCMGET, &bits) != 0)
-        return SetLastError(ERROR_NOT_SUPPORTED), FALSE;
-    *status = ((bits & TIOCM_CTS) ? MS_CTS_ON : 0) | ((bits & TIOCM_DSR) ? MS_DSR_ON : 0) |
-              ((bits & TIOCM_RI) ? MS_RING_ON : 0) | ((bits & TIOCM_CD) ? MS_RLSD_ON : 0);
-    return TRUE;
+    return withPort(h, status, [&](CommPort& p) {
+        int bits = 0;
+        if (::ioctl(p.fd(), TIOCMGET, &bits) != 0)
+            return SetLastError(ERROR_NOT_SUPPORTED), FALSE;
+        *status = ((bits & TIOCM_CTS) ? MS_CTS_ON : 0) | ((bits & TIOCM_DSR) ? MS_DSR_ON : 0) |
+                  ((bits & TIOCM_RI) ? MS_RING_ON : 0) | ((bits & TIOCM_CD) ? MS_RLSD_ON : 0);
+        return TRUE;
+    });
 }
 
 BOOL GetDefaultCommConfigA(LPCSTR portName, LPCOMMCONFIG config, LPDWORD size)
