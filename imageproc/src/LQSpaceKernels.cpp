@@ -3,10 +3,12 @@
 // type and count, so one routine per direction serves the four RGB formats.
 
 #include "LQColorKernels.h"
+#include "LQSimd.h"
 
 #include <LQColorModel.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <type_traits>
 #include <vector>
 
@@ -504,8 +506,271 @@ void LuminanceRow(const BYTE* s, BYTE* d, int width, const RowJob& job)
     }
 }
 
+#if LQ_HAVE_SSE41_PATHS
+// ---- SSE4.1 paths from RGB8 and RGBA8, four pixels a step; every value is the scalar kernel's, bit for
+// bit (the same single-precision operations in the same order; only lanes differ).
+
+// Vector forms of the spaces; kVector is false for spaces that keep the scalar kernel.
+template <class Space> struct Vector
+{
+    static constexpr bool kVector = false;
+};
+
+template <const LinearSpace& S> struct Vector<Linear<S>>
+{
+    static constexpr bool kVector = true;
+    LQ_SSE41 static void Forward(__m128i r, __m128i g, __m128i b, __m128 c[3])
+    {
+        const __m128 R = _mm_cvtepi32_ps(r), G = _mm_cvtepi32_ps(g), B = _mm_cvtepi32_ps(b);
+        for (int i = 0; i < 3; ++i) {
+            const __m128 sum = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(S.fwd[i][0]), R),
+                                                     _mm_mul_ps(_mm_set1_ps(S.fwd[i][1]), G)),
+                                          _mm_mul_ps(_mm_set1_ps(S.fwd[i][2]), B));
+            const __m128 v = _mm_mul_ps(sum, _mm_set1_ps(kNorm8));
+            // max(lo, v) and min(hi, .) pick exactly as std::clamp does (signed zeros included).
+            c[i] = _mm_min_ps(_mm_set1_ps(S.hi[i]), _mm_max_ps(_mm_set1_ps(S.lo[i]), v));
+        }
+    }
+};
+
+template <> struct Vector<Hsv>
+{
+    static constexpr bool kVector = true;
+    LQ_SSE41 static void Forward(__m128i r, __m128i g, __m128i b, __m128 c[3])
+    {
+        static const float* table = HueTable8();
+        const __m128i m = _mm_max_epi32(_mm_max_epi32(r, g), b), n = _mm_min_epi32(_mm_min_epi32(r, g), b);
+        const __m128 V = _mm_mul_ps(_mm_cvtepi32_ps(m), _mm_set1_ps(kNorm8));
+        const __m128 N = _mm_mul_ps(_mm_cvtepi32_ps(n), _mm_set1_ps(kNorm8));
+        // Gray pixels (black included) have saturation 0; their table hue is 0 as well.
+        const __m128 gray = _mm_castsi128_ps(_mm_cmpeq_epi32(m, n));
+        const __m128 S = _mm_andnot_ps(gray, _mm_div_ps(_mm_sub_ps(V, N), V));
+        const __m128i rg = _mm_sub_epi32(r, g);
+        const __m128i index = _mm_add_epi32(_mm_sub_epi32(_mm_slli_epi32(rg, 9), rg),
+                                            _mm_add_epi32(_mm_sub_epi32(r, b), _mm_set1_epi32(255 * 512)));
+        c[0] = _mm_setr_ps(table[_mm_cvtsi128_si32(index)], table[_mm_extract_epi32(index, 1)],
+                           table[_mm_extract_epi32(index, 2)], table[_mm_extract_epi32(index, 3)]);
+        c[1] = S;
+        c[2] = V;
+    }
+};
+
+// Cube roots of Lab: std::pow(t, kCubeRoot) for t above epsilon, without calling it for most values.
+// t^e = cbrt(t) (1 + (e - 1/3) ln t) is evaluated in double precision to a relative error below 2^-35
+// and rounded to single precision. Where that value lies within 2^-30 (relative) of a rounding boundary
+// between two floats, std::pow itself is called, so libm's own rounding decides every close case;
+// elsewhere libm's result is the nearest float (its error, measured over every float of the domain,
+// stays below 2^-33 of the value), which is what the double value rounds to.
+struct CubeRoot
+{
+    // 2^(k/3) for the exponents k = -7..0 of the values past epsilon (0.00886..2).
+    static const double* Scales()
+    {
+        static const double* table = [] {
+            static double t[8];
+            for (int k = -7; k <= 0; ++k)
+                t[k + 7] = std::cbrt(std::ldexp(1.0, k));
+            return t;
+        }();
+        return table;
+    }
+
+    // Two lanes of mantissa m in [1, 2) and exponent k: cbrt(2^k m) with the power's correction.
+    LQ_SSE41 static __m128d Lanes(__m128d m, __m128d k, __m128d scale)
+    {
+        const __m128d u = _mm_sub_pd(_mm_add_pd(m, m), _mm_set1_pd(3.0));
+        // m^(-1/3) on [1, 2) to 1e-6, then one Newton step (error 2 eps^2).
+        __m128d z = _mm_set1_pd(0.00016122961309217456);
+        for (double c : {-0.0005285055142842453, 0.0015348880641023962, -0.005550628118592448,
+                         0.021573674313441274, -0.09706980108809815, 0.8735803447516084})
+            z = _mm_add_pd(_mm_mul_pd(z, u), _mm_set1_pd(c));
+        const __m128d z3 = _mm_mul_pd(_mm_mul_pd(z, z), z);
+        const __m128d e = _mm_sub_pd(_mm_set1_pd(1.0), _mm_mul_pd(m, z3));
+        z = _mm_add_pd(z, _mm_mul_pd(_mm_mul_pd(z, e), _mm_set1_pd(1.0 / 3.0)));
+        const __m128d root = _mm_mul_pd(_mm_mul_pd(m, _mm_mul_pd(z, z)), scale);
+        // ln m to 5e-4 is enough: the correction term is (e - 1/3) ln t with e - 1/3 = 2^-25 / 3.
+        __m128d lnm = _mm_set1_pd(0.013468357022266045);
+        for (double c : {-0.05887450304572134, 0.33304448274091986, 0.4058900644420565})
+            lnm = _mm_add_pd(_mm_mul_pd(lnm, u), _mm_set1_pd(c));
+        const __m128d lnt = _mm_add_pd(_mm_mul_pd(k, _mm_set1_pd(0.6931471805599453)), lnm);
+        const __m128d correction =
+            _mm_add_pd(_mm_set1_pd(1.0), _mm_mul_pd(lnt, _mm_set1_pd(0x1p-25 / 3.0)));
+        return _mm_mul_pd(root, correction);
+    }
+
+    // True when the double `y` may round to another float than the power's exact value.
+    static bool Close(double y)
+    {
+        uint64_t bits;
+        std::memcpy(&bits, &y, sizeof bits);
+        const uint32_t low = static_cast<uint32_t>(bits) & 0x1FFFFFFFu; // the bits below a float's
+        return low - ((1u << 28) - (1u << 23)) < (1u << 24);
+    }
+
+    // F(t) of Lab for four values.
+    LQ_SSE41 static __m128 Four(__m128 t)
+    {
+        const __m128 linear = _mm_mul_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(kKappa), t), _mm_set1_ps(16.0f)),
+                                         _mm_set1_ps(kInv116));
+        const __m128 above = _mm_cmpgt_ps(t, _mm_set1_ps(kEpsilon));
+        const int aboveMask = _mm_movemask_ps(above);
+        if (!aboveMask)
+            return linear;
+        const __m128i bits = _mm_castps_si128(t);
+        const __m128 m = _mm_castsi128_ps(
+            _mm_or_si128(_mm_and_si128(bits, _mm_set1_epi32(0x007FFFFF)), _mm_set1_epi32(0x3F800000)));
+        const __m128i k = _mm_sub_epi32(_mm_srli_epi32(bits, 23), _mm_set1_epi32(127));
+        alignas(16) int32_t kk[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(kk), k);
+        const double* scales = Scales();
+        double scale[4];
+        int slow = 0;
+        for (int i = 0; i < 4; ++i) {
+            const bool inRange = kk[i] >= -7 && kk[i] <= 0;
+            scale[i] = inRange ? scales[kk[i] + 7] : 1.0;
+            if (!inRange)
+                slow |= 1 << i;
+        }
+        const __m128d lo = Lanes(_mm_cvtps_pd(m), _mm_cvtepi32_pd(k), _mm_setr_pd(scale[0], scale[1]));
+        const __m128d hi = Lanes(_mm_cvtps_pd(_mm_movehl_ps(m, m)), _mm_cvtepi32_pd(_mm_srli_si128(k, 8)),
+                                 _mm_setr_pd(scale[2], scale[3]));
+        alignas(16) double y[4];
+        _mm_store_pd(y, lo);
+        _mm_store_pd(y + 2, hi);
+        for (int i = 0; i < 4; ++i)
+            if (Close(y[i]))
+                slow |= 1 << i;
+        __m128 root = _mm_movelh_ps(_mm_cvtpd_ps(lo), _mm_cvtpd_ps(hi));
+        slow &= aboveMask;
+        if (slow) {
+            alignas(16) float tv[4], rv[4];
+            _mm_store_ps(tv, t);
+            _mm_store_ps(rv, root);
+            for (int i = 0; i < 4; ++i)
+                if (slow & (1 << i))
+                    rv[i] = std::pow(tv[i], kCubeRoot);
+            root = _mm_load_ps(rv);
+        }
+        return _mm_blendv_ps(linear, root, above);
+    }
+};
+
+template <> struct Vector<Lab>
+{
+    static constexpr bool kVector = true;
+    LQ_SSE41 static __m128 Row(float cr, float cg, float cb, __m128 R, __m128 G, __m128 B)
+    {
+        return _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(cr), R), _mm_mul_ps(_mm_set1_ps(cg), G)),
+                          _mm_mul_ps(_mm_set1_ps(cb), B));
+    }
+    LQ_SSE41 static void Forward(__m128i r, __m128i g, __m128i b, __m128 c[3])
+    {
+        static const float* decode = DecodeTable<RgbPixel<uint8_t, 3>>();
+        alignas(16) int32_t rv[4], gv[4], bv[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(rv), r);
+        _mm_store_si128(reinterpret_cast<__m128i*>(gv), g);
+        _mm_store_si128(reinterpret_cast<__m128i*>(bv), b);
+        const __m128 R = _mm_setr_ps(decode[rv[0]], decode[rv[1]], decode[rv[2]], decode[rv[3]]);
+        const __m128 G = _mm_setr_ps(decode[gv[0]], decode[gv[1]], decode[gv[2]], decode[gv[3]]);
+        const __m128 B = _mm_setr_ps(decode[bv[0]], decode[bv[1]], decode[bv[2]], decode[bv[3]]);
+        const __m128 X = Row(0.412453f, 0.35758f, 0.180423f, R, G, B);
+        const __m128 Y = Row(0.212671f, 0.71516f, 0.072169f, R, G, B);
+        const __m128 Z = Row(0.019334f, 0.119193f, 0.950227f, R, G, B);
+        const __m128 fx = CubeRoot::Four(_mm_mul_ps(X, _mm_set1_ps(kInvWhiteX)));
+        const __m128 fy = CubeRoot::Four(Y);
+        const __m128 fz = CubeRoot::Four(_mm_mul_ps(Z, _mm_set1_ps(kInvWhiteZ)));
+        c[0] = _mm_sub_ps(_mm_mul_ps(_mm_set1_ps(116.0f), fy), _mm_set1_ps(16.0f));
+        c[1] = _mm_mul_ps(_mm_set1_ps(500.0f), _mm_sub_ps(fx, fy));
+        c[2] = _mm_mul_ps(_mm_set1_ps(200.0f), _mm_sub_ps(fy, fz));
+    }
+};
+
+// B, G, R bytes of four pixels `Channels` bytes apart, as 32-bit lanes (16 bytes are read).
+template <int Channels> LQ_SSE41 inline void Load4(const BYTE* p, __m128i& r, __m128i& g, __m128i& b)
+{
+    constexpr char s = Channels;
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    b = _mm_shuffle_epi8(v, _mm_setr_epi8(0, -1, -1, -1, s, -1, -1, -1, 2 * s, -1, -1, -1, 3 * s, -1, -1, -1));
+    g = _mm_shuffle_epi8(v, _mm_setr_epi8(1, -1, -1, -1, s + 1, -1, -1, -1, 2 * s + 1, -1, -1, -1, 3 * s + 1,
+                                          -1, -1, -1));
+    r = _mm_shuffle_epi8(v, _mm_setr_epi8(2, -1, -1, -1, s + 2, -1, -1, -1, 2 * s + 2, -1, -1, -1, 3 * s + 2,
+                                          -1, -1, -1));
+}
+
+// Four pixels of three floats from channel vectors, stored in pixel order.
+template <bool Stream> LQ_SSE41 inline void Put4(BYTE* d, const __m128 c[3])
+{
+    const __m128 ab_lo = _mm_unpacklo_ps(c[0], c[1]); // a0 b0 a1 b1
+    const __m128 ab_hi = _mm_unpackhi_ps(c[0], c[1]); // a2 b2 a3 b3
+    const __m128 o0 = _mm_shuffle_ps(ab_lo, _mm_shuffle_ps(c[2], c[0], _MM_SHUFFLE(1, 1, 0, 0)),
+                                     _MM_SHUFFLE(2, 0, 1, 0));
+    const __m128 o1 =
+        _mm_shuffle_ps(_mm_shuffle_ps(c[1], c[2], _MM_SHUFFLE(1, 1, 1, 1)), ab_hi, _MM_SHUFFLE(1, 0, 2, 0));
+    const __m128 w = _mm_shuffle_ps(c[2], ab_hi, _MM_SHUFFLE(3, 2, 3, 2)); // c2 c3 a3 b3
+    const __m128 o2 = _mm_shuffle_ps(w, w, _MM_SHUFFLE(1, 3, 2, 0));
+    float* f = reinterpret_cast<float*>(d);
+    if constexpr (Stream) {
+        _mm_stream_ps(f, o0);
+        _mm_stream_ps(f + 4, o1);
+        _mm_stream_ps(f + 8, o2);
+    } else {
+        _mm_storeu_ps(f, o0);
+        _mm_storeu_ps(f + 4, o1);
+        _mm_storeu_ps(f + 8, o2);
+    }
+}
+
+template <class Space, int Channels, bool Stream>
+LQ_SSE41 int ToSpaceBody(const BYTE* s, BYTE* d, int x, int width)
+{
+    // The 16-byte load of four 3-byte pixels reads 4 bytes past them.
+    constexpr int kSpare = Channels == 3 ? 2 : 0;
+    for (; x + 4 + kSpare <= width; x += 4) {
+        __m128i r, g, b;
+        Load4<Channels>(s + Channels * x, r, g, b);
+        __m128 c[3];
+        Vector<Space>::Forward(r, g, b, c);
+        Put4<Stream>(d + 12 * x, c);
+    }
+    return x;
+}
+
+// Images larger than the caches are written with streaming stores, which skip reading the destination
+// lines in first; a row start that cannot be brought to 16 bytes keeps ordinary stores.
+template <class Space, int Channels> LQ_SSE41 void ToSpaceRowSse(const BYTE* s, BYTE* d, int width, const RowJob& job)
+{
+    using Px = RgbPixel<uint8_t, Channels>;
+    auto scalar = [&](int x) {
+        uint32_t r, g, b;
+        Px::Read(s + Channels * x, r, g, b);
+        PutFloat3(d + 12 * x, Space::template Forward<Px>(r, g, b));
+    };
+    int x = 0;
+    if (job.stream) {
+        while (x < width && x < 3 && (reinterpret_cast<uintptr_t>(d + 12 * x) & 15) != 0)
+            scalar(x++);
+    }
+    if (job.stream && (reinterpret_cast<uintptr_t>(d + 12 * x) & 15) == 0) {
+        x = ToSpaceBody<Space, Channels, true>(s, d, x, width);
+        _mm_sfence();
+    } else {
+        x = ToSpaceBody<Space, Channels, false>(s, d, x, width);
+    }
+    for (; x < width; ++x)
+        scalar(x);
+}
+#endif
+
 template <class Space> RowFn ToSpace(int rgbModel)
 {
+#if LQ_HAVE_SSE41_PATHS
+    if constexpr (Vector<Space>::kVector) {
+        if (rgbModel == LQCM_RGB8 && HasSse41())
+            return &ToSpaceRowSse<Space, 3>;
+        if (rgbModel == LQCM_RGBA8 && HasSse41())
+            return &ToSpaceRowSse<Space, 4>;
+    }
+#endif
     switch (rgbModel) {
     case LQCM_RGB8:
         return &ToSpaceRow<Space, RgbPixel<uint8_t, 3>>;

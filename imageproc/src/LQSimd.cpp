@@ -1,0 +1,15 @@
+#include "LQSimd.h"
+
+namespace lqcc {
+
+bool HasSse41()
+{
+#if LQ_HAVE_SSE41_PATHS
+    static const bool has = __builtin_cpu_supports("sse4.1");
+    return has;
+#else
+    return false;
+#endif
+}
+
+} // namespace lqcc
