@@ -95,7 +95,8 @@ template <int (CLQIPColorConversion::*Member)(), bool Single> void Ours(benchmar
     }
     if (dst.Width() != kWidth || dst.Height() != kHeight)
         state.SkipWithError("wrong result size");
-    state.SetBytesProcessed(state.iterations() * (static_cast<int64_t>(src.GetStride()) + dst.GetStride()) * kHeight);
+    state.SetBytesProcessed(state.iterations() * (static_cast<int64_t>(src.GetStride()) + dst.GetStride()) *
+                            kHeight);
 }
 
 // `Float`: the source in 32-bit floats (0..1), so that OpenCV writes three floats per pixel as we do;
@@ -114,8 +115,8 @@ template <int Code, bool Single, bool Float = false> void OpenCV(benchmark::Stat
     }
     if (dst.cols != kWidth || dst.rows != kHeight)
         state.SkipWithError("wrong result size");
-    state.SetBytesProcessed(state.iterations() *
-                            static_cast<int64_t>(src.total() * src.elemSize() + dst.total() * dst.elemSize()));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(src.total() * src.elemSize() +
+                                                                      dst.total() * dst.elemSize()));
 }
 
 using Body = void (*)(benchmark::State&);

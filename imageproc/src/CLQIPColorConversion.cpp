@@ -74,10 +74,9 @@ int CLQIPColorConversion::SetImage(CLQImage* destination, CLQImage* source, CLQG
         destination->Remove();
         return 1;
     }
+    // The destination is made in the target's format by the conversion: no source-sized block first.
     destination->Remove();
-    const int bound = CLQIPBase::SetImage(destination, source, nullptr, nullptr);
-    destination->Remove();
-    return bound;
+    return Bind(destination, source, nullptr, nullptr, false);
 }
 
 int CLQIPColorConversion::SetImage(CLQImage* image, int inPlace, CLQGImage*, CRect*)

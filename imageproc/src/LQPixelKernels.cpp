@@ -226,12 +226,13 @@ template <class Index, int Channels> void IndexRow(const BYTE* s, BYTE* d, int w
 template <int Step> LQ_SSE41 inline __m128i Luma4(__m128i w)
 {
     constexpr char s = Step;
-    const __m128i bg = _mm_setr_epi8(0, -1, 1, -1, s, -1, s + 1, -1, 2 * s, -1, 2 * s + 1, -1, 3 * s, -1,
-                                     3 * s + 1, -1);
-    const __m128i r = _mm_setr_epi8(2, -1, -1, -1, s + 2, -1, -1, -1, 2 * s + 2, -1, -1, -1, 3 * s + 2, -1,
-                                    -1, -1);
-    const __m128i sum = _mm_add_epi32(_mm_madd_epi16(_mm_shuffle_epi8(w, bg), _mm_set1_epi32((604 << 16) | 113)),
-                                      _mm_madd_epi16(_mm_shuffle_epi8(w, r), _mm_set1_epi32(307)));
+    const __m128i bg =
+        _mm_setr_epi8(0, -1, 1, -1, s, -1, s + 1, -1, 2 * s, -1, 2 * s + 1, -1, 3 * s, -1, 3 * s + 1, -1);
+    const __m128i r =
+        _mm_setr_epi8(2, -1, -1, -1, s + 2, -1, -1, -1, 2 * s + 2, -1, -1, -1, 3 * s + 2, -1, -1, -1);
+    const __m128i sum =
+        _mm_add_epi32(_mm_madd_epi16(_mm_shuffle_epi8(w, bg), _mm_set1_epi32((604 << 16) | 113)),
+                      _mm_madd_epi16(_mm_shuffle_epi8(w, r), _mm_set1_epi32(307)));
     return _mm_srli_epi32(sum, 10);
 }
 

@@ -507,7 +507,7 @@ void LuminanceRow(const BYTE* s, BYTE* d, int width, const RowJob& job)
 }
 
 #if LQ_HAVE_SSE41_PATHS
-// ---- SSE4.1 paths from RGB8 and RGBA8, four pixels a step; every value is the scalar kernel's, bit for
+// ---- AVX2 paths from RGB8 and RGBA8, eight pixels a step; every value is the scalar kernel's, bit for
 // bit (the same single-precision operations in the same order; only lanes differ).
 
 // Vector forms of the spaces; kVector is false for spaces that keep the scalar kernel.
@@ -519,16 +519,15 @@ template <class Space> struct Vector
 template <const LinearSpace& S> struct Vector<Linear<S>>
 {
     static constexpr bool kVector = true;
-    LQ_SSE41 static void Forward(__m128i r, __m128i g, __m128i b, __m128 c[3])
+    LQ_AVX2 static void Forward8(__m256i r, __m256i g, __m256i b, __m256 c[3])
     {
-        const __m128 R = _mm_cvtepi32_ps(r), G = _mm_cvtepi32_ps(g), B = _mm_cvtepi32_ps(b);
+        const __m256 R = _mm256_cvtepi32_ps(r), G = _mm256_cvtepi32_ps(g), B = _mm256_cvtepi32_ps(b);
         for (int i = 0; i < 3; ++i) {
-            const __m128 sum = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(S.fwd[i][0]), R),
-                                                     _mm_mul_ps(_mm_set1_ps(S.fwd[i][1]), G)),
-                                          _mm_mul_ps(_mm_set1_ps(S.fwd[i][2]), B));
-            const __m128 v = _mm_mul_ps(sum, _mm_set1_ps(kNorm8));
-            // max(lo, v) and min(hi, .) pick exactly as std::clamp does (signed zeros included).
-            c[i] = _mm_min_ps(_mm_set1_ps(S.hi[i]), _mm_max_ps(_mm_set1_ps(S.lo[i]), v));
+            const __m256 sum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(S.fwd[i][0]), R),
+                                                           _mm256_mul_ps(_mm256_set1_ps(S.fwd[i][1]), G)),
+                                             _mm256_mul_ps(_mm256_set1_ps(S.fwd[i][2]), B));
+            const __m256 v = _mm256_mul_ps(sum, _mm256_set1_ps(kNorm8));
+            c[i] = _mm256_min_ps(_mm256_set1_ps(S.hi[i]), _mm256_max_ps(_mm256_set1_ps(S.lo[i]), v));
         }
     }
 };
@@ -536,28 +535,27 @@ template <const LinearSpace& S> struct Vector<Linear<S>>
 template <> struct Vector<Hsv>
 {
     static constexpr bool kVector = true;
-    LQ_SSE41 static void Forward(__m128i r, __m128i g, __m128i b, __m128 c[3])
+    LQ_AVX2 static void Forward8(__m256i r, __m256i g, __m256i b, __m256 c[3])
     {
         static const float* table = HueTable8();
-        const __m128i m = _mm_max_epi32(_mm_max_epi32(r, g), b), n = _mm_min_epi32(_mm_min_epi32(r, g), b);
-        const __m128 V = _mm_mul_ps(_mm_cvtepi32_ps(m), _mm_set1_ps(kNorm8));
-        const __m128 N = _mm_mul_ps(_mm_cvtepi32_ps(n), _mm_set1_ps(kNorm8));
-        // Gray pixels (black included) have saturation 0; their table hue is 0 as well.
-        const __m128 gray = _mm_castsi128_ps(_mm_cmpeq_epi32(m, n));
-        const __m128 S = _mm_andnot_ps(gray, _mm_div_ps(_mm_sub_ps(V, N), V));
-        const __m128i rg = _mm_sub_epi32(r, g);
-        const __m128i index = _mm_add_epi32(_mm_sub_epi32(_mm_slli_epi32(rg, 9), rg),
-                                            _mm_add_epi32(_mm_sub_epi32(r, b), _mm_set1_epi32(255 * 512)));
-        c[0] = _mm_setr_ps(table[_mm_cvtsi128_si32(index)], table[_mm_extract_epi32(index, 1)],
-                           table[_mm_extract_epi32(index, 2)], table[_mm_extract_epi32(index, 3)]);
-        c[1] = S;
+        const __m256i m = _mm256_max_epi32(_mm256_max_epi32(r, g), b);
+        const __m256i n = _mm256_min_epi32(_mm256_min_epi32(r, g), b);
+        const __m256 V = _mm256_mul_ps(_mm256_cvtepi32_ps(m), _mm256_set1_ps(kNorm8));
+        const __m256 N = _mm256_mul_ps(_mm256_cvtepi32_ps(n), _mm256_set1_ps(kNorm8));
+        const __m256 gray = _mm256_castsi256_ps(_mm256_cmpeq_epi32(m, n));
+        const __m256i rg = _mm256_sub_epi32(r, g);
+        const __m256i index =
+            _mm256_add_epi32(_mm256_sub_epi32(_mm256_slli_epi32(rg, 9), rg),
+                             _mm256_add_epi32(_mm256_sub_epi32(r, b), _mm256_set1_epi32(255 * 512)));
+        c[0] = _mm256_i32gather_ps(table, index, 4);
+        c[1] = _mm256_andnot_ps(gray, _mm256_div_ps(_mm256_sub_ps(V, N), V));
         c[2] = V;
     }
 };
 
 // Cube roots of Lab: std::pow(t, kCubeRoot) for t above epsilon, without calling it for most values.
 // t^e = cbrt(t) (1 + (e - 1/3) ln t) is evaluated in double precision to a relative error below 2^-35
-// and rounded to single precision. Where that value lies within 2^-30 (relative) of a rounding boundary
+// and rounded to single precision. Where that value lies within 2^-31 (relative) of a rounding boundary
 // between two floats, std::pow itself is called, so libm's own rounding decides every close case;
 // elsewhere libm's result is the nearest float (its error, measured over every float of the domain,
 // stays below 2^-33 of the value), which is what the double value rounds to.
@@ -575,135 +573,134 @@ struct CubeRoot
         return table;
     }
 
-    // Two lanes of mantissa m in [1, 2) and exponent k: cbrt(2^k m) with the power's correction.
-    LQ_SSE41 static __m128d Lanes(__m128d m, __m128d k, __m128d scale)
+    // Four lanes of mantissa m, the single-precision start z0 of m^(-1/3), the correction term and the
+    // scale 2^(k/3): t^e in double precision.
+    LQ_AVX2 static __m256d Power(__m128 m, __m128 z0, __m128 term, __m128i slot, const double* scales)
     {
-        const __m128d u = _mm_sub_pd(_mm_add_pd(m, m), _mm_set1_pd(3.0));
-        // m^(-1/3) on [1, 2) to 1e-6, then one Newton step (error 2 eps^2).
-        __m128d z = _mm_set1_pd(0.00016122961309217456);
-        for (double c : {-0.0005285055142842453, 0.0015348880641023962, -0.005550628118592448,
-                         0.021573674313441274, -0.09706980108809815, 0.8735803447516084})
-            z = _mm_add_pd(_mm_mul_pd(z, u), _mm_set1_pd(c));
-        const __m128d z3 = _mm_mul_pd(_mm_mul_pd(z, z), z);
-        const __m128d e = _mm_sub_pd(_mm_set1_pd(1.0), _mm_mul_pd(m, z3));
-        z = _mm_add_pd(z, _mm_mul_pd(_mm_mul_pd(z, e), _mm_set1_pd(1.0 / 3.0)));
-        const __m128d root = _mm_mul_pd(_mm_mul_pd(m, _mm_mul_pd(z, z)), scale);
-        // ln m to 5e-4 is enough: the correction term is (e - 1/3) ln t with e - 1/3 = 2^-25 / 3.
-        __m128d lnm = _mm_set1_pd(0.013468357022266045);
-        for (double c : {-0.05887450304572134, 0.33304448274091986, 0.4058900644420565})
-            lnm = _mm_add_pd(_mm_mul_pd(lnm, u), _mm_set1_pd(c));
-        const __m128d lnt = _mm_add_pd(_mm_mul_pd(k, _mm_set1_pd(0.6931471805599453)), lnm);
-        const __m128d correction =
-            _mm_add_pd(_mm_set1_pd(1.0), _mm_mul_pd(lnt, _mm_set1_pd(0x1p-25 / 3.0)));
-        return _mm_mul_pd(root, correction);
+        const __m256d md = _mm256_cvtps_pd(m);
+        __m256d z = _mm256_cvtps_pd(z0);
+        // One Newton step for m^(-1/3): the error becomes 2 eps^2.
+        const __m256d z3 = _mm256_mul_pd(_mm256_mul_pd(z, z), z);
+        const __m256d e = _mm256_sub_pd(_mm256_set1_pd(1.0), _mm256_mul_pd(md, z3));
+        z = _mm256_add_pd(z, _mm256_mul_pd(_mm256_mul_pd(z, e), _mm256_set1_pd(1.0 / 3.0)));
+        const __m256d scale = _mm256_mask_i32gather_pd(_mm256_setzero_pd(), scales, slot,
+                                                       _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), 8);
+        const __m256d root = _mm256_mul_pd(_mm256_mul_pd(md, _mm256_mul_pd(z, z)), scale);
+        return _mm256_mul_pd(root, _mm256_add_pd(_mm256_set1_pd(1.0), _mm256_cvtps_pd(term)));
     }
 
-    // True when the double `y` may round to another float than the power's exact value.
-    static bool Close(double y)
+    // Lanes of four doubles that may round to another float than the power's exact value: the bits below
+    // a float's (in the low word of each double) within 2^22 units of their middle.
+    LQ_AVX2 static __m128i Close(__m256d y)
     {
-        uint64_t bits;
-        std::memcpy(&bits, &y, sizeof bits);
-        const uint32_t low = static_cast<uint32_t>(bits) & 0x1FFFFFFFu; // the bits below a float's
-        return low - ((1u << 28) - (1u << 23)) < (1u << 24);
+        const __m128i low = _mm256_castsi256_si128(
+            _mm256_permutevar8x32_epi32(_mm256_castpd_si256(y), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
+        const __m128i offset = _mm_sub_epi32(_mm_and_si128(low, _mm_set1_epi32(0x1FFFFFFF)),
+                                             _mm_set1_epi32((1 << 28) - (1 << 22)));
+        return _mm_cmpeq_epi32(_mm_srli_epi32(offset, 23), _mm_setzero_si128());
     }
 
-    // F(t) of Lab for four values.
-    LQ_SSE41 static __m128 Four(__m128 t)
+    // F(t) of Lab for eight values.
+    LQ_AVX2 static __m256 Eight(__m256 t, const double* scales)
     {
-        const __m128 linear = _mm_mul_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(kKappa), t), _mm_set1_ps(16.0f)),
-                                         _mm_set1_ps(kInv116));
-        const __m128 above = _mm_cmpgt_ps(t, _mm_set1_ps(kEpsilon));
-        const int aboveMask = _mm_movemask_ps(above);
+        const __m256 linear =
+            _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(kKappa), t), _mm256_set1_ps(16.0f)),
+                          _mm256_set1_ps(kInv116));
+        const __m256 above = _mm256_cmp_ps(t, _mm256_set1_ps(kEpsilon), _CMP_GT_OQ);
+        const int aboveMask = _mm256_movemask_ps(above);
         if (!aboveMask)
             return linear;
-        const __m128i bits = _mm_castps_si128(t);
-        const __m128 m = _mm_castsi128_ps(
-            _mm_or_si128(_mm_and_si128(bits, _mm_set1_epi32(0x007FFFFF)), _mm_set1_epi32(0x3F800000)));
-        const __m128i k = _mm_sub_epi32(_mm_srli_epi32(bits, 23), _mm_set1_epi32(127));
-        alignas(16) int32_t kk[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(kk), k);
-        const double* scales = Scales();
-        double scale[4];
-        int slow = 0;
-        for (int i = 0; i < 4; ++i) {
-            const bool inRange = kk[i] >= -7 && kk[i] <= 0;
-            scale[i] = inRange ? scales[kk[i] + 7] : 1.0;
-            if (!inRange)
-                slow |= 1 << i;
-        }
-        const __m128d lo = Lanes(_mm_cvtps_pd(m), _mm_cvtepi32_pd(k), _mm_setr_pd(scale[0], scale[1]));
-        const __m128d hi = Lanes(_mm_cvtps_pd(_mm_movehl_ps(m, m)), _mm_cvtepi32_pd(_mm_srli_si128(k, 8)),
-                                 _mm_setr_pd(scale[2], scale[3]));
-        alignas(16) double y[4];
-        _mm_store_pd(y, lo);
-        _mm_store_pd(y + 2, hi);
-        for (int i = 0; i < 4; ++i)
-            if (Close(y[i]))
-                slow |= 1 << i;
-        __m128 root = _mm_movelh_ps(_mm_cvtpd_ps(lo), _mm_cvtpd_ps(hi));
-        slow &= aboveMask;
+        // t = 2^k m with m in [1, 2).
+        const __m256i bits = _mm256_castps_si256(t);
+        const __m256 m = _mm256_castsi256_ps(_mm256_or_si256(
+            _mm256_and_si256(bits, _mm256_set1_epi32(0x007FFFFF)), _mm256_set1_epi32(0x3F800000)));
+        const __m256i k = _mm256_sub_epi32(_mm256_srli_epi32(bits, 23), _mm256_set1_epi32(127));
+        const __m256i slot = _mm256_add_epi32(k, _mm256_set1_epi32(7));
+        const __m256i outside = _mm256_cmpgt_epi32(_mm256_srli_epi32(slot, 3), _mm256_setzero_si256());
+        const __m256i safeSlot = _mm256_andnot_si256(outside, slot);
+        const __m256 u = _mm256_sub_ps(_mm256_add_ps(m, m), _mm256_set1_ps(3.0f));
+        // m^(-1/3) to about 1.5e-6 in single precision.
+        __m256 z0 = _mm256_set1_ps(0.00016122961309217456f);
+        for (float c : {-0.0005285055142842453f, 0.0015348880641023962f, -0.005550628118592448f,
+                        0.021573674313441274f, -0.09706980108809815f, 0.8735803447516084f})
+            z0 = _mm256_add_ps(_mm256_mul_ps(z0, u), _mm256_set1_ps(c));
+        // The correction term (e - 1/3) ln t, with e - 1/3 = 2^-25 / 3, needs ln m to 5e-4 only.
+        __m256 lnm = _mm256_set1_ps(0.013468357022266045f);
+        for (float c : {-0.05887450304572134f, 0.33304448274091986f, 0.4058900644420565f})
+            lnm = _mm256_add_ps(_mm256_mul_ps(lnm, u), _mm256_set1_ps(c));
+        const __m256 lnt =
+            _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(k), _mm256_set1_ps(0.6931472f)), lnm);
+        const __m256 term = _mm256_mul_ps(lnt, _mm256_set1_ps(0x1p-25f / 3.0f));
+
+        const __m256d lo = Power(_mm256_castps256_ps128(m), _mm256_castps256_ps128(z0),
+                                 _mm256_castps256_ps128(term), _mm256_castsi256_si128(safeSlot), scales);
+        const __m256d hi =
+            Power(_mm256_extractf128_ps(m, 1), _mm256_extractf128_ps(z0, 1), _mm256_extractf128_ps(term, 1),
+                  _mm256_extracti128_si256(safeSlot, 1), scales);
+        const __m256i close = _mm256_set_m128i(Close(hi), Close(lo));
+        const int slow = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_or_si256(close, outside))) & aboveMask;
+        __m256 value = _mm256_set_m128(_mm256_cvtpd_ps(hi), _mm256_cvtpd_ps(lo));
         if (slow) {
-            alignas(16) float tv[4], rv[4];
-            _mm_store_ps(tv, t);
-            _mm_store_ps(rv, root);
-            for (int i = 0; i < 4; ++i)
+            alignas(32) float tv[8], rv[8];
+            _mm256_store_ps(tv, t);
+            _mm256_store_ps(rv, value);
+            for (int i = 0; i < 8; ++i)
                 if (slow & (1 << i))
                     rv[i] = std::pow(tv[i], kCubeRoot);
-            root = _mm_load_ps(rv);
+            value = _mm256_load_ps(rv);
         }
-        return _mm_blendv_ps(linear, root, above);
+        return _mm256_blendv_ps(linear, value, above);
     }
 };
 
 template <> struct Vector<Lab>
 {
     static constexpr bool kVector = true;
-    LQ_SSE41 static __m128 Row(float cr, float cg, float cb, __m128 R, __m128 G, __m128 B)
+    LQ_AVX2 static __m256 Row(float cr, float cg, float cb, __m256 R, __m256 G, __m256 B)
     {
-        return _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(cr), R), _mm_mul_ps(_mm_set1_ps(cg), G)),
-                          _mm_mul_ps(_mm_set1_ps(cb), B));
+        return _mm256_add_ps(
+            _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(cr), R), _mm256_mul_ps(_mm256_set1_ps(cg), G)),
+            _mm256_mul_ps(_mm256_set1_ps(cb), B));
     }
-    LQ_SSE41 static void Forward(__m128i r, __m128i g, __m128i b, __m128 c[3])
+    LQ_AVX2 static void Forward8(__m256i r, __m256i g, __m256i b, __m256 c[3])
     {
         static const float* decode = DecodeTable<RgbPixel<uint8_t, 3>>();
-        alignas(16) int32_t rv[4], gv[4], bv[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(rv), r);
-        _mm_store_si128(reinterpret_cast<__m128i*>(gv), g);
-        _mm_store_si128(reinterpret_cast<__m128i*>(bv), b);
-        const __m128 R = _mm_setr_ps(decode[rv[0]], decode[rv[1]], decode[rv[2]], decode[rv[3]]);
-        const __m128 G = _mm_setr_ps(decode[gv[0]], decode[gv[1]], decode[gv[2]], decode[gv[3]]);
-        const __m128 B = _mm_setr_ps(decode[bv[0]], decode[bv[1]], decode[bv[2]], decode[bv[3]]);
-        const __m128 X = Row(0.412453f, 0.35758f, 0.180423f, R, G, B);
-        const __m128 Y = Row(0.212671f, 0.71516f, 0.072169f, R, G, B);
-        const __m128 Z = Row(0.019334f, 0.119193f, 0.950227f, R, G, B);
-        const __m128 fx = CubeRoot::Four(_mm_mul_ps(X, _mm_set1_ps(kInvWhiteX)));
-        const __m128 fy = CubeRoot::Four(Y);
-        const __m128 fz = CubeRoot::Four(_mm_mul_ps(Z, _mm_set1_ps(kInvWhiteZ)));
-        c[0] = _mm_sub_ps(_mm_mul_ps(_mm_set1_ps(116.0f), fy), _mm_set1_ps(16.0f));
-        c[1] = _mm_mul_ps(_mm_set1_ps(500.0f), _mm_sub_ps(fx, fy));
-        c[2] = _mm_mul_ps(_mm_set1_ps(200.0f), _mm_sub_ps(fy, fz));
+        static const double* scales = CubeRoot::Scales();
+        const __m256 R = _mm256_i32gather_ps(decode, r, 4);
+        const __m256 G = _mm256_i32gather_ps(decode, g, 4);
+        const __m256 B = _mm256_i32gather_ps(decode, b, 4);
+        const __m256 X = Row(0.412453f, 0.35758f, 0.180423f, R, G, B);
+        const __m256 Y = Row(0.212671f, 0.71516f, 0.072169f, R, G, B);
+        const __m256 Z = Row(0.019334f, 0.119193f, 0.950227f, R, G, B);
+        const __m256 fx = CubeRoot::Eight(_mm256_mul_ps(X, _mm256_set1_ps(kInvWhiteX)), scales);
+        const __m256 fy = CubeRoot::Eight(Y, scales);
+        const __m256 fz = CubeRoot::Eight(_mm256_mul_ps(Z, _mm256_set1_ps(kInvWhiteZ)), scales);
+        c[0] = _mm256_sub_ps(_mm256_mul_ps(_mm256_set1_ps(116.0f), fy), _mm256_set1_ps(16.0f));
+        c[1] = _mm256_mul_ps(_mm256_set1_ps(500.0f), _mm256_sub_ps(fx, fy));
+        c[2] = _mm256_mul_ps(_mm256_set1_ps(200.0f), _mm256_sub_ps(fy, fz));
     }
 };
 
 // B, G, R bytes of four pixels `Channels` bytes apart, as 32-bit lanes (16 bytes are read).
-template <int Channels> LQ_SSE41 inline void Load4(const BYTE* p, __m128i& r, __m128i& g, __m128i& b)
+template <int Channels> LQ_AVX2 inline void Load4(const BYTE* p, __m128i& r, __m128i& g, __m128i& b)
 {
     constexpr char s = Channels;
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    b = _mm_shuffle_epi8(v, _mm_setr_epi8(0, -1, -1, -1, s, -1, -1, -1, 2 * s, -1, -1, -1, 3 * s, -1, -1, -1));
-    g = _mm_shuffle_epi8(v, _mm_setr_epi8(1, -1, -1, -1, s + 1, -1, -1, -1, 2 * s + 1, -1, -1, -1, 3 * s + 1,
-                                          -1, -1, -1));
-    r = _mm_shuffle_epi8(v, _mm_setr_epi8(2, -1, -1, -1, s + 2, -1, -1, -1, 2 * s + 2, -1, -1, -1, 3 * s + 2,
-                                          -1, -1, -1));
+    b = _mm_shuffle_epi8(v,
+                         _mm_setr_epi8(0, -1, -1, -1, s, -1, -1, -1, 2 * s, -1, -1, -1, 3 * s, -1, -1, -1));
+    g = _mm_shuffle_epi8(
+        v, _mm_setr_epi8(1, -1, -1, -1, s + 1, -1, -1, -1, 2 * s + 1, -1, -1, -1, 3 * s + 1, -1, -1, -1));
+    r = _mm_shuffle_epi8(
+        v, _mm_setr_epi8(2, -1, -1, -1, s + 2, -1, -1, -1, 2 * s + 2, -1, -1, -1, 3 * s + 2, -1, -1, -1));
 }
 
 // Four pixels of three floats from channel vectors, stored in pixel order.
-template <bool Stream> LQ_SSE41 inline void Put4(BYTE* d, const __m128 c[3])
+template <bool Stream> LQ_AVX2 inline void Put4(BYTE* d, const __m128 c[3])
 {
     const __m128 ab_lo = _mm_unpacklo_ps(c[0], c[1]); // a0 b0 a1 b1
     const __m128 ab_hi = _mm_unpackhi_ps(c[0], c[1]); // a2 b2 a3 b3
-    const __m128 o0 = _mm_shuffle_ps(ab_lo, _mm_shuffle_ps(c[2], c[0], _MM_SHUFFLE(1, 1, 0, 0)),
-                                     _MM_SHUFFLE(2, 0, 1, 0));
+    const __m128 o0 =
+        _mm_shuffle_ps(ab_lo, _mm_shuffle_ps(c[2], c[0], _MM_SHUFFLE(1, 1, 0, 0)), _MM_SHUFFLE(2, 0, 1, 0));
     const __m128 o1 =
         _mm_shuffle_ps(_mm_shuffle_ps(c[1], c[2], _MM_SHUFFLE(1, 1, 1, 1)), ab_hi, _MM_SHUFFLE(1, 0, 2, 0));
     const __m128 w = _mm_shuffle_ps(c[2], ab_hi, _MM_SHUFFLE(3, 2, 3, 2)); // c2 c3 a3 b3
@@ -720,24 +717,31 @@ template <bool Stream> LQ_SSE41 inline void Put4(BYTE* d, const __m128 c[3])
     }
 }
 
-template <class Space, int Channels, bool Stream>
-LQ_SSE41 int ToSpaceBody(const BYTE* s, BYTE* d, int x, int width)
+// Eight pixels a step (AVX2).
+template <class Space, int Channels, bool Stream> LQ_AVX2 int Body8(const BYTE* s, BYTE* d, int x, int width)
 {
-    // The 16-byte load of four 3-byte pixels reads 4 bytes past them.
     constexpr int kSpare = Channels == 3 ? 2 : 0;
-    for (; x + 4 + kSpare <= width; x += 4) {
-        __m128i r, g, b;
-        Load4<Channels>(s + Channels * x, r, g, b);
-        __m128 c[3];
-        Vector<Space>::Forward(r, g, b, c);
-        Put4<Stream>(d + 12 * x, c);
+    for (; x + 8 + kSpare <= width; x += 8) {
+        __m128i r0, g0, b0, r1, g1, b1;
+        Load4<Channels>(s + Channels * x, r0, g0, b0);
+        Load4<Channels>(s + Channels * (x + 4), r1, g1, b1);
+        __m256 c[3];
+        Vector<Space>::Forward8(_mm256_set_m128i(r1, r0), _mm256_set_m128i(g1, g0), _mm256_set_m128i(b1, b0),
+                                c);
+        const __m128 lo[3] = {_mm256_castps256_ps128(c[0]), _mm256_castps256_ps128(c[1]),
+                              _mm256_castps256_ps128(c[2])};
+        const __m128 hi[3] = {_mm256_extractf128_ps(c[0], 1), _mm256_extractf128_ps(c[1], 1),
+                              _mm256_extractf128_ps(c[2], 1)};
+        Put4<Stream>(d + 12 * x, lo);
+        Put4<Stream>(d + 12 * x + 48, hi);
     }
     return x;
 }
 
 // Images larger than the caches are written with streaming stores, which skip reading the destination
 // lines in first; a row start that cannot be brought to 16 bytes keeps ordinary stores.
-template <class Space, int Channels> LQ_SSE41 void ToSpaceRowSse(const BYTE* s, BYTE* d, int width, const RowJob& job)
+template <class Space, int Channels>
+LQ_AVX2 void ToSpaceRowAvx2(const BYTE* s, BYTE* d, int width, const RowJob& job)
 {
     using Px = RgbPixel<uint8_t, Channels>;
     auto scalar = [&](int x) {
@@ -750,12 +754,10 @@ template <class Space, int Channels> LQ_SSE41 void ToSpaceRowSse(const BYTE* s, 
         while (x < width && x < 3 && (reinterpret_cast<uintptr_t>(d + 12 * x) & 15) != 0)
             scalar(x++);
     }
-    if (job.stream && (reinterpret_cast<uintptr_t>(d + 12 * x) & 15) == 0) {
-        x = ToSpaceBody<Space, Channels, true>(s, d, x, width);
+    const bool stream = job.stream && (reinterpret_cast<uintptr_t>(d + 12 * x) & 15) == 0;
+    x = stream ? Body8<Space, Channels, true>(s, d, x, width) : Body8<Space, Channels, false>(s, d, x, width);
+    if (stream)
         _mm_sfence();
-    } else {
-        x = ToSpaceBody<Space, Channels, false>(s, d, x, width);
-    }
     for (; x < width; ++x)
         scalar(x);
 }
@@ -765,10 +767,10 @@ template <class Space> RowFn ToSpace(int rgbModel)
 {
 #if LQ_HAVE_SSE41_PATHS
     if constexpr (Vector<Space>::kVector) {
-        if (rgbModel == LQCM_RGB8 && HasSse41())
-            return &ToSpaceRowSse<Space, 3>;
-        if (rgbModel == LQCM_RGBA8 && HasSse41())
-            return &ToSpaceRowSse<Space, 4>;
+        if (rgbModel == LQCM_RGB8 && HasAvx2())
+            return &ToSpaceRowAvx2<Space, 3>;
+        if (rgbModel == LQCM_RGBA8 && HasAvx2())
+            return &ToSpaceRowAvx2<Space, 4>;
     }
 #endif
     switch (rgbModel) {

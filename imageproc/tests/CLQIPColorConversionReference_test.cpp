@@ -163,20 +163,26 @@ TEST(ColorConversionReference, GrayOfEveryColour)
 
 TEST(ColorConversionReference, HsvOfEveryColour)
 {
-    ExpectSpaceExact(3, [](auto& op) { return op.RGB8toHSV(); }, &RefHsv, "RGB8toHSV");
-    ExpectSpaceExact(4, [](auto& op) { return op.RGBA8toHSV(); }, &RefHsv, "RGBA8toHSV");
+    ExpectSpaceExact(
+        3, [](auto& op) { return op.RGB8toHSV(); }, &RefHsv, "RGB8toHSV");
+    ExpectSpaceExact(
+        4, [](auto& op) { return op.RGBA8toHSV(); }, &RefHsv, "RGBA8toHSV");
 }
 
 TEST(ColorConversionReference, YcbcrOfEveryColour)
 {
-    ExpectSpaceExact(3, [](auto& op) { return op.RGB8toYCbCr(); }, &RefYcbcr, "RGB8toYCbCr");
-    ExpectSpaceExact(4, [](auto& op) { return op.RGBA8toYCbCr(); }, &RefYcbcr, "RGBA8toYCbCr");
+    ExpectSpaceExact(
+        3, [](auto& op) { return op.RGB8toYCbCr(); }, &RefYcbcr, "RGB8toYCbCr");
+    ExpectSpaceExact(
+        4, [](auto& op) { return op.RGBA8toYCbCr(); }, &RefYcbcr, "RGBA8toYCbCr");
 }
 
 TEST(ColorConversionReference, LabOfEveryColour)
 {
-    ExpectSpaceExact(3, [](auto& op) { return op.RGB8toLab(); }, &RefLab, "RGB8toLab");
-    ExpectSpaceExact(4, [](auto& op) { return op.RGBA8toLab(); }, &RefLab, "RGBA8toLab");
+    ExpectSpaceExact(
+        3, [](auto& op) { return op.RGB8toLab(); }, &RefLab, "RGB8toLab");
+    ExpectSpaceExact(
+        4, [](auto& op) { return op.RGBA8toLab(); }, &RefLab, "RGBA8toLab");
 }
 
 } // namespace
