@@ -1,6 +1,8 @@
 // Colour conversion of a camera-sized RGB8 image against OpenCV's cvtColor on the same pixels. The
 // formulas differ slightly (OpenCV's HSV hue is the hexcone one and its Lab and YCrCb are 8-bit fixed
-// point); the comparison is of speed only. The ratio ours / OpenCV is printed at the end.
+// point); the comparison is of speed only. Each pair runs on all CPUs and on one; the ratios ours / OpenCV
+// are printed at the end. Our HSV, Lab and YCbCr images hold three floats per pixel (60 MB here), OpenCV's
+// from 8-bit input one byte per channel (15 MB), so the last column compares with OpenCV on float input.
 
 #include <CLQIPColorConversion.h>
 #include <CLQImage.h>
@@ -8,10 +10,14 @@
 #include <benchmark/benchmark.h>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
+
+#include <sched.h>
 
 namespace {
 
@@ -44,8 +50,40 @@ cv::Mat PictureMat()
     return cv::Mat(kHeight, kWidth, CV_8UC3, const_cast<BYTE*>(p.GetData()), p.GetStride());
 }
 
-template <int (CLQIPColorConversion::*Member)()> void Ours(benchmark::State& state)
+// Runs the benchmark body on one CPU (the one the thread is on), or on all that the process may use.
+// Our row pool uses no more threads than the calling thread may run on; OpenCV is told its thread count.
+class ThreadScope
 {
+public:
+    explicit ThreadScope(bool single) : m_single(single)
+    {
+        if (!m_single)
+            return;
+        sched_getaffinity(0, sizeof m_saved, &m_saved);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(std::max(0, sched_getcpu()), &one);
+        sched_setaffinity(0, sizeof one, &one);
+        m_threads = cv::getNumThreads();
+        cv::setNumThreads(1);
+    }
+    ~ThreadScope()
+    {
+        if (!m_single)
+            return;
+        cv::setNumThreads(m_threads);
+        sched_setaffinity(0, sizeof m_saved, &m_saved);
+    }
+
+private:
+    bool m_single;
+    cpu_set_t m_saved;
+    int m_threads = 0;
+};
+
+template <int (CLQIPColorConversion::*Member)(), bool Single> void Ours(benchmark::State& state)
+{
+    ThreadScope scope(Single);
     CLQImage src = Picture(), dst;
     CLQIPColorConversion op;
     op.SetImage(&dst, &src, nullptr, nullptr);
@@ -57,11 +95,18 @@ template <int (CLQIPColorConversion::*Member)()> void Ours(benchmark::State& sta
     }
     if (dst.Width() != kWidth || dst.Height() != kHeight)
         state.SkipWithError("wrong result size");
+    state.SetBytesProcessed(state.iterations() * (static_cast<int64_t>(src.GetStride()) + dst.GetStride()) *
+                            kHeight);
 }
 
-template <int Code> void OpenCV(benchmark::State& state)
+// `Float`: the source in 32-bit floats (0..1), so that OpenCV writes three floats per pixel as we do;
+// with 8-bit input OpenCV writes 8-bit HSV, Lab and YCrCb, a quarter of our output.
+template <int Code, bool Single, bool Float = false> void OpenCV(benchmark::State& state)
 {
-    const cv::Mat src = PictureMat();
+    ThreadScope scope(Single);
+    cv::Mat src = PictureMat();
+    if constexpr (Float)
+        src.convertTo(src, CV_32FC3, 1.0 / 255.0);
     cv::Mat dst;
     cv::cvtColor(src, dst, Code); // OpenCV builds its tables on the first call
     for (auto _ : state) {
@@ -70,16 +115,21 @@ template <int Code> void OpenCV(benchmark::State& state)
     }
     if (dst.cols != kWidth || dst.rows != kHeight)
         state.SkipWithError("wrong result size");
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(src.total() * src.elemSize() +
+                                                                      dst.total() * dst.elemSize()));
 }
 
-void RegisterPair(const char* name, void (*ours)(benchmark::State&), void (*opencv)(benchmark::State&))
+using Body = void (*)(benchmark::State&);
+
+struct Pair
 {
-    benchmark::RegisterBenchmark((std::string(name) + "/ours").c_str(), ours)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark((std::string(name) + "/opencv").c_str(), opencv)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+    const char* name;
+    Body ours, opencv, ours1, opencv1, opencvFloat;
+};
+
+void Register(const std::string& name, Body body)
+{
+    benchmark::RegisterBenchmark(name.c_str(), body)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 // Keeps the real time of every run so that the ratios can be printed after the table.
@@ -93,13 +143,22 @@ public:
                 m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
-    void PrintRatios() const
+    double Ratio(const std::string& ours, const std::string& theirs) const
     {
-        for (const char* name : {"RGB8toGRAY8", "RGB8toHSV", "RGB8toLab", "RGB8toYCbCr"}) {
-            const auto ours = m_times.find(std::string(name) + "/ours/real_time");
-            const auto cv = m_times.find(std::string(name) + "/opencv/real_time");
-            if (ours != m_times.end() && cv != m_times.end() && cv->second > 0)
-                std::printf("%-12s ours/OpenCV = %.2f\n", name, ours->second / cv->second);
+        const auto a = m_times.find(ours + "/real_time");
+        const auto b = m_times.find(theirs + "/real_time");
+        return a != m_times.end() && b != m_times.end() && b->second > 0 ? a->second / b->second : -1;
+    }
+    void PrintRatios(const std::vector<Pair>& pairs) const
+    {
+        std::printf("\nours/OpenCV        all threads   one thread   all threads, OpenCV on float input\n");
+        for (const Pair& p : pairs) {
+            const std::string n = p.name;
+            std::printf("%-16s %11.2f %12.2f", p.name, Ratio(n + "/ours", n + "/opencv"),
+                        Ratio(n + "/ours/1thread", n + "/opencv/1thread"));
+            if (p.opencvFloat)
+                std::printf(" %14.2f", Ratio(n + "/ours", n + "/opencv-f32"));
+            std::printf("\n");
         }
     }
 
@@ -107,18 +166,39 @@ private:
     std::map<std::string, double> m_times;
 };
 
+template <int (CLQIPColorConversion::*Member)(), int Code> Pair MakePair(const char* name, bool withFloat)
+{
+    return {name,
+            &Ours<Member, false>,
+            &OpenCV<Code, false>,
+            &Ours<Member, true>,
+            &OpenCV<Code, true>,
+            withFloat ? &OpenCV<Code, false, true> : nullptr};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    RegisterPair("RGB8toGRAY8", &Ours<&CLQIPColorConversion::RGB8toGRAY8>, &OpenCV<cv::COLOR_BGR2GRAY>);
-    RegisterPair("RGB8toHSV", &Ours<&CLQIPColorConversion::RGB8toHSV>, &OpenCV<cv::COLOR_BGR2HSV>);
-    RegisterPair("RGB8toLab", &Ours<&CLQIPColorConversion::RGB8toLab>, &OpenCV<cv::COLOR_BGR2Lab>);
-    RegisterPair("RGB8toYCbCr", &Ours<&CLQIPColorConversion::RGB8toYCbCr>, &OpenCV<cv::COLOR_BGR2YCrCb>);
+    const std::vector<Pair> pairs = {
+        MakePair<&CLQIPColorConversion::RGB8toGRAY8, cv::COLOR_BGR2GRAY>("RGB8toGRAY8", false),
+        MakePair<&CLQIPColorConversion::RGB8toHSV, cv::COLOR_BGR2HSV>("RGB8toHSV", true),
+        MakePair<&CLQIPColorConversion::RGB8toLab, cv::COLOR_BGR2Lab>("RGB8toLab", true),
+        MakePair<&CLQIPColorConversion::RGB8toYCbCr, cv::COLOR_BGR2YCrCb>("RGB8toYCbCr", true),
+    };
+    for (const Pair& p : pairs) {
+        const std::string n = p.name;
+        Register(n + "/ours", p.ours);
+        Register(n + "/opencv", p.opencv);
+        Register(n + "/ours/1thread", p.ours1);
+        Register(n + "/opencv/1thread", p.opencv1);
+        if (p.opencvFloat)
+            Register(n + "/opencv-f32", p.opencvFloat);
+    }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    reporter.PrintRatios(pairs);
     benchmark::Shutdown();
     return 0;
 }

@@ -51,6 +51,9 @@ public:
     CRect GetByteRect() const;
 
 protected:
+    // SetImage(destination, source, ...) with `create` false leaves an empty destination empty, for
+    // operators that create the destination in a format of their own.
+    int Bind(CLQImage* destination, CLQImage* source, CLQGImage* mask, CRect* rect, bool create);
     int CreateAOI();
     void SetPalette();
     int HasPalette() const;

@@ -41,11 +41,16 @@ CLQIPBase::~CLQIPBase()
 
 int CLQIPBase::SetImage(CLQImage* destination, CLQImage* source, CLQGImage* mask, CRect* rect)
 {
+    return Bind(destination, source, mask, rect, true);
+}
+
+int CLQIPBase::Bind(CLQImage* destination, CLQImage* source, CLQGImage* mask, CRect* rect, bool create)
+{
     CleanImage();
     if (!destination || !source)
         return 0;
     if (!destination->IsCreated()) {
-        if (source->IsCreated())
+        if (create && source->IsCreated())
             destination->Create(source->GetColorModel(), source->Width(), source->Height(), 1);
     } else if (destination != source &&
                (destination->Width() != source->Width() || destination->Height() != source->Height() ||

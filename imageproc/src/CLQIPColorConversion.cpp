@@ -10,6 +10,9 @@
 
 namespace {
 
+// Destinations from this size on are far larger than the caches.
+constexpr std::size_t kStreamBytes = std::size_t(16) << 20;
+
 bool Is16(int target) { return target == LQCM_GRAY16 || target == LQCM_RGB16 || target == LQCM_RGBA16; }
 
 // The LOGL and LOGLUV members to 8-bit targets take either value of their pair.
@@ -71,10 +74,9 @@ int CLQIPColorConversion::SetImage(CLQImage* destination, CLQImage* source, CLQG
         destination->Remove();
         return 1;
     }
+    // The destination is made in the target's format by the conversion: no source-sized block first.
     destination->Remove();
-    const int bound = CLQIPBase::SetImage(destination, source, nullptr, nullptr);
-    destination->Remove();
-    return bound;
+    return Bind(destination, source, nullptr, nullptr, false);
 }
 
 int CLQIPColorConversion::SetImage(CLQImage* image, int inPlace, CLQGImage*, CRect*)
@@ -102,6 +104,7 @@ void CLQIPColorConversion::Execute(int model, int target, const float* factors)
     const int width = dst.Width();
     const std::size_t used = static_cast<std::size_t>(width) * dst.GetByteCount();
     const std::size_t padding = static_cast<std::size_t>(dst.GetStride()) - used;
+    job.stream = static_cast<std::size_t>(dst.GetStride()) * dst.Height() >= kStreamBytes;
     lqcc::ParallelRows(dst.Height(), width, [&](int first, int last) {
         for (int y = first; y < last; ++y) {
             BYTE* row = dst.GetLine(y);

@@ -17,6 +17,8 @@ struct RowJob
     const float* factors = nullptr;
     // Per-call table of the indexed conversions: the output of every possible index.
     const void* lut = nullptr;
+    // The destination is much larger than the caches: kernels may write it with streaming stores.
+    bool stream = false;
 };
 
 using RowFn = void (*)(const BYTE* src, BYTE* dst, int width, const RowJob& job);

@@ -3,10 +3,12 @@
 // type and count, so one routine per direction serves the four RGB formats.
 
 #include "LQColorKernels.h"
+#include "LQSimd.h"
 
 #include <LQColorModel.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <type_traits>
 #include <vector>
 
@@ -504,8 +506,273 @@ void LuminanceRow(const BYTE* s, BYTE* d, int width, const RowJob& job)
     }
 }
 
+#if LQ_HAVE_SSE41_PATHS
+// ---- AVX2 paths from RGB8 and RGBA8, eight pixels a step; every value is the scalar kernel's, bit for
+// bit (the same single-precision operations in the same order; only lanes differ).
+
+// Vector forms of the spaces; kVector is false for spaces that keep the scalar kernel.
+template <class Space> struct Vector
+{
+    static constexpr bool kVector = false;
+};
+
+template <const LinearSpace& S> struct Vector<Linear<S>>
+{
+    static constexpr bool kVector = true;
+    LQ_AVX2 static void Forward8(__m256i r, __m256i g, __m256i b, __m256 c[3])
+    {
+        const __m256 R = _mm256_cvtepi32_ps(r), G = _mm256_cvtepi32_ps(g), B = _mm256_cvtepi32_ps(b);
+        for (int i = 0; i < 3; ++i) {
+            const __m256 sum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(S.fwd[i][0]), R),
+                                                           _mm256_mul_ps(_mm256_set1_ps(S.fwd[i][1]), G)),
+                                             _mm256_mul_ps(_mm256_set1_ps(S.fwd[i][2]), B));
+            const __m256 v = _mm256_mul_ps(sum, _mm256_set1_ps(kNorm8));
+            c[i] = _mm256_min_ps(_mm256_set1_ps(S.hi[i]), _mm256_max_ps(_mm256_set1_ps(S.lo[i]), v));
+        }
+    }
+};
+
+template <> struct Vector<Hsv>
+{
+    static constexpr bool kVector = true;
+    LQ_AVX2 static void Forward8(__m256i r, __m256i g, __m256i b, __m256 c[3])
+    {
+        static const float* table = HueTable8();
+        const __m256i m = _mm256_max_epi32(_mm256_max_epi32(r, g), b);
+        const __m256i n = _mm256_min_epi32(_mm256_min_epi32(r, g), b);
+        const __m256 V = _mm256_mul_ps(_mm256_cvtepi32_ps(m), _mm256_set1_ps(kNorm8));
+        const __m256 N = _mm256_mul_ps(_mm256_cvtepi32_ps(n), _mm256_set1_ps(kNorm8));
+        const __m256 gray = _mm256_castsi256_ps(_mm256_cmpeq_epi32(m, n));
+        const __m256i rg = _mm256_sub_epi32(r, g);
+        const __m256i index =
+            _mm256_add_epi32(_mm256_sub_epi32(_mm256_slli_epi32(rg, 9), rg),
+                             _mm256_add_epi32(_mm256_sub_epi32(r, b), _mm256_set1_epi32(255 * 512)));
+        c[0] = _mm256_i32gather_ps(table, index, 4);
+        c[1] = _mm256_andnot_ps(gray, _mm256_div_ps(_mm256_sub_ps(V, N), V));
+        c[2] = V;
+    }
+};
+
+// Cube roots of Lab: std::pow(t, kCubeRoot) for t above epsilon, without calling it for most values.
+// t^e = cbrt(t) (1 + (e - 1/3) ln t) is evaluated in double precision to a relative error below 2^-35
+// and rounded to single precision. Where that value lies within 2^-31 (relative) of a rounding boundary
+// between two floats, std::pow itself is called, so libm's own rounding decides every close case;
+// elsewhere libm's result is the nearest float (its error, measured over every float of the domain,
+// stays below 2^-33 of the value), which is what the double value rounds to.
+struct CubeRoot
+{
+    // 2^(k/3) for the exponents k = -7..0 of the values past epsilon (0.00886..2).
+    static const double* Scales()
+    {
+        static const double* table = [] {
+            static double t[8];
+            for (int k = -7; k <= 0; ++k)
+                t[k + 7] = std::cbrt(std::ldexp(1.0, k));
+            return t;
+        }();
+        return table;
+    }
+
+    // Four lanes of mantissa m, the single-precision start z0 of m^(-1/3), the correction term and the
+    // scale 2^(k/3): t^e in double precision.
+    LQ_AVX2 static __m256d Power(__m128 m, __m128 z0, __m128 term, __m128i slot, const double* scales)
+    {
+        const __m256d md = _mm256_cvtps_pd(m);
+        __m256d z = _mm256_cvtps_pd(z0);
+        // One Newton step for m^(-1/3): the error becomes 2 eps^2.
+        const __m256d z3 = _mm256_mul_pd(_mm256_mul_pd(z, z), z);
+        const __m256d e = _mm256_sub_pd(_mm256_set1_pd(1.0), _mm256_mul_pd(md, z3));
+        z = _mm256_add_pd(z, _mm256_mul_pd(_mm256_mul_pd(z, e), _mm256_set1_pd(1.0 / 3.0)));
+        const __m256d scale = _mm256_mask_i32gather_pd(_mm256_setzero_pd(), scales, slot,
+                                                       _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), 8);
+        const __m256d root = _mm256_mul_pd(_mm256_mul_pd(md, _mm256_mul_pd(z, z)), scale);
+        return _mm256_mul_pd(root, _mm256_add_pd(_mm256_set1_pd(1.0), _mm256_cvtps_pd(term)));
+    }
+
+    // Lanes of four doubles that may round to another float than the power's exact value: the bits below
+    // a float's (in the low word of each double) within 2^22 units of their middle.
+    LQ_AVX2 static __m128i Close(__m256d y)
+    {
+        const __m128i low = _mm256_castsi256_si128(
+            _mm256_permutevar8x32_epi32(_mm256_castpd_si256(y), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
+        const __m128i offset = _mm_sub_epi32(_mm_and_si128(low, _mm_set1_epi32(0x1FFFFFFF)),
+                                             _mm_set1_epi32((1 << 28) - (1 << 22)));
+        return _mm_cmpeq_epi32(_mm_srli_epi32(offset, 23), _mm_setzero_si128());
+    }
+
+    // F(t) of Lab for eight values.
+    LQ_AVX2 static __m256 Eight(__m256 t, const double* scales)
+    {
+        const __m256 linear =
+            _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(kKappa), t), _mm256_set1_ps(16.0f)),
+                          _mm256_set1_ps(kInv116));
+        const __m256 above = _mm256_cmp_ps(t, _mm256_set1_ps(kEpsilon), _CMP_GT_OQ);
+        const int aboveMask = _mm256_movemask_ps(above);
+        if (!aboveMask)
+            return linear;
+        // t = 2^k m with m in [1, 2).
+        const __m256i bits = _mm256_castps_si256(t);
+        const __m256 m = _mm256_castsi256_ps(_mm256_or_si256(
+            _mm256_and_si256(bits, _mm256_set1_epi32(0x007FFFFF)), _mm256_set1_epi32(0x3F800000)));
+        const __m256i k = _mm256_sub_epi32(_mm256_srli_epi32(bits, 23), _mm256_set1_epi32(127));
+        const __m256i slot = _mm256_add_epi32(k, _mm256_set1_epi32(7));
+        const __m256i outside = _mm256_cmpgt_epi32(_mm256_srli_epi32(slot, 3), _mm256_setzero_si256());
+        const __m256i safeSlot = _mm256_andnot_si256(outside, slot);
+        const __m256 u = _mm256_sub_ps(_mm256_add_ps(m, m), _mm256_set1_ps(3.0f));
+        // m^(-1/3) to about 1.5e-6 in single precision.
+        __m256 z0 = _mm256_set1_ps(0.00016122961309217456f);
+        for (float c : {-0.0005285055142842453f, 0.0015348880641023962f, -0.005550628118592448f,
+                        0.021573674313441274f, -0.09706980108809815f, 0.8735803447516084f})
+            z0 = _mm256_add_ps(_mm256_mul_ps(z0, u), _mm256_set1_ps(c));
+        // The correction term (e - 1/3) ln t, with e - 1/3 = 2^-25 / 3, needs ln m to 5e-4 only.
+        __m256 lnm = _mm256_set1_ps(0.013468357022266045f);
+        for (float c : {-0.05887450304572134f, 0.33304448274091986f, 0.4058900644420565f})
+            lnm = _mm256_add_ps(_mm256_mul_ps(lnm, u), _mm256_set1_ps(c));
+        const __m256 lnt =
+            _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(k), _mm256_set1_ps(0.6931472f)), lnm);
+        const __m256 term = _mm256_mul_ps(lnt, _mm256_set1_ps(0x1p-25f / 3.0f));
+
+        const __m256d lo = Power(_mm256_castps256_ps128(m), _mm256_castps256_ps128(z0),
+                                 _mm256_castps256_ps128(term), _mm256_castsi256_si128(safeSlot), scales);
+        const __m256d hi =
+            Power(_mm256_extractf128_ps(m, 1), _mm256_extractf128_ps(z0, 1), _mm256_extractf128_ps(term, 1),
+                  _mm256_extracti128_si256(safeSlot, 1), scales);
+        const __m256i close = _mm256_set_m128i(Close(hi), Close(lo));
+        const int slow = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_or_si256(close, outside))) & aboveMask;
+        __m256 value = _mm256_set_m128(_mm256_cvtpd_ps(hi), _mm256_cvtpd_ps(lo));
+        if (slow) {
+            alignas(32) float tv[8], rv[8];
+            _mm256_store_ps(tv, t);
+            _mm256_store_ps(rv, value);
+            for (int i = 0; i < 8; ++i)
+                if (slow & (1 << i))
+                    rv[i] = std::pow(tv[i], kCubeRoot);
+            value = _mm256_load_ps(rv);
+        }
+        return _mm256_blendv_ps(linear, value, above);
+    }
+};
+
+template <> struct Vector<Lab>
+{
+    static constexpr bool kVector = true;
+    LQ_AVX2 static __m256 Row(float cr, float cg, float cb, __m256 R, __m256 G, __m256 B)
+    {
+        return _mm256_add_ps(
+            _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(cr), R), _mm256_mul_ps(_mm256_set1_ps(cg), G)),
+            _mm256_mul_ps(_mm256_set1_ps(cb), B));
+    }
+    LQ_AVX2 static void Forward8(__m256i r, __m256i g, __m256i b, __m256 c[3])
+    {
+        static const float* decode = DecodeTable<RgbPixel<uint8_t, 3>>();
+        static const double* scales = CubeRoot::Scales();
+        const __m256 R = _mm256_i32gather_ps(decode, r, 4);
+        const __m256 G = _mm256_i32gather_ps(decode, g, 4);
+        const __m256 B = _mm256_i32gather_ps(decode, b, 4);
+        const __m256 X = Row(0.412453f, 0.35758f, 0.180423f, R, G, B);
+        const __m256 Y = Row(0.212671f, 0.71516f, 0.072169f, R, G, B);
+        const __m256 Z = Row(0.019334f, 0.119193f, 0.950227f, R, G, B);
+        const __m256 fx = CubeRoot::Eight(_mm256_mul_ps(X, _mm256_set1_ps(kInvWhiteX)), scales);
+        const __m256 fy = CubeRoot::Eight(Y, scales);
+        const __m256 fz = CubeRoot::Eight(_mm256_mul_ps(Z, _mm256_set1_ps(kInvWhiteZ)), scales);
+        c[0] = _mm256_sub_ps(_mm256_mul_ps(_mm256_set1_ps(116.0f), fy), _mm256_set1_ps(16.0f));
+        c[1] = _mm256_mul_ps(_mm256_set1_ps(500.0f), _mm256_sub_ps(fx, fy));
+        c[2] = _mm256_mul_ps(_mm256_set1_ps(200.0f), _mm256_sub_ps(fy, fz));
+    }
+};
+
+// B, G, R bytes of four pixels `Channels` bytes apart, as 32-bit lanes (16 bytes are read).
+template <int Channels> LQ_AVX2 inline void Load4(const BYTE* p, __m128i& r, __m128i& g, __m128i& b)
+{
+    constexpr char s = Channels;
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    b = _mm_shuffle_epi8(v,
+                         _mm_setr_epi8(0, -1, -1, -1, s, -1, -1, -1, 2 * s, -1, -1, -1, 3 * s, -1, -1, -1));
+    g = _mm_shuffle_epi8(
+        v, _mm_setr_epi8(1, -1, -1, -1, s + 1, -1, -1, -1, 2 * s + 1, -1, -1, -1, 3 * s + 1, -1, -1, -1));
+    r = _mm_shuffle_epi8(
+        v, _mm_setr_epi8(2, -1, -1, -1, s + 2, -1, -1, -1, 2 * s + 2, -1, -1, -1, 3 * s + 2, -1, -1, -1));
+}
+
+// Four pixels of three floats from channel vectors, stored in pixel order.
+template <bool Stream> LQ_AVX2 inline void Put4(BYTE* d, const __m128 c[3])
+{
+    const __m128 ab_lo = _mm_unpacklo_ps(c[0], c[1]); // a0 b0 a1 b1
+    const __m128 ab_hi = _mm_unpackhi_ps(c[0], c[1]); // a2 b2 a3 b3
+    const __m128 o0 =
+        _mm_shuffle_ps(ab_lo, _mm_shuffle_ps(c[2], c[0], _MM_SHUFFLE(1, 1, 0, 0)), _MM_SHUFFLE(2, 0, 1, 0));
+    const __m128 o1 =
+        _mm_shuffle_ps(_mm_shuffle_ps(c[1], c[2], _MM_SHUFFLE(1, 1, 1, 1)), ab_hi, _MM_SHUFFLE(1, 0, 2, 0));
+    const __m128 w = _mm_shuffle_ps(c[2], ab_hi, _MM_SHUFFLE(3, 2, 3, 2)); // c2 c3 a3 b3
+    const __m128 o2 = _mm_shuffle_ps(w, w, _MM_SHUFFLE(1, 3, 2, 0));
+    float* f = reinterpret_cast<float*>(d);
+    if constexpr (Stream) {
+        _mm_stream_ps(f, o0);
+        _mm_stream_ps(f + 4, o1);
+        _mm_stream_ps(f + 8, o2);
+    } else {
+        _mm_storeu_ps(f, o0);
+        _mm_storeu_ps(f + 4, o1);
+        _mm_storeu_ps(f + 8, o2);
+    }
+}
+
+// Eight pixels a step (AVX2).
+template <class Space, int Channels, bool Stream> LQ_AVX2 int Body8(const BYTE* s, BYTE* d, int x, int width)
+{
+    constexpr int kSpare = Channels == 3 ? 2 : 0;
+    for (; x + 8 + kSpare <= width; x += 8) {
+        __m128i r0, g0, b0, r1, g1, b1;
+        Load4<Channels>(s + Channels * x, r0, g0, b0);
+        Load4<Channels>(s + Channels * (x + 4), r1, g1, b1);
+        __m256 c[3];
+        Vector<Space>::Forward8(_mm256_set_m128i(r1, r0), _mm256_set_m128i(g1, g0), _mm256_set_m128i(b1, b0),
+                                c);
+        const __m128 lo[3] = {_mm256_castps256_ps128(c[0]), _mm256_castps256_ps128(c[1]),
+                              _mm256_castps256_ps128(c[2])};
+        const __m128 hi[3] = {_mm256_extractf128_ps(c[0], 1), _mm256_extractf128_ps(c[1], 1),
+                              _mm256_extractf128_ps(c[2], 1)};
+        Put4<Stream>(d + 12 * x, lo);
+        Put4<Stream>(d + 12 * x + 48, hi);
+    }
+    return x;
+}
+
+// Images larger than the caches are written with streaming stores, which skip reading the destination
+// lines in first; a row start that cannot be brought to 16 bytes keeps ordinary stores.
+template <class Space, int Channels>
+LQ_AVX2 void ToSpaceRowAvx2(const BYTE* s, BYTE* d, int width, const RowJob& job)
+{
+    using Px = RgbPixel<uint8_t, Channels>;
+    auto scalar = [&](int x) {
+        uint32_t r, g, b;
+        Px::Read(s + Channels * x, r, g, b);
+        PutFloat3(d + 12 * x, Space::template Forward<Px>(r, g, b));
+    };
+    int x = 0;
+    if (job.stream) {
+        while (x < width && x < 3 && (reinterpret_cast<uintptr_t>(d + 12 * x) & 15) != 0)
+            scalar(x++);
+    }
+    const bool stream = job.stream && (reinterpret_cast<uintptr_t>(d + 12 * x) & 15) == 0;
+    x = stream ? Body8<Space, Channels, true>(s, d, x, width) : Body8<Space, Channels, false>(s, d, x, width);
+    if (stream)
+        _mm_sfence();
+    for (; x < width; ++x)
+        scalar(x);
+}
+#endif
+
 template <class Space> RowFn ToSpace(int rgbModel)
 {
+#if LQ_HAVE_SSE41_PATHS
+    if constexpr (Vector<Space>::kVector) {
+        if (rgbModel == LQCM_RGB8 && HasAvx2())
+            return &ToSpaceRowAvx2<Space, 3>;
+        if (rgbModel == LQCM_RGBA8 && HasAvx2())
+            return &ToSpaceRowAvx2<Space, 4>;
+    }
+#endif
     switch (rgbModel) {
     case LQCM_RGB8:
         return &ToSpaceRow<Space, RgbPixel<uint8_t, 3>>;

@@ -1,0 +1,188 @@
+// The fast RGB8 and RGBA8 kernels against the formulas written out plainly, over every 8-bit colour: the
+// results must be the same bits.
+
+#include "CLQIPColorConversion.h"
+
+#include <CLQImage.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+constexpr int kColours = 1 << 24;
+
+struct Rgb
+{
+    int r, g, b;
+};
+struct Float3
+{
+    float c0, c1, c2;
+};
+
+Rgb Colour(int64_t i)
+{
+    const int c = static_cast<int>(i % kColours);
+    return {c & 255, (c >> 8) & 255, c >> 16};
+}
+
+constexpr float k8 = 0.003921568859368563f;
+
+Float3 RefHsv(int r, int g, int b)
+{
+    const int m = std::max({r, g, b}), n = std::min({r, g, b});
+    const float V = m * k8;
+    if (V == 0.0f || m == n)
+        return {0.0f, 0.0f, V};
+    const float S = (V - n * k8) / V;
+    const double rg = r - g, rb = r - b, gb = g - b;
+    const double den = std::sqrt(rg * rg + rb * gb);
+    double h = 0;
+    if (den != 0) {
+        h = std::acos(std::clamp((rg + rb) / 2 / den, -1.0, 1.0));
+        if (b > g)
+            h = 2 * 3.14159265358979323846 - h;
+    }
+    return {static_cast<float>(h), S, V};
+}
+
+Float3 RefYcbcr(int r, int g, int b)
+{
+    const float R = float(r), G = float(g), B = float(b);
+    const float y = (0.299f * R + 0.587f * G + 0.114f * B) * k8;
+    const float cb = (-0.168736f * R + -0.331264f * G + 0.5f * B) * k8;
+    const float cr = (0.5f * R + -0.418688f * G + -0.081312f * B) * k8;
+    return {std::clamp(y, 0.0f, 1.0f), std::clamp(cb, -0.5f, 0.5f), std::clamp(cr, -0.5f, 0.5f)};
+}
+
+float Decode(int v)
+{
+    const float c = v * k8;
+    return c > 0.04045f ? std::pow((c + 0.055f) * 0.94786733f, 2.4000000953674316f) : c * 0.07739938f;
+}
+
+float LabF(float t)
+{
+    return t > 0.008856452f ? std::pow(t, 0.3333333432674408f) : (903.2963f * t + 16) * 0.00862069f;
+}
+
+Float3 RefLab(int r, int g, int b)
+{
+    const float R = Decode(r), G = Decode(g), B = Decode(b);
+    const float X = 0.412453f * R + 0.35758f * G + 0.180423f * B;
+    const float Y = 0.212671f * R + 0.71516f * G + 0.072169f * B;
+    const float Z = 0.019334f * R + 0.119193f * G + 0.950227f * B;
+    const float fx = LabF(X * 1.0371066f), fy = LabF(Y), fz = LabF(Z * 1.2118113f);
+    return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+}
+
+using Member = std::function<int(CLQIPColorConversion&)>;
+using Reference = Float3 (*)(int, int, int);
+
+// Converts every colour in slabs of an odd width (rows start at every alignment, and the rows end in
+// partial groups) large enough for the streaming stores; `channels` 4 puts a varying alpha byte in.
+void ExpectSpaceExact(int channels, const Member& member, Reference reference, const char* name)
+{
+    constexpr int kWidth = 4099, kHeight = 384;
+    const int model = channels == 3 ? LQCM_RGB8 : LQCM_RGBA8;
+    CLQImage src, dst;
+    ASSERT_TRUE(src.Create(model, kWidth, kHeight, 1));
+    int64_t mismatches = 0;
+    for (int64_t first = 0; first < kColours; first += int64_t(kWidth) * kHeight) {
+        for (int y = 0; y < kHeight; ++y) {
+            BYTE* row = src.GetLine(y);
+            for (int x = 0; x < kWidth; ++x) {
+                const Rgb c = Colour(first + int64_t(y) * kWidth + x);
+                BYTE* p = row + channels * x;
+                p[0] = static_cast<BYTE>(c.b);
+                p[1] = static_cast<BYTE>(c.g);
+                p[2] = static_cast<BYTE>(c.r);
+                if (channels == 4)
+                    p[3] = static_cast<BYTE>(x * 37 + y);
+            }
+        }
+        CLQIPColorConversion op;
+        op.SetImage(&dst, &src, nullptr, nullptr);
+        ASSERT_EQ(member(op), 1) << name;
+        for (int y = 0; y < kHeight; ++y) {
+            const BYTE* row = dst.GetLine(y);
+            for (int x = 0; x < kWidth; ++x) {
+                const Rgb c = Colour(first + int64_t(y) * kWidth + x);
+                const Float3 want = reference(c.r, c.g, c.b);
+                if (std::memcmp(row + 12 * x, &want, sizeof want) != 0 && ++mismatches <= 5) {
+                    Float3 got;
+                    std::memcpy(&got, row + 12 * x, sizeof got);
+                    ADD_FAILURE() << name << " (" << c.r << ", " << c.g << ", " << c.b << "): got " << got.c0
+                                  << " " << got.c1 << " " << got.c2 << ", want " << want.c0 << " " << want.c1
+                                  << " " << want.c2;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0) << name;
+}
+
+TEST(ColorConversionReference, GrayOfEveryColour)
+{
+    for (int channels : {3, 4}) {
+        // 4096 x 4096 holds every colour once; a 4097-pixel row would start the next one unaligned, so a
+        // narrow second image checks the partial groups at row ends.
+        for (int width : {4096, 1001}) {
+            const int height = (kColours + width - 1) / width;
+            CLQImage src, dst;
+            ASSERT_TRUE(src.Create(channels == 3 ? LQCM_RGB8 : LQCM_RGBA8, width, height, 1));
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const Rgb c = Colour(int64_t(y) * width + x);
+                    BYTE* p = src.GetLine(y) + channels * x;
+                    p[0] = static_cast<BYTE>(c.b);
+                    p[1] = static_cast<BYTE>(c.g);
+                    p[2] = static_cast<BYTE>(c.r);
+                    if (channels == 4)
+                        p[3] = static_cast<BYTE>(255 - x);
+                }
+            CLQIPColorConversion op;
+            op.SetImage(&dst, &src, nullptr, nullptr);
+            ASSERT_EQ(channels == 3 ? op.RGB8toGRAY8() : op.RGBA8toGRAY8(), 1);
+            int64_t mismatches = 0;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const Rgb c = Colour(int64_t(y) * width + x);
+                    mismatches += dst.GetLine(y)[x] != ((307 * c.r + 604 * c.g + 113 * c.b) >> 10);
+                }
+            EXPECT_EQ(mismatches, 0) << channels << " channels, width " << width;
+        }
+    }
+}
+
+TEST(ColorConversionReference, HsvOfEveryColour)
+{
+    ExpectSpaceExact(
+        3, [](auto& op) { return op.RGB8toHSV(); }, &RefHsv, "RGB8toHSV");
+    ExpectSpaceExact(
+        4, [](auto& op) { return op.RGBA8toHSV(); }, &RefHsv, "RGBA8toHSV");
+}
+
+TEST(ColorConversionReference, YcbcrOfEveryColour)
+{
+    ExpectSpaceExact(
+        3, [](auto& op) { return op.RGB8toYCbCr(); }, &RefYcbcr, "RGB8toYCbCr");
+    ExpectSpaceExact(
+        4, [](auto& op) { return op.RGBA8toYCbCr(); }, &RefYcbcr, "RGBA8toYCbCr");
+}
+
+TEST(ColorConversionReference, LabOfEveryColour)
+{
+    ExpectSpaceExact(
+        3, [](auto& op) { return op.RGB8toLab(); }, &RefLab, "RGB8toLab");
+    ExpectSpaceExact(
+        4, [](auto& op) { return op.RGBA8toLab(); }, &RefLab, "RGBA8toLab");
+}
+
+} // namespace
