@@ -1,7 +1,7 @@
 #include "CLQIPColorControl.h"
 
 #include "LQColorKernels.h"
-#include "LQParallelRows.h"
+#include "LQIPRowBands.h"
 
 #include <CLQGImage.h>
 #include <CLQImage.h>
@@ -27,16 +27,19 @@ template <int Bytes, class Op> int Walk(CLQIPBase& frame, Op op)
     const CLQGImage& mask = *frame.GetAOIImage();
     if (r.Width() <= 0 || r.Height() <= 0)
         return 1;
-    lqcc::ParallelRows(r.Height(), r.Width(), [&](int first, int last) {
-        for (int y = r.top + first; y < r.top + last; ++y) {
-            const BYTE* s = src.GetLine(y);
-            BYTE* d = dst.GetLine(y);
-            const BYTE* m = mask.GetLine(y);
-            for (int x = r.left; x < r.right; ++x)
-                if (m[x])
-                    op(s + x * Bytes, d + x * Bytes);
-        }
-    });
+    lqip::ForEachRowBand(
+        r.top, r.bottom, r.Width(),
+        [&](int first, int last) {
+            for (int y = first; y < last; ++y) {
+                const BYTE* s = src.GetLine(y);
+                BYTE* d = dst.GetLine(y);
+                const BYTE* m = mask.GetLine(y);
+                for (int x = r.left; x < r.right; ++x)
+                    if (m[x])
+                        op(s + x * Bytes, d + x * Bytes);
+            }
+        },
+        lqip::kPixelMapGrain);
     return 1;
 }
 

@@ -1,7 +1,7 @@
 #include "CLQIPColorConversion.h"
 
 #include "LQColorKernels.h"
-#include "LQParallelRows.h"
+#include "LQIPRowBands.h"
 
 #include <CLQImage.h>
 
@@ -105,14 +105,17 @@ void CLQIPColorConversion::Execute(int model, int target, const float* factors)
     const std::size_t used = static_cast<std::size_t>(width) * dst.GetByteCount();
     const std::size_t padding = static_cast<std::size_t>(dst.GetStride()) - used;
     job.stream = static_cast<std::size_t>(dst.GetStride()) * dst.Height() >= kStreamBytes;
-    lqcc::ParallelRows(dst.Height(), width, [&](int first, int last) {
-        for (int y = first; y < last; ++y) {
-            BYTE* row = dst.GetLine(y);
-            kernel(src.GetLine(y), row, width, job);
-            if (padding)
-                std::memset(row + used, 0, padding);
-        }
-    });
+    lqip::ForEachRowBand(
+        0, dst.Height(), width,
+        [&](int first, int last) {
+            for (int y = first; y < last; ++y) {
+                BYTE* row = dst.GetLine(y);
+                kernel(src.GetLine(y), row, width, job);
+                if (padding)
+                    std::memset(row + used, 0, padding);
+            }
+        },
+        lqip::kPixelMapGrain);
 }
 
 int CLQIPColorConversion::Run(int member, int target, const float* factors)

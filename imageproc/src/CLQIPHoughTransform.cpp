@@ -1,6 +1,7 @@
 #include "CLQIPHoughTransform.h"
 
 #include "CLQHistogram.h"
+#include "LQIPRowBands.h"
 
 #include <CLQDWImage.h>
 #include <CLQGImage.h>
@@ -16,10 +17,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <exception>
+#include <utility>
+#include <mutex>
 #include <numbers>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -85,64 +85,35 @@ void gatherRows(const CLQImage& gray, const CRect& rect, const CLQGImage& mask, 
     }
 }
 
-unsigned workerCount() { return std::max(1u, std::thread::hardware_concurrency()); }
-
-// Runs fn(begin, end, band) over [0, count) split into consecutive bands, one thread per band; a band
-// whose thread cannot start runs on the calling thread. An exception of a band (an allocation that
-// fails) is raised again here once every thread has ended.
-template <class F> void forBands(int count, unsigned bands, F&& fn)
-{
-    bands = std::min<unsigned>(std::max(bands, 1u), static_cast<unsigned>(std::max(count, 1)));
-    if (bands == 1) {
-        fn(0, count, 0u);
-        return;
-    }
-    std::vector<std::exception_ptr> errors(bands);
-    const auto run = [&fn, &errors](int begin, int end, unsigned k) {
-        try {
-            fn(begin, end, k);
-        } catch (...) {
-            errors[k] = std::current_exception();
-        }
-    };
-    std::vector<std::thread> pool;
-    pool.reserve(bands);
-    for (unsigned k = 0; k < bands; ++k) {
-        const int begin = static_cast<int>(static_cast<long long>(count) * k / bands);
-        const int end = static_cast<int>(static_cast<long long>(count) * (k + 1) / bands);
-        try {
-            pool.emplace_back(run, begin, end, k);
-        } catch (const std::system_error&) {
-            run(begin, end, k);
-        }
-    }
-    for (std::thread& th : pool)
-        th.join();
-    for (const std::exception_ptr& error : errors)
-        if (error)
-            std::rethrow_exception(error);
-}
-
-// The voting pixels in row order; large areas are scanned in row bands side by side.
+// The voting pixels in row order; large areas are scanned in row bands side by side, each into its own
+// part, and the parts joined in row order, so that the points are the same however the bands ran.
 VotePoints gatherPoints(const CLQImage& gray, const CRect& rect, const CLQGImage& mask)
 {
-    const int rows = rect.bottom - rect.top;
-    const double pixels = static_cast<double>(rows) * (rect.right - rect.left);
-    const unsigned bands = pixels < 1.0e6 ? 1u : workerCount();
-    std::vector<VotePoints> parts(std::min<unsigned>(bands, static_cast<unsigned>(std::max(rows, 1))));
-    forBands(rows, static_cast<unsigned>(parts.size()), [&](int begin, int end, unsigned band) {
-        gatherRows(gray, rect, mask, rect.top + begin, rect.top + end, parts[band]);
-    });
+    std::mutex partsMutex;
+    std::vector<std::pair<int, VotePoints>> parts;
+    // Gathering mostly steps over empty words: a band is worth a thread from a quarter megapixel on.
+    lqip::ForEachRowBand(
+        rect.top, rect.bottom, rect.right - rect.left,
+        [&](int top, int bottom) {
+            VotePoints part;
+            gatherRows(gray, rect, mask, top, bottom, part);
+            const std::lock_guard<std::mutex> lock(partsMutex);
+            parts.emplace_back(top, std::move(part));
+        },
+        lqip::RowBandGrain{1 << 18, 3});
+    if (parts.empty())
+        return {};
     if (parts.size() == 1)
-        return std::move(parts[0]);
+        return std::move(parts[0].second);
+    std::sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     VotePoints pts;
     std::size_t total = 0;
-    for (const VotePoints& part : parts)
+    for (const auto& [top, part] : parts)
         total += part.x.size();
     pts.x.reserve(total);
     pts.y.reserve(total);
     pts.weight.reserve(total);
-    for (const VotePoints& part : parts) {
+    for (const auto& [top, part] : parts) {
         pts.x.insert(pts.x.end(), part.x.begin(), part.x.end());
         pts.y.insert(pts.y.end(), part.y.begin(), part.y.end());
         pts.weight.insert(pts.weight.end(), part.weight.begin(), part.weight.end());
@@ -304,10 +275,9 @@ int CLQIPHoughTransform::HoughTransform(CLQDWImage* accumulator, CLQGImage* sour
         return 1;
 
     const int rows = std::min(acc->Height(), static_cast<int>(m_cos.size()));
-    const double work = static_cast<double>(pts.x.size()) * rows;
-    // Below this many votes starting threads costs more than it saves.
-    const unsigned bands = work < 4.0e6 ? 1u : workerCount();
-    forBands(rows, bands, [&](int begin, int end, unsigned) {
+    // Angle rows are independent (each is written by one band) and integer sums do not depend on the
+    // order of the votes, so the accumulator is the same however the rows are split.
+    lqip::ForEachRowBand(0, rows, static_cast<long long>(pts.x.size()), [&](int begin, int end) {
         voteRows(pts, *acc, m_cos.data(), m_sin.data(), m_minRho, m_invRhoStep, begin, end);
     });
     return 1;
