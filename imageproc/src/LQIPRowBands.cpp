@@ -10,10 +10,19 @@
 #include <system_error>
 #include <thread>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define LQ_PAUSE() _mm_pause()
+#else
+#define LQ_PAUSE() std::this_thread::yield()
+#endif
+
 namespace lqip {
 namespace {
 
 constexpr int kMaxThreads = 32;
+// Rounds of pause a worker polls for the next job before it sleeps (some tens of microseconds).
+constexpr int kWorkerSpins = 2000;
 
 // CPUs the calling thread may run on, which taskset or a container can make fewer than the machine's.
 int AllowedCpus()
@@ -138,13 +147,20 @@ private:
     {
         std::uint32_t seen = 0;
         for (;;) {
-            {
+            // A short poll first, so that operations following one another do not pay a wake-up each.
+            std::uint32_t gen = seen;
+            for (int i = 0; i < kWorkerSpins && gen == seen; ++i) {
+                LQ_PAUSE();
+                gen = static_cast<std::uint32_t>(m_state.load(std::memory_order_acquire) >> 32);
+            }
+            if (gen == seen) {
                 std::unique_lock<std::mutex> lock(m_mutex);
                 m_wake.wait(lock, [&] { return m_stop || m_generation != seen; });
                 if (m_stop)
                     return;
-                seen = m_generation;
+                gen = m_generation;
             }
+            seen = gen;
             Work(seen);
         }
     }

@@ -10,19 +10,20 @@
 
 namespace lqip {
 
-// How finely a job is cut: no band gets fewer than `minPixels` pixels (smaller jobs stay on the
-// calling thread), and a job gets at most `bandsPerThread` bands per thread, so that a thread the
-// scheduler starts late or puts aside holds up only a small part of the job.
+// How finely a job is cut: no band gets fewer than `minPixels` pixels, a job gets at most
+// `bandsPerThread` bands per thread, so that a thread the scheduler starts late or puts aside holds up
+// only a small part of the job, and a job of fewer than `minJobPixels` pixels stays on the calling thread.
 struct RowBandGrain
 {
     long long minPixels = 1 << 16;
     int bandsPerThread = 3;
+    long long minJobPixels = 0;
 };
 
 // For maps of one pixel to one pixel (colour conversions and controls), a few nanoseconds a pixel:
-// threads only from a quarter megapixel on, where a wake-up costs less than it saves, and finer bands,
-// so that such short jobs wait little for a thread put aside mid-band.
-inline constexpr RowBandGrain kPixelMapGrain{1 << 17, 8};
+// threads only from a quarter megapixel on, where a wake-up costs less than it saves, and fine bands,
+// so that the threads of such short jobs end close together.
+inline constexpr RowBandGrain kPixelMapGrain{1 << 15, 8, 1 << 18};
 
 // Threads a job started from the calling thread may use: the pool's, but no more than the CPUs this
 // thread may run on (taskset, a container, or the thread's own affinity).
@@ -41,11 +42,14 @@ void ForEachRowBand(int first, int last, long long pixelsPerRow, Fn&& fn, RowBan
     if (rows <= 0)
         return;
     const long long total = static_cast<long long>(rows) * std::max(1LL, pixelsPerRow);
-    long long bands = total / std::max(1LL, grain.minPixels);
+    long long bands = total < grain.minJobPixels ? 1 : total / std::max(1LL, grain.minPixels);
     bands = std::min<long long>(bands, rows);
-    if (bands > 1)
-        bands = std::min<long long>(bands, static_cast<long long>(RowBandThreads()) *
-                                               std::max(1, grain.bandsPerThread));
+    if (bands > 1) {
+        const int threads = RowBandThreads();
+        bands = threads > 1 ? std::min<long long>(bands, static_cast<long long>(threads) *
+                                                             std::max(1, grain.bandsPerThread))
+                            : 1;
+    }
     if (bands <= 1) {
         fn(first, last);
         return;
