@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -18,9 +19,12 @@
 
 namespace {
 
+constexpr long long kStreamBytes = 1LL << 22;
+
 // One row of an 8-bit source: d = 255 where the mask is set and lo <= s <= hi; elsewhere under the mask
-// 0 when clearing, else unchanged; returns the white count.
-long long binaryRow(const BYTE* s, const BYTE* m, BYTE* d, int count, int low, int high, bool clear)
+// 0 when clearing, else unchanged; returns the white count. `stream` writes whole blocks past the caches.
+long long binaryRow(const BYTE* s, const BYTE* m, BYTE* d, int count, int low, int high, bool clear,
+                    bool stream)
 {
     if (low > 255 || high < 0 || low > high) {
         // Nothing is white.
@@ -34,37 +38,45 @@ long long binaryRow(const BYTE* s, const BYTE* m, BYTE* d, int count, int low, i
     long long white = 0;
     int x = 0;
 #if defined(__SSE2__)
-    const __m128i vlo = _mm_set1_epi8(static_cast<char>(lo)), vhi = _mm_set1_epi8(static_cast<char>(hi));
+    // Unsigned range test in three steps: lo <= v <= hi exactly when v - lo (wrapping) <= hi - lo.
+    const __m128i vlo = _mm_set1_epi8(static_cast<char>(lo));
+    const __m128i vspan = _mm_set1_epi8(static_cast<char>(hi - lo));
     const __m128i zero = _mm_setzero_si128();
-    // White lanes count down from 0 in bytes (in is -1 there), summed before a byte can wrap.
-    __m128i lanes = zero;
-    int blocks = 0;
-    auto flush = [&] {
+    while (x + 16 <= count) {
+        // White lanes count down from 0 in bytes (in is -1 there), summed before a byte can wrap.
+        const int end = x + 16 * std::min(255, (count - x) / 16);
+        __m128i lanes = zero;
+        for (; x < end; x += 16) {
+            const __m128i v = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x)), vlo);
+            const __m128i off =
+                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m + x)), zero);
+            const __m128i in = _mm_andnot_si128(off, _mm_cmpeq_epi8(_mm_min_epu8(v, vspan), v));
+            lanes = _mm_add_epi8(lanes, in);
+            __m128i* out = reinterpret_cast<__m128i*>(d + x);
+            const int offBits = _mm_movemask_epi8(off);
+            if (clear) {
+                if (offBits == 0) {
+                    // The whole block is under the mask: the old values do not matter, and need not be read
+                    // into the cache before they are overwritten.
+                    if (stream && (reinterpret_cast<std::uintptr_t>(out) & 15) == 0)
+                        _mm_stream_si128(out, in);
+                    else
+                        _mm_storeu_si128(out, in);
+                } else if (offBits != 0xFFFF) {
+                    _mm_storeu_si128(out, _mm_or_si128(in, _mm_and_si128(_mm_loadu_si128(out), off)));
+                }
+            } else if (_mm_movemask_epi8(in)) {
+                // Only white pixels change; a block without any is left alone.
+                _mm_storeu_si128(out, _mm_or_si128(in, _mm_loadu_si128(out)));
+            }
+        }
         const __m128i sums = _mm_sad_epu8(_mm_sub_epi8(zero, lanes), zero);
         white += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
-        lanes = zero;
-        blocks = 0;
-    };
-    for (; x + 16 <= count; x += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
-        const __m128i off = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m + x)), zero);
-        // Unsigned range test: v >= lo exactly when max(v, lo) == v.
-        const __m128i inRange = _mm_and_si128(_mm_cmpeq_epi8(_mm_max_epu8(v, vlo), v),
-                                              _mm_cmpeq_epi8(_mm_min_epu8(v, vhi), v));
-        const __m128i in = _mm_andnot_si128(off, inRange);
-        lanes = _mm_add_epi8(lanes, in);
-        if (++blocks == 255)
-            flush();
-        __m128i* out = reinterpret_cast<__m128i*>(d + x);
-        if (clear && !_mm_movemask_epi8(off)) {
-            _mm_storeu_si128(out, in); // the whole block is under the mask: the old values do not matter
-            continue;
-        }
-        // Keep the old value where the mask is off, and also where it is on but nothing is cleared.
-        const __m128i keep = clear ? off : _mm_set1_epi8(static_cast<char>(-1));
-        _mm_storeu_si128(out, _mm_or_si128(in, _mm_and_si128(_mm_loadu_si128(out), keep)));
     }
-    flush();
+    if (stream)
+        _mm_sfence();
+#else
+    (void)stream;
 #endif
     for (; x < count; ++x) {
         if (!m[x])
@@ -94,6 +106,9 @@ int CLQIPImageThreshold::GetBinaryImage(CLQGImage& out, int low, int high, int c
     const CRect r = *GetAOIRect();
     const CLQGImage& mask = *GetAOIImage();
     const int bpp = src->GetByteCount();
+    // A result too large to stay in the shared cache is streamed to memory: the stores then cost no reads
+    // of the old destination, and the source and mask keep the cache.
+    const bool stream = static_cast<long long>(r.Width()) * r.Height() >= kStreamBytes;
     std::atomic<long long> total{0};
     lqip::ForEachRowBand(r.top, r.bottom, r.Width(), [&](int ya, int yb) {
         long long count = 0;
@@ -102,7 +117,8 @@ int CLQIPImageThreshold::GetBinaryImage(CLQGImage& out, int low, int high, int c
             const BYTE* m = mask.GetLine(y);
             BYTE* d = out.GetLine(y);
             if (bpp == 1) {
-                count += binaryRow(s + r.left, m + r.left, d + r.left, r.Width(), low, high, clearOthers != 0);
+                count += binaryRow(s + r.left, m + r.left, d + r.left, r.Width(), low, high, clearOthers != 0,
+                                   stream);
                 continue;
             }
             for (int x = r.left; x < r.right; ++x) {
