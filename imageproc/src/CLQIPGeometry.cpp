@@ -1,5 +1,6 @@
 #include "CLQIPGeometry.h"
 
+#include "LQIPResizeRows.h"
 #include "LQIPRowBands.h"
 
 #include <CLQImage.h>
@@ -116,6 +117,54 @@ void mirrorRows(const CLQImage& in, CLQImage& out, bool flip, bool mirror)
                     copyPixel<B>(d + static_cast<std::size_t>(x) * B,
                                  s + static_cast<std::size_t>(w - 1 - x) * B);
             });
+        }
+    });
+}
+
+// The nearest-neighbour resize of 8-bit images: every other byte by a pack at exactly half the width,
+// else byte shuffles of 16 outputs where the processor has them; a row of the same source row as the one
+// before is a copy of it.
+void resizeGray(const CLQImage& in, CLQImage& out, const std::vector<int>& xs, const std::vector<int>& ys)
+{
+    const int dw = static_cast<int>(xs.size()), dh = static_cast<int>(ys.size());
+    const int* col = xs.data();
+    enum class Kind
+    {
+        Scalar,
+        Half,
+        Shuffle
+    } kind = Kind::Scalar;
+#if LQIP_HAVE_GATHER_PATHS
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    lqip::GatherPlan plan;
+    if (lqip::IsHalfTable(col, dw)) {
+        kind = Kind::Half;
+    } else if (ssse3) {
+        kind = Kind::Shuffle;
+        plan = lqip::MakeGatherPlan(col, dw, in.Width());
+    }
+#endif
+    lqip::ForEachRowBand(0, dh, dw, [&](int ya, int yb) {
+        for (int y = ya; y < yb; ++y) {
+            BYTE* d = out.GetLine(y);
+            if (y > ya && ys[y] == ys[y - 1]) {
+                std::memcpy(d, out.GetLine(y - 1), static_cast<std::size_t>(dw));
+                continue;
+            }
+            const BYTE* s = in.GetLine(ys[y]);
+            switch (kind) {
+#if LQIP_HAVE_GATHER_PATHS
+            case Kind::Half:
+                lqip::GatherRowHalf(s + col[0], in.Width() - col[0], d, dw);
+                break;
+            case Kind::Shuffle:
+                lqip::GatherRowShuffle(s, col, plan, d, dw);
+                break;
+#endif
+            default:
+                lqip::GatherRowScalar(s, col, d, dw);
+                break;
+            }
         }
     });
 }
@@ -306,6 +355,10 @@ int CLQIPGeometry::Resize_NearestNeighbor(CSize size, int keepAspect)
     if (!makeResult(*dst, *in, dw, dh))
         return 0;
     SetPalette();
+    if (in->GetByteCount() == 1) {
+        resizeGray(*in, *dst, xs, ys);
+        return 1;
+    }
     withPixelSize(in->GetByteCount(), [&]<int B>() {
         lqip::ForEachRowBand(0, dh, dw, [&](int ya, int yb) {
             for (int y = ya; y < yb; ++y) {
@@ -320,7 +373,8 @@ int CLQIPGeometry::Resize_NearestNeighbor(CSize size, int keepAspect)
                 const int* col = xs.data();
                 const int n = dw;
                 for (int x = 0; x < n; ++x)
-                    copyPixel<B>(d + static_cast<std::size_t>(x) * B, s + static_cast<std::size_t>(col[x]) * B);
+                    copyPixel<B>(d + static_cast<std::size_t>(x) * B,
+                                 s + static_cast<std::size_t>(col[x]) * B);
             }
         });
     });

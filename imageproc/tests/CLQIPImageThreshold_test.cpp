@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using lqiptest::At;
@@ -195,4 +196,51 @@ TEST(CLQIPImageThreshold, BinaryImageMatchesAPlainScan)
             EXPECT_EQ(lqiptest::CountDiff(out, lqiptest::ToMat(expected, CV_8UC1), 0, 0, w, h), 0)
                 << range.low << " " << range.high << " " << clear;
         }
+}
+
+// A mask of long runs, so that whole blocks lie inside and outside it, rows longer than the white count of
+// one pass of the vector loop holds, and a result large enough to be streamed to memory.
+TEST(CLQIPImageThreshold, BinaryImageOfALargeImageWithMaskRunsMatchesAPlainScan)
+{
+    const int w = 4501, h = 1000;
+    CLQImage src = Random(LQCM_GRAY8, w, h, 5);
+    CLQGImage mask;
+    mask.Create(w, h, 0);
+    std::mt19937 rng(6);
+    for (int y = 0; y < h; ++y) {
+        BYTE* m = mask.GetLine(y);
+        for (int x = 0; x < w;) {
+            const int run = std::min(w - x, 1 + static_cast<int>(rng() % 200));
+            const BYTE v = rng() % 3 ? static_cast<BYTE>(255) : 0;
+            std::fill(m + x, m + x + run, v);
+            x += run;
+        }
+    }
+    CRect rect(1, 0, w - 2, h);
+    for (int clear : {0, 1}) {
+        CLQIPImageThreshold op;
+        ASSERT_EQ(op.SetImage(&src, 0, &mask, &rect), 1);
+        CLQGImage out;
+        out.Create(w, h, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                out.GetLine(y)[x] = static_cast<BYTE>(x + 3 * y);
+        CLQGImage expected = out;
+        ASSERT_EQ(op.GetBinaryImage(out, 60, 190, clear), 1);
+        long long white = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x) {
+                if (!mask.GetLine(y)[x])
+                    continue;
+                const int v = src.GetLine(y)[x];
+                if (60 <= v && v <= 190) {
+                    expected.GetLine(y)[x] = 255;
+                    ++white;
+                } else if (clear) {
+                    expected.GetLine(y)[x] = 0;
+                }
+            }
+        EXPECT_EQ(op.GetWhitePixelCount(), white) << clear;
+        EXPECT_EQ(lqiptest::CountDiff(out, lqiptest::ToMat(expected, CV_8UC1), 0, 0, w, h), 0) << clear;
+    }
 }
