@@ -42,6 +42,8 @@ long long binaryRow(const BYTE* s, const BYTE* m, BYTE* d, int count, int low, i
     const __m128i vlo = _mm_set1_epi8(static_cast<char>(lo));
     const __m128i vspan = _mm_set1_epi8(static_cast<char>(hi - lo));
     const __m128i zero = _mm_setzero_si128();
+    // The blocks of a row share their alignment: streaming stores want 16 bytes.
+    const bool streamed = stream && (reinterpret_cast<std::uintptr_t>(d) & 15) == 0;
     while (x + 16 <= count) {
         // White lanes count down from 0 in bytes (in is -1 there), summed before a byte can wrap.
         const int end = x + 16 * std::min(255, (count - x) / 16);
@@ -58,7 +60,7 @@ long long binaryRow(const BYTE* s, const BYTE* m, BYTE* d, int count, int low, i
                 if (offBits == 0) {
                     // The whole block is under the mask: the old values do not matter, and need not be read
                     // into the cache before they are overwritten.
-                    if (stream && (reinterpret_cast<std::uintptr_t>(out) & 15) == 0)
+                    if (streamed)
                         _mm_stream_si128(out, in);
                     else
                         _mm_storeu_si128(out, in);
@@ -73,7 +75,7 @@ long long binaryRow(const BYTE* s, const BYTE* m, BYTE* d, int count, int low, i
         const __m128i sums = _mm_sad_epu8(_mm_sub_epi8(zero, lanes), zero);
         white += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
     }
-    if (stream)
+    if (streamed)
         _mm_sfence();
 #else
     (void)stream;

@@ -216,7 +216,7 @@ TEST(CLQIPImageThreshold, BinaryImageOfALargeImageWithMaskRunsMatchesAPlainScan)
             x += run;
         }
     }
-    CRect rect(1, 0, w - 2, h);
+    CRect rect(0, 0, w - 2, h);
     for (int clear : {0, 1}) {
         CLQIPImageThreshold op;
         ASSERT_EQ(op.SetImage(&src, 0, &mask, &rect), 1);
