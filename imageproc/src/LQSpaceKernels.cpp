@@ -519,16 +519,47 @@ template <class Space> struct Vector
 template <const LinearSpace& S> struct Vector<Linear<S>>
 {
     static constexpr bool kVector = true;
+    // Each channel is monotonic in R, G and B (every rounding step is), so its range over the 8-bit cube
+    // is that of the eight corners; a bound the corners never pass needs no clamp in the vector path.
+    static constexpr float Corner(int i, int corner)
+    {
+        const float R = corner & 1 ? 255.0f : 0.0f, G = corner & 2 ? 255.0f : 0.0f,
+                    B = corner & 4 ? 255.0f : 0.0f;
+        return (S.fwd[i][0] * R + S.fwd[i][1] * G + S.fwd[i][2] * B) * kNorm8;
+    }
+    static constexpr bool NeedsLo(int i)
+    {
+        for (int corner = 0; corner < 8; ++corner)
+            if (Corner(i, corner) < S.lo[i])
+                return true;
+        return false;
+    }
+    static constexpr bool NeedsHi(int i)
+    {
+        for (int corner = 0; corner < 8; ++corner)
+            if (Corner(i, corner) > S.hi[i])
+                return true;
+        return false;
+    }
+    template <int I> LQ_AVX2 static __m256 Channel(__m256 R, __m256 G, __m256 B)
+    {
+        const __m256 sum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(S.fwd[I][0]), R),
+                                                       _mm256_mul_ps(_mm256_set1_ps(S.fwd[I][1]), G)),
+                                         _mm256_mul_ps(_mm256_set1_ps(S.fwd[I][2]), B));
+        __m256 v = _mm256_mul_ps(sum, _mm256_set1_ps(kNorm8));
+        // max/min return their second operand on equality, as std::clamp returns v.
+        if constexpr (NeedsLo(I))
+            v = _mm256_max_ps(_mm256_set1_ps(S.lo[I]), v);
+        if constexpr (NeedsHi(I))
+            v = _mm256_min_ps(_mm256_set1_ps(S.hi[I]), v);
+        return v;
+    }
     LQ_AVX2 static void Forward8(__m256i r, __m256i g, __m256i b, __m256 c[3])
     {
         const __m256 R = _mm256_cvtepi32_ps(r), G = _mm256_cvtepi32_ps(g), B = _mm256_cvtepi32_ps(b);
-        for (int i = 0; i < 3; ++i) {
-            const __m256 sum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(S.fwd[i][0]), R),
-                                                           _mm256_mul_ps(_mm256_set1_ps(S.fwd[i][1]), G)),
-                                             _mm256_mul_ps(_mm256_set1_ps(S.fwd[i][2]), B));
-            const __m256 v = _mm256_mul_ps(sum, _mm256_set1_ps(kNorm8));
-            c[i] = _mm256_min_ps(_mm256_set1_ps(S.hi[i]), _mm256_max_ps(_mm256_set1_ps(S.lo[i]), v));
-        }
+        c[0] = Channel<0>(R, G, B);
+        c[1] = Channel<1>(R, G, B);
+        c[2] = Channel<2>(R, G, B);
     }
 };
 
@@ -681,39 +712,54 @@ template <> struct Vector<Lab>
     }
 };
 
-// B, G, R bytes of four pixels `Channels` bytes apart, as 32-bit lanes (16 bytes are read).
-template <int Channels> LQ_AVX2 inline void Load4(const BYTE* p, __m128i& r, __m128i& g, __m128i& b)
+// B, G, R bytes of eight pixels `Channels` bytes apart, as 32-bit lanes: pixels 0-3 in the low lane,
+// 4-7 in the high one (for three channels, 28 bytes are read).
+// The shuffle that takes byte O of each of four pixels in a lane to the low byte of a 32-bit lane.
+template <int Channels, char O> LQ_AVX2 inline __m256i Pick8()
 {
     constexpr char s = Channels;
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    b = _mm_shuffle_epi8(v,
-                         _mm_setr_epi8(0, -1, -1, -1, s, -1, -1, -1, 2 * s, -1, -1, -1, 3 * s, -1, -1, -1));
-    g = _mm_shuffle_epi8(
-        v, _mm_setr_epi8(1, -1, -1, -1, s + 1, -1, -1, -1, 2 * s + 1, -1, -1, -1, 3 * s + 1, -1, -1, -1));
-    r = _mm_shuffle_epi8(
-        v, _mm_setr_epi8(2, -1, -1, -1, s + 2, -1, -1, -1, 2 * s + 2, -1, -1, -1, 3 * s + 2, -1, -1, -1));
+    return _mm256_setr_epi8(O, -1, -1, -1, s + O, -1, -1, -1, 2 * s + O, -1, -1, -1, 3 * s + O, -1, -1, -1, O, -1,
+                            -1, -1, s + O, -1, -1, -1, 2 * s + O, -1, -1, -1, 3 * s + O, -1, -1, -1);
 }
 
-// Four pixels of three floats from channel vectors, stored in pixel order.
-template <bool Stream> LQ_AVX2 inline void Put4(BYTE* d, const __m128 c[3])
+template <int Channels> LQ_AVX2 inline void Load8(const BYTE* p, __m256i& r, __m256i& g, __m256i& b)
 {
-    const __m128 ab_lo = _mm_unpacklo_ps(c[0], c[1]); // a0 b0 a1 b1
-    const __m128 ab_hi = _mm_unpackhi_ps(c[0], c[1]); // a2 b2 a3 b3
-    const __m128 o0 =
-        _mm_shuffle_ps(ab_lo, _mm_shuffle_ps(c[2], c[0], _MM_SHUFFLE(1, 1, 0, 0)), _MM_SHUFFLE(2, 0, 1, 0));
-    const __m128 o1 =
-        _mm_shuffle_ps(_mm_shuffle_ps(c[1], c[2], _MM_SHUFFLE(1, 1, 1, 1)), ab_hi, _MM_SHUFFLE(1, 0, 2, 0));
-    const __m128 w = _mm_shuffle_ps(c[2], ab_hi, _MM_SHUFFLE(3, 2, 3, 2)); // c2 c3 a3 b3
-    const __m128 o2 = _mm_shuffle_ps(w, w, _MM_SHUFFLE(1, 3, 2, 0));
+    __m256i v;
+    if constexpr (Channels == 3)
+        v = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 12)), 1);
+    else
+        v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    b = _mm256_shuffle_epi8(v, Pick8<Channels, 0>());
+    g = _mm256_shuffle_epi8(v, Pick8<Channels, 1>());
+    r = _mm256_shuffle_epi8(v, Pick8<Channels, 2>());
+}
+
+// Eight pixels of three floats from channel vectors, stored in pixel order (32-byte aligned if Stream).
+template <bool Stream> LQ_AVX2 inline void Put8(BYTE* d, const __m256 c[3])
+{
+    // In each lane, the four pixels of that lane interleaved into three vectors.
+    const __m256 ab_lo = _mm256_unpacklo_ps(c[0], c[1]); // a0 b0 a1 b1
+    const __m256 ab_hi = _mm256_unpackhi_ps(c[0], c[1]); // a2 b2 a3 b3
+    const __m256 q0 = _mm256_shuffle_ps(ab_lo, _mm256_shuffle_ps(c[2], c[0], _MM_SHUFFLE(1, 1, 0, 0)),
+                                        _MM_SHUFFLE(2, 0, 1, 0));
+    const __m256 q1 = _mm256_shuffle_ps(_mm256_shuffle_ps(c[1], c[2], _MM_SHUFFLE(1, 1, 1, 1)), ab_hi,
+                                        _MM_SHUFFLE(1, 0, 2, 0));
+    const __m256 w = _mm256_shuffle_ps(c[2], ab_hi, _MM_SHUFFLE(3, 2, 3, 2)); // c2 c3 a3 b3
+    const __m256 q2 = _mm256_shuffle_ps(w, w, _MM_SHUFFLE(1, 3, 2, 0));
+    const __m256 o0 = _mm256_permute2f128_ps(q0, q1, 0x20);
+    const __m256 o1 = _mm256_permute2f128_ps(q2, q0, 0x30);
+    const __m256 o2 = _mm256_permute2f128_ps(q1, q2, 0x31);
     float* f = reinterpret_cast<float*>(d);
     if constexpr (Stream) {
-        _mm_stream_ps(f, o0);
-        _mm_stream_ps(f + 4, o1);
-        _mm_stream_ps(f + 8, o2);
+        _mm256_stream_ps(f, o0);
+        _mm256_stream_ps(f + 8, o1);
+        _mm256_stream_ps(f + 16, o2);
     } else {
-        _mm_storeu_ps(f, o0);
-        _mm_storeu_ps(f + 4, o1);
-        _mm_storeu_ps(f + 8, o2);
+        _mm256_storeu_ps(f, o0);
+        _mm256_storeu_ps(f + 8, o1);
+        _mm256_storeu_ps(f + 16, o2);
     }
 }
 
@@ -722,24 +768,17 @@ template <class Space, int Channels, bool Stream> LQ_AVX2 int Body8(const BYTE* 
 {
     constexpr int kSpare = Channels == 3 ? 2 : 0;
     for (; x + 8 + kSpare <= width; x += 8) {
-        __m128i r0, g0, b0, r1, g1, b1;
-        Load4<Channels>(s + Channels * x, r0, g0, b0);
-        Load4<Channels>(s + Channels * (x + 4), r1, g1, b1);
+        __m256i r, g, b;
+        Load8<Channels>(s + Channels * x, r, g, b);
         __m256 c[3];
-        Vector<Space>::Forward8(_mm256_set_m128i(r1, r0), _mm256_set_m128i(g1, g0), _mm256_set_m128i(b1, b0),
-                                c);
-        const __m128 lo[3] = {_mm256_castps256_ps128(c[0]), _mm256_castps256_ps128(c[1]),
-                              _mm256_castps256_ps128(c[2])};
-        const __m128 hi[3] = {_mm256_extractf128_ps(c[0], 1), _mm256_extractf128_ps(c[1], 1),
-                              _mm256_extractf128_ps(c[2], 1)};
-        Put4<Stream>(d + 12 * x, lo);
-        Put4<Stream>(d + 12 * x + 48, hi);
+        Vector<Space>::Forward8(r, g, b, c);
+        Put8<Stream>(d + 12 * x, c);
     }
     return x;
 }
 
 // Images larger than the caches are written with streaming stores, which skip reading the destination
-// lines in first; a row start that cannot be brought to 16 bytes keeps ordinary stores.
+// lines in first; a row start that cannot be brought to 32 bytes keeps ordinary stores.
 template <class Space, int Channels>
 LQ_AVX2 void ToSpaceRowAvx2(const BYTE* s, BYTE* d, int width, const RowJob& job)
 {
@@ -751,10 +790,10 @@ LQ_AVX2 void ToSpaceRowAvx2(const BYTE* s, BYTE* d, int width, const RowJob& job
     };
     int x = 0;
     if (job.stream) {
-        while (x < width && x < 3 && (reinterpret_cast<uintptr_t>(d + 12 * x) & 15) != 0)
+        while (x < width && x < 7 && (reinterpret_cast<uintptr_t>(d + 12 * x) & 31) != 0)
             scalar(x++);
     }
-    const bool stream = job.stream && (reinterpret_cast<uintptr_t>(d + 12 * x) & 15) == 0;
+    const bool stream = job.stream && (reinterpret_cast<uintptr_t>(d + 12 * x) & 31) == 0;
     x = stream ? Body8<Space, Channels, true>(s, d, x, width) : Body8<Space, Channels, false>(s, d, x, width);
     if (stream)
         _mm_sfence();
