@@ -586,10 +586,11 @@ template <> struct Vector<Hsv>
 
 // Cube roots of Lab: std::pow(t, kCubeRoot) for t above epsilon, without calling it for most values.
 // t^e = cbrt(t) (1 + (e - 1/3) ln t) is evaluated in double precision to a relative error below 2^-35
-// and rounded to single precision. Where that value lies within 2^-31 (relative) of a rounding boundary
+// and rounded to single precision. Where that value lies within 2^-32 (relative) of a rounding boundary
 // between two floats, std::pow itself is called, so libm's own rounding decides every close case;
 // elsewhere libm's result is the nearest float (its error, measured over every float of the domain,
-// stays below 2^-33 of the value), which is what the double value rounds to.
+// stays below 2^-33 of the value), which is what the double value rounds to: the window is wider than
+// both errors together (2^-35 + 2^-33 < 2^-32).
 struct CubeRoot
 {
     // 2^(k/3) for the exponents k = -7..0 of the values past epsilon (0.00886..2).
@@ -621,14 +622,14 @@ struct CubeRoot
     }
 
     // Lanes of four doubles that may round to another float than the power's exact value: the bits below
-    // a float's (in the low word of each double) within 2^22 units of their middle.
+    // a float's (in the low word of each double) within 2^21 units of their middle.
     LQ_AVX2 static __m128i Close(__m256d y)
     {
         const __m128i low = _mm256_castsi256_si128(
             _mm256_permutevar8x32_epi32(_mm256_castpd_si256(y), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
         const __m128i offset = _mm_sub_epi32(_mm_and_si128(low, _mm_set1_epi32(0x1FFFFFFF)),
-                                             _mm_set1_epi32((1 << 28) - (1 << 22)));
-        return _mm_cmpeq_epi32(_mm_srli_epi32(offset, 23), _mm_setzero_si128());
+                                             _mm_set1_epi32((1 << 28) - (1 << 21)));
+        return _mm_cmpeq_epi32(_mm_srli_epi32(offset, 22), _mm_setzero_si128());
     }
 
     // F(t) of Lab for eight values.
