@@ -516,6 +516,11 @@ template <class Space> struct Vector
     static constexpr bool kVector = false;
 };
 
+// The tables a vector path reads, fetched once a row rather than once a step.
+struct NoTables
+{
+};
+
 template <const LinearSpace& S> struct Vector<Linear<S>>
 {
     static constexpr bool kVector = true;
@@ -554,7 +559,9 @@ template <const LinearSpace& S> struct Vector<Linear<S>>
             v = _mm256_min_ps(_mm256_set1_ps(S.hi[I]), v);
         return v;
     }
-    LQ_AVX2 static void Forward8(__m256i r, __m256i g, __m256i b, __m256 c[3])
+    using Tables = NoTables;
+    static Tables Fetch() { return {}; }
+    LQ_AVX2 static void Forward8(const Tables&, __m256i r, __m256i g, __m256i b, __m256 c[3])
     {
         const __m256 R = _mm256_cvtepi32_ps(r), G = _mm256_cvtepi32_ps(g), B = _mm256_cvtepi32_ps(b);
         c[0] = Channel<0>(R, G, B);
@@ -566,9 +573,14 @@ template <const LinearSpace& S> struct Vector<Linear<S>>
 template <> struct Vector<Hsv>
 {
     static constexpr bool kVector = true;
-    LQ_AVX2 static void Forward8(__m256i r, __m256i g, __m256i b, __m256 c[3])
+    struct Tables
     {
-        static const float* table = HueTable8();
+        const float* hue;
+    };
+    static Tables Fetch() { return {HueTable8()}; }
+    LQ_AVX2 static void Forward8(const Tables& t, __m256i r, __m256i g, __m256i b, __m256 c[3])
+    {
+        const float* table = t.hue;
         const __m256i m = _mm256_max_epi32(_mm256_max_epi32(r, g), b);
         const __m256i n = _mm256_min_epi32(_mm256_min_epi32(r, g), b);
         const __m256 V = _mm256_mul_ps(_mm256_cvtepi32_ps(m), _mm256_set1_ps(kNorm8));
@@ -607,7 +619,7 @@ struct CubeRoot
 
     // Four lanes of mantissa m, the single-precision start z0 of m^(-1/3), the correction term and the
     // scale 2^(k/3): t^e in double precision.
-    LQ_AVX2 static __m256d Power(__m128 m, __m128 z0, __m128 term, __m128i slot, const double* scales)
+    LQ_AVX2 LQ_INLINE static __m256d Power(__m128 m, __m128 z0, __m128 term, __m128i slot, const double* scales)
     {
         const __m256d md = _mm256_cvtps_pd(m);
         __m256d z = _mm256_cvtps_pd(z0);
@@ -623,7 +635,7 @@ struct CubeRoot
 
     // Lanes of four doubles that may round to another float than the power's exact value: the bits below
     // a float's (in the low word of each double) within 2^21 units of their middle.
-    LQ_AVX2 static __m128i Close(__m256d y)
+    LQ_AVX2 LQ_INLINE static __m128i Close(__m256d y)
     {
         const __m128i low = _mm256_castsi256_si128(
             _mm256_permutevar8x32_epi32(_mm256_castpd_si256(y), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
@@ -633,7 +645,15 @@ struct CubeRoot
     }
 
     // F(t) of Lab for eight values.
-    LQ_AVX2 static __m256 Eight(__m256 t, const double* scales)
+    // The lanes of `slow` from libm (kept out of line, so that the common path keeps its registers).
+    __attribute__((noinline)) static void Exact(const float* t, float* value, int slow)
+    {
+        for (int i = 0; i < 8; ++i)
+            if (slow & (1 << i))
+                value[i] = std::pow(t[i], kCubeRoot);
+    }
+
+    LQ_AVX2 LQ_INLINE static __m256 Eight(__m256 t, const double* scales)
     {
         const __m256 linear =
             _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(kKappa), t), _mm256_set1_ps(16.0f)),
@@ -676,9 +696,7 @@ struct CubeRoot
             alignas(32) float tv[8], rv[8];
             _mm256_store_ps(tv, t);
             _mm256_store_ps(rv, value);
-            for (int i = 0; i < 8; ++i)
-                if (slow & (1 << i))
-                    rv[i] = std::pow(tv[i], kCubeRoot);
+            Exact(tv, rv, slow);
             value = _mm256_load_ps(rv);
         }
         return _mm256_blendv_ps(linear, value, above);
@@ -688,16 +706,22 @@ struct CubeRoot
 template <> struct Vector<Lab>
 {
     static constexpr bool kVector = true;
-    LQ_AVX2 static __m256 Row(float cr, float cg, float cb, __m256 R, __m256 G, __m256 B)
+    LQ_AVX2 LQ_INLINE static __m256 Row(float cr, float cg, float cb, __m256 R, __m256 G, __m256 B)
     {
         return _mm256_add_ps(
             _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(cr), R), _mm256_mul_ps(_mm256_set1_ps(cg), G)),
             _mm256_mul_ps(_mm256_set1_ps(cb), B));
     }
-    LQ_AVX2 static void Forward8(__m256i r, __m256i g, __m256i b, __m256 c[3])
+    struct Tables
     {
-        static const float* decode = DecodeTable<RgbPixel<uint8_t, 3>>();
-        static const double* scales = CubeRoot::Scales();
+        const float* decode;
+        const double* scales;
+    };
+    static Tables Fetch() { return {DecodeTable<RgbPixel<uint8_t, 3>>(), CubeRoot::Scales()}; }
+    LQ_AVX2 LQ_INLINE static void Forward8(const Tables& t, __m256i r, __m256i g, __m256i b, __m256 c[3])
+    {
+        const float* decode = t.decode;
+        const double* scales = t.scales;
         const __m256 R = _mm256_i32gather_ps(decode, r, 4);
         const __m256 G = _mm256_i32gather_ps(decode, g, 4);
         const __m256 B = _mm256_i32gather_ps(decode, b, 4);
@@ -713,8 +737,6 @@ template <> struct Vector<Lab>
     }
 };
 
-// B, G, R bytes of eight pixels `Channels` bytes apart, as 32-bit lanes: pixels 0-3 in the low lane,
-// 4-7 in the high one (for three channels, 28 bytes are read).
 // The shuffle that takes byte O of each of four pixels in a lane to the low byte of a 32-bit lane.
 template <int Channels, char O> LQ_AVX2 inline __m256i Pick8()
 {
@@ -723,6 +745,8 @@ template <int Channels, char O> LQ_AVX2 inline __m256i Pick8()
                             -1, -1, s + O, -1, -1, -1, 2 * s + O, -1, -1, -1, 3 * s + O, -1, -1, -1);
 }
 
+// B, G, R bytes of eight pixels `Channels` bytes apart, as 32-bit lanes: pixels 0-3 in the low lane,
+// 4-7 in the high one (for three channels, 28 bytes are read).
 template <int Channels> LQ_AVX2 inline void Load8(const BYTE* p, __m256i& r, __m256i& g, __m256i& b)
 {
     __m256i v;
@@ -768,11 +792,12 @@ template <bool Stream> LQ_AVX2 inline void Put8(BYTE* d, const __m256 c[3])
 template <class Space, int Channels, bool Stream> LQ_AVX2 int Body8(const BYTE* s, BYTE* d, int x, int width)
 {
     constexpr int kSpare = Channels == 3 ? 2 : 0;
+    const typename Vector<Space>::Tables tables = Vector<Space>::Fetch();
     for (; x + 8 + kSpare <= width; x += 8) {
         __m256i r, g, b;
         Load8<Channels>(s + Channels * x, r, g, b);
         __m256 c[3];
-        Vector<Space>::Forward8(r, g, b, c);
+        Vector<Space>::Forward8(tables, r, g, b, c);
         Put8<Stream>(d + 12 * x, c);
     }
     return x;
