@@ -596,6 +596,51 @@ template <> struct Vector<Hsv>
     }
 };
 
+// Vector constants read from memory as operands of the arithmetic: behind an opaque pointer the compiler
+// neither broadcasts them into registers at every step nor keeps them there (there are too many).
+template <class T, T C> struct Splat
+{
+    struct alignas(32) Lanes
+    {
+        T v[32 / sizeof(T)];
+    };
+    static constexpr Lanes kLanes = [] {
+        Lanes l{};
+        for (T& x : l.v)
+            x = C;
+        return l;
+    }();
+};
+template <class T, T C> LQ_INLINE const T* SplatPtr()
+{
+    const T* p = Splat<T, C>::kLanes.v;
+    asm("" : "+r"(p));
+    return p;
+}
+template <float C> LQ_AVX2 LQ_INLINE __m256 KF()
+{
+    return _mm256_load_ps(SplatPtr<float, C>());
+}
+template <int32_t C> LQ_AVX2 LQ_INLINE __m256i KI()
+{
+    return _mm256_load_si256(reinterpret_cast<const __m256i*>(SplatPtr<int32_t, C>()));
+}
+template <int32_t C> LQ_AVX2 LQ_INLINE __m128i KI4()
+{
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(SplatPtr<int32_t, C>()));
+}
+template <double C> LQ_AVX2 LQ_INLINE __m256d KD()
+{
+    return _mm256_load_pd(SplatPtr<double, C>());
+}
+// c0 u^n + c1 u^(n-1) + ... + cn by Horner's rule, in single precision.
+template <float C0, float... Cs> LQ_AVX2 LQ_INLINE __m256 Horner(__m256 u)
+{
+    __m256 v = KF<C0>();
+    ((v = _mm256_add_ps(_mm256_mul_ps(v, u), KF<Cs>())), ...);
+    return v;
+}
+
 // Cube roots of Lab: std::pow(t, kCubeRoot) for t above epsilon, without calling it for most values.
 // t^e = cbrt(t) (1 + (e - 1/3) ln t) is evaluated in double precision to a relative error below 2^-35
 // and rounded to single precision. Where that value lies within 2^-32 (relative) of a rounding boundary
@@ -625,12 +670,12 @@ struct CubeRoot
         __m256d z = _mm256_cvtps_pd(z0);
         // One Newton step for m^(-1/3): the error becomes 2 eps^2.
         const __m256d z3 = _mm256_mul_pd(_mm256_mul_pd(z, z), z);
-        const __m256d e = _mm256_sub_pd(_mm256_set1_pd(1.0), _mm256_mul_pd(md, z3));
-        z = _mm256_add_pd(z, _mm256_mul_pd(_mm256_mul_pd(z, e), _mm256_set1_pd(1.0 / 3.0)));
+        const __m256d e = _mm256_sub_pd(KD<1.0>(), _mm256_mul_pd(md, z3));
+        z = _mm256_add_pd(z, _mm256_mul_pd(_mm256_mul_pd(z, e), KD<1.0 / 3.0>()));
         const __m256d scale = _mm256_mask_i32gather_pd(_mm256_setzero_pd(), scales, slot,
                                                        _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), 8);
         const __m256d root = _mm256_mul_pd(_mm256_mul_pd(md, _mm256_mul_pd(z, z)), scale);
-        return _mm256_mul_pd(root, _mm256_add_pd(_mm256_set1_pd(1.0), _mm256_cvtps_pd(term)));
+        return _mm256_mul_pd(root, _mm256_add_pd(KD<1.0>(), _mm256_cvtps_pd(term)));
     }
 
     // Lanes of four doubles that may round to another float than the power's exact value: the bits below
@@ -639,8 +684,8 @@ struct CubeRoot
     {
         const __m128i low = _mm256_castsi256_si128(
             _mm256_permutevar8x32_epi32(_mm256_castpd_si256(y), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
-        const __m128i offset = _mm_sub_epi32(_mm_and_si128(low, _mm_set1_epi32(0x1FFFFFFF)),
-                                             _mm_set1_epi32((1 << 28) - (1 << 21)));
+        const __m128i offset = _mm_sub_epi32(_mm_and_si128(low, KI4<0x1FFFFFFF>()),
+                                             KI4<(1 << 28) - (1 << 21)>());
         return _mm_cmpeq_epi32(_mm_srli_epi32(offset, 22), _mm_setzero_si128());
     }
 
@@ -656,33 +701,31 @@ struct CubeRoot
     LQ_AVX2 LQ_INLINE static __m256 Eight(__m256 t, const double* scales)
     {
         const __m256 linear =
-            _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(kKappa), t), _mm256_set1_ps(16.0f)),
-                          _mm256_set1_ps(kInv116));
-        const __m256 above = _mm256_cmp_ps(t, _mm256_set1_ps(kEpsilon), _CMP_GT_OQ);
+            _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(KF<kKappa>(), t), KF<16.0f>()),
+                          KF<kInv116>());
+        const __m256 above = _mm256_cmp_ps(t, KF<kEpsilon>(), _CMP_GT_OQ);
         const int aboveMask = _mm256_movemask_ps(above);
         if (!aboveMask)
             return linear;
         // t = 2^k m with m in [1, 2).
         const __m256i bits = _mm256_castps_si256(t);
         const __m256 m = _mm256_castsi256_ps(_mm256_or_si256(
-            _mm256_and_si256(bits, _mm256_set1_epi32(0x007FFFFF)), _mm256_set1_epi32(0x3F800000)));
-        const __m256i k = _mm256_sub_epi32(_mm256_srli_epi32(bits, 23), _mm256_set1_epi32(127));
-        const __m256i slot = _mm256_add_epi32(k, _mm256_set1_epi32(7));
+            _mm256_and_si256(bits, KI<0x007FFFFF>()), KI<0x3F800000>()));
+        const __m256i k = _mm256_sub_epi32(_mm256_srli_epi32(bits, 23), KI<127>());
+        const __m256i slot = _mm256_add_epi32(k, KI<7>());
         const __m256i outside = _mm256_cmpgt_epi32(_mm256_srli_epi32(slot, 3), _mm256_setzero_si256());
         const __m256i safeSlot = _mm256_andnot_si256(outside, slot);
-        const __m256 u = _mm256_sub_ps(_mm256_add_ps(m, m), _mm256_set1_ps(3.0f));
+        const __m256 u = _mm256_sub_ps(_mm256_add_ps(m, m), KF<3.0f>());
         // m^(-1/3) to about 1.5e-6 in single precision.
-        __m256 z0 = _mm256_set1_ps(0.00016122961309217456f);
-        for (float c : {-0.0005285055142842453f, 0.0015348880641023962f, -0.005550628118592448f,
-                        0.021573674313441274f, -0.09706980108809815f, 0.8735803447516084f})
-            z0 = _mm256_add_ps(_mm256_mul_ps(z0, u), _mm256_set1_ps(c));
+        const __m256 z0 = Horner<0.00016122961309217456f, -0.0005285055142842453f, 0.0015348880641023962f,
+                                 -0.005550628118592448f, 0.021573674313441274f, -0.09706980108809815f,
+                                 0.8735803447516084f>(u);
         // The correction term (e - 1/3) ln t, with e - 1/3 = 2^-25 / 3, needs ln m to 5e-4 only.
-        __m256 lnm = _mm256_set1_ps(0.013468357022266045f);
-        for (float c : {-0.05887450304572134f, 0.33304448274091986f, 0.4058900644420565f})
-            lnm = _mm256_add_ps(_mm256_mul_ps(lnm, u), _mm256_set1_ps(c));
+        const __m256 lnm =
+            Horner<0.013468357022266045f, -0.05887450304572134f, 0.33304448274091986f, 0.4058900644420565f>(u);
         const __m256 lnt =
-            _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(k), _mm256_set1_ps(0.6931472f)), lnm);
-        const __m256 term = _mm256_mul_ps(lnt, _mm256_set1_ps(0x1p-25f / 3.0f));
+            _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(k), KF<0.6931472f>()), lnm);
+        const __m256 term = _mm256_mul_ps(lnt, KF<0x1p-25f / 3.0f>());
 
         const __m256d lo = Power(_mm256_castps256_ps128(m), _mm256_castps256_ps128(z0),
                                  _mm256_castps256_ps128(term), _mm256_castsi256_si128(safeSlot), scales);
@@ -706,11 +749,10 @@ struct CubeRoot
 template <> struct Vector<Lab>
 {
     static constexpr bool kVector = true;
-    LQ_AVX2 LQ_INLINE static __m256 Row(float cr, float cg, float cb, __m256 R, __m256 G, __m256 B)
+    template <float Cr, float Cg, float Cb> LQ_AVX2 LQ_INLINE static __m256 Row(__m256 R, __m256 G, __m256 B)
     {
-        return _mm256_add_ps(
-            _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(cr), R), _mm256_mul_ps(_mm256_set1_ps(cg), G)),
-            _mm256_mul_ps(_mm256_set1_ps(cb), B));
+        return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(KF<Cr>(), R), _mm256_mul_ps(KF<Cg>(), G)),
+                             _mm256_mul_ps(KF<Cb>(), B));
     }
     struct Tables
     {
@@ -725,15 +767,15 @@ template <> struct Vector<Lab>
         const __m256 R = _mm256_i32gather_ps(decode, r, 4);
         const __m256 G = _mm256_i32gather_ps(decode, g, 4);
         const __m256 B = _mm256_i32gather_ps(decode, b, 4);
-        const __m256 X = Row(0.412453f, 0.35758f, 0.180423f, R, G, B);
-        const __m256 Y = Row(0.212671f, 0.71516f, 0.072169f, R, G, B);
-        const __m256 Z = Row(0.019334f, 0.119193f, 0.950227f, R, G, B);
-        const __m256 fx = CubeRoot::Eight(_mm256_mul_ps(X, _mm256_set1_ps(kInvWhiteX)), scales);
+        const __m256 X = Row<0.412453f, 0.35758f, 0.180423f>(R, G, B);
+        const __m256 Y = Row<0.212671f, 0.71516f, 0.072169f>(R, G, B);
+        const __m256 Z = Row<0.019334f, 0.119193f, 0.950227f>(R, G, B);
+        const __m256 fx = CubeRoot::Eight(_mm256_mul_ps(X, KF<kInvWhiteX>()), scales);
         const __m256 fy = CubeRoot::Eight(Y, scales);
-        const __m256 fz = CubeRoot::Eight(_mm256_mul_ps(Z, _mm256_set1_ps(kInvWhiteZ)), scales);
-        c[0] = _mm256_sub_ps(_mm256_mul_ps(_mm256_set1_ps(116.0f), fy), _mm256_set1_ps(16.0f));
-        c[1] = _mm256_mul_ps(_mm256_set1_ps(500.0f), _mm256_sub_ps(fx, fy));
-        c[2] = _mm256_mul_ps(_mm256_set1_ps(200.0f), _mm256_sub_ps(fy, fz));
+        const __m256 fz = CubeRoot::Eight(_mm256_mul_ps(Z, KF<kInvWhiteZ>()), scales);
+        c[0] = _mm256_sub_ps(_mm256_mul_ps(KF<116.0f>(), fy), KF<16.0f>());
+        c[1] = _mm256_mul_ps(KF<500.0f>(), _mm256_sub_ps(fx, fy));
+        c[2] = _mm256_mul_ps(KF<200.0f>(), _mm256_sub_ps(fy, fz));
     }
 };
 
