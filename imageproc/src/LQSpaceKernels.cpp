@@ -596,15 +596,16 @@ template <> struct Vector<Hsv>
     }
 };
 
-// Vector constants read from memory as operands of the arithmetic: behind an opaque pointer the compiler
-// neither broadcasts them into registers at every step nor keeps them there (there are too many).
+// Vector constants read from memory as operands of the arithmetic. The empty asm tells the compiler the
+// lanes may have changed, so it neither folds them into a broadcast at every step nor holds them in
+// registers (there are too many for sixteen); the lanes are never written.
 template <class T, T C> struct Splat
 {
     struct alignas(32) Lanes
     {
         T v[32 / sizeof(T)];
     };
-    static constexpr Lanes kLanes = [] {
+    static inline Lanes kLanes = [] {
         Lanes l{};
         for (T& x : l.v)
             x = C;
@@ -613,9 +614,8 @@ template <class T, T C> struct Splat
 };
 template <class T, T C> LQ_INLINE const T* SplatPtr()
 {
-    const T* p = Splat<T, C>::kLanes.v;
-    asm("" : "+r"(p));
-    return p;
+    asm("" : "+m"(Splat<T, C>::kLanes));
+    return Splat<T, C>::kLanes.v;
 }
 template <float C> LQ_AVX2 LQ_INLINE __m256 KF()
 {
