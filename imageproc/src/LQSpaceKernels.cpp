@@ -780,11 +780,13 @@ template <> struct Vector<Lab>
 };
 
 // The shuffle that takes byte O of each of four pixels in a lane to the low byte of a 32-bit lane.
-template <int Channels, char O> LQ_AVX2 inline __m256i Pick8()
+// H is where the high lane's first pixel starts.
+template <int Channels, char O, char H = 0> LQ_AVX2 inline __m256i Pick8()
 {
     constexpr char s = Channels;
-    return _mm256_setr_epi8(O, -1, -1, -1, s + O, -1, -1, -1, 2 * s + O, -1, -1, -1, 3 * s + O, -1, -1, -1, O, -1,
-                            -1, -1, s + O, -1, -1, -1, 2 * s + O, -1, -1, -1, 3 * s + O, -1, -1, -1);
+    return _mm256_setr_epi8(O, -1, -1, -1, s + O, -1, -1, -1, 2 * s + O, -1, -1, -1, 3 * s + O, -1, -1, -1,
+                            H + O, -1, -1, -1, H + s + O, -1, -1, -1, H + 2 * s + O, -1, -1, -1, H + 3 * s + O,
+                            -1, -1, -1);
 }
 
 // B, G, R bytes of eight pixels `Channels` bytes apart, as 32-bit lanes: pixels 0-3 in the low lane,
@@ -801,6 +803,21 @@ template <int Channels> LQ_AVX2 inline void Load8(const BYTE* p, __m256i& r, __m
     b = _mm256_shuffle_epi8(v, Pick8<Channels, 0>());
     g = _mm256_shuffle_epi8(v, Pick8<Channels, 1>());
     r = _mm256_shuffle_epi8(v, Pick8<Channels, 2>());
+}
+
+// The same for the last eight pixels of a row: no byte past them is read.
+template <int Channels> LQ_AVX2 inline void Load8Last(const BYTE* p, __m256i& r, __m256i& g, __m256i& b)
+{
+    if constexpr (Channels == 3) {
+        const __m256i v = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)), 1);
+        b = _mm256_shuffle_epi8(v, Pick8<3, 0, 4>());
+        g = _mm256_shuffle_epi8(v, Pick8<3, 1, 4>());
+        r = _mm256_shuffle_epi8(v, Pick8<3, 2, 4>());
+    } else {
+        Load8<Channels>(p, r, g, b);
+    }
 }
 
 // Eight pixels of three floats from channel vectors, stored in pixel order (32-byte aligned if Stream).
@@ -865,6 +882,18 @@ LQ_AVX2 void ToSpaceRowAvx2(const BYTE* s, BYTE* d, int width, const RowJob& job
     x = stream ? Body8<Space, Channels, true>(s, d, x, width) : Body8<Space, Channels, false>(s, d, x, width);
     if (stream)
         _mm_sfence();
+    // The rest of the row as the last eight pixels, some of them again (with the same values).
+    if (x < width && width >= 8) {
+        const int last = width - 8;
+        for (; x < last; ++x)
+            scalar(x);
+        __m256i r, g, b;
+        Load8Last<Channels>(s + Channels * last, r, g, b);
+        __m256 c[3];
+        Vector<Space>::Forward8(Vector<Space>::Fetch(), r, g, b, c);
+        Put8<false>(d + 12 * last, c);
+        x = width;
+    }
     for (; x < width; ++x)
         scalar(x);
 }
