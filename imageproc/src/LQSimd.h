@@ -8,6 +8,7 @@
 #include <immintrin.h>
 #define LQ_SSE41 __attribute__((target("sse4.1")))
 #define LQ_AVX2 __attribute__((target("avx2")))
+#define LQ_INLINE __attribute__((always_inline)) inline
 #else
 #define LQ_HAVE_SSE41_PATHS 0
 #endif

@@ -185,4 +185,44 @@ TEST(ColorConversionReference, LabOfEveryColour)
         4, [](auto& op) { return op.RGBA8toLab(); }, &RefLab, "RGBA8toLab");
 }
 
+// Narrow rows: a row of fewer pixels than a vector group, and every way a row ends after its groups.
+TEST(ColorConversionReference, NarrowRowsMatch)
+{
+    struct Case
+    {
+        int channels;
+        Member member;
+        Reference reference;
+        const char* name;
+    };
+    const Case cases[] = {
+        {3, [](auto& op) { return op.RGB8toHSV(); }, &RefHsv, "RGB8toHSV"},
+        {4, [](auto& op) { return op.RGBA8toHSV(); }, &RefHsv, "RGBA8toHSV"},
+        {3, [](auto& op) { return op.RGB8toYCbCr(); }, &RefYcbcr, "RGB8toYCbCr"},
+        {4, [](auto& op) { return op.RGBA8toYCbCr(); }, &RefYcbcr, "RGBA8toYCbCr"},
+        {3, [](auto& op) { return op.RGB8toLab(); }, &RefLab, "RGB8toLab"},
+        {4, [](auto& op) { return op.RGBA8toLab(); }, &RefLab, "RGBA8toLab"},
+    };
+    for (const Case& k : cases) {
+        for (int width = 1; width <= 27; ++width) {
+            CLQImage src, dst;
+            ASSERT_TRUE(src.Create(k.channels == 3 ? LQCM_RGB8 : LQCM_RGBA8, width, 3, 1));
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < width * k.channels; ++x)
+                    src.GetLine(y)[x] = static_cast<BYTE>((x * 151 + y * 89 + width * 7) * 2654435761u >> 24);
+            CLQIPColorConversion op;
+            op.SetImage(&dst, &src, nullptr, nullptr);
+            ASSERT_EQ(k.member(op), 1) << k.name;
+            for (int y = 0; y < 3; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const BYTE* p = src.GetLine(y) + k.channels * x;
+                    const Float3 want = k.reference(p[2], p[1], p[0]);
+                    EXPECT_EQ(std::memcmp(dst.GetLine(y) + 12 * x, &want, sizeof want), 0)
+                        << k.name << " width " << width << " pixel " << x << " row " << y;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
