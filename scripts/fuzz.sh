@@ -11,7 +11,11 @@ seconds="${1:-60}"
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DLQ_FUZZ=ON -DLQ_TESTS=OFF -DLQ_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build-fuzz --parallel
+# Only the fuzz targets and their seed writers (and what they link) are built with clang.
+targets=$(cmake --build build-fuzz --target help | grep -oE '[A-Za-z0-9_]+_(fuzz|seeds)' | sort -u)
+[ -n "$targets" ] || { echo "no fuzz targets" >&2; exit 1; }
+# shellcheck disable=SC2086
+cmake --build build-fuzz --parallel --target $targets
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:abort_on_error=1"
