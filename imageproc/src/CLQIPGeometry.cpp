@@ -169,73 +169,56 @@ void resizeGray(const CLQImage& in, CLQImage& out, const std::vector<int>& xs, c
     });
 }
 
+// A reshape of the whole image: bound, a source that survives writing the destination, a destination of
+// the result's size (sides swapped for quarter turns), the destination's palette, then the kernel.
+template <class SetPaletteFn, class Kernel>
+int reshapeWhole(CLQIPGeometry& op, bool swapSides, SetPaletteFn setPalette, Kernel kernel)
+{
+    if (!op.CheckImage())
+        return 0;
+    std::unique_ptr<CLQImage> hold;
+    const CLQImage* in = readable(op.GetSrcImage(), op.GetDstImage(), hold);
+    const int w = swapSides ? in->Height() : in->Width();
+    const int h = swapSides ? in->Width() : in->Height();
+    if (!makeResult(*op.GetDstImage(), *in, w, h))
+        return 0;
+    setPalette();
+    kernel(*in, *op.GetDstImage());
+    return 1;
+}
+
 } // namespace
 
 int CLQIPGeometry::Flip()
 {
-    if (!CheckImage())
-        return 0;
-    std::unique_ptr<CLQImage> hold;
-    const CLQImage* in = readable(GetSrcImage(), GetDstImage(), hold);
-    if (!makeResult(*GetDstImage(), *in, in->Width(), in->Height()))
-        return 0;
-    SetPalette();
-    mirrorRows(*in, *GetDstImage(), true, false);
-    return 1;
+    return reshapeWhole(*this, false, [this] { SetPalette(); },
+                        [](const CLQImage& in, CLQImage& out) { mirrorRows(in, out, true, false); });
 }
 
 int CLQIPGeometry::Mirror()
 {
-    if (!CheckImage())
-        return 0;
-    std::unique_ptr<CLQImage> hold;
-    const CLQImage* in = readable(GetSrcImage(), GetDstImage(), hold);
-    if (!makeResult(*GetDstImage(), *in, in->Width(), in->Height()))
-        return 0;
-    SetPalette();
-    mirrorRows(*in, *GetDstImage(), false, true);
-    return 1;
+    return reshapeWhole(*this, false, [this] { SetPalette(); },
+                        [](const CLQImage& in, CLQImage& out) { mirrorRows(in, out, false, true); });
 }
 
 int CLQIPGeometry::FlipMirror() { return Rotate180(); }
 
 int CLQIPGeometry::Rotate180()
 {
-    if (!CheckImage())
-        return 0;
-    std::unique_ptr<CLQImage> hold;
-    const CLQImage* in = readable(GetSrcImage(), GetDstImage(), hold);
-    if (!makeResult(*GetDstImage(), *in, in->Width(), in->Height()))
-        return 0;
-    SetPalette();
-    mirrorRows(*in, *GetDstImage(), true, true);
-    return 1;
+    return reshapeWhole(*this, false, [this] { SetPalette(); },
+                        [](const CLQImage& in, CLQImage& out) { mirrorRows(in, out, true, true); });
 }
 
 int CLQIPGeometry::Rotate90CW()
 {
-    if (!CheckImage())
-        return 0;
-    std::unique_ptr<CLQImage> hold;
-    const CLQImage* in = readable(GetSrcImage(), GetDstImage(), hold);
-    if (!makeResult(*GetDstImage(), *in, in->Height(), in->Width()))
-        return 0;
-    SetPalette();
-    quarterTurn(*in, *GetDstImage(), true);
-    return 1;
+    return reshapeWhole(*this, true, [this] { SetPalette(); },
+                        [](const CLQImage& in, CLQImage& out) { quarterTurn(in, out, true); });
 }
 
 int CLQIPGeometry::Rotate90CCW()
 {
-    if (!CheckImage())
-        return 0;
-    std::unique_ptr<CLQImage> hold;
-    const CLQImage* in = readable(GetSrcImage(), GetDstImage(), hold);
-    if (!makeResult(*GetDstImage(), *in, in->Height(), in->Width()))
-        return 0;
-    SetPalette();
-    quarterTurn(*in, *GetDstImage(), false);
-    return 1;
+    return reshapeWhole(*this, true, [this] { SetPalette(); },
+                        [](const CLQImage& in, CLQImage& out) { quarterTurn(in, out, false); });
 }
 
 int CLQIPGeometry::Rotate(double degrees, LQIPInterpolation interpolation)
