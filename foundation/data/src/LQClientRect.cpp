@@ -1,17 +1,9 @@
 #include "LQClientRect.h"
 
-#include <mfc/CWnd.h>
-#include <win32/Message.h>
+#include "LQWindowSystemRect.h"
 
-LQClientRect::LQClientRect(HWND hwnd)
-{
-    RECT rc{};
-    if (IsWindow(hwnd) && GetClientRect(hwnd, &rc)) {
-        X = rc.left;
-        Y = rc.top;
-        Width = lq::WrapSub(rc.right, rc.left);
-        Height = lq::WrapSub(rc.bottom, rc.top);
-    }
-}
+#include <mfc/CWnd.h>
+
+LQClientRect::LQClientRect(HWND hwnd) { LQReadWindowSystemRect(*this, hwnd, &::GetClientRect); }
 
 LQClientRect::LQClientRect(const CWnd* wnd) : LQClientRect(wnd ? wnd->GetSafeHwnd() : nullptr) {}

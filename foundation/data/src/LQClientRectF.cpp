@@ -1,17 +1,9 @@
 #include "LQClientRectF.h"
 
-#include <mfc/CWnd.h>
-#include <win32/Message.h>
+#include "LQWindowSystemRect.h"
 
-LQClientRectF::LQClientRectF(HWND hwnd)
-{
-    RECT rc{};
-    if (IsWindow(hwnd) && GetClientRect(hwnd, &rc)) {
-        X = rc.left;
-        Y = rc.top;
-        Width = lq::WrapSub(rc.right, rc.left);
-        Height = lq::WrapSub(rc.bottom, rc.top);
-    }
-}
+#include <mfc/CWnd.h>
+
+LQClientRectF::LQClientRectF(HWND hwnd) { LQReadWindowSystemRect(*this, hwnd, &::GetClientRect); }
 
 LQClientRectF::LQClientRectF(const CWnd* wnd) : LQClientRectF(wnd ? wnd->GetSafeHwnd() : nullptr) {}

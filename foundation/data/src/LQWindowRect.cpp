@@ -1,17 +1,9 @@
 #include "LQWindowRect.h"
 
-#include <mfc/CWnd.h>
-#include <win32/Message.h>
+#include "LQWindowSystemRect.h"
 
-LQWindowRect::LQWindowRect(HWND hwnd)
-{
-    RECT rc{};
-    if (IsWindow(hwnd) && GetWindowRect(hwnd, &rc)) {
-        X = rc.left;
-        Y = rc.top;
-        Width = lq::WrapSub(rc.right, rc.left);
-        Height = lq::WrapSub(rc.bottom, rc.top);
-    }
-}
+#include <mfc/CWnd.h>
+
+LQWindowRect::LQWindowRect(HWND hwnd) { LQReadWindowSystemRect(*this, hwnd, &::GetWindowRect); }
 
 LQWindowRect::LQWindowRect(const CWnd* wnd) : LQWindowRect(wnd ? wnd->GetSafeHwnd() : nullptr) {}
