@@ -1,11 +1,11 @@
 // Snap-to-edge of one click on a camera-sized gray image: the search alone, and the whole click as the edge
 // tools make it (tracker refresh of the live frame around the point, then the search).
 
-#include <CLQEdgeManager.h>
-#include <CLQImageTracker.h>
+#include <lqip/CLQEdgeManager.h>
+#include <lqip/CLQImageTracker.h>
 
-#include <CLQDIBHelper.h>
-#include <CLQGImage.h>
+#include <lqbase/CLQDIBHelper.h>
+#include <lqdata/CLQGImage.h>
 #include <mfc/CRect.h>
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // Hough line detection on a camera-sized edge image against OpenCV's HoughLines with the same angle and
 // distance resolution; prints the time ratio ours / OpenCV at the end of the run.
 
-#include <CLQGImage.h>
-#include <CLQIPHoughTransform.h>
+#include <lqdata/CLQGImage.h>
+#include <lqip/CLQIPHoughTransform.h>
 
 #include <benchmark/benchmark.h>
 

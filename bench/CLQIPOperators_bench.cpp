@@ -4,12 +4,12 @@
 // LQIP_THREADS=1 and cv::setNumThreads(1)), then with the thread pools; --lq_threads=single or
 // --lq_threads=multi runs one of them.
 
-#include <CLQGImage.h>
-#include <CLQIPConvolution.h>
-#include <CLQIPGeometry.h>
-#include <CLQIPImageThreshold.h>
-#include <CLQIPMorphology.h>
-#include <CLQImage.h>
+#include <lqdata/CLQGImage.h>
+#include <lqip/CLQIPConvolution.h>
+#include <lqip/CLQIPGeometry.h>
+#include <lqip/CLQIPImageThreshold.h>
+#include <lqip/CLQIPMorphology.h>
+#include <lqdata/CLQImage.h>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>

@@ -1,7 +1,7 @@
 // Copy, store and read back of a camera-sized RGB image, against a raw memory copy of the same bytes.
 
-#include <CLQArchiveElement.h>
-#include <CLQImage.h>
+#include <lqdata/CLQArchiveElement.h>
+#include <lqdata/CLQImage.h>
 
 #include <benchmark/benchmark.h>
 

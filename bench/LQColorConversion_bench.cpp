@@ -4,8 +4,8 @@
 // are printed at the end. Our HSV, Lab and YCbCr images hold three floats per pixel (60 MB here), OpenCV's
 // from 8-bit input one byte per channel (15 MB), so the last column compares with OpenCV on float input.
 
-#include <CLQIPColorConversion.h>
-#include <CLQImage.h>
+#include <lqip/CLQIPColorConversion.h>
+#include <lqdata/CLQImage.h>
 
 #include <benchmark/benchmark.h>
 #include <opencv2/imgproc.hpp>

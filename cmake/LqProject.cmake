@@ -4,6 +4,8 @@ include(GenerateExportHeader)
 set(LQ_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 add_compile_options(-Wall -Wextra)
+# A library records only the libraries it calls itself, not everything its dependencies pass on.
+add_link_options(LINKER:--as-needed)
 if(LQ_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
@@ -13,24 +15,30 @@ if(LQ_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# lq_add_library(<name> [MODULE] SOURCES ... [DEPENDS ...] [PRIVATE_DEPENDS ...])
-# Shared library (or dlopen module) with hidden visibility, a generated <name>_export.h and include/ public.
+# lq_add_library(<name> [MODULE] [PREFIX <prefix>] SOURCES ... [DEPENDS ...] [PUBLIC_DEPENDS ...])
+# Shared library (or dlopen module) with hidden visibility and a generated export header
+# <prefix>/<name>_export.h. Its exported headers live in include/<prefix>/ (prefix: the name in lower case
+# unless given) and are included as <prefix/Header.h>. DEPENDS are private; PUBLIC_DEPENDS are the
+# libraries the public headers include.
 function(lq_add_library NAME)
-  cmake_parse_arguments(A "MODULE" "" "SOURCES;DEPENDS;PRIVATE_DEPENDS" ${ARGN})
+  cmake_parse_arguments(A "MODULE" "PREFIX" "SOURCES;DEPENDS;PUBLIC_DEPENDS" ${ARGN})
   if(A_MODULE)
     add_library(${NAME} MODULE ${A_SOURCES})
   else()
     add_library(${NAME} SHARED ${A_SOURCES})
   endif()
   string(TOLOWER ${NAME} lower)
-  generate_export_header(${NAME} EXPORT_FILE_NAME ${CMAKE_CURRENT_BINARY_DIR}/export/${lower}_export.h)
+  if(NOT A_PREFIX)
+    set(A_PREFIX ${lower})
+  endif()
+  generate_export_header(${NAME} EXPORT_FILE_NAME ${CMAKE_CURRENT_BINARY_DIR}/export/${A_PREFIX}/${lower}_export.h)
   target_include_directories(${NAME}
     PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include ${CMAKE_CURRENT_BINARY_DIR}/export
     PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   set_target_properties(${NAME} PROPERTIES
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
-  target_link_libraries(${NAME} PUBLIC ${A_DEPENDS} PRIVATE ${A_PRIVATE_DEPENDS})
+  target_link_libraries(${NAME} PUBLIC ${A_PUBLIC_DEPENDS} PRIVATE ${A_DEPENDS})
   lq_add_version_record(${NAME})
   set_property(GLOBAL APPEND PROPERTY LQ_DELIVERABLES ${NAME})
 endfunction()
@@ -99,7 +107,7 @@ function(lq_add_test LIB)
   endif()
   cmake_parse_arguments(A "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${LIB}_test ${A_SOURCES})
-  target_link_libraries(${LIB}_test PRIVATE ${LIB} ${A_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${LIB}_test PRIVATE ${LIB} ${A_DEPENDS} lqTestSupport)
   target_include_directories(${LIB}_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   gtest_discover_tests(${LIB}_test
     DISCOVERY_TIMEOUT 60

@@ -1,12 +1,12 @@
-#include "CLQEdgeManager.h"
+#include <lqip/CLQEdgeManager.h>
 
-#include "CLQIPConvolution.h"
-#include "CLQIPImageThreshold.h"
-#include "CLQIPMorphology.h"
-#include "CLQImageTracker.h"
+#include <lqip/CLQIPConvolution.h>
+#include <lqip/CLQIPImageThreshold.h>
+#include <lqip/CLQIPMorphology.h>
+#include <lqip/CLQImageTracker.h>
 
-#include <LQPointF.h>
-#include <LQRgnMask.h>
+#include <lqdata/LQPointF.h>
+#include <lqdata/LQRgnMask.h>
 #include <gdi/CRgn.h>
 #include <lqmath/Geometry2D.h>
 #include <mfc/CRect.h>

@@ -1,4 +1,4 @@
-#include "CLQEdgeManagerInfo.h"
+#include <lqip/CLQEdgeManagerInfo.h>
 
 #include "LQArchiveValues.h"
 

@@ -1,6 +1,6 @@
-#include "CLQFocusManager.h"
+#include <lqip/CLQFocusManager.h>
 
-#include "CLQGImage.h"
+#include <lqdata/CLQGImage.h>
 
 int CLQFocusManager::Prepare(const CLQGImage& gray, CLQGImage* mask, CRect* rect)
 {

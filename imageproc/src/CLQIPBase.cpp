@@ -1,9 +1,9 @@
-#include "CLQIPBase.h"
+#include <lqip/CLQIPBase.h>
 
-#include <CLQGImage.h>
-#include <CLQImage.h>
-#include <LQColorModel.h>
-#include <LQImageFormat.h>
+#include <lqdata/CLQGImage.h>
+#include <lqdata/CLQImage.h>
+#include <lqdata/LQColorModel.h>
+#include <lqdata/LQImageFormat.h>
 
 #include <mfc/CRect.h>
 

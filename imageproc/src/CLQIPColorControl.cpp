@@ -1,10 +1,10 @@
-#include "CLQIPColorControl.h"
+#include <lqip/CLQIPColorControl.h>
 
 #include "LQColorKernels.h"
 #include "LQIPRowBands.h"
 
-#include <CLQGImage.h>
-#include <CLQImage.h>
+#include <lqdata/CLQGImage.h>
+#include <lqdata/CLQImage.h>
 
 #include <mfc/CRect.h>
 

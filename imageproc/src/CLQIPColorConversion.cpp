@@ -1,9 +1,9 @@
-#include "CLQIPColorConversion.h"
+#include <lqip/CLQIPColorConversion.h>
 
 #include "LQColorKernels.h"
 #include "LQIPRowBands.h"
 
-#include <CLQImage.h>
+#include <lqdata/CLQImage.h>
 
 #include <cstring>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "CLQIPConvolution.h"
+#include <lqip/CLQIPConvolution.h>
 
 #include "LQIPNeighborhood.h"
 #include "LQIPRankKernels.h"
 #include "LQIPRowBands.h"
 
-#include <CLQGImage.h>
-#include <CLQImage.h>
+#include <lqdata/CLQGImage.h>
+#include <lqdata/CLQImage.h>
 
 #include <mfc/CRect.h>
 

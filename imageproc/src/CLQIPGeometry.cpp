@@ -1,9 +1,9 @@
-#include "CLQIPGeometry.h"
+#include <lqip/CLQIPGeometry.h>
 
 #include "LQIPResizeRows.h"
 #include "LQIPRowBands.h"
 
-#include <CLQImage.h>
+#include <lqdata/CLQImage.h>
 
 #include <mfc/CRect.h>
 

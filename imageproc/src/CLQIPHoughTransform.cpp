@@ -1,13 +1,13 @@
-#include "CLQIPHoughTransform.h"
+#include <lqip/CLQIPHoughTransform.h>
 
-#include "CLQHistogram.h"
+#include <lqip/CLQHistogram.h>
 #include "LQIPRowBands.h"
 
-#include <CLQDWImage.h>
-#include <CLQGImage.h>
-#include <CLQImage.h>
-#include <LQColorModel.h>
-#include <LQNumeric.h>
+#include <lqdata/CLQDWImage.h>
+#include <lqdata/CLQGImage.h>
+#include <lqdata/CLQImage.h>
+#include <lqdata/LQColorModel.h>
+#include <lqdata/LQNumeric.h>
 
 #include <gdi/GdiplusRegion.h>
 #include <mfc/CRect.h>

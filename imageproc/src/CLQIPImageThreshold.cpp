@@ -1,10 +1,10 @@
-#include "CLQIPImageThreshold.h"
+#include <lqip/CLQIPImageThreshold.h>
 
 #include "LQIPBorder.h"
 #include "LQIPRowBands.h"
 
-#include <CLQGImage.h>
-#include <CLQImage.h>
+#include <lqdata/CLQGImage.h>
+#include <lqdata/CLQImage.h>
 
 #include <mfc/CRect.h>
 

@@ -1,10 +1,10 @@
-#include "CLQIPMorphology.h"
+#include <lqip/CLQIPMorphology.h>
 
 #include "LQIPRankKernels.h"
 #include "LQIPRowBands.h"
 
-#include <CLQGImage.h>
-#include <CLQImage.h>
+#include <lqdata/CLQGImage.h>
+#include <lqdata/CLQImage.h>
 
 #include <mfc/CRect.h>
 

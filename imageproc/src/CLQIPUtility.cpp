@@ -1,9 +1,9 @@
-#include "CLQIPUtility.h"
+#include <lqip/CLQIPUtility.h>
 
 #include "LQIPBorder.h"
 
-#include <CLQGImage.h>
-#include <CLQImage.h>
+#include <lqdata/CLQGImage.h>
+#include <lqdata/CLQImage.h>
 
 #include <mfc/CRect.h>
 

@@ -1,9 +1,9 @@
-#include "CLQImageTracker.h"
+#include <lqip/CLQImageTracker.h>
 
-#include "CLQIPColorConversion.h"
+#include <lqip/CLQIPColorConversion.h>
 
-#include <CLQDIBHelper.h>
-#include <CLQImage.h>
+#include <lqbase/CLQDIBHelper.h>
+#include <lqdata/CLQImage.h>
 #include <win32/Thread.h>
 
 #include <algorithm>

@@ -1,10 +1,10 @@
-#include "CLQProfile.h"
+#include <lqip/CLQProfile.h>
 
-#include "CLQGImage.h"
-#include "LQPoint.h"
-#include "LQRect.h"
+#include <lqdata/CLQGImage.h>
+#include <lqdata/LQPoint.h>
+#include <lqdata/LQRect.h>
 
-#include <LQCompareFunctions.h>
+#include <lqbase/LQCompareFunctions.h>
 #include <lqmath/Geometry2D.h>
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "CLQProfileInfo.h"
+#include <lqip/CLQProfileInfo.h>
 
 #include "LQArchiveValues.h"
 

@@ -1,9 +1,9 @@
-#include "CLQProfileManager.h"
+#include <lqip/CLQProfileManager.h>
 
-#include "CLQProfile.h"
+#include <lqip/CLQProfile.h>
 
-#include "CLQGImage.h"
-#include "LQPoint.h"
+#include <lqdata/CLQGImage.h>
+#include <lqdata/LQPoint.h>
 
 #include <gdi/CRgn.h>
 #include <lqmath/Geometry2D.h>

@@ -1,8 +1,8 @@
-#include "CLQProfileManagerInfo.h"
+#include <lqip/CLQProfileManagerInfo.h>
 
 #include "LQArchiveValues.h"
 
-#include "CLQArchiveElement.h"
+#include <lqdata/CLQArchiveElement.h>
 
 CLQProfileManagerInfo::CLQProfileManagerInfo() = default;
 

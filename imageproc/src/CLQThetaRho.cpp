@@ -1,8 +1,8 @@
-#include "CLQThetaRho.h"
+#include <lqip/CLQThetaRho.h>
 
-#include "CLQHistogram.h"
+#include <lqip/CLQHistogram.h>
 
-#include <LQNumeric.h>
+#include <lqdata/LQNumeric.h>
 
 #include <algorithm>
 #include <cmath>

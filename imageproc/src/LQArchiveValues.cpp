@@ -1,9 +1,9 @@
 #include "LQArchiveValues.h"
 
-#include "LQTypedAttribute.h"
+#include <lqdata/LQTypedAttribute.h>
 
-#include "CLQArchiveElement.h"
-#include "CLQDataCell.h"
+#include <lqdata/CLQArchiveElement.h>
+#include <lqdata/CLQDataCell.h>
 
 namespace lqip {
 

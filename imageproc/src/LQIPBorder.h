@@ -1,7 +1,7 @@
 #pragma once
 // Clearing the n outermost rows and columns of an image, shared by the threshold and utility operators.
 
-#include <CLQImageBase.h>
+#include <lqdata/CLQImageBase.h>
 
 #include <algorithm>
 #include <cstring>

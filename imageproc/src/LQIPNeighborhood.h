@@ -2,7 +2,7 @@
 // Shared pieces of the window operators: a band of source rows copied with the border replicated, and a
 // view of the source that never aliases the destination.
 
-#include <CLQImageBase.h>
+#include <lqdata/CLQImageBase.h>
 
 #include <mfc/CRect.h>
 

@@ -1,9 +1,9 @@
-#include "LQLineBestFitHT.h"
+#include <lqip/LQLineBestFitHT.h>
 
-#include "CLQIPHoughTransform.h"
+#include <lqip/CLQIPHoughTransform.h>
 
-#include <CLQGImage.h>
-#include <LQNumeric.h>
+#include <lqdata/CLQGImage.h>
+#include <lqdata/LQNumeric.h>
 
 #include <lqmath/Geometry2D.h>
 

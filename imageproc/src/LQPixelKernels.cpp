@@ -4,8 +4,8 @@
 #include "LQColorKernels.h"
 #include "LQSimd.h"
 
-#include <CLQPalette.h>
-#include <LQColorModel.h>
+#include <lqdata/CLQPalette.h>
+#include <lqdata/LQColorModel.h>
 
 namespace lqcc {
 namespace {

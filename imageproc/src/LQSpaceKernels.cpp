@@ -5,7 +5,7 @@
 #include "LQColorKernels.h"
 #include "LQSimd.h"
 
-#include <LQColorModel.h>
+#include <lqdata/LQColorModel.h>
 
 #include <algorithm>
 #include <cstdint>

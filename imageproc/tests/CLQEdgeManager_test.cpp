@@ -1,12 +1,12 @@
-#include "CLQEdgeManager.h"
+#include <lqip/CLQEdgeManager.h>
 
 #include "LQArchiveRoundTrip.h"
 #include "LQTestImages.h"
 
-#include "CLQImageTracker.h"
+#include <lqip/CLQImageTracker.h>
 
-#include "CLQArchiveElement.h"
-#include "CLQDataCell.h"
+#include <lqdata/CLQArchiveElement.h>
+#include <lqdata/CLQDataCell.h>
 
 #include <mfc/CRect.h>
 

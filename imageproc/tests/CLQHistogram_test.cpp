@@ -1,8 +1,8 @@
-#include "CLQHistogram.h"
+#include <lqip/CLQHistogram.h>
 
-#include <CLQGImage.h>
-#include <CLQImage.h>
-#include <LQColorModel.h>
+#include <lqdata/CLQGImage.h>
+#include <lqdata/CLQImage.h>
+#include <lqdata/LQColorModel.h>
 
 #include <mfc/CRect.h>
 

@@ -1,7 +1,7 @@
-#include "CLQIPColorControl.h"
+#include <lqip/CLQIPColorControl.h>
 
-#include <CLQGImage.h>
-#include <CLQImage.h>
+#include <lqdata/CLQGImage.h>
+#include <lqdata/CLQImage.h>
 
 #include <gdi/GdiplusRegion.h>
 #include <mfc/CRect.h>

@@ -1,9 +1,9 @@
 // The fast RGB8 and RGBA8 kernels against the formulas written out plainly, over every 8-bit colour: the
 // results must be the same bits.
 
-#include "CLQIPColorConversion.h"
+#include <lqip/CLQIPColorConversion.h>
 
-#include <CLQImage.h>
+#include <lqdata/CLQImage.h>
 
 #include <gtest/gtest.h>
 

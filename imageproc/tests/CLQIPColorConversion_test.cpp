@@ -1,6 +1,6 @@
-#include "CLQIPColorConversion.h"
+#include <lqip/CLQIPColorConversion.h>
 
-#include <CLQImage.h>
+#include <lqdata/CLQImage.h>
 
 #include <gtest/gtest.h>
 

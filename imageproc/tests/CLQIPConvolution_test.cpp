@@ -1,4 +1,4 @@
-#include "CLQIPConvolution.h"
+#include <lqip/CLQIPConvolution.h>
 
 #include "LQIPTestImages.h"
 

@@ -1,4 +1,4 @@
-#include "CLQIPGeometry.h"
+#include <lqip/CLQIPGeometry.h>
 
 #include "LQIPTestImages.h"
 

@@ -1,9 +1,9 @@
-#include "CLQIPHoughTransform.h"
+#include <lqip/CLQIPHoughTransform.h>
 
-#include <CLQDWImage.h>
-#include <CLQGImage.h>
-#include <CLQImage.h>
-#include <LQColorModel.h>
+#include <lqdata/CLQDWImage.h>
+#include <lqdata/CLQGImage.h>
+#include <lqdata/CLQImage.h>
+#include <lqdata/LQColorModel.h>
 
 #include <mfc/CRect.h>
 

@@ -1,4 +1,4 @@
-#include "CLQIPImageThreshold.h"
+#include <lqip/CLQIPImageThreshold.h>
 
 #include "LQIPTestImages.h"
 

@@ -1,4 +1,4 @@
-#include "CLQIPMorphology.h"
+#include <lqip/CLQIPMorphology.h>
 
 #include "LQIPTestImages.h"
 

@@ -1,4 +1,4 @@
-#include "CLQIPUtility.h"
+#include <lqip/CLQIPUtility.h>
 
 #include "LQIPTestImages.h"
 

@@ -1,10 +1,10 @@
-#include "CLQImageTracker.h"
+#include <lqip/CLQImageTracker.h>
 
-#include "LQLineBestFitHT.h"
+#include <lqip/LQLineBestFitHT.h>
 #include "LQTestImages.h"
 
-#include <CLQDIBHelper.h>
-#include <CLQImage.h>
+#include <lqbase/CLQDIBHelper.h>
+#include <lqdata/CLQImage.h>
 
 #include <gtest/gtest.h>
 

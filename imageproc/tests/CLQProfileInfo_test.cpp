@@ -1,8 +1,8 @@
-#include "CLQProfileInfo.h"
+#include <lqip/CLQProfileInfo.h>
 
 #include "LQArchiveRoundTrip.h"
 
-#include "CLQArchiveElement.h"
+#include <lqdata/CLQArchiveElement.h>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "CLQProfileManagerInfo.h"
+#include <lqip/CLQProfileManagerInfo.h>
 
 #include "LQArchiveRoundTrip.h"
 
-#include "CLQArchiveElement.h"
+#include <lqdata/CLQArchiveElement.h>
 
 #include <gtest/gtest.h>
 

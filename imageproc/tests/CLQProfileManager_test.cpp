@@ -1,4 +1,4 @@
-#include "CLQProfileManager.h"
+#include <lqip/CLQProfileManager.h>
 
 #include "LQTestImages.h"
 

@@ -1,8 +1,8 @@
-#include "CLQProfile.h"
+#include <lqip/CLQProfile.h>
 
 #include "LQTestImages.h"
 
-#include "CLQImage.h"
+#include <lqdata/CLQImage.h>
 
 #include <gtest/gtest.h>
 

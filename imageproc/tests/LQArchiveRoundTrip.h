@@ -1,7 +1,7 @@
 #pragma once
 // Writes a record into an archive file and reads it back into another record through a fresh manager.
 
-#include "CLQArchiveManager.h"
+#include <lqdata/CLQArchiveManager.h>
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Small image builders and an OpenCV view of our images for the operator tests.
 
-#include <CLQGImage.h>
-#include <CLQImage.h>
+#include <lqdata/CLQGImage.h>
+#include <lqdata/CLQImage.h>
 
 #include <opencv2/core.hpp>
 

@@ -1,6 +1,6 @@
-#include "LQLineBestFitHT.h"
+#include <lqip/LQLineBestFitHT.h>
 
-#include <CLQGImage.h>
+#include <lqdata/CLQGImage.h>
 
 #include <gtest/gtest.h>
 

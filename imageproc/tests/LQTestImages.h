@@ -1,7 +1,7 @@
 #pragma once
 // Small synthetic gray images for the profile and scan tests.
 
-#include "CLQGImage.h"
+#include <lqdata/CLQGImage.h>
 
 #include <functional>
 

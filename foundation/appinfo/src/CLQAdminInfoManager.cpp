@@ -1,14 +1,14 @@
-#include "CLQAdminInfoManager.h"
+#include <lqappinfo/CLQAdminInfoManager.h>
 
-#include "CLQAppInfo.h"
-#include "CLQProductManager.h"
+#include <lqappinfo/CLQAppInfo.h>
+#include <lqappinfo/CLQProductManager.h>
 #include "LQArchiveValues.h"
 #include "LQPasswordHash.h"
 
-#include "CLQArchiveElement.h"
-#include "CLQArchiveManager.h"
-#include "CLQDataCell.h"
-#include "CLQString.h"
+#include <lqdata/CLQArchiveElement.h>
+#include <lqdata/CLQArchiveManager.h>
+#include <lqdata/CLQDataCell.h>
+#include <lqbase/CLQString.h>
 
 #include <fstream>
 #include <string>

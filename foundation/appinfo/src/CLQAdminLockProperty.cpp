@@ -1,9 +1,9 @@
-#include "CLQAdminLockProperty.h"
+#include <lqappinfo/CLQAdminLockProperty.h>
 
 #include "LQArchiveValues.h"
 
-#include "CLQArchiveElement.h"
-#include "CLQDataCell.h"
+#include <lqdata/CLQArchiveElement.h>
+#include <lqdata/CLQDataCell.h>
 
 namespace {
 constexpr char kLockElement[] = "Lock Ver.1";

@@ -1,12 +1,12 @@
-#include "CLQAppInfo.h"
+#include <lqappinfo/CLQAppInfo.h>
 
-#include "CLQLanguageInfo.h"
-#include "CLQProductManager.h"
+#include <lqappinfo/CLQLanguageInfo.h>
+#include <lqappinfo/CLQProductManager.h>
 
-#include "CLQFileOperation.h"
-#include "CLQPathName.h"
-#include "CLQRegistry.h"
-#include "CLQSystemFolder.h"
+#include <lqbase/CLQFileOperation.h>
+#include <lqbase/CLQPathName.h>
+#include <lqbase/CLQRegistry.h>
+#include <lqbase/CLQSystemFolder.h>
 
 #include <win32/ModuleName.h>
 

@@ -1,6 +1,6 @@
-#include "CLQLanguageInfo.h"
+#include <lqappinfo/CLQLanguageInfo.h>
 
-#include "CLQString.h"
+#include <lqbase/CLQString.h>
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "CLQLanguageInfoItem.h"
+#include <lqappinfo/CLQLanguageInfoItem.h>
 
 CString CLQLanguageInfoItem::GetMenuString(UINT key) const
 {

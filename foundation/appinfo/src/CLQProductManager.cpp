@@ -1,4 +1,4 @@
-#include "CLQProductManager.h"
+#include <lqappinfo/CLQProductManager.h>
 
 CLQProductManager::CLQProductManager()
 {

@@ -1,6 +1,6 @@
 #include "LQArchiveValues.h"
 
-#include "LQTypedAttribute.h"
+#include <lqdata/LQTypedAttribute.h>
 
 namespace LQArchiveValues {
 

@@ -1,9 +1,9 @@
-#include "CLQAdminInfoManager.h"
+#include <lqappinfo/CLQAdminInfoManager.h>
 
-#include "CLQArchiveAttribute.h"
-#include "CLQArchiveElement.h"
-#include "CLQArchiveManager.h"
-#include "CLQDataCell.h"
+#include <lqdata/CLQArchiveAttribute.h>
+#include <lqdata/CLQArchiveElement.h>
+#include <lqdata/CLQArchiveManager.h>
+#include <lqdata/CLQDataCell.h>
 
 #include <gtest/gtest.h>
 #include <sodium.h>

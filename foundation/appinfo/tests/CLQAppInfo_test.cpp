@@ -1,10 +1,10 @@
-#include "CLQAppInfo.h"
+#include <lqappinfo/CLQAppInfo.h>
 
-#include "CLQAdminInfoManager.h"
-#include "CLQLanguageInfo.h"
-#include "CLQProductManager.h"
+#include <lqappinfo/CLQAdminInfoManager.h>
+#include <lqappinfo/CLQLanguageInfo.h>
+#include <lqappinfo/CLQProductManager.h>
 
-#include "CLQRegistry.h"
+#include <lqbase/CLQRegistry.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CLQLanguageInfo.h"
+#include <lqappinfo/CLQLanguageInfo.h>
 
 #include <gtest/gtest.h>
 

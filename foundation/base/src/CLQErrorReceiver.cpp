@@ -1,4 +1,4 @@
-#include "CLQErrorReceiver.h"
+#include <lqbase/CLQErrorReceiver.h>
 
 #include "UiThreadCall.h"
 

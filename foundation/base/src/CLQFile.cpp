@@ -1,4 +1,4 @@
-#include "CLQFile.h"
+#include <lqbase/CLQFile.h>
 
 #include "PacketIO.h"
 

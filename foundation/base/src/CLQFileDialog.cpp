@@ -1,9 +1,9 @@
-#include "CLQFileDialog.h"
+#include <lqbase/CLQFileDialog.h>
 
 #include "FilterIndexStore.h"
 
 #include <mfc/Exceptions.h>
-#include <mfc/MessageBox.h>
+#include <mfcwnd/MessageBox.h>
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "CLQFileOperation.h"
+#include <lqbase/CLQFileOperation.h>
 
 #include <win32/FileSystem.h>
 #include <win32/LastError.h>

@@ -1,4 +1,4 @@
-#include "CLQHandleFile.h"
+#include <lqbase/CLQHandleFile.h>
 
 #include "PacketIO.h"
 

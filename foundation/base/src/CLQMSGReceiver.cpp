@@ -1,4 +1,4 @@
-#include "CLQMSGReceiver.h"
+#include <lqbase/CLQMSGReceiver.h>
 
 #include "UiThreadCall.h"
 

@@ -1,7 +1,7 @@
-#include "CLQMessageBoxEx.h"
+#include <lqbase/CLQMessageBoxEx.h>
 
-#include <mfc/MessageBox.h>
-#include <mfc/WindowHandle.h>
+#include <mfcwnd/MessageBox.h>
+#include <mfcwnd/WindowHandle.h>
 
 #include <mutex>
 

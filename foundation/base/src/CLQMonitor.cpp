@@ -1,4 +1,4 @@
-#include "CLQMonitor.h"
+#include <lqbase/CLQMonitor.h>
 
 #include <mfc/Exceptions.h>
 #include <win32/Message.h>

@@ -1,4 +1,4 @@
-#include "CLQMultiMonitor.h"
+#include <lqbase/CLQMultiMonitor.h>
 
 #include <mfc/Exceptions.h>
 

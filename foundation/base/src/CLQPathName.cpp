@@ -1,4 +1,4 @@
-#include "CLQPathName.h"
+#include <lqbase/CLQPathName.h>
 
 #include <cmath>
 #include <sys/stat.h>

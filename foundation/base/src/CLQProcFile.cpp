@@ -1,4 +1,4 @@
-#include "CLQProcFile.h"
+#include <lqbase/CLQProcFile.h>
 
 #include "PacketIO.h"
 

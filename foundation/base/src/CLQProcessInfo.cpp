@@ -1,4 +1,4 @@
-#include "CLQProcessInfo.h"
+#include <lqbase/CLQProcessInfo.h>
 
 #include <mfc/Exceptions.h>
 #include <win32/LastError.h>

@@ -1,4 +1,4 @@
-#include "CLQRegistry.h"
+#include <lqbase/CLQRegistry.h>
 
 #include <win32/LastError.h>
 #include <win32/Registry.h>

@@ -1,4 +1,4 @@
-#include "CLQSerial.h"
+#include <lqbase/CLQSerial.h>
 
 #include <win32/Handle.h>
 #include <win32/LastError.h>

@@ -1,4 +1,4 @@
-#include "CLQSerialDevice.h"
+#include <lqbase/CLQSerialDevice.h>
 
 #include <win32/LastError.h>
 

@@ -1,4 +1,4 @@
-#include "CLQSerialEx.h"
+#include <lqbase/CLQSerialEx.h>
 
 #include <win32/Handle.h>
 #include <win32/LastError.h>

@@ -1,4 +1,4 @@
-#include "CLQSerialWnd.h"
+#include <lqbase/CLQSerialWnd.h>
 
 #include <win32/LastError.h>
 #include <win32/Message.h>

@@ -1,4 +1,4 @@
-#include "CLQSortUnit.h"
+#include <lqbase/CLQSortUnit.h>
 
 CLQSortUnit::~CLQSortUnit() = default;
 

@@ -1,4 +1,4 @@
-#include "CLQStatistic.h"
+#include <lqbase/CLQStatistic.h>
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "CLQString.h"
+#include <lqbase/CLQString.h>
 
 #include "CNumericLocale.h"
 

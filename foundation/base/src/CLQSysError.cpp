@@ -1,6 +1,6 @@
-#include "CLQSysError.h"
+#include <lqbase/CLQSysError.h>
 
-#include <mfc/MessageBox.h>
+#include <mfcwnd/MessageBox.h>
 #include <win32/LastError.h>
 #include <win32/SystemInfo.h>
 

@@ -1,4 +1,4 @@
-#include "CLQSystemFolder.h"
+#include <lqbase/CLQSystemFolder.h>
 
 #include <win32/FileSystem.h>
 #include <win32/LastError.h>

@@ -1,4 +1,4 @@
-#include "CLQTime.h"
+#include <lqbase/CLQTime.h>
 
 namespace {
 constexpr std::int64_t kHour = 3'600'000'000;

@@ -1,4 +1,4 @@
-#include "CLQWinVer.h"
+#include <lqbase/CLQWinVer.h>
 
 #include <cctype>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "CLQWindowPos.h"
+#include <lqbase/CLQWindowPos.h>
 
 #include "WindowPlacementAccess.h"
 

@@ -1,6 +1,6 @@
-#include "CLQWorkerThread.h"
+#include <lqbase/CLQWorkerThread.h>
 
-#include <mfc/MessageBox.h>
+#include <mfcwnd/MessageBox.h>
 #include <win32/Handle.h>
 #include <win32/Thread.h>
 

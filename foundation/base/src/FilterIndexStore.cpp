@@ -1,6 +1,6 @@
 #include "FilterIndexStore.h"
 
-#include "CLQRegistry.h"
+#include <lqbase/CLQRegistry.h>
 
 bool ReadFilterIndex(const char* key, const char* valueName, DWORD& index)
 {

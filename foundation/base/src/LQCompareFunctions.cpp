@@ -1,4 +1,4 @@
-#include "LQCompareFunctions.h"
+#include <lqbase/LQCompareFunctions.h>
 
 #include <win32/Types.h>
 

@@ -1,4 +1,4 @@
-#include "LQTextFunctions.h"
+#include <lqbase/LQTextFunctions.h>
 
 #include <algorithm>
 #include <cstring>

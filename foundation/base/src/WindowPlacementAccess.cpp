@@ -1,6 +1,6 @@
 #include "WindowPlacementAccess.h"
 
-#include <mfc/CWnd.h>
+#include <mfcwnd/CWnd.h>
 
 namespace lqbase {
 

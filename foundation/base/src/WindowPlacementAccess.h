@@ -2,7 +2,7 @@
 // How window positions reach a window: Get/SetWindowPlacement of the message layer on the CWnd's handle
 // (which fail once the window is destroyed). Kept replaceable so a caller can stand in for the window.
 
-#include "lqbase_export.h"
+#include <lqbase/lqbase_export.h>
 
 #include <win32/WindowPlacement.h>
 

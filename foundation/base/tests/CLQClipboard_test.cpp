@@ -1,6 +1,6 @@
-#include "CLQClipboard.h"
+#include <lqbase/CLQClipboard.h>
 
-#include "CLQDIBHelper.h"
+#include <lqbase/CLQDIBHelper.h>
 
 #include <win32/Clipboard.h>
 

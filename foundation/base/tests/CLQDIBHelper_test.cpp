@@ -1,4 +1,4 @@
-#include "CLQDIBHelper.h"
+#include <lqbase/CLQDIBHelper.h>
 
 #include <gdi/DeviceContext.h>
 

@@ -1,11 +1,11 @@
-#include "CLQFileDialog.h"
+#include <lqbase/CLQFileDialog.h>
 
-#include "CLQRegistry.h"
+#include <lqbase/CLQRegistry.h>
 #include "RegistryFixture.h"
 #include "TestApp.h"
 
 #include <mfc/Exceptions.h>
-#include <mfc/MessageBox.h>
+#include <mfcwnd/MessageBox.h>
 
 #include <QFileDialog>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "CLQFileOperation.h"
+#include <lqbase/CLQFileOperation.h>
 
 #include <QDir>
 #include <QTemporaryDir>

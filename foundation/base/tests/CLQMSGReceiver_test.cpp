@@ -1,5 +1,5 @@
-#include "CLQErrorReceiver.h"
-#include "CLQMSGReceiver.h"
+#include <lqbase/CLQErrorReceiver.h>
+#include <lqbase/CLQMSGReceiver.h>
 
 #include "TestApp.h"
 

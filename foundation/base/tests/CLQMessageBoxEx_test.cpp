@@ -1,10 +1,10 @@
-#include "CLQMessageBoxEx.h"
-#include "CLQSysError.h"
+#include <lqbase/CLQMessageBoxEx.h>
+#include <lqbase/CLQSysError.h>
 
 #include "TestApp.h"
 
-#include <mfc/MessageBox.h>
-#include <mfc/WindowHandle.h>
+#include <mfcwnd/MessageBox.h>
+#include <mfcwnd/WindowHandle.h>
 #include <win32/LastError.h>
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "CLQMessageOnlyWnd.h"
+#include <lqbase/CLQMessageOnlyWnd.h>
 
 #include "TestApp.h"
 

@@ -1,5 +1,5 @@
-#include "CLQMonitor.h"
-#include "CLQMultiMonitor.h"
+#include <lqbase/CLQMonitor.h>
+#include <lqbase/CLQMultiMonitor.h>
 
 #include "TestApp.h"
 

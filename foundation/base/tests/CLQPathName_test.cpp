@@ -1,4 +1,4 @@
-#include "CLQPathName.h"
+#include <lqbase/CLQPathName.h>
 
 #include <gtest/gtest.h>
 

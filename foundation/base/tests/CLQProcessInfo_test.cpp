@@ -1,4 +1,4 @@
-#include "CLQProcessInfo.h"
+#include <lqbase/CLQProcessInfo.h>
 
 #include <gtest/gtest.h>
 

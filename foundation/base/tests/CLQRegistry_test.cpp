@@ -1,4 +1,4 @@
-#include "CLQRegistry.h"
+#include <lqbase/CLQRegistry.h>
 
 #include "RegistryFixture.h"
 

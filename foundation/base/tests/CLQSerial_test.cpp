@@ -1,6 +1,6 @@
-#include "CLQSerial.h"
-#include "CLQSerialDevice.h"
-#include "CLQSerialWnd.h"
+#include <lqbase/CLQSerial.h>
+#include <lqbase/CLQSerialDevice.h>
+#include <lqbase/CLQSerialWnd.h>
 #include "TestApp.h"
 
 #include <win32/LastError.h>

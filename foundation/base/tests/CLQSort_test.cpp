@@ -1,4 +1,4 @@
-#include "CLQSort.h"
+#include <lqbase/CLQSort.h>
 
 #include <mfc/Exceptions.h>
 

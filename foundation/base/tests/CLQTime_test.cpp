@@ -1,4 +1,4 @@
-#include "CLQTime.h"
+#include <lqbase/CLQTime.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "CLQSystemFolder.h"
-#include "CLQWinVer.h"
+#include <lqbase/CLQSystemFolder.h>
+#include <lqbase/CLQWinVer.h>
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
-#include "CLQWindowPos.h"
+#include <lqbase/CLQWindowPos.h>
 
 #include "RegistryFixture.h"
 #include "TestApp.h"
 
-#include <mfc/CWnd.h>
+#include <mfcwnd/CWnd.h>
 
 #include <gtest/gtest.h>
 

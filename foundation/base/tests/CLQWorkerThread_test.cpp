@@ -1,8 +1,8 @@
-#include "CLQWorkerThread.h"
+#include <lqbase/CLQWorkerThread.h>
 
 #include "TestApp.h"
 
-#include <mfc/MessageBox.h>
+#include <mfcwnd/MessageBox.h>
 #include <win32/Message.h>
 #include <win32/Thread.h>
 

@@ -1,9 +1,9 @@
 // Text and text-list packets through every transport: a file opened by path, a memory stream, a Win32
 // handle and a transfer callback must produce and accept the same bytes.
 
-#include "CLQFile.h"
-#include "CLQHandleFile.h"
-#include "CLQProcFile.h"
+#include <lqbase/CLQFile.h>
+#include <lqbase/CLQHandleFile.h>
+#include <lqbase/CLQProcFile.h>
 
 #include <win32/File.h>
 

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the archive reader over the callback and FILE* transports, then reads
 // every value back as the kinds callers ask for and writes the tree again.
 
-#include "CLQArchiveManager.h"
+#include <lqdata/CLQArchiveManager.h>
 
 #include <cstdint>
 #include <cstdio>

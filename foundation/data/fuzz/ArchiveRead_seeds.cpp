@@ -1,6 +1,6 @@
 // Writes a few archives of the kinds the system stores into the folder given, as a seed corpus.
 
-#include "CLQArchiveManager.h"
+#include <lqdata/CLQArchiveManager.h>
 
 #include <cstdio>
 #include <string>

@@ -1,4 +1,4 @@
-#include "CLQArchiveAttribute.h"
+#include <lqdata/CLQArchiveAttribute.h>
 
 #include "LQStream.h"
 

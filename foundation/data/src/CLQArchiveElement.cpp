@@ -1,6 +1,6 @@
-#include "CLQArchiveElement.h"
+#include <lqdata/CLQArchiveElement.h>
 
-#include "CLQArchiveManager.h"
+#include <lqdata/CLQArchiveManager.h>
 #include "LQStream.h"
 
 #include <mfc/Exceptions.h>

@@ -1,4 +1,4 @@
-#include "CLQArchiveManager.h"
+#include <lqdata/CLQArchiveManager.h>
 
 #include "LQStream.h"
 

@@ -1,9 +1,9 @@
-#include "CLQUIntArray.h"
-#include "CLQIntArray.h"
-#include "CLQFloatArray.h"
-#include "CLQDoubleArray.h"
-#include "CLQStringArray.h"
-#include "CLQCOLORREFArray.h"
+#include <lqdata/CLQUIntArray.h>
+#include <lqdata/CLQIntArray.h>
+#include <lqdata/CLQFloatArray.h>
+#include <lqdata/CLQDoubleArray.h>
+#include <lqdata/CLQStringArray.h>
+#include <lqdata/CLQCOLORREFArray.h>
 
 // Out-of-line destructors give each array class its virtual table in this library.
 CLQUIntArray::~CLQUIntArray() = default;

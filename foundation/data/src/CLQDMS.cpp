@@ -1,4 +1,4 @@
-#include "CLQDMS.h"
+#include <lqdata/CLQDMS.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "CLQDMSArray.h"
+#include <lqdata/CLQDMSArray.h>
 
 CLQDMSArray::~CLQDMSArray() = default;
 

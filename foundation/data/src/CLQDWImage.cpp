@@ -1,6 +1,6 @@
-#include "CLQDWImage.h"
+#include <lqdata/CLQDWImage.h>
 
-#include "CLQGImage.h"
+#include <lqdata/CLQGImage.h>
 #include "LQTypedImage.h"
 
 #include <mfc/CRect.h>

@@ -1,4 +1,4 @@
-#include "CLQDataCell.h"
+#include <lqdata/CLQDataCell.h>
 
 #include "LQBytes.h"
 #include "LQStream.h"

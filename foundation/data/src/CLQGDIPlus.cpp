@@ -1,4 +1,4 @@
-#include "CLQGDIPlus.h"
+#include <lqdata/CLQGDIPlus.h>
 
 #include <gdi/GdiplusStartup.h>
 

@@ -1,4 +1,4 @@
-#include "CLQGImage.h"
+#include <lqdata/CLQGImage.h>
 
 #include "LQTypedImage.h"
 

@@ -1,4 +1,4 @@
-#include "CLQGUID.h"
+#include <lqdata/CLQGUID.h>
 
 #include <string>
 

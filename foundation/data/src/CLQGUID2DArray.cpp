@@ -1,4 +1,4 @@
-#include "CLQGUID2DArray.h"
+#include <lqdata/CLQGUID2DArray.h>
 
 CLQGUID2DArray::~CLQGUID2DArray() = default;
 

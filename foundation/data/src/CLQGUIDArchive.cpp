@@ -1,9 +1,9 @@
 // Archive storage of identifier lists and tables.
-#include "CLQGUID2DArray.h"
-#include "CLQGUIDArray.h"
+#include <lqdata/CLQGUID2DArray.h>
+#include <lqdata/CLQGUIDArray.h>
 
-#include "CLQArchiveElement.h"
-#include "CLQDataCell.h"
+#include <lqdata/CLQArchiveElement.h>
+#include <lqdata/CLQDataCell.h>
 
 namespace {
 constexpr int kGuidTag = 101;

@@ -1,4 +1,4 @@
-#include "CLQGUIDArray.h"
+#include <lqdata/CLQGUIDArray.h>
 
 CLQGUIDArray::~CLQGUIDArray() = default;
 

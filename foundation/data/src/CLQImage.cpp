@@ -1,4 +1,4 @@
-#include "CLQImage.h"
+#include <lqdata/CLQImage.h>
 
 #include <cstdlib>
 #include <cstring>

@@ -1,15 +1,15 @@
 // Archive form of images and palettes. Sizes from the archive are checked against the bytes the record
 // holds before anything is allocated, so a damaged record fails cleanly.
 
-#include "CLQArchiveAttribute.h"
-#include "CLQArchiveElement.h"
-#include "CLQDataCell.h"
-#include "CLQImage.h"
-#include "CLQImageBase.h"
-#include "CLQPalette.h"
-#include "LQDataType.h"
+#include <lqdata/CLQArchiveAttribute.h>
+#include <lqdata/CLQArchiveElement.h>
+#include <lqdata/CLQDataCell.h>
+#include <lqdata/CLQImage.h>
+#include <lqdata/CLQImageBase.h>
+#include <lqdata/CLQPalette.h>
+#include <lqdata/LQDataType.h>
 
-#include <CLQString.h>
+#include <lqbase/CLQString.h>
 
 #include <climits>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "CLQImageArray.h"
+#include <lqdata/CLQImageArray.h>
 
-#include "CLQImage.h"
+#include <lqdata/CLQImage.h>
 
 void CLQImageArray::DeleteAll()
 {

@@ -1,4 +1,4 @@
-#include "CLQImageBase.h"
+#include <lqdata/CLQImageBase.h>
 
 #include <gdi/GdiplusRegion.h>
 #include <mfc/CRect.h>

@@ -1,4 +1,4 @@
-#include "CLQImageCodecInfo.h"
+#include <lqdata/CLQImageCodecInfo.h>
 
 void CLQImageCodecInfo::Initialize()
 {

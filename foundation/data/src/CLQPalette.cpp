@@ -1,4 +1,4 @@
-#include "CLQPalette.h"
+#include <lqdata/CLQPalette.h>
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "CLQWImage.h"
+#include <lqdata/CLQWImage.h>
 
 #include "LQTypedImage.h"
 

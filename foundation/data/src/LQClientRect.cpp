@@ -1,8 +1,8 @@
-#include "LQClientRect.h"
+#include <lqdata/LQClientRect.h>
 
 #include "LQWindowSystemRect.h"
 
-#include <mfc/CWnd.h>
+#include <mfcwnd/CWnd.h>
 
 LQClientRect::LQClientRect(HWND hwnd) { LQReadWindowSystemRect(*this, hwnd, &::GetClientRect); }
 

@@ -1,8 +1,8 @@
-#include "LQClientRectF.h"
+#include <lqdata/LQClientRectF.h>
 
 #include "LQWindowSystemRect.h"
 
-#include <mfc/CWnd.h>
+#include <mfcwnd/CWnd.h>
 
 LQClientRectF::LQClientRectF(HWND hwnd) { LQReadWindowSystemRect(*this, hwnd, &::GetClientRect); }
 

@@ -1,7 +1,7 @@
-#include "LQColorModel.h"
+#include <lqdata/LQColorModel.h>
 
-#include "CLQIntArray.h"
-#include "CLQStringArray.h"
+#include <lqdata/CLQIntArray.h>
+#include <lqdata/CLQStringArray.h>
 
 namespace {
 

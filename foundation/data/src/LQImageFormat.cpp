@@ -1,4 +1,4 @@
-#include "LQImageFormat.h"
+#include <lqdata/LQImageFormat.h>
 
 #include <climits>
 #include <cstdint>

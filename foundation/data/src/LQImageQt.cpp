@@ -1,6 +1,6 @@
-#include "LQImageQt.h"
+#include <lqdata/LQImageQt.h>
 
-#include "CLQImage.h"
+#include <lqdata/CLQImage.h>
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "LQRectFunctions.h"
+#include <lqdata/LQRectFunctions.h>
 
-#include "LQNumeric.h"
+#include <lqdata/LQNumeric.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "LQRgnMask.h"
+#include <lqdata/LQRgnMask.h>
 
-#include "CLQGImage.h"
+#include <lqdata/CLQGImage.h>
 
 #include <gdi/CRgn.h>
 #include <gdi/GdiplusRegion.h>

@@ -4,7 +4,7 @@
 // read from the file never allocates more than the bytes that remain (or, where the transport cannot
 // tell, more than what has actually arrived), and once the input ends every further read fails.
 
-#include <CLQProcFile.h>
+#include <lqbase/CLQProcFile.h>
 
 #include <mfc/CString.h>
 #include <win32/Types.h>

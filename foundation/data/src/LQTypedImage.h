@@ -1,7 +1,7 @@
 #pragma once
 // Shared pixel loops of the typed gray images.
 
-#include "CLQImageBase.h"
+#include <lqdata/CLQImageBase.h>
 
 #include <cstring>
 

@@ -1,25 +1,25 @@
-#include "LQValueArray.h"
-#include "PointArray.h"
-#include "PointFArray.h"
-#include "LQPointArray.h"
-#include "LQPointFArray.h"
-#include "LQPointDArray.h"
-#include "LQPoint3Array.h"
-#include "LQPoint3FArray.h"
-#include "LQPoint3DArray.h"
-#include "SizeArray.h"
-#include "SizeFArray.h"
-#include "LQSizeArray.h"
-#include "LQSizeFArray.h"
-#include "LQSizeDArray.h"
-#include "LQSize3Array.h"
-#include "LQSize3FArray.h"
-#include "LQSize3DArray.h"
-#include "RectArray.h"
-#include "RectFArray.h"
-#include "LQRectArray.h"
-#include "LQRectFArray.h"
-#include "LQRectDArray.h"
+#include <lqdata/LQValueArray.h>
+#include <lqdata/PointArray.h>
+#include <lqdata/PointFArray.h>
+#include <lqdata/LQPointArray.h>
+#include <lqdata/LQPointFArray.h>
+#include <lqdata/LQPointDArray.h>
+#include <lqdata/LQPoint3Array.h>
+#include <lqdata/LQPoint3FArray.h>
+#include <lqdata/LQPoint3DArray.h>
+#include <lqdata/SizeArray.h>
+#include <lqdata/SizeFArray.h>
+#include <lqdata/LQSizeArray.h>
+#include <lqdata/LQSizeFArray.h>
+#include <lqdata/LQSizeDArray.h>
+#include <lqdata/LQSize3Array.h>
+#include <lqdata/LQSize3FArray.h>
+#include <lqdata/LQSize3DArray.h>
+#include <lqdata/RectArray.h>
+#include <lqdata/RectFArray.h>
+#include <lqdata/LQRectArray.h>
+#include <lqdata/LQRectFArray.h>
+#include <lqdata/LQRectDArray.h>
 
 // Out-of-line destructors give each array class its virtual table in this library.
 PointArray::~PointArray() = default;

@@ -1,3 +1,3 @@
-#include "LQValueTypes.h"
+#include <lqdata/LQValueTypes.h>
 
 // The value family is header-only; this unit checks that its header stands alone.

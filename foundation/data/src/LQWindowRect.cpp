@@ -1,8 +1,8 @@
-#include "LQWindowRect.h"
+#include <lqdata/LQWindowRect.h>
 
 #include "LQWindowSystemRect.h"
 
-#include <mfc/CWnd.h>
+#include <mfcwnd/CWnd.h>
 
 LQWindowRect::LQWindowRect(HWND hwnd) { LQReadWindowSystemRect(*this, hwnd, &::GetWindowRect); }
 

@@ -1,8 +1,8 @@
-#include "LQWindowRectF.h"
+#include <lqdata/LQWindowRectF.h>
 
 #include "LQWindowSystemRect.h"
 
-#include <mfc/CWnd.h>
+#include <mfcwnd/CWnd.h>
 
 LQWindowRectF::LQWindowRectF(HWND hwnd) { LQReadWindowSystemRect(*this, hwnd, &::GetWindowRect); }
 

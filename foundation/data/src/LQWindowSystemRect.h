@@ -2,7 +2,7 @@
 // Fills a rectangle from what the window system reports for a window, raw (not normalised); leaves it
 // all zero when the handle names no window or the query fails.
 
-#include "LQNumeric.h"
+#include <lqdata/LQNumeric.h>
 
 #include <win32/Message.h>
 

@@ -1,8 +1,8 @@
-#include "CLQArchiveManager.h"
+#include <lqdata/CLQArchiveManager.h>
 
 #include "LQTestStreams.h"
 
-#include <CLQHandleFile.h>
+#include <lqbase/CLQHandleFile.h>
 
 #include <mfc/Exceptions.h>
 

@@ -1,9 +1,9 @@
-#include "CLQCOLORREFArray.h"
-#include "CLQDoubleArray.h"
-#include "CLQFloatArray.h"
-#include "CLQIntArray.h"
-#include "CLQStringArray.h"
-#include "CLQUIntArray.h"
+#include <lqdata/CLQCOLORREFArray.h>
+#include <lqdata/CLQDoubleArray.h>
+#include <lqdata/CLQFloatArray.h>
+#include <lqdata/CLQIntArray.h>
+#include <lqdata/CLQStringArray.h>
+#include <lqdata/CLQUIntArray.h>
 
 #include <gtest/gtest.h>
 

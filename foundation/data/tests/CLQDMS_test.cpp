@@ -1,5 +1,5 @@
-#include "CLQDMS.h"
-#include "CLQDMSArray.h"
+#include <lqdata/CLQDMS.h>
+#include <lqdata/CLQDMSArray.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "CLQArchiveManager.h"
-#include "CLQDataCell.h"
-#include "CLQGDIPlus.h"
+#include <lqdata/CLQArchiveManager.h>
+#include <lqdata/CLQDataCell.h>
+#include <lqdata/CLQGDIPlus.h>
 
 #include "LQTestStreams.h"
 

@@ -1,8 +1,8 @@
-#include "CLQDWImage.h"
-#include "CLQGImage.h"
-#include "CLQImageArray.h"
-#include "CLQWImage.h"
-#include "LQRgnMask.h"
+#include <lqdata/CLQDWImage.h>
+#include <lqdata/CLQGImage.h>
+#include <lqdata/CLQImageArray.h>
+#include <lqdata/CLQWImage.h>
+#include <lqdata/LQRgnMask.h>
 
 #include <gdi/CRgn.h>
 #include <gdi/GdiplusRegion.h>

@@ -1,7 +1,7 @@
-#include "CLQArchiveElement.h"
-#include "CLQDataCell.h"
-#include "CLQGUID2DArray.h"
-#include "CLQGUIDArray.h"
+#include <lqdata/CLQArchiveElement.h>
+#include <lqdata/CLQDataCell.h>
+#include <lqdata/CLQGUID2DArray.h>
+#include <lqdata/CLQGUIDArray.h>
 
 #include <gtest/gtest.h>
 

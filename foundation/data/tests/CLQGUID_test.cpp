@@ -1,6 +1,6 @@
-#include "CLQGUID.h"
-#include "CLQGUID2DArray.h"
-#include "CLQGUIDArray.h"
+#include <lqdata/CLQGUID.h>
+#include <lqdata/CLQGUID2DArray.h>
+#include <lqdata/CLQGUIDArray.h>
 
 #include <gtest/gtest.h>
 

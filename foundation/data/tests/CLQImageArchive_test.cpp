@@ -1,8 +1,8 @@
-#include "CLQArchiveAttribute.h"
-#include "CLQArchiveElement.h"
-#include "CLQArchiveManager.h"
-#include "CLQDataCell.h"
-#include "CLQImage.h"
+#include <lqdata/CLQArchiveAttribute.h>
+#include <lqdata/CLQArchiveElement.h>
+#include <lqdata/CLQArchiveManager.h>
+#include <lqdata/CLQDataCell.h>
+#include <lqdata/CLQImage.h>
 
 #include <gtest/gtest.h>
 

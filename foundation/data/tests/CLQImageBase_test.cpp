@@ -1,5 +1,5 @@
-#include "CLQImageBase.h"
-#include "LQImageFormat.h"
+#include <lqdata/CLQImageBase.h>
+#include <lqdata/LQImageFormat.h>
 
 #include <gdi/GdiplusRegion.h>
 

@@ -1,6 +1,6 @@
-#include "CLQImage.h"
-#include "CLQIntArray.h"
-#include "CLQStringArray.h"
+#include <lqdata/CLQImage.h>
+#include <lqdata/CLQIntArray.h>
+#include <lqdata/CLQStringArray.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "CLQImage.h"
-#include "LQImageQt.h"
+#include <lqdata/CLQImage.h>
+#include <lqdata/LQImageQt.h>
 
 #include <QPainter>
 

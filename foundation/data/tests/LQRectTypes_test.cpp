@@ -1,7 +1,7 @@
-#include "LQRect.h"
-#include "LQRectD.h"
-#include "LQRectF.h"
-#include "LQRectFunctions.h"
+#include <lqdata/LQRect.h>
+#include <lqdata/LQRectD.h>
+#include <lqdata/LQRectF.h>
+#include <lqdata/LQRectFunctions.h>
 
 #include <gtest/gtest.h>
 

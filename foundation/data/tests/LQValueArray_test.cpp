@@ -1,14 +1,14 @@
-#include "LQPoint3DArray.h"
-#include "LQPoint3FArray.h"
-#include "LQPointArray.h"
-#include "LQPointFArray.h"
-#include "LQRectArray.h"
-#include "LQRectFArray.h"
-#include "LQSizeDArray.h"
-#include "LQSizeFArray.h"
-#include "PointArray.h"
-#include "PointFArray.h"
-#include "RectArray.h"
+#include <lqdata/LQPoint3DArray.h>
+#include <lqdata/LQPoint3FArray.h>
+#include <lqdata/LQPointArray.h>
+#include <lqdata/LQPointFArray.h>
+#include <lqdata/LQRectArray.h>
+#include <lqdata/LQRectFArray.h>
+#include <lqdata/LQSizeDArray.h>
+#include <lqdata/LQSizeFArray.h>
+#include <lqdata/PointArray.h>
+#include <lqdata/PointFArray.h>
+#include <lqdata/RectArray.h>
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "LQPoint.h"
-#include "LQPoint3.h"
-#include "LQPoint3D.h"
-#include "LQPointD.h"
-#include "LQPointF.h"
-#include "LQSize.h"
-#include "LQSize3.h"
-#include "LQSizeD.h"
-#include "LQSizeF.h"
+#include <lqdata/LQPoint.h>
+#include <lqdata/LQPoint3.h>
+#include <lqdata/LQPoint3D.h>
+#include <lqdata/LQPointD.h>
+#include <lqdata/LQPointF.h>
+#include <lqdata/LQSize.h>
+#include <lqdata/LQSize3.h>
+#include <lqdata/LQSizeD.h>
+#include <lqdata/LQSizeF.h>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "LQClientRect.h"
-#include "LQClientRectF.h"
-#include "LQWindowRect.h"
-#include "LQWindowRectF.h"
+#include <lqdata/LQClientRect.h>
+#include <lqdata/LQClientRectF.h>
+#include <lqdata/LQWindowRect.h>
+#include <lqdata/LQWindowRectF.h>
 
-#include <mfc/CWnd.h>
+#include <mfcwnd/CWnd.h>
 #include <win32/Message.h>
 
 #include <QApplication>

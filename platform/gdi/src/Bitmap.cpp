@@ -1,4 +1,4 @@
-#include "gdi/Bitmap.h"
+#include <gdi/Bitmap.h>
 
 #include "GdiInternal.h"
 

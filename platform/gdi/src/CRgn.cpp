@@ -1,4 +1,4 @@
-#include "gdi/CRgn.h"
+#include <gdi/CRgn.h>
 
 #include <QPolygon>
 

@@ -1,4 +1,4 @@
-#include "gdi/DeviceContext.h"
+#include <gdi/DeviceContext.h>
 
 #include "GdiInternal.h"
 

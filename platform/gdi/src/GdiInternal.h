@@ -1,8 +1,8 @@
 #pragma once
 // Objects behind bitmap and DC handles, shared by the sources of this layer.
 
-#include "gdi/Bitmap.h"
-#include "gdi/DeviceContext.h"
+#include <gdi/Bitmap.h>
+#include <gdi/DeviceContext.h>
 
 #include <map>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "gdi/GdiObject.h"
+#include <gdi/GdiObject.h>
 
 #include <win32/LastError.h>
 

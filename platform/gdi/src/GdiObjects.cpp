@@ -1,4 +1,4 @@
-#include "gdi/GdiObjects.h"
+#include <gdi/GdiObjects.h>
 
 #include <cstring>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "gdi/GdiplusRegion.h"
+#include <gdi/GdiplusRegion.h>
 
 #include <QPolygon>
 #include <QRegion>

@@ -1,4 +1,4 @@
-#include "gdi/GdiplusStartup.h"
+#include <gdi/GdiplusStartup.h>
 
 #include <mutex>
 #include <set>

@@ -1,3 +1,3 @@
-#include "gdi/GdiplusTypes.h"
+#include <gdi/GdiplusTypes.h>
 
 // The geometry structures are header-only; this unit checks that the header stands alone.

@@ -1,5 +1,5 @@
-#include "gdi/CRgn.h"
-#include "gdi/GdiplusRegion.h"
+#include <gdi/CRgn.h>
+#include <gdi/GdiplusRegion.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mfc/CCriticalSection.h"
+#include <mfc/CCriticalSection.h>
 
 CCriticalSection::~CCriticalSection() = default;
 

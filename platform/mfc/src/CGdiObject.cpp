@@ -1,4 +1,4 @@
-#include "mfc/CGdiObject.h"
+#include <mfc/CGdiObject.h>
 
 CGdiObject::~CGdiObject() { DeleteObject(); }
 

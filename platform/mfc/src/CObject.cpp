@@ -1,4 +1,4 @@
-#include "mfc/CObject.h"
+#include <mfc/CObject.h>
 
 #include <cstring>
 #include <map>

@@ -1,6 +1,6 @@
-#include "mfc/CString.h"
+#include <mfc/CString.h>
 
-#include "mfc/Exceptions.h"
+#include <mfc/Exceptions.h>
 
 #include <algorithm>
 #include <cctype>

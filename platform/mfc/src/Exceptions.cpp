@@ -1,4 +1,4 @@
-#include "mfc/Exceptions.h"
+#include <mfc/Exceptions.h>
 
 void AfxThrowInvalidArgException() { throw CInvalidArgException(); }
 void AfxThrowMemoryException() { throw CMemoryException(); }

@@ -1,6 +1,6 @@
-#include "win32/Clipboard.h"
+#include <win32/Clipboard.h>
 
-#include "win32/LastError.h"
+#include <win32/LastError.h>
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "win32/File.h"
+#include <win32/File.h>
 
-#include "win32/LastError.h"
+#include <win32/LastError.h>
 
 #include <cerrno>
 #include <fcntl.h>

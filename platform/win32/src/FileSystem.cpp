@@ -1,6 +1,6 @@
-#include "win32/FileSystem.h"
+#include <win32/FileSystem.h>
 
-#include "win32/LastError.h"
+#include <win32/LastError.h>
 
 #include <QDir>
 

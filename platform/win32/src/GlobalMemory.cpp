@@ -1,6 +1,6 @@
-#include "win32/GlobalMemory.h"
+#include <win32/GlobalMemory.h>
 
-#include "win32/LastError.h"
+#include <win32/LastError.h>
 
 #include <mutex>
 #include <new>

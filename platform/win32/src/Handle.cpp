@@ -1,4 +1,4 @@
-#include "win32/Handle.h"
+#include <win32/Handle.h>
 
 #include <mutex>
 #include <unordered_map>

@@ -1,7 +1,7 @@
-#include "win32/Message.h"
+#include <win32/Message.h>
 
-#include "win32/LastError.h"
-#include "win32/Thread.h"
+#include <win32/LastError.h>
+#include <win32/Thread.h>
 
 #include <QAbstractEventDispatcher>
 #include <QMetaObject>

@@ -1,6 +1,6 @@
-#include "win32/ModuleName.h"
+#include <win32/ModuleName.h>
 
-#include "win32/LastError.h"
+#include <win32/LastError.h>
 
 #include <dlfcn.h>
 #include <link.h>

@@ -1,7 +1,7 @@
-#include "win32/Monitor.h"
+#include <win32/Monitor.h>
 
-#include "win32/LastError.h"
-#include "win32/Message.h"
+#include <win32/LastError.h>
+#include <win32/Message.h>
 
 #include <QGuiApplication>
 #include <QScreen>

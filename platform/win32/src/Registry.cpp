@@ -1,6 +1,6 @@
-#include "win32/Registry.h"
+#include <win32/Registry.h>
 
-#include "win32/LastError.h"
+#include <win32/LastError.h>
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "win32/Serial.h"
+#include <win32/Serial.h>
 
-#include "win32/Handle.h"
-#include "win32/LastError.h"
-#include "win32/Thread.h"
+#include <win32/Handle.h>
+#include <win32/LastError.h>
+#include <win32/Thread.h>
 
 #include <algorithm>
 #include <cerrno>

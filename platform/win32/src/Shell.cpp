@@ -1,6 +1,6 @@
-#include "win32/Shell.h"
+#include <win32/Shell.h>
 
-#include "win32/LastError.h"
+#include <win32/LastError.h>
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "win32/SystemInfo.h"
+#include <win32/SystemInfo.h>
 
-#include "win32/LastError.h"
+#include <win32/LastError.h>
 
 #include <QLocale>
 

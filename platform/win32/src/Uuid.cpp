@@ -1,4 +1,4 @@
-#include "win32/Uuid.h"
+#include <win32/Uuid.h>
 
 #include <sys/random.h>
 

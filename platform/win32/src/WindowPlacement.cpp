@@ -1,4 +1,4 @@
-#include "win32/WindowPlacement.h"
+#include <win32/WindowPlacement.h>
 
 #include <initializer_list>
 

@@ -1,5 +1,5 @@
-#include "win32/LastError.h"
-#include "win32/Registry.h"
+#include <win32/LastError.h>
+#include <win32/Registry.h>
 
 #include <gtest/gtest.h>
 

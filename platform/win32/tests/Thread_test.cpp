@@ -1,6 +1,6 @@
-#include "win32/Handle.h"
-#include "win32/LastError.h"
-#include "win32/Thread.h"
+#include <win32/Handle.h>
+#include <win32/LastError.h>
+#include <win32/Thread.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "win32/Version.h"
+#include <win32/Version.h>
 
-#include "win32/LastError.h"
+#include <win32/LastError.h>
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 // Pointer and handle fields of the stored structs are 4-byte fields, as in files; they cannot hold an
 // address here and are 0 in what GetObjectA returns. GetDIBSectionBits gives a section's pixels.
 
-#include "gdilayer_export.h"
+#include <gdi/gdilayer_export.h>
 
-#include "gdi/GdiObject.h"
+#include <gdi/GdiObject.h>
 
 #include <win32/Types.h>
 

@@ -2,7 +2,7 @@
 // The GDI region object: integer pixel rectangles (right and bottom exclusive) combined with the
 // CombineRgn modes. Backed by QRegion.
 
-#include "gdilayer_export.h"
+#include <gdi/gdilayer_export.h>
 
 #include <win32/Types.h>
 

@@ -2,9 +2,9 @@
 // Device contexts: the screen DC (no pixels on this platform; it gives formats) and memory DCs that
 // bitmaps are selected into for block transfers.
 
-#include "gdilayer_export.h"
+#include <gdi/gdilayer_export.h>
 
-#include "gdi/GdiObject.h"
+#include <gdi/GdiObject.h>
 
 #include <win32/Types.h>
 

@@ -3,7 +3,7 @@
 // object (bitmap, device context, and later pens, brushes, fonts) derives from GdiObject and registers
 // itself with GdiAddObject; DeleteObject and GetObjectA then work on every kind.
 
-#include "gdilayer_export.h"
+#include <gdi/gdilayer_export.h>
 
 #include <win32/Types.h>
 

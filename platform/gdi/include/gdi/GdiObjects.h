@@ -3,8 +3,8 @@
 // Nothing is drawn through them here; drawing code turns the description into a QPen/QBrush/QFont.
 // They live in the GDI object table, so DeleteObject, GetObjectA and GetObjectType serve them.
 
-#include "gdi/GdiObject.h"
-#include "gdilayer_export.h"
+#include <gdi/GdiObject.h>
+#include <gdi/gdilayer_export.h>
 
 #include <win32/Types.h>
 

@@ -3,7 +3,7 @@
 // the set operations. A default region is infinite, as in GDI+. Outlines are kept as a QPainterPath; the
 // scan rectangles cover the pixels the region fills (rectangles with integer corners map exactly).
 
-#include "gdilayer_export.h"
+#include <gdi/gdilayer_export.h>
 
 #include <win32/Types.h>
 

@@ -2,7 +2,7 @@
 // GDI+ start-up and shutdown. Drawing goes through Qt, so there is nothing to start: the calls keep a
 // count of open tokens so that unbalanced use can be seen.
 
-#include "gdilayer_export.h"
+#include <gdi/gdilayer_export.h>
 
 #include <win32/Types.h>
 

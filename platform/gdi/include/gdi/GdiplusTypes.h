@@ -2,7 +2,7 @@
 // The GDI+ geometry value structures: INT and REAL points, sizes and rectangles with the GDI+ layouts
 // (X, Y, then Width, Height), so element buffers can be handed over without conversion.
 
-#include "gdilayer_export.h"
+#include <gdi/gdilayer_export.h>
 
 #include <win32/Types.h>
 

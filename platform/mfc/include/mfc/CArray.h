@@ -2,9 +2,9 @@
 // The framework's dynamic array. Indexed access outside 0..count-1 throws CInvalidArgException;
 // growth follows the framework: by growBy when set, else by count/8 clamped to 4..1024.
 
-#include "mfc/CObject.h"
-#include "mfc/CString.h"
-#include "mfc/Exceptions.h"
+#include <mfc/CObject.h>
+#include <mfc/CString.h>
+#include <mfc/Exceptions.h>
 
 #include <win32/Types.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mfc/CGdiObject.h"
+#include <mfc/CGdiObject.h>
 
 class MFCLAYER_EXPORT CBrush : public CGdiObject
 {

@@ -2,7 +2,7 @@
 // The framework's critical section: a recursive lock, as on the original platform (the owning thread may
 // enter it again; it must leave it as often).
 
-#include "mfclayer_export.h"
+#include <mfc/mfclayer_export.h>
 
 #include <win32/Types.h>
 

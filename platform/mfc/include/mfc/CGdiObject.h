@@ -1,8 +1,8 @@
 #pragma once
 // Owner of one GDI object handle; the destructor deletes the object it holds.
 
-#include "mfc/CObject.h"
-#include "mfclayer_export.h"
+#include <mfc/CObject.h>
+#include <mfc/mfclayer_export.h>
 
 #include <gdi/GdiObjects.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 // Root of the framework's polymorphic classes.
 
-#include "mfclayer_export.h"
+#include <mfc/mfclayer_export.h>
 
-#include "mfc/CRuntimeClass.h"
+#include <mfc/CRuntimeClass.h>
 
 class MFCLAYER_EXPORT CObject
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The framework's point: a POINT with arithmetic. Point minus point is a size.
 
-#include "mfc/CSize.h"
+#include <mfc/CSize.h>
 
 #include <win32/Types.h>
 

@@ -2,8 +2,8 @@
 // The framework's rectangle: a RECT (right and bottom exclusive) with the window system's rectangle
 // functions as members. Empty means right <= left or bottom <= top.
 
-#include "mfc/CPoint.h"
-#include "mfc/CSize.h"
+#include <mfc/CPoint.h>
+#include <mfc/CSize.h>
 
 #include <win32/Rect.h>
 #include <win32/Types.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Run-time class records: class name, base class and, for dynamically creatable classes, a factory.
 
-#include "mfclayer_export.h"
+#include <mfc/mfclayer_export.h>
 
 #include <win32/Types.h>
 

@@ -2,7 +2,7 @@
 // The framework's narrow string: a byte string (UTF-8 here) that may hold embedded zero bytes.
 // Positions and lengths are byte counts as int, as in the framework.
 
-#include "mfclayer_export.h"
+#include <mfc/mfclayer_export.h>
 
 #include <win32/Types.h>
 

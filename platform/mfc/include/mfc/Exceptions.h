@@ -1,7 +1,7 @@
 #pragma once
 // The framework's exceptions. Thrown by value (the framework throws pointers); catch by reference.
 
-#include "mfclayer_export.h"
+#include <mfc/mfclayer_export.h>
 
 #include <win32/Types.h>
 

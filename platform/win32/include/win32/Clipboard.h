@@ -7,10 +7,10 @@
 // files, CF_DIB as the packed DIB bytes (and, from other programs, any image the clipboard offers),
 // registered formats under a name-derived MIME type.
 
-#include "win32layer_export.h"
+#include <win32/win32layer_export.h>
 
-#include "win32/GlobalMemory.h"
-#include "win32/Types.h"
+#include <win32/GlobalMemory.h>
+#include <win32/Types.h>
 
 constexpr UINT CF_TEXT = 1;
 constexpr UINT CF_BITMAP = 2;

@@ -2,10 +2,10 @@
 // File handles over POSIX file descriptors. Failures set the last error to the Win32 code.
 // Share modes are accepted and not enforced (POSIX has no mandatory sharing).
 
-#include "win32layer_export.h"
+#include <win32/win32layer_export.h>
 
-#include "win32/Handle.h"
-#include "win32/Types.h"
+#include <win32/Handle.h>
+#include <win32/Types.h>
 
 constexpr DWORD FILE_ATTRIBUTE_READONLY = 0x1;
 constexpr DWORD FILE_ATTRIBUTE_HIDDEN = 0x2;

@@ -1,10 +1,10 @@
 #pragma once
 // File attributes, folders and the process's current folder over POSIX.
 
-#include "win32layer_export.h"
+#include <win32/win32layer_export.h>
 
-#include "win32/File.h" // FILE_ATTRIBUTE_* bits
-#include "win32/Types.h"
+#include <win32/File.h> // FILE_ATTRIBUTE_* bits
+#include <win32/Types.h>
 
 constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFFu;
 

@@ -2,9 +2,9 @@
 // Global memory blocks: the unit of data exchanged with the clipboard. Handles are opaque and checked;
 // a handle that was never handed out or was freed is refused rather than dereferenced.
 
-#include "win32layer_export.h"
+#include <win32/win32layer_export.h>
 
-#include "win32/Types.h"
+#include <win32/Types.h>
 
 using HGLOBAL = HANDLE;
 

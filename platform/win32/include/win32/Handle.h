@@ -3,10 +3,10 @@
 // fails with ERROR_INVALID_HANDLE instead of touching freed memory. Files, serial ports, events and threads
 // derive from KernelObject and override the transfers and waits they support.
 
-#include "win32layer_export.h"
+#include <win32/win32layer_export.h>
 
-#include "win32/LastError.h"
-#include "win32/Types.h"
+#include <win32/LastError.h>
+#include <win32/Types.h>
 
 #include <memory>
 

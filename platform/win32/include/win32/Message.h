@@ -4,10 +4,10 @@
 // only ever runs on that thread. Sending from another thread waits until the owner thread's Qt event
 // loop has run the procedure; posting queues the call on that loop.
 
-#include "win32layer_export.h"
+#include <win32/win32layer_export.h>
 
-#include "win32/Types.h"
-#include "win32/WindowPlacement.h"
+#include <win32/Types.h>
+#include <win32/WindowPlacement.h>
 
 class QObject;
 

@@ -1,9 +1,9 @@
 #pragma once
 // File names of the program and of loaded modules.
 
-#include "win32layer_export.h"
+#include <win32/win32layer_export.h>
 
-#include "win32/Types.h"
+#include <win32/Types.h>
 
 // Full file name of a module: null means the program (/proc/self/exe); any other handle is a dlopen
 // handle. Returns the length copied; when the buffer is too small the name is cut, the buffer is

@@ -3,9 +3,9 @@
 // GUI application there are no monitors: queries return 0 or null. Display modes cannot be changed
 // here: ChangeDisplaySettingsExA always reports DISP_CHANGE_FAILED.
 
-#include "win32layer_export.h"
+#include <win32/win32layer_export.h>
 
-#include "win32/Types.h"
+#include <win32/Types.h>
 
 constexpr DWORD MONITOR_DEFAULTTONULL = 0;
 constexpr DWORD MONITOR_DEFAULTTOPRIMARY = 1;

@@ -2,9 +2,9 @@
 // The window system's rectangle functions on RECT (left, top, right, bottom; right and bottom exclusive).
 // A rectangle is empty when right <= left or bottom <= top. Results are nonzero on success.
 
-#include "win32layer_export.h"
+#include <win32/win32layer_export.h>
 
-#include "win32/Types.h"
+#include <win32/Types.h>
 
 WIN32LAYER_EXPORT BOOL SetRect(LPRECT rc, int left, int top, int right, int bottom);
 WIN32LAYER_EXPORT BOOL SetRectEmpty(LPRECT rc);

@@ -6,9 +6,9 @@
 // with what other processes flushed meanwhile and replaces the file atomically. All functions are
 // thread-safe and return ERROR_SUCCESS or a Win32 error code.
 
-#include "win32layer_export.h"
+#include <win32/win32layer_export.h>
 
-#include "win32/Types.h"
+#include <win32/Types.h>
 
 #include <string>
 

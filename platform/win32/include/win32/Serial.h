@@ -12,9 +12,9 @@
 // counters; EV_RXFLAG is not detected. Line settings that termios cannot express (DSR flow, DTR handshake)
 // are kept and read back, but not applied.
 
-#include "win32layer_export.h"
+#include <win32/win32layer_export.h>
 
-#include "win32/Types.h"
+#include <win32/Types.h>
 
 #ifndef GENERIC_READ
 #define GENERIC_READ 0x80000000u

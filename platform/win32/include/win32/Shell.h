@@ -3,10 +3,10 @@
 // No progress or confirmation dialogs exist here: where the shell would ask before replacing a file,
 // the file is left alone and the operation fails (unless FOF_NOCONFIRMATION says to go ahead).
 
-#include "win32layer_export.h"
+#include <win32/win32layer_export.h>
 
-#include "win32/LastError.h"
-#include "win32/Types.h"
+#include <win32/LastError.h>
+#include <win32/Types.h>
 
 using FILEOP_FLAGS = WORD;
 

@@ -1,9 +1,9 @@
 #pragma once
 // Operating-system version, language ids and the text of error codes.
 
-#include "win32layer_export.h"
+#include <win32/win32layer_export.h>
 
-#include "win32/Types.h"
+#include <win32/Types.h>
 
 constexpr DWORD VER_PLATFORM_WIN32s = 0;
 constexpr DWORD VER_PLATFORM_WIN32_WINDOWS = 1;

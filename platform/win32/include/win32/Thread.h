@@ -5,9 +5,9 @@
 // start routine runs (CREATE_SUSPENDED) and at its next ThreadSuspendPoint(); ResumeThread releases it when
 // the count reaches 0.
 
-#include "win32layer_export.h"
+#include <win32/win32layer_export.h>
 
-#include "win32/Types.h"
+#include <win32/Types.h>
 
 #ifndef INFINITE
 #define INFINITE 0xFFFFFFFFu

@@ -1,9 +1,9 @@
 #pragma once
 // Globally unique identifiers and the RPC functions that make, print, parse and compare them.
 
-#include "win32layer_export.h"
+#include <win32/win32layer_export.h>
 
-#include "win32/Types.h"
+#include <win32/Types.h>
 
 // Stored as 16 bytes: Data1, Data2, Data3 little-endian, then Data4 in its own order.
 struct GUID

@@ -6,9 +6,9 @@
 // language and a WORD code page per entry) and per translation a string table of key and value texts,
 // each zero-terminated, ended by an empty key.
 
-#include "win32layer_export.h"
+#include <win32/win32layer_export.h>
 
-#include "win32/Types.h"
+#include <win32/Types.h>
 
 struct VS_FIXEDFILEINFO
 {

@@ -1,9 +1,9 @@
 #pragma once
 // WINDOWPLACEMENT with its stored 44-byte layout (little-endian 32-bit fields in declaration order).
 
-#include "win32layer_export.h"
+#include <win32/win32layer_export.h>
 
-#include "win32/Types.h"
+#include <win32/Types.h>
 
 // Show commands of ShowWindow and WINDOWPLACEMENT.
 constexpr UINT SW_HIDE = 0;

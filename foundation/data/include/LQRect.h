@@ -1,4 +1,0 @@
-#pragma once
-// LQRect: see LQRectTypes.h for the family's edges, normal form and conversion rules.
-
-#include "LQRectTypes.h"

@@ -1,4 +1,0 @@
-#pragma once
-// LQSize: see LQValueTypes.h for the family's conversion and arithmetic rules.
-
-#include "LQValueTypes.h"

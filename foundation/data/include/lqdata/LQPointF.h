@@ -1,0 +1,4 @@
+#pragma once
+// LQPointF: see LQValueTypes.h for the family's conversion and arithmetic rules.
+
+#include <lqdata/LQValueTypes.h>

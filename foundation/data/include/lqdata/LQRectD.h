@@ -1,0 +1,4 @@
+#pragma once
+// LQRectD: see LQRectTypes.h for the family's edges, normal form and conversion rules.
+
+#include <lqdata/LQRectTypes.h>

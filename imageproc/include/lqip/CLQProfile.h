@@ -1,0 +1,120 @@
+#pragma once
+// Gray profile along a segment of an 8-bit gray image, summed across a band of parallel sample lines,
+// with its derived profiles (gradient, Laplacian, third difference) and the edge steps found in them.
+// Positions and indexes are in samples from the start point (one sample = one pixel along the line).
+
+#include <lqip/lqip_export.h>
+
+#include <lqdata/CLQFloatArray.h>
+#include <lqip/CLQProfileInfo.h>
+#include <lqdata/LQPointF.h>
+#include <lqip/LQProfileTypes.h>
+
+#include <vector>
+
+class CLQGImage;
+
+class LQIP_EXPORT CLQProfile
+{
+public:
+    CLQProfile();
+    CLQProfile(const CLQProfile&) = delete;
+    CLQProfile& operator=(const CLQProfile&) = delete;
+    virtual ~CLQProfile();
+
+    // Samples the segment (clipped to the image shrunk by 5 pixels) and builds every profile up to the
+    // third difference. 0 when the image is not an 8-bit gray image, an end point is outside it, the
+    // segment is shorter than one pixel, or the contrast is below the min gap ratio. A non-null info is
+    // copied in once the end points have passed.
+    int Create(CLQGImage* image, LQPointF start, LQPointF end, CLQProfileInfo* info);
+    // Fills the find arrays and the per-sample find types; 1.
+    int FindSteps();
+    // Borders of the steps (arrays 4-7); nonzero when array 7 has entries.
+    int FindStepDetails();
+    // The centre-line sample of the first entry of the find type's array: 1, or 0 with (0, 0) when that
+    // array is empty; 0 untouched for a find type outside 2-7.
+    int FindSinglePoint(LQPointF& point);
+
+    int SetBase(int width, int smooth);
+    // 0 when the smoothed base is not computed.
+    int SetGradient(int smooth);
+    int SetLaplacian(int smooth);
+    int Set3rdDiff(int smooth);
+    // Smooths the raw variant of type into its smoothed variant; statistics on request.
+    int SetSmoothed(LQProfileType type, int statistics);
+    // v becomes v * v when v > 0, else -(v * v), over the type's range (saturating at the 64-bit limits).
+    int SquareData(LQProfileType type, LQProfileData data);
+    // count passes of a running mean over [start, end) (end -1 = n) with the window clipped to the range.
+    int SmoothData(LQProfileValue* dst, const LQProfileValue* src, int count, int range, int start, int end);
+    int SmoothData(LQProfileValue* data, int count, int range);
+    float FindSmoothCount();
+    int FindProfileWidth();
+
+    CLQProfileInfo& GetProfileInfo() { return m_info; }
+    void SetProfileInfo(const CLQProfileInfo& info) { m_info = info; }
+    int GetLength() const { return m_length; }
+    LQPointF GetStartPoint() const { return m_start; }
+    LQPointF GetEndPoint() const { return m_end; }
+    // i in 0..n-1 (not checked).
+    LQPointF GetPoint(int i) const { return m_points[i]; }
+    LQPointF* GetPoints() { return m_points.data(); }
+    int GetFindType(int i) const { return m_findTypes[i]; }
+    int* GetFindTypes() { return m_findTypes.data(); }
+    LQProfileValue* GetData(LQProfileType type, LQProfileData data) { return m_data[type][data].data(); }
+    int CheckData(LQProfileType type, LQProfileData data) const { return m_stats[type][data].computed; }
+    LQProfileValue& GetMax(LQProfileType type, LQProfileData data) { return m_stats[type][data].max; }
+    LQProfileValue& GetMin(LQProfileType type, LQProfileData data) { return m_stats[type][data].min; }
+    LQProfileValue& GetSum(LQProfileType type, LQProfileData data) { return m_stats[type][data].sum; }
+    float& GetMean(LQProfileType type, LQProfileData data) { return m_stats[type][data].mean; }
+    // A cell that no operation fills (0).
+    float& GetVariance(LQProfileType type, LQProfileData data) { return m_stats[type][data].variance; }
+    float& GetStdDev(LQProfileType type, LQProfileData data) { return m_stats[type][data].stdDev; }
+    int& GetSmoothRange(LQProfileType type) { return m_smoothRange[type]; }
+    int& GetSmoothCount(LQProfileType type) { return m_smoothCount[type]; }
+    int& GetStartIndex(LQProfileType type) { return m_startIndex[type]; }
+    int& GetEndIndex(LQProfileType type) { return m_endIndex[type]; }
+    CLQFloatArray& GetFindArray(LQProfileFind find) { return m_find[find]; }
+
+protected:
+    int CreateData(int n, int unused = 0);
+    void Clean();
+    // -1 for start or end means the type's own index.
+    int FindStatistics(LQProfileType type, LQProfileData data, int start, int end);
+    void RemoveSmallStep();
+    // 0 when the raw base is not computed.
+    int SetAnalysisData();
+
+private:
+    struct Statistics
+    {
+        int computed = 0;
+        LQProfileValue max = 0;
+        LQProfileValue min = 0;
+        // Saturates at the 64-bit limits; mean and deviation are accumulated in double.
+        LQProfileValue sum = 0;
+        float mean = 0;
+        float variance = 0;
+        float stdDev = 0;
+    };
+    void resetStatistics();
+    void setRanges();
+    void clipSegment(LQPointF& start, LQPointF& end) const;
+    void markFindTypes(LQProfileFind find, int type);
+    // Index of position x, clamped into the samples.
+    int sampleIndex(float x) const;
+
+    CLQProfileInfo m_info;
+    CLQGImage* m_image = nullptr;
+    LQPointF m_start;
+    LQPointF m_end;
+    int m_length = 0;
+    std::vector<LQPointF> m_points;
+    std::vector<int> m_findTypes;
+    std::vector<LQProfileValue> m_data[LQPT_COUNT][LQPD_COUNT];
+    Statistics m_stats[LQPT_COUNT][LQPD_COUNT];
+    int m_smoothRange[LQPT_COUNT] = {1, 1, 1, 1};
+    int m_smoothCount[LQPT_COUNT] = {5, 2, 1, 1};
+    int m_startIndex[LQPT_COUNT] = {};
+    int m_endIndex[LQPT_COUNT] = {};
+    CLQFloatArray m_find[LQPF_COUNT];
+};

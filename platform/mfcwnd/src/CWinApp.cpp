@@ -1,0 +1,34 @@
+#include <mfcwnd/CWinApp.h>
+
+#include <QCursor>
+#include <QGuiApplication>
+
+#include <atomic>
+
+namespace {
+std::atomic<HINSTANCE> g_resourceHandle{nullptr};
+
+bool haveGui() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+} // namespace
+
+CWinApp::~CWinApp()
+{
+    while (m_nWaitCursorCount > 0)
+        DoWaitCursor(0);
+}
+
+void CWinApp::DoWaitCursor(int code)
+{
+    if (code > 0) {
+        if (m_nWaitCursorCount++ == 0 && haveGui())
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    } else if (code == 0) {
+        if (m_nWaitCursorCount > 0 && --m_nWaitCursorCount == 0 && haveGui())
+            QGuiApplication::restoreOverrideCursor();
+    } else if (m_nWaitCursorCount > 0 && haveGui()) {
+        QGuiApplication::changeOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+}
+
+HINSTANCE AfxGetResourceHandle() { return g_resourceHandle.load(); }
+void AfxSetResourceHandle(HINSTANCE module) { g_resourceHandle.store(module); }

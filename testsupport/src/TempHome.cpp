@@ -1,0 +1,39 @@
+#include <testsupport/TempHome.h>
+
+#include "TempFolder.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace lqtest {
+
+TempHome::TempHome() : m_path(MakeTempFolder("lqhome"))
+{
+    const std::pair<const char*, std::filesystem::path> vars[] = {
+        {"HOME", m_path},
+        {"XDG_CONFIG_HOME", m_path / ".config"},
+        {"XDG_DATA_HOME", m_path / ".local/share"},
+        {"XDG_CACHE_HOME", m_path / ".cache"},
+        {"XDG_STATE_HOME", m_path / ".local/state"},
+        {"LQ_REGISTRY_FILE", m_path / "registry"},
+    };
+    for (const auto& [name, value] : vars) {
+        const char* old = std::getenv(name);
+        m_saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        ::setenv(name, value.c_str(), 1);
+    }
+}
+
+TempHome::~TempHome()
+{
+    for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+        if (it->second)
+            ::setenv(it->first.c_str(), it->second->c_str(), 1);
+        else
+            ::unsetenv(it->first.c_str());
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+}
+
+} // namespace lqtest

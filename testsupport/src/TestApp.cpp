@@ -1,0 +1,18 @@
+#include <testsupport/TestApp.h>
+
+#include <QApplication>
+
+namespace lqtest {
+
+QApplication& TestApp()
+{
+    static int argc = 1;
+    static char name[] = "lq_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance())
+                                   ? qobject_cast<QApplication*>(QCoreApplication::instance())
+                                   : new QApplication(argc, argv);
+    return *app;
+}
+
+} // namespace lqtest
