@@ -1,6 +1,6 @@
 #include <lqip/CLQEdgeManagerInfo.h>
 
-#include "LQArchiveValues.h"
+#include <lqdata/LQArchiveValues.h>
 
 CLQEdgeManagerInfo::CLQEdgeManagerInfo() = default;
 
@@ -15,9 +15,9 @@ int CLQEdgeManagerInfo::Read(CLQArchiveElement* element)
 {
     if (!element)
         return 1;
-    lqip::ReadInt(element, "Range", m_rangeSize);
+    LQArchiveValues::ReadInt(element, "Range", m_rangeSize);
     int type = m_rangeType;
-    lqip::ReadInt(element, "Range Type", type);
+    LQArchiveValues::ReadInt(element, "Range Type", type);
     m_rangeType = static_cast<LQEdgeRangeType>(type);
     return 1;
 }
@@ -26,8 +26,8 @@ int CLQEdgeManagerInfo::Write(CLQArchiveElement* element)
 {
     if (!element)
         return 1;
-    lqip::WriteInt(element, "Range", m_rangeSize);
-    lqip::WriteInt(element, "Range Type", m_rangeType);
+    LQArchiveValues::WriteInt(element, "Range", m_rangeSize);
+    LQArchiveValues::WriteInt(element, "Range Type", m_rangeType);
     return 1;
 }
 

@@ -1,6 +1,6 @@
 #include <lqip/CLQProfileInfo.h>
 
-#include "LQArchiveValues.h"
+#include <lqdata/LQArchiveValues.h>
 
 CLQProfileInfo::CLQProfileInfo() = default;
 
@@ -23,11 +23,11 @@ int CLQProfileInfo::Read(CLQArchiveElement* element)
 {
     if (!element)
         return 1;
-    lqip::ReadInt(element, "Find Type", m_findType);
-    lqip::ReadInt(element, "Auto Line width", m_autoLineWidth);
-    lqip::ReadInt(element, "Line width", m_lineWidth);
-    lqip::ReadFloat(element, "Min Gap Ratio", m_minGapRatio);
-    lqip::ReadFloat(element, "Find StepD Ratio", m_findStepDRatio);
+    LQArchiveValues::ReadInt(element, "Find Type", m_findType);
+    LQArchiveValues::ReadInt(element, "Auto Line width", m_autoLineWidth);
+    LQArchiveValues::ReadInt(element, "Line width", m_lineWidth);
+    LQArchiveValues::ReadFloat(element, "Min Gap Ratio", m_minGapRatio);
+    LQArchiveValues::ReadFloat(element, "Find StepD Ratio", m_findStepDRatio);
     return 1;
 }
 
@@ -35,11 +35,11 @@ int CLQProfileInfo::Write(CLQArchiveElement* element)
 {
     if (!element)
         return 1;
-    lqip::WriteInt(element, "Find Type", m_findType);
-    lqip::WriteInt(element, "Auto Line width", m_autoLineWidth);
-    lqip::WriteInt(element, "Line width", m_lineWidth);
-    lqip::WriteFloat(element, "Min Gap Ratio", m_minGapRatio);
-    lqip::WriteFloat(element, "Find StepD Ratio", m_findStepDRatio);
+    LQArchiveValues::WriteInt(element, "Find Type", m_findType);
+    LQArchiveValues::WriteInt(element, "Auto Line width", m_autoLineWidth);
+    LQArchiveValues::WriteInt(element, "Line width", m_lineWidth);
+    LQArchiveValues::WriteFloat(element, "Min Gap Ratio", m_minGapRatio);
+    LQArchiveValues::WriteFloat(element, "Find StepD Ratio", m_findStepDRatio);
     return 1;
 }
 

@@ -1,8 +1,7 @@
 #include <lqip/CLQProfileManagerInfo.h>
 
-#include "LQArchiveValues.h"
-
 #include <lqdata/CLQArchiveElement.h>
+#include <lqdata/LQArchiveValues.h>
 
 CLQProfileManagerInfo::CLQProfileManagerInfo() = default;
 
@@ -50,7 +49,7 @@ int CLQProfileManagerInfo::Read(CLQArchiveElement* element)
         return 1;
     for (const IntSetting& setting : kIntSettings) {
         int value = (this->*setting.get)();
-        lqip::ReadInt(element, setting.name, value);
+        LQArchiveValues::ReadInt(element, setting.name, value);
         (this->*setting.set)(value);
     }
     if (CLQArchiveElement* child = element->GetChild("Profile Info"))
@@ -63,7 +62,7 @@ int CLQProfileManagerInfo::Write(CLQArchiveElement* element)
     if (!element)
         return 1;
     for (const IntSetting& setting : kIntSettings)
-        lqip::WriteInt(element, setting.name, (this->*setting.get)());
+        LQArchiveValues::WriteInt(element, setting.name, (this->*setting.get)());
     m_profileInfo.Write(element->AddChild("Profile Info"));
     return 1;
 }

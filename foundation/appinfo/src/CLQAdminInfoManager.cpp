@@ -2,12 +2,12 @@
 
 #include <lqappinfo/CLQAppInfo.h>
 #include <lqappinfo/CLQProductManager.h>
-#include "LQArchiveValues.h"
 #include "LQPasswordHash.h"
 
 #include <lqdata/CLQArchiveElement.h>
 #include <lqdata/CLQArchiveManager.h>
 #include <lqdata/CLQDataCell.h>
+#include <lqdata/LQArchiveValues.h>
 #include <lqbase/CLQString.h>
 
 #include <fstream>

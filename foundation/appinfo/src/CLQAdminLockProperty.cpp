@@ -1,9 +1,8 @@
 #include <lqappinfo/CLQAdminLockProperty.h>
 
-#include "LQArchiveValues.h"
-
 #include <lqdata/CLQArchiveElement.h>
 #include <lqdata/CLQDataCell.h>
+#include <lqdata/LQArchiveValues.h>
 
 namespace {
 constexpr char kLockElement[] = "Lock Ver.1";
@@ -26,10 +25,7 @@ int CLQAdminLockProperty::operator!=(const CLQAdminLockProperty& other) const
     return *this == other ? 0 : 1;
 }
 
-CLQAdminLockProperty* CLQAdminLockProperty::GetClone() const
-{
-    return new CLQAdminLockProperty(*this);
-}
+CLQAdminLockProperty* CLQAdminLockProperty::GetClone() const { return new CLQAdminLockProperty(*this); }
 
 int CLQAdminLockProperty::Read(CLQArchiveElement* element)
 {

@@ -40,46 +40,6 @@ int CLQArchiveAttribute::ReadFrom(LQStream& in)
     return m_value.ReadFrom(in);
 }
 
-int CLQArchiveAttribute::Read(LQProcFileCallback proc, void* user)
-{
-    LQProcStream in(proc, user);
-    return ReadFrom(in);
-}
+LQ_DEFINE_RECORD_TRANSPORTS(CLQArchiveAttribute)
 
-int CLQArchiveAttribute::Read(std::FILE* fp)
-{
-    LQFileStream in(fp, true);
-    return ReadFrom(in);
-}
-
-int CLQArchiveAttribute::Write(LQProcFileCallback proc, void* user) const
-{
-    LQProcStream out(proc, user);
-    return WriteTo(out);
-}
-
-int CLQArchiveAttribute::Write(std::FILE* fp) const
-{
-    LQFileStream out(fp, false);
-    return WriteTo(out);
-}
-
-int CLQArchiveAttribute::Read(const char* path)
-{
-    int ignored = 0;
-    return LQReadFileWith(*this, path, ignored) ? 1 : 0;
-}
-
-int CLQArchiveAttribute::Write(const char* path) const { return LQWriteFileWith(*this, path); }
-
-int CLQArchiveAttribute::Read(HANDLE file)
-{
-    LQHandleStream in(file, true);
-    return ReadFrom(in);
-}
-
-int CLQArchiveAttribute::Write(HANDLE file) const
-{
-    LQHandleStream out(file, false);
-    return WriteTo(out);
-}
+int CLQArchiveAttribute::Read(const char* path) { return LQReadFileWith(*this, path) ? 1 : 0; }

@@ -12,8 +12,7 @@ namespace {
 
 bool SameName(const CString& a, const char* b) { return std::strcmp(a.GetString(), b ? b : "") == 0; }
 
-template <class T>
-void CheckIndex(const std::vector<T*>&, int index)
+template <class T> void CheckIndex(const std::vector<T*>&, int index)
 {
     if (index < 0)
         AfxThrowInvalidArgException();
@@ -253,46 +252,6 @@ int CLQArchiveElement::ReadFrom(LQStream& in, int depth)
     return in.Ended() ? 0 : 1;
 }
 
-int CLQArchiveElement::Read(LQProcFileCallback proc, void* user)
-{
-    LQProcStream in(proc, user);
-    return ReadFrom(in);
-}
+LQ_DEFINE_RECORD_TRANSPORTS(CLQArchiveElement)
 
-int CLQArchiveElement::Read(std::FILE* fp)
-{
-    LQFileStream in(fp, true);
-    return ReadFrom(in);
-}
-
-int CLQArchiveElement::Write(LQProcFileCallback proc, void* user) const
-{
-    LQProcStream out(proc, user);
-    return WriteTo(out);
-}
-
-int CLQArchiveElement::Write(std::FILE* fp) const
-{
-    LQFileStream out(fp, false);
-    return WriteTo(out);
-}
-
-int CLQArchiveElement::Read(const char* path)
-{
-    int ignored = 0;
-    return LQReadFileWith(*this, path, ignored) ? 1 : 0;
-}
-
-int CLQArchiveElement::Write(const char* path) const { return LQWriteFileWith(*this, path); }
-
-int CLQArchiveElement::Read(HANDLE file)
-{
-    LQHandleStream in(file, true);
-    return ReadFrom(in);
-}
-
-int CLQArchiveElement::Write(HANDLE file) const
-{
-    LQHandleStream out(file, false);
-    return WriteTo(out);
-}
+int CLQArchiveElement::Read(const char* path) { return LQReadFileWith(*this, path) ? 1 : 0; }

@@ -164,50 +164,14 @@ int CLQArchiveManager::ReadFrom(LQStream& in)
     return GetRootCount();
 }
 
-int CLQArchiveManager::Read(LQProcFileCallback proc, void* user)
-{
-    LQProcStream in(proc, user);
-    return ReadFrom(in);
-}
-
-int CLQArchiveManager::Read(std::FILE* fp)
-{
-    LQFileStream in(fp, true);
-    return ReadFrom(in);
-}
-
-int CLQArchiveManager::Write(LQProcFileCallback proc, void* user) const
-{
-    LQProcStream out(proc, user);
-    return WriteTo(out);
-}
-
-int CLQArchiveManager::Write(std::FILE* fp) const
-{
-    LQFileStream out(fp, false);
-    return WriteTo(out);
-}
+LQ_DEFINE_RECORD_TRANSPORTS(CLQArchiveManager)
 
 int CLQArchiveManager::Read(const char* path)
 {
     m_path = path;
-    int roots = 0;
-    if (!LQReadFileWith(*this, path, roots))
+    const std::optional<int> roots = LQReadFileWith(*this, path);
+    if (!roots)
         return 0;
     m_version = 1.0f;
-    return roots;
-}
-
-int CLQArchiveManager::Write(const char* path) const { return LQWriteFileWith(*this, path); }
-
-int CLQArchiveManager::Read(HANDLE file)
-{
-    LQHandleStream in(file, true);
-    return ReadFrom(in);
-}
-
-int CLQArchiveManager::Write(HANDLE file) const
-{
-    LQHandleStream out(file, false);
-    return WriteTo(out);
+    return *roots;
 }

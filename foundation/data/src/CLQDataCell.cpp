@@ -16,31 +16,28 @@ namespace {
 template <class T>
 concept Arithmetic = std::is_arithmetic_v<T>;
 
-template <Arithmetic T>
-constexpr std::size_t ElementSize(const T*) { return sizeof(T); }
-template <Arithmetic T>
-void Encode(LQByteWriter& w, const T& v) { w.Put(v); }
-template <Arithmetic T>
-void Decode(LQByteReader& r, T& v) { r.Get(v); }
+template <Arithmetic T> constexpr std::size_t ElementSize(const T*) { return sizeof(T); }
+template <Arithmetic T> void Encode(LQByteWriter& w, const T& v) { w.Put(v); }
+template <Arithmetic T> void Decode(LQByteReader& r, T& v) { r.Get(v); }
 
 // The system's value types: their components in storage order.
-template <lq::AnyValue V>
-constexpr std::size_t ElementSize(const V*) { return V::kDimension * sizeof(typename V::LQValueElement); }
-template <lq::AnyValue V>
-void Encode(LQByteWriter& w, const V& v)
+template <lq::AnyValue V> constexpr std::size_t ElementSize(const V*)
+{
+    return V::kDimension * sizeof(typename V::LQValueElement);
+}
+template <lq::AnyValue V> void Encode(LQByteWriter& w, const V& v)
 {
     for (int i = 0; i < V::kDimension; ++i)
         w.Put(static_cast<typename V::LQValueElement>(v.Component(i)));
 }
-template <lq::AnyValue V>
-void Decode(LQByteReader& r, V& v)
+template <lq::AnyValue V> void Decode(LQByteReader& r, V& v)
 {
     for (int i = 0; i < V::kDimension; ++i)
         r.Get(v.Component(i));
 }
 
 // Window-system and GDI+ geometry, field by field.
-#define LQ_STRUCT_CODEC(Type, Size, ...)                                                                    \
+#define LQ_STRUCT_CODEC(Type, Size, ...)                                                                     \
     constexpr std::size_t ElementSize(const Type*) { return Size; }                                          \
     void Encode(LQByteWriter& w, const Type& v) { w.Put(__VA_ARGS__); }                                      \
     void Decode(LQByteReader& r, Type& v) { r.Get(__VA_ARGS__); }
@@ -59,14 +56,15 @@ LQ_STRUCT_CODEC(LQRect, 16, v.X, v.Y, v.Width, v.Height)
 LQ_STRUCT_CODEC(LQRectF, 16, v.X, v.Y, v.Width, v.Height)
 LQ_STRUCT_CODEC(LQRectD, 32, v.X, v.Y, v.Width, v.Height)
 
-LQ_STRUCT_CODEC(GUID, 16, v.Data1, v.Data2, v.Data3, v.Data4[0], v.Data4[1], v.Data4[2], v.Data4[3], v.Data4[4],
-                v.Data4[5], v.Data4[6], v.Data4[7])
+LQ_STRUCT_CODEC(GUID, 16, v.Data1, v.Data2, v.Data3, v.Data4[0], v.Data4[1], v.Data4[2], v.Data4[3],
+                v.Data4[4], v.Data4[5], v.Data4[6], v.Data4[7])
 
 // Angles are stored with all four fields; reading recomputes the parts from the total.
 constexpr std::size_t ElementSize(const CLQDMS*) { return 16; }
 void Encode(LQByteWriter& w, const CLQDMS& v)
 {
-    w.Put(std::int32_t{v.Total()}, std::int32_t{v.Degrees()}, std::int32_t{v.Minutes()}, std::int32_t{v.Seconds()});
+    w.Put(std::int32_t{v.Total()}, std::int32_t{v.Degrees()}, std::int32_t{v.Minutes()},
+          std::int32_t{v.Seconds()});
 }
 void Decode(LQByteReader& r, CLQDMS& v)
 {
@@ -81,8 +79,14 @@ constexpr std::size_t kBrushSize = 12;
 constexpr std::size_t kFontSize = 60;
 constexpr std::size_t kDibSectionSize = 84;
 
-void EncodePen(LQByteWriter& w, const LOGPEN& lp) { w.Put(lp.lopnStyle, lp.lopnWidth.x, lp.lopnWidth.y, lp.lopnColor); }
-void DecodePen(LQByteReader& r, LOGPEN& lp) { r.Get(lp.lopnStyle, lp.lopnWidth.x, lp.lopnWidth.y, lp.lopnColor); }
+void EncodePen(LQByteWriter& w, const LOGPEN& lp)
+{
+    w.Put(lp.lopnStyle, lp.lopnWidth.x, lp.lopnWidth.y, lp.lopnColor);
+}
+void DecodePen(LQByteReader& r, LOGPEN& lp)
+{
+    r.Get(lp.lopnStyle, lp.lopnWidth.x, lp.lopnWidth.y, lp.lopnColor);
+}
 void EncodeBrush(LQByteWriter& w, const LOGBRUSH& lb) { w.Put(lb.lbStyle, lb.lbColor, lb.lbHatch); }
 void DecodeBrush(LQByteReader& r, LOGBRUSH& lb) { r.Get(lb.lbStyle, lb.lbColor, lb.lbHatch); }
 void EncodeFont(LQByteWriter& w, const LOGFONTA& f)
@@ -110,18 +114,44 @@ struct Shape
 Shape ShapeOf(int tag)
 {
     switch (tag) {
-    case LQDT_INT: case LQDT_UINT: case LQDT_LONG: case LQDT_ULONG: case LQDT_FLOAT: case LQDT_GPCOLOR:
+    case LQDT_INT:
+    case LQDT_UINT:
+    case LQDT_LONG:
+    case LQDT_ULONG:
+    case LQDT_FLOAT:
+    case LQDT_GPCOLOR:
         return {4};
-    case LQDT_DOUBLE: case LQDT_CSIZE: case LQDT_CPOINT: case LQDT_GPSIZE: case LQDT_GPPOINT:
-    case LQDT_GPSIZEF: case LQDT_GPPOINTF: case LQDT_LQSIZE: case LQDT_LQPOINT: case LQDT_LQSIZEF:
+    case LQDT_DOUBLE:
+    case LQDT_CSIZE:
+    case LQDT_CPOINT:
+    case LQDT_GPSIZE:
+    case LQDT_GPPOINT:
+    case LQDT_GPSIZEF:
+    case LQDT_GPPOINTF:
+    case LQDT_LQSIZE:
+    case LQDT_LQPOINT:
+    case LQDT_LQSIZEF:
     case LQDT_LQPOINTF:
         return {8};
-    case LQDT_LQSIZE3: case LQDT_LQPOINT3: case LQDT_LQSIZE3F: case LQDT_LQPOINT3F: case LQDT_BRUSH:
+    case LQDT_LQSIZE3:
+    case LQDT_LQPOINT3:
+    case LQDT_LQSIZE3F:
+    case LQDT_LQPOINT3F:
+    case LQDT_BRUSH:
         return {12};
-    case LQDT_CRECT: case LQDT_GPRECT: case LQDT_GPRECTF: case LQDT_GUID: case LQDT_PEN: case LQDT_LQRECT:
-    case LQDT_LQRECTF: case LQDT_LQSIZED: case LQDT_LQPOINTD: case LQDT_DMS:
+    case LQDT_CRECT:
+    case LQDT_GPRECT:
+    case LQDT_GPRECTF:
+    case LQDT_GUID:
+    case LQDT_PEN:
+    case LQDT_LQRECT:
+    case LQDT_LQRECTF:
+    case LQDT_LQSIZED:
+    case LQDT_LQPOINTD:
+    case LQDT_DMS:
         return {16};
-    case LQDT_LQSIZE3D: case LQDT_LQPOINT3D:
+    case LQDT_LQSIZE3D:
+    case LQDT_LQPOINT3D:
         return {24};
     case LQDT_LQRECTD:
         return {32};
@@ -133,17 +163,31 @@ Shape ShapeOf(int tag)
         return {0, 1};
     case LQDT_WORDARRAY:
         return {0, 2};
-    case LQDT_DWORDARRAY: case LQDT_UINTARRAY: case LQDT_INTARRAY: case LQDT_FLOATARRAY:
+    case LQDT_DWORDARRAY:
+    case LQDT_UINTARRAY:
+    case LQDT_INTARRAY:
+    case LQDT_FLOATARRAY:
         return {0, 4};
-    case LQDT_DOUBLEARRAY: case LQDT_ULONGLONGARRAY: case LQDT_LQSIZEARRAY: case LQDT_LQPOINTARRAY:
-    case LQDT_LQSIZEFARRAY: case LQDT_LQPOINTFARRAY:
+    case LQDT_DOUBLEARRAY:
+    case LQDT_ULONGLONGARRAY:
+    case LQDT_LQSIZEARRAY:
+    case LQDT_LQPOINTARRAY:
+    case LQDT_LQSIZEFARRAY:
+    case LQDT_LQPOINTFARRAY:
         return {0, 8};
-    case LQDT_LQSIZE3ARRAY: case LQDT_LQPOINT3ARRAY: case LQDT_LQSIZE3FARRAY: case LQDT_LQPOINT3FARRAY:
+    case LQDT_LQSIZE3ARRAY:
+    case LQDT_LQPOINT3ARRAY:
+    case LQDT_LQSIZE3FARRAY:
+    case LQDT_LQPOINT3FARRAY:
         return {0, 12};
-    case LQDT_LQRECTARRAY: case LQDT_LQRECTFARRAY: case LQDT_LQSIZEDARRAY: case LQDT_LQPOINTDARRAY:
+    case LQDT_LQRECTARRAY:
+    case LQDT_LQRECTFARRAY:
+    case LQDT_LQSIZEDARRAY:
+    case LQDT_LQPOINTDARRAY:
     case LQDT_DMSARRAY:
         return {0, 16};
-    case LQDT_LQSIZE3DARRAY: case LQDT_LQPOINT3DARRAY:
+    case LQDT_LQSIZE3DARRAY:
+    case LQDT_LQPOINT3DARRAY:
         return {0, 24};
     case LQDT_LQRECTDARRAY:
         return {0, 32};
@@ -171,8 +215,7 @@ CString FormatReal(double v, int decimals)
     return s;
 }
 
-template <class T>
-CString JoinReals(const std::uint8_t* p, int n, int decimals)
+template <class T> CString JoinReals(const std::uint8_t* p, int n, int decimals)
 {
     CString out;
     for (int i = 0; i < n; ++i) {
@@ -229,8 +272,7 @@ CLQDataCell::~CLQDataCell() = default;
 
 // ---- helpers ------------------------------------------------------------------------------------
 
-template <class F>
-int CLQDataCell::SetFixed(int tag, F&& encode)
+template <class F> int CLQDataCell::SetFixed(int tag, F&& encode)
 {
     std::vector<std::uint8_t> bytes;
     LQByteWriter w(bytes);
@@ -241,8 +283,7 @@ int CLQDataCell::SetFixed(int tag, F&& encode)
     return 1;
 }
 
-template <class F>
-int CLQDataCell::GetFixed(std::size_t size, F&& decode) const
+template <class F> int CLQDataCell::GetFixed(std::size_t size, F&& decode) const
 {
     if (m_data.size() < size)
         return 0;
@@ -251,8 +292,7 @@ int CLQDataCell::GetFixed(std::size_t size, F&& decode) const
     return 1;
 }
 
-template <class A>
-int CLQDataCell::SetArray(int tag, const A& a)
+template <class A> int CLQDataCell::SetArray(int tag, const A& a)
 {
     Empty();
     m_type = tag;
@@ -264,8 +304,7 @@ int CLQDataCell::SetArray(int tag, const A& a)
     return 1;
 }
 
-template <class A>
-int CLQDataCell::GetArray(int tag, A& a) const
+template <class A> int CLQDataCell::GetArray(int tag, A& a) const
 {
     using E = std::remove_cvref_t<decltype(*a.GetData())>;
     const std::size_t size = ElementSize(static_cast<const E*>(nullptr));
@@ -400,21 +439,36 @@ int CLQDataCell::GetData(CLQDataCell& v) const
     return 1;
 }
 
-int CLQDataCell::SetData(unsigned int v) { return SetFixed(LQDT_UINT, [&](LQByteWriter& w) { w.Put(std::uint32_t{v}); }); }
+int CLQDataCell::SetData(unsigned int v)
+{
+    return SetFixed(LQDT_UINT, [&](LQByteWriter& w) { w.Put(std::uint32_t{v}); });
+}
 int CLQDataCell::SetData(unsigned long v)
 {
     return SetFixed(LQDT_ULONG, [&](LQByteWriter& w) { w.Put(static_cast<std::uint32_t>(v)); });
 }
-int CLQDataCell::SetData(double v) { return SetFixed(LQDT_DOUBLE, [&](LQByteWriter& w) { w.Put(v); }); }
-int CLQDataCell::SetData(float v) { return SetFixed(LQDT_FLOAT, [&](LQByteWriter& w) { w.Put(v); }); }
+int CLQDataCell::SetData(double v)
+{
+    return SetFixed(LQDT_DOUBLE, [&](LQByteWriter& w) { w.Put(v); });
+}
+int CLQDataCell::SetData(float v)
+{
+    return SetFixed(LQDT_FLOAT, [&](LQByteWriter& w) { w.Put(v); });
+}
 int CLQDataCell::SetData(long v)
 {
     // A Windows long is 32 bits; wider values wrap as they would there.
     return SetFixed(LQDT_LONG, [&](LQByteWriter& w) { w.Put(static_cast<std::int32_t>(v)); });
 }
-int CLQDataCell::SetData(int v) { return SetFixed(LQDT_INT, [&](LQByteWriter& w) { w.Put(std::int32_t{v}); }); }
+int CLQDataCell::SetData(int v)
+{
+    return SetFixed(LQDT_INT, [&](LQByteWriter& w) { w.Put(std::int32_t{v}); });
+}
 
-int CLQDataCell::GetData(unsigned int& v) const { return GetFixed(4, [&](LQByteReader& r) { r.Get(v); }); }
+int CLQDataCell::GetData(unsigned int& v) const
+{
+    return GetFixed(4, [&](LQByteReader& r) { r.Get(v); });
+}
 int CLQDataCell::GetData(unsigned long& v) const
 {
     return GetFixed(4, [&](LQByteReader& r) {
@@ -423,8 +477,14 @@ int CLQDataCell::GetData(unsigned long& v) const
         v = u;
     });
 }
-int CLQDataCell::GetData(double& v) const { return GetFixed(8, [&](LQByteReader& r) { r.Get(v); }); }
-int CLQDataCell::GetData(float& v) const { return GetFixed(4, [&](LQByteReader& r) { r.Get(v); }); }
+int CLQDataCell::GetData(double& v) const
+{
+    return GetFixed(8, [&](LQByteReader& r) { r.Get(v); });
+}
+int CLQDataCell::GetData(float& v) const
+{
+    return GetFixed(4, [&](LQByteReader& r) { r.Get(v); });
+}
 int CLQDataCell::GetData(long& v) const
 {
     return GetFixed(4, [&](LQByteReader& r) {
@@ -433,7 +493,10 @@ int CLQDataCell::GetData(long& v) const
         v = i;
     });
 }
-int CLQDataCell::GetData(int& v) const { return GetFixed(4, [&](LQByteReader& r) { r.Get(v); }); }
+int CLQDataCell::GetData(int& v) const
+{
+    return GetFixed(4, [&](LQByteReader& r) { r.Get(v); });
+}
 
 int CLQDataCell::SetData(const CString& v)
 {
@@ -454,15 +517,16 @@ int CLQDataCell::GetData(CString& v) const
 
 // ---- fixed-size value kinds ---------------------------------------------------------------------
 
-#define LQ_FIXED_KIND(Type, Tag)                                                                            \
-    CLQDataCell::CLQDataCell(const Type& v) { SetData(v); }                                                 \
-    int CLQDataCell::SetData(const Type& v)                                                                 \
-    {                                                                                                       \
-        return SetFixed(Tag, [&](LQByteWriter& w) { Encode(w, v); });                                       \
-    }                                                                                                       \
-    int CLQDataCell::GetData(Type& v) const                                                                 \
-    {                                                                                                       \
-        return GetFixed(ElementSize(static_cast<const Type*>(nullptr)), [&](LQByteReader& r) { Decode(r, v); }); \
+#define LQ_FIXED_KIND(Type, Tag)                                                                             \
+    CLQDataCell::CLQDataCell(const Type& v) { SetData(v); }                                                  \
+    int CLQDataCell::SetData(const Type& v)                                                                  \
+    {                                                                                                        \
+        return SetFixed(Tag, [&](LQByteWriter& w) { Encode(w, v); });                                        \
+    }                                                                                                        \
+    int CLQDataCell::GetData(Type& v) const                                                                  \
+    {                                                                                                        \
+        return GetFixed(ElementSize(static_cast<const Type*>(nullptr)),                                      \
+                        [&](LQByteReader& r) { Decode(r, v); });                                             \
     }
 
 LQ_FIXED_KIND(CSize, LQDT_CSIZE)
@@ -492,9 +556,9 @@ LQ_FIXED_KIND(CLQDMS, LQDT_DMS)
 LQ_FIXED_KIND(LQRectF, LQDT_LQRECTF)
 LQ_FIXED_KIND(LQRectD, LQDT_LQRECTD)
 
-#define LQ_ARRAY_KIND(Type, Tag)                                                                            \
-    CLQDataCell::CLQDataCell(const Type& v) { SetData(v); }                                                 \
-    int CLQDataCell::SetData(const Type& v) { return SetArray(Tag, v); }                                    \
+#define LQ_ARRAY_KIND(Type, Tag)                                                                             \
+    CLQDataCell::CLQDataCell(const Type& v) { SetData(v); }                                                  \
+    int CLQDataCell::SetData(const Type& v) { return SetArray(Tag, v); }                                     \
     int CLQDataCell::GetData(Type& v) const { return GetArray(Tag, v); }
 
 LQ_ARRAY_KIND(LQSizeArray, LQDT_LQSIZEARRAY)
@@ -568,11 +632,21 @@ CString CLQDataCell::ToString(int decimals) const
     auto has = [&](std::size_t need) { return n >= need; };
     CString s;
     switch (m_type) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 15:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 15:
         if (has(4))
             s = JoinInts(p, 1);
         break;
-    case 9: case 10:
+    case 9:
+    case 10:
         if (has(1))
             s.Format("%c", static_cast<char>(p[0]));
         break;
@@ -584,31 +658,45 @@ CString CLQDataCell::ToString(int decimals) const
         if (has(8))
             s = JoinReals<double>(p, 1, decimals);
         break;
-    case 16: case 17: case 19: case 20: case 300: case 301:
+    case 16:
+    case 17:
+    case 19:
+    case 20:
+    case 300:
+    case 301:
         if (has(8))
             s = JoinInts(p, 2);
         break;
-    case 18: case 21: case 302:
+    case 18:
+    case 21:
+    case 302:
         if (has(16))
             s = JoinInts(p, 4);
         break;
-    case 303: case 304:
+    case 303:
+    case 304:
         if (has(12))
             s = JoinInts(p, 3);
         break;
-    case 22: case 23: case 305: case 306:
+    case 22:
+    case 23:
+    case 305:
+    case 306:
         if (has(8))
             s = JoinReals<float>(p, 2, decimals);
         break;
-    case 24: case 307:
+    case 24:
+    case 307:
         if (has(16))
             s = JoinReals<float>(p, 4, decimals);
         break;
-    case 308: case 309:
+    case 308:
+    case 309:
         if (has(12))
             s = JoinReals<float>(p, 3, decimals);
         break;
-    case 310: case 311:
+    case 310:
+    case 311:
         if (has(16))
             s = JoinReals<double>(p, 2, decimals);
         break;
@@ -616,7 +704,8 @@ CString CLQDataCell::ToString(int decimals) const
         if (has(32))
             s = JoinReals<double>(p, 4, decimals);
         break;
-    case 313: case 314:
+    case 313:
+    case 314:
         if (has(24))
             s = JoinReals<double>(p, 3, decimals);
         break;
@@ -639,8 +728,8 @@ CString CLQDataCell::ToString(int decimals) const
                      "Underline - %d, StrikeOut - %d, CharSet - %d, OutPrecision - %d, ClipPrecision - %d, "
                      "Quality - %d, PitchAndFamily - %d, FaceName - %s",
                      f.lfHeight, f.lfWidth, f.lfEscapement, f.lfOrientation, f.lfWeight, f.lfItalic,
-                     f.lfUnderline, f.lfStrikeOut, f.lfCharSet, f.lfOutPrecision, f.lfClipPrecision, f.lfQuality,
-                     f.lfPitchAndFamily, face.GetString());
+                     f.lfUnderline, f.lfStrikeOut, f.lfCharSet, f.lfOutPrecision, f.lfClipPrecision,
+                     f.lfQuality, f.lfPitchAndFamily, face.GetString());
         }
         break;
     case LQDT_GPCOLOR:
@@ -704,52 +793,9 @@ int CLQDataCell::ReadFrom(LQStream& in)
     return 1;
 }
 
-int CLQDataCell::Read(LQProcFileCallback proc, void* user)
-{
-    LQProcStream in(proc, user);
-    return ReadFrom(in);
-}
+LQ_DEFINE_RECORD_TRANSPORTS(CLQDataCell)
 
-int CLQDataCell::Read(std::FILE* fp)
-{
-    LQFileStream in(fp, true);
-    return ReadFrom(in);
-}
-
-int CLQDataCell::Write(LQProcFileCallback proc, void* user) const
-{
-    LQProcStream out(proc, user);
-    return WriteTo(out);
-}
-
-int CLQDataCell::Write(std::FILE* fp) const
-{
-    LQFileStream out(fp, false);
-    return WriteTo(out);
-}
-
-int CLQDataCell::Read(const char* path)
-{
-    int r = 0;
-    return LQReadFileWith(*this, path, r) ? r : 0;
-}
-
-int CLQDataCell::Write(const char* path) const
-{
-    return LQWriteFileWith(*this, path);
-}
-
-int CLQDataCell::Read(HANDLE file)
-{
-    LQHandleStream in(file, true);
-    return ReadFrom(in);
-}
-
-int CLQDataCell::Write(HANDLE file) const
-{
-    LQHandleStream out(file, false);
-    return WriteTo(out);
-}
+int CLQDataCell::Read(const char* path) { return LQReadFileWith(*this, path).value_or(0); }
 
 // ---- bitmaps ------------------------------------------------------------------------------------
 
@@ -782,11 +828,15 @@ std::uint64_t PixelBytes(const BITMAPINFOHEADER& h)
     if (h.biSize != sizeof(BITMAPINFOHEADER) || h.biPlanes != 1 || h.biWidth <= 0 || h.biHeight == 0)
         return 0;
     switch (h.biBitCount) {
-    case 1: case 4: case 8: case 24:
+    case 1:
+    case 4:
+    case 8:
+    case 24:
         if (h.biCompression != BI_RGB)
             return 0;
         break;
-    case 16: case 32:
+    case 16:
+    case 32:
         if (h.biCompression != BI_RGB && h.biCompression != BI_BITFIELDS)
             return 0;
         break;
@@ -852,7 +902,8 @@ int CLQDataCell::GetData(HBITMAP& v) const
 
     HDC screen = GetDC(nullptr);
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, reinterpret_cast<const BITMAPINFO*>(&info), usage, &bits, nullptr, 0);
+    HBITMAP bitmap =
+        CreateDIBSection(screen, reinterpret_cast<const BITMAPINFO*>(&info), usage, &bits, nullptr, 0);
     ReleaseDC(nullptr, screen);
     if (!bitmap || !bits) {
         if (bitmap)

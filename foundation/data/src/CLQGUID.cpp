@@ -1,6 +1,10 @@
 #include <lqdata/CLQGUID.h>
 
+#include "LQBytes.h"
+
+#include <cstdint>
 #include <string>
+#include <vector>
 
 CLQGUID::CLQGUID(int create) : m_guid()
 {
@@ -44,30 +48,23 @@ int CLQGUID::operator==(const GUID& other) const { return UuidEqual(&m_guid, &ot
 
 int CLQGUID::Write(FILE* file) const
 {
-    unsigned char b[16];
-    for (int i = 0; i < 4; ++i)
-        b[i] = static_cast<unsigned char>(m_guid.Data1 >> (8 * i));
-    b[4] = static_cast<unsigned char>(m_guid.Data2);
-    b[5] = static_cast<unsigned char>(m_guid.Data2 >> 8);
-    b[6] = static_cast<unsigned char>(m_guid.Data3);
-    b[7] = static_cast<unsigned char>(m_guid.Data3 >> 8);
-    for (int i = 0; i < 8; ++i)
-        b[8 + i] = m_guid.Data4[i];
+    std::vector<std::uint8_t> bytes;
+    LQByteWriter(bytes)
+        .Put(m_guid.Data1, m_guid.Data2, m_guid.Data3)
+        .PutBytes(m_guid.Data4, sizeof m_guid.Data4);
     if (file)
-        std::fwrite(b, 1, sizeof b, file);
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
     return 1;
 }
 
 int CLQGUID::Read(FILE* file)
 {
-    unsigned char b[16];
-    if (!file || std::fread(b, 1, sizeof b, file) != sizeof b)
+    std::uint8_t bytes[sizeof(GUID)];
+    if (!file || std::fread(bytes, 1, sizeof bytes, file) != sizeof bytes)
         return 1;
-    m_guid.Data1 = DWORD(b[0]) | (DWORD(b[1]) << 8) | (DWORD(b[2]) << 16) | (DWORD(b[3]) << 24);
-    m_guid.Data2 = static_cast<WORD>(b[4] | (b[5] << 8));
-    m_guid.Data3 = static_cast<WORD>(b[6] | (b[7] << 8));
-    for (int i = 0; i < 8; ++i)
-        m_guid.Data4[i] = b[8 + i];
+    LQByteReader(bytes)
+        .Get(m_guid.Data1, m_guid.Data2, m_guid.Data3)
+        .GetBytes(m_guid.Data4, sizeof m_guid.Data4);
     return 1;
 }
 

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 class LQStream
@@ -109,24 +110,52 @@ bool LQWriteFileReplacing(const char* path, bool (*body)(LQStream& out, const vo
 // Opens path for reading ("rb"); null when it cannot be opened.
 std::FILE* LQOpenForReading(const char* path);
 
+// The stream for each transport of a record; `reading` lets a seekable source tell how much remains.
+inline LQProcStream LQStreamOn(bool, LQStreamProc proc, void* user) { return LQProcStream(proc, user); }
+inline LQHandleStream LQStreamOn(bool reading, HANDLE file) { return LQHandleStream(file, reading); }
+inline LQFileStream LQStreamOn(bool reading, std::FILE* fp) { return LQFileStream(fp, reading); }
+
+// One record of T (a class with ReadFrom(LQStream&) and WriteTo(LQStream&) const) on the transport
+// named by `where` (callback and user pointer, HANDLE or FILE*); the record's own result.
+template <class T, class... Where> int LQReadRecord(T& target, Where... where)
+{
+    auto in = LQStreamOn(true, where...);
+    return target.ReadFrom(in);
+}
+template <class T, class... Where> int LQWriteRecord(const T& source, Where... where)
+{
+    auto out = LQStreamOn(false, where...);
+    return source.WriteTo(out);
+}
+
 // Writes `source` to the file at path through its WriteTo, replacing the file atomically; 1 or 0.
 template <class T> int LQWriteFileWith(const T& source, const char* path)
 {
-    auto body = [](LQStream& out, const void* self) { return static_cast<const T*>(self)->WriteTo(out) != 0; };
+    auto body = [](LQStream& out, const void* self) {
+        return static_cast<const T*>(self)->WriteTo(out) != 0;
+    };
     return LQWriteFileReplacing(path, body, &source) ? 1 : 0;
 }
 
-// Reads `target` from the file at path through its ReadFrom. False when the file cannot be opened;
-// otherwise ReadFrom's result goes to `result`.
-template <class T> bool LQReadFileWith(T& target, const char* path, int& result)
+// Reads `target` from the file at path through its ReadFrom: ReadFrom's result, or nothing when the
+// file cannot be opened.
+template <class T> std::optional<int> LQReadFileWith(T& target, const char* path)
 {
     std::FILE* fp = LQOpenForReading(path);
     if (!fp)
-        return false;
-    {
-        LQFileStream in(fp, true);
-        result = target.ReadFrom(in);
-    }
+        return std::nullopt;
+    const int result = LQReadRecord(target, fp);
     std::fclose(fp);
-    return true;
+    return result;
 }
+
+// Defines the stream forms and the write by path of a record class through the templates above. The
+// class writes its own Read by path: what that returns differs from class to class.
+#define LQ_DEFINE_RECORD_TRANSPORTS(Class)                                                                   \
+    int Class::Read(LQStreamProc proc, void* user) { return LQReadRecord(*this, proc, user); }               \
+    int Class::Read(HANDLE file) { return LQReadRecord(*this, file); }                                       \
+    int Class::Read(std::FILE* fp) { return LQReadRecord(*this, fp); }                                       \
+    int Class::Write(LQStreamProc proc, void* user) const { return LQWriteRecord(*this, proc, user); }       \
+    int Class::Write(HANDLE file) const { return LQWriteRecord(*this, file); }                               \
+    int Class::Write(std::FILE* fp) const { return LQWriteRecord(*this, fp); }                               \
+    int Class::Write(const char* path) const { return LQWriteFileWith(*this, path); }

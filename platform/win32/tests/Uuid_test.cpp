@@ -37,12 +37,18 @@ TEST(Uuid, MalformedTextLeavesTheValueAlone)
     for (const char* text :
          {"", "1234567-89ab-cdef-0123-456789abcdef", "01234567-89ab-cdef-0123-456789abcdef0",
           "01234567x89ab-cdef-0123-456789abcdef", "0123456g-89ab-cdef-0123-456789abcdef",
-          "{1234567-89ab-cdef-0123-456789abcdef"}) {
+          "{1234567-89ab-cdef-0123-456789abcdef", "{01234567-89ab-cdef-0123-456789abcd}",
+          " 1234567-89ab-cdef-0123-456789abcdef", "+1234567-89ab-cdef-0123-456789abcdef",
+          "01234567-89ab-cdef-0123-456789abcde\xff"}) {
         UUID u = before;
         EXPECT_EQ(UuidFromStringA(uc(text), &u), RPC_S_INVALID_STRING_UUID) << text;
         EXPECT_TRUE(IsEqualGUID(u, before));
     }
+    // The nil text is an identifier like any other, not a failure.
     UUID u = before;
+    EXPECT_EQ(UuidFromStringA(uc("00000000-0000-0000-0000-000000000000"), &u), RPC_S_OK);
+    EXPECT_TRUE(UuidIsNil(&u, nullptr));
+    u = before;
     EXPECT_EQ(UuidFromStringA(nullptr, &u), RPC_S_OK);
     EXPECT_TRUE(UuidIsNil(&u, nullptr));
 }
