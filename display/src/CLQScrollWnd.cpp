@@ -234,12 +234,14 @@ void CLQScrollWnd::UpdateBars()
             GetScrollBarSizes(sizeSb);
             insideClient = FALSE;
         } else if (!GetTrueClientSize(client, sizeSb)) {
-            CRect rect;
-            GetClientRect(&rect);
-            if (rect.right > 0 && rect.bottom > 0)
+            // Bars that leave no client area go, so that a small window shows its contents again
+            // (the bars count 0 when bordered, so the client size alone cannot tell).
+            if (width() > 0 && height() > 0)
                 EnableScrollBarCtrl(SB_BOTH, FALSE);
             m_insideUpdate = 0;
-            return;
+            if (!m_sizedInsideUpdate)
+                return;
+            continue;
         }
         CSize needSb, range;
         CPoint move;
