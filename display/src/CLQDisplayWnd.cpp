@@ -717,27 +717,32 @@ CLQGraphicObjectManager* CLQDisplayWnd::MouseTarget(UINT message, CPoint point, 
     return m_activeManager;
 }
 
+void CLQDisplayWnd::RouteMouse(UINT message, UINT nFlags, CPoint point,
+                               void (CLQGraphicObjectManager::*handler)(UINT, const LQPointF&))
+{
+    // Clicks may choose the manager first; releases and moves go to the one chosen.
+    const bool autoSelect =
+        message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_LBUTTONDBLCLK;
+    LQPoint p;
+    if (CLQGraphicObjectManager* m = MouseTarget(message, point, autoSelect, p))
+        (m->*handler)(nFlags, LQPointF(static_cast<float>(p.X), static_cast<float>(p.Y)));
+}
+
 void CLQDisplayWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    LQPoint p;
-    if (CLQGraphicObjectManager* m = MouseTarget(WM_LBUTTONDOWN, point, true, p))
-        m->OnLButtonDown(nFlags, LQPointF(static_cast<float>(p.X), static_cast<float>(p.Y)));
+    RouteMouse(WM_LBUTTONDOWN, nFlags, point, &CLQGraphicObjectManager::OnLButtonDown);
     CLQScrollWnd::OnLButtonDown(nFlags, point);
 }
 
 void CLQDisplayWnd::OnRButtonDown(UINT nFlags, CPoint point)
 {
-    LQPoint p;
-    if (CLQGraphicObjectManager* m = MouseTarget(WM_RBUTTONDOWN, point, true, p))
-        m->OnRButtonDown(nFlags, LQPointF(static_cast<float>(p.X), static_cast<float>(p.Y)));
+    RouteMouse(WM_RBUTTONDOWN, nFlags, point, &CLQGraphicObjectManager::OnRButtonDown);
     CLQScrollWnd::OnRButtonDown(nFlags, point);
 }
 
 void CLQDisplayWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
-    LQPoint p;
-    if (CLQGraphicObjectManager* m = MouseTarget(WM_LBUTTONDBLCLK, point, true, p))
-        m->OnLButtonDblClk(nFlags, LQPointF(static_cast<float>(p.X), static_cast<float>(p.Y)));
+    RouteMouse(WM_LBUTTONDBLCLK, nFlags, point, &CLQGraphicObjectManager::OnLButtonDblClk);
     CWnd::OnLButtonDblClk(nFlags, point);
 }
 
@@ -753,25 +758,19 @@ void CLQDisplayWnd::OnContextMenu(CWnd* wnd, CPoint point)
 
 void CLQDisplayWnd::OnLButtonUp(UINT nFlags, CPoint point)
 {
-    LQPoint p;
-    if (CLQGraphicObjectManager* m = MouseTarget(WM_LBUTTONUP, point, false, p))
-        m->OnLButtonUp(nFlags, LQPointF(static_cast<float>(p.X), static_cast<float>(p.Y)));
+    RouteMouse(WM_LBUTTONUP, nFlags, point, &CLQGraphicObjectManager::OnLButtonUp);
     CLQScrollWnd::OnLButtonUp(nFlags, point);
 }
 
 void CLQDisplayWnd::OnRButtonUp(UINT nFlags, CPoint point)
 {
-    LQPoint p;
-    if (CLQGraphicObjectManager* m = MouseTarget(WM_RBUTTONUP, point, false, p))
-        m->OnRButtonUp(nFlags, LQPointF(static_cast<float>(p.X), static_cast<float>(p.Y)));
+    RouteMouse(WM_RBUTTONUP, nFlags, point, &CLQGraphicObjectManager::OnRButtonUp);
     CLQScrollWnd::OnRButtonUp(nFlags, point);
 }
 
 void CLQDisplayWnd::OnMouseMove(UINT nFlags, CPoint point)
 {
-    LQPoint p;
-    if (CLQGraphicObjectManager* m = MouseTarget(WM_MOUSEMOVE, point, false, p))
-        m->OnMouseMove(nFlags, LQPointF(static_cast<float>(p.X), static_cast<float>(p.Y)));
+    RouteMouse(WM_MOUSEMOVE, nFlags, point, &CLQGraphicObjectManager::OnMouseMove);
     CLQScrollWnd::OnMouseMove(nFlags, point);
 }
 

@@ -200,6 +200,8 @@ private:
     // The active manager when the mode lets mouse input through, after auto-selection if asked.
     CLQGraphicObjectManager* MouseTarget(UINT message, CPoint windowPoint, bool autoSelect,
                                          LQPoint& imagePoint);
+    void RouteMouse(UINT message, UINT nFlags, CPoint point,
+                    void (CLQGraphicObjectManager::*handler)(UINT, const LQPointF&));
 
     CLQDisplayProperty m_displayProperty;
     CLQLayerManager m_layerManager;

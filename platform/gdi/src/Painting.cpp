@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -72,37 +73,38 @@ BOOL GetViewportOrgEx(HDC dc, POINT* origin)
     return TRUE;
 }
 
-int SetStretchBltMode(HDC dc, int mode)
+namespace {
+
+// Stores one of a DC's modes when it lies in lowest..highest; the previous mode, 0 on failure.
+int exchangeMode(HDC dc, int DcObject::*field, int mode, int lowest, int highest)
 {
     auto* d = GdiFindObjectAs<DcObject>(dc);
-    if (!d || mode < BLACKONWHITE || mode > HALFTONE)
+    if (!d || mode < lowest || mode > highest)
         return 0;
-    const int old = d->m_stretchMode;
-    d->m_stretchMode = mode;
-    return old;
+    return std::exchange(d->*field, mode);
 }
 
-int GetStretchBltMode(HDC dc)
+int modeOf(HDC dc, int DcObject::*field)
 {
     auto* d = GdiFindObjectAs<DcObject>(dc);
-    return d ? d->m_stretchMode : 0;
+    return d ? d->*field : 0;
 }
+
+} // namespace
+
+int SetStretchBltMode(HDC dc, int mode)
+{
+    return exchangeMode(dc, &DcObject::m_stretchMode, mode, BLACKONWHITE, HALFTONE);
+}
+
+int GetStretchBltMode(HDC dc) { return modeOf(dc, &DcObject::m_stretchMode); }
 
 int SetMapMode(HDC dc, int mode)
 {
-    auto* d = GdiFindObjectAs<DcObject>(dc);
-    if (!d || mode < 1 || mode > MM_ANISOTROPIC)
-        return 0;
-    const int old = d->m_mapMode;
-    d->m_mapMode = mode;
-    return old;
+    return exchangeMode(dc, &DcObject::m_mapMode, mode, MM_TEXT, MM_ANISOTROPIC);
 }
 
-int GetMapMode(HDC dc)
-{
-    auto* d = GdiFindObjectAs<DcObject>(dc);
-    return d ? d->m_mapMode : 0;
-}
+int GetMapMode(HDC dc) { return modeOf(dc, &DcObject::m_mapMode); }
 
 BOOL FillSolidRect(HDC dc, const RECT* rect, COLORREF color)
 {
