@@ -428,7 +428,6 @@ int CLQDisplayWnd::DrawClient()
         m_memSize = SIZE{client.Width, client.Height};
     }
     m_memDC.SetViewportOrg(0, 0);
-    m_memDC.FillSolidRect(0, 0, client.Width, client.Height, m_displayProperty.GetBKOutsideColor());
 
     const float scale = GetScale();
     const LQSize& canvas = GetCanvasSize();
@@ -442,6 +441,23 @@ int CLQDisplayWnd::DrawClient()
         const float inverse = 1.0f / scale;
         source = LQRect(rnd((visible.X - x) * inverse), rnd((visible.Y - y) * inverse),
                         rnd(visible.Width * inverse), rnd(visible.Height * inverse));
+    }
+    const COLORREF outside = m_displayProperty.GetBKOutsideColor();
+    const bool covered = shown && (m_displayProperty.IsGraphicWndOnly() || m_canvas) && source.X >= 0 &&
+                         source.Y >= 0 && source.X + source.Width <= canvas.Width &&
+                         source.Y + source.Height <= canvas.Height;
+    if (covered) {
+        // The image covers the visible part: only the strips around it get the outside colour.
+        m_memDC.FillSolidRect(0, 0, client.Width, visible.Y, outside);
+        m_memDC.FillSolidRect(0, visible.Y + visible.Height, client.Width,
+                              client.Height - visible.Y - visible.Height, outside);
+        m_memDC.FillSolidRect(0, visible.Y, visible.X, visible.Height, outside);
+        m_memDC.FillSolidRect(visible.X + visible.Width, visible.Y, client.Width - visible.X - visible.Width,
+                              visible.Height, outside);
+    } else {
+        m_memDC.FillSolidRect(0, 0, client.Width, client.Height, outside);
+    }
+    if (shown) {
         if (m_displayProperty.IsGraphicWndOnly())
             m_memDC.FillSolidRect(visible.X, visible.Y, visible.Width, visible.Height,
                                   m_displayProperty.GetBKColor());

@@ -1,6 +1,7 @@
 #include <lqdisplay/CLQLayer.h>
 
 #include "LQArchiveFields.h"
+#include "LQLayerBlend.h"
 #include "LQLayerConversion.h"
 
 #include <gdi/Bitmap.h>
@@ -114,23 +115,6 @@ LQStatus CLQLayer::CopyImage(CLQImage& destination, LQRect r)
     return 1;
 }
 
-namespace {
-
-// D + ((S - D, saturated at 0) x m) >> 8 on each byte: a masked layer only raises the destination.
-void blendRow(BYTE* d, const BYTE* s, const BYTE* mask, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        const unsigned m = mask[i];
-        for (int c = 0; c < 4; ++c) {
-            const unsigned dv = d[i * 4 + c], sv = s[i * 4 + c];
-            const unsigned diff = sv > dv ? sv - dv : 0;
-            d[i * 4 + c] = static_cast<BYTE>(std::min(255u, dv + ((diff * m) >> 8)));
-        }
-    }
-}
-
-} // namespace
-
 void CLQLayer::DrawLayer(CLQImage& destination, LQRect& r)
 {
     if (!m_show || !destination.IsCreated())
@@ -158,8 +142,8 @@ void CLQLayer::DrawLayer(CLQImage& destination, LQRect& r)
             convert(s, row.data(), o.Width, &m_image.GetPalette());
             s = row.data();
         }
-        blendRow(destination.GetLine(o.Y - r.Y + k) + static_cast<ptrdiff_t>(o.X - r.X) * 4, s,
-                 m_mask.GetLine(sy + k) + sx, o.Width);
+        LQF_BlendRow(destination.GetLine(o.Y - r.Y + k) + static_cast<ptrdiff_t>(o.X - r.X) * 4, s,
+                     m_mask.GetLine(sy + k) + sx, o.Width);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
 
@@ -104,10 +105,41 @@ void rgb565(const BYTE* s, BYTE* d, int n, const CLQPalette*)
         put(d, replicate(s[0] & 31, 5), replicate(s[1] & 63, 6), replicate(s[2] & 31, 5));
 }
 
+using u8x16 = std::uint8_t __attribute__((vector_size(16)));
+
+// Four pixels a step by a byte shuffle; the 16-byte loads stay inside the row (six pixels left).
+__attribute__((target("ssse3"))) int rgb8Shuffled(const BYTE* s, BYTE* d, int n)
+{
+    const u8x16 alpha = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+    int i = 0;
+    for (; i + 6 <= n; i += 4) {
+        u8x16 sv, dv;
+        std::memcpy(&sv, s + 3 * i, 16);
+        std::memcpy(&dv, d + 4 * i, 16);
+        const u8x16 bgr = __builtin_shuffle(sv, u8x16{0, 1, 2, 0, 3, 4, 5, 0, 6, 7, 8, 0, 9, 10, 11, 0});
+        dv = (dv & alpha) | (bgr & ~alpha);
+        std::memcpy(d + 4 * i, &dv, 16);
+    }
+    return i;
+}
+
 void rgb8(const BYTE* s, BYTE* d, int n, const CLQPalette*)
 {
-    for (int i = 0; i < n; ++i, d += 4, s += 3)
-        put(d, s[0], s[1], s[2]);
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    if (ssse3) {
+        const int done = rgb8Shuffled(s, d, n);
+        s += 3 * done;
+        d += 4 * done;
+        n -= done;
+    }
+    // Whole 4-byte pixels keep the destination's alpha byte: one store a pixel.
+    for (int i = 0; i < n; ++i, d += 4, s += 3) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, d, 4);
+        pixel = (pixel & 0xFF000000u) | s[0] | (static_cast<std::uint32_t>(s[1]) << 8) |
+                (static_cast<std::uint32_t>(s[2]) << 16);
+        std::memcpy(d, &pixel, 4);
+    }
 }
 
 void rgba8(const BYTE* s, BYTE* d, int n, const CLQPalette*)

@@ -1,10 +1,13 @@
 #include <lqdisplay/CLQLayer.h>
 
+#include "LQLayerBlend.h"
+
 #include <lqdata/CLQArchiveElement.h>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <vector>
 
 namespace {
@@ -179,4 +182,44 @@ TEST(CLQLayer, CopyMaskAndArchiveRoundTrip)
     EXPECT_EQ(read.GetStartPoint().X, 3);
     EXPECT_EQ(*read.GetImage().GetAt(0, 0), 5);
     EXPECT_EQ(*read.GetMask().GetAt(0, 0), 7);
+}
+
+TEST(CLQLayer, VectorBlendMatchesThePlainLoop)
+{
+    std::mt19937 random(7);
+    for (const int pixels : {0, 1, 3, 4, 5, 17, 64, 1001}) {
+        std::vector<BYTE> s(pixels * 4), d(pixels * 4), m(pixels);
+        for (auto* v : {&s, &d, &m})
+            for (BYTE& b : *v)
+                b = static_cast<BYTE>(random());
+        if (pixels > 2) {
+            m[0] = 255;
+            m[1] = 0;
+        }
+        std::vector<BYTE> plain = d, vector = d;
+        LQF_BlendRowPlain(plain.data(), s.data(), m.data(), pixels);
+        LQF_BlendRow(vector.data(), s.data(), m.data(), pixels);
+        EXPECT_EQ(plain, vector) << pixels;
+    }
+}
+
+TEST(CLQLayer, WideRgbRowsKeepTheDestinationAlpha)
+{
+    for (const int width : {5, 6, 7, 37}) {
+        CLQImage image;
+        image.Create(106, width, 2, 1);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < width * 3; ++x)
+                image.GetLine(y)[x] = static_cast<BYTE>(x * 5 + y);
+        CLQLayer layer;
+        layer.SetImage(image);
+        CLQImage d = destination(width, 2, 9);
+        ASSERT_EQ(layer.CopyImage(d, LQRect(0, 0, width, 2)), 1);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < width; ++x) {
+                const std::vector<BYTE> p = pixel(d, x, y);
+                const BYTE* s = image.GetAt(x, y);
+                ASSERT_EQ(p, (std::vector<BYTE>{s[0], s[1], s[2], 9})) << width << ": " << x << "," << y;
+            }
+    }
 }
