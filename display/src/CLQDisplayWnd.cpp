@@ -282,6 +282,7 @@ void CLQDisplayWnd::FreeCanvas()
 {
     delete[] reinterpret_cast<BYTE*>(m_canvas);
     m_canvas = nullptr;
+    m_composite.Remove();
 }
 
 void CLQDisplayWnd::AllocateCanvas()
@@ -510,9 +511,15 @@ void CLQDisplayWnd::UpdateCanvas(LQRect r)
         if (!clipped.IntersectRect(r, whole))
             return;
         r = clipped;
-        CLQImage composite;
-        if (!composite.Create(155, r.Width, r.Height, 1))
+        // Kept between calls: a live canvas is recomposed at frame rate, and fresh memory costs page faults.
+        CLQImage& composite = m_composite;
+        if (composite.Width() == r.Width && composite.Height() == r.Height &&
+            composite.GetColorModel() == 155) {
+            for (int k = 0; k < r.Height; ++k)
+                std::memset(composite.GetLine(k), 0, static_cast<std::size_t>(r.Width) * 4);
+        } else if (!composite.Create(155, r.Width, r.Height, 1)) {
             return;
+        }
         for (int i = 0; i < m_layerManager.GetLayerCount(); ++i)
             if (CLQLayer* layer = m_layerManager.GetLayerArray()->GetAt(i))
                 layer->DrawLayer(composite, r);

@@ -206,6 +206,7 @@ private:
     CLQDisplayProperty m_displayProperty;
     CLQLayerManager m_layerManager;
     BITMAPINFOHEADER* m_canvas = nullptr;
+    CLQImage m_composite;
     CCriticalSection m_paintLock;
     LQDisplayWndActionMode m_actionMode = LQDWAM_NONE;
     CLQGraphicObjectManagerPtrArray* m_managers;
