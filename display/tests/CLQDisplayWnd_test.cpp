@@ -1,7 +1,10 @@
 #include <lqdisplay/CLQDisplayWnd.h>
 #include <lqdisplay/CLQGraphicObjectManager.h>
+#include <lqdisplay/LQDisplayResources.h>
 
 #include <lqdata/CLQArchiveElement.h>
+
+#include <mfcwnd/Cursor.h>
 
 #include <testsupport/TestApp.h>
 
@@ -401,4 +404,26 @@ TEST(CLQDisplayWnd, SettingsAndLayersRoundTrip)
     EXPECT_EQ(r.wnd.GetZoomStep(), 0.25f);
     ASSERT_EQ(r.wnd.GetLayerCount(), 1);
     EXPECT_EQ(r.wnd.GetLayer(0)->GetImage().GetAt(3, 2)[0], 3);
+}
+
+TEST(CLQDisplayWnd, ActionModesSetTheLibraryCursors)
+{
+    Display d(50, 50);
+    CRecordingManager m;
+    d.wnd.AddGraphicManager(&m);
+    d.wnd.SetActiveGraphicManager(0);
+    const LPARAM client = MAKELPARAM(HTCLIENT, WM_MOUSEMOVE);
+    const WPARAM self = reinterpret_cast<WPARAM>(d.wnd.GetSafeHwnd());
+    d.wnd.SetActionMode(LQDWAM_NONE);
+    EXPECT_EQ(d.wnd.SendMessage(WM_SETCURSOR, self, client), FALSE); // the manager declines
+    d.wnd.SetActionMode(LQDWAM_HAND);
+    EXPECT_EQ(d.wnd.SendMessage(WM_SETCURSOR, self, client), TRUE);
+    const HCURSOR hand = LoadCursor(nullptr, IDC_LQ_HAND);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(GetCursor(), hand);
+    EXPECT_EQ(CursorFromHandle(hand).hotSpot(), QPoint(8, 8));
+    d.wnd.SetActionMode(LQDWAM_CROSS);
+    EXPECT_EQ(d.wnd.SendMessage(WM_SETCURSOR, self, client), TRUE);
+    EXPECT_EQ(CursorFromHandle(GetCursor()).hotSpot(), QPoint(5, 5));
+    EXPECT_EQ(CursorFromHandle(GetCursor()).pixmap().size(), QSize(32, 32));
 }
