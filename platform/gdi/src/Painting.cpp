@@ -53,15 +53,25 @@ void fillPixels(BitmapObject* b, LONGLONG left, LONGLONG top, LONGLONG right, LO
 
 } // namespace
 
-BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* previous)
+namespace {
+
+// Stores one of a DC's points, handing back the previous one.
+BOOL exchangePoint(HDC dc, POINT DcObject::*field, int x, int y, POINT* previous)
 {
     auto* d = GdiFindObjectAs<DcObject>(dc);
     if (!d)
         return FALSE;
     if (previous)
-        *previous = d->m_viewportOrg;
-    d->m_viewportOrg = POINT{x, y};
+        *previous = d->*field;
+    d->*field = POINT{x, y};
     return TRUE;
+}
+
+} // namespace
+
+BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* previous)
+{
+    return exchangePoint(dc, &DcObject::m_viewportOrg, x, y, previous);
 }
 
 BOOL GetViewportOrgEx(HDC dc, POINT* origin)
@@ -174,13 +184,7 @@ int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, i
 
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous)
 {
-    auto* d = GdiFindObjectAs<DcObject>(dc);
-    if (!d)
-        return FALSE;
-    if (previous)
-        *previous = d->m_currentPos;
-    d->m_currentPos = POINT{x, y};
-    return TRUE;
+    return exchangePoint(dc, &DcObject::m_currentPos, x, y, previous);
 }
 
 BOOL LineTo(HDC dc, int x, int y)
