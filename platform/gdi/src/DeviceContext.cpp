@@ -126,6 +126,13 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, in
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
+    // Logical coordinates: both DCs' viewport origins apply.
+    const POINT destOrg = GdiFindObjectAs<DcObject>(dest)->m_viewportOrg;
+    const POINT srcOrg = GdiFindObjectAs<DcObject>(src)->m_viewportOrg;
+    x += destOrg.x;
+    y += destOrg.y;
+    srcX += srcOrg.x;
+    srcY += srcOrg.y;
     // Clip the rectangle to both bitmaps, in 64 bits so that no offset overflows.
     LONGLONG dx = x, dy = y, sx = srcX, sy = srcY, w = width, h = height;
     auto clip = [](LONGLONG& a, LONGLONG& other, LONGLONG& len, LONGLONG limit) {

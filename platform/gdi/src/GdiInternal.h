@@ -48,6 +48,10 @@ public:
 
     bool m_screen = false;
     std::map<DWORD, HGDIOBJ> m_selected; // by object type
+    POINT m_viewportOrg{0, 0};
+    POINT m_currentPos{0, 0};
+    int m_stretchMode = 1; // BLACKONWHITE
+    int m_mapMode = 1;     // MM_TEXT
 };
 
 // Frees any object, selected or not; for DeleteDC.

@@ -2,10 +2,14 @@
 
 #include <mfcwnd/WindowHandle.h>
 
+#include <gdi/Painting.h>
+
 #include <win32/LastError.h>
 
 #include <QApplication>
 #include <QPointer>
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CWnd, CObject)
 
@@ -15,6 +19,7 @@ CWnd::~CWnd()
 {
     if (m_hWnd)
         ::DestroyWindow(m_hWnd);
+    FreeBackBuffer();
 }
 
 CWnd* CWnd::FromHandle(HWND hWnd) { return dynamic_cast<CWnd*>(WidgetFromHandle(hWnd)); }
@@ -51,10 +56,12 @@ BOOL CWnd::CreateHandle(LPCSTR windowName, DWORD style, const RECT& rect, HWND p
     if ((style & WS_CHILD) && parentWnd)
         QWidget::setParent(parentWnd);
     setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    setMouseTracking(true);
     if (WindowProc(WM_CREATE, 0, 0) == -1) {
         DestroyWindow();
         return FALSE;
     }
+    CheckClientSize();
     if (style & WS_VISIBLE)
         show();
     return TRUE;
@@ -120,17 +127,50 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT result = 0;
+    if (DispatchStandardMessage(message, wParam, lParam, result))
+        return result;
     return DefWindowProc(message, wParam, lParam);
 }
 
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM)
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_NCDESTROY) {
+    switch (message) {
+    case WM_NCDESTROY:
         m_hWnd = nullptr;
         hide();
         PostNcDestroy();
+        return 0;
+    case WM_DESTROY:
+        for (const auto& [qtId, id] : m_timers)
+            killTimer(qtId);
+        m_timers.clear();
+        if (GetCapture() == this)
+            ReleaseCapture();
+        return 0;
+    case WM_PAINT:
+        ValidateRect(nullptr);
+        return 0;
+    case WM_ERASEBKGND: {
+        RECT client{0, 0, 0, 0};
+        GetClientRect(&client);
+        ::FillSolidRect(reinterpret_cast<HDC>(wParam), &client, RGB(255, 255, 255));
+        return 1;
     }
-    return 0;
+    case WM_SETCURSOR:
+        // The class cursor: the arrow.
+        if (LOWORD(static_cast<DWORD_PTR>(lParam)) == HTCLIENT)
+            unsetCursor();
+        return FALSE;
+    case WM_RBUTTONUP: {
+        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ClientToScreen(&p);
+        SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(p.x, p.y));
+        return 0;
+    }
+    default:
+        return 0;
+    }
 }
 
 bool CWnd::IsTargetVisible() const { return isVisible(); }
@@ -159,7 +199,9 @@ bool CWnd::TargetRect(RECT* rect) const
 
 bool CWnd::TargetClientRect(RECT* rect) const
 {
-    *rect = RECT{0, 0, width(), height()};
+    const int w = width() - (m_bars[SB_VERT].visible ? SCROLLBAR_EXTENT : 0);
+    const int h = height() - (m_bars[SB_HORZ].visible ? SCROLLBAR_EXTENT : 0);
+    *rect = RECT{0, 0, std::max(w, 0), std::max(h, 0)};
     return true;
 }
 

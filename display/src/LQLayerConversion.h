@@ -1,0 +1,11 @@
+#pragma once
+// Rows of a layer image of any listed colour model to blue, green, red bytes of 4-byte pixels.
+
+#include <lqdata/CLQPalette.h>
+
+#include <win32/Types.h>
+
+// Converts count pixels of src (the model's pixel layout) into dst (4 bytes a pixel); alpha is written
+// only for model 155 (copied). Null for a model without a conversion.
+using LQRowConverter = void (*)(const BYTE* src, BYTE* dst, int count, const CLQPalette* palette);
+LQRowConverter LQF_GetRowConverter(int colorModel);

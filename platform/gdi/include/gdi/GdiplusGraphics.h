@@ -1,0 +1,58 @@
+#pragma once
+// Gdiplus::Graphics on a memory DC: a QPainter on the DC's bitmap, in the DC's logical coordinates
+// (the viewport origin applied). Overlay code draws through Painter() with anti-aliasing as it likes.
+
+#include <gdi/gdilayer_export.h>
+
+#include <gdi/GdiObject.h>
+#include <gdi/GdiplusStartup.h>
+
+#include <win32/Types.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+
+namespace Gdiplus {
+
+enum SmoothingMode
+{
+    SmoothingModeInvalid = -1,
+    SmoothingModeDefault = 0,
+    SmoothingModeHighSpeed = 1,
+    SmoothingModeHighQuality = 2,
+    SmoothingModeNone = 3,
+    SmoothingModeAntiAlias = 4,
+};
+
+class GDILAYER_EXPORT Graphics
+{
+public:
+    // A DC without a 32-bit top-down bitmap gives a Graphics whose GetLastStatus is InvalidParameter
+    // and whose drawing goes nowhere.
+    explicit Graphics(HDC dc);
+    ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    static Graphics* FromHDC(HDC dc) { return new Graphics(dc); }
+
+    Status GetLastStatus() const { return m_status; }
+    // HighQuality and AntiAlias turn anti-aliasing on, the others off.
+    Status SetSmoothingMode(SmoothingMode mode);
+    SmoothingMode GetSmoothingMode() const { return m_smoothing; }
+
+    // Null when the Graphics has no target.
+    QPainter* Painter() { return m_painter.get(); }
+    HDC GetHDC() const { return m_dc; }
+
+private:
+    HDC m_dc = nullptr;
+    QImage m_target;
+    std::unique_ptr<QPainter> m_painter;
+    Status m_status = Ok;
+    SmoothingMode m_smoothing = SmoothingModeDefault;
+};
+
+} // namespace Gdiplus

@@ -1,0 +1,71 @@
+#pragma once
+// The framework's device context, for memory DCs and window DCs alike: a wrapper of an HDC of the GDI
+// layer. Primitives follow GDI's rules (a line excludes its end point, no anti-aliasing).
+
+#include <mfc/CObject.h>
+#include <mfc/CPoint.h>
+#include <mfc/CRect.h>
+#include <mfc/CSize.h>
+#include <mfc/mfclayer_export.h>
+
+#include <gdi/DeviceContext.h>
+#include <gdi/Painting.h>
+
+class CBitmap;
+class CBrush;
+class CGdiObject;
+class CPen;
+
+class MFCLAYER_EXPORT CDC : public CObject
+{
+public:
+    CDC() = default;
+    // Deletes a DC it created (CreateCompatibleDC); an attached DC is left to its owner.
+    ~CDC() override;
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    HDC GetSafeHdc() const { return m_hDC; }
+    operator HDC() const { return m_hDC; }
+    BOOL Attach(HDC dc);
+    HDC Detach();
+
+    // A memory DC compatible with dc (null: the screen).
+    BOOL CreateCompatibleDC(CDC* dc);
+    BOOL DeleteDC();
+
+    // The previously selected object's handle, null on failure.
+    HGDIOBJ SelectObject(HGDIOBJ object) { return ::SelectObject(m_hDC, object); }
+    HGDIOBJ SelectObject(CGdiObject* object);
+
+    // Printing DCs do not exist on this platform's screen path.
+    virtual BOOL IsPrinting() const { return FALSE; }
+
+    CPoint SetViewportOrg(int x, int y);
+    CPoint SetViewportOrg(POINT p) { return SetViewportOrg(p.x, p.y); }
+    CPoint GetViewportOrg() const;
+    CPoint OffsetViewportOrg(int dx, int dy);
+    int SetMapMode(int mode) { return ::SetMapMode(m_hDC, mode); }
+    int GetMapMode() const { return ::GetMapMode(m_hDC); }
+    // Kept for the scale-to-fit mapping mode; drawing here stays in pixels.
+    CSize SetWindowExt(SIZE extent);
+    CSize SetViewportExt(SIZE extent);
+    int SetStretchBltMode(int mode) { return ::SetStretchBltMode(m_hDC, mode); }
+    int GetStretchBltMode() const { return ::GetStretchBltMode(m_hDC); }
+
+    void FillRect(LPCRECT rect, CBrush* brush);
+    void FillSolidRect(LPCRECT rect, COLORREF color) { ::FillSolidRect(m_hDC, rect, color); }
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
+    BOOL BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop);
+    CPoint MoveTo(int x, int y);
+    BOOL LineTo(int x, int y) { return ::LineTo(m_hDC, x, y); }
+    COLORREF SetPixel(int x, int y, COLORREF color) { return ::SetPixel(m_hDC, x, y, color); }
+    COLORREF GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
+
+    HDC m_hDC = nullptr;
+
+private:
+    bool m_owned = false;
+    SIZE m_windowExt{1, 1};
+    SIZE m_viewportExt{1, 1};
+};
