@@ -1,15 +1,15 @@
 #include <lqbase/CLQMonitor.h>
 #include <lqbase/CLQMultiMonitor.h>
 
-#include "TestApp.h"
-
 #include <mfc/Exceptions.h>
+
+#include <testsupport/TestApp.h>
 
 #include <gtest/gtest.h>
 
 TEST(Monitor, TheOffscreenScreenIsOneMonitorWithItsCurrentMode)
 {
-    TestApp();
+    lqtest::TestApp();
     CLQMultiMonitor all;
     ASSERT_GE(all.GetCount(), 1);
     EXPECT_EQ(CLQMultiMonitor::GetMonitorCount(), all.GetCount());
@@ -33,7 +33,7 @@ TEST(Monitor, TheOffscreenScreenIsOneMonitorWithItsCurrentMode)
 
 TEST(Monitor, DisplayModesAreNeverSwitched)
 {
-    TestApp();
+    lqtest::TestApp();
     CLQMonitor m = CLQMultiMonitor::GetPrimaryMonitor();
     ASSERT_GE(m.GetDisplaySettingCount(), 1);
     DEVMODEA current = m.GetDisplaySetting(0);
@@ -50,7 +50,7 @@ TEST(Monitor, DisplayModesAreNeverSwitched)
 
 TEST(Monitor, ClipAndCentreKeepTheSize)
 {
-    TestApp();
+    lqtest::TestApp();
     CLQMonitor m = CLQMultiMonitor::GetPrimaryMonitor();
     RECT area;
     m.GetMonitorRect(&area);

@@ -1,5 +1,7 @@
 #include <lqbase/CLQPathName.h>
 
+#include <testsupport/TempDir.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -84,16 +86,14 @@ TEST(CLQPathName, FileSizeStrings)
     for (const Case& c : cases)
         EXPECT_EQ(CLQPathName::GetFileSizeString(c.size), c.text) << c.size;
 
-    char tmpl[] = "/tmp/lqsize.XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    const std::string dir = tmpl;
+    const lqtest::TempDir temp;
+    const std::string dir = temp.Path().string();
     const std::string file = dir + "/f.bin";
     std::ofstream(file, std::ios::binary) << std::string(1536, 'x');
     EXPECT_EQ(CLQPathName::GetFileSize(file.c_str()), 1536u);
     EXPECT_EQ(CLQPathName::GetFileSizeString(file.c_str()), "1.5 KB");
     EXPECT_EQ(CLQPathName::GetFileSize((dir + "/missing").c_str()), 0u);
     EXPECT_EQ(CLQPathName::GetFileSize(dir.c_str()), 0u);
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -2,22 +2,13 @@
 
 #include <mfcwnd/WindowHandle.h>
 
+#include <testsupport/TestApp.h>
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "MfcLayer_test";
-    static char* argv[] = {name, nullptr};
-    static auto* a = qobject_cast<QApplication*>(QCoreApplication::instance())
-                         ? qobject_cast<QApplication*>(QCoreApplication::instance())
-                         : new QApplication(argc, argv);
-    return *a;
-}
 
 class CCounterWnd : public CWnd
 {
@@ -37,7 +28,7 @@ IMPLEMENT_DYNCREATE(CCounterWnd, CWnd)
 
 TEST(CWnd, CreateGivesAHandleThatReachesTheWindowProcedure)
 {
-    app();
+    lqtest::TestApp();
     CCounterWnd wnd;
     EXPECT_FALSE(wnd.m_hWnd);
     ASSERT_TRUE(wnd.Create(nullptr, "Title", WS_CHILD, RECT{0, 0, 0, 0}, CWnd::GetDesktopWindow(), 0));
@@ -53,7 +44,7 @@ TEST(CWnd, CreateGivesAHandleThatReachesTheWindowProcedure)
 
 TEST(CWnd, DestructorAndDestroyWindowReleaseTheHandle)
 {
-    app();
+    lqtest::TestApp();
     HWND h = nullptr;
     {
         CWnd wnd;
@@ -73,7 +64,7 @@ TEST(CWnd, DestructorAndDestroyWindowReleaseTheHandle)
 TEST(CWnd, RuntimeClassAndFactory)
 {
     CCounterWnd* made = nullptr;
-    app();
+    lqtest::TestApp();
     const CRuntimeClass* cls = CRuntimeClass::FromName("CCounterWnd");
     ASSERT_EQ(cls, RUNTIME_CLASS(CCounterWnd));
     EXPECT_TRUE(cls->IsDerivedFrom(RUNTIME_CLASS(CWnd)));
@@ -89,7 +80,7 @@ TEST(CWnd, RuntimeClassAndFactory)
 
 TEST(CWnd, WidgetsWithoutCWndGetAHandleWhileTheyLive)
 {
-    app();
+    lqtest::TestApp();
     HWND h = nullptr;
     {
         QWidget plain;
