@@ -144,6 +144,27 @@ TEST(CLQAppInfo, FirstRunCreatesTheRootAndUsesTheDocumentsFolder)
     EXPECT_EQ(info.GetDocumentPath(), documents + title + "/");
 }
 
+// Without a documents folder (here a file stands where it would be made) both ways of initialising put the
+// documents in the program's folder, so the document subfolders still land in folders.
+TEST(CLQAppInfo, WithoutADocumentsFolderTheProgramFolderHoldsTheDocuments)
+{
+    lqtest::TempHome home;
+    std::ofstream(home.Path() / "Documents") << "not a folder";
+
+    CLQAppInfo fromModule;
+    fromModule.LoadDefaultInfo(LQPRODUCT_QUENDAL);
+    ASSERT_EQ(fromModule.Initialize(ProgramModule()), 1);
+    EXPECT_EQ(fromModule.GetDocumentPath(), fromModule.GetAppPath());
+    EXPECT_TRUE(fromModule.GetDocumentRegistry().IsEmpty());
+    EXPECT_EQ(fromModule.GetDocumentMethodRegistry(), 0);
+
+    CLQAppInfo fromRegistry = ProgramAt("prog-nodocs");
+    EXPECT_EQ(fromRegistry.GetDocumentPath(), FolderOf(SandboxEnvironment::Root() / "prog-nodocs"));
+    EXPECT_EQ(fromRegistry.GetConfigPath(1), FolderOf(SandboxEnvironment::Root() / "prog-nodocs" / "Config"));
+    EXPECT_TRUE(fs::is_directory(SandboxEnvironment::Root() / "prog-nodocs" / "Config"));
+    EXPECT_TRUE(fs::is_regular_file(home.Path() / "Documents"));
+}
+
 TEST(CLQAppInfo, DocumentFolderFollowsTheDocumentMethod)
 {
     const fs::path data = SandboxEnvironment::Root() / "Data";

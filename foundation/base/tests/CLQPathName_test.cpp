@@ -54,18 +54,25 @@ TEST(CLQPathName, SplitsIntoParts)
 
 TEST(CLQPathName, EnsurePathSlash)
 {
-    CString s = "/data/cfg//";
-    EXPECT_EQ(CLQPathName::EnsurePathSlash(s), 1);
-    EXPECT_EQ(s, "/data/cfg/");
-    s = "C:\\data\\\\";
-    EXPECT_EQ(CLQPathName::EnsurePathSlash(s), 1);
-    EXPECT_EQ(s, "C:\\data/");
-    s = "/data";
-    EXPECT_EQ(CLQPathName::EnsurePathSlash(s), 1);
-    EXPECT_EQ(s, "/data/");
-    s = "";
-    EXPECT_EQ(CLQPathName::EnsurePathSlash(s), 0);
-    EXPECT_EQ(s, "");
+    const struct
+    {
+        const char* path;
+        int result;
+        const char* expected;
+    } cases[] = {
+        {"/data", 1, "/data/"},
+        {"/data/", 1, "/data/"},         // already ends in a separator: left alone
+        {"C:\\data\\", 1, "C:\\data\\"}, // the backslash is kept, not replaced
+        {"C:\\data\\\\", 1, "C:\\data\\"},
+        {"/data/cfg//", 1, "/data/cfg/"},
+        {"/", 1, "/"},
+        {"", 0, ""},
+    };
+    for (const auto& c : cases) {
+        CString s = c.path;
+        EXPECT_EQ(CLQPathName::EnsurePathSlash(s), c.result) << c.path;
+        EXPECT_EQ(s, c.expected) << c.path;
+    }
 }
 
 TEST(CLQPathName, FileSizeStrings)

@@ -2,6 +2,8 @@
 
 #include <mfcwnd/WindowHandle.h>
 
+#include "WidgetPos.h"
+
 #include <win32/LastError.h>
 
 #include <QApplication>
@@ -195,3 +197,5 @@ bool CWnd::SetTargetPlacement(const WINDOWPLACEMENT& wp)
     ApplyShowCommand(wp.showCmd);
     return true;
 }
+
+bool CWnd::SetTargetPos(const POINT* topLeft, const SIZE* size) { return MoveWidget(*this, topLeft, size); }

@@ -5,6 +5,7 @@
 #include <testsupport/TestApp.h>
 
 #include <QApplication>
+#include <QPoint>
 
 #include <gtest/gtest.h>
 
@@ -90,4 +91,38 @@ TEST(CWnd, WidgetsWithoutCWndGetAHandleWhileTheyLive)
         EXPECT_EQ(WidgetFromHandle(h), &plain);
     }
     EXPECT_FALSE(IsWindow(h));
+}
+
+TEST(CWnd, SetWindowPosMovesAndSizesAsTheFlagsSay)
+{
+    lqtest::TestApp();
+    CWnd top;
+    ASSERT_TRUE(top.Create(nullptr, "Top", WS_OVERLAPPED, RECT{10, 20, 110, 70}, nullptr, 0));
+    CWnd child;
+    ASSERT_TRUE(child.Create(nullptr, "Child", WS_CHILD, RECT{0, 0, 30, 20}, &top, 0));
+    const struct
+    {
+        int x, y;
+        UINT flags;
+        RECT expected; // of the top-level window (100 x 50 at first), in screen coordinates
+    } cases[] = {
+        {200, 300, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE, {200, 300, 300, 350}},
+        {5, 6, SWP_NOMOVE, {200, 300, 240, 330}},
+        {5, 6, SWP_NOMOVE | SWP_NOSIZE, {200, 300, 240, 330}},
+        {5, 6, 0, {5, 6, 45, 36}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(::SetWindowPos(top, nullptr, c.x, c.y, 40, 30, c.flags)) << c.flags;
+        RECT r{};
+        ASSERT_TRUE(::GetWindowRect(top, &r));
+        EXPECT_EQ(r.left, c.expected.left) << c.flags;
+        EXPECT_EQ(r.top, c.expected.top) << c.flags;
+        EXPECT_EQ(r.right, c.expected.right) << c.flags;
+        EXPECT_EQ(r.bottom, c.expected.bottom) << c.flags;
+    }
+    // A child moves in its parent's client coordinates.
+    ASSERT_TRUE(::SetWindowPos(child, nullptr, 4, 3, 0, 0, SWP_NOSIZE));
+    EXPECT_EQ(child.pos(), QPoint(4, 3));
+    EXPECT_FALSE(::SetWindowPos(top, nullptr, 0, 0, -1, 10, 0));
+    EXPECT_FALSE(::SetWindowPos(nullptr, nullptr, 0, 0, 0, 0, SWP_NOSIZE));
 }
