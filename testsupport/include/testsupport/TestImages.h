@@ -11,7 +11,7 @@
 namespace lqtest {
 
 // An image of the colour model with every byte set to fill.
-inline CLQImage Make(int model, int w, int h, BYTE fill = 0)
+inline CLQImage Make(int model, int w = 1, int h = 1, BYTE fill = 0)
 {
     CLQImage img;
     img.Create(model, w, h, 1);
