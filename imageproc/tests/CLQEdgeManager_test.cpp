@@ -1,14 +1,14 @@
 #include <lqip/CLQEdgeManager.h>
 
-#include "LQArchiveRoundTrip.h"
-#include "LQTestImages.h"
-
 #include <lqip/CLQImageTracker.h>
 
 #include <lqdata/CLQArchiveElement.h>
 #include <lqdata/CLQDataCell.h>
 
 #include <mfc/CRect.h>
+
+#include <testsupport/ArchiveRoundTrip.h>
+#include <testsupport/TestImages.h>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ TEST(CLQEdgeManagerInfo, DefaultsArchiveAndClone)
     info.SetRangeSize(7);
     info.SetRangeType(LQERT_ELLIPSE);
     CLQEdgeManagerInfo read;
-    ArchiveRoundTrip(info, read);
+    lqtest::ArchiveRoundTrip(info, read);
     EXPECT_TRUE(read == info);
     EXPECT_FALSE(read != info);
 
@@ -81,7 +81,7 @@ struct Snap
 
 CLQGImage Dots(int width, int height, std::initializer_list<LQPoint> dots, int value)
 {
-    return MakeGray(width, height, [&](int x, int y) {
+    return lqtest::MakeGray(width, height, [&](int x, int y) {
         for (const LQPoint& d : dots)
             if (d.X == x && d.Y == y)
                 return value;
@@ -92,7 +92,7 @@ CLQGImage Dots(int width, int height, std::initializer_list<LQPoint> dots, int v
 TEST(CLQEdgeManager, SnapsToTheNearestStrongestEdge)
 {
     // The 3 x 3 maximum difference marks both columns of the step (49 and 50); 49 is nearer.
-    Snap s(MakeColumnStep(100, 60, 50, 0, 200));
+    Snap s(lqtest::MakeColumnStep(100, 60, 50, 0, 200));
     EXPECT_EQ(s.At(45, 30), LQPoint(49, 30));
     EXPECT_EQ(s.At(56, 31), LQPoint(50, 31));
     // Out of range: the point stays.
@@ -102,7 +102,7 @@ TEST(CLQEdgeManager, SnapsToTheNearestStrongestEdge)
 
 TEST(CLQEdgeManager, SearchSquareIsClampedAndWrittenBack)
 {
-    Snap s(MakeGray(100, 100, [](int, int) { return 0; }));
+    Snap s(lqtest::MakeGray(100, 100, [](int, int) { return 0; }));
     EXPECT_EQ(s.At(3, 3), LQPoint(3, 3));
     EXPECT_EQ(s.rect, CRect(0, 0, 13, 13));
     for (int y = 0; y < 100; y += 1)
@@ -131,7 +131,7 @@ TEST(CLQEdgeManager, WeakestSnappingEdgeIsFive)
         LQPoint expected;
     };
     for (const Case& c : {Case{4, LQPoint(25, 20)}, Case{5, LQPoint(29, 20)}}) {
-        Snap s(MakeColumnStep(60, 40, 30, 0, c.step));
+        Snap s(lqtest::MakeColumnStep(60, 40, 30, 0, c.step));
         EXPECT_EQ(s.At(25, 20), c.expected) << c.step;
     }
 }
@@ -148,7 +148,7 @@ TEST(CLQEdgeManager, RangeTypes)
     EXPECT_EQ(s.mask.GetAt(20, 20), 255);
 
     // Any other type searches nothing.
-    Snap t(MakeColumnStep(60, 40, 30, 0, 200));
+    Snap t(lqtest::MakeColumnStep(60, 40, 30, 0, 200));
     info.SetRangeType(static_cast<LQEdgeRangeType>(2));
     EXPECT_EQ(t.At(25, 20, &info), LQPoint(25, 20));
     for (int y = 0; y < 40; ++y)
@@ -158,7 +158,7 @@ TEST(CLQEdgeManager, RangeTypes)
 
 TEST(CLQEdgeManager, NullInfoUsesTheDefaults)
 {
-    Snap s(MakeColumnStep(60, 40, 30, 0, 200));
+    Snap s(lqtest::MakeColumnStep(60, 40, 30, 0, 200));
     EXPECT_EQ(s.At(23, 20), LQPoint(29, 20));
     CLQEdgeManagerInfo narrow;
     narrow.SetRangeSize(3);
@@ -176,19 +176,19 @@ TEST(CLQEdgeManager, WithoutUsableBindingsThePointStays)
     CRect rect;
     m.SetImage(&empty, &mask, &rect);
     EXPECT_EQ(m.GetMaxEdgePoint(LQPoint(5, 5), nullptr), LQPoint(5, 5));
-    CLQGImage image = MakeColumnStep(40, 40, 20, 0, 200);
+    CLQGImage image = lqtest::MakeColumnStep(40, 40, 20, 0, 200);
     m.SetImage(&image, nullptr, nullptr);
     EXPECT_EQ(m.GetMaxEdgePoint(LQPoint(17, 5), nullptr), LQPoint(17, 5));
 }
 
 TEST(CLQEdgeManager, EdgeImageFollowsTheSourceSize)
 {
-    Snap s(MakeColumnStep(40, 30, 20, 0, 200));
+    Snap s(lqtest::MakeColumnStep(40, 30, 20, 0, 200));
     EXPECT_EQ(s.At(15, 15), LQPoint(19, 15));
     EXPECT_EQ(s.manager.GetEdgeImage().Width(), 40);
 
     // A larger live image afterwards: an edge beyond the first image's size must still be found.
-    s.Rebind(MakeColumnStep(120, 90, 100, 0, 200));
+    s.Rebind(lqtest::MakeColumnStep(120, 90, 100, 0, 200));
     EXPECT_EQ(s.At(95, 80), LQPoint(99, 80));
     EXPECT_EQ(s.manager.GetEdgeImage().Width(), 120);
     EXPECT_EQ(s.manager.GetEdgeImage().Height(), 90);
@@ -232,7 +232,7 @@ TEST_F(CheckEdgeTest, WindowMustLieInsideTheImage)
         int expected;
     };
     for (const Case& c : {Case{40, 0}, Case{41, 1}}) {
-        CLQGImage image = MakeColumnStep(c.width, 60, 21, 0, 200);
+        CLQGImage image = lqtest::MakeColumnStep(c.width, 60, 21, 0, 200);
         Bind(&image);
         CLQEdgeManager& m = LQF_GetImageTracker().GetEdgeManager();
         EXPECT_EQ(m.CheckEdge(LQPoint(20, 30), 10, 0), c.expected) << c.width;
@@ -242,7 +242,7 @@ TEST_F(CheckEdgeTest, WindowMustLieInsideTheImage)
 
 TEST_F(CheckEdgeTest, ThresholdAndBinarize)
 {
-    CLQGImage image = MakeColumnStep(80, 60, 40, 0, 200);
+    CLQGImage image = lqtest::MakeColumnStep(80, 60, 40, 0, 200);
     Bind(&image);
     CLQEdgeManager& m = LQF_GetImageTracker().GetEdgeManager();
     EXPECT_EQ(m.CheckEdge(LQPoint(40, 30), -1, 0), 1);

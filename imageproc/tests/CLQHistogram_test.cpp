@@ -6,9 +6,10 @@
 
 #include <mfc/CRect.h>
 
+#include <testsupport/TempDir.h>
+
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -318,9 +319,8 @@ TEST(CLQHistogram, SortingOrdersByDensityOrPosition)
 
 TEST(CLQHistogram, SaveWritesOneLinePerBinWithCrLf)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QByteArray path = QDir(dir.path()).filePath("hist.txt").toUtf8();
+    lqtest::TempDir dir;
+    const QByteArray path = QByteArray::fromStdString(dir.File("hist.txt"));
     {
         QFile old(QString::fromUtf8(path));
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -336,8 +336,9 @@ TEST(CLQHistogram, SaveWritesOneLinePerBinWithCrLf)
     file.close();
 
     EXPECT_EQ(h.SaveHistogram(LQHT_SMOOTHED, path.constData()), 0); // not made
-    EXPECT_EQ(h.SaveHistogram(dir.path().toUtf8().constData()), 0); // a folder
+    EXPECT_EQ(h.SaveHistogram(dir.Path().c_str()), 0);              // a folder
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("1\r\n0\r\n7\r\n"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"hist.txt"}); // no temporary left
+    EXPECT_EQ(QDir(QString::fromStdString(dir.Path().string())).entryList(QDir::Files),
+              QStringList{"hist.txt"}); // no temporary left
 }

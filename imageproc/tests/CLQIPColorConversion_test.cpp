@@ -2,6 +2,8 @@
 
 #include <lqdata/CLQImage.h>
 
+#include <testsupport/TestImages.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,13 +32,6 @@ template <class T> std::vector<T> get(const CLQImage& img, int x, int y, int cou
     return out;
 }
 
-CLQImage make(int model, int w = 1, int h = 1)
-{
-    CLQImage img;
-    img.Create(model, w, h, 1);
-    return img;
-}
-
 // Binds dst and src, runs one member and returns its result.
 int convert(CLQImage& dst, CLQImage& src, const std::function<int(CLQIPColorConversion&)>& member)
 {
@@ -51,7 +46,7 @@ using Floats = std::vector<float>;
 
 TEST(ColorConversionDepth, GrayDepthsAndLuma)
 {
-    CLQImage src = make(LQCM_GRAY12), dst;
+    CLQImage src = lqtest::Make(LQCM_GRAY12), dst;
     put<WORD>(src, 0, 0, {4095});
     ASSERT_EQ(convert(dst, src, [](auto& op) { return op.GRAY12toGRAY8(); }), 1);
     EXPECT_EQ(dst.GetColorModel(), LQCM_GRAY8);
@@ -65,7 +60,7 @@ TEST(ColorConversionDepth, GrayDepthsAndLuma)
         WORD value;
     } cases[] = {{LQCM_GRAY10, 1023}, {LQCM_GRAY14, 16383}};
     for (const Case& c : cases) {
-        CLQImage s = make(c.model);
+        CLQImage s = lqtest::Make(c.model);
         put<WORD>(s, 0, 0, {c.value});
         CLQIPColorConversion op;
         op.SetImage(&dst, &s, nullptr, nullptr);
@@ -73,14 +68,14 @@ TEST(ColorConversionDepth, GrayDepthsAndLuma)
         EXPECT_EQ(get<WORD>(dst, 0, 0, 1), Words{65535}) << c.model;
     }
 
-    CLQImage g24 = make(LQCM_GRAY24);
+    CLQImage g24 = lqtest::Make(LQCM_GRAY24);
     put<BYTE>(g24, 0, 0, {0x12, 0x34, 0x56});
     ASSERT_EQ(convert(dst, g24, [](auto& op) { return op.GRAY24toGRAY8(); }), 1);
     EXPECT_EQ(dst.GetAt(0, 0)[0], 0x12);
     ASSERT_EQ(convert(dst, g24, [](auto& op) { return op.GRAY24toGRAY16(); }), 1);
     EXPECT_EQ(get<WORD>(dst, 0, 0, 1), Words{0x1234});
 
-    CLQImage rgb = make(LQCM_RGB8, 2, 1);
+    CLQImage rgb = lqtest::Make(LQCM_RGB8, 2, 1);
     put<BYTE>(rgb, 0, 0, {255, 0, 0}); // B, G, R: pure blue
     put<BYTE>(rgb, 1, 0, {255, 255, 255});
     ASSERT_EQ(convert(dst, rgb, [](auto& op) { return op.RGB8toGRAY8(); }), 1);
@@ -90,14 +85,14 @@ TEST(ColorConversionDepth, GrayDepthsAndLuma)
     ASSERT_EQ(convert(dst, rgb, [](auto& op) { return op.RGB8toGRAY8(); }), 1);
     EXPECT_EQ(dst.GetAt(0, 0)[0], 76);
 
-    CLQImage rgb16 = make(LQCM_RGB16);
+    CLQImage rgb16 = lqtest::Make(LQCM_RGB16);
     put<WORD>(rgb16, 0, 0, {65535, 65535, 65535});
     ASSERT_EQ(convert(dst, rgb16, [](auto& op) { return op.RGB16toGRAY8(); }), 1);
     EXPECT_EQ(dst.GetAt(0, 0)[0], 255);
     ASSERT_EQ(convert(dst, rgb16, [](auto& op) { return op.RGB16toGRAY16(); }), 1);
     EXPECT_EQ(get<WORD>(dst, 0, 0, 1), Words{65535});
 
-    CLQImage r565 = make(LQCM_RGB565);
+    CLQImage r565 = lqtest::Make(LQCM_RGB565);
     put<BYTE>(r565, 0, 0, {31, 63, 31});
     ASSERT_EQ(convert(dst, r565, [](auto& op) { return op.RGB565toRGB8(); }), 1);
     EXPECT_EQ(get<BYTE>(dst, 0, 0, 3), (Bytes{255, 255, 255}));
@@ -107,7 +102,7 @@ TEST(ColorConversionDepth, LowBitChannelsExpandToFullScale)
 {
     const int grays[] = {LQCM_GRAY1, LQCM_GRAY2, LQCM_GRAY3, LQCM_GRAY4, LQCM_GRAY5, LQCM_GRAY6, LQCM_GRAY7};
     for (int bits = 1; bits <= 7; ++bits) {
-        CLQImage src = make(grays[bits - 1], 2, 1), dst;
+        CLQImage src = lqtest::Make(grays[bits - 1], 2, 1), dst;
         src.GetAt(0, 0)[0] = static_cast<BYTE>((1 << bits) - 1);
         src.GetAt(1, 0)[0] = 1;
         CLQIPColorConversion op;
@@ -117,7 +112,7 @@ TEST(ColorConversionDepth, LowBitChannelsExpandToFullScale)
         const int one[] = {255, 85, 36, 17, 8, 4, 2}; // the value 1 of each width, bits repeated
         EXPECT_EQ(dst.GetAt(1, 0)[0], one[bits - 1]) << bits;
     }
-    CLQImage g1 = make(LQCM_GRAY1), dst;
+    CLQImage g1 = lqtest::Make(LQCM_GRAY1), dst;
     g1.GetAt(0, 0)[0] = 2; // any nonzero value is white
     ASSERT_EQ(convert(dst, g1, [](auto& op) { return op.GRAY1toGRAY8(); }), 1);
     EXPECT_EQ(dst.GetAt(0, 0)[0], 255);
@@ -125,16 +120,16 @@ TEST(ColorConversionDepth, LowBitChannelsExpandToFullScale)
 
 TEST(ColorConversionDepth, FloatCmykAndSpacesToGray)
 {
-    CLQImage f = make(LQCM_GRAYF, 4, 1), dst;
+    CLQImage f = lqtest::Make(LQCM_GRAYF, 4, 1), dst;
     put<float>(f, 0, 0, {0.5f, 1.2f, -0.1f, std::numeric_limits<float>::quiet_NaN()});
     ASSERT_EQ(convert(dst, f, [](auto& op) { return op.GRAYFtoGRAY8(); }), 1);
     EXPECT_EQ(get<BYTE>(dst, 0, 0, 4), (Bytes{128, 255, 0, 0}));
 
-    CLQImage c8 = make(LQCM_CMYK8, 2, 1);
+    CLQImage c8 = lqtest::Make(LQCM_CMYK8, 2, 1);
     put<BYTE>(c8, 1, 0, {0, 0, 0, 255});
     ASSERT_EQ(convert(dst, c8, [](auto& op) { return op.CMYK8toRGB8(); }), 1);
     EXPECT_EQ(get<BYTE>(dst, 0, 0, 6), (Bytes{255, 255, 255, 0, 0, 0}));
-    CLQImage c16 = make(LQCM_CMYK16);
+    CLQImage c16 = lqtest::Make(LQCM_CMYK16);
     ASSERT_EQ(convert(dst, c16, [](auto& op) { return op.CMYK16toRGB16(); }), 1);
     EXPECT_EQ(get<WORD>(dst, 0, 0, 3), (Words{65535, 65535, 65535}));
     // (255 - 100) * (255 - 50) / 255 = 124 (truncated)
@@ -142,11 +137,11 @@ TEST(ColorConversionDepth, FloatCmykAndSpacesToGray)
     ASSERT_EQ(convert(dst, c8, [](auto& op) { return op.CMYK8toRGBA8(); }), 1);
     EXPECT_EQ(get<BYTE>(dst, 0, 0, 4), (Bytes{205, 205, 124, 0}));
 
-    CLQImage lab = make(LQCM_Lab);
+    CLQImage lab = lqtest::Make(LQCM_Lab);
     put<float>(lab, 0, 0, {50.0f, 20.0f, -30.0f});
     ASSERT_EQ(convert(dst, lab, [](auto& op) { return op.LabtoGRAY8(); }), 1);
     EXPECT_EQ(dst.GetAt(0, 0)[0], 128);
-    CLQImage hls = make(LQCM_HLS);
+    CLQImage hls = lqtest::Make(LQCM_HLS);
     put<float>(hls, 0, 0, {1.0f, 0.5f, 0.9f});
     ASSERT_EQ(convert(dst, hls, [](auto& op) { return op.HLStoGRAY16(); }), 1);
     EXPECT_EQ(get<WORD>(dst, 0, 0, 1), Words{32768});
@@ -154,7 +149,7 @@ TEST(ColorConversionDepth, FloatCmykAndSpacesToGray)
 
 TEST(ColorConversionDepth, AlphaAndFactors)
 {
-    CLQImage g = make(LQCM_GRAY8), dst;
+    CLQImage g = lqtest::Make(LQCM_GRAY8), dst;
     g.GetAt(0, 0)[0] = 200;
     ASSERT_EQ(convert(dst, g, [](auto& op) { return op.GRAY8toRGB8(1, 0.5f, 0); }), 1);
     EXPECT_EQ(get<BYTE>(dst, 0, 0, 3), (Bytes{0, 100, 200}));
@@ -162,21 +157,21 @@ TEST(ColorConversionDepth, AlphaAndFactors)
     ASSERT_EQ(convert(dst, g, [](auto& op) { return op.GRAY8toRGBA8(2, 1, -1); }), 1);
     EXPECT_EQ(get<BYTE>(dst, 0, 0, 4), (Bytes{0, 200, 255, 0}));
 
-    CLQImage rgba = make(LQCM_RGBA8);
+    CLQImage rgba = lqtest::Make(LQCM_RGBA8);
     put<BYTE>(rgba, 0, 0, {1, 2, 3, 4});
     ASSERT_EQ(convert(dst, rgba, [](auto& op) { return op.RGBA8toRGB8(); }), 1);
     EXPECT_EQ(get<BYTE>(dst, 0, 0, 3), (Bytes{1, 2, 3}));
-    CLQImage rgb = make(LQCM_RGB8);
+    CLQImage rgb = lqtest::Make(LQCM_RGB8);
     put<BYTE>(rgb, 0, 0, {1, 2, 3});
     ASSERT_EQ(convert(dst, rgb, [](auto& op) { return op.RGB8toRGBA8(); }), 1);
     EXPECT_EQ(get<BYTE>(dst, 0, 0, 4), (Bytes{1, 2, 3, 0}));
-    CLQImage r10 = make(LQCM_RGBA10);
+    CLQImage r10 = lqtest::Make(LQCM_RGBA10);
     put<WORD>(r10, 0, 0, {1023, 0, 512, 1023});
     ASSERT_EQ(convert(dst, r10, [](auto& op) { return op.RGBA10toRGBA16(); }), 1);
     EXPECT_EQ(get<WORD>(dst, 0, 0, 4), (Words{65535, 0, 32800, 65535}));
 
     // Gray with alpha: the gray sample of each pixel, alpha dropped.
-    CLQImage ga = make(LQCM_GRAYA16, 2, 1);
+    CLQImage ga = lqtest::Make(LQCM_GRAYA16, 2, 1);
     put<WORD>(ga, 0, 0, {0x1234, 0xffff, 0xabcd, 0x0001});
     ASSERT_EQ(convert(dst, ga, [](auto& op) { return op.GRAYA16toGRAY16(); }), 1);
     EXPECT_EQ(get<WORD>(dst, 0, 0, 2), (Words{0x1234, 0xabcd}));
@@ -184,7 +179,7 @@ TEST(ColorConversionDepth, AlphaAndFactors)
 
 TEST(ColorConversionBinding, WrongModelLeavesDestinationEmpty)
 {
-    CLQImage rgba = make(LQCM_RGBA8, 3, 2), dst = make(LQCM_GRAY8, 5, 5);
+    CLQImage rgba = lqtest::Make(LQCM_RGBA8, 3, 2), dst = lqtest::Make(LQCM_GRAY8, 5, 5);
     CLQIPColorConversion op;
     ASSERT_EQ(op.SetImage(&dst, &rgba, nullptr, nullptr), 1);
     EXPECT_FALSE(dst.IsCreated()); // binding empties the destination
@@ -205,7 +200,7 @@ TEST(ColorConversionBinding, WrongModelLeavesDestinationEmpty)
 
 TEST(ColorConversionBinding, SameImageAsDestinationAndSourceConvertsFromACopy)
 {
-    CLQImage img = make(LQCM_RGB8, 3, 2);
+    CLQImage img = lqtest::Make(LQCM_RGB8, 3, 2);
     put<BYTE>(img, 2, 1, {0, 0, 255});
     CLQIPColorConversion op;
     ASSERT_EQ(op.SetImage(&img, &img, nullptr, nullptr), 1);
@@ -214,7 +209,7 @@ TEST(ColorConversionBinding, SameImageAsDestinationAndSourceConvertsFromACopy)
     EXPECT_EQ(img.Width(), 3);
     EXPECT_EQ(img.GetAt(2, 1)[0], 76);
 
-    CLQImage w = make(LQCM_GRAY16, 2, 2);
+    CLQImage w = lqtest::Make(LQCM_GRAY16, 2, 2);
     put<WORD>(w, 1, 1, {0xab00});
     CLQIPColorConversion inPlace;
     ASSERT_EQ(inPlace.SetImage(&w, 1, nullptr, nullptr), 1);
@@ -222,7 +217,7 @@ TEST(ColorConversionBinding, SameImageAsDestinationAndSourceConvertsFromACopy)
     EXPECT_EQ(w.GetColorModel(), LQCM_GRAY8);
     EXPECT_EQ(w.GetAt(1, 1)[0], 0xab);
 
-    CLQImage src = make(LQCM_GRAY8, 2, 2);
+    CLQImage src = lqtest::Make(LQCM_GRAY8, 2, 2);
     CLQIPColorConversion owned;
     ASSERT_EQ(owned.SetImage(&src, 0, nullptr, nullptr), 1);
     ASSERT_EQ(owned.GRAY8toRGB8(1, 1, 1), 1);
@@ -232,7 +227,7 @@ TEST(ColorConversionBinding, SameImageAsDestinationAndSourceConvertsFromACopy)
 
 TEST(ColorConversionDispatch, CopiesGraysIndexedAndRefusals)
 {
-    CLQImage g = make(LQCM_GRAY8, 2, 2), dst;
+    CLQImage g = lqtest::Make(LQCM_GRAY8, 2, 2), dst;
     g.GetPalette().Create(256);
     g.GetPalette().SetGrayPalette();
     g.GetAt(1, 0)[0] = 77;
@@ -248,7 +243,7 @@ TEST(ColorConversionDispatch, CopiesGraysIndexedAndRefusals)
     // Index 0 is the entry B 10, G 20, R 30; index 3 lies beyond the palette's two entries.
     const LQ_BGRA8 entry{10, 20, 30, 99};
     for (int model : {LQCM_INDEX8, LQCM_INDEX4, LQCM_INDEX16}) {
-        CLQImage idx = make(model, 2, 1);
+        CLQImage idx = lqtest::Make(model, 2, 1);
         idx.GetPalette().Create(2);
         idx.GetPalette().SetPaletteItem(0, &entry);
         idx.GetPalette().SetPaletteItem(1, &entry);
@@ -267,7 +262,7 @@ TEST(ColorConversionDispatch, CopiesGraysIndexedAndRefusals)
         EXPECT_EQ(c.CONVERTtoGRAY16(), 0);
         EXPECT_EQ(c.CONVERTtoRGB16(), 0);
     }
-    CLQImage i4 = make(LQCM_INDEX4);
+    CLQImage i4 = lqtest::Make(LQCM_INDEX4);
     CLQIPColorConversion c;
     c.SetImage(&dst, &i4, nullptr, nullptr);
     EXPECT_EQ(c.INDEX8toGRAY8(), 0);
@@ -284,7 +279,7 @@ TEST(ColorConversionDispatch, CopiesGraysIndexedAndRefusals)
     EXPECT_EQ(none.CONVERTtoRGBA16(), 0);
     EXPECT_FALSE(out.IsCreated());
 
-    CLQImage l1 = make(LQCM_LOGL), l2 = make(LQCM_LOGL2);
+    CLQImage l1 = lqtest::Make(LQCM_LOGL), l2 = lqtest::Make(LQCM_LOGL2);
     put<float>(l1, 0, 0, {0.25f});
     put<float>(l2, 0, 0, {0.25f});
     CLQIPColorConversion a, b;
@@ -302,7 +297,7 @@ TEST(ColorConversionDispatch, CopiesGraysIndexedAndRefusals)
 
 Floats space(int model, BYTE r, BYTE g, BYTE b, int rgbModel = LQCM_RGB8)
 {
-    CLQImage src = make(rgbModel), dst;
+    CLQImage src = lqtest::Make(rgbModel), dst;
     if (rgbModel == LQCM_RGB8)
         put<BYTE>(src, 0, 0, {b, g, r});
     else
@@ -346,7 +341,7 @@ Floats space(int model, BYTE r, BYTE g, BYTE b, int rgbModel = LQCM_RGB8)
 
 Bytes back(int model, Floats px, int target = LQCM_RGB8)
 {
-    CLQImage src = make(model), dst;
+    CLQImage src = lqtest::Make(model), dst;
     put<float>(src, 0, 0, {px[0], px[1], px[2]});
     CLQIPColorConversion op;
     op.SetImage(&dst, &src, nullptr, nullptr);
@@ -390,7 +385,7 @@ TEST(ColorSpaces, PrimaryHuesAndTheirWayBack)
     // RGBA sources read like RGB; RGBA results have alpha 0.
     EXPECT_EQ(space(LQCM_HSI, 10, 80, 200, LQCM_RGBA8), space(LQCM_HSI, 10, 80, 200));
     {
-        CLQImage src = make(LQCM_HSV), dst;
+        CLQImage src = lqtest::Make(LQCM_HSV), dst;
         put<float>(src, 0, 0, {1, 1, 1});
         CLQIPColorConversion op;
         op.SetImage(&dst, &src, nullptr, nullptr);
@@ -463,7 +458,7 @@ TEST(ColorSpaces, CieValuesAndExactWayBack)
         for (const Bytes& c : samples)
             EXPECT_EQ(back(model, space(model, c[0], c[1], c[2])), c) << model << " " << int(c[0]);
 
-    CLQImage x = make(LQCM_XYZ), dst;
+    CLQImage x = lqtest::Make(LQCM_XYZ), dst;
     put<float>(x, 0, 0, {xyz[0], xyz[1], xyz[2]});
     ASSERT_EQ(convert(dst, x, [](auto& op) { return op.XYZtoGRAY8(); }), 1);
     EXPECT_EQ(dst.GetAt(0, 0)[0], 255);
@@ -474,14 +469,14 @@ TEST(ColorSpaces, CieValuesAndExactWayBack)
 
 TEST(ColorSpaces, LuminanceFormats)
 {
-    CLQImage l = make(LQCM_LOGL2, 3, 1), dst;
+    CLQImage l = lqtest::Make(LQCM_LOGL2, 3, 1), dst;
     put<float>(l, 0, 0, {0.25f, 1.5f, -1.0f});
     ASSERT_EQ(convert(dst, l, [](auto& op) { return op.LOGLtoGRAY8(); }), 1);
     EXPECT_EQ(get<BYTE>(dst, 0, 0, 3), (Bytes{128, 255, 0}));
     ASSERT_EQ(convert(dst, l, [](auto& op) { return op.LOGLtoGRAY16(); }), 1);
     EXPECT_EQ(get<WORD>(dst, 0, 0, 3), (Words{32768, 65535, 0}));
 
-    CLQImage luv = make(LQCM_LOGLUV);
+    CLQImage luv = lqtest::Make(LQCM_LOGLUV);
     put<float>(luv, 0, 0, {0.36f, 0.36f, 0.36f});
     EXPECT_EQ(back(LQCM_LOGLUV, {0.36f, 0.36f, 0.36f}), (Bytes{153, 153, 153}));
     ASSERT_EQ(convert(dst, luv, [](auto& op) { return op.LOGLUVtoGRAY8(); }), 1);
@@ -503,7 +498,7 @@ TEST(ColorSpaces, RoundTripsStayWithinTheArithmeticsError)
     if (levels.back() != 255)
         levels.push_back(255);
     const int n = static_cast<int>(levels.size());
-    CLQImage rgb = make(LQCM_RGB8, n, n * n);
+    CLQImage rgb = lqtest::Make(LQCM_RGB8, n, n * n);
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
             for (int k = 0; k < n; ++k)

@@ -1,10 +1,11 @@
 #include <lqip/CLQIPConvolution.h>
 
-#include "LQIPTestImages.h"
-
 #include <mfc/CRect.h>
 
 #include <opencv2/imgproc.hpp>
+
+#include <testsupport/ImageMat.h>
+#include <testsupport/TestImages.h>
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,9 @@
 #include <functional>
 #include <vector>
 
-using lqiptest::At;
-using lqiptest::Make;
-using lqiptest::Random;
+using lqtest::At;
+using lqtest::Make;
+using lqtest::Random;
 
 namespace {
 
@@ -252,7 +253,7 @@ TEST(CLQIPConvolution, MatchesOpenCVNeighbourhoodFilters)
     };
     for (const Case c : {Case{LQCM_GRAY8, CV_8UC1}, Case{LQCM_RGB8, CV_8UC3}}) {
         CLQImage src = Random(c.model, 517, 301, 11);
-        const cv::Mat m = lqiptest::ToMat(src, c.cvType);
+        const cv::Mat m = lqtest::ToMat(src, c.cvType);
         for (int n : {3, 5, 4}) {
             CLQImage dst;
             CLQIPConvolution op;
@@ -264,7 +265,7 @@ TEST(CLQIPConvolution, MatchesOpenCVNeighbourhoodFilters)
             for (int y = 0; y < m.rows; ++y)
                 for (int i = 0; i < m.cols * m.channels(); ++i)
                     expected.ptr(y)[i] = static_cast<uchar>(sum.ptr<int>(y)[i] / (n * n));
-            EXPECT_EQ(lqiptest::CountDiff(dst, expected, 0, 0, m.cols, m.rows), 0) << "mean " << n;
+            EXPECT_EQ(lqtest::CountDiff(dst, expected, 0, 0, m.cols, m.rows), 0) << "mean " << n;
 
             if (c.model == LQCM_GRAY8) {
                 CLQImage gradient;
@@ -274,7 +275,7 @@ TEST(CLQIPConvolution, MatchesOpenCVNeighbourhoodFilters)
                 cv::Mat cvGradient;
                 cv::morphologyEx(m, cvGradient, cv::MORPH_GRADIENT, cv::Mat::ones(n, n, CV_8U),
                                  cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
-                EXPECT_EQ(lqiptest::CountDiff(gradient, cvGradient, 0, 0, m.cols, m.rows), 0) << n;
+                EXPECT_EQ(lqtest::CountDiff(gradient, cvGradient, 0, 0, m.cols, m.rows), 0) << n;
             }
         }
         if (c.model == LQCM_GRAY8) {
@@ -285,7 +286,7 @@ TEST(CLQIPConvolution, MatchesOpenCVNeighbourhoodFilters)
                 ASSERT_EQ(op.Median(n), 1);
                 cv::Mat median;
                 cv::medianBlur(m, median, n);
-                EXPECT_EQ(lqiptest::CountDiff(dst, median, 0, 0, m.cols, m.rows), 0) << "median " << n;
+                EXPECT_EQ(lqtest::CountDiff(dst, median, 0, 0, m.cols, m.rows), 0) << "median " << n;
             }
         }
     }
@@ -294,7 +295,7 @@ TEST(CLQIPConvolution, MatchesOpenCVNeighbourhoodFilters)
 TEST(CLQIPConvolution, KernelsMatchOpenCVCorrelationInTheInterior)
 {
     CLQImage src = Random(LQCM_GRAY8, 401, 333, 5);
-    const cv::Mat m = lqiptest::ToMat(src, CV_8UC1);
+    const cv::Mat m = lqtest::ToMat(src, CV_8UC1);
     struct Case
     {
         int code;
@@ -325,7 +326,7 @@ TEST(CLQIPConvolution, KernelsMatchOpenCVCorrelationInTheInterior)
                     v /= c.divisor;
                 expected.at<uchar>(y, x) = static_cast<uchar>(std::min(v + c.offset, 255));
             }
-        EXPECT_EQ(lqiptest::CountDiff(dst, expected, 0, 0, m.cols, m.rows), 0) << "code " << c.code;
+        EXPECT_EQ(lqtest::CountDiff(dst, expected, 0, 0, m.cols, m.rows), 0) << "code " << c.code;
     }
 }
 
@@ -346,7 +347,7 @@ TEST(CLQIPConvolution, ColourKernelsRoundEachChannelLikeAReference)
 {
     CLQImage src = Random(LQCM_RGBA8, 389, 211, 13), dst;
     ASSERT_EQ(apply(dst, src, 7), 1); // sharpen, divisor 7
-    const cv::Mat m = lqiptest::ToMat(src, CV_8UC4);
+    const cv::Mat m = lqtest::ToMat(src, CV_8UC4);
     const float k[9] = {-1, -1, -1, -1, 15, -1, -1, -1, -1};
     cv::Mat sum;
     cv::filter2D(m, sum, CV_32F, cv::Mat(3, 3, CV_32F, const_cast<float*>(k)));
@@ -357,7 +358,7 @@ TEST(CLQIPConvolution, ColourKernelsRoundEachChannelLikeAReference)
                 const float v = std::nearbyint(sum.at<cv::Vec4f>(y, x)[c] / 7.0f);
                 expected.at<cv::Vec4b>(y, x)[c] = static_cast<uchar>(std::clamp(v, 0.0f, 255.0f));
             }
-    EXPECT_EQ(lqiptest::CountDiff(dst, expected, 0, 0, m.cols, m.rows), 0);
+    EXPECT_EQ(lqtest::CountDiff(dst, expected, 0, 0, m.cols, m.rows), 0);
 }
 
 // The colour median's vector keys against a stable sort by luminance of the window pixels (the border
@@ -395,7 +396,7 @@ TEST(CLQIPConvolution, ColourMedianMatchesAStableSortByLuminance)
                                      [&](const BYTE* a, const BYTE* b) { return luma(a) < luma(b); });
                     std::memcpy(expected.GetAt(x, y), window[n * n / 2], bpp);
                 }
-            EXPECT_EQ(lqiptest::CountDiff(out, lqiptest::ToMat(expected, CV_8UC(bpp)), 0, 0, w, h), 0)
+            EXPECT_EQ(lqtest::CountDiff(out, lqtest::ToMat(expected, CV_8UC(bpp)), 0, 0, w, h), 0)
                 << model << " " << n;
         }
 }

@@ -1,9 +1,10 @@
 #include <lqip/CLQIPGeometry.h>
 
-#include "LQIPTestImages.h"
-
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include <testsupport/ImageMat.h>
+#include <testsupport/TestImages.h>
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,9 @@
 #include <functional>
 #include <vector>
 
-using lqiptest::At;
-using lqiptest::Make;
-using lqiptest::Random;
+using lqtest::At;
+using lqtest::Make;
+using lqtest::Random;
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST(CLQIPGeometry, FlipsAndQuarterTurnsMatchOpenCV)
     for (const Format f : {Format{LQCM_GRAY8, CV_8UC1}, Format{LQCM_RGB8, CV_8UC3},
                            Format{LQCM_RGBA8, CV_8UC4}, Format{LQCM_GRAY16, CV_16UC1}}) {
         CLQImage src = Random(f.model, 331, 257, 2);
-        const cv::Mat m = lqiptest::ToMat(src, f.cvType);
+        const cv::Mat m = lqtest::ToMat(src, f.cvType);
         for (const Op& op : ops) {
             CLQImage dst;
             CLQIPGeometry g;
@@ -122,7 +123,7 @@ TEST(CLQIPGeometry, FlipsAndQuarterTurnsMatchOpenCV)
             op.cv(m, expected);
             ASSERT_EQ(dst.Width(), expected.cols) << op.name;
             ASSERT_EQ(dst.Height(), expected.rows) << op.name;
-            EXPECT_EQ(lqiptest::CountDiff(dst, expected, 0, 0, expected.cols, expected.rows), 0) << op.name;
+            EXPECT_EQ(lqtest::CountDiff(dst, expected, 0, 0, expected.cols, expected.rows), 0) << op.name;
         }
     }
 }
@@ -148,7 +149,7 @@ TEST(CLQIPGeometry, ResizeKeepsTheAspectAndMatchesOpenCVNearest)
     EXPECT_EQ(dst.Height(), 50);
     EXPECT_EQ(At(dst, 3, 2), At(src, 12, 8));
 
-    const cv::Mat m = lqiptest::ToMat(src, CV_8UC1);
+    const cv::Mat m = lqtest::ToMat(src, CV_8UC1);
     for (double factor : {0.5, 2.0, 0.25}) {
         CLQImage out;
         CLQIPGeometry g;
@@ -158,7 +159,7 @@ TEST(CLQIPGeometry, ResizeKeepsTheAspectAndMatchesOpenCVNearest)
         cv::resize(m, expected, cv::Size(), factor, factor, cv::INTER_NEAREST);
         ASSERT_EQ(out.Width(), expected.cols);
         ASSERT_EQ(out.Height(), expected.rows);
-        EXPECT_EQ(lqiptest::CountDiff(out, expected, 0, 0, expected.cols, expected.rows), 0) << factor;
+        EXPECT_EQ(lqtest::CountDiff(out, expected, 0, 0, expected.cols, expected.rows), 0) << factor;
     }
 }
 

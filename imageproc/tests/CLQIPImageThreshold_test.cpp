@@ -1,19 +1,20 @@
 #include <lqip/CLQIPImageThreshold.h>
 
-#include "LQIPTestImages.h"
-
 #include <mfc/CRect.h>
 
 #include <opencv2/core.hpp>
+
+#include <testsupport/ImageMat.h>
+#include <testsupport/TestImages.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 
-using lqiptest::At;
-using lqiptest::Make;
-using lqiptest::Random;
+using lqtest::At;
+using lqtest::Make;
+using lqtest::Random;
 
 namespace {
 
@@ -107,8 +108,8 @@ TEST(CLQIPImageThreshold, BinaryImageMatchesOpenCVInRange)
     CLQGImage out;
     ASSERT_EQ(op.GetBinaryImage(out, 60, 180, 1), 1);
     cv::Mat expected;
-    cv::inRange(lqiptest::ToMat(src, CV_8UC1), 60, 180, expected);
-    EXPECT_EQ(lqiptest::CountDiff(out, expected, 0, 0, 500, 300), 0);
+    cv::inRange(lqtest::ToMat(src, CV_8UC1), 60, 180, expected);
+    EXPECT_EQ(lqtest::CountDiff(out, expected, 0, 0, 500, 300), 0);
     EXPECT_EQ(op.GetWhitePixelCount(), cv::countNonZero(expected));
 }
 
@@ -193,7 +194,7 @@ TEST(CLQIPImageThreshold, BinaryImageMatchesAPlainScan)
                     }
                 }
             EXPECT_EQ(op.GetWhitePixelCount(), white) << range.low << " " << range.high << " " << clear;
-            EXPECT_EQ(lqiptest::CountDiff(out, lqiptest::ToMat(expected, CV_8UC1), 0, 0, w, h), 0)
+            EXPECT_EQ(lqtest::CountDiff(out, lqtest::ToMat(expected, CV_8UC1), 0, 0, w, h), 0)
                 << range.low << " " << range.high << " " << clear;
         }
 }
@@ -241,6 +242,6 @@ TEST(CLQIPImageThreshold, BinaryImageOfALargeImageWithMaskRunsMatchesAPlainScan)
                 }
             }
         EXPECT_EQ(op.GetWhitePixelCount(), white) << clear;
-        EXPECT_EQ(lqiptest::CountDiff(out, lqiptest::ToMat(expected, CV_8UC1), 0, 0, w, h), 0) << clear;
+        EXPECT_EQ(lqtest::CountDiff(out, lqtest::ToMat(expected, CV_8UC1), 0, 0, w, h), 0) << clear;
     }
 }

@@ -1,13 +1,14 @@
 #include <lqip/CLQIPMorphology.h>
 
-#include "LQIPTestImages.h"
-
 #include <gdi/GdiplusRegion.h>
 #include <mfc/CRect.h>
 
 #include <QPainterPath>
 
 #include <opencv2/imgproc.hpp>
+
+#include <testsupport/ImageMat.h>
+#include <testsupport/TestImages.h>
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,9 @@
 #include <string>
 #include <vector>
 
-using lqiptest::At;
-using lqiptest::Make;
-using lqiptest::Random;
+using lqtest::At;
+using lqtest::Make;
+using lqtest::Random;
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST(CLQIPMorphology, MatchesOpenCVErodeAndDilate)
     for (const Format f : {Format{LQCM_GRAY8, CV_8UC1}, Format{LQCM_RGBA8, CV_8UC4},
                            Format{LQCM_GRAY16, CV_16UC1}, Format{LQCM_RGBA16, CV_16UC4}}) {
         CLQImage src = Random(f.model, 413, 307, 21);
-        const cv::Mat m = lqiptest::ToMat(src, f.cvType);
+        const cv::Mat m = lqtest::ToMat(src, f.cvType);
         for (int n : {3, 5, 4}) {
             const cv::Mat element = cv::Mat::ones(n, n, CV_8U);
             CLQImage eroded, dilated, opened;
@@ -160,11 +161,11 @@ TEST(CLQIPMorphology, MatchesOpenCVErodeAndDilate)
             cv::dilate(m, cvDilated, element);
             cv::dilate(cvEroded, cvOpened, element);
             const int lo = n / 2, hiX = m.cols - (n - n / 2), hiY = m.rows - (n - n / 2);
-            EXPECT_EQ(lqiptest::CountDiff(eroded, cvEroded, lo, lo, hiX, hiY), 0) << f.model << " " << n;
-            EXPECT_EQ(lqiptest::CountDiff(dilated, cvDilated, lo, lo, hiX, hiY), 0) << f.model << " " << n;
+            EXPECT_EQ(lqtest::CountDiff(eroded, cvEroded, lo, lo, hiX, hiY), 0) << f.model << " " << n;
+            EXPECT_EQ(lqtest::CountDiff(dilated, cvDilated, lo, lo, hiX, hiY), 0) << f.model << " " << n;
             // The opening's second step reads the first's zero border: compare where it does not reach.
             EXPECT_EQ(
-                lqiptest::CountDiff(opened, cvOpened, 2 * lo, 2 * lo, hiX - (n - 1 - lo), hiY - (n - 1 - lo)),
+                lqtest::CountDiff(opened, cvOpened, 2 * lo, 2 * lo, hiX - (n - 1 - lo), hiY - (n - 1 - lo)),
                 0)
                 << f.model << " " << n;
         }
@@ -281,8 +282,9 @@ TEST(CLQIPMorphology, MatchesAPlainScanOnRandomImages)
                             ASSERT_EQ(op.SetImage(&ours, &src, m, const_cast<CRect*>(r)), 1);
                             ASSERT_EQ(max ? op.Dilate(n) : op.Erode(n), 1);
                             referenceRank(src, expected, *r, *m, n, max, f.size);
-                            EXPECT_EQ(lqiptest::CountDiff(ours, lqiptest::ToMat(expected, CV_8UC(src.GetByteCount())), 0,
-                                                          0, w, h),
+                            EXPECT_EQ(lqtest::CountDiff(ours,
+                                                        lqtest::ToMat(expected, CV_8UC(src.GetByteCount())),
+                                                        0, 0, w, h),
                                       0)
                                 << what << (max ? " dilate" : " erode");
 
@@ -293,8 +295,9 @@ TEST(CLQIPMorphology, MatchesAPlainScanOnRandomImages)
                             CLQImage opened = start;
                             ASSERT_EQ(op.SetImage(&opened, &src, m, const_cast<CRect*>(r)), 1);
                             ASSERT_EQ(max ? op.Close(n) : op.Open(n), 1);
-                            EXPECT_EQ(lqiptest::CountDiff(opened, lqiptest::ToMat(twice, CV_8UC(src.GetByteCount())),
-                                                          0, 0, w, h),
+                            EXPECT_EQ(lqtest::CountDiff(opened,
+                                                        lqtest::ToMat(twice, CV_8UC(src.GetByteCount())), 0,
+                                                        0, w, h),
                                       0)
                                 << what << (max ? " close" : " open");
                         }
@@ -304,8 +307,8 @@ TEST(CLQIPMorphology, MatchesAPlainScanOnRandomImages)
                     ASSERT_EQ(op.SetImage(&img, &img, nullptr, nullptr), 1);
                     ASSERT_EQ(max ? op.Dilate(n) : op.Erode(n), 1);
                     referenceRank(src, expected, whole, full, n, max, f.size);
-                    EXPECT_EQ(lqiptest::CountDiff(img, lqiptest::ToMat(expected, CV_8UC(src.GetByteCount())), 0, 0,
-                                                  w, h),
+                    EXPECT_EQ(lqtest::CountDiff(img, lqtest::ToMat(expected, CV_8UC(src.GetByteCount())), 0,
+                                                0, w, h),
                               0)
                         << what << " in place";
                     CLQImage img2 = src, temp = Make(f.model, w, h), twice = src;
@@ -313,9 +316,9 @@ TEST(CLQIPMorphology, MatchesAPlainScanOnRandomImages)
                     ASSERT_EQ(max ? op.Close(n) : op.Open(n), 1);
                     referenceRank(src, temp, whole, full, n, max, f.size);
                     referenceRank(temp, twice, whole, full, n, !max, f.size);
-                    EXPECT_EQ(lqiptest::CountDiff(img2, lqiptest::ToMat(twice, CV_8UC(src.GetByteCount())), 0, 0,
-                                                  w, h),
-                              0)
+                    EXPECT_EQ(
+                        lqtest::CountDiff(img2, lqtest::ToMat(twice, CV_8UC(src.GetByteCount())), 0, 0, w, h),
+                        0)
                         << what << " in place, two steps";
                 }
             }
@@ -341,5 +344,5 @@ TEST(CLQIPMorphology, OpeningOfASourceWithItsOwnAreaOfInterest)
     ASSERT_EQ(op.Open(3), 1);
     referenceRank(src, temp, aoi, aoiMask, 3, false, 1);
     referenceRank(temp, expected, whole, full, 3, true, 1);
-    EXPECT_EQ(lqiptest::CountDiff(out, lqiptest::ToMat(expected, CV_8UC1), 0, 0, 30, 20), 0);
+    EXPECT_EQ(lqtest::CountDiff(out, lqtest::ToMat(expected, CV_8UC1), 0, 0, 30, 20), 0);
 }

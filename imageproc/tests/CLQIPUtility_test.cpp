@@ -1,15 +1,15 @@
 #include <lqip/CLQIPUtility.h>
 
-#include "LQIPTestImages.h"
-
 #include <gdi/GdiplusRegion.h>
 
 #include <QPainterPath>
 
+#include <testsupport/TestImages.h>
+
 #include <gtest/gtest.h>
 
-using lqiptest::At;
-using lqiptest::Make;
+using lqtest::At;
+using lqtest::Make;
 
 TEST(CLQIPUtility, EraseBorderOnSourceOrDestination)
 {

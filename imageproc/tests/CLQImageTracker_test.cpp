@@ -1,10 +1,11 @@
 #include <lqip/CLQImageTracker.h>
 
 #include <lqip/LQLineBestFitHT.h>
-#include "LQTestImages.h"
 
 #include <lqbase/CLQDIBHelper.h>
 #include <lqdata/CLQImage.h>
+
+#include <testsupport/TestImages.h>
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ TEST(CLQImageTracker, LifecycleAndAction)
     EXPECT_EQ(t.SetAction(LQITA_EDGE), LQITA_PROFILE);
     EXPECT_EQ(t.SendMessageA(7026, 0, 0), 0);
 
-    CLQGImage image = MakeColumnStep(10, 8, 5, 0, 200);
+    CLQGImage image = lqtest::MakeColumnStep(10, 8, 5, 0, 200);
     EXPECT_EQ(t.Initialize(LQITSM_IMAGE, 25), 1);
     EXPECT_EQ(t.CheckInitialized(), 1);
     EXPECT_EQ(t.GetUpdateInterval(), 25u);
@@ -95,7 +96,7 @@ TEST(CLQImageTracker, LifecycleAndAction)
 TEST(CLQImageTracker, SetAOIClipsAndAddsToTheMask)
 {
     CLQImageTracker t;
-    CLQGImage image = MakeGray(10, 10, [](int, int) { return 0; });
+    CLQGImage image = lqtest::MakeGray(10, 10, [](int, int) { return 0; });
     t.SetSrcMode(LQITSM_IMAGE);
     EXPECT_EQ(t.SetAOI(CRect(0, 0, 2, 2), LQITAT_DEFAULT), 0); // nothing to size a mask from
     t.SetImage(&image);
@@ -144,7 +145,7 @@ TEST(CLQImageTracker, UpdateFailures)
 TEST(CLQImageTracker, ActionDecidesTheFinder)
 {
     CLQImageTracker t;
-    CLQGImage image = MakeColumnStep(30, 20, 15, 10, 90);
+    CLQGImage image = lqtest::MakeColumnStep(30, 20, 15, 10, 90);
     t.Initialize(LQITSM_IMAGE, 0);
     t.SetImage(&image);
     // Action 3 refreshes but feeds nobody.
@@ -285,7 +286,7 @@ TEST(CLQImageTracker, NoTornFrameWhileAWriterThreadWrites)
 
 TEST(CLQImageTracker, WorkerRefreshesWhileInitialised)
 {
-    CLQGImage image = MakeColumnStep(10, 8, 5, 0, 200);
+    CLQGImage image = lqtest::MakeColumnStep(10, 8, 5, 0, 200);
     Calls calls;
     {
         CLQImageTracker t;

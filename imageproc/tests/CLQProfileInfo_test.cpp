@@ -1,8 +1,8 @@
 #include <lqip/CLQProfileInfo.h>
 
-#include "LQArchiveRoundTrip.h"
-
 #include <lqdata/CLQArchiveElement.h>
+
+#include <testsupport/ArchiveRoundTrip.h>
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ TEST(CLQProfileInfo, ArchiveRoundTripAndMissingAttributes)
     written.SetLineWidth(9);
     written.SetMinGapRatio(0.125f);
     written.SetFindStepDRatio(0.6f);
-    ArchiveRoundTrip(written, read);
+    lqtest::ArchiveRoundTrip(written, read);
     EXPECT_TRUE(read == written);
 
     CLQArchiveElement e;

@@ -1,8 +1,8 @@
 #include <lqip/CLQProfileManagerInfo.h>
 
-#include "LQArchiveRoundTrip.h"
-
 #include <lqdata/CLQArchiveElement.h>
+
+#include <testsupport/ArchiveRoundTrip.h>
 
 #include <gtest/gtest.h>
 
@@ -88,7 +88,7 @@ TEST(CLQProfileManagerInfo, ArchiveRoundTrip)
     written.SetOptimumMethod(4);
     written.GetProfileInfo().SetLineWidth(6);
     written.GetProfileInfo().SetMinGapRatio(0.2f);
-    ArchiveRoundTrip(written, read);
+    lqtest::ArchiveRoundTrip(written, read);
     EXPECT_TRUE(read == written);
 
     CLQArchiveElement e;

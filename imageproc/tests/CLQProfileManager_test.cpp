@@ -1,6 +1,6 @@
 #include <lqip/CLQProfileManager.h>
 
-#include "LQTestImages.h"
+#include <testsupport/TestImages.h>
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,8 @@ int Ramp(float distanceInside, int inside, int outside)
 
 CLQGImage Disk(int size, float cx, float cy, float r, int inside, int outside)
 {
-    return MakeGray(size, size,
-                    [=](int x, int y) { return Ramp(r - std::hypot(x - cx, y - cy), inside, outside); });
+    return lqtest::MakeGray(
+        size, size, [=](int x, int y) { return Ramp(r - std::hypot(x - cx, y - cy), inside, outside); });
 }
 
 TEST(CLQProfileManager, NothingWithoutACreatedImage)
@@ -58,7 +58,7 @@ TEST(CLQProfileManager, NothingWithoutACreatedImage)
 
 TEST(CLQProfileManager, LineWithoutSettingsUsesFreshProfileDefaults)
 {
-    CLQGImage img = MakeColumnStep(100, 60, 50, 20, 220);
+    CLQGImage img = lqtest::MakeColumnStep(100, 60, 50, 20, 220);
     CLQProfileManager m;
     m.SetImage(&img);
     m.GetDefaultInfo().GetProfileInfo().SetFindType(LQPF_BLACK_EDGE);
@@ -74,7 +74,7 @@ TEST(CLQProfileManager, LineWithoutSettingsUsesFreshProfileDefaults)
 TEST(CLQProfileManager, BoxScansAlongTheFirstSide)
 {
     // The edge sits at x = 40, 50 and 60 on the rows the lines at t = 0, 5, 10 sample.
-    CLQGImage img = MakeGray(100, 60, [](int x, int y) {
+    CLQGImage img = lqtest::MakeGray(100, 60, [](int x, int y) {
         const int edge = y < 23 ? 40 : (y < 28 ? 50 : 60);
         return Ramp(x - edge + 0.5f, 220, 20);
     });
@@ -99,7 +99,7 @@ TEST(CLQProfileManager, BoxScansAlongTheFirstSide)
     EXPECT_NEAR(pt.Y, 25.f, 1e-3f);
 
     // Equal distances: the first point wins.
-    CLQGImage straight = MakeGray(100, 60, [](int x, int) { return Ramp(x - 49.5f, 220, 20); });
+    CLQGImage straight = lqtest::MakeGray(100, 60, [](int x, int) { return Ramp(x - 49.5f, 220, 20); });
     m.SetImage(&straight);
     CLQProfileManagerInfo info;
     info.GetProfileInfo().SetFindType(LQPF_CENTER_EDGE);
@@ -178,7 +178,7 @@ TEST(CLQProfileManager, ArcScansUpOrDownFromTheStart)
 
 TEST(CLQProfileManager, BoxInfoOrientsByBrightness)
 {
-    CLQGImage img = MakeColumnStep(100, 100, 50, 20, 220);
+    CLQGImage img = lqtest::MakeColumnStep(100, 100, 50, 20, 220);
     CLQProfileManager m;
     m.SetImage(&img);
     struct
@@ -215,7 +215,7 @@ TEST(CLQProfileManager, BoxInfoOrientsByBrightness)
 TEST(CLQProfileManager, CircleInfoPutsTheFirstRadiusOnTheDarkerRing)
 {
     CLQProfileManager m;
-    CLQGImage uniform = MakeGray(100, 100, [](int, int) { return 80; });
+    CLQGImage uniform = lqtest::MakeGray(100, 100, [](int, int) { return 80; });
     m.SetImage(&uniform);
     LQPointFArray pts;
     pts.Add(LQPointF(45.f, 50.f));
@@ -249,7 +249,7 @@ TEST(CLQProfileManager, CircleInfoPutsTheFirstRadiusOnTheDarkerRing)
 TEST(CLQProfileManager, ArcInfoCoversTheDrawnSideOfTheChord)
 {
     // Bright inside radius 20 below the centre, bright between 20 and 30 above it.
-    CLQGImage img = MakeGray(100, 100, [](int x, int y) {
+    CLQGImage img = lqtest::MakeGray(100, 100, [](int x, int y) {
         const float r = std::hypot(x - 50.f, y - 50.f);
         if (y > 51)
             return r < 20 ? 220 : 20;

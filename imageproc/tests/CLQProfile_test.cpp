@@ -1,8 +1,8 @@
 #include <lqip/CLQProfile.h>
 
-#include "LQTestImages.h"
-
 #include <lqdata/CLQImage.h>
+
+#include <testsupport/TestImages.h>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ LQPointF Found(CLQProfile& p, int findType, int& result)
 
 TEST(CLQProfile, DarkToBrightStep)
 {
-    CLQGImage img = MakeColumnStep(100, 60, 50, 20, 220);
+    CLQGImage img = lqtest::MakeColumnStep(100, 60, 50, 20, 220);
     CLQProfile p;
     ASSERT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), nullptr), 1);
     EXPECT_EQ(p.GetLength(), 60);
@@ -66,7 +66,7 @@ TEST(CLQProfile, DarkToBrightStep)
 
 TEST(CLQProfile, BrightToDarkStep)
 {
-    CLQGImage img = MakeColumnStep(100, 60, 50, 220, 20);
+    CLQGImage img = lqtest::MakeColumnStep(100, 60, 50, 220, 20);
     CLQProfile p;
     ASSERT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), nullptr), 1);
     p.FindSteps();
@@ -86,7 +86,7 @@ TEST(CLQProfile, BrightToDarkStep)
 
 TEST(CLQProfile, FindTypeOutsideTwoToSevenSearchesNothing)
 {
-    CLQGImage img = MakeColumnStep(100, 60, 50, 20, 220);
+    CLQGImage img = lqtest::MakeColumnStep(100, 60, 50, 20, 220);
     CLQProfile p;
     ASSERT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), nullptr), 1);
     for (int find : {0, 1, 8, -1, 9}) {
@@ -99,7 +99,7 @@ TEST(CLQProfile, FindTypeOutsideTwoToSevenSearchesNothing)
 
 TEST(CLQProfile, UniformImage)
 {
-    CLQGImage img = MakeGray(100, 60, [](int, int) { return 90; });
+    CLQGImage img = lqtest::MakeGray(100, 60, [](int, int) { return 90; });
     CLQProfile p;
     EXPECT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), nullptr), 0);
 
@@ -118,7 +118,7 @@ TEST(CLQProfile, SampleLinesAcrossTheSegment)
 {
     // Rows 28 and 32 carry a bonus; a step gives the contrast that Create needs.
     auto value = [](int x, int y) { return (x < 50 ? 20 : 220) + (y == 28 ? 7 : 0) + (y == 32 ? 3 : 0); };
-    CLQGImage img = MakeGray(100, 60, value);
+    CLQGImage img = lqtest::MakeGray(100, 60, value);
     CLQProfileInfo info;
     info.SetLineWidth(4);
     CLQProfile p;
@@ -134,7 +134,7 @@ TEST(CLQProfile, SampleLinesAcrossTheSegment)
 
 TEST(CLQProfile, TwoStepsSortedAndNearestFirst)
 {
-    CLQGImage img = MakeGray(100, 60, [](int x, int) { return x >= 40 && x < 65 ? 220 : 20; });
+    CLQGImage img = lqtest::MakeGray(100, 60, [](int x, int) { return x >= 40 && x < 65 ? 220 : 20; });
     CLQProfile p;
     ASSERT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(90.f, 30.f), nullptr), 1);
     p.FindSteps();
@@ -158,7 +158,7 @@ TEST(CLQProfile, TwoStepsSortedAndNearestFirst)
 
 TEST(CLQProfile, ClippingToTheInnerRectangle)
 {
-    CLQGImage img = MakeColumnStep(100, 60, 50, 20, 220);
+    CLQGImage img = lqtest::MakeColumnStep(100, 60, 50, 20, 220);
     CLQProfile p;
     ASSERT_EQ(p.Create(&img, LQPointF(-20.f, 30.f), LQPointF(120.f, 30.f), nullptr), 1);
     EXPECT_EQ(p.GetStartPoint(), LQPointF(5.f, 30.f));
@@ -172,7 +172,7 @@ TEST(CLQProfile, ClippingToTheInnerRectangle)
     EXPECT_FLOAT_EQ(p.GetEndPoint().X, 94.f);
 
     // End points sharing x stop the clipping: a vertical segment at x = 2 stays as it is.
-    CLQGImage rows = MakeGray(100, 60, [](int, int y) { return y < 30 ? 20 : 220; });
+    CLQGImage rows = lqtest::MakeGray(100, 60, [](int, int y) { return y < 30 ? 20 : 220; });
     p.GetSmoothCount(LQPT_BASE) = 5;
     ASSERT_EQ(p.Create(&rows, LQPointF(2.f, 10.f), LQPointF(2.f, 50.f), nullptr), 1);
     EXPECT_EQ(p.GetStartPoint(), LQPointF(2.f, 10.f));
@@ -187,7 +187,7 @@ TEST(CLQProfile, ClippingToTheInnerRectangle)
 
 TEST(CLQProfile, BadInputFailsAndKeepsThePreviousProfile)
 {
-    CLQGImage img = MakeColumnStep(100, 60, 50, 20, 220);
+    CLQGImage img = lqtest::MakeColumnStep(100, 60, 50, 20, 220);
     CLQProfile p;
     LQPointF pt;
     EXPECT_EQ(p.FindSinglePoint(pt), 0); // never created
@@ -214,7 +214,7 @@ TEST(CLQProfile, BadInputFailsAndKeepsThePreviousProfile)
     EXPECT_EQ(p.FindSinglePoint(pt), 0);
 
     // Too little contrast: only the width-1 base is there.
-    CLQGImage faint = MakeColumnStep(100, 60, 50, 100, 120);
+    CLQGImage faint = lqtest::MakeColumnStep(100, 60, 50, 100, 120);
     EXPECT_EQ(p.Create(&faint, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), nullptr), 0);
     EXPECT_EQ(p.GetLength(), 60);
     EXPECT_EQ(p.CheckData(LQPT_BASE, LQPD_RAW), 1);
@@ -224,7 +224,7 @@ TEST(CLQProfile, BadInputFailsAndKeepsThePreviousProfile)
 
 TEST(CLQProfile, StrongStepOnAWideLineKeepsSignsBeyondInt32)
 {
-    CLQGImage img = MakeColumnStep(100, 60, 50, 0, 255);
+    CLQGImage img = lqtest::MakeColumnStep(100, 60, 50, 0, 255);
     CLQProfileInfo info;
     info.SetLineWidth(10);
     CLQProfile p;
@@ -249,7 +249,7 @@ TEST(CLQProfile, StrongStepOnAWideLineKeepsSignsBeyondInt32)
 
 TEST(CLQProfile, SmoothDataWindowsShrinkAtTheEnds)
 {
-    CLQGImage img = MakeColumnStep(100, 60, 50, 20, 220);
+    CLQGImage img = lqtest::MakeColumnStep(100, 60, 50, 20, 220);
     CLQProfile p;
     ASSERT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(26.f, 30.f), nullptr), 0); // no contrast
     ASSERT_EQ(p.GetLength(), 6);

@@ -5,6 +5,8 @@
 #include <lqdata/CLQArchiveManager.h>
 #include <lqdata/CLQDataCell.h>
 
+#include <testsupport/TempDir.h>
+
 #include <gtest/gtest.h>
 #include <sodium.h>
 
@@ -21,17 +23,7 @@ namespace {
 class AdminLockTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        std::string tmpl = (fs::temp_directory_path() / "lqadmin-XXXXXX").string();
-        m_folder = mkdtemp(tmpl.data());
-        m_file = CString((m_folder / "AdminConfig.pff").string());
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(m_folder, ec);
-    }
+    void SetUp() override { m_file = CString(m_dir.File("AdminConfig.pff")); }
 
     std::string FileBytes() const
     {
@@ -76,7 +68,7 @@ protected:
         ASSERT_TRUE(archive.Write(m_file));
     }
 
-    fs::path m_folder;
+    lqtest::TempDir m_dir;
     CString m_file;
 };
 
@@ -145,7 +137,8 @@ TEST_F(AdminLockTest, ForeignOrDamagedFilesAreRefused)
 {
     const int zero = 0;
     const int two = 2;
-    struct Case {
+    struct Case
+    {
         const char* header;
         const int* version;
         int expected;
@@ -161,7 +154,7 @@ TEST_F(AdminLockTest, ForeignOrDamagedFilesAreRefused)
     }
 
     CLQAdminInfoManager manager;
-    EXPECT_EQ(manager.Read(CString((m_folder / "missing.pff").string())), 0);
+    EXPECT_EQ(manager.Read(CString((m_dir.Path() / "missing.pff").string())), 0);
     std::ofstream(m_file.GetString(), std::ios::binary) << "LQ ARCHIVE MANAGER but not really";
     EXPECT_EQ(manager.Read(m_file), 0);
 }
@@ -204,11 +197,11 @@ TEST_F(AdminLockTest, FailedWriteReportsZeroAndKeepsTheOldFile)
     manager.SetPassword("one");
     ASSERT_EQ(manager.Write(m_file), 1);
     const std::string before = FileBytes();
-    EXPECT_EQ(manager.Write(CString((m_folder / "no-such-folder" / "AdminConfig.pff").string())), 0);
+    EXPECT_EQ(manager.Write(CString((m_dir.Path() / "no-such-folder" / "AdminConfig.pff").string())), 0);
     // The target is a folder: it cannot be replaced, and what is there stays.
-    fs::create_directory(m_folder / "taken.pff");
-    EXPECT_EQ(manager.Write(CString((m_folder / "taken.pff").string())), 0);
-    EXPECT_TRUE(fs::is_directory(m_folder / "taken.pff"));
+    fs::create_directory(m_dir.Path() / "taken.pff");
+    EXPECT_EQ(manager.Write(CString((m_dir.Path() / "taken.pff").string())), 0);
+    EXPECT_TRUE(fs::is_directory(m_dir.Path() / "taken.pff"));
     EXPECT_EQ(FileBytes(), before);
 }
 

@@ -6,44 +6,32 @@
 
 #include <lqbase/CLQRegistry.h>
 
+#include <testsupport/TempHome.h>
+
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Every test runs against a registry file and home folders of its own: nothing of the real user is read or
-// written.
+// The tests share a home folder and registry file of their own, made fresh when the tests start, so
+// nothing of the real user (or of an earlier run) is read or written.
 class SandboxEnvironment : public ::testing::Environment
 {
 public:
-    SandboxEnvironment()
-    {
-        std::string tmpl = (fs::temp_directory_path() / "lqappinfo-XXXXXX").string();
-        m_root = mkdtemp(tmpl.data());
-        fs::create_directories(m_root / "home" / "Documents");
-        fs::create_directories(m_root / "config");
-        setenv("HOME", (m_root / "home").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (m_root / "data").c_str(), 1);
-        setenv("LQ_REGISTRY_FILE", (m_root / "config" / "registry").c_str(), 1);
-    }
-    ~SandboxEnvironment() override
-    {
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
-    }
-    static const fs::path& Root() { return m_root; }
+    void SetUp() override { m_home = std::make_unique<lqtest::TempHome>(); }
+    void TearDown() override { m_home.reset(); }
+    static const fs::path& Root() { return m_home->Path(); }
 
 private:
-    static inline fs::path m_root;
+    static inline std::unique_ptr<lqtest::TempHome> m_home;
 };
 
 const auto* const g_sandbox = ::testing::AddGlobalTestEnvironment(new SandboxEnvironment);
@@ -51,10 +39,7 @@ const auto* const g_sandbox = ::testing::AddGlobalTestEnvironment(new SandboxEnv
 const char kRoot[] = "SOFTWARE\\MORWENA\\Quendal";
 
 // The test program itself, as the main program passes its own module.
-HMODULE ProgramModule()
-{
-    return static_cast<HMODULE>(dlopen(nullptr, RTLD_LAZY));
-}
+HMODULE ProgramModule() { return static_cast<HMODULE>(dlopen(nullptr, RTLD_LAZY)); }
 
 void DeleteRoot()
 {
@@ -76,10 +61,7 @@ void SetRootNumber(const char* name, int value)
     ASSERT_TRUE(reg.SetValue(name, value));
 }
 
-CString FolderOf(const fs::path& p)
-{
-    return CString(p.string() + "/");
-}
+CString FolderOf(const fs::path& p) { return CString(p.string() + "/"); }
 
 // A record of the product whose program file is <sandbox>/<folder>/Quendal, initialised from a registry
 // text value as an installer would leave it.
@@ -156,17 +138,39 @@ TEST(CLQAppInfo, FirstRunCreatesTheRootAndUsesTheDocumentsFolder)
     const CString title = CString(fs::path(info.GetAppPathName().str()).stem().string());
     EXPECT_EQ(info.GetAppPath(), FolderOf(fs::path(info.GetAppPathName().str()).parent_path()));
 
-    const CString documents = FolderOf(SandboxEnvironment::Root() / "home" / "Documents");
+    const CString documents = FolderOf(SandboxEnvironment::Root() / "Documents");
     EXPECT_EQ(info.GetDocumentRegistry(), documents);
     EXPECT_EQ(info.GetDocumentMethodRegistry(), 0);
     EXPECT_EQ(info.GetDocumentPath(), documents + title + "/");
+}
+
+// Without a documents folder (here a file stands where it would be made) both ways of initialising put the
+// documents in the program's folder, so the document subfolders still land in folders.
+TEST(CLQAppInfo, WithoutADocumentsFolderTheProgramFolderHoldsTheDocuments)
+{
+    lqtest::TempHome home;
+    std::ofstream(home.Path() / "Documents") << "not a folder";
+
+    CLQAppInfo fromModule;
+    fromModule.LoadDefaultInfo(LQPRODUCT_QUENDAL);
+    ASSERT_EQ(fromModule.Initialize(ProgramModule()), 1);
+    EXPECT_EQ(fromModule.GetDocumentPath(), fromModule.GetAppPath());
+    EXPECT_TRUE(fromModule.GetDocumentRegistry().IsEmpty());
+    EXPECT_EQ(fromModule.GetDocumentMethodRegistry(), 0);
+
+    CLQAppInfo fromRegistry = ProgramAt("prog-nodocs");
+    EXPECT_EQ(fromRegistry.GetDocumentPath(), FolderOf(SandboxEnvironment::Root() / "prog-nodocs"));
+    EXPECT_EQ(fromRegistry.GetConfigPath(1), FolderOf(SandboxEnvironment::Root() / "prog-nodocs" / "Config"));
+    EXPECT_TRUE(fs::is_directory(SandboxEnvironment::Root() / "prog-nodocs" / "Config"));
+    EXPECT_TRUE(fs::is_regular_file(home.Path() / "Documents"));
 }
 
 TEST(CLQAppInfo, DocumentFolderFollowsTheDocumentMethod)
 {
     const fs::path data = SandboxEnvironment::Root() / "Data";
     SetRootText("Document Folder", data.string());
-    const struct {
+    const struct
+    {
         int method;
         std::string expected;
     } cases[] = {{0, data.string() + "/Quendal/"}, {1, data.string() + "/"}};
@@ -196,15 +200,22 @@ TEST(CLQAppInfo, SubfoldersAreCreatedBelowProgramOrDocumentFolder)
     EXPECT_TRUE(fs::is_directory(config.str()));
     EXPECT_EQ(info.GetConfigPath(0), FolderOf(program / "Config"));
 
-    const struct {
+    const struct
+    {
         CString (CLQAppInfo::*getter)(int) const;
         const char* folder;
-    } table[] = {{&CLQAppInfo::GetUIPath, "UI"},          {&CLQAppInfo::GetTempPath, "TEMP"},
-                 {&CLQAppInfo::GetAcquisitionPath, "Acquisition"}, {&CLQAppInfo::GetStagePath, "Stage"},
-                 {&CLQAppInfo::GetHardnessPath, "Hardness"}, {&CLQAppInfo::GetPlugInPath, "Plug-Ins"},
-                 {&CLQAppInfo::GetCalibrationPath, "Calibration"}, {&CLQAppInfo::GetReportPath, "Report"},
-                 {&CLQAppInfo::GetImagePath, "Image"},      {&CLQAppInfo::GetToolPath, "Tools"},
-                 {&CLQAppInfo::GetCodecPath, "Codec"},      {&CLQAppInfo::GetDBPath, "Database"}};
+    } table[] = {{&CLQAppInfo::GetUIPath, "UI"},
+                 {&CLQAppInfo::GetTempPath, "TEMP"},
+                 {&CLQAppInfo::GetAcquisitionPath, "Acquisition"},
+                 {&CLQAppInfo::GetStagePath, "Stage"},
+                 {&CLQAppInfo::GetHardnessPath, "Hardness"},
+                 {&CLQAppInfo::GetPlugInPath, "Plug-Ins"},
+                 {&CLQAppInfo::GetCalibrationPath, "Calibration"},
+                 {&CLQAppInfo::GetReportPath, "Report"},
+                 {&CLQAppInfo::GetImagePath, "Image"},
+                 {&CLQAppInfo::GetToolPath, "Tools"},
+                 {&CLQAppInfo::GetCodecPath, "Codec"},
+                 {&CLQAppInfo::GetDBPath, "Database"}};
     for (const auto& row : table) {
         EXPECT_EQ((info.*row.getter)(0), FolderOf(program / row.folder)) << row.folder;
         EXPECT_TRUE(fs::is_directory(program / row.folder)) << row.folder;
@@ -274,7 +285,8 @@ TEST_F(ResourceLibraryTest, NameRuleWithSharedObjectsAndSlashes)
     EXPECT_EQ(CLQAppInfo::GetSupportLanguageCount(), 5);
     EXPECT_EQ(CLQAppInfo::GetUIPathName("/opt/prog/lqData.so", 9, 0, 0), "/opt/prog/lqData ENG.so");
     EXPECT_EQ(CLQAppInfo::GetUIPathName("/opt/prog/lqData.so", 9, 1, 0), FolderOf(m_ui) + "lqData ENG.so");
-    EXPECT_EQ(CLQAppInfo::GetUIPathName("/opt/prog/lqUIEx.dll", 0x412, 1, 1), FolderOf(m_ui) + "lqUIEx KOR.so");
+    EXPECT_EQ(CLQAppInfo::GetUIPathName("/opt/prog/lqUIEx.dll", 0x412, 1, 1),
+              FolderOf(m_ui) + "lqUIEx KOR.so");
     EXPECT_EQ(CLQAppInfo::GetUIPathName("/opt/prog/Quendal", 9, 0, 0), "/opt/prog/Quendal ENG");
     EXPECT_EQ(CLQAppInfo::GetUIPathName("/opt/prog/lqData.so", 0x77, 1, 1), "");
     EXPECT_EQ(CLQAppInfo::GetUIPathName("/opt/prog/lqData.so", 0x55, 1, 1), "");

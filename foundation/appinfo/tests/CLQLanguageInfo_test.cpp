@@ -1,8 +1,9 @@
 #include <lqappinfo/CLQLanguageInfo.h>
 
+#include <testsupport/TempDir.h>
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,40 +12,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TempFolder
+// A temporary folder of language files.
+class TempFolder : public lqtest::TempDir
 {
 public:
-    TempFolder()
-    {
-        std::string tmpl = (fs::temp_directory_path() / "lqlang-XXXXXX").string();
-        m_path = mkdtemp(tmpl.data());
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(m_path, ec);
-    }
     void Write(const std::string& name, const std::string& text) const
     {
-        std::ofstream(m_path / name, std::ios::binary) << text;
+        std::ofstream(Path() / name, std::ios::binary) << text;
     }
-    CString Folder() const { return CString(m_path.string() + "/"); }
-    const fs::path& Path() const { return m_path; }
-
-private:
-    fs::path m_path;
+    CString Folder() const { return CString(Path().string() + "/"); }
 };
 
 } // namespace
 
 TEST(CLQLanguageInfo, ParsesIdNameAndEntriesInFileOrder)
 {
-    const CLQLanguageInfoItem item =
-        CLQLanguageInfo::ParseLanguageFile("ID=9\r\nNAME=ENG\r\n9=English\r\n412=Korean\r\nno equals\r\n=x=y");
+    const CLQLanguageInfoItem item = CLQLanguageInfo::ParseLanguageFile(
+        "ID=9\r\nNAME=ENG\r\n9=English\r\n412=Korean\r\nno equals\r\n=x=y");
     EXPECT_EQ(item.GetID(), 9u);
     EXPECT_EQ(item.GetName(), "ENG");
     ASSERT_EQ(item.GetEntryCount(), 4);
-    const struct {
+    const struct
+    {
         UINT key;
         const char* text;
     } expected[] = {{9, "English"}, {0x412, "Korean"}, {0, ""}, {0, "x=y"}};

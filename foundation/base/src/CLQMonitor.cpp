@@ -106,9 +106,29 @@ int CLQMonitor::IsPrimaryMonitor() const
     return GetMonitorInfoA(m_hMonitor, &info) && info.dwFlags == MONITORINFOF_PRIMARY ? 1 : 0;
 }
 
+HDC CLQMonitor::CreateDC() const
+{
+    MONITORINFOEXA info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoA(m_hMonitor, reinterpret_cast<MONITORINFO*>(&info)))
+        return nullptr;
+    HDC dc = CreateDCA("DISPLAY", info.szDevice, nullptr, nullptr);
+    if (!dc)
+        return nullptr;
+    const RECT& r = info.rcMonitor;
+    SetViewportOrgEx(dc, -r.left, -r.top, nullptr);
+    SetViewportExtEx(dc, r.right - r.left, r.bottom - r.top, nullptr);
+    return dc;
+}
+
 int CLQMonitor::GetBitsPerPixel() const
 {
-    return m_current >= 0 ? static_cast<int>(m_modes[static_cast<size_t>(m_current)].dmBitsPerPel) : 0;
+    HDC dc = CreateDC();
+    if (!dc)
+        return 0;
+    const int bits = GetDeviceCaps(dc, PLANES) * GetDeviceCaps(dc, BITSPIXEL);
+    DeleteDC(dc);
+    return bits;
 }
 
 DEVMODEA CLQMonitor::GetDisplaySetting(int index) const
@@ -194,6 +214,15 @@ void CLQMonitor::CenterRectToMonitor(LPRECT rect, BOOL workArea) const
     const LONG w = rect->right - rect->left, h = rect->bottom - rect->top;
     const LONG left = a.left + (a.right - a.left - w) / 2, top = a.top + (a.bottom - a.top - h) / 2;
     *rect = RECT{left, top, left + w, top + h};
+}
+
+void CLQMonitor::CenterWindowToMonitor(HWND window, BOOL workArea) const
+{
+    RECT r;
+    if (!GetWindowRect(window, &r))
+        return;
+    CenterRectToMonitor(&r, workArea);
+    SetWindowPos(window, nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL CLQMonitor::IsOnMonitor(POINT pt) const

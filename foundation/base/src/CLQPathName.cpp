@@ -1,6 +1,8 @@
 #include <lqbase/CLQPathName.h>
 
 #include <cmath>
+#include <string>
+
 #include <sys/stat.h>
 
 namespace {
@@ -57,8 +59,18 @@ int CLQPathName::EnsurePathSlash(CString& path)
 {
     if (path.IsEmpty())
         return 0;
-    path.TrimRight("/\\");
-    path += '/';
+    const auto isSlash = [](char c) { return c == '/' || c == '\\'; };
+    const std::string& text = path.str();
+    if (!isSlash(text.back())) {
+        path += '/';
+        return 1;
+    }
+    // A path that already ends in a separator keeps it, whichever kind it is; only a run collapses to one.
+    std::size_t end = text.size();
+    while (end >= 2 && isSlash(text[end - 2]))
+        --end;
+    if (end != text.size())
+        path = CString(text.substr(0, end));
     return 1;
 }
 

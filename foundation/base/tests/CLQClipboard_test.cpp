@@ -4,6 +4,8 @@
 
 #include <win32/Clipboard.h>
 
+#include <testsupport/TestApp.h>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -20,15 +22,7 @@ namespace {
 class CLQClipboardTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!qGuiApp) {
-            static int argc = 1;
-            static char name[] = "lqBase_test";
-            static char* argv[] = {name, nullptr};
-            new QGuiApplication(argc, argv); // lives for the whole run
-        }
-    }
+    static void SetUpTestSuite() { lqtest::TestApp(); }
     void SetUp() override { QGuiApplication::clipboard()->clear(); }
 };
 

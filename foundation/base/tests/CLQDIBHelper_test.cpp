@@ -2,9 +2,10 @@
 
 #include <gdi/DeviceContext.h>
 
+#include <testsupport/TempDir.h>
+
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -191,8 +192,8 @@ TEST(CLQDIBHelper, ConversionsKeepPixelsAndColours)
 
 TEST(CLQDIBHelper, EightBitBmpCarriesItsColourTable)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("out.bmp"));
+    lqtest::TempDir dir;
+    const QString path = QString::fromStdString(dir.File("out.bmp"));
     Bitmap dib = indexedSection();
     ASSERT_EQ(CLQDIBHelper::Write(dib.get(), path.toUtf8().constData()), 1);
     QFile f(path);
@@ -216,15 +217,13 @@ TEST(CLQDIBHelper, EightBitBmpCarriesItsColourTable)
     Bitmap ddb(CreateCompatibleBitmap(screen, 2, 2));
     ReleaseDC(nullptr, screen);
     EXPECT_EQ(CLQDIBHelper::Write(ddb.get(), path.toUtf8().constData()), 0);
-    EXPECT_EQ(
-        CLQDIBHelper::Write(dib.get(), dir.filePath(QStringLiteral("no/such/dir.bmp")).toUtf8().constData()),
-        0);
+    EXPECT_EQ(CLQDIBHelper::Write(dib.get(), dir.File("no/such/dir.bmp").c_str()), 0);
 }
 
 TEST(CLQDIBHelper, TwentyFourBitBmpIsWrittenAsTheSectionHolds)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("rgb.bmp"));
+    lqtest::TempDir dir;
+    const QString path = QString::fromStdString(dir.File("rgb.bmp"));
     BITMAPINFOHEADER h = header(2, 1, 24);
     void* bits = nullptr;
     Bitmap dib(

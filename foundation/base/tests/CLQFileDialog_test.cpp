@@ -1,14 +1,15 @@
 #include <lqbase/CLQFileDialog.h>
 
 #include <lqbase/CLQRegistry.h>
-#include "RegistryFixture.h"
-#include "TestApp.h"
 
 #include <mfc/Exceptions.h>
 #include <mfcwnd/MessageBox.h>
 
+#include <testsupport/TempDir.h>
+#include <testsupport/TempRegistry.h>
+#include <testsupport/TestApp.h>
+
 #include <QFileDialog>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,12 @@ namespace {
 
 struct FileDialogTest : ::testing::Test
 {
-    QTemporaryDir dir;
+    lqtest::TempDir dir;
     void SetUp() override
     {
-        TestApp();
+        lqtest::TestApp();
         for (const char* n : {"a.bmp", "b.bmp", "c.bmp"})
-            std::ofstream(dir.filePath(n).toStdString()) << "x";
+            std::ofstream(dir.File(n)) << "x";
     }
     void TearDown() override { CFileDialog::SetTestHook({}); }
 };
@@ -33,7 +34,7 @@ struct FileDialogTest : ::testing::Test
 TEST_F(FileDialogTest, OpenShowsTheSettingsAndCollectsEverySelectedPath)
 {
     CLQFileDialog dlg("Pick images", "Bitmap (*.bmp)|*.bmp|All files|*.*||", "bmp");
-    dlg.SetInitDir(dir.path().toStdString());
+    dlg.SetInitDir(dir.Path().string());
     dlg.SetMultiSelect(1);
     QStringList filters;
     QString title;
@@ -41,7 +42,8 @@ TEST_F(FileDialogTest, OpenShowsTheSettingsAndCollectsEverySelectedPath)
         title = d.windowTitle();
         filters = d.nameFilters();
         EXPECT_EQ(d.fileMode(), QFileDialog::ExistingFiles);
-        EXPECT_EQ(QDir(d.directory()).absolutePath(), QDir(dir.path()).absolutePath());
+        EXPECT_EQ(QDir(d.directory()).absolutePath(),
+                  QDir(QString::fromStdString(dir.Path().string())).absolutePath());
         d.setOption(QFileDialog::DontUseNativeDialog);
         d.selectFile("\"a.bmp\" \"b.bmp\" \"c.bmp\"");
         return IDOK;
@@ -50,7 +52,7 @@ TEST_F(FileDialogTest, OpenShowsTheSettingsAndCollectsEverySelectedPath)
     EXPECT_EQ(title, QStringLiteral("Pick images"));
     EXPECT_EQ(filters, QStringList({"Bitmap (*.bmp)", "All files (*.*)"}));
     ASSERT_EQ(dlg.GetFileCount(), 3);
-    EXPECT_EQ(dlg.GetFilePath(0), CString(dir.filePath("a.bmp").toStdString()));
+    EXPECT_EQ(dlg.GetFilePath(0), CString(dir.File("a.bmp")));
     EXPECT_EQ(dlg.GetFilePath(5), CString());
     EXPECT_THROW(dlg.GetFilePath(-1), CInvalidArgException);
 }
@@ -67,7 +69,7 @@ TEST_F(FileDialogTest, CancelKeepsThePreviousSelection)
 TEST_F(FileDialogTest, SaveStartsWithTheInitialFile)
 {
     CLQFileDialog dlg("Save as", "Text|*.txt||", "txt");
-    dlg.SetInitDir(dir.path().toStdString());
+    dlg.SetInitDir(dir.Path().string());
     dlg.SetInitFile("report.txt");
     CFileDialog::SetTestHook([&](QFileDialog& d) {
         EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
@@ -75,22 +77,22 @@ TEST_F(FileDialogTest, SaveStartsWithTheInitialFile)
         return IDOK;
     });
     ASSERT_EQ(dlg.Save(), IDOK);
-    EXPECT_EQ(dlg.GetPathName(), CString(dir.filePath("report.txt").toStdString()));
+    EXPECT_EQ(dlg.GetPathName(), CString(dir.File("report.txt")));
 }
 
 namespace {
 
-struct RememberedFilterTest : TempRegistry
+struct RememberedFilterTest : lqtest::TempRegistry
 {
     void SetUp() override
     {
-        TempRegistry::SetUp();
-        TestApp();
+        lqtest::TempRegistry::SetUp();
+        lqtest::TestApp();
     }
     void TearDown() override
     {
         CFileDialog::SetTestHook({});
-        TempRegistry::TearDown();
+        lqtest::TempRegistry::TearDown();
     }
 };
 

@@ -1,11 +1,11 @@
 #include <lqbase/CLQFileOperation.h>
 
-#include <QDir>
-#include <QTemporaryDir>
+#include <testsupport/TempDir.h>
+#include <testsupport/TempHome.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -13,8 +13,8 @@ namespace {
 
 struct FileOperationTest : ::testing::Test
 {
-    QTemporaryDir dir;
-    std::string root() const { return dir.path().toStdString(); }
+    lqtest::TempDir dir;
+    std::string root() const { return dir.Path().string(); }
     std::string path(const std::string& name) const { return root() + "/" + name; }
     void write(const std::string& name, const std::string& content) const
     {
@@ -33,7 +33,7 @@ TEST_F(FileOperationTest, ExistenceTestsTheExactPath)
 {
     write("file.txt", "x");
     write("star*", "x");
-    QDir(dir.path()).mkdir("folder");
+    std::filesystem::create_directory(dir.Path() / "folder");
     struct Case
     {
         std::string name;
@@ -85,7 +85,7 @@ TEST(FileOperation, FlagsAndBuffers)
 TEST_F(FileOperationTest, CreateMakesEveryMissingLevel)
 {
     const std::string deep = path("one/two/three");
-    QDir(dir.path()).mkdir("one");
+    std::filesystem::create_directory(dir.Path() / "one");
     EXPECT_EQ(CLQFileOperation::Create(deep.c_str()), 1);
     EXPECT_EQ(CLQFileOperation::Existence(deep.c_str()), 1);
     EXPECT_EQ(CLQFileOperation::Create((deep + "/").c_str()), 1);
@@ -127,7 +127,7 @@ TEST_F(FileOperationTest, CopyMoveRenameDelete)
     EXPECT_EQ(read("c.txt"), "B");
     EXPECT_EQ(op.Rename(nullptr, path("c.txt").c_str(), path("d.txt").c_str(), TRUE), 1);
     EXPECT_EQ(CLQFileOperation::Existence(path("d.txt").c_str()), 2);
-    QDir(dir.path()).mkdir("sub");
+    std::filesystem::create_directory(dir.Path() / "sub");
     EXPECT_EQ(op.Move(nullptr, path("d.txt").c_str(), path("sub").c_str(), TRUE), 1);
     EXPECT_EQ(read("sub/d.txt"), "B");
     EXPECT_EQ(op.Delete(nullptr, (path("sub") + "/").c_str(), TRUE), 1);
@@ -138,7 +138,7 @@ TEST_F(FileOperationTest, CopyMoveRenameDelete)
 TEST_F(FileOperationTest, CopyOnCollisionReportsTheNewNames)
 {
     write("n\xC3\xA4me.txt", "1");
-    QDir(dir.path()).mkdir("to");
+    std::filesystem::create_directory(dir.Path() / "to");
     write("to/n\xC3\xA4me.txt", "0");
     CLQFileOperation op;
     op.SetRenameCollision(1);
@@ -154,11 +154,11 @@ TEST_F(FileOperationTest, CopyOnCollisionReportsTheNewNames)
 
 TEST_F(FileOperationTest, DeleteWithUndoMovesToTheTrash)
 {
-    ::setenv("XDG_DATA_HOME", path("data").c_str(), 1);
-    QDir(dir.path()).mkpath("data");
+    lqtest::TempHome home;
     write("gone.txt", "x");
     CLQFileOperation op;
     EXPECT_EQ(op.Delete(nullptr, path("gone.txt").c_str(), TRUE, TRUE), 1);
     EXPECT_EQ(CLQFileOperation::Existence(path("gone.txt").c_str()), 0);
-    EXPECT_EQ(CLQFileOperation::Existence(path("data/Trash/files/gone.txt").c_str()), 2);
+    const std::filesystem::path trashed = home.Path() / ".local/share/Trash/files/gone.txt";
+    EXPECT_EQ(CLQFileOperation::Existence(trashed.c_str()), 2);
 }

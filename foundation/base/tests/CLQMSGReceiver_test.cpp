@@ -1,7 +1,9 @@
 #include <lqbase/CLQErrorReceiver.h>
 #include <lqbase/CLQMSGReceiver.h>
 
-#include "TestApp.h"
+#include <testsupport/TestApp.h>
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -66,13 +68,13 @@ TEST_F(ReceiverTest, TextPointerTravelsWhole)
 
 TEST_F(ReceiverTest, WorkerSendReachesTheCallbackOnTheUiThreadAndWaits)
 {
-    TestApp();
+    lqtest::TestApp();
     LQF_GetMSGReceiver().SetCallback(nullptr, record);
     LRESULT got = -1;
     std::thread worker([&] {
         got = LQF_GetMSGReceiver().SendMessage(1, 5, 6, 7);
         QMetaObject::invokeMethod(
-            &TestApp(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            &lqtest::TestApp(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     });
     QApplication::exec();
     worker.join();

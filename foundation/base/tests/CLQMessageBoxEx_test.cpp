@@ -1,13 +1,14 @@
 #include <lqbase/CLQMessageBoxEx.h>
 #include <lqbase/CLQSysError.h>
 
-#include "TestApp.h"
-
 #include <mfcwnd/MessageBox.h>
 #include <mfcwnd/WindowHandle.h>
 #include <win32/LastError.h>
 
+#include <QApplication>
 #include <QDialog>
+
+#include <testsupport/TestApp.h>
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ struct BoxTest : ::testing::Test
     int answer = IDOK;
     void SetUp() override
     {
-        TestApp();
+        lqtest::TestApp();
         SetMessageBoxHook([this](const MessageBoxRequest& r) {
             shown.push_back(r);
             return answer;

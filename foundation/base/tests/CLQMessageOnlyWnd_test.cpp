@@ -1,12 +1,12 @@
 #include <lqbase/CLQMessageOnlyWnd.h>
 
-#include "TestApp.h"
+#include <testsupport/TestApp.h>
 
 #include <gtest/gtest.h>
 
 TEST(MessageOnlyWnd, IsAHiddenWindowReachedOnlyByItsHandle)
 {
-    TestApp();
+    lqtest::TestApp();
     HWND h = nullptr;
     {
         CLQMessageOnlyWnd wnd;

@@ -1,15 +1,19 @@
 #include <lqbase/CLQMonitor.h>
 #include <lqbase/CLQMultiMonitor.h>
 
-#include "TestApp.h"
-
+#include <gdi/DeviceContext.h>
 #include <mfc/Exceptions.h>
+#include <mfcwnd/CWnd.h>
+
+#include <testsupport/TestApp.h>
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 TEST(Monitor, TheOffscreenScreenIsOneMonitorWithItsCurrentMode)
 {
-    TestApp();
+    lqtest::TestApp();
     CLQMultiMonitor all;
     ASSERT_GE(all.GetCount(), 1);
     EXPECT_EQ(CLQMultiMonitor::GetMonitorCount(), all.GetCount());
@@ -33,7 +37,7 @@ TEST(Monitor, TheOffscreenScreenIsOneMonitorWithItsCurrentMode)
 
 TEST(Monitor, DisplayModesAreNeverSwitched)
 {
-    TestApp();
+    lqtest::TestApp();
     CLQMonitor m = CLQMultiMonitor::GetPrimaryMonitor();
     ASSERT_GE(m.GetDisplaySettingCount(), 1);
     DEVMODEA current = m.GetDisplaySetting(0);
@@ -50,7 +54,7 @@ TEST(Monitor, DisplayModesAreNeverSwitched)
 
 TEST(Monitor, ClipAndCentreKeepTheSize)
 {
-    TestApp();
+    lqtest::TestApp();
     CLQMonitor m = CLQMultiMonitor::GetPrimaryMonitor();
     RECT area;
     m.GetMonitorRect(&area);
@@ -68,4 +72,57 @@ TEST(Monitor, ClipAndCentreKeepTheSize)
     EXPECT_EQ(c.left, area.left + (w - 101) / 2);
     EXPECT_EQ(c.top, area.top + (h - 51) / 2);
     EXPECT_EQ(c.bottom - c.top, 51);
+}
+
+TEST(Monitor, DeviceContextMapsTheMonitorCornerToTheOrigin)
+{
+    lqtest::TestApp();
+    CLQMonitor m = CLQMultiMonitor::GetPrimaryMonitor();
+    RECT area;
+    m.GetMonitorRect(&area);
+    HDC dc = m.CreateDC();
+    ASSERT_NE(dc, nullptr);
+    POINT origin{};
+    SIZE extent{};
+    ASSERT_TRUE(GetViewportOrgEx(dc, &origin));
+    ASSERT_TRUE(GetViewportExtEx(dc, &extent));
+    EXPECT_EQ(origin.x, -area.left);
+    EXPECT_EQ(origin.y, -area.top);
+    EXPECT_EQ(extent.cx, area.right - area.left);
+    EXPECT_EQ(extent.cy, area.bottom - area.top);
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), area.right - area.left);
+    EXPECT_EQ(m.GetBitsPerPixel(), GetDeviceCaps(dc, PLANES) * GetDeviceCaps(dc, BITSPIXEL));
+    EXPECT_EQ(static_cast<DWORD>(m.GetBitsPerPixel()), m.GetDisplaySetting(0).dmBitsPerPel);
+    EXPECT_TRUE(DeleteDC(dc));
+
+    CLQMonitor none;
+    EXPECT_EQ(none.CreateDC(), nullptr);
+    EXPECT_EQ(none.GetBitsPerPixel(), 0);
+}
+
+TEST(Monitor, CentringAWindowMovesItAndKeepsItsSize)
+{
+    lqtest::TestApp();
+    CLQMonitor m = CLQMultiMonitor::GetPrimaryMonitor();
+    for (const BOOL workArea : {FALSE, TRUE}) {
+        SCOPED_TRACE(workArea);
+        RECT area;
+        workArea ? m.GetWorkAreaRect(&area) : m.GetMonitorRect(&area);
+        CWnd w;
+        ASSERT_TRUE(
+            w.Create(nullptr, "Window", WS_OVERLAPPED | WS_VISIBLE, RECT{3, 7, 3 + 121, 7 + 61}, nullptr, 0));
+        QCoreApplication::processEvents();
+        RECT before;
+        ASSERT_TRUE(GetWindowRect(w, &before));
+        const LONG width = before.right - before.left, height = before.bottom - before.top;
+        m.CenterWindowToMonitor(w, workArea);
+        QCoreApplication::processEvents();
+        RECT after;
+        ASSERT_TRUE(GetWindowRect(w, &after));
+        EXPECT_EQ(after.left, area.left + (area.right - area.left - width) / 2);
+        EXPECT_EQ(after.top, area.top + (area.bottom - area.top - height) / 2);
+        EXPECT_EQ(after.right - after.left, width);
+        EXPECT_EQ(after.bottom - after.top, height);
+    }
+    m.CenterWindowToMonitor(nullptr, FALSE); // no window: nothing happens
 }

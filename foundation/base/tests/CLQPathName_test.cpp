@@ -1,5 +1,7 @@
 #include <lqbase/CLQPathName.h>
 
+#include <testsupport/TempDir.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -52,18 +54,25 @@ TEST(CLQPathName, SplitsIntoParts)
 
 TEST(CLQPathName, EnsurePathSlash)
 {
-    CString s = "/data/cfg//";
-    EXPECT_EQ(CLQPathName::EnsurePathSlash(s), 1);
-    EXPECT_EQ(s, "/data/cfg/");
-    s = "C:\\data\\\\";
-    EXPECT_EQ(CLQPathName::EnsurePathSlash(s), 1);
-    EXPECT_EQ(s, "C:\\data/");
-    s = "/data";
-    EXPECT_EQ(CLQPathName::EnsurePathSlash(s), 1);
-    EXPECT_EQ(s, "/data/");
-    s = "";
-    EXPECT_EQ(CLQPathName::EnsurePathSlash(s), 0);
-    EXPECT_EQ(s, "");
+    const struct
+    {
+        const char* path;
+        int result;
+        const char* expected;
+    } cases[] = {
+        {"/data", 1, "/data/"},
+        {"/data/", 1, "/data/"},         // already ends in a separator: left alone
+        {"C:\\data\\", 1, "C:\\data\\"}, // the backslash is kept, not replaced
+        {"C:\\data\\\\", 1, "C:\\data\\"},
+        {"/data/cfg//", 1, "/data/cfg/"},
+        {"/", 1, "/"},
+        {"", 0, ""},
+    };
+    for (const auto& c : cases) {
+        CString s = c.path;
+        EXPECT_EQ(CLQPathName::EnsurePathSlash(s), c.result) << c.path;
+        EXPECT_EQ(s, c.expected) << c.path;
+    }
 }
 
 TEST(CLQPathName, FileSizeStrings)
@@ -84,16 +93,14 @@ TEST(CLQPathName, FileSizeStrings)
     for (const Case& c : cases)
         EXPECT_EQ(CLQPathName::GetFileSizeString(c.size), c.text) << c.size;
 
-    char tmpl[] = "/tmp/lqsize.XXXXXX";
-    ASSERT_NE(::mkdtemp(tmpl), nullptr);
-    const std::string dir = tmpl;
+    const lqtest::TempDir temp;
+    const std::string dir = temp.Path().string();
     const std::string file = dir + "/f.bin";
     std::ofstream(file, std::ios::binary) << std::string(1536, 'x');
     EXPECT_EQ(CLQPathName::GetFileSize(file.c_str()), 1536u);
     EXPECT_EQ(CLQPathName::GetFileSizeString(file.c_str()), "1.5 KB");
     EXPECT_EQ(CLQPathName::GetFileSize((dir + "/missing").c_str()), 0u);
     EXPECT_EQ(CLQPathName::GetFileSize(dir.c_str()), 0u);
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

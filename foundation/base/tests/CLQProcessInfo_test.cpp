@@ -1,5 +1,7 @@
 #include <lqbase/CLQProcessInfo.h>
 
+#include <testsupport/TempDir.h>
+
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -52,8 +54,8 @@ TEST(CLQProcessInfo, ReadsTheVersionInformationOfAModule)
 
 TEST(CLQProcessInfo, ModulesWithoutVersionInformationGiveNothing)
 {
-    const auto damaged =
-        std::filesystem::temp_directory_path() / ("lq-processinfo-" + std::to_string(::getpid()) + ".so");
+    lqtest::TempDir dir;
+    const auto damaged = dir.Path() / "damaged.so";
     {
         std::ifstream in(LQ_VERSION_SAMPLE, std::ios::binary);
         std::ofstream out(damaged, std::ios::binary);
@@ -74,7 +76,6 @@ TEST(CLQProcessInfo, ModulesWithoutVersionInformationGiveNothing)
     // The test program itself carries no record.
     EXPECT_EQ(info.SetModule(static_cast<HMODULE>(nullptr)), 0);
     EXPECT_FALSE(CLQProcessInfo::GetName(nullptr).IsEmpty());
-    std::filesystem::remove(damaged);
 }
 
 } // namespace

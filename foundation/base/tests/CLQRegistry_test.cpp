@@ -1,8 +1,8 @@
 #include <lqbase/CLQRegistry.h>
 
-#include "RegistryFixture.h"
-
 #include <win32/Registry.h>
+
+#include <testsupport/TempRegistry.h>
 
 #include <gtest/gtest.h>
 
@@ -17,12 +17,12 @@ static_assert(!std::is_copy_constructible_v<CLQRegistry> && !std::is_copy_assign
 
 constexpr const char* kKey = "SOFTWARE\\Maker\\Product\\Settings";
 
-class CLQRegistryTest : public TempRegistry
+class CLQRegistryTest : public lqtest::TempRegistry
 {
 protected:
     void SetUp() override
     {
-        TempRegistry::SetUp();
+        lqtest::TempRegistry::SetUp();
         ASSERT_EQ(m_reg.CreateKey(CLQRegistry::HKeyCurrentUser, kKey), 1);
     }
     CLQRegistry m_reg;
@@ -101,7 +101,7 @@ TEST_F(CLQRegistryTest, WithoutAnOpenKeyEverythingFails)
     EXPECT_EQ(none.GetValue("x", s), 0);
     EXPECT_EQ(none.GetValue("x", nullptr, 0), 0);
     EXPECT_EQ(none.DeleteValue("x"), 0);
-    EXPECT_EQ(none.SaveKey((m_dir / "hive").c_str()), 0);
+    EXPECT_EQ(none.SaveKey((m_home->Path() / "hive").c_str()), 0);
 }
 
 TEST_F(CLQRegistryTest, AWrittenValueSurvivesTheProcessEndingAtOnce)
@@ -126,7 +126,7 @@ TEST_F(CLQRegistryTest, AWrittenValueSurvivesTheProcessEndingAtOnce)
 TEST_F(CLQRegistryTest, KeysAreDeletedBelowTheRootAndHivesRoundTrip)
 {
     ASSERT_EQ(m_reg.SetValue("Keep", 9), 1);
-    const std::string hive = (m_dir / "settings.hive").string();
+    const std::string hive = (m_home->Path() / "settings.hive").string();
     ASSERT_EQ(m_reg.SaveKey(hive.c_str()), 1);
     ASSERT_EQ(m_reg.SetValue("Keep", 10), 1);
     ASSERT_EQ(m_reg.RestoreKey(hive.c_str(), 0), 1);

@@ -1,12 +1,13 @@
 #include <lqbase/CLQSerial.h>
 #include <lqbase/CLQSerialDevice.h>
 #include <lqbase/CLQSerialWnd.h>
-#include "TestApp.h"
 
 #include <win32/LastError.h>
 #include <win32/Message.h>
 
 #include <QCoreApplication>
+
+#include <testsupport/TestApp.h>
 
 #include <gtest/gtest.h>
 
@@ -342,7 +343,7 @@ template <class Pred> bool pumpUntil(Pred pred)
 
 TEST_F(PtyPeer, WindowPortPostsEventsAsTheRegisteredMessageByDefault)
 {
-    TestApp();
+    lqtest::TestApp();
     PostedTo window;
     HWND h = CreateMessageHandle(&window, HWND_MESSAGE);
     ASSERT_TRUE(h);

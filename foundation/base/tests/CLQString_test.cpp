@@ -1,13 +1,15 @@
 #include <lqbase/CLQString.h>
 
+#include <testsupport/TempDir.h>
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace {
@@ -95,28 +97,24 @@ public:
         for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE", "fr_FR"})
             if (std::setlocale(LC_NUMERIC, name))
                 return;
-        char tmpl[] = "/tmp/lqlocale.XXXXXX";
-        if (!::mkdtemp(tmpl))
-            return;
-        m_dir = tmpl;
-        const std::string cmd = "localedef -i de_DE -f UTF-8 " + m_dir + "/de_DE.UTF-8 >/dev/null 2>&1";
+        m_dir = std::make_unique<lqtest::TempDir>();
+        const std::string cmd =
+            "localedef -i de_DE -f UTF-8 " + m_dir->File("de_DE.UTF-8") + " >/dev/null 2>&1";
         if (std::system(cmd.c_str()) == 0) {
-            ::setenv("LOCPATH", m_dir.c_str(), 1);
+            ::setenv("LOCPATH", m_dir->Path().c_str(), 1);
             std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
         }
     }
     ~CommaLocale()
     {
         std::setlocale(LC_NUMERIC, "C");
-        if (!m_dir.empty()) {
+        if (m_dir)
             ::unsetenv("LOCPATH");
-            std::filesystem::remove_all(m_dir);
-        }
     }
     bool active() const { return std::string(std::localeconv()->decimal_point) == ","; }
 
 private:
-    std::string m_dir;
+    std::unique_ptr<lqtest::TempDir> m_dir;
 };
 
 // Texts written in one locale must read back in any other; a comma locale must not change either side.

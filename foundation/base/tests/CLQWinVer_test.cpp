@@ -1,13 +1,13 @@
 #include <lqbase/CLQSystemFolder.h>
 #include <lqbase/CLQWinVer.h>
 
-#include <QDir>
-#include <QTemporaryDir>
+#include <testsupport/TempHome.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 OSVERSIONINFOEXA record(DWORD platform, DWORD major, DWORD minor, BYTE product, WORD suite,
@@ -63,13 +63,14 @@ TEST(WinVer, ThisPlatformIsUnknownWithoutServicePackOrBuild)
 
 TEST(SystemFolder, UserFoldersComeFromXdgAndAreCreated)
 {
-    QTemporaryDir home;
-    ::setenv("XDG_DOCUMENTS_DIR", (home.path() + "/Docs").toUtf8().constData(), 1);
-    ::setenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8().constData(), 1);
+    lqtest::TempHome home;
     CString path;
     ASSERT_EQ(CLQSystemFolder::GetAppDataFolder(path), 1);
-    EXPECT_EQ(path, CString((home.path() + "/config").toStdString()));
-    EXPECT_TRUE(QDir(home.path() + "/config").exists());
+    EXPECT_EQ(path, CString(home.ConfigHome().string()));
+    EXPECT_TRUE(std::filesystem::is_directory(home.ConfigHome()));
+    ASSERT_EQ(CLQSystemFolder::GetMyDocumentsFolder(path), 1);
+    EXPECT_EQ(path, CString((home.Path() / "Documents").string()));
+    EXPECT_TRUE(std::filesystem::is_directory(home.Path() / "Documents"));
     EXPECT_EQ(CLQSystemFolder::GetWindowsFolder(path), 0);
     ASSERT_EQ(CLQSystemFolder::GetTemporaryFolder(path), 1);
     EXPECT_EQ(path.Right(1), "/");

@@ -1,9 +1,11 @@
 #include <lqbase/CLQWindowPos.h>
 
-#include "RegistryFixture.h"
-#include "TestApp.h"
-
 #include <mfcwnd/CWnd.h>
+
+#include <testsupport/TempRegistry.h>
+#include <testsupport/TestApp.h>
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -13,18 +15,18 @@ namespace {
 
 constexpr const char* kSection = "SOFTWARE\\Maker\\Product\\WindowPos";
 
-class CLQWindowPosTest : public TempRegistry
+class CLQWindowPosTest : public lqtest::TempRegistry
 {
 protected:
     void SetUp() override
     {
-        TempRegistry::SetUp();
-        TestApp();
+        lqtest::TempRegistry::SetUp();
+        lqtest::TestApp();
     }
     void TearDown() override
     {
         LQF_SetGlobalWindowPosRegSection(static_cast<CLQRegistry::LQHKey>(0), "");
-        TempRegistry::TearDown();
+        lqtest::TempRegistry::TearDown();
     }
 
     // A shown top-level window at `r` whose events have been handled.

@@ -1,10 +1,12 @@
 #include <lqbase/CLQWorkerThread.h>
 
-#include "TestApp.h"
-
 #include <mfcwnd/MessageBox.h>
 #include <win32/Message.h>
 #include <win32/Thread.h>
+
+#include <testsupport/TestApp.h>
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -136,7 +138,7 @@ public:
 
 TEST(CLQWorkerThread, ExceptionInTheBodyStillRunsTheCleanUp)
 {
-    TestApp();
+    lqtest::TestApp();
     std::vector<MessageBoxRequest> boxes;
     std::vector<std::thread::id> boxThreads;
     SetMessageBoxHook([&](const MessageBoxRequest& r) {
@@ -239,7 +241,7 @@ public:
 
 TEST(CLQWorkerThread, StopLetsMessagesSentByTheBodyThrough)
 {
-    TestApp();
+    lqtest::TestApp();
     Answerer window;
     HWND h = CreateMessageHandle(&window, HWND_MESSAGE);
     ASSERT_TRUE(h);

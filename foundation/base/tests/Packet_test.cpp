@@ -7,6 +7,8 @@
 
 #include <win32/File.h>
 
+#include <testsupport/TempDir.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,22 +48,6 @@ std::vector<std::string> toVector(const CStringArray& a)
         v.push_back(s.str());
     return v;
 }
-
-class TempDir
-{
-public:
-    TempDir()
-    {
-        char tmpl[] = "/tmp/lqpacket.XXXXXX";
-        if (::mkdtemp(tmpl))
-            m_path = tmpl;
-    }
-    ~TempDir() { std::filesystem::remove_all(m_path); }
-    std::string file(const char* name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
 
 Bytes readAll(const std::string& path)
 {
@@ -124,24 +110,24 @@ class PathTransport : public StdioTransport
 private:
     int write(const Op& op, Bytes& out) override
     {
-        FILE* f = CLQFile::Open(m_dir.file("w.bin").c_str(), 1, 1);
+        FILE* f = CLQFile::Open(m_dir.File("w.bin").c_str(), 1, 1);
         EXPECT_NE(f, nullptr);
         const int r = op(f);
         CLQFile::Close(f);
-        out = readAll(m_dir.file("w.bin"));
+        out = readAll(m_dir.File("w.bin"));
         return r;
     }
     int read(const Bytes& in, const Op& op, long& consumed) override
     {
-        writeAll(m_dir.file("r.bin"), in);
-        FILE* f = CLQFile::Open(m_dir.file("r.bin").c_str(), 0, 1);
+        writeAll(m_dir.File("r.bin"), in);
+        FILE* f = CLQFile::Open(m_dir.File("r.bin").c_str(), 0, 1);
         EXPECT_NE(f, nullptr);
         const int r = op(f);
         consumed = CLQFile::Tell(f);
         CLQFile::Close(f);
         return r;
     }
-    TempDir m_dir;
+    lqtest::TempDir m_dir;
 };
 
 // A stream without a file descriptor behind it.
@@ -177,24 +163,24 @@ class HandleTransport : public StreamTransport<CLQHandleFile, HANDLE>
 private:
     int write(const Op& op, Bytes& out) override
     {
-        HANDLE h = CLQHandleFile::Open(m_dir.file("w.bin").c_str(), 1, 0);
+        HANDLE h = CLQHandleFile::Open(m_dir.File("w.bin").c_str(), 1, 0);
         EXPECT_NE(h, INVALID_HANDLE_VALUE);
         const int r = op(h);
         CLQHandleFile::Close(h);
-        out = readAll(m_dir.file("w.bin"));
+        out = readAll(m_dir.File("w.bin"));
         return r;
     }
     int read(const Bytes& in, const Op& op, long& consumed) override
     {
-        writeAll(m_dir.file("r.bin"), in);
-        HANDLE h = CLQHandleFile::Open(m_dir.file("r.bin").c_str(), 0, 0);
+        writeAll(m_dir.File("r.bin"), in);
+        HANDLE h = CLQHandleFile::Open(m_dir.File("r.bin").c_str(), 0, 0);
         EXPECT_NE(h, INVALID_HANDLE_VALUE);
         const int r = op(h);
         consumed = CLQHandleFile::Tell(h);
         CLQHandleFile::Close(h);
         return r;
     }
-    TempDir m_dir;
+    lqtest::TempDir m_dir;
 };
 
 struct Memory
@@ -414,8 +400,8 @@ TEST(PacketWrite, RefusedBytesReturnZero)
     EXPECT_EQ(CLQFile::PacketWrite(full, list), 0);
     std::fclose(full);
 
-    TempDir dir;
-    const std::string path = dir.file("ro.bin");
+    lqtest::TempDir dir;
+    const std::string path = dir.File("ro.bin");
     writeAll(path, bytes({0}));
     HANDLE h = CLQHandleFile::Open(path.c_str(), 0, 0); // opened for reading only
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
@@ -426,8 +412,8 @@ TEST(PacketWrite, RefusedBytesReturnZero)
 
 TEST(PacketFiles, OpenModesAndPositions)
 {
-    TempDir dir;
-    const std::string path = dir.file("t.txt");
+    lqtest::TempDir dir;
+    const std::string path = dir.File("t.txt");
     EXPECT_EQ(CLQFile::Open(path.c_str(), 0, 1), nullptr);
     EXPECT_EQ(CLQHandleFile::Open(path.c_str(), 0, 1), INVALID_HANDLE_VALUE);
 

@@ -6,10 +6,11 @@
 
 #include <mfc/Exceptions.h>
 
+#include <testsupport/TempDir.h>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -102,8 +103,8 @@ TEST(CLQArchiveManager, FileAndCallbackTransportsAgree)
     std::fclose(fp);
     EXPECT_EQ(Written(back), viaProc);
 
-    QTemporaryDir dir;
-    const QByteArray path = QDir(dir.path()).filePath("h.dat").toUtf8();
+    lqtest::TempDir dir;
+    const QByteArray path = QByteArray::fromStdString(dir.File("h.dat"));
     HANDLE h = CLQHandleFile::Open(path.constData(), 1, 1);
     ASSERT_NE(h, INVALID_HANDLE_VALUE);
     EXPECT_EQ(m.Write(h), 1);
@@ -140,8 +141,8 @@ TEST(CLQArchiveManager, VersionIsAcceptedAndKeptByStreamReads)
     EXPECT_EQ(m.GetVersion(), 2.0f);
     EXPECT_EQ(Written(m), b);
 
-    QTemporaryDir dir;
-    const QByteArray path = QDir(dir.path()).filePath("v2.pff").toUtf8();
+    lqtest::TempDir dir;
+    const QByteArray path = QByteArray::fromStdString(dir.File("v2.pff"));
     std::FILE* fp = std::fopen(path.constData(), "wb");
     std::fwrite(b.data(), 1, b.size(), fp);
     std::fclose(fp);
@@ -227,8 +228,8 @@ TEST(CLQArchiveManager, HostileCountsLengthsAndNestingFailCleanly)
 
 TEST(CLQArchiveManager, PathWriteReplacesTheFileOnlyWhenWhole)
 {
-    QTemporaryDir dir;
-    const QByteArray path = QDir(dir.path()).filePath("tools.cfg").toUtf8();
+    lqtest::TempDir dir;
+    const QByteArray path = QByteArray::fromStdString(dir.File("tools.cfg"));
     CLQArchiveManager small;
     small.AddRootElement("Root")->AddAttribute(CLQDataCell(5), "A");
     ASSERT_EQ(small.Write(path.constData()), 1);
@@ -252,13 +253,14 @@ TEST(CLQArchiveManager, PathWriteReplacesTheFileOnlyWhenWhole)
     CLQArchiveManager back;
     EXPECT_EQ(back.Read(path.constData()), 1);
     EXPECT_EQ(Written(back), RootWithA5());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"tools.cfg"}); // no temporary left
+    EXPECT_EQ(QDir(QString::fromStdString(dir.Path().string())).entryList(QDir::Files),
+              QStringList{"tools.cfg"}); // no temporary left
 
     EXPECT_EQ(big.Write(path.constData()), 1);
     EXPECT_EQ(back.Read(path.constData()), 1);
     EXPECT_NE(back.GetRootElement("Big"), nullptr);
 
-    const QByteArray missing = QDir(dir.path()).filePath("no/such/folder.cfg").toUtf8();
+    const QByteArray missing = QByteArray::fromStdString(dir.File("no/such/folder.cfg"));
     EXPECT_EQ(big.Write(missing.constData()), 0);
     EXPECT_EQ(back.Read(missing.constData()), 0);
     EXPECT_NE(back.GetRootElement("Big"), nullptr); // an unopened path leaves the tree

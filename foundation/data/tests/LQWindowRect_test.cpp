@@ -6,7 +6,7 @@
 #include <mfcwnd/CWnd.h>
 #include <win32/Message.h>
 
-#include <QApplication>
+#include <testsupport/TestApp.h>
 
 #include <gtest/gtest.h>
 
@@ -33,11 +33,7 @@ public:
 TEST(LQWindowRect, ReadsTheWindowSystemWithoutNormalising)
 {
     // CWnd is a widget: it needs the application object.
-    static int argc = 1;
-    static char name[] = "lqData_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
-    (void)app;
+    lqtest::TestApp();
     TestWindow window;
     const HWND hwnd = CreateMessageHandle(&window, nullptr);
 

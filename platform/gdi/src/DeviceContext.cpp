@@ -4,6 +4,8 @@
 
 #include <win32/LastError.h>
 
+#include <QByteArray>
+
 #include <algorithm>
 #include <cstring>
 
@@ -29,6 +31,19 @@ BitmapObject* bitmapOf(HDC dc)
     return GdiFindObjectAs<BitmapObject>(d->m_selected[OBJ_BITMAP]);
 }
 
+// Hands out the previous value of a viewport field of the DC (when asked) and sets the new one (when given).
+template <class T> BOOL viewport(HDC dc, T DcObject::*field, const T* value, T* previous)
+{
+    auto* d = GdiFindObjectAs<DcObject>(dc);
+    if (!d)
+        return FALSE;
+    if (previous)
+        *previous = d->*field;
+    if (value)
+        d->*field = *value;
+    return TRUE;
+}
+
 } // namespace
 
 HDC GetDC(HWND) { return makeDc(true); }
@@ -40,6 +55,25 @@ int ReleaseDC(HWND, HDC dc)
         return 0;
     GdiRemoveObject(dc);
     return 1;
+}
+
+HDC CreateDCA(LPCSTR driver, LPCSTR device, LPCSTR, const DEVMODEA*)
+{
+    const bool display = driver && QByteArray(driver).compare("DISPLAY", Qt::CaseInsensitive) == 0;
+    if (!device && display)
+        return makeDc(true);
+    DEVMODEA mode{};
+    if (!device || !*device || (driver && !display) ||
+        !EnumDisplaySettingsA(device, ENUM_CURRENT_SETTINGS, &mode)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    HDC dc = makeDc(true);
+    auto* d = GdiFindObjectAs<DcObject>(dc);
+    d->m_displayWidth = static_cast<LONG>(mode.dmPelsWidth);
+    d->m_displayHeight = static_cast<LONG>(mode.dmPelsHeight);
+    d->m_displayBits = static_cast<int>(mode.dmBitsPerPel);
+    return dc;
 }
 
 HDC CreateCompatibleDC(HDC dc)
@@ -108,11 +142,13 @@ int GetDeviceCaps(HDC dc, int index)
     case PLANES:
         return 1;
     case BITSPIXEL:
-        return d->m_screen ? 32 : (b ? b->m_bitCount : 1);
+        if (d->m_screen)
+            return d->m_displayBits ? d->m_displayBits : 32;
+        return b ? b->m_bitCount : 1;
     case HORZRES:
-        return b ? b->m_width : 0;
+        return b ? b->m_width : d->m_displayWidth;
     case VERTRES:
-        return b ? b->m_height : 0;
+        return b ? b->m_height : d->m_displayHeight;
     default:
         return 0;
     }
@@ -169,4 +205,27 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, in
             to->SetColor(static_cast<int>(dx + c), ty, line[c]);
     }
     return TRUE;
+}
+
+BOOL SetViewportOrgEx(HDC dc, int x, int y, LPPOINT previous)
+{
+    const POINT origin{x, y};
+    return viewport(dc, &DcObject::m_viewportOrg, &origin, previous);
+}
+
+BOOL GetViewportOrgEx(HDC dc, LPPOINT origin)
+{
+    return origin && viewport<POINT>(dc, &DcObject::m_viewportOrg, nullptr, origin);
+}
+
+BOOL SetViewportExtEx(HDC dc, int cx, int cy, LPSIZE previous)
+{
+    // A zero extent would make the mapping singular.
+    const SIZE extent{cx, cy};
+    return cx != 0 && cy != 0 && viewport(dc, &DcObject::m_viewportExt, &extent, previous);
+}
+
+BOOL GetViewportExtEx(HDC dc, LPSIZE extent)
+{
+    return extent && viewport<SIZE>(dc, &DcObject::m_viewportExt, nullptr, extent);
 }

@@ -48,10 +48,15 @@ public:
 
     bool m_screen = false;
     std::map<DWORD, HGDIOBJ> m_selected; // by object type
-    POINT m_viewportOrg{0, 0};
     POINT m_currentPos{0, 0};
     int m_stretchMode = 1; // BLACKONWHITE
     int m_mapMode = 1;     // MM_TEXT
+    // A display DC of one monitor reports that monitor's size and depth; 0 for the whole screen.
+    LONG m_displayWidth = 0;
+    LONG m_displayHeight = 0;
+    int m_displayBits = 0;
+    POINT m_viewportOrg = {0, 0};
+    SIZE m_viewportExt = {1, 1};
 };
 
 // Frees any object, selected or not; for DeleteDC.

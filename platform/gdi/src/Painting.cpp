@@ -69,20 +69,6 @@ BOOL exchangePoint(HDC dc, POINT DcObject::*field, int x, int y, POINT* previous
 
 } // namespace
 
-BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* previous)
-{
-    return exchangePoint(dc, &DcObject::m_viewportOrg, x, y, previous);
-}
-
-BOOL GetViewportOrgEx(HDC dc, POINT* origin)
-{
-    auto* d = GdiFindObjectAs<DcObject>(dc);
-    if (!d || !origin)
-        return FALSE;
-    *origin = d->m_viewportOrg;
-    return TRUE;
-}
-
 namespace {
 
 // Stores one of a DC's modes when it lies in lowest..highest; the previous mode, 0 on failure.

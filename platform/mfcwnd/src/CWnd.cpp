@@ -2,6 +2,8 @@
 
 #include <mfcwnd/WindowHandle.h>
 
+#include "WidgetPos.h"
+
 #include <gdi/Painting.h>
 
 #include <win32/LastError.h>
@@ -237,3 +239,5 @@ bool CWnd::SetTargetPlacement(const WINDOWPLACEMENT& wp)
     ApplyShowCommand(wp.showCmd);
     return true;
 }
+
+bool CWnd::SetTargetPos(const POINT* topLeft, const SIZE* size) { return MoveWidget(*this, topLeft, size); }

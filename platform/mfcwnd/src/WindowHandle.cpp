@@ -2,6 +2,8 @@
 
 #include <mfcwnd/CWnd.h>
 
+#include "WidgetPos.h"
+
 #include <win32/Message.h>
 
 #include <QApplication>
@@ -25,6 +27,10 @@ struct WidgetTarget : MessageTarget
         const QRect g = widget->frameGeometry();
         *r = RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
         return true;
+    }
+    bool SetTargetPos(const POINT* topLeft, const SIZE* size) override
+    {
+        return widget && MoveWidget(*widget, topLeft, size);
     }
 };
 

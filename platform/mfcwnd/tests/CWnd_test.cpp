@@ -2,22 +2,14 @@
 
 #include <mfcwnd/WindowHandle.h>
 
+#include <testsupport/TestApp.h>
+
 #include <QApplication>
+#include <QPoint>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "MfcLayer_test";
-    static char* argv[] = {name, nullptr};
-    static auto* a = qobject_cast<QApplication*>(QCoreApplication::instance())
-                         ? qobject_cast<QApplication*>(QCoreApplication::instance())
-                         : new QApplication(argc, argv);
-    return *a;
-}
 
 class CCounterWnd : public CWnd
 {
@@ -37,7 +29,7 @@ IMPLEMENT_DYNCREATE(CCounterWnd, CWnd)
 
 TEST(CWnd, CreateGivesAHandleThatReachesTheWindowProcedure)
 {
-    app();
+    lqtest::TestApp();
     CCounterWnd wnd;
     EXPECT_FALSE(wnd.m_hWnd);
     ASSERT_TRUE(wnd.Create(nullptr, "Title", WS_CHILD, RECT{0, 0, 0, 0}, CWnd::GetDesktopWindow(), 0));
@@ -53,7 +45,7 @@ TEST(CWnd, CreateGivesAHandleThatReachesTheWindowProcedure)
 
 TEST(CWnd, DestructorAndDestroyWindowReleaseTheHandle)
 {
-    app();
+    lqtest::TestApp();
     HWND h = nullptr;
     {
         CWnd wnd;
@@ -73,7 +65,7 @@ TEST(CWnd, DestructorAndDestroyWindowReleaseTheHandle)
 TEST(CWnd, RuntimeClassAndFactory)
 {
     CCounterWnd* made = nullptr;
-    app();
+    lqtest::TestApp();
     const CRuntimeClass* cls = CRuntimeClass::FromName("CCounterWnd");
     ASSERT_EQ(cls, RUNTIME_CLASS(CCounterWnd));
     EXPECT_TRUE(cls->IsDerivedFrom(RUNTIME_CLASS(CWnd)));
@@ -89,7 +81,7 @@ TEST(CWnd, RuntimeClassAndFactory)
 
 TEST(CWnd, WidgetsWithoutCWndGetAHandleWhileTheyLive)
 {
-    app();
+    lqtest::TestApp();
     HWND h = nullptr;
     {
         QWidget plain;
@@ -99,4 +91,38 @@ TEST(CWnd, WidgetsWithoutCWndGetAHandleWhileTheyLive)
         EXPECT_EQ(WidgetFromHandle(h), &plain);
     }
     EXPECT_FALSE(IsWindow(h));
+}
+
+TEST(CWnd, SetWindowPosMovesAndSizesAsTheFlagsSay)
+{
+    lqtest::TestApp();
+    CWnd top;
+    ASSERT_TRUE(top.Create(nullptr, "Top", WS_OVERLAPPED, RECT{10, 20, 110, 70}, nullptr, 0));
+    CWnd child;
+    ASSERT_TRUE(child.Create(nullptr, "Child", WS_CHILD, RECT{0, 0, 30, 20}, &top, 0));
+    const struct
+    {
+        int x, y;
+        UINT flags;
+        RECT expected; // of the top-level window (100 x 50 at first), in screen coordinates
+    } cases[] = {
+        {200, 300, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE, {200, 300, 300, 350}},
+        {5, 6, SWP_NOMOVE, {200, 300, 240, 330}},
+        {5, 6, SWP_NOMOVE | SWP_NOSIZE, {200, 300, 240, 330}},
+        {5, 6, 0, {5, 6, 45, 36}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(::SetWindowPos(top, nullptr, c.x, c.y, 40, 30, c.flags)) << c.flags;
+        RECT r{};
+        ASSERT_TRUE(::GetWindowRect(top, &r));
+        EXPECT_EQ(r.left, c.expected.left) << c.flags;
+        EXPECT_EQ(r.top, c.expected.top) << c.flags;
+        EXPECT_EQ(r.right, c.expected.right) << c.flags;
+        EXPECT_EQ(r.bottom, c.expected.bottom) << c.flags;
+    }
+    // A child moves in its parent's client coordinates.
+    ASSERT_TRUE(::SetWindowPos(child, nullptr, 4, 3, 0, 0, SWP_NOSIZE));
+    EXPECT_EQ(child.pos(), QPoint(4, 3));
+    EXPECT_FALSE(::SetWindowPos(top, nullptr, 0, 0, -1, 10, 0));
+    EXPECT_FALSE(::SetWindowPos(nullptr, nullptr, 0, 0, 0, 0, SWP_NOSIZE));
 }

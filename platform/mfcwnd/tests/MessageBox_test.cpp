@@ -2,6 +2,8 @@
 
 #include <mfcwnd/WindowHandle.h>
 
+#include <testsupport/TestApp.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,17 +15,6 @@
 #include <thread>
 
 namespace {
-
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "MfcLayer_test";
-    static char* argv[] = {name, nullptr};
-    static auto* a = qobject_cast<QApplication*>(QCoreApplication::instance())
-                         ? qobject_cast<QApplication*>(QCoreApplication::instance())
-                         : new QApplication(argc, argv);
-    return *a;
-}
 
 // Presses the button with the given role on the next message box that opens.
 void pressSoon(QMessageBox::StandardButton which)
@@ -39,7 +30,7 @@ void pressSoon(QMessageBox::StandardButton which)
 
 TEST(MessageBox, RealBoxReturnsThePressedButton)
 {
-    app();
+    lqtest::TestApp();
     SetMessageBoxHook({});
     pressSoon(QMessageBox::No);
     EXPECT_EQ(MessageBoxA(nullptr, "Go on?", "Question", MB_YESNO | MB_ICONQUESTION), IDNO);
@@ -51,7 +42,7 @@ TEST(MessageBox, RealBoxReturnsThePressedButton)
 
 TEST(MessageBox, HookSeesOwnerCaptionAndType)
 {
-    app();
+    lqtest::TestApp();
     QWidget owner;
     owner.show();
     HWND ownerHandle = HandleFromWidget(&owner);
@@ -70,7 +61,7 @@ TEST(MessageBox, HookSeesOwnerCaptionAndType)
 
 TEST(MessageBox, CallFromAWorkerRunsOnTheUiThread)
 {
-    app();
+    lqtest::TestApp();
     std::thread::id hookThread;
     SetMessageBoxHook([&](const MessageBoxRequest&) {
         hookThread = std::this_thread::get_id();
@@ -80,7 +71,7 @@ TEST(MessageBox, CallFromAWorkerRunsOnTheUiThread)
     std::thread worker([&] {
         result = MessageBoxA(nullptr, "from a worker", "", MB_OK);
         QMetaObject::invokeMethod(
-            &app(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            &lqtest::TestApp(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     });
     QApplication::exec();
     worker.join();

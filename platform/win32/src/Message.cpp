@@ -300,6 +300,24 @@ BOOL SetWindowPlacement(HWND hWnd, const WINDOWPLACEMENT* wp)
     return target->SetTargetPlacement(*wp) ? TRUE : FALSE;
 }
 
+BOOL SetWindowPos(HWND hWnd, HWND, int x, int y, int cx, int cy, UINT flags)
+{
+    MessageTarget* target = ownTarget(hWnd);
+    if (!target)
+        return FALSE;
+    const POINT topLeft{x, y};
+    const SIZE size{cx, cy};
+    if ((flags & SWP_NOMOVE) && (flags & SWP_NOSIZE))
+        return TRUE;
+    if (!(flags & SWP_NOSIZE) && (cx < 0 || cy < 0)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    return target->SetTargetPos(flags & SWP_NOMOVE ? nullptr : &topLeft, flags & SWP_NOSIZE ? nullptr : &size)
+               ? TRUE
+               : FALSE;
+}
+
 HWND GetParent(HWND hWnd)
 {
     std::lock_guard lock(table().mutex);

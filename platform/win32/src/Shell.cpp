@@ -137,8 +137,10 @@ int remove(SHFILEOPSTRUCTA& op)
         if (!present(s))
             return ERROR_FILE_NOT_FOUND;
         if (op.fFlags & FOF_ALLOWUNDO) {
-            // Never fall back to deleting for good what the caller wanted to be recoverable.
-            if (!QFile::moveToTrash(QString::fromStdString(s)))
+            // Qt puts the trash below the working folder when the user's data folder is missing, so it is
+            // made first. Never fall back to deleting for good what the caller wanted to be recoverable.
+            const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+            if (data.isEmpty() || !QDir().mkpath(data) || !QFile::moveToTrash(QString::fromStdString(s)))
                 return ERROR_ACCESS_DENIED;
             continue;
         }

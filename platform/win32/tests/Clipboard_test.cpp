@@ -1,6 +1,8 @@
 #include <win32/Clipboard.h>
 #include <win32/GlobalMemory.h>
 
+#include <testsupport/TestApp.h>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -19,15 +21,7 @@ namespace {
 class ClipboardTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!qGuiApp) {
-            static int argc = 1;
-            static char name[] = "Win32Layer_test";
-            static char* argv[] = {name, nullptr};
-            new QGuiApplication(argc, argv); // lives for the whole run
-        }
-    }
+    static void SetUpTestSuite() { lqtest::TestApp(); }
     void SetUp() override { QGuiApplication::clipboard()->clear(); }
 };
 

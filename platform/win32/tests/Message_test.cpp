@@ -3,7 +3,9 @@
 #include <win32/LastError.h>
 #include <win32/Thread.h>
 
-#include <QCoreApplication>
+#include <testsupport/TestApp.h>
+
+#include <QApplication>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -13,16 +15,6 @@
 #include <vector>
 
 namespace {
-
-QCoreApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "Win32Layer_test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* a =
-        QCoreApplication::instance() ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
-    return *static_cast<QCoreApplication*>(a);
-}
 
 struct Recorder : MessageTarget
 {
@@ -67,7 +59,7 @@ TEST(Message, SendRunsTheProcedureSynchronouslyWithPointerSizedArguments)
 
 TEST(Message, SendFromAWorkerRunsOnTheOwnerThreadAndWaitsForTheAnswer)
 {
-    app();
+    lqtest::TestApp();
     Recorder r;
     r.answer = 42;
     HWND h = CreateMessageHandle(&r, nullptr);
@@ -75,7 +67,7 @@ TEST(Message, SendFromAWorkerRunsOnTheOwnerThreadAndWaitsForTheAnswer)
     std::thread worker([&] {
         got = SendMessageA(h, WM_USER + 2, 7, 8);
         QMetaObject::invokeMethod(
-            &app(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            &lqtest::TestApp(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     });
     QCoreApplication::exec();
     worker.join();
@@ -99,7 +91,7 @@ TEST(Message, SendToAThreadWithoutEventLoopFailsInsteadOfHanging)
 
 TEST(Message, PostIsQueuedOnTheEventLoopAndDroppedWhenTheWindowIsGone)
 {
-    app();
+    lqtest::TestApp();
     Recorder r, gone;
     HWND h = CreateMessageHandle(&r, nullptr);
     HWND g = CreateMessageHandle(&gone, nullptr);
@@ -117,7 +109,7 @@ TEST(Message, PostIsQueuedOnTheEventLoopAndDroppedWhenTheWindowIsGone)
 
 TEST(Message, MessageOnlyWindowsAreHiddenAndMissBroadcasts)
 {
-    app();
+    lqtest::TestApp();
     struct Shown : Recorder
     {
         bool IsTargetVisible() const override { return true; }
@@ -168,7 +160,7 @@ TEST(Message, RegisteredMessagesKeepTheirIdPerName)
 
 TEST(Message, ThreadsThatSendToEachOtherAnswerWhileTheyWait)
 {
-    app();
+    lqtest::TestApp();
     Recorder mainWindow;
     mainWindow.answer = 100;
     HWND m = CreateMessageHandle(&mainWindow, nullptr);

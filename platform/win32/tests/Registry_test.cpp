@@ -1,6 +1,8 @@
 #include <win32/LastError.h>
 #include <win32/Registry.h>
 
+#include <testsupport/TempRegistry.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,24 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RegistryStore : public ::testing::Test
+class RegistryStore : public lqtest::TempRegistry
 {
 protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() / ("lqreg-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        m_file = (m_dir / "registry").string();
-        ::setenv("LQ_REGISTRY_FILE", m_file.c_str(), 1);
-    }
-    void TearDown() override
-    {
-        ::unsetenv("LQ_REGISTRY_FILE");
-        fs::remove_all(m_dir);
-    }
-
     HKEY create(const char* path)
     {
         HKEY k = nullptr;
@@ -65,9 +52,6 @@ protected:
         std::ifstream in(m_file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-
-    fs::path m_dir;
-    std::string m_file;
 };
 
 TEST_F(RegistryStore, QueryReportsSizeAndRefusesSmallBuffers)
@@ -192,7 +176,7 @@ TEST_F(RegistryStore, SavedHiveRestoresAndLoadsElsewhere)
     RegCloseKey(k);
     k = open("SOFTWARE\\Maker\\Product");
     setDword(k, "Top", 4);
-    const std::string hive = (m_dir / "hive").string();
+    const std::string hive = (m_home->Path() / "hive").string();
     ASSERT_EQ(RegSaveKeyA(k, hive.c_str(), nullptr), ERROR_SUCCESS);
     EXPECT_EQ(RegSaveKeyA(k, hive.c_str(), nullptr), ERROR_ALREADY_EXISTS);
 

@@ -2,6 +2,8 @@
 
 #include <win32/LastError.h>
 
+#include <testsupport/TempDir.h>
+
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -95,8 +97,8 @@ TEST(Version, FilesWithoutOrWithDamagedRecordsHaveNone)
 
     std::ifstream in(layerFile(), std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto dir = std::filesystem::temp_directory_path() / ("lq-version-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const lqtest::TempDir temp;
+    const std::filesystem::path& dir = temp.Path();
     const auto write = [&](const char* name, const std::vector<char>& content) {
         const std::string path = (dir / name).string();
         std::ofstream(path, std::ios::binary).write(content.data(), std::streamsize(content.size()));
@@ -123,5 +125,4 @@ TEST(Version, FilesWithoutOrWithDamagedRecordsHaveNone)
         EXPECT_EQ(GetFileVersionInfoSizeA(file.c_str(), nullptr), 0u);
         EXPECT_EQ(GetLastError(), ERROR_RESOURCE_TYPE_NOT_FOUND);
     }
-    std::filesystem::remove_all(dir);
 }

@@ -4,6 +4,7 @@
 
 #include <lqbase/lqbase_export.h>
 
+#include <gdi/DeviceContext.h>
 #include <mfc/CObject.h>
 #include <mfc/CString.h>
 #include <win32/Monitor.h>
@@ -30,6 +31,10 @@ public:
     void GetWorkAreaRect(LPRECT rect) const;
     void GetName(CString& name) const;
     int IsPrimaryMonitor() const;
+    // A DC of the monitor's device whose viewport maps the monitor's top-left corner to (0, 0): origin
+    // minus that corner, extent the monitor's size. Null when there is no monitor; free it with DeleteDC.
+    HDC CreateDC() const;
+    // Planes times bits per pixel of the monitor's DC; 0 when there is no monitor.
     int GetBitsPerPixel() const;
 
     int GetDisplaySettingCount() const { return static_cast<int>(m_modes.size()); }
@@ -42,6 +47,9 @@ public:
 
     void ClipRectToMonitor(LPRECT rect, BOOL workArea) const;
     void CenterRectToMonitor(LPRECT rect, BOOL workArea) const;
+    // Centres a top-level window on the monitor (or its work area) as CenterRectToMonitor does and moves
+    // it there, keeping its size, z-order and activation.
+    void CenterWindowToMonitor(HWND window, BOOL workArea) const;
     BOOL IsOnMonitor(POINT pt) const;
     BOOL IsOnMonitor(LPCRECT rect) const;
     BOOL IsOnMonitor(HWND window) const;

@@ -21,9 +21,6 @@ constexpr int WHITEONBLACK = 2;
 constexpr int COLORONCOLOR = 3;
 constexpr int HALFTONE = 4;
 
-// The viewport origin: logical (0, 0) lies at this device point.
-GDILAYER_EXPORT BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* previous);
-GDILAYER_EXPORT BOOL GetViewportOrgEx(HDC dc, POINT* origin);
 // BLACKONWHITE, WHITEONBLACK and COLORONCOLOR sample the nearest pixel, HALFTONE filters. The
 // previous mode, 0 on failure.
 GDILAYER_EXPORT int SetStretchBltMode(HDC dc, int mode);

@@ -224,6 +224,7 @@ protected:
     bool TargetClientRect(RECT* rect) const override;
     bool TargetPlacement(WINDOWPLACEMENT* wp) const override;
     bool SetTargetPlacement(const WINDOWPLACEMENT& wp) override;
+    bool SetTargetPos(const POINT* topLeft, const SIZE* size) override;
 
 private:
     void ApplyShowCommand(UINT command);

@@ -23,6 +23,11 @@ constexpr DWORD WS_VISIBLE = 0x10000000;
 constexpr DWORD WS_CHILD = 0x40000000;
 constexpr DWORD WS_POPUP = 0x80000000;
 
+constexpr UINT SWP_NOSIZE = 0x0001;
+constexpr UINT SWP_NOMOVE = 0x0002;
+constexpr UINT SWP_NOZORDER = 0x0004;
+constexpr UINT SWP_NOACTIVATE = 0x0010;
+
 constexpr DWORD ERROR_INVALID_WINDOW_HANDLE = 1400;
 constexpr DWORD ERROR_NOT_ENOUGH_QUOTA = 1816;
 
@@ -52,6 +57,9 @@ public:
     virtual bool TargetPlacement(WINDOWPLACEMENT* /*wp*/) const { return false; }
     // Moves and sizes the target to the normal rectangle and applies the show command.
     virtual bool SetTargetPlacement(const WINDOWPLACEMENT& /*wp*/) { return false; }
+    // Moves the target's top-left corner to topLeft and/or gives it the outer size, each when not null;
+    // coordinates as SetWindowPos takes them. False when it cannot be moved.
+    virtual bool SetTargetPos(const POINT* /*topLeft*/, const SIZE* /*size*/) { return false; }
 };
 
 // Gives `target` a new handle owned by the calling thread. `parent` may be null, the desktop,
@@ -79,6 +87,10 @@ WIN32LAYER_EXPORT BOOL GetWindowPlacement(HWND hWnd, WINDOWPLACEMENT* wp);
 // Moves, sizes and shows the window as the placement says (owner thread only). Fails with
 // ERROR_INVALID_PARAMETER unless length is 44, the show command is known and the rectangle is not inverted.
 WIN32LAYER_EXPORT BOOL SetWindowPlacement(HWND hWnd, const WINDOWPLACEMENT* wp);
+// Moves (x, y: screen coordinates for a top-level window, the parent's client coordinates for a child)
+// and sizes (cx, cy: the outer size) the window as the flags allow (owner thread only). The z-order and
+// activation never change on this platform, so insertAfter, SWP_NOZORDER and SWP_NOACTIVATE have no effect.
+WIN32LAYER_EXPORT BOOL SetWindowPos(HWND hWnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 // True when the calling thread owns the window (it is the thread whose loop runs its procedure).
 WIN32LAYER_EXPORT BOOL IsWindowOnCurrentThread(HWND hWnd);
 
