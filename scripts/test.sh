@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
 #   scripts/test.sh              normal build in build/
-#   scripts/test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/
+#   scripts/test.sh --sanitize   AddressSanitizer (LeakSanitizer on) + UndefinedBehaviorSanitizer build in
+#                                build-asan/
 #   scripts/test.sh --clang      clang++ build in build-clang/, warnings in our code as errors
 #   scripts/test.sh --fuzz N     also builds the fuzz targets with clang and runs each for N seconds
 # The options combine (scripts/test.sh --sanitize --clang --fuzz 60): each build has its own folder and
@@ -25,7 +26,8 @@ done
 ./scripts/setup.sh
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # build_and_test <folder> <cmake arguments...>
