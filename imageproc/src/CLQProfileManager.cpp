@@ -18,7 +18,6 @@
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kWindingFill = 2; // WINDING of the polygon fill modes
 
 // Mean gray value of the pixels of region inside the image; 0 when none is (or the image is not 8-bit gray).
 double regionMean(const CLQGImage& image, const QRegion& region)
@@ -47,7 +46,7 @@ QRegion polygonRegion(std::initializer_list<LQPointF> corners)
         pts.push_back(POINT{p.x, p.y});
     }
     CRgn rgn;
-    rgn.CreatePolygonRgn(pts.data(), static_cast<int>(pts.size()), kWindingFill);
+    rgn.CreatePolygonRgn(pts.data(), static_cast<int>(pts.size()), WINDING);
     return rgn.Region();
 }
 

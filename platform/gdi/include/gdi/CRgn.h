@@ -21,6 +21,9 @@ constexpr int ERROR = 0;
 constexpr int NULLREGION = 1;
 constexpr int SIMPLEREGION = 2;
 constexpr int COMPLEXREGION = 3;
+// Polygon fill modes of CreatePolygonRgn.
+constexpr int ALTERNATE = 1;
+constexpr int WINDING = 2;
 
 class GDILAYER_EXPORT CRgn
 {
