@@ -134,13 +134,13 @@ std::vector<Pair> pairs()
     std::vector<Pair> p;
     // The kernel convolution processes gray and 32-bit colour; the neighbourhood filters gray and 24-bit.
     p.push_back(pair<Conv>(
-        "Conv3x3/gray", LQCM_GRAY8, [](Conv& o) { return o.Convolution(LQIPFilter(3)); },
+        "Conv3x3/gray", LQCM_GRAY8, [](Conv& o) { return o.Convolution(LQIPF_GAUSSIAN3); },
         [=](const cv::Mat& s, cv::Mat& d) { cv::filter2D(s, d, -1, gauss3); }));
     p.push_back(pair<Conv>(
-        "Conv5x5/gray", LQCM_GRAY8, [](Conv& o) { return o.Convolution(LQIPFilter(4)); },
+        "Conv5x5/gray", LQCM_GRAY8, [](Conv& o) { return o.Convolution(LQIPF_GAUSSIAN5); },
         [=](const cv::Mat& s, cv::Mat& d) { cv::filter2D(s, d, -1, gauss5); }));
     p.push_back(pair<Conv>(
-        "Conv3x3/colour32", LQCM_RGBA8, [](Conv& o) { return o.Convolution(LQIPFilter(3)); },
+        "Conv3x3/colour32", LQCM_RGBA8, [](Conv& o) { return o.Convolution(LQIPF_GAUSSIAN3); },
         [=](const cv::Mat& s, cv::Mat& d) { cv::filter2D(s, d, -1, gauss3); }));
     for (int model : {LQCM_GRAY8, LQCM_RGB8}) {
         const std::string fmt = model == LQCM_GRAY8 ? "gray" : "colour24";

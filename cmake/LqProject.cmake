@@ -4,6 +4,10 @@ include(GenerateExportHeader)
 set(LQ_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 add_compile_options(-Wall -Wextra)
+option(LQ_WERROR "Treat warnings in the project's own code as errors" OFF)
+if(LQ_WERROR)
+  add_compile_options(-Werror)
+endif()
 # A library records only the libraries it calls itself, not everything its dependencies pass on.
 add_link_options(LINKER:--as-needed)
 if(LQ_SANITIZE)

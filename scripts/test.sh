@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, checks the formatting, builds everything and runs every test.
 #   scripts/test.sh              normal build in build/
-#   scripts/test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/
+#   scripts/test.sh --sanitize   AddressSanitizer (LeakSanitizer on) + UndefinedBehaviorSanitizer build in
+#                                build-asan/
+#   scripts/test.sh --clang      clang++ build in build-clang/, warnings in our code as errors
 #   scripts/test.sh --fuzz N     also builds the fuzz targets with clang and runs each for N seconds
+# The options combine (scripts/test.sh --sanitize --clang --fuzz 60): each build has its own folder and
+# all of them must pass. --sanitize and --clang replace the normal build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 sanitize=OFF
+clang=OFF
 fuzz_seconds=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --sanitize) sanitize=ON ;;
+    --clang) clang=ON ;;
     --fuzz) fuzz_seconds="$2"; shift ;;
     *) echo "unknown option: $1" >&2; exit 2 ;;
   esac
@@ -18,15 +24,33 @@ while [ $# -gt 0 ]; do
 done
 
 ./scripts/setup.sh
+# Every source follows the root .clang-format (scripts/format.sh --fix formats them).
+./scripts/format.sh
 
-build=build
-[ "$sanitize" = ON ] && build=build-asan
-cmake -S . -B "$build" -G Ninja -DLQ_SANITIZE="$sanitize"
-cmake --build "$build" --parallel
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600
+
+# build_and_test <folder> <cmake arguments...>
+build_and_test() {
+  local build="$1"
+  shift
+  cmake -S . -B "$build" -G Ninja "$@"
+  cmake --build "$build" --parallel
+  ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600
+}
+
+if [ "$sanitize" = OFF ] && [ "$clang" = OFF ]; then
+  build_and_test build -DLQ_SANITIZE=OFF
+fi
+if [ "$sanitize" = ON ]; then
+  build_and_test build-asan -DLQ_SANITIZE=ON
+fi
+if [ "$clang" = ON ]; then
+  # Without debug information the clang build links and runs faster; the benchmarks are built, not run.
+  CC=clang CXX=clang++ build_and_test build-clang -DLQ_SANITIZE=OFF -DLQ_WERROR=ON -DCMAKE_BUILD_TYPE=Release
+fi
 
 if [ "$fuzz_seconds" -gt 0 ]; then
   ./scripts/fuzz.sh "$fuzz_seconds"

@@ -275,7 +275,7 @@ int CLQHistogram::SetSmoothed(int passes, int halfWidth)
         return 0;
     CheckHistogram(LQHT_SMOOTHED);
     SmoothHistogram(m_curves[LQHT_SMOOTHED], m_curves[LQHT_HISTOGRAM], passes, halfWidth, 0, m_length - 1);
-    m_made[0] = 1;
+    m_made[LQHT_SMOOTHED] = 1;
     return 1;
 }
 
@@ -288,13 +288,13 @@ int CLQHistogram::SetGradient(int passes, int halfWidth)
     int* g = m_curves[LQHT_GRADIENT];
     for (int i = 1; i <= m_length - 2; ++i)
         g[i] = saturate(static_cast<long long>(s[i + 1]) - s[i]);
-    m_made[1] = 1;
+    m_made[LQHT_GRADIENT] = 1;
     return 1;
 }
 
 int CLQHistogram::SetLaplacian(int passes, int halfWidth)
 {
-    if (!m_made[1])
+    if (!m_made[LQHT_GRADIENT])
         return 0;
     CheckHistogram(LQHT_LAPLACIAN);
     std::vector<int> u(static_cast<std::size_t>(std::max(m_length, 1)), 0);
@@ -302,13 +302,13 @@ int CLQHistogram::SetLaplacian(int passes, int halfWidth)
     int* l = m_curves[LQHT_LAPLACIAN];
     for (int i = 1; i <= m_length - 2; ++i)
         l[i] = saturate(static_cast<long long>(u[i + 1]) - u[i]);
-    m_made[2] = 1;
+    m_made[LQHT_LAPLACIAN] = 1;
     return 1;
 }
 
 int CLQHistogram::Set3rdDiff(int passes, int halfWidth)
 {
-    if (!m_made[2])
+    if (!m_made[LQHT_LAPLACIAN])
         return 0;
     CheckHistogram(LQHT_3RDDIFF);
     std::vector<int> v(static_cast<std::size_t>(std::max(m_length, 1)), 0);
@@ -316,7 +316,7 @@ int CLQHistogram::Set3rdDiff(int passes, int halfWidth)
     int* t = m_curves[LQHT_3RDDIFF];
     for (int i = 1; i <= m_length - 3; ++i)
         t[i] = saturate(static_cast<long long>(v[i + 1]) - v[i]);
-    m_made[3] = 1;
+    m_made[LQHT_3RDDIFF] = 1;
     return 1;
 }
 
@@ -450,7 +450,7 @@ CLQHistDensity* CLQHistogram::HDArrayGetNext(CLQHistDensityArray& array, int pos
 
 int CLQHistogram::SetMaximaMinima(int key, LQSortDirection dir)
 {
-    if (!m_made[0] && !SetSmoothed(1, 1))
+    if (!m_made[LQHT_SMOOTHED] && !SetSmoothed(1, 1))
         return 0;
     int* s = m_curves[LQHT_SMOOTHED];
     const int limit = lq::Nearest(m_expectedPeaks * m_surplusFactor);
@@ -498,11 +498,11 @@ int CLQHistogram::SortValidMaximaArray(int key, LQSortDirection dir)
 void CLQHistogram::HDArraySort(CLQHistDensityArray& array, int key, LQSortDirection dir)
 {
     std::vector<CLQHistDensity*> items(array.begin(), array.end());
-    const bool descending = dir != 0;
+    const bool descending = dir != LQSORT_ASCENDING;
     std::sort(items.begin(), items.end(),
               [key, descending](const CLQHistDensity* a, const CLQHistDensity* b) {
-                  const int va = key == 0 ? a->m_density : a->m_pos;
-                  const int vb = key == 0 ? b->m_density : b->m_pos;
+                  const int va = key == LQHSK_DENSITY ? a->m_density : a->m_pos;
+                  const int vb = key == LQHSK_DENSITY ? b->m_density : b->m_pos;
                   return descending ? va > vb : va < vb;
               });
     for (std::size_t k = 0; k < items.size(); ++k)
@@ -636,7 +636,7 @@ int CLQHistogram::SearchBestBinPosFromMinima()
 
 int CLQHistogram::FindBestBinPos()
 {
-    if (!SetMaximaMinima(1, LQSORT_ASCENDING))
+    if (!SetMaximaMinima(LQHSK_POSITION, LQSORT_ASCENDING))
         return -1;
     return SearchBestBinPosFromMinima();
 }

@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <memory>
+#include <span>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -558,8 +558,8 @@ void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lum
         }
 #endif
         for (; x < pixels; ++x) {
-            uint32_t k[9] = {l0[x] + 0u, l0[x + 1] + 1u, l0[x + 2] + 2u, l1[x] + 3u, l1[x + 1] + 4u,
-                             l1[x + 2] + 5u, l2[x] + 6u, l2[x + 1] + 7u, l2[x + 2] + 8u};
+            uint32_t k[9] = {l0[x] + 0u,     l0[x + 1] + 1u, l0[x + 2] + 2u, l1[x] + 3u,    l1[x + 1] + 4u,
+                             l1[x + 2] + 5u, l2[x] + 6u,     l2[x + 1] + 7u, l2[x + 2] + 8u};
             copy(x, static_cast<int>(median9(k) & 15u));
         }
         return;
@@ -701,8 +701,38 @@ constexpr int kMexicanHat[] = {0,  0, -1, -1, -1, 0,  0,  0,  -2, -3, -3, -3, -2
                                5,  5, -3, -1, -1, -3, 5,  16, 5,  -3, -1, -1, -3, 5, 5,  5,  -3,
                                -1, 0, -2, -3, -3, -3, -2, 0,  0,  0,  -1, -1, -1, 0, 0};
 
-static_assert(std::size(kGauss5) == 25 && std::size(kLaplace5) == 25 && std::size(kLaplace5N) == 25);
-static_assert(std::size(kMexicanHat) == 49);
+// The predefined kernels of Convolution(LQIPFilter): they differ only in these numbers.
+struct PredefinedKernel
+{
+    LQIPFilter filter;
+    std::span<const int> kernel;
+    int size;
+    int divisor;
+    int offset;
+};
+
+constexpr PredefinedKernel kPredefinedKernels[] = {
+    {LQIPF_EMBOSS, kEmboss, 3, 0, 127},       {LQIPF_GAUSSIAN3, kGauss3, 3, 16, 0},
+    {LQIPF_GAUSSIAN5, kGauss5, 5, 52, 0},     {LQIPF_SMOOTH, kSmooth, 3, 16, 0},
+    {LQIPF_SHARPEN, kSharpen, 3, 7, 0},       {LQIPF_AVERAGE3, kOnes3, 3, 9, 0},
+    {LQIPF_AVERAGE5, kOnes5, 5, 25, 0},       {LQIPF_LAPLACE3, kLaplace3, 3, 0, 0},
+    {LQIPF_LAPLACE5, kLaplace5, 5, 2, 0},     {LQIPF_LAPLACE3N, kLaplace3N, 3, 0, 0},
+    {LQIPF_LAPLACE5N, kLaplace5N, 5, 2, 0},   {LQIPF_ROBERTS1, kRoberts1, 2, 0, 0},
+    {LQIPF_ROBERTS2, kRoberts2, 2, 0, 0},     {LQIPF_DIAGONAL, kDiagonal, 3, 0, 0},
+    {LQIPF_PREWITTH, kPrewittH, 3, 0, 0},     {LQIPF_PREWITTV, kPrewittV, 3, 0, 0},
+    {LQIPF_DIAGONAL2, kDiagonal2, 3, 0, 0},   {LQIPF_SOBELH, kSobelH, 3, 0, 0},
+    {LQIPF_SOBELV, kSobelV, 3, 0, 0},         {LQIPF_LAPLACE4, kLaplace4, 3, 0, 0},
+    {LQIPF_MEXICANHAT, kMexicanHat, 7, 0, 0},
+};
+
+constexpr bool kernelsAreSquare()
+{
+    for (const PredefinedKernel& k : kPredefinedKernels)
+        if (k.kernel.size() != static_cast<std::size_t>(k.size) * k.size)
+            return false;
+    return true;
+}
+static_assert(kernelsAreSquare());
 
 } // namespace
 
@@ -725,60 +755,21 @@ int CLQIPConvolution::Convolution(const int* kernel, int size, int divisor, int 
 
 int CLQIPConvolution::Convolution(LQIPFilter code)
 {
+    for (const PredefinedKernel& k : kPredefinedKernels)
+        if (k.filter == code)
+            return Convolution(k.kernel.data(), k.size, k.divisor, k.offset);
     switch (code) {
-    case 1:
-        return Convolution(kEmboss, 3, 0, 127);
-    case 3:
-        return Convolution(kGauss3, 3, 16, 0);
-    case 4:
-        return Convolution(kGauss5, 5, 52, 0);
-    case 5:
-        return Convolution(kSmooth, 3, 16, 0);
-    case 7:
-        return Convolution(kSharpen, 3, 7, 0);
-    case 9:
-        return Convolution(kOnes3, 3, 9, 0);
-    case 10:
-        return Convolution(kOnes5, 5, 25, 0);
-    case 11:
-        return Convolution(kLaplace3, 3, 0, 0);
-    case 12:
-        return Convolution(kLaplace5, 5, 2, 0);
-    case 13:
-        return Convolution(kLaplace3N, 3, 0, 0);
-    case 14:
-        return Convolution(kLaplace5N, 5, 2, 0);
-    case 50:
+    case LQIPF_ROBERTS:
         return Roberts();
-    case 51:
-        return Convolution(kRoberts1, 2, 0, 0);
-    case 52:
-        return Convolution(kRoberts2, 2, 0, 0);
-    case 53:
-        return Convolution(kDiagonal, 3, 0, 0);
-    case 54:
-        return Convolution(kPrewittH, 3, 0, 0);
-    case 55:
-        return Convolution(kPrewittV, 3, 0, 0);
-    case 56:
-        return Convolution(kDiagonal2, 3, 0, 0);
-    case 57:
-        return Convolution(kSobelH, 3, 0, 0);
-    case 58:
-        return Convolution(kSobelV, 3, 0, 0);
-    case 59:
-        return Convolution(kLaplace4, 3, 0, 0);
-    case 60:
-        return Convolution(kMexicanHat, 7, 0, 0);
-    case 101:
+    case LQIPF_MEAN:
         return Mean(3);
-    case 102:
+    case LQIPF_MEDIAN:
         return Median(3);
-    case 103:
+    case LQIPF_DIFF:
         return Diff(3);
-    case 104:
+    case LQIPF_DIFFMAX:
         return DiffMax(3);
-    case 105:
+    case LQIPF_DIFFMINMAX:
         return DiffMinMax(3);
     default:
         return 0;

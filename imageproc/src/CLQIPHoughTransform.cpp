@@ -330,7 +330,7 @@ int CLQIPHoughTransform::DetectLine()
         angles.SetAt(t, saturateInt(sum));
     }
     angles.SetSmoothed(10, 2);
-    angles.SetMaximaMinima(0, LQSORT_DESCENDING);
+    angles.SetMaximaMinima(LQHSK_DENSITY, LQSORT_DESCENDING);
     const CLQHistDensityArray& peaks = *angles.GetValidMaximaArray();
     if (peaks.GetSize() == 0)
         return 0;
@@ -347,7 +347,7 @@ int CLQIPHoughTransform::DetectLine()
         for (int r = 0; r < cols; ++r)
             distances.SetAt(r, saturateInt(row[r]));
         distances.SetSmoothed(10, 2);
-        distances.SetMaximaMinima(1, LQSORT_ASCENDING);
+        distances.SetMaximaMinima(LQHSK_POSITION, LQSORT_ASCENDING);
         const int strong =
             static_cast<int>(distances.GetMax(LQHT_SMOOTHED, nullptr) * static_cast<double>(m_rhoThreshold));
         for (const CLQHistDensity* d : *distances.GetValidMaximaArray())

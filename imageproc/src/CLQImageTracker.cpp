@@ -12,9 +12,11 @@
 
 namespace {
 
-// Made when the library loads, the lock before the tracker that uses it.
-CCriticalSection g_frameLock;
-CLQImageTracker g_tracker;
+CCriticalSection& frameLock()
+{
+    static CCriticalSection lock;
+    return lock;
+}
 
 constexpr DWORD kIdlePauseMs = 5;
 
@@ -23,16 +25,24 @@ int dibHeight(const BITMAPINFOHEADER* dib) { return std::abs(static_cast<int>(di
 class FrameLock
 {
 public:
-    FrameLock() { g_frameLock.Lock(); }
-    ~FrameLock() { g_frameLock.Unlock(); }
+    FrameLock() { frameLock().Lock(); }
+    ~FrameLock() { frameLock().Unlock(); }
     FrameLock(const FrameLock&) = delete;
     FrameLock& operator=(const FrameLock&) = delete;
 };
 
 } // namespace
 
-CLQImageTracker& LQF_GetImageTracker() { return g_tracker; }
-CCriticalSection& LQF_GetImageTrackerLock() { return g_frameLock; }
+// Made on first use, not when the library loads: it owns a worker thread.
+CLQImageTracker& LQF_GetImageTracker()
+{
+    // The lock is made first, so it outlives the tracker, whose thread may still take it.
+    frameLock();
+    static CLQImageTracker tracker;
+    return tracker;
+}
+
+CCriticalSection& LQF_GetImageTrackerLock() { return frameLock(); }
 
 CLQImageTrackerThread::~CLQImageTrackerThread() { Stop(); }
 

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr int kWindingFill = 2; // WINDING of the polygon fill modes
 
 // Mean gray value of the pixels of region inside the image; 0 when none is (or the image is not 8-bit gray).
 double regionMean(const CLQGImage& image, const QRegion& region)
@@ -47,7 +46,7 @@ QRegion polygonRegion(std::initializer_list<LQPointF> corners)
         pts.push_back(POINT{p.x, p.y});
     }
     CRgn rgn;
-    rgn.CreatePolygonRgn(pts.data(), static_cast<int>(pts.size()), kWindingFill);
+    rgn.CreatePolygonRgn(pts.data(), static_cast<int>(pts.size()), WINDING);
     return rgn.Region();
 }
 
@@ -196,8 +195,9 @@ int CLQProfileManager::FindProfileBoxMean(LQPointF& point, LQPointF p1, LQPointF
     for (INT_PTR i = 0; i < points.GetSize(); ++i)
         sum += GetPerpendicularDistance(p1, p2, points[i], nullptr);
     const float mean = sum / static_cast<float>(points.GetSize());
-    pickLowest(point, points, 2147483648.0f,
-               [&](const LQPointF& q) { return std::fabs(mean - GetPerpendicularDistance(p1, p2, q, nullptr)); });
+    pickLowest(point, points, 2147483648.0f, [&](const LQPointF& q) {
+        return std::fabs(mean - GetPerpendicularDistance(p1, p2, q, nullptr));
+    });
     return 1;
 }
 
@@ -269,7 +269,7 @@ int CLQProfileManager::FindProfileBoxInfo(LQPointFArray& points, CLQProfileManag
     LQPointF B1 = GetDisplacementPoint(p1, a + kPi / 2, h), B2 = GetDisplacementPoint(p2, a + kPi / 2, h);
     const double mA = regionMean(*m_image, polygonRegion({A1, A2, p2, p1}));
     const double mB = regionMean(*m_image, polygonRegion({B1, B2, p2, p1}));
-    if (s.GetScanDirection() == 0 ? mA < mB : mA > mB) {
+    if (s.GetScanDirection() == LQSD_BLACK_TO_WHITE ? mA < mB : mA > mB) {
         std::swap(A1, B1);
         std::swap(A2, B2);
     }
@@ -296,7 +296,7 @@ int CLQProfileManager::FindProfileCircleInfo(LQPointF& centre, float& r1, float&
     const int ri = roundHalfAway(inner), ro = roundHalfAway(outer), rm = roundHalfAway(R);
     const double mIn = regionMean(*m_image, ellipseRegion(ic, rm).subtracted(ellipseRegion(ic, ri)));
     const double mOut = regionMean(*m_image, ellipseRegion(ic, ro).subtracted(ellipseRegion(ic, rm)));
-    if (s.GetScanDirection() == 0 ? mIn > mOut : mIn < mOut) {
+    if (s.GetScanDirection() == LQSD_BLACK_TO_WHITE ? mIn > mOut : mIn < mOut) {
         std::swap(inner, outer);
         std::swap(i1, o1);
         std::swap(i2, o2);
@@ -335,7 +335,7 @@ int CLQProfileManager::FindProfileArcInfo(LQPointF& centre, float& r1, float& r2
         regionMean(*m_image, pieRegion(ic, rm, from, sweep).subtracted(pieRegion(ic, ri, from, sweep)));
     const double mOut =
         regionMean(*m_image, pieRegion(ic, ro, from, sweep).subtracted(pieRegion(ic, rm, from, sweep)));
-    if (s.GetScanDirection() == 0 ? mIn < mOut : mIn > mOut) {
+    if (s.GetScanDirection() == LQSD_BLACK_TO_WHITE ? mIn < mOut : mIn > mOut) {
         std::swap(inner, outer);
         for (int k = 0; k < 3; ++k)
             std::swap(in[k], out[k]);

@@ -27,7 +27,7 @@ int CLQThetaRho::RefineRhoSameDivision()
     int peakPos = 0;
     const int peak = hist.GetMax(LQHT_SMOOTHED, &peakPos);
     hist.SetMaximaFindInfo(100, 1.0, 0.05, 0.05);
-    hist.SetMaximaMinima(1, LQSORT_ASCENDING);
+    hist.SetMaximaMinima(LQHSK_POSITION, LQSORT_ASCENDING);
     int spacing = peakPos;
     const int strong = lq::Nearest(peak * 0.2);
     for (const CLQHistDensity* m : *hist.GetMaximaArray())

@@ -8,6 +8,7 @@
 #include <lqdata/LQColorModel.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -107,7 +108,7 @@ struct Hsi
         else if (H > kTwoPiF)
             H = kTwoPiF;
         float cr, cg, cb;
-        auto major = [S, kThirdF](float h) { return (1 + S * std::cos(h) / std::cos(kThirdF - h)) / 3; };
+        auto major = [S](float h) { return (1 + S * std::cos(h) / std::cos(kThirdF - h)) / 3; };
         if (H < kSector1) {
             cb = (1 - S) / 3;
             cr = major(H);
@@ -614,12 +615,22 @@ template <class T, T C> struct Splat
 };
 template <class T, T C> LQ_INLINE const T* SplatPtr()
 {
-    asm("" : "+m"(Splat<T, C>::kLanes));
+    asm("" : "+m"(Splat<T, C>::kLanes.v));
     return Splat<T, C>::kLanes.v;
 }
-template <float C> LQ_AVX2 LQ_INLINE __m256 KF()
+// A floating constant as a template argument, carried by its bits (not every compiler takes floating
+// template arguments); the lanes hold exactly these bits.
+template <class T, class Bits> struct ConstantBits
 {
-    return _mm256_load_ps(SplatPtr<float, C>());
+    Bits bits;
+    constexpr ConstantBits(T v) : bits(std::bit_cast<Bits>(v)) {}
+};
+using F32 = ConstantBits<float, uint32_t>;
+using F64 = ConstantBits<double, uint64_t>;
+
+template <F32 C> LQ_AVX2 LQ_INLINE __m256 KF()
+{
+    return _mm256_load_ps(reinterpret_cast<const float*>(SplatPtr<uint32_t, C.bits>()));
 }
 template <int32_t C> LQ_AVX2 LQ_INLINE __m256i KI()
 {
@@ -629,12 +640,12 @@ template <int32_t C> LQ_AVX2 LQ_INLINE __m128i KI4()
 {
     return _mm_load_si128(reinterpret_cast<const __m128i*>(SplatPtr<int32_t, C>()));
 }
-template <double C> LQ_AVX2 LQ_INLINE __m256d KD()
+template <F64 C> LQ_AVX2 LQ_INLINE __m256d KD()
 {
-    return _mm256_load_pd(SplatPtr<double, C>());
+    return _mm256_load_pd(reinterpret_cast<const double*>(SplatPtr<uint64_t, C.bits>()));
 }
 // c0 u^n + c1 u^(n-1) + ... + cn by Horner's rule, in single precision.
-template <float C0, float... Cs> LQ_AVX2 LQ_INLINE __m256 Horner(__m256 u)
+template <F32 C0, F32... Cs> LQ_AVX2 LQ_INLINE __m256 Horner(__m256 u)
 {
     __m256 v = KF<C0>();
     ((v = _mm256_add_ps(_mm256_mul_ps(v, u), KF<Cs>())), ...);
@@ -664,7 +675,8 @@ struct CubeRoot
 
     // Four lanes of mantissa m, the single-precision start z0 of m^(-1/3), the correction term and the
     // scale 2^(k/3): t^e in double precision.
-    LQ_AVX2 LQ_INLINE static __m256d Power(__m128 m, __m128 z0, __m128 term, __m128i slot, const double* scales)
+    LQ_AVX2 LQ_INLINE static __m256d Power(__m128 m, __m128 z0, __m128 term, __m128i slot,
+                                           const double* scales)
     {
         const __m256d md = _mm256_cvtps_pd(m);
         __m256d z = _mm256_cvtps_pd(z0);
@@ -684,8 +696,8 @@ struct CubeRoot
     {
         const __m128i low = _mm256_castsi256_si128(
             _mm256_permutevar8x32_epi32(_mm256_castpd_si256(y), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
-        const __m128i offset = _mm_sub_epi32(_mm_and_si128(low, KI4<0x1FFFFFFF>()),
-                                             KI4<(1 << 28) - (1 << 21)>());
+        const __m128i offset =
+            _mm_sub_epi32(_mm_and_si128(low, KI4<0x1FFFFFFF>()), KI4<(1 << 28) - (1 << 21)>());
         return _mm_cmpeq_epi32(_mm_srli_epi32(offset, 22), _mm_setzero_si128());
     }
 
@@ -701,30 +713,30 @@ struct CubeRoot
     LQ_AVX2 LQ_INLINE static __m256 Eight(__m256 t, const double* scales)
     {
         const __m256 linear =
-            _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(KF<kKappa>(), t), KF<16.0f>()),
-                          KF<kInv116>());
+            _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(KF<kKappa>(), t), KF<16.0f>()), KF<kInv116>());
         const __m256 above = _mm256_cmp_ps(t, KF<kEpsilon>(), _CMP_GT_OQ);
         const int aboveMask = _mm256_movemask_ps(above);
         if (!aboveMask)
             return linear;
         // t = 2^k m with m in [1, 2).
         const __m256i bits = _mm256_castps_si256(t);
-        const __m256 m = _mm256_castsi256_ps(_mm256_or_si256(
-            _mm256_and_si256(bits, KI<0x007FFFFF>()), KI<0x3F800000>()));
+        const __m256 m =
+            _mm256_castsi256_ps(_mm256_or_si256(_mm256_and_si256(bits, KI<0x007FFFFF>()), KI<0x3F800000>()));
         const __m256i k = _mm256_sub_epi32(_mm256_srli_epi32(bits, 23), KI<127>());
         const __m256i slot = _mm256_add_epi32(k, KI<7>());
         const __m256i outside = _mm256_cmpgt_epi32(_mm256_srli_epi32(slot, 3), _mm256_setzero_si256());
         const __m256i safeSlot = _mm256_andnot_si256(outside, slot);
         const __m256 u = _mm256_sub_ps(_mm256_add_ps(m, m), KF<3.0f>());
         // m^(-1/3) to about 1.5e-6 in single precision.
-        const __m256 z0 = Horner<0.00016122961309217456f, -0.0005285055142842453f, 0.0015348880641023962f,
-                                 -0.005550628118592448f, 0.021573674313441274f, -0.09706980108809815f,
-                                 0.8735803447516084f>(u);
+        const __m256 z0 =
+            Horner<0.00016122961309217456f, -0.0005285055142842453f, 0.0015348880641023962f,
+                   -0.005550628118592448f, 0.021573674313441274f, -0.09706980108809815f, 0.8735803447516084f>(
+                u);
         // The correction term (e - 1/3) ln t, with e - 1/3 = 2^-25 / 3, needs ln m to 5e-4 only.
         const __m256 lnm =
-            Horner<0.013468357022266045f, -0.05887450304572134f, 0.33304448274091986f, 0.4058900644420565f>(u);
-        const __m256 lnt =
-            _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(k), KF<0.6931472f>()), lnm);
+            Horner<0.013468357022266045f, -0.05887450304572134f, 0.33304448274091986f, 0.4058900644420565f>(
+                u);
+        const __m256 lnt = _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(k), KF<0.6931472f>()), lnm);
         const __m256 term = _mm256_mul_ps(lnt, KF<0x1p-25f / 3.0f>());
 
         const __m256d lo = Power(_mm256_castps256_ps128(m), _mm256_castps256_ps128(z0),
@@ -749,7 +761,7 @@ struct CubeRoot
 template <> struct Vector<Lab>
 {
     static constexpr bool kVector = true;
-    template <float Cr, float Cg, float Cb> LQ_AVX2 LQ_INLINE static __m256 Row(__m256 R, __m256 G, __m256 B)
+    template <F32 Cr, F32 Cg, F32 Cb> LQ_AVX2 LQ_INLINE static __m256 Row(__m256 R, __m256 G, __m256 B)
     {
         return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(KF<Cr>(), R), _mm256_mul_ps(KF<Cg>(), G)),
                              _mm256_mul_ps(KF<Cb>(), B));
@@ -785,8 +797,8 @@ template <int Channels, char O, char H = 0> LQ_AVX2 inline __m256i Pick8()
 {
     constexpr char s = Channels;
     return _mm256_setr_epi8(O, -1, -1, -1, s + O, -1, -1, -1, 2 * s + O, -1, -1, -1, 3 * s + O, -1, -1, -1,
-                            H + O, -1, -1, -1, H + s + O, -1, -1, -1, H + 2 * s + O, -1, -1, -1, H + 3 * s + O,
-                            -1, -1, -1);
+                            H + O, -1, -1, -1, H + s + O, -1, -1, -1, H + 2 * s + O, -1, -1, -1,
+                            H + 3 * s + O, -1, -1, -1);
 }
 
 // B, G, R bytes of eight pixels `Channels` bytes apart, as 32-bit lanes: pixels 0-3 in the low lane,

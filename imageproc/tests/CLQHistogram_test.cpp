@@ -92,7 +92,7 @@ TEST(CLQHistogram, PeaksSitInTheMiddleOfTheirPlateau)
     for (const Case& c : cases) {
         CLQHistogram h;
         setSmoothedCurve(h, c.values, c.ring);
-        h.SetMaximaMinima(1, LQSORT_ASCENDING);
+        h.SetMaximaMinima(LQHSK_POSITION, LQSORT_ASCENDING);
         EXPECT_EQ(positions(*h.GetMaximaArray()), c.maxima) << "ring " << c.ring << ", " << c.values.size();
         EXPECT_EQ(positions(*h.GetMinimaArray()), c.minima) << "ring " << c.ring << ", " << c.values.size();
     }
@@ -103,7 +103,7 @@ TEST(CLQHistogram, NeighboursLinkPeaksAndValleys)
     // Two peaks with N = 2: both valid, and every valley a valid valley.
     CLQHistogram h;
     setSmoothedCurve(h, {0, 4, 9, 4, 1, 6, 2, 0}, 0);
-    h.SetMaximaMinima(1, LQSORT_ASCENDING);
+    h.SetMaximaMinima(LQHSK_POSITION, LQSORT_ASCENDING);
     ASSERT_EQ(positions(*h.GetMaximaArray()), (std::vector<int>{2, 5}));
     ASSERT_EQ(positions(*h.GetValidMaximaArray()), (std::vector<int>{2, 5}));
     ASSERT_EQ(positions(*h.GetValidMinimaArray()), (std::vector<int>{4}));
@@ -132,13 +132,13 @@ TEST(CLQHistogram, CloseSmallPeaksMergeAndShallowOnesGo)
     values[80] = 45;
     CLQHistogram h;
     setSmoothedCurve(h, values, 0);
-    h.SetMaximaMinima(1, LQSORT_ASCENDING);
+    h.SetMaximaMinima(LQHSK_POSITION, LQSORT_ASCENDING);
     EXPECT_EQ(positions(*h.GetValidMaximaArray()), (std::vector<int>{23, 70, 80}));
 
     // The depth filter drops a valid peak whose depth is below 5 % of the deepest.
     values[80] = 1;
     setSmoothedCurve(h, values, 0);
-    h.SetMaximaMinima(1, LQSORT_ASCENDING);
+    h.SetMaximaMinima(LQHSK_POSITION, LQSORT_ASCENDING);
     EXPECT_EQ(positions(*h.GetValidMaximaArray()), (std::vector<int>{23, 70}));
 }
 
@@ -292,7 +292,7 @@ TEST(CLQHistogram, ResmoothingStopsWhenMaximaCannotGetFewer)
     CLQHistogram h;
     h.SetHistData(data.data(), 512);
     h.SetMaximaFindInfo(-1, 2.0, 0.05, 0.05);
-    EXPECT_EQ(h.SetMaximaMinima(1, LQSORT_ASCENDING), 1);
+    EXPECT_EQ(h.SetMaximaMinima(LQHSK_POSITION, LQSORT_ASCENDING), 1);
 
     // A tent keeps its one peak for thousands of smoothings: the cap ends the loop.
     std::vector<int> tent(20001);
@@ -300,7 +300,7 @@ TEST(CLQHistogram, ResmoothingStopsWhenMaximaCannotGetFewer)
         tent[static_cast<std::size_t>(i)] = 10000 - std::abs(i - 10000);
     h.SetHistData(tent.data(), 20001);
     h.SetMaximaFindInfo(0, 2.0, 0.05, 0.05);
-    EXPECT_EQ(h.SetMaximaMinima(1, LQSORT_ASCENDING), 1);
+    EXPECT_EQ(h.SetMaximaMinima(LQHSK_POSITION, LQSORT_ASCENDING), 1);
     EXPECT_LE(h.GetMaximaArray()->GetSize(), 1);
 }
 
@@ -309,11 +309,11 @@ TEST(CLQHistogram, SortingOrdersByDensityOrPosition)
     CLQHistogram h;
     setSmoothedCurve(h, {0, 3, 0, 9, 0, 5, 0, 7, 0}, 0);
     h.SetMaximaFindInfo(10, 2.0, 0.05, 0.05);
-    h.SetMaximaMinima(0, LQSORT_DESCENDING);
+    h.SetMaximaMinima(LQHSK_DENSITY, LQSORT_DESCENDING);
     EXPECT_EQ(positions(*h.GetMaximaArray()), (std::vector<int>{3, 7, 5, 1}));
-    h.SortMaximaArray(1, LQSORT_ASCENDING);
+    h.SortMaximaArray(LQHSK_POSITION, LQSORT_ASCENDING);
     EXPECT_EQ(positions(*h.GetMaximaArray()), (std::vector<int>{1, 3, 5, 7}));
-    h.SortValidMaximaArray(1, LQSORT_DESCENDING);
+    h.SortValidMaximaArray(LQHSK_POSITION, LQSORT_DESCENDING);
     EXPECT_EQ(positions(*h.GetValidMaximaArray()), (std::vector<int>{7, 5, 3, 1}));
 }
 

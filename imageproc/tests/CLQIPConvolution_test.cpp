@@ -21,12 +21,12 @@ using lqtest::Random;
 
 namespace {
 
-int apply(CLQImage& dst, CLQImage& src, int code)
+int apply(CLQImage& dst, CLQImage& src, LQIPFilter code)
 {
     CLQIPConvolution op;
     if (!op.SetImage(&dst, &src, nullptr, nullptr))
         return -1;
-    return op.Convolution(static_cast<LQIPFilter>(code));
+    return op.Convolution(code);
 }
 
 } // namespace
@@ -34,7 +34,7 @@ int apply(CLQImage& dst, CLQImage& src, int code)
 TEST(CLQIPConvolution, AverageOnUniformImageWritesOnlyTheInterior)
 {
     CLQImage src = Make(LQCM_GRAY8, 5, 5, 100), dst;
-    ASSERT_EQ(apply(dst, src, 9), 1);
+    ASSERT_EQ(apply(dst, src, LQIPF_AVERAGE3), 1);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 5; ++x)
             EXPECT_EQ(At(dst, x, y), (x >= 1 && x <= 2 && y >= 1 && y <= 2) ? 100 : 0) << x << "," << y;
@@ -44,7 +44,7 @@ TEST(CLQIPConvolution, LaplaceOfASingleBrightPixel)
 {
     CLQImage src = Make(LQCM_GRAY8, 7, 7), dst;
     At(src, 3, 3) = 10;
-    ASSERT_EQ(apply(dst, src, 13), 1);
+    ASSERT_EQ(apply(dst, src, LQIPF_LAPLACE3N), 1);
     for (int y = 0; y < 7; ++y)
         for (int x = 0; x < 7; ++x) {
             const bool centre = x == 3 && y == 3;
@@ -56,7 +56,7 @@ TEST(CLQIPConvolution, LaplaceOfASingleBrightPixel)
 TEST(CLQIPConvolution, EmbossOffsetAndSaturation)
 {
     CLQImage flat = Make(LQCM_GRAY8, 6, 6, 50), dst;
-    ASSERT_EQ(apply(dst, flat, 1), 1);
+    ASSERT_EQ(apply(dst, flat, LQIPF_EMBOSS), 1);
     EXPECT_EQ(At(dst, 1, 1), 127);
     EXPECT_EQ(At(dst, 3, 3), 127);
     EXPECT_EQ(At(dst, 4, 4), 0); // the last two columns and rows are not processed
@@ -65,7 +65,7 @@ TEST(CLQIPConvolution, EmbossOffsetAndSaturation)
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
             At(edge, x, y) = x < y ? 255 : 0;
-    ASSERT_EQ(apply(out, edge, 1), 1);
+    ASSERT_EQ(apply(out, edge, LQIPF_EMBOSS), 1);
     EXPECT_EQ(At(out, 3, 3), 255);
     EXPECT_EQ(At(out, 5, 1), 127);
 }
@@ -76,7 +76,7 @@ TEST(CLQIPConvolution, DiffMaxOnAStepReplicatesTheBorder)
     for (int y = 0; y < 6; ++y)
         for (int x = 5; x < 10; ++x)
             At(src, x, y) = 200;
-    ASSERT_EQ(apply(dst, src, 104), 1);
+    ASSERT_EQ(apply(dst, src, LQIPF_DIFFMAX), 1);
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 10; ++x)
             EXPECT_EQ(At(dst, x, y), (x == 4 || x == 5) ? 200 : 0) << x << "," << y;
@@ -97,8 +97,8 @@ TEST(CLQIPConvolution, MaskedOutPixelsKeepTheirValueExceptRobertsAndSobel)
         int expected;
     };
     const std::vector<Case> cases = {
-        {"kernel", [](CLQIPConvolution& op) { return op.Convolution(LQIPFilter(3)); }, 77},
-        {"7x7", [](CLQIPConvolution& op) { return op.Convolution(LQIPFilter(60)); }, 77},
+        {"kernel", [](CLQIPConvolution& op) { return op.Convolution(LQIPF_GAUSSIAN3); }, 77},
+        {"7x7", [](CLQIPConvolution& op) { return op.Convolution(LQIPF_MEXICANHAT); }, 77},
         {"mean", [](CLQIPConvolution& op) { return op.Mean(3); }, 77},
         {"median", [](CLQIPConvolution& op) { return op.Median(3); }, 77},
         {"diff", [](CLQIPConvolution& op) { return op.Diff(3); }, 77},
@@ -150,7 +150,7 @@ TEST(CLQIPConvolution, CodesOutsideTheTableTouchNothing)
     CLQImage src = Make(LQCM_GRAY8, 8, 8, 90);
     for (int code : {0, -1, 2, 6, 8, 15, 49, 61, 100, 106, 1000}) {
         CLQImage dst = Make(LQCM_GRAY8, 8, 8, 5);
-        EXPECT_EQ(apply(dst, src, code), 0) << code;
+        EXPECT_EQ(apply(dst, src, static_cast<LQIPFilter>(code)), 0) << code;
         EXPECT_EQ(At(dst, 3, 3), 5) << code;
     }
 }
@@ -160,7 +160,7 @@ TEST(CLQIPConvolution, BadInputFailsWithoutWriting)
     CLQIPConvolution unbound;
     const int k[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
     EXPECT_EQ(unbound.Convolution(k, 3, 9, 0), 0);
-    EXPECT_EQ(unbound.Convolution(LQIPFilter(9)), 0);
+    EXPECT_EQ(unbound.Convolution(LQIPF_AVERAGE3), 0);
     EXPECT_EQ(unbound.Roberts(), 0);
     EXPECT_EQ(unbound.Sobel(), 0);
     EXPECT_EQ(unbound.Mean(3), 0);
@@ -170,7 +170,7 @@ TEST(CLQIPConvolution, BadInputFailsWithoutWriting)
     CLQImage empty, dst;
     CLQIPConvolution none;
     none.SetImage(&dst, &empty, nullptr, nullptr);
-    EXPECT_EQ(none.Convolution(LQIPFilter(9)), 0);
+    EXPECT_EQ(none.Convolution(LQIPF_AVERAGE3), 0);
     EXPECT_EQ(none.Mean(3), 0);
 
     CLQImage src = Random(LQCM_GRAY8, 6, 6, 1);
@@ -182,7 +182,7 @@ TEST(CLQIPConvolution, BadInputFailsWithoutWriting)
     EXPECT_EQ(op.Mean(0), 0);
     EXPECT_EQ(op.Median(-3), 0);
     // Kernels larger than the image process nothing.
-    EXPECT_EQ(op.Convolution(LQIPFilter(60)), 1);
+    EXPECT_EQ(op.Convolution(LQIPF_MEXICANHAT), 1);
     EXPECT_EQ(At(out, 3, 3), 9);
 
     CLQGImage mask;
@@ -191,7 +191,7 @@ TEST(CLQIPConvolution, BadInputFailsWithoutWriting)
     CRect nothing(3, 3, 3, 3);
     ASSERT_EQ(op.SetImage(&out, &src, &mask, &nothing), 1);
     EXPECT_EQ(op.Mean(3), 1);
-    EXPECT_EQ(op.Convolution(LQIPFilter(9)), 1);
+    EXPECT_EQ(op.Convolution(LQIPF_AVERAGE3), 1);
     EXPECT_EQ(op.Sobel(), 1);
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 6; ++x)
@@ -223,7 +223,7 @@ TEST(CLQIPConvolution, WideGrayFormatsSaturate)
     CLQImage src = Make(LQCM_GRAY16, 5, 5), dst;
     const WORD v = 60000;
     src.SetAt(2, 2, &v);
-    ASSERT_EQ(apply(dst, src, 11), 1);
+    ASSERT_EQ(apply(dst, src, LQIPF_LAPLACE3), 1);
     WORD got;
     std::memcpy(&got, dst.GetAt(2, 2), 2);
     EXPECT_EQ(got, 65535);
@@ -298,19 +298,20 @@ TEST(CLQIPConvolution, KernelsMatchOpenCVCorrelationInTheInterior)
     const cv::Mat m = lqtest::ToMat(src, CV_8UC1);
     struct Case
     {
-        int code;
+        LQIPFilter code;
         int size;
         int divisor;
         int offset;
         std::vector<float> kernel;
     };
     const std::vector<Case> cases = {
-        {3, 3, 16, 0, {1, 2, 1, 2, 4, 2, 1, 2, 1}},
-        {4, 5, 52, 0, {0, 1, 2, 1, 0, 1, 3, 4, 3, 1, 2, 4, 8, 4, 2, 1, 3, 4, 3, 1, 0, 1, 2, 1, 0}},
-        {7, 3, 7, 0, {-1, -1, -1, -1, 15, -1, -1, -1, -1}},
-        {10, 5, 25, 0, std::vector<float>(25, 1.0f)},
-        {1, 3, 0, 127, {0, 0, -1, 0, 0, 0, 1, 0, 0}},
-        {57, 3, 0, 0, {1, 2, 1, 0, 0, 0, -1, -2, -1}},
+        {LQIPF_GAUSSIAN3, 3, 16, 0, {1, 2, 1, 2, 4, 2, 1, 2, 1}},
+        {LQIPF_GAUSSIAN5, 5, 52, 0, {0, 1, 2, 1, 0, 1, 3, 4, 3, 1, 2, 4, 8,
+                                     4, 2, 1, 3, 4, 3, 1, 0, 1, 2, 1, 0}},
+        {LQIPF_SHARPEN, 3, 7, 0, {-1, -1, -1, -1, 15, -1, -1, -1, -1}},
+        {LQIPF_AVERAGE5, 5, 25, 0, std::vector<float>(25, 1.0f)},
+        {LQIPF_EMBOSS, 3, 0, 127, {0, 0, -1, 0, 0, 0, 1, 0, 0}},
+        {LQIPF_SOBELH, 3, 0, 0, {1, 2, 1, 0, 0, 0, -1, -2, -1}},
     };
     for (const Case& c : cases) {
         CLQImage dst;
@@ -346,7 +347,7 @@ TEST(CLQIPConvolution, InPlaceReadsTheOriginalPixels)
 TEST(CLQIPConvolution, ColourKernelsRoundEachChannelLikeAReference)
 {
     CLQImage src = Random(LQCM_RGBA8, 389, 211, 13), dst;
-    ASSERT_EQ(apply(dst, src, 7), 1); // sharpen, divisor 7
+    ASSERT_EQ(apply(dst, src, LQIPF_SHARPEN), 1); // divisor 7
     const cv::Mat m = lqtest::ToMat(src, CV_8UC4);
     const float k[9] = {-1, -1, -1, -1, 15, -1, -1, -1, -1};
     cv::Mat sum;

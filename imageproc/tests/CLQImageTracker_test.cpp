@@ -65,7 +65,7 @@ LRESULT CALLBACK Record(void* user, UINT code, UINT wParam, LPARAM lParam)
     c->code = code;
     c->wParam = wParam;
     c->lParam = lParam;
-    return code == 7026 ? 1 : 0;
+    return code == LQIT_MSG_UPDATE ? 1 : 0;
 }
 
 TEST(CLQImageTracker, LifecycleAndAction)
@@ -75,7 +75,7 @@ TEST(CLQImageTracker, LifecycleAndAction)
     EXPECT_EQ(t.Suspend(), 0);
     EXPECT_EQ(t.SetAction(LQITA_PROFILE), LQITA_NONE);
     EXPECT_EQ(t.SetAction(LQITA_EDGE), LQITA_PROFILE);
-    EXPECT_EQ(t.SendMessageA(7026, 0, 0), 0);
+    EXPECT_EQ(t.SendMessageA(LQIT_MSG_UPDATE, 0, 0), 0);
 
     CLQGImage image = lqtest::MakeColumnStep(10, 8, 5, 0, 200);
     EXPECT_EQ(t.Initialize(LQITSM_IMAGE, 25), 1);
@@ -119,7 +119,8 @@ TEST(CLQImageTracker, UpdateFailures)
     // No image yet: the owner still hears of the update.
     EXPECT_EQ(t.UpdateTracker(nullptr, LQITAT_DEFAULT), 0);
     EXPECT_EQ(calls.count, 1);
-    EXPECT_EQ(calls.code, 7026u);
+    EXPECT_EQ(calls.code, LQIT_MSG_UPDATE);
+    static_assert(LQIT_MSG_UPDATE == 7026); // the owner message number is fixed
     EXPECT_EQ(calls.wParam, 0u);
     EXPECT_EQ(calls.lParam, 0);
     EXPECT_EQ(t.SendMessageA(5, 0, 0), 0);

@@ -16,7 +16,7 @@ TEST(CLQProfileInfo, DefaultsAndInitialize)
     EXPECT_EQ(info.GetLineWidth(), 3);
     EXPECT_EQ(info.GetMinGapRatio(), 0.3f);
     EXPECT_EQ(info.GetFindStepDRatio(), 0.8f);
-    info.SetFindType(4);
+    info.SetFindType(LQPF_BLACK_EDGE);
     info.SetAutoLineWidth(1);
     info.SetMinGapRatio(0.1f);
     info.Initialize();
@@ -35,7 +35,7 @@ TEST(CLQProfileInfo, GroupsCompareAndCopySeparately)
     {
         void (*change)(CLQProfileInfo&);
     } general[] = {
-        {[](CLQProfileInfo& i) { i.SetFindType(2); }},
+        {[](CLQProfileInfo& i) { i.SetFindType(LQPF_RISING_STEP); }},
         {[](CLQProfileInfo& i) { i.SetLineWidth(7); }},
         {[](CLQProfileInfo& i) { i.SetMinGapRatio(0.30001f); }},
         {[](CLQProfileInfo& i) { i.SetFindStepDRatio(0.5f); }},
@@ -61,7 +61,7 @@ TEST(CLQProfileInfo, GroupsCompareAndCopySeparately)
 TEST(CLQProfileInfo, ArchiveRoundTripAndMissingAttributes)
 {
     CLQProfileInfo written, read;
-    written.SetFindType(6);
+    written.SetFindType(LQPF_WHITE_EDGE);
     written.SetAutoLineWidth(1);
     written.SetLineWidth(9);
     written.SetMinGapRatio(0.125f);

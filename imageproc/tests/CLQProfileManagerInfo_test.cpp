@@ -16,7 +16,7 @@ TEST(CLQProfileManagerInfo, Defaults)
     EXPECT_EQ(info.GetScanInterval(), 5);
     EXPECT_EQ(info.GetScanLDUse(), 1);
     EXPECT_EQ(info.GetScanLength(), 20);
-    EXPECT_EQ(info.GetScanDirection(), 0);
+    EXPECT_EQ(info.GetScanDirection(), LQSD_BLACK_TO_WHITE);
     EXPECT_EQ(info.GetScanAutoRange(), 0);
     EXPECT_EQ(info.GetORUseSigma(), 1);
     EXPECT_EQ(info.GetORDistancePercent(), 50);
@@ -37,11 +37,11 @@ TEST(CLQProfileManagerInfo, GroupsCompareSeparately)
         Change change;
         int general, custom, optimum;
     } cases[] = {
-        {[](CLQProfileManagerInfo& i) { i.GetProfileInfo().SetFindType(4); }, 0, 1, 1},
+        {[](CLQProfileManagerInfo& i) { i.GetProfileInfo().SetFindType(LQPF_BLACK_EDGE); }, 0, 1, 1},
         {[](CLQProfileManagerInfo& i) { i.GetProfileInfo().SetAutoLineWidth(1); }, 1, 0, 1},
         {[](CLQProfileManagerInfo& i) { i.SetScanInterval(3); }, 1, 0, 1},
         {[](CLQProfileManagerInfo& i) { i.SetScanLength(30); }, 1, 0, 1},
-        {[](CLQProfileManagerInfo& i) { i.SetScanDirection(1); }, 1, 0, 1},
+        {[](CLQProfileManagerInfo& i) { i.SetScanDirection(LQSD_WHITE_TO_BLACK); }, 1, 0, 1},
         {[](CLQProfileManagerInfo& i) { i.SetScanAutoRange(1); }, 1, 0, 1},
         {[](CLQProfileManagerInfo& i) { i.SetScanLDUse(0); }, 1, 0, 1},
         {[](CLQProfileManagerInfo& i) { i.SetORUseSigma(0); }, 1, 0, 1},
@@ -80,7 +80,7 @@ TEST(CLQProfileManagerInfo, ArchiveRoundTrip)
     written.SetScanInterval(7);
     written.SetScanLDUse(0);
     written.SetScanLength(33);
-    written.SetScanDirection(1);
+    written.SetScanDirection(LQSD_WHITE_TO_BLACK);
     written.SetScanAutoRange(1);
     written.SetORUseSigma(0);
     written.SetORDistancePercent(25);

@@ -12,9 +12,9 @@
 
 namespace {
 
-std::vector<float> Entries(CLQProfile& p, int find)
+std::vector<float> Entries(CLQProfile& p, LQProfileFind find)
 {
-    const CLQFloatArray& a = p.GetFindArray(static_cast<LQProfileFind>(find));
+    const CLQFloatArray& a = p.GetFindArray(find);
     return std::vector<float>(a.GetData(), a.GetData() + a.GetSize());
 }
 
@@ -36,24 +36,25 @@ TEST(CLQProfile, DarkToBrightStep)
     EXPECT_EQ(p.GetPoint(59), LQPointF(79.f, 30.f));
     EXPECT_EQ(p.FindSteps(), 1);
 
-    ASSERT_EQ(Entries(p, 2).size(), 1u);
-    EXPECT_NEAR(Entries(p, 2)[0], 29.5f, 0.05f);
-    EXPECT_TRUE(Entries(p, 3).empty());
-    ASSERT_EQ(Entries(p, 4).size(), 1u);
-    ASSERT_EQ(Entries(p, 6).size(), 1u);
-    EXPECT_NEAR(Entries(p, 4)[0], 27.6f, 0.05f);
-    EXPECT_NEAR(Entries(p, 6)[0], 30.8f, 0.05f);
-    EXPECT_EQ(Entries(p, 7).size(), 3u);
+    ASSERT_EQ(Entries(p, LQPF_RISING_STEP).size(), 1u);
+    EXPECT_NEAR(Entries(p, LQPF_RISING_STEP)[0], 29.5f, 0.05f);
+    EXPECT_TRUE(Entries(p, LQPF_FALLING_STEP).empty());
+    ASSERT_EQ(Entries(p, LQPF_BLACK_EDGE).size(), 1u);
+    ASSERT_EQ(Entries(p, LQPF_WHITE_EDGE).size(), 1u);
+    EXPECT_NEAR(Entries(p, LQPF_BLACK_EDGE)[0], 27.6f, 0.05f);
+    EXPECT_NEAR(Entries(p, LQPF_WHITE_EDGE)[0], 30.8f, 0.05f);
+    EXPECT_EQ(Entries(p, LQPF_ANY_EDGE).size(), 3u);
     EXPECT_EQ(p.GetFindType(30), LQPF_RISING_STEP);
     EXPECT_EQ(p.GetFindType(29), -1);
 
     struct
     {
-        int find;
+        LQProfileFind find;
         int result;
         LQPointF point;
-    } cases[] = {{2, 1, {50.f, 30.f}}, {3, 0, {0.f, 0.f}},   {4, 1, {48.f, 30.f}},
-                 {5, 1, {50.f, 30.f}}, {6, 1, {51.f, 30.f}}, {7, 1, {48.f, 30.f}}};
+    } cases[] = {{LQPF_RISING_STEP, 1, {50.f, 30.f}}, {LQPF_FALLING_STEP, 0, {0.f, 0.f}},
+                 {LQPF_BLACK_EDGE, 1, {48.f, 30.f}},  {LQPF_CENTER_EDGE, 1, {50.f, 30.f}},
+                 {LQPF_WHITE_EDGE, 1, {51.f, 30.f}},  {LQPF_ANY_EDGE, 1, {48.f, 30.f}}};
     for (const auto& c : cases) {
         int result = -1;
         const LQPointF pt = Found(p, c.find, result);
@@ -70,15 +71,15 @@ TEST(CLQProfile, BrightToDarkStep)
     CLQProfile p;
     ASSERT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), nullptr), 1);
     p.FindSteps();
-    EXPECT_TRUE(Entries(p, 2).empty());
-    ASSERT_EQ(Entries(p, 3).size(), 1u);
-    EXPECT_NEAR(Entries(p, 3)[0], 29.5f, 0.05f);
-    ASSERT_EQ(Entries(p, 4).size(), 1u);
-    ASSERT_EQ(Entries(p, 6).size(), 1u);
-    EXPECT_NEAR(Entries(p, 4)[0], 32.4f, 0.05f);
-    EXPECT_NEAR(Entries(p, 6)[0], 27.6f, 0.05f);
+    EXPECT_TRUE(Entries(p, LQPF_RISING_STEP).empty());
+    ASSERT_EQ(Entries(p, LQPF_FALLING_STEP).size(), 1u);
+    EXPECT_NEAR(Entries(p, LQPF_FALLING_STEP)[0], 29.5f, 0.05f);
+    ASSERT_EQ(Entries(p, LQPF_BLACK_EDGE).size(), 1u);
+    ASSERT_EQ(Entries(p, LQPF_WHITE_EDGE).size(), 1u);
+    EXPECT_NEAR(Entries(p, LQPF_BLACK_EDGE)[0], 32.4f, 0.05f);
+    EXPECT_NEAR(Entries(p, LQPF_WHITE_EDGE)[0], 27.6f, 0.05f);
     int result = 0;
-    EXPECT_EQ(Found(p, 5, result), LQPointF(49.f, 30.f));
+    EXPECT_EQ(Found(p, LQPF_CENTER_EDGE, result), LQPointF(49.f, 30.f));
     EXPECT_EQ(result, 1);
     for (int t : {LQPT_BASE, LQPT_GRADIENT, LQPT_LAPLACIAN, LQPT_3RD_DIFF})
         EXPECT_EQ(p.GetSmoothCount(static_cast<LQProfileType>(t)), 1);
@@ -94,7 +95,7 @@ TEST(CLQProfile, FindTypeOutsideTwoToSevenSearchesNothing)
         EXPECT_EQ(Found(p, find, result), LQPointF(-5.f, -5.f));
         EXPECT_EQ(result, 0);
     }
-    EXPECT_TRUE(Entries(p, 2).empty()); // FindSteps did not run
+    EXPECT_TRUE(Entries(p, LQPF_RISING_STEP).empty()); // FindSteps did not run
 }
 
 TEST(CLQProfile, UniformImage)
@@ -138,13 +139,13 @@ TEST(CLQProfile, TwoStepsSortedAndNearestFirst)
     CLQProfile p;
     ASSERT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(90.f, 30.f), nullptr), 1);
     p.FindSteps();
-    const std::vector<float> centres = Entries(p, 5);
+    const std::vector<float> centres = Entries(p, LQPF_CENTER_EDGE);
     ASSERT_EQ(centres.size(), 2u);
     EXPECT_LT(centres[0], centres[1]);
     EXPECT_NEAR(centres[0], 19.5f, 0.1f);
     EXPECT_NEAR(centres[1], 44.5f, 0.1f);
     int result = 0;
-    EXPECT_EQ(Found(p, 5, result), LQPointF(40.f, 30.f));
+    EXPECT_EQ(Found(p, LQPF_CENTER_EDGE, result), LQPointF(40.f, 30.f));
     // Walking the other way, the edge at x = 65 is met first and now rises.
     CLQProfile back;
     ASSERT_EQ(back.Create(&img, LQPointF(90.f, 30.f), LQPointF(20.f, 30.f), nullptr), 1);
@@ -152,8 +153,8 @@ TEST(CLQProfile, TwoStepsSortedAndNearestFirst)
     ASSERT_EQ(back.FindSinglePoint(pt), 1);
     EXPECT_NEAR(pt.X, 64.f, 1e-4f);
     EXPECT_NEAR(pt.Y, 30.f, 1e-4f);
-    EXPECT_EQ(Entries(back, 2).size(), 1u);
-    EXPECT_EQ(Entries(back, 3).size(), 1u);
+    EXPECT_EQ(Entries(back, LQPF_RISING_STEP).size(), 1u);
+    EXPECT_EQ(Entries(back, LQPF_FALLING_STEP).size(), 1u);
 }
 
 TEST(CLQProfile, ClippingToTheInnerRectangle)
@@ -239,9 +240,9 @@ TEST(CLQProfile, StrongStepOnAWideLineKeepsSignsBeyondInt32)
     EXPECT_GT(L[28], 0);
     EXPECT_LT(L[31], 0);
     p.FindSteps();
-    ASSERT_EQ(Entries(p, 2).size(), 1u);
-    EXPECT_NEAR(Entries(p, 2)[0], 29.5f, 0.1f);
-    EXPECT_TRUE(Entries(p, 3).empty());
+    ASSERT_EQ(Entries(p, LQPF_RISING_STEP).size(), 1u);
+    EXPECT_NEAR(Entries(p, LQPF_RISING_STEP)[0], 29.5f, 0.1f);
+    EXPECT_TRUE(Entries(p, LQPF_FALLING_STEP).empty());
     LQPointF pt;
     ASSERT_EQ(p.FindSinglePoint(pt), 1);
     EXPECT_EQ(pt, LQPointF(50.f, 30.f));

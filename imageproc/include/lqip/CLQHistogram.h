@@ -23,6 +23,14 @@ enum LQHistType
     LQHT_3RDDIFF = 4,
 };
 
+// Sort keys of the peak arrays (the `key` of SetMaximaMinima and the sorts); any key other than
+// LQHSK_DENSITY sorts by position.
+enum LQHistSortKey : int
+{
+    LQHSK_DENSITY = 0,
+    LQHSK_POSITION = 1,
+};
+
 class LQIP_EXPORT CLQHistogram
 {
 public:
@@ -140,7 +148,7 @@ private:
     int m_wrapAround = 0;
     int m_length = 0;
     int* m_curves[5] = {};
-    int m_made[4] = {}; // smoothed, gradient, Laplacian, third difference
+    int m_made[5] = {}; // by LQHistType; the histogram itself has no flag, it exists once created
     int m_expectedPeaks = 2;
     double m_surplusFactor = 2.0;
     double m_mergeRatio = 0.05;

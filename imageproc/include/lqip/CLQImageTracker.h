@@ -148,7 +148,7 @@ private:
     Callback m_callback = nullptr;
 };
 
-// The process-wide tracker, made when the library loads; callers never free it.
+// The process-wide tracker, made on first use; callers never free it.
 LQIP_EXPORT CLQImageTracker& LQF_GetImageTracker();
 // The process-wide lock that guards the frame copy; a frame's writer holds it while it changes the pixels
 // of a DIB handed to the tracker.

@@ -10,6 +10,13 @@
 
 class CLQArchiveElement;
 
+// Scan directions ("Black -> White", "White -> Black").
+enum LQScanDirection : int
+{
+    LQSD_BLACK_TO_WHITE = 0,
+    LQSD_WHITE_TO_BLACK = 1,
+};
+
 class LQIP_EXPORT CLQProfileManagerInfo
 {
 public:
@@ -43,7 +50,7 @@ public:
     void SetScanLDUse(int use) { m_scanLDUse = use; }
     int GetScanLength() const { return m_scanLength; }
     void SetScanLength(int length) { m_scanLength = length; }
-    // 0 dark to bright, 1 bright to dark.
+    // An LQScanDirection.
     int GetScanDirection() const { return m_scanDirection; }
     void SetScanDirection(int direction) { m_scanDirection = direction; }
     int GetScanAutoRange() const { return m_scanAutoRange; }

@@ -46,7 +46,7 @@ BOOL CRgn::CreatePolygonRgn(const POINT* points, int count, int fillMode)
     for (int i = 0; i < count; ++i)
         poly << QPoint(points[i].x, points[i].y);
     // ALTERNATE is 1, WINDING 2.
-    m_region = QRegion(poly, fillMode == 2 ? Qt::WindingFill : Qt::OddEvenFill);
+    m_region = QRegion(poly, fillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
     m_created = true;
     return 1;
 }

@@ -40,7 +40,8 @@ TEST(CArray, SelfOperationsKeepElements)
     EXPECT_EQ(a[4], "x");
     a.Append(a);
     EXPECT_EQ(a.GetSize(), 10);
-    a = a;
+    const CStringArray& same = a;
+    a = same;
     EXPECT_EQ(a.GetSize(), 10);
     a.Copy(a);
     EXPECT_EQ(a.GetSize(), 10);

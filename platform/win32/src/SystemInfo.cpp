@@ -1,6 +1,7 @@
 #include <win32/SystemInfo.h>
 
 #include <win32/LastError.h>
+#include <win32/Message.h>
 
 #include <QLocale>
 
@@ -134,7 +135,7 @@ const char* errorText(DWORD code)
                "initialization has already been completed.";
     case ERROR_TIMEOUT:
         return "This operation returned because the timeout period expired.";
-    case 1400:
+    case ERROR_INVALID_WINDOW_HANDLE:
         return "Invalid window handle.";
     default:
         return nullptr;

@@ -13,6 +13,7 @@ class LQBASE_EXPORT CLQMessageOnlyWnd : public CWnd
 public:
     CLQMessageOnlyWnd() = default;
 
+    using CWnd::Create;
     // Nonzero when the window exists.
     int Create();
 };

@@ -20,6 +20,7 @@ public:
     };
 
     CLQGUID() : m_guid() {}
+    CLQGUID(const CLQGUID& other) = default;
     CLQGUID(const GUID& guid) : m_guid(guid) {}
     // Nonzero: a newly generated identifier; 0: nil.
     explicit CLQGUID(int create);

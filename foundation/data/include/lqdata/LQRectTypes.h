@@ -360,13 +360,6 @@ public:
         return Derived(f(X), f(Y), f(Width), f(Height));
     }
 
-    // Exact comparison of all four components in the wider element type.
-    template <AnyRect Q> int operator==(const Q& q) const
-    {
-        using W = Wider<E, typename Q::LQRectElement>;
-        return W(X) == W(q.X) && W(Y) == W(q.Y) && W(Width) == W(q.Width) && W(Height) == W(q.Height);
-    }
-    template <AnyRect Q> int operator!=(const Q& q) const { return !(*this == q); }
     int EqualRect(const Derived& r) const { return *this == r; }
 
     // left X, top Y, right X + Width, bottom Y + Height; the floating classes round each edge to nearest
@@ -460,6 +453,15 @@ private:
         }
     }
 };
+
+// Exact comparison of all four components in the wider element type. Free functions, so that a == b
+// between two rectangle classes has one best candidate in C++20 (no member object conversion).
+template <AnyRect A, AnyRect B> int operator==(const A& a, const B& b)
+{
+    using W = Wider<typename A::LQRectElement, typename B::LQRectElement>;
+    return W(a.X) == W(b.X) && W(a.Y) == W(b.Y) && W(a.Width) == W(b.Width) && W(a.Height) == W(b.Height);
+}
+template <AnyRect A, AnyRect B> int operator!=(const A& a, const B& b) { return !(a == b); }
 
 } // namespace lq
 

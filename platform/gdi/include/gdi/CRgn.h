@@ -10,19 +10,20 @@
 
 #include <vector>
 
-#ifndef RGN_AND
-#define RGN_AND 1
-#define RGN_OR 2
-#define RGN_XOR 3
-#define RGN_DIFF 4
-#define RGN_COPY 5
-#endif
-#ifndef NULLREGION
-#define ERROR 0
-#define NULLREGION 1
-#define SIMPLEREGION 2
-#define COMPLEXREGION 3
-#endif
+// CombineRgn modes.
+constexpr int RGN_AND = 1;
+constexpr int RGN_OR = 2;
+constexpr int RGN_XOR = 3;
+constexpr int RGN_DIFF = 4;
+constexpr int RGN_COPY = 5;
+// Region types returned by CombineRgn and GetRgnBox.
+constexpr int ERROR = 0;
+constexpr int NULLREGION = 1;
+constexpr int SIMPLEREGION = 2;
+constexpr int COMPLEXREGION = 3;
+// Polygon fill modes of CreatePolygonRgn.
+constexpr int ALTERNATE = 1;
+constexpr int WINDING = 2;
 
 class GDILAYER_EXPORT CRgn
 {

@@ -28,6 +28,9 @@ public:
 
     BOOL operator==(POINT p) const { return x == p.x && y == p.y; }
     BOOL operator!=(POINT p) const { return !(*this == p); }
+    // The exact-type pair, so that CPoint == CPoint does not also match its reversed form (C++20).
+    BOOL operator==(const CPoint& p) const { return x == p.x && y == p.y; }
+    BOOL operator!=(const CPoint& p) const { return !(*this == p); }
     void operator+=(SIZE s) { Offset(s); }
     void operator-=(SIZE s) { Offset(-s.cx, -s.cy); }
     void operator+=(POINT p) { Offset(p); }

@@ -66,6 +66,9 @@ public:
 
     BOOL operator==(const RECT& rc) const { return ::EqualRect(this, &rc); }
     BOOL operator!=(const RECT& rc) const { return !::EqualRect(this, &rc); }
+    // The exact-type pair, so that CRect == CRect does not also match its reversed form (C++20).
+    BOOL operator==(const CRect& rc) const { return ::EqualRect(this, &rc); }
+    BOOL operator!=(const CRect& rc) const { return !::EqualRect(this, &rc); }
     void operator+=(POINT p) { OffsetRect(p); }
     void operator-=(POINT p) { OffsetRect(-p.x, -p.y); }
     void operator&=(const RECT& rc) { ::IntersectRect(this, this, &rc); }

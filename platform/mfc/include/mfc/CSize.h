@@ -15,6 +15,9 @@ public:
 
     BOOL operator==(SIZE s) const { return cx == s.cx && cy == s.cy; }
     BOOL operator!=(SIZE s) const { return !(*this == s); }
+    // The exact-type pair, so that CSize == CSize does not also match its reversed form (C++20).
+    BOOL operator==(const CSize& s) const { return cx == s.cx && cy == s.cy; }
+    BOOL operator!=(const CSize& s) const { return !(*this == s); }
     void operator+=(SIZE s)
     {
         cx += s.cx;
