@@ -15,7 +15,7 @@ inline u8x16 spread(const BYTE* mask)
 {
     u8x16 m{};
     std::memcpy(&m, mask, 4);
-    return __builtin_shuffle(m, u8x16{0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3});
+    return __builtin_shufflevector(m, m, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3);
 }
 
 // Four pixels at a time with 128-bit vectors.
@@ -44,8 +44,8 @@ __attribute__((target("avx2"))) int blend8(BYTE* d, const BYTE* s, const BYTE* m
         std::memcpy(&dv, d + i * 4, 32);
         std::memcpy(&sv, s + i * 4, 32);
         std::memcpy(&mv, mask + i, 8);
-        mv = __builtin_shuffle(mv, u8x32{0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3,
-                                         4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7});
+        mv = __builtin_shufflevector(mv, mv, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5,
+                                     5, 5, 6, 6, 6, 6, 7, 7, 7, 7);
         const u8x32 diff = sv > dv ? sv - dv : u8x32{};
         const u16x32 product = __builtin_convertvector(diff, u16x32) * __builtin_convertvector(mv, u16x32);
         dv += __builtin_convertvector(product >> 8, u8x32);

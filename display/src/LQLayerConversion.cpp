@@ -116,7 +116,7 @@ __attribute__((target("ssse3"))) int rgb8Shuffled(const BYTE* s, BYTE* d, int n)
         u8x16 sv, dv;
         std::memcpy(&sv, s + 3 * i, 16);
         std::memcpy(&dv, d + 4 * i, 16);
-        const u8x16 bgr = __builtin_shuffle(sv, u8x16{0, 1, 2, 0, 3, 4, 5, 0, 6, 7, 8, 0, 9, 10, 11, 0});
+        const u8x16 bgr = __builtin_shufflevector(sv, sv, 0, 1, 2, 0, 3, 4, 5, 0, 6, 7, 8, 0, 9, 10, 11, 0);
         dv = (dv & alpha) | (bgr & ~alpha);
         std::memcpy(d + 4 * i, &dv, 16);
     }

@@ -41,6 +41,7 @@ public:
     // Frees the canvas, the manager list (not the managers) and the layers that remain.
     ~CLQDisplayWnd() override;
 
+    using CLQScrollWnd::Create;
     // A visible bordered child with control id 0xE900 and an empty rectangle; the owner sizes it.
     LQStatus Create(CWnd* parent);
 
