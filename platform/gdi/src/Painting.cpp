@@ -221,15 +221,28 @@ BOOL LineTo(HDC dc, int x, int y)
     return TRUE;
 }
 
-COLORREF SetPixel(HDC dc, int x, int y, COLORREF color)
+namespace {
+
+// The bitmap under a logical point of a memory DC, with the point moved to bitmap pixels; null outside.
+BitmapObject* pixelAt(HDC dc, int& x, int& y)
 {
     DcObject* d = memoryDc(dc);
     BitmapObject* b = selectedBitmap(d);
     if (!b)
-        return CLR_INVALID;
+        return nullptr;
     x += d->m_viewportOrg.x;
     y += d->m_viewportOrg.y;
     if (x < 0 || y < 0 || x >= b->m_width || y >= b->m_height)
+        return nullptr;
+    return b;
+}
+
+} // namespace
+
+COLORREF SetPixel(HDC dc, int x, int y, COLORREF color)
+{
+    BitmapObject* b = pixelAt(dc, x, y);
+    if (!b)
         return CLR_INVALID;
     b->SetColor(x, y,
                 (static_cast<DWORD>(GetRValue(color)) << 16) | (GetGValue(color) << 8) | GetBValue(color));
@@ -238,13 +251,8 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF color)
 
 COLORREF GetPixel(HDC dc, int x, int y)
 {
-    DcObject* d = memoryDc(dc);
-    BitmapObject* b = selectedBitmap(d);
+    const BitmapObject* b = pixelAt(dc, x, y);
     if (!b)
-        return CLR_INVALID;
-    x += d->m_viewportOrg.x;
-    y += d->m_viewportOrg.y;
-    if (x < 0 || y < 0 || x >= b->m_width || y >= b->m_height)
         return CLR_INVALID;
     const DWORD c = b->GetColor(x, y);
     return RGB(static_cast<BYTE>(c >> 16), static_cast<BYTE>(c >> 8), static_cast<BYTE>(c));
