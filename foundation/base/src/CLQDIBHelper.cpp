@@ -2,11 +2,12 @@
 
 #include <gdi/DeviceContext.h>
 #include <mfc/Exceptions.h>
-
-#include <QSaveFile>
+#include <win32/FileReplace.h>
+#include <win32/LastError.h>
 
 #include <cstring>
 #include <new>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -276,11 +277,6 @@ int CLQDIBHelper::Write(HBITMAP bitmap, const char* path)
             put(out, m);
     out.insert(out.end(), bits, bits + h.biSizeImage);
 
-    QSaveFile file(QString::fromUtf8(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return 0;
-    if (file.write(reinterpret_cast<const char*>(out.data()), static_cast<qint64>(out.size())) !=
-        static_cast<qint64>(out.size()))
-        return 0;
-    return file.commit() ? 1 : 0;
+    const std::string_view bytes(reinterpret_cast<const char*>(out.data()), out.size());
+    return win32::ReplaceFile(path, bytes) == ERROR_SUCCESS ? 1 : 0;
 }
