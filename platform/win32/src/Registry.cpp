@@ -375,14 +375,6 @@ std::size_t bytesOf(const Node& node)
     return total;
 }
 
-std::size_t depthOf(const Node& node)
-{
-    std::size_t depth = 0;
-    for (const auto& [name, child] : node.children)
-        depth = std::max(depth, 1 + depthOf(*child));
-    return depth;
-}
-
 // Reads a whole file; fails on a missing file, a read error or a size beyond the limit.
 LONG readFile(const std::string& path, std::string& text)
 {
