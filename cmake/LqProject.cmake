@@ -139,5 +139,8 @@ function(lq_add_fuzz NAME)
   target_link_options(${NAME}_fuzz PRIVATE -fsanitize=fuzzer)
   add_executable(${NAME}_seeds ${A_SEEDS})
   target_link_libraries(${NAME}_seeds PRIVATE ${A_DEPENDS})
+  # The shared pieces of the targets (testsupport/include/testsupport/FuzzSupport.h), header-only.
+  target_include_directories(${NAME}_fuzz PRIVATE ${PROJECT_SOURCE_DIR}/testsupport/include)
+  target_include_directories(${NAME}_seeds PRIVATE ${PROJECT_SOURCE_DIR}/testsupport/include)
   file(WRITE ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${NAME}_fuzz.max_len "${A_MAX_LEN}\n")
 endfunction()

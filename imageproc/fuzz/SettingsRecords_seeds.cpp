@@ -8,22 +8,21 @@
 #include <lqdata/CLQArchiveElement.h>
 #include <lqdata/CLQArchiveManager.h>
 
+#include <testsupport/FuzzSupport.h>
+
 #include <cstdio>
 #include <string>
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
-        return 2;
-    }
-    const std::string dir = argv[1];
-    CLQArchiveManager archive;
-    CLQProfileInfo profile;
-    profile.Write(archive.AddRootElement("Profile"));
-    CLQProfileManagerInfo manager;
-    manager.Write(archive.AddRootElement("Profile Manager"));
-    CLQEdgeManagerInfo edge;
-    edge.Write(archive.AddRootElement("Edge Manager"));
-    return archive.Write((dir + "/settings.dat").c_str()) ? 0 : 1;
+    return lqfuzz::SeedMain(argc, argv, [](const std::string& dir) {
+        CLQArchiveManager archive;
+        CLQProfileInfo profile;
+        profile.Write(archive.AddRootElement("Profile"));
+        CLQProfileManagerInfo manager;
+        manager.Write(archive.AddRootElement("Profile Manager"));
+        CLQEdgeManagerInfo edge;
+        edge.Write(archive.AddRootElement("Edge Manager"));
+        return archive.Write((dir + "/settings.dat").c_str()) ? 0 : 1;
+    });
 }

@@ -3,34 +3,31 @@
 
 #include <lqbase/CLQDIBHelper.h>
 
+#include <testsupport/FuzzSupport.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
-        return 2;
-    }
-    int n = 0;
-    for (int bits : {8, 24, 32})
-        for (int height : {12, -12}) {
-            std::unique_ptr<BYTE[]> mem(
-                reinterpret_cast<BYTE*>(CLQDIBHelper::GetBitmapInfoMem(16, height, bits, nullptr)));
-            auto* h = reinterpret_cast<BITMAPINFOHEADER*>(mem.get());
-            if (!h)
-                return 1;
-            for (int i = 0; bits == 8 && i < 256; ++i)
-                CLQDIBHelper::DibColors(h)[i] = {BYTE(i), BYTE(i), BYTE(i), 0};
-            BYTE* pixels = CLQDIBHelper::DibPtr(h);
-            for (DWORD i = 0; i < h->biSizeImage; ++i)
-                pixels[i] = static_cast<BYTE>((i % 16) < 8 ? 30 : 220); // a vertical edge
-            std::FILE* f = std::fopen((std::string(argv[1]) + "/frame-" + std::to_string(n++)).c_str(), "wb");
-            if (!f)
-                return 1;
-            std::fwrite(h, 1, static_cast<std::size_t>(CLQDIBHelper::PackedDibBytes(h)), f);
-            std::fclose(f);
-        }
-    return 0;
+    return lqfuzz::SeedMain(argc, argv, [](const std::string& dir) {
+        int n = 0;
+        for (int bits : {8, 24, 32})
+            for (int height : {12, -12}) {
+                std::unique_ptr<BYTE[]> mem(
+                    reinterpret_cast<BYTE*>(CLQDIBHelper::GetBitmapInfoMem(16, height, bits, nullptr)));
+                auto* h = reinterpret_cast<BITMAPINFOHEADER*>(mem.get());
+                if (!h)
+                    return 1;
+                for (int i = 0; bits == 8 && i < 256; ++i)
+                    CLQDIBHelper::DibColors(h)[i] = {BYTE(i), BYTE(i), BYTE(i), 0};
+                BYTE* pixels = CLQDIBHelper::DibPtr(h);
+                for (DWORD i = 0; i < h->biSizeImage; ++i)
+                    pixels[i] = static_cast<BYTE>((i % 16) < 8 ? 30 : 220); // a vertical edge
+                lqfuzz::WriteFile(dir + "/frame-" + std::to_string(n++), h,
+                                  static_cast<std::size_t>(CLQDIBHelper::PackedDibBytes(h)));
+            }
+        return 0;
+    });
 }

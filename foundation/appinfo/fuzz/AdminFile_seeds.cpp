@@ -2,25 +2,24 @@
 
 #include <lqappinfo/CLQAdminInfoManager.h>
 
+#include <testsupport/FuzzSupport.h>
+
 #include <cstdio>
 #include <string>
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
-        return 2;
-    }
-    const std::string dir = argv[1];
-    int failed = 0;
-    CLQAdminInfoManager manager;
-    manager.SetAuthenticated(1);
-    failed += !manager.Write(CString((dir + "/empty.pff").c_str()));
-    manager.SetPassword("6093");
-    for (int i = 0; i < 12; ++i)
-        manager.AddAdminLockProperty(new CLQAdminLockProperty(i * 3, i % 2));
-    failed += !manager.Write(CString((dir + "/locks.pff").c_str()));
-    manager.RemovePassword();
-    failed += !manager.Write(CString((dir + "/no-password.pff").c_str()));
-    return failed ? 1 : 0;
+    return lqfuzz::SeedMain(argc, argv, [](const std::string& dir) {
+        int failed = 0;
+        CLQAdminInfoManager manager;
+        manager.SetAuthenticated(1);
+        failed += !manager.Write(CString((dir + "/empty.pff").c_str()));
+        manager.SetPassword("6093");
+        for (int i = 0; i < 12; ++i)
+            manager.AddAdminLockProperty(new CLQAdminLockProperty(i * 3, i % 2));
+        failed += !manager.Write(CString((dir + "/locks.pff").c_str()));
+        manager.RemovePassword();
+        failed += !manager.Write(CString((dir + "/no-password.pff").c_str()));
+        return failed ? 1 : 0;
+    });
 }

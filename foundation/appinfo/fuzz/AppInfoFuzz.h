@@ -6,21 +6,18 @@
 #include <lqappinfo/CLQProductManager.h>
 #include <lqbase/CLQRegistry.h>
 
+#include <testsupport/FuzzSupport.h>
+
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 namespace lqfuzz {
 
 inline const std::string& Installation()
 {
     static const std::string folder = [] {
-        std::string tmpl = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/lqfuzz-XXXXXX" : "/tmp/lqfuzz-XXXXXX";
-        if (!::mkdtemp(tmpl.data()))
-            std::abort();
+        const std::string tmpl = ScratchFolder();
         std::filesystem::create_directories(tmpl + "/Config");
         std::filesystem::create_directories(tmpl + "/UI");
         ::setenv("LQ_REGISTRY_FILE", (tmpl + "/registry").c_str(), 1);
@@ -39,13 +36,6 @@ inline const std::string& Installation()
         return tmpl;
     }();
     return folder;
-}
-
-inline std::string WriteFile(const std::string& path, const void* data, std::size_t size)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-    return path;
 }
 
 } // namespace lqfuzz

@@ -2,6 +2,8 @@
 
 #include <win32/Clipboard.h>
 
+#include <testsupport/FuzzSupport.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -32,20 +34,15 @@ std::vector<unsigned char> dropFiles(const std::vector<std::u16string>& paths, b
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
-        return 2;
-    }
-    const std::vector<std::u16string> paths = {u"/home/user/image.bmp", u"/tmp/a b/\u00e9t\u00e9.tif", u"x"};
-    int n = 0;
-    for (bool wide : {false, true})
-        for (std::size_t count : {std::size_t(0), std::size_t(1), paths.size()}) {
-            const auto block = dropFiles({paths.begin(), paths.begin() + long(count)}, wide);
-            std::FILE* f = std::fopen((std::string(argv[1]) + "/drop-" + std::to_string(n++)).c_str(), "wb");
-            if (!f)
-                return 1;
-            std::fwrite(block.data(), 1, block.size(), f);
-            std::fclose(f);
-        }
-    return 0;
+    return lqfuzz::SeedMain(argc, argv, [](const std::string& dir) {
+        const std::vector<std::u16string> paths = {u"/home/user/image.bmp", u"/tmp/a b/\u00e9t\u00e9.tif",
+                                                   u"x"};
+        int n = 0;
+        for (bool wide : {false, true})
+            for (std::size_t count : {std::size_t(0), std::size_t(1), paths.size()}) {
+                const auto block = dropFiles({paths.begin(), paths.begin() + long(count)}, wide);
+                lqfuzz::WriteFile(dir + "/drop-" + std::to_string(n++), block.data(), block.size());
+            }
+        return 0;
+    });
 }

@@ -1,10 +1,10 @@
 // Feeds arbitrary bytes to the registry as its store file and as a hive (RegLoadKeyA, RegRestoreKeyA),
 // then uses the store: opens, creates and queries keys, saves the whole tree as a hive and flushes.
 
-#include "FuzzFolder.h"
-
 #include <win32/LastError.h>
 #include <win32/Registry.h>
+
+#include <testsupport/FuzzSupport.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             RegCloseKey(loaded);
         }
     }
-    const std::string saved = lqfuzz::Folder() + "/saved.hive";
+    const std::string saved = lqfuzz::ScratchFolder() + "/saved.hive";
     std::remove(saved.c_str());
     RegSaveKeyA(HKEY_CURRENT_USER, saved.c_str(), nullptr);
     RegFlushKey(HKEY_CURRENT_USER);

@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to GetFileVersionInfoA as a module file and reads the record it hands out with
 // VerQueryValueA: the fixed part, the translations and each translation's texts.
 
-#include "FuzzFolder.h"
-
 #include <win32/Version.h>
+
+#include <testsupport/FuzzSupport.h>
 
 #include <cstdint>
 #include <cstdio>

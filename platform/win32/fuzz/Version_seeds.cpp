@@ -3,6 +3,8 @@
 
 #include <win32/Version.h>
 
+#include <testsupport/FuzzSupport.h>
+
 #include <dlfcn.h>
 #include <elf.h>
 
@@ -53,23 +55,17 @@ std::vector<unsigned char> moduleWith(const std::vector<BYTE>& record)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
-        return 2;
-    }
-    Dl_info info{};
-    if (!dladdr(reinterpret_cast<void*>(&GetFileVersionInfoA), &info) || !info.dli_fname)
-        return 1;
-    DWORD handle = 0;
-    const DWORD size = GetFileVersionInfoSizeA(info.dli_fname, &handle);
-    std::vector<BYTE> record(size);
-    if (!size || !GetFileVersionInfoA(info.dli_fname, handle, size, record.data()))
-        return 1;
-    const std::vector<unsigned char> module = moduleWith(record);
-    std::FILE* f = std::fopen((std::string(argv[1]) + "/module.so").c_str(), "wb");
-    if (!f)
-        return 1;
-    std::fwrite(module.data(), 1, module.size(), f);
-    std::fclose(f);
-    return 0;
+    return lqfuzz::SeedMain(argc, argv, [](const std::string& dir) {
+        Dl_info info{};
+        if (!dladdr(reinterpret_cast<void*>(&GetFileVersionInfoA), &info) || !info.dli_fname)
+            return 1;
+        DWORD handle = 0;
+        const DWORD size = GetFileVersionInfoSizeA(info.dli_fname, &handle);
+        std::vector<BYTE> record(size);
+        if (!size || !GetFileVersionInfoA(info.dli_fname, handle, size, record.data()))
+            return 1;
+        const std::vector<unsigned char> module = moduleWith(record);
+        lqfuzz::WriteFile(dir + "/module.so", module.data(), module.size());
+        return 0;
+    });
 }
