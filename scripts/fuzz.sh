@@ -34,7 +34,9 @@ cmake --build build-fuzz --parallel --target $targets
 
 fuzzers=()
 for fuzzer in build-fuzz/bin/*_fuzz; do
-  [ -x "$fuzzer" ] && [[ "$(basename "$fuzzer")" =~ $only ]] && fuzzers+=("$fuzzer")
+  if [ -x "$fuzzer" ] && [[ "$(basename "$fuzzer")" =~ $only ]]; then
+    fuzzers+=("$fuzzer")
+  fi
 done
 [ "${#fuzzers[@]}" -gt 0 ] || { echo "no fuzz targets match $only" >&2; exit 1; }
 if [ "$total" = 1 ]; then
