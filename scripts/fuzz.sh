@@ -60,8 +60,9 @@ for fuzzer in "${fuzzers[@]}"; do
   rm -rf "$logs" "$artifacts"
   mkdir -p "$corpus" "$artifacts" "$logs"
   seeds="build-fuzz/bin/${name%_fuzz}_seeds"
-  if [ -x "$seeds" ]; then
-    "$seeds" "$corpus"
+  if [ -x "$seeds" ] && ! "$seeds" "$corpus"; then
+    echo "$name: the seed writer failed" >&2
+    status=1
   fi
   max_len=65536
   [ -f "$fuzzer.max_len" ] && max_len=$(cat "$fuzzer.max_len")

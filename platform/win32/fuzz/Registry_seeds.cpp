@@ -44,6 +44,7 @@ int main(int argc, char** argv)
         RegSetValueExA(k, "WindowPos", 0, REG_BINARY, placement, sizeof placement);
         RegSetValueExA(k, "Na me %", 0, REG_SZ, reinterpret_cast<const BYTE*>("a b\n"), 5);
         failed += RegFlushKey(k) != ERROR_SUCCESS;
+        std::remove((dir + "/hive-settings").c_str());
         failed += RegSaveKeyA(k, (dir + "/hive-settings").c_str(), nullptr) != ERROR_SUCCESS;
         RegCloseKey(k);
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
         failed += RegFlushKey(k) != ERROR_SUCCESS;
         RegCloseKey(k);
         k = create("SOFTWARE");
+        std::remove((dir + "/hive-deep").c_str());
         failed += RegSaveKeyA(k, (dir + "/hive-deep").c_str(), nullptr) != ERROR_SUCCESS;
         RegCloseKey(k);
 
