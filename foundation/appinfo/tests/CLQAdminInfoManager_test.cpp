@@ -265,6 +265,11 @@ TEST_F(AdminLockTest, FileIsOwnerOnlyAndCurrentFilesTakeOnlyHashes)
     ASSERT_EQ(crypto_pwhash_str(costly, "pw", 2, crypto_pwhash_OPSLIMIT_INTERACTIVE + 1,
                                 crypto_pwhash_MEMLIMIT_INTERACTIVE),
               0);
+    // A planted hash asking for a gigabyte: refused before any hashing (checking it would take seconds).
+    std::string gigabyte(costly);
+    const auto m = gigabyte.find("$m=");
+    ASSERT_NE(m, std::string::npos);
+    gigabyte.replace(m, gigabyte.find(',', m) - m, "$m=1048576");
     const int current = 2;
     const int old = 1;
     struct Case
@@ -279,7 +284,8 @@ TEST_F(AdminLockTest, FileIsOwnerOnlyAndCurrentFilesTakeOnlyHashes)
         {"clear text in an older file", &old, "pw", "pw", 1},
         {"empty password", &current, "", "", 0},
         {"empty password, the default", &current, "", "6093", 1},
-        {"hash above this program's cost", &current, costly, "pw", 0},
+        {"hash above this program's time cost", &current, costly, "pw", 0},
+        {"hash above this program's memory cost", &current, gigabyte, "pw", 0},
     };
     for (const Case& c : cases) {
         WriteFile("AdminInfo Configuration File", c.version, c.stored.c_str(), true);
