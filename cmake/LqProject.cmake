@@ -125,3 +125,26 @@ function(lq_add_benchmark NAME)
   add_executable(${NAME} ${A_SOURCES})
   target_link_libraries(${NAME} PRIVATE ${A_DEPENDS} benchmark::benchmark)
 endfunction()
+
+# lq_add_fuzz(<name> FUZZ <source> SEEDS <source> DEPENDS ...): with LQ_FUZZ, the libFuzzer target
+# <name>_fuzz and its seed writer <name>_seeds (writes files the system itself writes into a folder).
+# MAX_LEN (default 65536) is the largest input scripts/fuzz.sh hands the target; it goes into
+# <name>_fuzz.max_len beside the binary.
+function(lq_add_fuzz NAME)
+  if(NOT LQ_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "FUZZ;SEEDS;MAX_LEN" "DEPENDS" ${ARGN})
+  if(NOT A_MAX_LEN)
+    set(A_MAX_LEN 65536)
+  endif()
+  add_executable(${NAME}_fuzz ${A_FUZZ})
+  target_link_libraries(${NAME}_fuzz PRIVATE ${A_DEPENDS})
+  target_link_options(${NAME}_fuzz PRIVATE -fsanitize=fuzzer)
+  add_executable(${NAME}_seeds ${A_SEEDS})
+  target_link_libraries(${NAME}_seeds PRIVATE ${A_DEPENDS})
+  # The shared pieces of the targets (testsupport/include/testsupport/FuzzSupport.h), header-only.
+  target_include_directories(${NAME}_fuzz PRIVATE ${PROJECT_SOURCE_DIR}/testsupport/include)
+  target_include_directories(${NAME}_seeds PRIVATE ${PROJECT_SOURCE_DIR}/testsupport/include)
+  file(WRITE ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${NAME}_fuzz.max_len "${A_MAX_LEN}\n")
+endfunction()

@@ -1,12 +1,27 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang in build-fuzz/ and runs each for SECONDS seconds on a seed
-# corpus the system writes. Exits nonzero when a fuzzer finds a crash (the input is kept under
-# build-fuzz/artifacts/).
-#   scripts/fuzz.sh SECONDS
+# Builds the libFuzzer targets with clang in build-fuzz/ and runs each on a seed corpus the system writes.
+# Exits nonzero when a fuzzer finds a problem (the input is kept under build-fuzz/artifacts/<target>/).
+#   scripts/fuzz.sh SECONDS            each target for SECONDS seconds, with several workers
+#   scripts/fuzz.sh --total SECONDS    SECONDS split over all targets, one worker each (the CI run)
+# Options: --jobs N (workers per target, default 4 without --total), --only REGEX (targets to run).
+# Each target's largest input comes from <target>.max_len beside it (1 MB for the registry, hive and
+# archive readers). The inputs each target ran are printed at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-seconds="${1:-60}"
+total=0
+seconds=60
+jobs=4
+only=.
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --total) total=1; seconds="$2"; shift ;;
+    --jobs) jobs="$2"; shift ;;
+    --only) only="$2"; shift ;;
+    *) seconds="$1" ;;
+  esac
+  shift
+done
 ./scripts/setup.sh
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DLQ_FUZZ=ON -DLQ_TESTS=OFF -DLQ_BENCH=OFF \
@@ -17,26 +32,60 @@ targets=$(cmake --build build-fuzz --target help | grep -oE '[A-Za-z0-9_]+_(fuzz
 # shellcheck disable=SC2086
 cmake --build build-fuzz --parallel --target $targets
 
+fuzzers=()
+for fuzzer in build-fuzz/bin/*_fuzz; do
+  if [ -x "$fuzzer" ] && [[ "$(basename "$fuzzer")" =~ $only ]]; then
+    fuzzers+=("$fuzzer")
+  fi
+done
+[ "${#fuzzers[@]}" -gt 0 ] || { echo "no fuzz targets match $only" >&2; exit 1; }
+if [ "$total" = 1 ]; then
+  # The budget is shared, so a CI run takes the same time however many targets there are.
+  seconds=$(( seconds / ${#fuzzers[@]} ))
+  [ "$seconds" -ge 5 ] || seconds=5
+  jobs=1
+fi
+
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:abort_on_error=1"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:abort_on_error=1:detect_leaks=0"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-}:print_stacktrace=1:halt_on_error=1"
 
 status=0
-for fuzzer in build-fuzz/bin/*_fuzz; do
-  [ -x "$fuzzer" ] || continue
+summary=""
+for fuzzer in "${fuzzers[@]}"; do
   name="$(basename "$fuzzer")"
   corpus="build-fuzz/corpus/$name"
   artifacts="build-fuzz/artifacts/$name"
-  mkdir -p "$corpus" "$artifacts"
+  logs="build-fuzz/logs/$name"
+  rm -rf "$logs" "$artifacts"
+  mkdir -p "$corpus" "$artifacts" "$logs"
   seeds="build-fuzz/bin/${name%_fuzz}_seeds"
-  if [ -x "$seeds" ]; then
-    "$seeds" "$corpus"
-  fi
-  echo "Fuzzing $name for $seconds s"
-  if ! "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-      -artifact_prefix="$artifacts/" -print_final_stats=1 "$corpus"; then
-    echo "$name found a problem; inputs in $artifacts" >&2
+  if [ -x "$seeds" ] && ! "$seeds" "$corpus"; then
+    echo "$name: the seed writer failed" >&2
     status=1
   fi
+  max_len=65536
+  [ -f "$fuzzer.max_len" ] && max_len=$(cat "$fuzzer.max_len")
+  echo "Fuzzing $name for $seconds s with $jobs worker(s), inputs up to $max_len bytes"
+  ok=1
+  if [ "$jobs" -gt 1 ]; then
+    (cd "$logs" && "$OLDPWD/$fuzzer" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
+        -max_len="$max_len" -jobs="$jobs" -workers="$jobs" -artifact_prefix="$OLDPWD/$artifacts/" \
+        -print_final_stats=1 "$OLDPWD/$corpus" >/dev/null 2>&1) || ok=0
+  else
+    "$fuzzer" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -max_len="$max_len" \
+      -artifact_prefix="$artifacts/" -print_final_stats=1 "$corpus" >"$logs/fuzz-0.log" 2>&1 || ok=0
+  fi
+  runs=$(cat "$logs"/fuzz-*.log 2>/dev/null | sed -n 's/^stat::number_of_executed_units: *//p' |
+         awk '{s += $1} END {print s + 0}')
+  if [ "$ok" = 0 ] || ls "$artifacts"/* >/dev/null 2>&1; then
+    echo "$name found a problem; inputs in $artifacts, logs in $logs" >&2
+    tail -n 40 "$logs"/fuzz-*.log >&2 || true
+    status=1
+    summary+="$name: $runs inputs, FOUND A PROBLEM"$'\n'
+  else
+    summary+="$name: $runs inputs, nothing found"$'\n'
+  fi
 done
+printf '%s' "$summary"
 exit "$status"

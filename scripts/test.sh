@@ -4,8 +4,8 @@
 #   scripts/test.sh --sanitize   AddressSanitizer (LeakSanitizer on) + UndefinedBehaviorSanitizer build in
 #                                build-asan/
 #   scripts/test.sh --clang      clang++ build in build-clang/, warnings in our code as errors
-#   scripts/test.sh --fuzz N     also builds the fuzz targets with clang and runs each for N seconds
-# The options combine (scripts/test.sh --sanitize --clang --fuzz 60): each build has its own folder and
+#   scripts/test.sh --fuzz N     also builds the fuzz targets with clang and runs them for N seconds in all
+# The options combine (scripts/test.sh --sanitize --clang --fuzz 480): each build has its own folder and
 # all of them must pass. --sanitize and --clang replace the normal build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -53,5 +53,5 @@ if [ "$clang" = ON ]; then
 fi
 
 if [ "$fuzz_seconds" -gt 0 ]; then
-  ./scripts/fuzz.sh "$fuzz_seconds"
+  ./scripts/fuzz.sh --total "$fuzz_seconds"
 fi

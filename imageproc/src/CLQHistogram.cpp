@@ -5,15 +5,17 @@
 #include <lqdata/LQNumeric.h>
 
 #include <mfc/CRect.h>
+#include <win32/FileReplace.h>
+#include <win32/LastError.h>
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -668,10 +670,6 @@ int CLQHistogram::SaveHistogram(LQHistType type, const char* path) const
         const int len = std::snprintf(line, sizeof line, "%d\r\n", c[i]);
         text.append(line, len);
     }
-    QSaveFile file(QString::fromUtf8(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return 0;
-    if (file.write(text) != text.size())
-        return 0; // the temporary file is dropped and the old file stays
-    return file.commit() ? 1 : 0;
+    const std::string_view bytes(text.constData(), static_cast<std::size_t>(text.size()));
+    return win32::ReplaceFile(path, bytes) == ERROR_SUCCESS ? 1 : 0;
 }

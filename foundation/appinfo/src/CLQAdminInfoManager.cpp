@@ -9,6 +9,8 @@
 #include <lqdata/CLQDataCell.h>
 #include <lqdata/LQArchiveValues.h>
 #include <lqbase/CLQString.h>
+#include <win32/FileReplace.h>
+#include <win32/LastError.h>
 
 #include <fstream>
 #include <string>
@@ -23,13 +25,19 @@ constexpr char kDefaultsKey[] = "Password=";
 // Used only when the installation configures no default of its own.
 constexpr char kFactoryDefaultPassword[] = "6093";
 constexpr std::streamsize kMaxDefaultsBytes = 64 * 1024;
+// Version 1 files may hold the password in clear text; from version 2 on it is always a hash.
+constexpr int kFileVersion = 2;
+constexpr int kLastClearTextVersion = 1;
+
+int appendBytes(void* user, void* data, int count)
+{
+    static_cast<std::string*>(user)->append(static_cast<const char*>(data), static_cast<std::size_t>(count));
+    return count;
+}
 
 } // namespace
 
-CLQAdminInfoManager::~CLQAdminInfoManager()
-{
-    RemoveAll();
-}
+CLQAdminInfoManager::~CLQAdminInfoManager() { RemoveAll(); }
 
 CString CLQAdminInfoManager::DefaultPasswordHash()
 {
@@ -74,17 +82,18 @@ void CLQAdminInfoManager::RemovePassword()
 
 int CLQAdminInfoManager::CheckPassword(const CString& typed) const
 {
-    if (m_passwordHash.IsEmpty())
-        return typed.IsEmpty() ? 1 : 0;
-    return LQPasswordHash::Verify(m_passwordHash, typed);
+    // No stored password is not an open door: the installation's default applies.
+    return LQPasswordHash::Verify(m_passwordHash.IsEmpty() ? DefaultPasswordHash() : m_passwordHash, typed);
 }
 
-void CLQAdminInfoManager::TakeStoredPassword(const CString& stored)
+void CLQAdminInfoManager::TakeStoredPassword(const CString& stored, int fileVersion)
 {
     if (stored.IsEmpty() || LQPasswordHash::IsHash(stored))
-        m_passwordHash = stored;
-    else
+        m_passwordHash = stored; // a hash above this program's cost is kept, and never verifies
+    else if (fileVersion <= kLastClearTextVersion)
         m_passwordHash = LQPasswordHash::Hash(stored); // clear text of an older file
+    else
+        m_passwordHash = CString(LQPasswordHash::kRefused);
 }
 
 CLQAdminLockProperty* CLQAdminInfoManager::GetProperty(int index) const
@@ -146,9 +155,20 @@ int CLQAdminInfoManager::Write(const CString& path)
     if (!root)
         return 0;
     root->AddAttribute(CLQDataCell(CString(kFileHeader)), CString("File Header"));
-    root->AddAttribute(CLQDataCell(1), CString("File Version"));
+    root->AddAttribute(CLQDataCell(kFileVersion), CString("File Version"));
     Write(root);
-    return archive.Write(target) ? 1 : 0;
+    // The file holds the password hash: readable by its owner only, in a folder of its own (0700) when
+    // the default place has to be made.
+    std::string bytes;
+    if (!archive.Write(&appendBytes, &bytes))
+        return 0;
+    const std::string file(target.GetString());
+    if (path.IsEmpty()) {
+        const auto slash = file.rfind('/');
+        if (slash != std::string::npos && slash > 0)
+            win32::CreateFolders(file.substr(0, slash));
+    }
+    return win32::ReplaceFile(file, bytes, win32::ReplaceMode::OwnerOnly) == ERROR_SUCCESS ? 1 : 0;
 }
 
 int CLQAdminInfoManager::Write(CLQArchiveElement* root) const
@@ -185,6 +205,7 @@ int CLQAdminInfoManager::Read(const CString& path)
     LQArchiveValues::ReadInt(root, "File Version", version);
     if (version <= 0)
         return 0;
+    m_fileVersion = version;
     return Read(root);
 }
 
@@ -195,7 +216,7 @@ int CLQAdminInfoManager::Read(CLQArchiveElement* root)
     LQArchiveValues::ReadInt(root, "Set Password", m_passwordSet);
     CString stored;
     if (LQArchiveValues::ReadText(root, "Password", stored))
-        TakeStoredPassword(stored);
+        TakeStoredPassword(stored, m_fileVersion);
     CLQArchiveElement* locks = root->GetChild(CString("Lock"));
     if (!locks)
         return 0;

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -13,6 +14,19 @@ bool sodiumReady()
 }
 
 constexpr char kPrefix[] = "$argon2id$";
+
+// The "m=..,t=..,p=.." costs of an Argon2id text are at most the ones Hash writes.
+bool withinCost(const char* text)
+{
+    const char* at = std::strstr(text, "$m=");
+    unsigned long long memoryKiB = 0, passes = 0, lanes = 0;
+    char end = 0;
+    if (!at || std::sscanf(at, "$m=%llu,t=%llu,p=%llu%c", &memoryKiB, &passes, &lanes, &end) != 4 ||
+        end != '$')
+        return false;
+    return memoryKiB <= crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024 &&
+           passes <= crypto_pwhash_OPSLIMIT_INTERACTIVE && lanes == 1;
+}
 
 } // namespace
 
@@ -31,7 +45,7 @@ CString Hash(const CString& password)
 
 int Verify(const CString& hash, const CString& password)
 {
-    if (!sodiumReady() || !IsHash(hash))
+    if (!sodiumReady() || !IsHash(hash) || !withinCost(hash.GetString()))
         return 0;
     return crypto_pwhash_str_verify(hash.GetString(), password.GetString(),
                                     static_cast<unsigned long long>(password.GetLength())) == 0

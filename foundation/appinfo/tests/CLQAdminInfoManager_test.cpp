@@ -89,7 +89,7 @@ TEST_F(AdminLockTest, RoundTripKeepsListFlagsAndPasswordWithoutClearText)
     CLQArchiveElement* root = archive.GetRootElement(CString("Administrator Info"));
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(StoredText(root, "File Header"), "AdminInfo Configuration File");
-    EXPECT_EQ(StoredInt(root, "File Version"), 1);
+    EXPECT_EQ(StoredInt(root, "File Version"), 2); // the version that stores only hashes
     const CString stored = StoredText(root, "Password");
     ASSERT_EQ(sodium_init() >= 0, true);
     EXPECT_EQ(crypto_pwhash_str_verify(stored.GetString(), "Tr1cky-Secret", 13), 0) << stored.GetString();
@@ -187,8 +187,10 @@ TEST_F(AdminLockTest, RemovedPasswordIsStoredEmpty)
     read.SetPassword("before");
     ASSERT_EQ(read.Read(m_file), 1);
     EXPECT_EQ(read.IsPassword(), 0);
-    EXPECT_EQ(read.CheckPassword(""), 1);
+    // No password is not an empty one: the installation default applies.
+    EXPECT_EQ(read.CheckPassword(""), 0);
     EXPECT_EQ(read.CheckPassword("before"), 0);
+    EXPECT_EQ(read.CheckPassword("6093"), 1);
 }
 
 TEST_F(AdminLockTest, FailedWriteReportsZeroAndKeepsTheOldFile)
@@ -240,4 +242,47 @@ TEST(CLQAdminLockProperty, ValueOperations)
     unset.Initialize();
     EXPECT_EQ(unset.GetLockType(), -1);
     delete clone;
+}
+
+TEST_F(AdminLockTest, FileIsOwnerOnlyAndCurrentFilesTakeOnlyHashes)
+{
+    CLQAdminInfoManager manager;
+    manager.SetPassword("secret");
+    ASSERT_EQ(manager.Write(m_file), 1);
+    EXPECT_EQ(fs::status(m_file.GetString()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    ASSERT_GE(sodium_init(), 0);
+    char costly[crypto_pwhash_STRBYTES];
+    ASSERT_EQ(crypto_pwhash_str(costly, "pw", 2, crypto_pwhash_OPSLIMIT_INTERACTIVE + 1,
+                                crypto_pwhash_MEMLIMIT_INTERACTIVE),
+              0);
+    // A planted hash asking for a gigabyte: refused before any hashing (checking it would take seconds).
+    std::string gigabyte(costly);
+    const auto m = gigabyte.find("$m=");
+    ASSERT_NE(m, std::string::npos);
+    gigabyte.replace(m, gigabyte.find(',', m) - m, "$m=1048576");
+    const int current = 2;
+    const int old = 1;
+    struct Case
+    {
+        const char* what;
+        const int* version;
+        std::string stored;
+        const char* typed;
+        int unlocks;
+    } cases[] = {
+        {"clear text in a current file", &current, "pw", "pw", 0},
+        {"clear text in an older file", &old, "pw", "pw", 1},
+        {"empty password", &current, "", "", 0},
+        {"empty password, the default", &current, "", "6093", 1},
+        {"hash above this program's time cost", &current, costly, "pw", 0},
+        {"hash above this program's memory cost", &current, gigabyte, "pw", 0},
+    };
+    for (const Case& c : cases) {
+        WriteFile("AdminInfo Configuration File", c.version, c.stored.c_str(), true);
+        CLQAdminInfoManager read;
+        ASSERT_EQ(read.Read(m_file), 1) << c.what;
+        EXPECT_EQ(read.CheckPassword(c.typed), c.unlocks) << c.what;
+    }
 }

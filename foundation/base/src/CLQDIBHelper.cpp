@@ -2,11 +2,12 @@
 
 #include <gdi/DeviceContext.h>
 #include <mfc/Exceptions.h>
-
-#include <QSaveFile>
+#include <win32/FileReplace.h>
+#include <win32/LastError.h>
 
 #include <cstring>
 #include <new>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -79,7 +80,7 @@ DWORD CLQDIBHelper::DibSizeImage(const BITMAPINFOHEADER* h)
 
 DWORD CLQDIBHelper::DibSize(const BITMAPINFOHEADER* h)
 {
-    return h->biSizeImage + h->biClrUsed * 4 + h->biSize;
+    return static_cast<DWORD>(h->biSizeImage + DibColorTableBytes(*h) + h->biSize);
 }
 
 RGBQUAD* CLQDIBHelper::DibColors(BITMAPINFOHEADER* h)
@@ -89,15 +90,12 @@ RGBQUAD* CLQDIBHelper::DibColors(BITMAPINFOHEADER* h)
 
 int CLQDIBHelper::DibNumColors(const BITMAPINFOHEADER* h)
 {
-    if (h->biClrUsed)
-        return static_cast<int>(h->biClrUsed);
-    return h->biBitCount <= 8 ? 1 << h->biBitCount : 0;
+    return static_cast<int>(DibColorTableEntries(*h));
 }
 
 BYTE* CLQDIBHelper::DibPtr(BITMAPINFOHEADER* h)
 {
-    BYTE* p = reinterpret_cast<BYTE*>(h) + h->biSize;
-    return h->biCompression == BI_BITFIELDS ? p + 12 : p + std::size_t(h->biClrUsed) * 4;
+    return reinterpret_cast<BYTE*>(h) + h->biSize + DibColorTableBytes(*h);
 }
 
 BYTE* CLQDIBHelper::DibXY(BITMAPINFOHEADER* h, int x, int y)
@@ -133,8 +131,7 @@ ULONGLONG CLQDIBHelper::PackedDibBytes(const BITMAPINFOHEADER* h)
     const ULONGLONG pixels = rowBytes(h->biBitCount, ULONGLONG(h->biWidth)) * absHeight(h->biHeight);
     if (h->biSizeImage != 0 && h->biSizeImage < pixels)
         return 0;
-    const ULONGLONG table = fields ? 12 : ULONGLONG(h->biClrUsed) * 4;
-    return h->biSize + table + (h->biSizeImage ? h->biSizeImage : pixels);
+    return h->biSize + DibColorTableBytes(*h) + (h->biSizeImage ? h->biSizeImage : pixels);
 }
 
 int CLQDIBHelper::IsValidPackedDib(const void* h, ULONGLONG bytes)
@@ -276,11 +273,6 @@ int CLQDIBHelper::Write(HBITMAP bitmap, const char* path)
             put(out, m);
     out.insert(out.end(), bits, bits + h.biSizeImage);
 
-    QSaveFile file(QString::fromUtf8(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return 0;
-    if (file.write(reinterpret_cast<const char*>(out.data()), static_cast<qint64>(out.size())) !=
-        static_cast<qint64>(out.size()))
-        return 0;
-    return file.commit() ? 1 : 0;
+    const std::string_view bytes(reinterpret_cast<const char*>(out.data()), out.size());
+    return win32::ReplaceFile(path, bytes) == ERROR_SUCCESS ? 1 : 0;
 }

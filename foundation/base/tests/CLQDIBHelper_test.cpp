@@ -238,3 +238,39 @@ TEST(CLQDIBHelper, TwentyFourBitBmpIsWrittenAsTheSectionHolds)
     EXPECT_EQ(bytes[10], 54);
     EXPECT_EQ(std::memcmp(bytes.constData() + 54, px, 8), 0);
 }
+
+// A block is taken only when it holds the colour table CreateDIBSection will read (2^bits entries when
+// biClrUsed is 0), and every block the check takes is read inside its bytes (run under AddressSanitizer).
+TEST(CLQDIBHelper, PackedDibColourTableIsCountedAsItIsRead)
+{
+    for (const WORD bits : {WORD(1), WORD(4), WORD(8)}) {
+        const DWORD max = 1u << bits;
+        for (DWORD used = 0; used <= max; ++used) {
+            BITMAPINFOHEADER h = header(1, 1, bits);
+            h.biClrUsed = used;
+            const std::size_t whole = 40 + std::size_t(used ? used : max) * 4 + 4;
+            for (std::size_t n = 0; n <= whole; ++n) {
+                // Exactly n bytes on the heap, so a read past them is caught.
+                std::unique_ptr<BYTE[]> block(new BYTE[n ? n : 1]);
+                std::memcpy(block.get(), &h, std::min<std::size_t>(n, sizeof h));
+                std::memset(block.get() + std::min<std::size_t>(n, sizeof h), 0x5A,
+                            n - std::min(n, sizeof h));
+                const int valid = CLQDIBHelper::IsValidPackedDib(block.get(), n);
+                ASSERT_EQ(valid, n == whole ? 1 : 0)
+                    << bits << " bits, " << used << " used, " << n << " bytes";
+                if (!valid)
+                    continue;
+                auto* dib = reinterpret_cast<BITMAPINFOHEADER*>(block.get());
+                EXPECT_EQ(CLQDIBHelper::DibPtr(dib) + 4, block.get() + n);
+                EXPECT_EQ(CLQDIBHelper::DibSize(dib) + 4, n); // biSizeImage is 0 here
+                void* pixels = nullptr;
+                Bitmap section(CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(dib), DIB_RGB_COLORS,
+                                                &pixels, nullptr, 0));
+                ASSERT_TRUE(section);
+                RGBQUAD first{};
+                EXPECT_EQ(GetBitmapColorTable(section.get(), 0, 1, &first), 1u);
+                EXPECT_EQ(first.rgbBlue, 0x5A);
+            }
+        }
+    }
+}

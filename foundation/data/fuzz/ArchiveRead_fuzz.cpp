@@ -3,27 +3,14 @@
 
 #include <lqdata/CLQArchiveManager.h>
 
+#include <testsupport/FuzzSupport.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 namespace {
-
-struct Source
-{
-    const std::uint8_t* data;
-    std::size_t size;
-    std::size_t pos = 0;
-    static int Proc(void* user, void* buffer, int count)
-    {
-        auto* s = static_cast<Source*>(user);
-        const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(count), s->size - s->pos);
-        std::memcpy(buffer, s->data + s->pos, n);
-        s->pos += n;
-        return static_cast<int>(n);
-    }
-};
 
 int Discard(void*, void*, int count) { return count; }
 
@@ -75,8 +62,8 @@ void Walk(const CLQArchiveManager& m)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CLQArchiveManager viaProc;
-    Source src{data, size};
-    viaProc.Read(&Source::Proc, &src);
+    lqfuzz::ByteSource src{data, size};
+    viaProc.Read(&lqfuzz::ByteSource::Proc, &src);
     Walk(viaProc);
     viaProc.Write(&Discard, nullptr);
 

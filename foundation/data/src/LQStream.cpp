@@ -5,8 +5,9 @@
 #include <cstring>
 
 #include <win32/File.h>
+#include <win32/FileReplace.h>
+#include <win32/LastError.h>
 
-#include <QSaveFile>
 #include <QString>
 
 namespace {
@@ -144,7 +145,8 @@ LQHandleStream::LQHandleStream(HANDLE file, bool forReading) : m_file(file)
     const DWORD sizeLow = GetFileSize(file, &sizeHigh);
     if (sizeLow == INVALID_FILE_SIZE && GetLastError() != ERROR_SUCCESS)
         return;
-    const auto here = static_cast<std::int64_t>((static_cast<std::uint64_t>(static_cast<DWORD>(high)) << 32) | low);
+    const auto here =
+        static_cast<std::int64_t>((static_cast<std::uint64_t>(static_cast<DWORD>(high)) << 32) | low);
     const auto size = static_cast<std::int64_t>((static_cast<std::uint64_t>(sizeHigh) << 32) | sizeLow);
     if (size >= here)
         SetAvailable(size - here);
@@ -213,21 +215,17 @@ bool LQProcStream::RawWrite(const void* buffer, std::size_t n)
 
 namespace {
 
-class DeviceStream : public LQStream
+class SinkStream : public LQStream
 {
 public:
-    explicit DeviceStream(QIODevice& device) : m_device(device) {}
+    explicit SinkStream(const win32::ReplaceSink& sink) : m_sink(sink) {}
 
 protected:
     std::size_t RawRead(void*, std::size_t) override { return 0; }
-    bool RawWrite(const void* buffer, std::size_t n) override
-    {
-        return m_device.write(static_cast<const char*>(buffer), static_cast<qint64>(n)) ==
-               static_cast<qint64>(n);
-    }
+    bool RawWrite(const void* buffer, std::size_t n) override { return m_sink(buffer, n); }
 
 private:
-    QIODevice& m_device;
+    const win32::ReplaceSink& m_sink;
 };
 
 } // namespace
@@ -237,15 +235,10 @@ bool LQWriteFileReplacing(const char* path, bool (*body)(LQStream& out, const vo
 {
     if (!path || !*path)
         return false;
-    QSaveFile file(QString::fromUtf8(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    DeviceStream out(file);
-    if (!body(out, context) || out.Failed()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit(); // flushes, syncs and renames; on failure the temporary file is removed
+    return win32::ReplaceFile(path, [&](const win32::ReplaceSink& sink) {
+               SinkStream out(sink);
+               return body(out, context) && !out.Failed();
+           }) == ERROR_SUCCESS;
 }
 
 std::FILE* LQOpenForReading(const char* path) { return path ? std::fopen(path, "rb") : nullptr; }

@@ -269,6 +269,21 @@ HBITMAP GdiStockBitmap()
     return stock;
 }
 
+DWORD DibColorTableEntries(const BITMAPINFOHEADER& h)
+{
+    if (h.biBitCount > 8)
+        return h.biClrUsed;
+    const DWORD max = 1u << h.biBitCount;
+    return h.biClrUsed == 0 || h.biClrUsed > max ? max : h.biClrUsed;
+}
+
+ULONGLONG DibColorTableBytes(const BITMAPINFOHEADER& h)
+{
+    if (h.biCompression == BI_BITFIELDS)
+        return 12;
+    return ULONGLONG(DibColorTableEntries(h)) * 4;
+}
+
 HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD)
 {
     if (bits)
@@ -295,8 +310,7 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, H
     // The table or the masks start 40 bytes in, for the 40-byte header and the larger ones alike.
     const auto* after = reinterpret_cast<const unsigned char*>(info) + sizeof(BITMAPINFOHEADER);
     if (h.biBitCount <= 8) {
-        const DWORD max = 1u << h.biBitCount;
-        const DWORD n = h.biClrUsed == 0 ? max : std::min(h.biClrUsed, max);
+        const DWORD n = DibColorTableEntries(h);
         if (usage == DIB_RGB_COLORS) {
             b->m_colors.resize(n);
             std::memcpy(b->m_colors.data(), reinterpret_cast<const unsigned char*>(info) + h.biSize, n * 4);

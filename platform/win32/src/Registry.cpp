@@ -1,6 +1,8 @@
 #include <win32/Registry.h>
 
+#include <win32/FileReplace.h>
 #include <win32/LastError.h>
+#include <win32/Message.h> // ERROR_NOT_ENOUGH_QUOTA
 
 #include <algorithm>
 #include <array>
@@ -24,20 +26,25 @@
 #include <unistd.h>
 
 // File format, one record a line, each line checked on its own so that damage costs only the lines it hits:
-//   LQ REGISTRY 1
-//   K <crc32> =<key path>
-//   V <crc32> <type> =<key path> =<value name> =<hex bytes>
+//   LQ REGISTRY 2
+//   K <crc32> <id> <parent id> =<key name>
+//   V <crc32> <key id> <type> =<value name> =<hex bytes>
+// Keys are numbered in the order of their lines, from 1; parent 0 is the top (the predefined roots in the
+// store, the saved key itself in a hive), so the file grows with the names and values, not with their depth.
 // Texts are %-escaped (bytes outside 0x21..0x7E and "%"); the crc covers the line from its kind letter on,
-// without the crc field. Hive files have the header "LQ REGISTRY HIVE 1" and paths relative to the saved key.
+// without the crc field. Hive files have the header "LQ REGISTRY HIVE 2". Files of version 1, whose lines
+// carry whole key paths ("K <crc32> =<key path>", "V <crc32> <type> =<key path> =<value name> =<hex>"),
+// are still read.
 
 namespace {
 
-constexpr const char* kHeader = "LQ REGISTRY 1";
-constexpr const char* kHiveHeader = "LQ REGISTRY HIVE 1";
+constexpr const char* kHeader = "LQ REGISTRY 2";
+constexpr const char* kHiveHeader = "LQ REGISTRY HIVE 2";
+constexpr std::array<const char*, 2> kOldHeaders = {"LQ REGISTRY 1", "LQ REGISTRY HIVE 1"};
 constexpr std::size_t kMaxKeyName = 255;
 constexpr std::size_t kMaxDepth = 512;
 constexpr std::size_t kMaxValueName = 16383;
-constexpr off_t kMaxFileSize = off_t(256) << 20;
+constexpr off_t kMaxFileSize = static_cast<off_t>(win32::kRegistryReadLimit);
 
 const std::array<const char*, 4> kRootNames = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE",
                                                "HKEY_USERS"};
@@ -214,10 +221,69 @@ std::string checkedLine(const std::string& body)
     return body.substr(0, 1) + " " + crcText(body) + body.substr(1) + "\n";
 }
 
-// Calls `key(path)` / `value(path, name, Value)` for every intact line; returns the count of damaged lines.
-template <class KeyFn, class ValueFn>
-int parseLines(std::string_view text, std::string_view header, bool& headerOk, KeyFn key, ValueFn value)
+bool isRootName(std::string_view s)
 {
+    return std::find(kRootNames.begin(), kRootNames.end(), s) != kRootNames.end();
+}
+
+Node& make(Node& root, const Path& path)
+{
+    Node* n = &root;
+    for (const std::string& part : path) {
+        auto& slot = n->children[part];
+        if (!slot)
+            slot = std::make_unique<Node>();
+        n = slot.get();
+    }
+    return *n;
+}
+
+Node& makeChild(Node& parent, const std::string& name)
+{
+    auto& slot = parent.children[name];
+    if (!slot)
+        slot = std::make_unique<Node>();
+    return *slot;
+}
+
+std::optional<DWORD> parseType(std::string_view s)
+{
+    if (s.empty() || s.size() > 10 ||
+        !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const unsigned long long type = std::strtoull(std::string(s).c_str(), nullptr, 10);
+    return type > 0xFFFFFFFFull ? std::nullopt : std::optional<DWORD>(static_cast<DWORD>(type));
+}
+
+std::optional<std::uint32_t> parseId(std::string_view s)
+{
+    const auto v = parseType(s);
+    return v ? std::optional<std::uint32_t>(*v) : std::nullopt;
+}
+
+// What a file may hold: `store` files have the predefined roots at the top and one level more; hives may
+// be `depthLeft` levels deep.
+struct ParseRules
+{
+    bool store;
+    std::size_t depthLeft;
+};
+
+// Adds the intact lines of `text` (either version) to `root`; returns the count of damaged lines.
+int parseTree(std::string_view text, std::string_view header, std::string_view oldHeader, bool& headerOk,
+              Node& root, ParseRules rules)
+{
+    struct KeyRef
+    {
+        Node* node;
+        std::size_t depth;
+    };
+    std::unordered_map<std::uint32_t, KeyRef> keys{{0u, KeyRef{&root, 0}}};
+    std::uint32_t lastId = 0;
+    const std::size_t maxDepth = rules.store ? kMaxDepth + 1 : rules.depthLeft;
+    auto acceptPath = [&](const Path& p) {
+        return rules.store ? !p.empty() && isRootName(p[0]) && p.size() <= maxDepth : p.size() <= maxDepth;
+    };
     int damaged = 0;
     headerOk = false;
     bool first = true;
@@ -230,7 +296,7 @@ int parseLines(std::string_view text, std::string_view header, bool& headerOk, K
         pos = end + 1;
         if (first) {
             first = false;
-            if (line == header) {
+            if (line == header || line == oldHeader) {
                 headerOk = true;
                 continue;
             }
@@ -251,27 +317,62 @@ int parseLines(std::string_view text, std::string_view header, bool& headerOk, K
             ++damaged;
             continue;
         }
-        if (tok[0] == "K" && tok.size() == 3) {
-            auto path = unescape(tok[2]);
-            auto parts = path ? splitKeyPath(*path) : std::nullopt;
-            if (!parts || !key(*parts))
-                ++damaged;
+        bool ok = false;
+        if (tok[0] == "K" && tok.size() == 5) {
+            const auto id = parseId(tok[2]);
+            const auto parent = parseId(tok[3]);
+            const auto n = unescape(tok[4]);
+            const auto it = parent ? keys.find(*parent) : keys.end();
+            if (id && *id > lastId && it != keys.end() && n && !n->empty() && n->size() <= kMaxKeyName &&
+                n->find('\\') == std::string::npos && it->second.depth < maxDepth &&
+                (!rules.store || it->second.depth > 0 || isRootName(*n))) {
+                lastId = *id;
+                keys[*id] = KeyRef{&makeChild(*it->second.node, *n), it->second.depth + 1};
+                ok = true;
+            }
+        } else if (tok[0] == "K" && tok.size() == 3) {
+            const auto path = unescape(tok[2]);
+            const auto parts = path ? splitKeyPath(*path) : std::nullopt;
+            if (parts && acceptPath(*parts)) {
+                make(root, *parts);
+                ok = true;
+            }
         } else if (tok[0] == "V" && tok.size() == 6) {
-            char* stop = nullptr;
-            const std::string typeText(tok[2]);
-            const unsigned long type = std::strtoul(typeText.c_str(), &stop, 10);
-            auto path = unescape(tok[3]);
-            auto name = unescape(tok[4]);
+            const bool old = !tok[3].empty() && tok[3][0] == '=';
+            const auto type = parseType(old ? tok[2] : tok[3]);
+            const auto name = unescape(tok[4]);
             auto data = parseHex(tok[5]);
-            auto parts = path ? splitKeyPath(*path) : std::nullopt;
-            if (typeText.empty() || *stop || type > 0xFFFFFFFFul || !parts || !name || !data ||
-                name->size() > kMaxValueName || !value(*parts, *name, Value{DWORD(type), std::move(*data)}))
-                ++damaged;
-        } else {
-            ++damaged; // a kind this version does not know
+            Node* node = nullptr;
+            if (old) {
+                const auto path = unescape(tok[3]);
+                const auto parts = path ? splitKeyPath(*path) : std::nullopt;
+                if (parts && acceptPath(*parts))
+                    node = &make(root, *parts);
+            } else if (const auto key = parseId(tok[2])) {
+                const auto it = keys.find(*key);
+                if (it != keys.end() && (!rules.store || it->second.depth > 0))
+                    node = it->second.node;
+            }
+            if (node && type && name && data && name->size() <= kMaxValueName) {
+                node->values[*name] = Value{*type, std::move(*data)};
+                ok = true;
+            }
         }
+        if (!ok)
+            ++damaged; // a malformed record, or a kind this version does not know
     }
     return damaged;
+}
+
+// Upper bound of the bytes `node` and below take in a file, for the store's size bound.
+std::size_t bytesOf(const Node& node)
+{
+    std::size_t total = 0;
+    for (const auto& [name, value] : node.values)
+        total += 40 + 3 * name.size() + 2 * value.data.size();
+    for (const auto& [name, child] : node.children)
+        total += 40 + 3 * name.size() + bytesOf(*child);
+    return total;
 }
 
 // Reads a whole file; fails on a missing file, a read error or a size beyond the limit.
@@ -283,9 +384,13 @@ LONG readFile(const std::string& path, std::string& text)
     struct stat st
     {
     };
-    if (::fstat(fd, &st) != 0 || st.st_size > kMaxFileSize) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return ERROR_INVALID_DATA;
+    }
+    if (st.st_size > kMaxFileSize) {
+        ::close(fd);
+        return ERROR_FILE_TOO_LARGE;
     }
     text.clear();
     char buf[65536];
@@ -302,7 +407,7 @@ LONG readFile(const std::string& path, std::string& text)
         text.append(buf, static_cast<std::size_t>(n));
         if (static_cast<off_t>(text.size()) > kMaxFileSize) {
             ::close(fd);
-            return ERROR_INVALID_DATA;
+            return ERROR_FILE_TOO_LARGE;
         }
     }
     ::close(fd);
@@ -317,55 +422,10 @@ std::string folderOf(const std::string& path)
                                       : path.substr(0, slash);
 }
 
-void makeFolders(const std::string& folder)
+LONG writeFile(const std::string& path, const std::string& text)
 {
-    std::string part;
-    std::size_t pos = 0;
-    while (pos != std::string::npos) {
-        pos = folder.find('/', pos + 1);
-        part = folder.substr(0, pos);
-        if (!part.empty())
-            ::mkdir(part.c_str(), 0700);
-    }
-}
-
-// Writes beside the target, syncs, renames over it and syncs the folder: the old file survives any failure.
-LONG writeFileAtomically(const std::string& path, const std::string& text)
-{
-    const std::string folder = folderOf(path);
-    makeFolders(folder);
-    std::string tmp = path + ".XXXXXX";
-    const int fd = ::mkstemp(tmp.data());
-    if (fd < 0)
-        return static_cast<LONG>(Win32ErrorFromErrno(errno));
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int err = errno;
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return err == ENOSPC ? ERROR_DISK_FULL : ERROR_WRITE_FAULT;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        ::unlink(tmp.c_str());
-        return ERROR_WRITE_FAULT;
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        return static_cast<LONG>(Win32ErrorFromErrno(err));
-    }
-    const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return ERROR_SUCCESS;
+    win32::CreateFolders(folderOf(path));
+    return static_cast<LONG>(win32::ReplaceFile(path, text, win32::ReplaceMode::OwnerOnly));
 }
 
 std::string defaultStorePath()
@@ -435,48 +495,31 @@ public:
         if (m_loaded && now == m_stamp)
             return;
         m_stamp = now;
-        m_root = loadTree(m_damaged);
+        int damaged = 0;
+        m_root = loadTree(damaged, m_readError, nullptr);
         for (const Op& op : m_journal)
             apply(*m_root, op);
+        m_bytes = bytesOf(*m_root);
         m_loaded = true;
     }
+
+    // The error that keeps the store from being used: a file that exists but could not be read stays as it
+    // is, and every call reports this until the file changes.
+    LONG readError() const { return m_readError; }
+
+    // False when `extra` more bytes would take the store over its bound.
+    bool fits(std::size_t extra) const { return m_bytes + extra <= win32::kRegistryStoreLimit; }
 
     LONG flushLocked()
     {
         if (m_path.empty())
             return ERROR_SUCCESS;
-        makeFolders(folderOf(m_path));
+        win32::CreateFolders(folderOf(m_path));
         const std::string lockPath = m_path + ".lock";
         const int lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (lockFd >= 0)
             ::flock(lockFd, LOCK_EX);
-        // Merge: the file as other processes left it, plus what this process changed since its last flush.
-        int damaged = 0;
-        std::unique_ptr<Node> fresh = loadTree(damaged);
-        for (const Op& op : m_journal)
-            apply(*fresh, op);
-        if (damaged && !m_backedUp) {
-            std::string old;
-            if (readFile(m_path, old) == ERROR_SUCCESS)
-                writeFileAtomically(m_path + ".damaged", old);
-            m_backedUp = true;
-        }
-        std::string text = std::string(kHeader) + "\n";
-        for (std::size_t r = 0; r < kRootNames.size(); ++r) {
-            auto it = fresh->children.find(kRootNames[r]);
-            if (it != fresh->children.end())
-                serialize(*it->second, Path{kRootNames[r]}, 1, text);
-        }
-        const LONG result = writeFileAtomically(m_path, text);
-        if (result == ERROR_SUCCESS) {
-            m_journal.clear();
-            m_root = std::move(fresh);
-            struct stat st
-            {
-            };
-            if (::stat(m_path.c_str(), &st) == 0)
-                m_stamp = stampOf(st);
-        }
+        const LONG result = mergeAndWrite();
         if (lockFd >= 0) {
             ::flock(lockFd, LOCK_UN);
             ::close(lockFd);
@@ -500,46 +543,109 @@ public:
 
     void record(Op op)
     {
+        m_bytes += bytesAdded(op);
         apply(*m_root, op);
         m_journal.push_back(std::move(op));
     }
 
-    // Key path lines for `node` and below; `relativeFrom` parts of the path are left out (hives).
-    static void serialize(const Node& node, const Path& path, std::size_t relativeFrom, std::string& out,
-                          std::size_t skip = 0)
+    static std::size_t bytesAdded(const Op& op)
     {
-        const std::string keyText = escape(joinPath(path, skip));
-        if (node.values.empty() && path.size() >= relativeFrom)
-            out += checkedLine("K " + keyText);
+        switch (op.kind) {
+        case Op::CreateKey:
+            return 40 * op.path.size() + 3 * joinPath(op.path).size();
+        case Op::SetValue:
+            return 40 + 3 * op.name.size() + 2 * op.value.data.size();
+        case Op::ReplaceTree:
+            return 40 * op.path.size() + 3 * joinPath(op.path).size() + bytesOf(*op.tree);
+        default:
+            return 0;
+        }
+    }
+
+    // Key and value lines for the keys below `node` (and the values of `node` itself under id 0).
+    static void serialize(const Node& node, std::string& out)
+    {
+        std::uint32_t nextId = 0;
+        serializeValues(node, 0, out);
+        serializeChildren(node, 0, nextId, out);
+    }
+
+    unsigned m_generation = 0;
+
+private:
+    struct Stamp
+    {
+        ino_t ino = 0;
+        off_t size = 0;
+        time_t sec = 0;
+        long nsec = 0;
+        bool exists = false;
+        bool operator==(const Stamp&) const = default;
+    };
+
+    static Stamp stampOf(const struct stat& st)
+    {
+        return Stamp{st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, true};
+    }
+
+    static void serializeValues(const Node& node, std::uint32_t id, std::string& out)
+    {
         for (const auto& [name, value] : node.values)
-            out += checkedLine("V " + std::to_string(value.type) + " " + keyText + " " + escape(name) + " " +
-                               hexBytes(value.data));
+            out += checkedLine("V " + std::to_string(id) + " " + std::to_string(value.type) + " " +
+                               escape(name) + " " + hexBytes(value.data));
+    }
+
+    static void serializeChildren(const Node& node, std::uint32_t parent, std::uint32_t& nextId,
+                                  std::string& out)
+    {
         for (const auto& [name, child] : node.children) {
-            Path sub = path;
-            sub.push_back(name);
-            serialize(*child, sub, relativeFrom, out, skip);
+            const std::uint32_t id = ++nextId;
+            out += checkedLine("K " + std::to_string(id) + " " + std::to_string(parent) + " " + escape(name));
+            serializeValues(*child, id, out);
+            serializeChildren(*child, id, nextId, out);
         }
     }
 
-    static Node& make(Node& root, const Path& path)
+    // Under the file lock: the file as other processes left it, plus what this process changed since its
+    // last flush. A file that cannot be read is never replaced.
+    LONG mergeAndWrite()
     {
-        Node* n = &root;
-        for (const std::string& part : path) {
-            auto& slot = n->children[part];
-            if (!slot)
-                slot = std::make_unique<Node>();
-            n = slot.get();
+        int damaged = 0;
+        LONG error = ERROR_SUCCESS;
+        std::string old;
+        std::unique_ptr<Node> fresh = loadTree(damaged, error, &old);
+        if (error != ERROR_SUCCESS) {
+            m_readError = error;
+            return error;
         }
-        return *n;
-    }
-
-    static std::unique_ptr<Node> clone(const Node& n)
-    {
-        auto c = std::make_unique<Node>();
-        c->values = n.values;
-        for (const auto& [name, child] : n.children)
-            c->children[name] = clone(*child);
-        return c;
+        for (const Op& op : m_journal)
+            apply(*fresh, op);
+        if (damaged && !m_backedUp) {
+            // The backup is made from the bytes just read, so it holds exactly what was damaged.
+            writeFile(m_path + ".damaged", old);
+            m_backedUp = true;
+        }
+        Node top;
+        for (const char* root : kRootNames)
+            if (auto it = fresh->children.find(root); it != fresh->children.end())
+                top.children[root] = std::move(it->second);
+        std::string text = std::string(kHeader) + "\n";
+        serialize(top, text);
+        if (text.size() > win32::kRegistryStoreLimit)
+            return ERROR_NOT_ENOUGH_QUOTA;
+        const LONG result = writeFile(m_path, text);
+        if (result == ERROR_SUCCESS) {
+            m_journal.clear();
+            m_root = std::make_unique<Node>(std::move(top));
+            m_bytes = bytesOf(*m_root);
+            m_readError = ERROR_SUCCESS;
+            struct stat st
+            {
+            };
+            if (::stat(m_path.c_str(), &st) == 0)
+                m_stamp = stampOf(st);
+        }
+        return result;
     }
 
     static void apply(Node& root, const Op& op)
@@ -568,67 +674,35 @@ public:
         }
     }
 
-    // Adds the intact lines of `text` whose key path `accept` takes to `root`; returns the damaged count.
-    template <class AcceptFn>
-    static int parseTree(std::string_view text, std::string_view header, bool& headerOk, Node& root,
-                         AcceptFn accept)
+    static std::unique_ptr<Node> clone(const Node& n)
     {
-        return parseLines(
-            text, header, headerOk,
-            [&](const Path& p) {
-                if (!accept(p))
-                    return false;
-                make(root, p);
-                return true;
-            },
-            [&](const Path& p, const std::string& name, Value v) {
-                if (!accept(p))
-                    return false;
-                make(root, p).values[name] = std::move(v);
-                return true;
-            });
+        auto c = std::make_unique<Node>();
+        c->values = n.values;
+        for (const auto& [name, child] : n.children)
+            c->children[name] = clone(*child);
+        return c;
     }
 
-    bool isRootName(const std::string& s) const
-    {
-        return std::find(kRootNames.begin(), kRootNames.end(), s) != kRootNames.end();
-    }
-
-    unsigned m_generation = 0;
-    int m_damaged = 0;
-
-private:
-    struct Stamp
-    {
-        ino_t ino = 0;
-        off_t size = 0;
-        time_t sec = 0;
-        long nsec = 0;
-        bool exists = false;
-        bool operator==(const Stamp&) const = default;
-    };
-
-    static Stamp stampOf(const struct stat& st)
-    {
-        return Stamp{st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, true};
-    }
-
-    std::unique_ptr<Node> loadTree(int& damaged)
+    // The tree of the store file; `error` is set when the file exists but cannot be read (too large, no
+    // permission, a read error); a missing file is an empty store.
+    std::unique_ptr<Node> loadTree(int& damaged, LONG& error, std::string* textOut) const
     {
         auto root = std::make_unique<Node>();
         damaged = 0;
+        error = ERROR_SUCCESS;
         std::string text;
         const LONG r = readFile(m_path, text);
         if (r != ERROR_SUCCESS) {
             if (r != ERROR_FILE_NOT_FOUND)
-                damaged = 1;
+                error = r;
             return root;
         }
         bool headerOk = false;
-        damaged = parseTree(text, kHeader, headerOk, *root,
-                            [this](const Path& p) { return !p.empty() && isRootName(p[0]); });
+        damaged = parseTree(text, kHeader, kOldHeaders[0], headerOk, *root, ParseRules{true, 0});
         if (!headerOk && !text.empty())
             ++damaged;
+        if (textOut)
+            *textOut = std::move(text);
         return root;
     }
 
@@ -636,6 +710,8 @@ private:
     Stamp m_stamp;
     bool m_loaded = false;
     bool m_backedUp = false;
+    LONG m_readError = ERROR_SUCCESS;
+    std::size_t m_bytes = 0;
     std::unique_ptr<Node> m_root = std::make_unique<Node>();
     std::vector<Op> m_journal;
 };
@@ -659,50 +735,54 @@ std::unordered_map<ULONG_PTR, OpenKey>& openKeys()
 }
 ULONG_PTR g_nextKey = 0x1000;
 
-// The path behind a handle (predefined root or open key), or an error.
-LONG resolve(HKEY key, Path& path)
+bool isPredefined(ULONG_PTR value) { return value >= 0x80000000u && value <= 0x80000003u; }
+
+// How a call finds its key: the handle alone, the handle of a key that still exists, or (for calls that
+// take a subkey) that key and the subkey with the store first brought up to date with the file.
+enum class Resolve
 {
+    Handle,
+    Existing,
+    Fresh
+};
+
+// A call's hold on the store: the store locked, the path of its key, or the error to return.
+struct Access
+{
+    std::unique_lock<std::mutex> lock;
+    Store& store;
+    Path path;
+    LONG error = ERROR_SUCCESS;
+};
+
+Access access(HKEY key, LPCSTR subKey, Resolve how)
+{
+    Store& s = store();
+    Access a{std::unique_lock(s.m_mutex), s, {}, ERROR_SUCCESS};
+    if (how == Resolve::Fresh)
+        s.refresh();
+    if ((a.error = s.readError()) != ERROR_SUCCESS)
+        return a;
     const auto value = reinterpret_cast<ULONG_PTR>(key);
-    if (value >= 0x80000000u && value <= 0x80000003u) {
-        path = Path{kRootNames[value - 0x80000000u]};
-        return ERROR_SUCCESS;
+    if (isPredefined(value)) {
+        a.path = Path{kRootNames[value - 0x80000000u]};
+    } else {
+        const auto it = openKeys().find(value);
+        if (it == openKeys().end())
+            return a.error = ERROR_INVALID_HANDLE, std::move(a);
+        if (it->second.generation != s.m_generation)
+            return a.error = ERROR_KEY_DELETED, std::move(a);
+        a.path = it->second.path;
     }
-    auto it = openKeys().find(value);
-    if (it == openKeys().end())
-        return ERROR_INVALID_HANDLE;
-    if (it->second.generation != store().m_generation)
-        return ERROR_KEY_DELETED;
-    path = it->second.path;
-    return ERROR_SUCCESS;
-}
-
-LONG resolveExisting(HKEY key, Path& path)
-{
-    const LONG r = resolve(key, path);
-    if (r != ERROR_SUCCESS)
-        return r;
-    if (path.size() > 1 && !store().find(path))
-        return ERROR_KEY_DELETED;
-    return ERROR_SUCCESS;
-}
-
-LONG appendSubKey(Path& path, LPCSTR subKey)
-{
-    if (!subKey)
-        return ERROR_SUCCESS;
-    auto parts = splitKeyPath(subKey);
-    if (!parts || path.size() + parts->size() > kMaxDepth + 1)
-        return ERROR_INVALID_PARAMETER;
-    path.insert(path.end(), parts->begin(), parts->end());
-    return ERROR_SUCCESS;
-}
-
-// The path of `subKey` below `key`, with the store first brought up to date with the file.
-LONG resolveFresh(Store& s, HKEY key, LPCSTR subKey, Path& path)
-{
-    s.refresh();
-    const LONG r = resolveExisting(key, path);
-    return r == ERROR_SUCCESS ? appendSubKey(path, subKey) : r;
+    if (how != Resolve::Handle && a.path.size() > 1 && !s.find(a.path))
+        return a.error = ERROR_KEY_DELETED, std::move(a);
+    if (how == Resolve::Fresh && subKey) {
+        auto parts = splitKeyPath(subKey);
+        if (!parts || a.path.size() + parts->size() > kMaxDepth + 1)
+            return a.error = ERROR_INVALID_PARAMETER, std::move(a);
+        a.path.insert(a.path.end(), parts->begin(), parts->end());
+    }
+    return a;
 }
 
 HKEY newHandle(const Path& path)
@@ -720,14 +800,12 @@ LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD, REGSAM, PHKEY result)
     if (!result)
         return ERROR_INVALID_PARAMETER;
     *result = nullptr;
-    Store& s = store();
-    std::lock_guard lock(s.m_mutex);
-    Path path;
-    if (const LONG r = resolveFresh(s, key, subKey, path); r != ERROR_SUCCESS)
-        return r;
-    if (path.size() > 1 && !s.find(path))
+    Access a = access(key, subKey, Resolve::Fresh);
+    if (a.error != ERROR_SUCCESS)
+        return a.error;
+    if (a.path.size() > 1 && !a.store.find(a.path))
         return ERROR_FILE_NOT_FOUND;
-    *result = newHandle(path);
+    *result = newHandle(a.path);
     return ERROR_SUCCESS;
 }
 
@@ -737,24 +815,26 @@ LONG RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REGSAM, void*
     if (!result)
         return ERROR_INVALID_PARAMETER;
     *result = nullptr;
-    Store& s = store();
-    std::lock_guard lock(s.m_mutex);
-    Path path;
-    if (const LONG r = resolveFresh(s, key, subKey, path); r != ERROR_SUCCESS)
-        return r;
-    const bool existed = path.size() == 1 || s.find(path);
-    if (!existed)
-        s.record(Op{Op::CreateKey, path, {}, {}, {}});
+    Access a = access(key, subKey, Resolve::Fresh);
+    if (a.error != ERROR_SUCCESS)
+        return a.error;
+    const bool existed = a.path.size() == 1 || a.store.find(a.path);
+    if (!existed) {
+        Op op{Op::CreateKey, a.path, {}, {}, {}};
+        if (!a.store.fits(Store::bytesAdded(op)))
+            return ERROR_NOT_ENOUGH_QUOTA;
+        a.store.record(std::move(op));
+    }
     if (disposition)
         *disposition = existed ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
-    *result = newHandle(path);
+    *result = newHandle(a.path);
     return ERROR_SUCCESS;
 }
 
 LONG RegCloseKey(HKEY key)
 {
     const auto value = reinterpret_cast<ULONG_PTR>(key);
-    if (value >= 0x80000000u && value <= 0x80000003u)
+    if (isPredefined(value))
         return ERROR_SUCCESS;
     std::lock_guard lock(store().m_mutex);
     return openKeys().erase(value) ? ERROR_SUCCESS : ERROR_INVALID_HANDLE;
@@ -764,19 +844,17 @@ LONG RegDeleteKeyA(HKEY key, LPCSTR subKey)
 {
     if (!subKey || !*subKey)
         return ERROR_INVALID_PARAMETER;
-    Store& s = store();
-    std::lock_guard lock(s.m_mutex);
-    Path path;
-    if (const LONG r = resolveFresh(s, key, subKey, path); r != ERROR_SUCCESS)
-        return r;
-    if (path.size() < 2)
+    Access a = access(key, subKey, Resolve::Fresh);
+    if (a.error != ERROR_SUCCESS)
+        return a.error;
+    if (a.path.size() < 2)
         return ERROR_ACCESS_DENIED;
-    Node* n = s.find(path);
+    Node* n = a.store.find(a.path);
     if (!n)
         return ERROR_FILE_NOT_FOUND;
     if (!n->children.empty())
         return ERROR_ACCESS_DENIED;
-    s.record(Op{Op::DeleteKey, path, {}, {}, {}});
+    a.store.record(Op{Op::DeleteKey, a.path, {}, {}, {}});
     return ERROR_SUCCESS;
 }
 
@@ -787,14 +865,13 @@ LONG RegSetValueExA(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE* d
     const std::string name = valueName ? valueName : "";
     if (name.size() > kMaxValueName)
         return ERROR_INVALID_PARAMETER;
-    Store& s = store();
-    std::lock_guard lock(s.m_mutex);
-    Path path;
-    const LONG r = resolveExisting(key, path);
-    if (r != ERROR_SUCCESS)
-        return r;
-    Value v{type, std::vector<BYTE>(data, data + size)};
-    s.record(Op{Op::SetValue, path, name, std::move(v), {}});
+    Access a = access(key, nullptr, Resolve::Existing);
+    if (a.error != ERROR_SUCCESS)
+        return a.error;
+    Op op{Op::SetValue, a.path, name, Value{type, std::vector<BYTE>(data, data + size)}, {}};
+    if (!a.store.fits(Store::bytesAdded(op)))
+        return ERROR_NOT_ENOUGH_QUOTA;
+    a.store.record(std::move(op));
     return ERROR_SUCCESS;
 }
 
@@ -802,13 +879,10 @@ LONG RegQueryValueExA(HKEY key, LPCSTR valueName, LPDWORD, LPDWORD type, LPBYTE 
 {
     if (data && !size)
         return ERROR_INVALID_PARAMETER;
-    Store& s = store();
-    std::lock_guard lock(s.m_mutex);
-    Path path;
-    const LONG r = resolveExisting(key, path);
-    if (r != ERROR_SUCCESS)
-        return r;
-    Node* n = s.find(path);
+    Access a = access(key, nullptr, Resolve::Existing);
+    if (a.error != ERROR_SUCCESS)
+        return a.error;
+    Node* n = a.store.find(a.path);
     auto it = n ? n->values.find(valueName ? valueName : "") : decltype(n->values.end()){};
     if (!n || it == n->values.end())
         return ERROR_FILE_NOT_FOUND;
@@ -832,41 +906,30 @@ LONG RegQueryValueExA(HKEY key, LPCSTR valueName, LPDWORD, LPDWORD type, LPBYTE 
 
 LONG RegDeleteValueA(HKEY key, LPCSTR valueName)
 {
-    Store& s = store();
-    std::lock_guard lock(s.m_mutex);
-    Path path;
-    const LONG r = resolveExisting(key, path);
-    if (r != ERROR_SUCCESS)
-        return r;
-    Node* n = s.find(path);
+    Access a = access(key, nullptr, Resolve::Existing);
+    if (a.error != ERROR_SUCCESS)
+        return a.error;
+    Node* n = a.store.find(a.path);
     const std::string name = valueName ? valueName : "";
     if (!n || n->values.find(name) == n->values.end())
         return ERROR_FILE_NOT_FOUND;
-    s.record(Op{Op::DeleteValue, path, name, {}, {}});
+    a.store.record(Op{Op::DeleteValue, a.path, name, {}, {}});
     return ERROR_SUCCESS;
 }
 
 LONG RegFlushKey(HKEY key)
 {
-    Store& s = store();
-    std::lock_guard lock(s.m_mutex);
-    Path path;
-    const LONG r = resolve(key, path);
-    if (r != ERROR_SUCCESS)
-        return r;
-    return s.flushLocked();
+    Access a = access(key, nullptr, Resolve::Handle);
+    return a.error != ERROR_SUCCESS ? a.error : a.store.flushLocked();
 }
 
 LONG RegSaveKeyA(HKEY key, LPCSTR file, void*)
 {
     if (!file || !*file)
         return ERROR_INVALID_PARAMETER;
-    Store& s = store();
-    std::lock_guard lock(s.m_mutex);
-    Path path;
-    const LONG r = resolveExisting(key, path);
-    if (r != ERROR_SUCCESS)
-        return r;
+    Access a = access(key, nullptr, Resolve::Existing);
+    if (a.error != ERROR_SUCCESS)
+        return a.error;
     struct stat st
     {
     };
@@ -874,14 +937,15 @@ LONG RegSaveKeyA(HKEY key, LPCSTR file, void*)
         return ERROR_ALREADY_EXISTS;
     std::string text = std::string(kHiveHeader) + "\n";
     Node empty;
-    const Node* n = s.find(path);
-    Store::serialize(n ? *n : empty, path, path.size(), text, path.size());
-    return writeFileAtomically(file, text);
+    const Node* n = a.store.find(a.path);
+    Store::serialize(n ? *n : empty, text);
+    return writeFile(file, text);
 }
 
 namespace {
 
-LONG readHive(LPCSTR file, std::shared_ptr<Node>& tree)
+// A hive to go in at `depth` levels below a root: bounded by the depth left there.
+LONG readHive(LPCSTR file, std::size_t depth, std::shared_ptr<Node>& tree)
 {
     std::string text;
     const LONG r = readFile(file, text);
@@ -889,8 +953,23 @@ LONG readHive(LPCSTR file, std::shared_ptr<Node>& tree)
         return r;
     tree = std::make_shared<Node>();
     bool headerOk = false;
-    const int damaged = Store::parseTree(text, kHiveHeader, headerOk, *tree, [](const Path&) { return true; });
+    const std::size_t left = depth > kMaxDepth ? 0 : kMaxDepth - depth;
+    const int damaged =
+        parseTree(text, kHiveHeader, kOldHeaders[1], headerOk, *tree, ParseRules{false, left});
     return headerOk && damaged == 0 ? ERROR_SUCCESS : ERROR_BADKEY;
+}
+
+// Puts a hive's tree at the access's path, if the store can hold it.
+LONG replaceTree(Access& a, LPCSTR file)
+{
+    std::shared_ptr<Node> tree;
+    if (const LONG r = readHive(file, a.path.size() - 1, tree); r != ERROR_SUCCESS)
+        return r;
+    Op op{Op::ReplaceTree, a.path, {}, {}, tree};
+    if (!a.store.fits(Store::bytesAdded(op)))
+        return ERROR_NOT_ENOUGH_QUOTA;
+    a.store.record(std::move(op));
+    return ERROR_SUCCESS;
 }
 
 } // namespace
@@ -899,39 +978,24 @@ LONG RegRestoreKeyA(HKEY key, LPCSTR file, DWORD)
 {
     if (!file)
         return ERROR_INVALID_PARAMETER;
-    std::shared_ptr<Node> tree;
-    const LONG r = readHive(file, tree);
-    if (r != ERROR_SUCCESS)
-        return r;
-    Store& s = store();
-    std::lock_guard lock(s.m_mutex);
-    Path path;
-    const LONG k = resolveExisting(key, path);
-    if (k != ERROR_SUCCESS)
-        return k;
-    if (path.size() < 2)
+    Access a = access(key, nullptr, Resolve::Existing);
+    if (a.error != ERROR_SUCCESS)
+        return a.error;
+    if (a.path.size() < 2)
         return ERROR_ACCESS_DENIED;
-    s.record(Op{Op::ReplaceTree, path, {}, {}, tree});
-    return ERROR_SUCCESS;
+    return replaceTree(a, file);
 }
 
 LONG RegLoadKeyA(HKEY key, LPCSTR subKey, LPCSTR file)
 {
     if (!subKey || !*subKey || !file)
         return ERROR_INVALID_PARAMETER;
-    std::shared_ptr<Node> tree;
-    const LONG r = readHive(file, tree);
-    if (r != ERROR_SUCCESS)
-        return r;
-    Store& s = store();
-    std::lock_guard lock(s.m_mutex);
-    Path path;
-    if (const LONG k = resolveFresh(s, key, subKey, path); k != ERROR_SUCCESS)
-        return k;
-    if (s.find(path))
+    Access a = access(key, subKey, Resolve::Fresh);
+    if (a.error != ERROR_SUCCESS)
+        return a.error;
+    if (a.store.find(a.path))
         return ERROR_ALREADY_EXISTS;
-    s.record(Op{Op::ReplaceTree, path, {}, {}, tree});
-    return ERROR_SUCCESS;
+    return replaceTree(a, file);
 }
 
 std::string win32::registryStorePath()

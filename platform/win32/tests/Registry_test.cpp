@@ -1,4 +1,6 @@
+#include <win32/FileReplace.h>
 #include <win32/LastError.h>
+#include <win32/Message.h>
 #include <win32/Registry.h>
 
 #include <testsupport/TempRegistry.h>
@@ -11,6 +13,9 @@
 #include <iterator>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,7 +114,7 @@ TEST_F(RegistryStore, FlushWritesTheFileAndAnotherProcessSeesIt)
     setDword(k, "Language", 0x412);
     EXPECT_FALSE(fs::exists(m_file));
     ASSERT_EQ(RegFlushKey(k), ERROR_SUCCESS);
-    EXPECT_NE(fileText().find("LQ REGISTRY 1\n"), std::string::npos);
+    EXPECT_NE(fileText().find("LQ REGISTRY 2\n"), std::string::npos);
 
     // A second process flushes its own change; ours and its both end up in the file.
     const pid_t child = ::fork();
@@ -192,6 +197,156 @@ TEST_F(RegistryStore, SavedHiveRestoresAndLoadsElsewhere)
 
     std::ofstream(hive, std::ios::binary | std::ios::app) << "K 12345678 =broken\n";
     EXPECT_EQ(RegLoadKeyA(HKEY_CURRENT_USER, "Other", hive.c_str()), ERROR_BADKEY);
+}
+
+class RegistryBounds : public lqtest::TempRegistry
+{
+protected:
+    std::string read(const std::string& path) const
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // A hive of the older format: whole key paths on every line.
+    void writeOldHive(const std::string& path, const std::string& keyPath) const
+    {
+        std::string escaped = "=";
+        for (char c : keyPath)
+            escaped += c;
+        std::ofstream(path, std::ios::binary) << "LQ REGISTRY HIVE 1\n" << oldLine("K " + escaped);
+    }
+    // The crc covers the line from its kind letter on, without the crc field.
+    static std::string oldLine(const std::string& body)
+    {
+        std::uint32_t c = 0xFFFFFFFFu;
+        for (unsigned char ch : body) {
+            c ^= ch;
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        }
+        char crc[16];
+        std::snprintf(crc, sizeof crc, "%08X", c ^ 0xFFFFFFFFu);
+        return body.substr(0, 1) + " " + crc + body.substr(1) + "\n";
+    }
+    struct stat statOf(const std::string& path) const
+    {
+        struct stat st
+        {
+        };
+        ::stat(path.c_str(), &st);
+        return st;
+    }
+};
+
+// One hive line nesting 511 keys of 255 characters once made a file of depth x names; now the file grows
+// with the names.
+TEST_F(RegistryBounds, DeepHiveGivesAFileTheSizeOfItsNames)
+{
+    std::string path;
+    for (int i = 0; i < 511; ++i)
+        path += (i ? "\\" : "") + std::string(255, char('a' + i % 26));
+    const std::string hive = m_home->Path() / "deep.hive";
+    writeOldHive(hive, path);
+    ASSERT_EQ(RegLoadKeyA(HKEY_CURRENT_USER, "Loaded", hive.c_str()), ERROR_SUCCESS);
+    ASSERT_EQ(RegFlushKey(HKEY_CURRENT_USER), ERROR_SUCCESS);
+    EXPECT_LT(fs::file_size(m_file), 2 * fs::file_size(hive));
+    HKEY deep = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, ("Loaded\\" + path).c_str(), 0, 0, &deep), ERROR_SUCCESS);
+    RegCloseKey(deep);
+
+    // One level more than the platform allows below a root is refused whole.
+    const std::string tooDeep = m_home->Path() / "too-deep.hive";
+    writeOldHive(tooDeep, path + "\\x");
+    EXPECT_EQ(RegLoadKeyA(HKEY_CURRENT_USER, "Loaded2", tooDeep.c_str()), ERROR_BADKEY);
+    const std::string longName = m_home->Path() / "long-name.hive";
+    writeOldHive(longName, std::string(256, 'n'));
+    EXPECT_EQ(RegLoadKeyA(HKEY_CURRENT_USER, "Loaded3", longName.c_str()), ERROR_BADKEY);
+}
+
+TEST_F(RegistryBounds, HiveOverTheStoreBoundIsRefusedBeforeAnythingChanges)
+{
+    HKEY k = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\Maker", 0, nullptr, 0, 0, nullptr, &k, nullptr),
+              0);
+    const std::vector<BYTE> big(win32::kRegistryStoreLimit / 2 + 1024, 0xAB);
+    ASSERT_EQ(RegSetValueExA(k, "Big", 0, REG_BINARY, big.data(), DWORD(big.size())), ERROR_NOT_ENOUGH_QUOTA);
+    const std::vector<BYTE> half(win32::kRegistryStoreLimit / 8, 0xCD);
+    ASSERT_EQ(RegSetValueExA(k, "Half", 0, REG_BINARY, half.data(), DWORD(half.size())), ERROR_SUCCESS);
+    const std::string hive = m_home->Path() / "half.hive";
+    ASSERT_EQ(RegSaveKeyA(k, hive.c_str(), nullptr), ERROR_SUCCESS);
+    ASSERT_EQ(RegFlushKey(k), ERROR_SUCCESS);
+    const std::string before = read(m_file);
+
+    // Each load adds a quarter of the bound; the fourth would pass it.
+    int loaded = 0;
+    LONG r = ERROR_SUCCESS;
+    while ((r = RegLoadKeyA(HKEY_CURRENT_USER, ("L" + std::to_string(loaded)).c_str(), hive.c_str())) ==
+           ERROR_SUCCESS)
+        ++loaded;
+    EXPECT_EQ(r, ERROR_NOT_ENOUGH_QUOTA);
+    EXPECT_EQ(loaded, 2);
+    EXPECT_EQ(read(m_file), before); // nothing was written on the way
+    HKEY refused = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "L2", 0, 0, &refused), ERROR_FILE_NOT_FOUND);
+    ASSERT_EQ(RegFlushKey(k), ERROR_SUCCESS);
+    EXPECT_LE(fs::file_size(m_file), win32::kRegistryStoreLimit);
+    RegCloseKey(k);
+}
+
+TEST_F(RegistryBounds, StoreFileThatCannotBeReadIsKeptAndReported)
+{
+    {
+        std::ofstream(m_file, std::ios::binary) << "LQ REGISTRY 2\n";
+    }
+    ASSERT_EQ(::truncate(m_file.c_str(), off_t(win32::kRegistryReadLimit) + 1), 0);
+    const struct stat before = statOf(m_file);
+
+    HKEY k = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "SOFTWARE", 0, 0, &k), ERROR_FILE_TOO_LARGE);
+    EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\New", 0, nullptr, 0, 0, nullptr, &k, nullptr),
+              ERROR_FILE_TOO_LARGE);
+    const DWORD v = 1;
+    EXPECT_EQ(RegSetValueExA(HKEY_CURRENT_USER, "x", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4),
+              ERROR_FILE_TOO_LARGE);
+    EXPECT_EQ(RegFlushKey(HKEY_CURRENT_USER), ERROR_FILE_TOO_LARGE);
+
+    const struct stat after = statOf(m_file);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_size, before.st_size);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_FALSE(fs::exists(m_file + ".damaged"));
+    EXPECT_EQ(read(m_file).substr(0, 14), "LQ REGISTRY 2\n");
+
+    // Once the file is dealt with, the store works again.
+    fs::remove(m_file);
+    EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\New", 0, nullptr, 0, 0, nullptr, &k, nullptr), 0);
+    EXPECT_EQ(RegFlushKey(k), ERROR_SUCCESS);
+    RegCloseKey(k);
+}
+
+TEST_F(RegistryBounds, FlushRemovesOnlyTheStaleTemporaryFilesOfTheStore)
+{
+    const fs::path dir = fs::path(m_file).parent_path();
+    fs::create_directories(dir);
+    for (const char* name : {"registry.AbC123", "registry.zz99xx", "registry.backup1", "registry.lock",
+                             "other.AbC123", "registry.held01"})
+        std::ofstream(dir / name) << "x";
+    // A live writer holds its temporary file locked.
+    const int held = ::open((dir / "registry.held01").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    HKEY k = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "SOFTWARE", 0, nullptr, 0, 0, nullptr, &k, nullptr), 0);
+    ASSERT_EQ(RegFlushKey(k), ERROR_SUCCESS);
+    RegCloseKey(k);
+    ::close(held);
+
+    EXPECT_FALSE(fs::exists(dir / "registry.AbC123"));
+    EXPECT_FALSE(fs::exists(dir / "registry.zz99xx"));
+    for (const char* kept : {"registry.backup1", "registry.lock", "other.AbC123", "registry.held01"})
+        EXPECT_TRUE(fs::exists(dir / kept)) << kept;
+    EXPECT_EQ(fs::status(m_file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 } // namespace

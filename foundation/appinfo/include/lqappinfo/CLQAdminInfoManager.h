@@ -3,8 +3,10 @@
 // document configuration folder.
 //
 // The password is held and stored only as a salted Argon2id hash; a typed password is checked with
-// CheckPassword. A clear-text "Password" of an older file is taken as the password and stored hashed at
-// the next Write.
+// CheckPassword. A clear-text "Password" of an older file ("File Version" 1) is taken as the password and
+// stored hashed at the next Write (as "File Version" 2, owner-only); in a current file clear text, or a
+// hash costlier than the ones this program makes, matches nothing. An empty password is no password: the
+// installation's default applies.
 
 #include <lqappinfo/lqappinfo_export.h>
 
@@ -38,7 +40,7 @@ public:
     // Stores a hash of `password` and marks a password as set.
     void SetPassword(const CString& password);
     void RemovePassword();
-    // 1 when `typed` is the administrator password. With no password stored only an empty text matches.
+    // 1 when `typed` is the administrator password; with no password stored, the installation's default.
     int CheckPassword(const CString& typed) const;
     // The stored protected form (empty without a password); never the clear password.
     CString GetPasswordHash() const { return m_passwordHash; }
@@ -69,13 +71,14 @@ private:
     // "AdminDefault.ini" in the program's "Config/" folder (clear text or a hash); "6093" when absent.
     static CString DefaultPasswordHash();
     static CString DefaultFilePath();
-    void TakeStoredPassword(const CString& stored);
+    void TakeStoredPassword(const CString& stored, int fileVersion);
 
     std::vector<CLQAdminLockProperty*> m_properties;
     int m_adminLogin = 0;
     int m_authenticated = 0;
     int m_passwordSet = 0;
     CString m_passwordHash;
+    int m_fileVersion = 2; // of the file being read; Read(root) alone takes the current one
 };
 
 LQAPPINFO_EXPORT CLQAdminInfoManager& LQF_AdminInfoManager();

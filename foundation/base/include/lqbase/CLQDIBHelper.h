@@ -1,8 +1,9 @@
 #pragma once
 // Static helpers on packed DIBs (a BITMAPINFOHEADER, its colour table, then the pixels) and on bitmaps.
-// Packed-DIB convention: the colour table starts at biSize and holds biClrUsed entries of 4 bytes, or
-// with BI_BITFIELDS the three 4-byte masks; rows are padded to 4 bytes; heights count as positive
-// wherever sizes are computed.
+// Packed-DIB convention: the colour table starts at biSize and holds DibColorTableEntries (platform/gdi)
+// entries of 4 bytes - biClrUsed, and 2^bits when biClrUsed is 0 for 8 bits or fewer, as CreateDIBSection
+// reads it - or with BI_BITFIELDS the three 4-byte masks; rows are padded to 4 bytes; heights count as
+// positive wherever sizes are computed.
 
 #include <lqbase/lqbase_export.h>
 
@@ -24,11 +25,11 @@ public:
     static int DibWidthBytesN(const BITMAPINFOHEADER* h, int bits) { return WidthBytes(bits, h->biWidth); }
     // biSizeImage, or when 0 row bytes x height.
     static DWORD DibSizeImage(const BITMAPINFOHEADER* h);
-    // biSizeImage + biClrUsed x 4 + biSize, as the header states them.
+    // biSizeImage + the table's bytes + biSize.
     static DWORD DibSize(const BITMAPINFOHEADER* h);
     static int DibFlipY(const BITMAPINFOHEADER* h, int y) { return h->biHeight - y - 1; }
     static RGBQUAD* DibColors(BITMAPINFOHEADER* h);
-    // biClrUsed, or when 0: 2^bits for 8 bits or fewer, else 0.
+    // DibColorTableEntries: biClrUsed, or when 0: 2^bits for 8 bits or fewer, else 0.
     static int DibNumColors(const BITMAPINFOHEADER* h);
     static int DibPaletteSize(const BITMAPINFOHEADER* h) { return DibNumColors(h) * 4; }
     static BYTE* DibPtr(BITMAPINFOHEADER* h);

@@ -118,10 +118,18 @@ static_assert(sizeof(DIBSECTION) == 84);
 // Largest pixel block a bitmap may have; larger requests fail instead of allocating.
 constexpr ULONGLONG GDI_MAX_BITMAP_BYTES = 1ull << 30;
 
+// The colour-table rule every reader of DIB bytes follows: the entries a header with 8 bits or fewer
+// describes are biClrUsed, or 2^bits when biClrUsed is 0 (or more than 2^bits); above 8 bits, biClrUsed
+// entries of an optional table.
+GDILAYER_EXPORT DWORD DibColorTableEntries(const BITMAPINFOHEADER& h);
+// Bytes between a header of biSize bytes and the pixels of a packed DIB: the three masks with
+// BI_BITFIELDS, else the colour table of DibColorTableEntries. 64 bits, so no header overflows it.
+GDILAYER_EXPORT ULONGLONG DibColorTableBytes(const BITMAPINFOHEADER& h);
+
 // A section of the header's format, zero-filled. Accepts headers of 40 bytes or more with planes 1,
 // width > 0, height != 0 (negative: top-down), 1/4/8/16/24/32 bits, BI_RGB or (16/32 bits) BI_BITFIELDS
-// with the masks after the header. DIB_RGB_COLORS takes biClrUsed (0: 2^bits, at most 2^bits) colours
-// from bmiColors; DIB_PAL_COLORS, without logical palettes here, gives a gray ramp. Null on failure.
+// with the masks after the header. DIB_RGB_COLORS takes DibColorTableEntries colours from bmiColors;
+// DIB_PAL_COLORS, without logical palettes here, gives a gray ramp. Null on failure.
 GDILAYER_EXPORT HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits,
                                          HANDLE section, DWORD offset);
 // A device-dependent bitmap of the device's format: 32 bits for the screen, the selected bitmap's

@@ -5,11 +5,18 @@
 // ASCII case. Writes reach the file at RegFlushKey (or when the process ends normally); a flush merges
 // with what other processes flushed meanwhile and replaces the file atomically. All functions are
 // thread-safe and return ERROR_SUCCESS or a Win32 error code.
+//
+// Bounds as on the original platform: key names of up to 255 characters, 512 levels below a root, value
+// names of up to 16383 characters. The store as a whole stays below kRegistryStoreLimit bytes: a value,
+// key or hive that would take it over is refused with ERROR_NOT_ENOUGH_QUOTA before anything changes. A
+// store file that exists but cannot be read (above kRegistryReadLimit, unreadable) is never replaced:
+// every call reports the read error (ERROR_FILE_TOO_LARGE, ...) until the file is mended or removed.
 
 #include <win32/win32layer_export.h>
 
 #include <win32/Types.h>
 
+#include <cstddef>
 #include <string>
 
 #define HKEY_CLASSES_ROOT (reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(0x80000000u)))
@@ -61,6 +68,8 @@ WIN32LAYER_EXPORT LONG RegRestoreKeyA(HKEY key, LPCSTR file, DWORD flags);
 WIN32LAYER_EXPORT LONG RegLoadKeyA(HKEY key, LPCSTR subKey, LPCSTR file);
 
 namespace win32 {
+constexpr std::size_t kRegistryStoreLimit = std::size_t(64) << 20;
+constexpr std::size_t kRegistryReadLimit = std::size_t(128) << 20;
 // The file the store lives in now (the environment is read at every open, so tests can switch files).
 WIN32LAYER_EXPORT std::string registryStorePath();
 } // namespace win32

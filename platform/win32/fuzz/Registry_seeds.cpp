@@ -1,0 +1,76 @@
+// Writes store files and hives as the registry writes them (deep trees, long names, every value type,
+// large values) into the folder given.
+
+#include <win32/LastError.h>
+#include <win32/Registry.h>
+
+#include <testsupport/FuzzSupport.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+HKEY create(const std::string& path)
+{
+    HKEY k = nullptr;
+    RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr);
+    return k;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return lqfuzz::SeedMain(argc, argv, [](const std::string& dir) {
+        int failed = 0;
+        auto storeAt = [&](const std::string& name) {
+            const std::string path = dir + "/" + name;
+            std::remove(path.c_str());
+            ::setenv("LQ_REGISTRY_FILE", path.c_str(), 1);
+        };
+
+        storeAt("store-settings");
+        HKEY k = create("SOFTWARE\\MORWENA\\Quendal");
+        const DWORD language = 0x412;
+        RegSetValueExA(k, "Language", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&language), 4);
+        const char folder[] = "/home/user/Documents/Quendal";
+        RegSetValueExA(k, "Document Folder", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder), sizeof folder);
+        const unsigned long long big = 0x1122334455667788ull;
+        RegSetValueExA(k, "Counter", 0, REG_QWORD, reinterpret_cast<const BYTE*>(&big), 8);
+        const BYTE placement[44] = {44, 0, 0, 0, 1};
+        RegSetValueExA(k, "WindowPos", 0, REG_BINARY, placement, sizeof placement);
+        RegSetValueExA(k, "Na me %", 0, REG_SZ, reinterpret_cast<const BYTE*>("a b\n"), 5);
+        failed += RegFlushKey(k) != ERROR_SUCCESS;
+        std::remove((dir + "/hive-settings").c_str());
+        failed += RegSaveKeyA(k, (dir + "/hive-settings").c_str(), nullptr) != ERROR_SUCCESS;
+        RegCloseKey(k);
+
+        // A deep tree of long names, and a large value: what reaches the store's bounds.
+        storeAt("store-deep");
+        std::string path = "SOFTWARE";
+        for (int i = 0; i < 200; ++i)
+            path += "\\" + std::string(255, char('a' + i % 26));
+        k = create(path);
+        const std::vector<BYTE> blob(200 * 1024, 0xA5);
+        RegSetValueExA(k, "Blob", 0, REG_BINARY, blob.data(), DWORD(blob.size()));
+        failed += RegFlushKey(k) != ERROR_SUCCESS;
+        RegCloseKey(k);
+        k = create("SOFTWARE");
+        std::remove((dir + "/hive-deep").c_str());
+        failed += RegSaveKeyA(k, (dir + "/hive-deep").c_str(), nullptr) != ERROR_SUCCESS;
+        RegCloseKey(k);
+
+        storeAt("store-wide");
+        for (int i = 0; i < 300; ++i) {
+            HKEY item = create("SOFTWARE\\MORWENA\\Quendal\\Item " + std::to_string(i));
+            RegSetValueExA(item, "Index", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&i), 4);
+            RegCloseKey(item);
+        }
+        failed += RegFlushKey(HKEY_CURRENT_USER) != ERROR_SUCCESS;
+        storeAt("unused");
+        return failed ? 1 : 0;
+    });
+}

@@ -1,0 +1,154 @@
+#include <win32/FileReplace.h>
+
+#include <win32/LastError.h>
+
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string folderOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".")
+           : slash == 0               ? std::string("/")
+                                      : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The temporary names QSaveFile gives: the target's name, a dot, six letters or digits.
+bool isReplacementOf(const char* entry, const std::string& name)
+{
+    const std::size_t n = name.size();
+    if (std::strlen(entry) != n + 7 || std::strncmp(entry, name.data(), n) != 0 || entry[n] != '.')
+        return false;
+    for (std::size_t i = n + 1; i < n + 7; ++i) {
+        const unsigned char c = static_cast<unsigned char>(entry[i]);
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+            return false;
+    }
+    return true;
+}
+
+DWORD errorOf(const QSaveFile& file, int err)
+{
+    switch (file.error()) {
+    case QFileDevice::PermissionsError:
+        return ERROR_ACCESS_DENIED;
+    case QFileDevice::ResourceError:
+        return ERROR_DISK_FULL;
+    case QFileDevice::WriteError:
+        return err == ENOSPC ? ERROR_DISK_FULL : ERROR_WRITE_FAULT;
+    default:
+        return err ? Win32ErrorFromErrno(err) : ERROR_WRITE_FAULT;
+    }
+}
+
+} // namespace
+
+namespace win32 {
+
+bool CreateFolders(const std::string& folder)
+{
+    std::size_t pos = 0;
+    while (pos != std::string::npos) {
+        pos = folder.find('/', pos + 1);
+        const std::string part = folder.substr(0, pos);
+        if (!part.empty())
+            ::mkdir(part.c_str(), 0700);
+    }
+    struct stat st
+    {
+    };
+    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+int RemoveStaleReplacements(const std::string& path)
+{
+    const std::string folder = folderOf(path);
+    const std::string name = nameOf(path);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return 0;
+    const int dirFd = ::dirfd(dir);
+    int removed = 0;
+    while (const dirent* e = ::readdir(dir)) {
+        if (!isReplacementOf(e->d_name, name))
+            continue;
+        const int fd = ::openat(dirFd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st
+        {
+        };
+        // A live writer holds its temporary file locked until the rename; only unheld files are left-overs.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::unlinkat(dirFd, e->d_name, 0) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+DWORD ReplaceFile(const std::string& path, const std::function<bool(const ReplaceSink&)>& body,
+                  ReplaceMode mode)
+{
+    if (path.empty())
+        return ERROR_INVALID_PARAMETER;
+    RemoveStaleReplacements(path);
+    QSaveFile file(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return errorOf(file, errno);
+    ::flock(file.handle(), LOCK_EX);
+    if (mode == ReplaceMode::OwnerOnly &&
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        file.cancelWriting();
+        return ERROR_ACCESS_DENIED;
+    }
+    bool failed = false;
+    const ReplaceSink sink = [&](const void* data, std::size_t size) {
+        if (!failed && size &&
+            file.write(static_cast<const char*>(data), static_cast<qint64>(size)) != qint64(size))
+            failed = true;
+        return !failed;
+    };
+    errno = 0;
+    if (!body(sink) || failed) {
+        const DWORD error = failed ? errorOf(file, errno) : ERROR_WRITE_FAULT;
+        file.cancelWriting();
+        return error;
+    }
+    // commit() syncs the data and renames; the folder is synced so that the rename itself survives a crash.
+    errno = 0;
+    if (!file.commit())
+        return errorOf(file, errno);
+    const int dirFd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return ERROR_SUCCESS;
+}
+
+DWORD ReplaceFile(const std::string& path, std::string_view bytes, ReplaceMode mode)
+{
+    return ReplaceFile(
+        path, [bytes](const ReplaceSink& write) { return write(bytes.data(), bytes.size()); }, mode);
+}
+
+} // namespace win32
