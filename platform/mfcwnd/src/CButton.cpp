@@ -1,12 +1,12 @@
 #include <mfcwnd/CButton.h>
 
+#include <gdi/SysColor.h>
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionGroupBox>
-#include <QStylePainter>
 
 IMPLEMENT_DYNAMIC(CButton, CWnd)
 
@@ -93,15 +93,31 @@ void CButton::paintEvent(QPaintEvent*)
 {
     if (m_buttonStyle != BS_GROUPBOX)
         return;
-    QStylePainter painter(this);
-    QStyleOptionGroupBox option;
-    option.initFrom(this);
-    option.text = windowTitle();
-    option.subControls =
-        QStyle::SC_GroupBoxFrame | (option.text.isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
-    option.textAlignment = Qt::AlignLeft;
-    option.lineWidth = 1;
-    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    QPainter painter(this);
+    DrawGroupBox(painter, palette().color(QPalette::Window));
+}
+
+void CButton::DrawGroupBox(QPainter& painter, const QColor& captionBackground)
+{
+    auto colour = [](int index) {
+        const COLORREF c = GetSysColor(index);
+        return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+    };
+    const QFontMetrics metrics(font());
+    const int top = metrics.height() / 2;
+    const QRect frame(0, top, width() - 2, height() - top - 2);
+    painter.setPen(colour(COLOR_3DSHADOW));
+    painter.drawRect(frame);
+    painter.setPen(colour(COLOR_3DHIGHLIGHT));
+    painter.drawRect(frame.translated(1, 1));
+    const QString text = windowTitle();
+    if (text.isEmpty())
+        return;
+    const QRect caption(8, 0, metrics.horizontalAdvance(text) + 4, metrics.height());
+    painter.fillRect(caption, captionBackground);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, text);
 }
 
 void CButton::resizeEvent(QResizeEvent* e)

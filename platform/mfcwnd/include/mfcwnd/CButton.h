@@ -8,6 +8,8 @@
 #include <mfcwnd/DialogMessages.h>
 
 class QAbstractButton;
+class QColor;
+class QPainter;
 
 class MFCWNDLAYER_EXPORT CButton : public CWnd
 {
@@ -30,6 +32,8 @@ public:
     QAbstractButton* GetButtonWidget() const { return m_button; }
 
 protected:
+    // The etched frame and caption of a group box; the caption's background in the given colour.
+    void DrawGroupBox(QPainter& painter, const QColor& captionBackground);
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
