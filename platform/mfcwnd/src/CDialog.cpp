@@ -95,13 +95,7 @@ BOOL CDialog::CreateFromTemplate(const DialogTemplate& dialog, CWnd* parent, HIN
         font.setFamily(QString::fromUtf8(dialog.faceName.GetString()));
     if (dialog.pointSize > 0)
         font.setPointSize(dialog.pointSize);
-    const QFontMetrics metrics(font);
-    m_baseUnitX =
-        (metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
-             26 +
-         1) /
-        2;
-    m_baseUnitY = metrics.height();
+    GetBaseUnits(font, &m_baseUnitX, &m_baseUnitY);
     RECT rect{dialog.x, dialog.y, dialog.x + dialog.cx, dialog.y + dialog.cy};
     MapDialogRect(&rect);
 
@@ -184,6 +178,18 @@ void CDialog::CreateControls(const DialogTemplate& dialog, HINSTANCE module)
             button->lower();
 }
 
+void CDialog::GetBaseUnits(const QFont& font, int* x, int* y)
+{
+    const QFontMetrics metrics(font);
+    const int average =
+        (metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+             26 +
+         1) /
+        2;
+    *x = std::max(1, average);
+    *y = std::max(1, metrics.height());
+}
+
 void CDialog::MapDialogRect(RECT* rect) const
 {
     if (!rect)
@@ -212,8 +218,13 @@ INT_PTR CDialog::DoModal()
             return -1;
     }
     if (m_hWnd && m_continueModal && ContinueModal()) {
+        // Modality takes effect when a window is shown.
+        const bool wasShown = isVisible();
+        hide();
         setWindowModality(Qt::ApplicationModal);
         show();
+        if (!wasShown)
+            activateWindow();
         QEventLoop loop;
         m_loop = &loop;
         modalStack().push_back(this);

@@ -52,5 +52,8 @@ void CStatic::paintEvent(QPaintEvent*)
         text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    // A word longer than the control is broken where the line ends.
+    if (painter.boundingRect(rect(), flags, text).width() > width())
+        flags = (flags & ~Qt::TextWordWrap) | Qt::TextWrapAnywhere;
     painter.drawText(rect(), flags, text);
 }

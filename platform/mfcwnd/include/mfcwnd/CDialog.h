@@ -20,6 +20,7 @@
 #include <vector>
 
 class QEventLoop;
+class QFont;
 
 class MFCWNDLAYER_EXPORT CDialog : public CWnd, public CCmdTarget
 {
@@ -64,6 +65,8 @@ public:
     void UpdateDialogControls(CCmdTarget* target, BOOL disableIfNoHandler);
     // Dialog units to pixels with the dialog font's base units.
     void MapDialogRect(RECT* rect) const;
+    // The horizontal and vertical base units of a font (average character width, character height).
+    static void GetBaseUnits(const QFont& font, int* x, int* y);
     // Greys or enables the close box; while greyed, closing the window does nothing.
     void EnableCloseCommand(BOOL enable) { m_closeEnabled = enable; }
     BOOL IsCloseCommandEnabled() const { return m_closeEnabled; }
