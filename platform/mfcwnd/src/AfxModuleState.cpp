@@ -35,6 +35,13 @@ AFX_MODULE_STATE* AfxGetModuleState()
 
 HINSTANCE AfxGetInstanceHandle() { return AfxGetModuleState()->m_hCurrentInstanceHandle; }
 
+namespace {
+thread_local CWnd* t_mainWnd = nullptr;
+} // namespace
+
+CWnd* AfxGetMainWnd() { return t_mainWnd; }
+void AfxSetMainWnd(CWnd* window) { t_mainWnd = window; }
+
 BOOL AfxInitExtensionModule(AFX_EXTENSION_MODULE& state, HMODULE module)
 {
     if (state.bInitialized)

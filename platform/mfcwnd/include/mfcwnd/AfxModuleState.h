@@ -17,6 +17,11 @@ struct AFX_MODULE_STATE
 MFCWNDLAYER_EXPORT AFX_MODULE_STATE* AfxGetModuleState();
 MFCWNDLAYER_EXPORT HINSTANCE AfxGetInstanceHandle();
 
+class CWnd;
+// The main window of the calling thread (its status bar shows command texts); null until one is set.
+MFCWNDLAYER_EXPORT CWnd* AfxGetMainWnd();
+MFCWNDLAYER_EXPORT void AfxSetMainWnd(CWnd* window);
+
 struct AFX_EXTENSION_MODULE
 {
     BOOL bInitialized = FALSE;
