@@ -77,6 +77,7 @@ protected:
         const fs::path modules = LQ_UIEX_TEST_MODULES;
         for (const char* name : {"ALT", "ALT2", "NOEXP", "BAD"})
             fs::copy_file(modules / ("liblqUIEx " + std::string(name) + ".so"), Module(name));
+        fs::copy_file(fs::path(LQ_UIEX_MODULES) / "liblqUIEx ENG.so", Module("ENG"));
         fs::copy_file(modules / "liblqUIEx ALT.so", m_dir.Path() / "outside.so");
         fs::create_symlink(m_dir.Path() / "outside.so", Module("OUT"));
 
@@ -152,6 +153,12 @@ TEST_F(UIFolder, LanguageSwitchKeepsWorkingResourcesWhateverTheModule)
         EXPECT_EQ(Text(17266), "Second OK");
         EXPECT_EQ(Text(60001), "Only in ALT") << "a language repeats the first one where it gives nothing";
     }
+
+    library.UpdateLanguage(9); // the library's own English module
+    EXPECT_EQ(library.GetLanguage(), 9u);
+    CLQManageState state;
+    EXPECT_EQ(Text(17266), "OK");
+    EXPECT_EQ(Text(17273), "Y&es to All");
 }
 
 TEST(CLQManageState, GuardsNestAndRestoreWhatTheyFound)
