@@ -102,12 +102,14 @@ bool LQUiTaskPanelGroup::RemoveItem(LQUiTaskPanelItem* item)
     return true;
 }
 
+bool LQUiTaskPanelGroup::IsItemVisible(const LQUiTaskPanelItem*) const { return true; }
+
 LQUiTaskPanelItem* LQUiTaskPanelGroup::HitTest(const QPoint& point, QRect* rect) const
 {
     if (!m_expanded)
         return nullptr;
     for (const auto& item : m_items)
-        if (item->m_rect.contains(point)) {
+        if (IsItemVisible(item.get()) && item->m_rect.contains(point)) {
             if (rect)
                 *rect = item->m_rect;
             return item.get();
@@ -117,7 +119,9 @@ LQUiTaskPanelItem* LQUiTaskPanelGroup::HitTest(const QPoint& point, QRect* rect)
 
 int LQUiTaskPanelGroup::OnCalcClientHeight() const
 {
-    return GetItemCount() * LQUiTaskPanel::kItemHeight + 2 * LQUiTaskPanel::kMargin;
+    const auto visible = std::count_if(m_items.begin(), m_items.end(),
+                                       [this](const auto& item) { return IsItemVisible(item.get()); });
+    return static_cast<int>(visible) * LQUiTaskPanel::kItemHeight + 2 * LQUiTaskPanel::kMargin;
 }
 
 LQUiTaskPanel::LQUiTaskPanel() = default;
@@ -184,6 +188,10 @@ void LQUiTaskPanel::Reposition(BOOL)
         if (g->m_expanded) {
             int itemY = y + kMargin;
             for (const auto& item : g->m_items) {
+                if (!g->IsItemVisible(item.get())) {
+                    item->m_rect = QRect();
+                    continue;
+                }
                 item->m_rect = QRect(kMargin * 2, itemY, std::max(0, w - 2 * kMargin), kItemHeight);
                 itemY += kItemHeight;
             }
@@ -343,6 +351,8 @@ void LQUiTaskPanel::OnDraw(QPainter& painter)
         if (!g->m_expanded)
             continue;
         for (const auto& item : g->m_items) {
+            if (!g->IsItemVisible(item.get()))
+                continue;
             QFont f = font();
             f.setUnderline(m_hot == item.get() && item->m_acceptFocus);
             painter.setFont(f);

@@ -68,7 +68,7 @@ BOOL CDialog::Create(LPCSTR templateName, CWnd* parent)
     HINSTANCE module = nullptr;
     if (!LoadDialogTemplate(templateName, &dialog, &module))
         return FALSE;
-    return CreateFromTemplate(dialog, parent, module);
+    return CreateIndirect(dialog, parent, module);
 }
 
 BOOL CDialog::Create(UINT templateId, CWnd* parent) { return Create(MAKEINTRESOURCE(templateId), parent); }

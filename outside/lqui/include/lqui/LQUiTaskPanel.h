@@ -95,9 +95,11 @@ public:
     LQUiTaskPanelItem* FindItem(UINT id) const;
     bool RemoveItem(LQUiTaskPanelItem* item);
 
+    // Hidden items take no space, are not drawn and cannot be hit.
+    virtual bool IsItemVisible(const LQUiTaskPanelItem* item) const;
     // The items under a point of panel coordinates (a collapsed group hits nothing); null for none.
     virtual LQUiTaskPanelItem* HitTest(const QPoint& point, QRect* rect = nullptr) const;
-    // Height of the items' area when expanded.
+    // Height of the visible items' area when expanded.
     virtual int OnCalcClientHeight() const;
 
 protected:

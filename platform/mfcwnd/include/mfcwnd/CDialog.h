@@ -35,7 +35,7 @@ public:
     // IDOK, IDCANCEL or what EndDialog was given; -1 when the template cannot be found or the window
     // cannot be created.
     virtual INT_PTR DoModal();
-    // Modeless creation from a template resource.
+    // Modeless creation from a template resource (through CreateIndirect).
     virtual BOOL Create(LPCSTR templateName, CWnd* parent = nullptr);
     virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
     // Modeless creation from a template in memory; module: where string ids of the template are looked up.
