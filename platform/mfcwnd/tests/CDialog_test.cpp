@@ -3,6 +3,7 @@
 #include <mfcwnd/AfxModuleState.h>
 #include <mfcwnd/CButton.h>
 #include <mfcwnd/CStatic.h>
+#include <mfcwnd/IdlePass.h>
 #include <mfcwnd/WindowFunctions.h>
 
 #include <win32/Resource.h>
@@ -11,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -146,4 +148,32 @@ TEST(AfxFindResourceHandle, ResourceModuleThenLibrariesThenProgram)
     EXPECT_EQ(s, "kept");
     UnregisterModuleResources(first);
     UnregisterModuleResources(second);
+}
+
+TEST(IdlePass, MainWindowAndDescendantsGetUpdateRequestsWhenTheQueueRunsEmpty)
+{
+    lqtest::TestApp();
+    struct Counting : CWnd
+    {
+        int updates = 0;
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message == WM_IDLEUPDATECMDUI)
+                ++updates;
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+    };
+    Counting main, child;
+    ASSERT_TRUE(main.Create(nullptr, "main", WS_POPUP, RECT{0, 0, 100, 100}, nullptr, 0));
+    ASSERT_TRUE(child.Create(nullptr, "child", WS_CHILD, RECT{0, 0, 10, 10}, &main, 1));
+    AfxSetMainWnd(&main);
+    AfxStartIdlePass();
+    QEventLoop loop;
+    QTimer::singleShot(30, &loop, &QEventLoop::quit);
+    loop.exec();
+    AfxStopIdlePass();
+    AfxSetMainWnd(nullptr);
+    EXPECT_GT(main.updates, 0);
+    EXPECT_GT(child.updates, 0);
+    EXPECT_LT(main.updates, 10) << "one pass between wake-ups, not a busy loop";
 }
