@@ -140,10 +140,11 @@ void CLQWizardInfoWnd::Layout()
     const int hC = QFontMetrics(m_captionFont).height();
     const int hD = QFontMetrics(m_descriptionFont).height();
     const int l = 0, t = 0, r = width(), b = height();
-    const int d = b - 4 - t - hD - hC;
+    const int d = b - m_nGap - t - hD - hC;
     const int m = d / 2;
-    m_captionRect = QRect(QPoint(l + m, t + 4), QPoint(r - 12 - 1, (t + b) / 2 - 1));
-    m_descriptionRect = QRect(QPoint(l + m, (t + b) / 2 + 4), QPoint(r - 12 - 1, b - (d - m) - 1));
+    m_captionRect = QRect(QPoint(l + m, t + m_nGap), QPoint(r - m_nRightMargin - 1, (t + b) / 2 - 1));
+    m_descriptionRect =
+        QRect(QPoint(l + m, (t + b) / 2 + m_nGap), QPoint(r - m_nRightMargin - 1, b - (d - m) - 1));
     update();
 }
 

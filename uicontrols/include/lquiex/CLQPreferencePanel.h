@@ -14,6 +14,7 @@ class LQUIEX_EXPORT CLQPreferencePanel : public CLQTaskPanel
 
 public:
     CLQPreferencePanel() = default;
+    using LQUiTaskPanel::ExpandGroup;
 
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) override;
     // -1: none chosen (the navigator's own look).

@@ -42,6 +42,7 @@ class LQUIEX_EXPORT CLQWizardPanel : public CScrollView
 public:
     CLQWizardPanel();
     ~CLQWizardPanel() override;
+    using CWnd::Create;
     BOOL Create(const RECT& rect, CWnd* parent, UINT id, DWORD style, DWORD exStyle = 0);
     void SetWizardDialog(CLQWizardDialog* wizard) { m_pWizard = wizard; }
     void OnDraw(QPainter& painter) override;
@@ -69,6 +70,7 @@ class LQUIEX_EXPORT CLQWizardInfoWnd : public CScrollView
 
 public:
     CLQWizardInfoWnd();
+    using CWnd::Create;
     BOOL Create(const RECT& rect, CWnd* parent, UINT id, DWORD style);
     void OnDraw(QPainter& painter) override;
     void OnInitialUpdate() override { SetScrollSizes(MM_TEXT, SIZE{0, 0}); }

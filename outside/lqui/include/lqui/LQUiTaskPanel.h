@@ -126,6 +126,7 @@ public:
 
     LQUiTaskPanel();
     ~LQUiTaskPanel() override;
+    using CWnd::Create;
 
     virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     // The owner receives the notifications; without one the parent does.

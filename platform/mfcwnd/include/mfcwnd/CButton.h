@@ -18,6 +18,7 @@ class MFCWNDLAYER_EXPORT CButton : public CWnd
 public:
     CButton();
     ~CButton() override;
+    using CWnd::Create;
 
     // style: WS_ and BS_ bits; WS_CHILD is implied.
     virtual BOOL Create(LPCSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);

@@ -31,6 +31,7 @@ public:
     CDialog(LPCSTR templateName, CWnd* parent = nullptr);
     explicit CDialog(UINT templateId, CWnd* parent = nullptr);
     ~CDialog() override;
+    using CWnd::Create;
 
     // IDOK, IDCANCEL or what EndDialog was given; -1 when the template cannot be found or the window
     // cannot be created.

@@ -14,6 +14,7 @@ class MFCWNDLAYER_EXPORT CStatic : public CWnd
 
 public:
     CStatic() = default;
+    using CWnd::Create;
 
     // style: WS_ and SS_ bits; WS_CHILD is implied.
     virtual BOOL Create(LPCSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF);
