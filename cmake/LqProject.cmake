@@ -148,3 +148,62 @@ function(lq_add_fuzz NAME)
   target_include_directories(${NAME}_seeds PRIVATE ${PROJECT_SOURCE_DIR}/testsupport/include)
   file(WRITE ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${NAME}_fuzz.max_len "${A_MAX_LEN}\n")
 endfunction()
+
+# lq_add_resources(<library> LANGUAGES <built-in short name> [<short name>...] [FILES <extra inputs>...]
+#                  [MODULES_ONLY] [FOLDER <lang folder>] [OUTPUT_DIRECTORY <folder>])
+# Compiles the library's lang/ folder (see platform/mfcwnd/tools/lqrc.cpp): the first language becomes
+# the library's built-in resources; every language also becomes a language module "<library file name>
+# <short name>.so" in the program's UI/ folder, with the first language filling what another lacks.
+# Such a module is only ever loaded through CLQAppInfo::LoadUILibrary. FILES names bitmaps and other
+# inputs the .rc files read, so a change rebuilds the tables. MODULES_ONLY builds language modules of
+# <library> from another folder without touching the library (test modules).
+function(lq_add_resources LIB)
+  cmake_parse_arguments(A "MODULES_ONLY" "FOLDER;OUTPUT_DIRECTORY" "LANGUAGES;FILES" ${ARGN})
+  list(GET A_LANGUAGES 0 builtin)
+  set(lang ${CMAKE_CURRENT_SOURCE_DIR}/lang)
+  if(A_FOLDER)
+    set(lang ${A_FOLDER})
+  endif()
+  set(outputDirectory ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/UI)
+  if(A_OUTPUT_DIRECTORY)
+    set(outputDirectory ${A_OUTPUT_DIRECTORY})
+  endif()
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/resources)
+  set(files ${A_FILES})
+  foreach(short ${A_LANGUAGES})
+    foreach(ext txt rc)
+      if(EXISTS ${lang}/${short}.${ext})
+        list(APPEND files ${lang}/${short}.${ext})
+      endif()
+    endforeach()
+  endforeach()
+  if(NOT A_MODULES_ONLY)
+    add_custom_command(OUTPUT ${out}/${LIB}_builtin.cpp
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
+      COMMAND lqrc ${out}/${LIB}_builtin.cpp builtin ${lang} ${builtin}
+      DEPENDS lqrc ${files}
+      COMMENT "Built-in resources of ${LIB}")
+    target_sources(${LIB} PRIVATE ${out}/${LIB}_builtin.cpp)
+  endif()
+  foreach(short ${A_LANGUAGES})
+    set(module ${LIB}_${short})
+    set(fallback "")
+    if(NOT short STREQUAL builtin)
+      set(fallback ${builtin})
+    endif()
+    add_custom_command(OUTPUT ${out}/${module}.cpp
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
+      COMMAND lqrc ${out}/${module}.cpp module ${lang} ${short} ${fallback}
+      DEPENDS lqrc ${files}
+      COMMENT "Resources of ${LIB} in ${short}")
+    add_library(${module} MODULE ${out}/${module}.cpp)
+    set_target_properties(${module} PROPERTIES
+      PREFIX "${CMAKE_SHARED_LIBRARY_PREFIX}"
+      OUTPUT_NAME "${LIB} ${short}"
+      CXX_VISIBILITY_PRESET hidden
+      LIBRARY_OUTPUT_DIRECTORY ${outputDirectory})
+    if(NOT A_MODULES_ONLY)
+      add_dependencies(${LIB} ${module})
+    endif()
+  endforeach()
+endfunction()

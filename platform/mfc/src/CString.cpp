@@ -2,6 +2,8 @@
 
 #include <mfc/Exceptions.h>
 
+#include <win32/Resource.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -338,4 +340,18 @@ void CString::Truncate(int length)
 {
     if (length >= 0 && length < GetLength())
         m_str.resize(length);
+}
+
+BOOL CString::LoadString(UINT id)
+{
+    return LoadString(FindResourceModule(MAKEINTRESOURCE(id), MAKEINTRESOURCE(RT_STRING)), id);
+}
+
+BOOL CString::LoadString(HINSTANCE module, UINT id)
+{
+    HRSRC r = FindResourceA(module, MAKEINTRESOURCE(id), MAKEINTRESOURCE(RT_STRING));
+    if (!r)
+        return FALSE;
+    m_str.assign(static_cast<const char*>(LockResource(r)), SizeofResource(module, r));
+    return TRUE;
 }

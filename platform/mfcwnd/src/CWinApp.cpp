@@ -1,13 +1,11 @@
 #include <mfcwnd/CWinApp.h>
 
+#include <mfcwnd/AfxModuleState.h>
+
 #include <QCursor>
 #include <QGuiApplication>
 
-#include <atomic>
-
 namespace {
-std::atomic<HINSTANCE> g_resourceHandle{nullptr};
-
 bool haveGui() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
 } // namespace
 
@@ -30,5 +28,5 @@ void CWinApp::DoWaitCursor(int code)
     }
 }
 
-HINSTANCE AfxGetResourceHandle() { return g_resourceHandle.load(); }
-void AfxSetResourceHandle(HINSTANCE module) { g_resourceHandle.store(module); }
+HINSTANCE AfxGetResourceHandle() { return AfxGetModuleState()->m_hCurrentResourceHandle; }
+void AfxSetResourceHandle(HINSTANCE module) { AfxGetModuleState()->m_hCurrentResourceHandle = module; }

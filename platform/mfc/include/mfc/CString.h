@@ -15,7 +15,9 @@ class MFCLAYER_EXPORT CString
 public:
     CString() = default;
     CString(const char* psz) : m_str(psz ? psz : "") {}
-    CString(const char* pch, int length) : m_str(pch && length > 0 ? std::string(pch, length) : std::string()) {}
+    CString(const char* pch, int length) : m_str(pch && length > 0 ? std::string(pch, length) : std::string())
+    {
+    }
     CString(char ch, int repeat = 1) : m_str(repeat > 0 ? std::string(repeat, ch) : std::string()) {}
     CString(const std::string& s) : m_str(s) {}
     CString(std::string&& s) : m_str(std::move(s)) {}
@@ -83,6 +85,11 @@ public:
     // Next token after `start`, skipping leading delimiters; `start` becomes -1 when none is left.
     CString Tokenize(const char* tokens, int& start) const;
 
+    // String `id` of the module the resource search finds for it (see win32/Resource.h) / of one module;
+    // FALSE with the text unchanged when there is no such string.
+    BOOL LoadString(UINT id);
+    BOOL LoadString(HINSTANCE module, UINT id);
+
     void Format(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void AppendFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void FormatV(const char* format, va_list args);
@@ -98,10 +105,30 @@ public:
     void Truncate(int length);
 
     friend CString operator+(const CString& a, const CString& b) { return CString(a.m_str + b.m_str); }
-    friend CString operator+(const CString& a, const char* b) { CString r(a); r += b; return r; }
-    friend CString operator+(const char* a, const CString& b) { CString r(a); r += b; return r; }
-    friend CString operator+(const CString& a, char b) { CString r(a); r += b; return r; }
-    friend CString operator+(char a, const CString& b) { CString r(a); r += b; return r; }
+    friend CString operator+(const CString& a, const char* b)
+    {
+        CString r(a);
+        r += b;
+        return r;
+    }
+    friend CString operator+(const char* a, const CString& b)
+    {
+        CString r(a);
+        r += b;
+        return r;
+    }
+    friend CString operator+(const CString& a, char b)
+    {
+        CString r(a);
+        r += b;
+        return r;
+    }
+    friend CString operator+(char a, const CString& b)
+    {
+        CString r(a);
+        r += b;
+        return r;
+    }
 
     friend bool operator==(const CString& a, const CString& b) { return a.m_str == b.m_str; }
     friend bool operator==(const CString& a, const char* b) { return a.Compare(b) == 0; }

@@ -22,6 +22,7 @@ private:
     int m_nWaitCursorCount = 0;
 };
 
-// The module that resources (strings, dialogs) are loaded from; null means the program.
+// The calling thread's module that resources (strings, dialogs) are loaded from first; null means the
+// program (see AfxModuleState.h).
 MFCWNDLAYER_EXPORT HINSTANCE AfxGetResourceHandle();
 MFCWNDLAYER_EXPORT void AfxSetResourceHandle(HINSTANCE module);

@@ -44,6 +44,7 @@ constexpr HRESULT S_FALSE = 1;
 constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
 constexpr HRESULT E_OUTOFMEMORY = static_cast<HRESULT>(0x8007000Eu);
 constexpr HRESULT E_FAIL = static_cast<HRESULT>(0x80004005u);
+constexpr HRESULT E_UNEXPECTED = static_cast<HRESULT>(0x8000FFFFu);
 
 WIN32LAYER_EXPORT DWORD GetLastError();
 WIN32LAYER_EXPORT void SetLastError(DWORD code);

@@ -1,0 +1,19 @@
+#include <lqui/LQUiResizeGroupBox.h>
+
+#include <QPainter>
+#include <QRegion>
+
+void LQUiResizeGroupBox::Exclude(QPainter& painter, const QRect& rect)
+{
+    QRegion region(rect);
+    if (QWidget* parent = parentWidget())
+        for (QObject* child : parent->children()) {
+            auto* sibling = qobject_cast<QWidget*>(child);
+            if (!sibling || sibling == this || !sibling->isVisible())
+                continue;
+            const QRect mine = sibling->geometry().translated(-pos());
+            if (mine.intersects(rect))
+                region -= mine;
+        }
+    painter.setClipRegion(region);
+}

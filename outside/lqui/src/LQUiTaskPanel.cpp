@@ -1,0 +1,428 @@
+#include <lqui/LQUiTaskPanel.h>
+
+#include <mfcwnd/DialogMessages.h>
+#include <mfcwnd/WindowFunctions.h>
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+thread_local bool t_mouseLocked = false;
+
+QString qt(const CString& s) { return QString::fromUtf8(s.GetString()); }
+} // namespace
+
+bool LQUiMouseManager::IsMouseLocked() { return t_mouseLocked; }
+void LQUiMouseManager::SetMouseLocked(bool locked) { t_mouseLocked = locked; }
+
+void LQUiTaskPanelItem::LoadTexts(UINT id)
+{
+    CString text;
+    if (!id || !text.LoadString(id))
+        return;
+    const int newline = text.Find('\n');
+    m_caption = newline < 0 ? text : text.Left(newline);
+    m_tooltip = newline < 0 ? CString() : text.Mid(newline + 1);
+}
+
+void LQUiTaskPanelItem::SetCaption(const CString& caption)
+{
+    m_caption = caption;
+    if (m_panel)
+        m_panel->Reposition();
+}
+
+void LQUiTaskPanelGroup::SetExpanded(bool expanded)
+{
+    if (m_panel)
+        m_panel->ExpandGroup(this, expanded);
+    else
+        m_expanded = expanded;
+}
+
+void LQUiTaskPanelGroup::SetSpecialGroup(bool special)
+{
+    m_special = special;
+    if (m_panel)
+        m_panel->update();
+}
+
+LQUiTaskPanelItem* LQUiTaskPanelGroup::AddLinkItem(UINT id, int icon)
+{
+    auto item = std::make_unique<LQUiTaskPanelItem>();
+    item->m_id = id;
+    item->m_icon = icon;
+    item->m_panel = m_panel;
+    item->m_group = this;
+    item->LoadTexts(id);
+    m_items.push_back(std::move(item));
+    if (m_panel)
+        m_panel->Reposition();
+    return m_items.back().get();
+}
+
+LQUiTaskPanelItem* LQUiTaskPanelGroup::AddTextItem(const CString& text)
+{
+    LQUiTaskPanelItem* item = AddLinkItem(0);
+    item->m_caption = text;
+    item->m_acceptFocus = false;
+    return item;
+}
+
+LQUiTaskPanelItem* LQUiTaskPanelGroup::GetItem(int index) const
+{
+    return index >= 0 && index < GetItemCount() ? m_items[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+LQUiTaskPanelItem* LQUiTaskPanelGroup::FindItem(UINT id) const
+{
+    for (const auto& item : m_items)
+        if (item->m_id == id)
+            return item.get();
+    return nullptr;
+}
+
+bool LQUiTaskPanelGroup::RemoveItem(LQUiTaskPanelItem* item)
+{
+    const auto it =
+        std::find_if(m_items.begin(), m_items.end(), [item](const auto& p) { return p.get() == item; });
+    if (it == m_items.end())
+        return false;
+    if (m_panel)
+        m_panel->OnItemRemoved(item);
+    m_items.erase(it);
+    if (m_panel)
+        m_panel->Reposition();
+    return true;
+}
+
+bool LQUiTaskPanelGroup::IsItemVisible(const LQUiTaskPanelItem*) const { return true; }
+
+LQUiTaskPanelItem* LQUiTaskPanelGroup::HitTest(const QPoint& point, QRect* rect) const
+{
+    if (!m_expanded)
+        return nullptr;
+    for (const auto& item : m_items)
+        if (IsItemVisible(item.get()) && item->m_rect.contains(point)) {
+            if (rect)
+                *rect = item->m_rect;
+            return item.get();
+        }
+    return nullptr;
+}
+
+int LQUiTaskPanelGroup::OnCalcClientHeight() const
+{
+    const auto visible = std::count_if(m_items.begin(), m_items.end(),
+                                       [this](const auto& item) { return IsItemVisible(item.get()); });
+    return static_cast<int>(visible) * LQUiTaskPanel::kItemHeight + 2 * LQUiTaskPanel::kMargin;
+}
+
+LQUiTaskPanel::LQUiTaskPanel() = default;
+LQUiTaskPanel::~LQUiTaskPanel() = default;
+
+BOOL LQUiTaskPanel::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
+{
+    if (!CWnd::Create("LQUiTaskPanel", "", style | WS_CHILD, rect, parent, id))
+        return FALSE;
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    return TRUE;
+}
+
+LQUiTaskPanelGroup* LQUiTaskPanel::AddGroup(UINT id, int icon, LQUiTaskPanelGroup* group)
+{
+    std::unique_ptr<LQUiTaskPanelGroup> owned(group ? group : new LQUiTaskPanelGroup(this));
+    owned->m_panel = this;
+    owned->m_id = id;
+    owned->m_icon = icon;
+    owned->LoadTexts(id);
+    m_groups.push_back(std::move(owned));
+    Reposition();
+    return m_groups.back().get();
+}
+
+LQUiTaskPanelGroup* LQUiTaskPanel::GetAt(int index) const
+{
+    return index >= 0 && index < GetGroupCount() ? m_groups[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+LQUiTaskPanelGroup* LQUiTaskPanel::FindGroup(UINT id) const
+{
+    for (const auto& g : m_groups)
+        if (g->m_id == id)
+            return g.get();
+    return nullptr;
+}
+
+void LQUiTaskPanel::SetFocusedItem(LQUiTaskPanelItem* item)
+{
+    m_focused = item;
+    update();
+}
+
+LQUiTaskPanelItem* LQUiTaskPanel::HitTestItem(const QPoint& point) const
+{
+    for (const auto& g : m_groups) {
+        if (g->m_rect.contains(point))
+            return g.get();
+        if (LQUiTaskPanelItem* item = g->HitTest(point))
+            return item;
+    }
+    return nullptr;
+}
+
+void LQUiTaskPanel::Reposition(BOOL)
+{
+    int y = kMargin - m_scroll;
+    const int w = std::max(0, width() - 2 * kMargin);
+    for (const auto& g : m_groups) {
+        g->m_rect = QRect(kMargin, y, w, kCaptionHeight);
+        y += kCaptionHeight;
+        if (g->m_expanded) {
+            int itemY = y + kMargin;
+            for (const auto& item : g->m_items) {
+                if (!g->IsItemVisible(item.get())) {
+                    item->m_rect = QRect();
+                    continue;
+                }
+                item->m_rect = QRect(kMargin * 2, itemY, std::max(0, w - 2 * kMargin), kItemHeight);
+                itemY += kItemHeight;
+            }
+            y += g->OnCalcClientHeight();
+        } else {
+            for (const auto& item : g->m_items)
+                item->m_rect = QRect();
+        }
+        y += kMargin;
+    }
+    update();
+}
+
+void LQUiTaskPanel::OnClick(LQUiTaskPanelItem* item)
+{
+    if (item && !item->IsGroup())
+        NotifyOwner(LQUI_TPN_CLICK, reinterpret_cast<LPARAM>(item));
+}
+
+void LQUiTaskPanel::ExpandGroup(LQUiTaskPanelGroup* group, BOOL expand)
+{
+    if (!group)
+        return;
+    group->m_expanded = expand != FALSE;
+    Reposition();
+}
+
+LRESULT LQUiTaskPanel::NotifyOwner(WPARAM wParam, LPARAM lParam)
+{
+    HWND target = m_owner ? m_owner : ::GetParent(m_hWnd);
+    return target ? ::SendMessageA(target, LQUI_TASKPANEL_NOTIFY, wParam, lParam) : 0;
+}
+
+void LQUiTaskPanel::OnItemRemoved(LQUiTaskPanelItem* item)
+{
+    if (m_hot == item)
+        m_hot = nullptr;
+    if (m_focused == item)
+        m_focused = nullptr;
+    if (m_pressed == item)
+        m_pressed = nullptr;
+}
+
+INT_PTR LQUiTaskPanel::OnToolHitTest(CPoint point, TOOLINFO* info) const
+{
+    LQUiTaskPanelItem* item = HitTestItem(QPoint(point.x, point.y));
+    if (!item || item->GetTooltip().IsEmpty())
+        return -1;
+    if (info && info->cbSize >= 40) {
+        info->hwnd = m_hWnd;
+        info->uId = item->GetID();
+        info->rect = RECT{0, 0, width(), height()};
+        info->lpszText = static_cast<char*>(std::calloc(item->GetTooltip().GetLength() + 1, 1));
+        if (info->lpszText)
+            std::copy_n(item->GetTooltip().GetString(), item->GetTooltip().GetLength(), info->lpszText);
+    }
+    return 1;
+}
+
+void LQUiTaskPanel::OnLButtonDown(UINT, CPoint point)
+{
+    m_pressed = HitTestItem(QPoint(point.x, point.y));
+    if (m_pressed && m_pressed->IsAcceptFocus())
+        m_focused = m_pressed;
+    update();
+}
+
+void LQUiTaskPanel::OnLButtonUp(UINT, CPoint)
+{
+    LQUiTaskPanelItem* pressed = m_pressed;
+    m_pressed = nullptr;
+    if (!pressed || pressed != m_hot) {
+        update();
+        return;
+    }
+    if (pressed->IsGroup()) {
+        auto* group = static_cast<LQUiTaskPanelGroup*>(pressed);
+        group->SetExpanded(!group->IsExpanded());
+    } else {
+        OnClick(pressed);
+    }
+    update();
+}
+
+void LQUiTaskPanel::OnRButtonUp(UINT, CPoint point)
+{
+    LQUiTaskPanelItem* item = HitTestItem(QPoint(point.x, point.y));
+    if (item && !item->IsGroup())
+        NotifyOwner(LQUI_TPN_RCLICK, reinterpret_cast<LPARAM>(item));
+}
+
+std::vector<LQUiTaskPanelItem*> LQUiTaskPanel::FocusOrder() const
+{
+    std::vector<LQUiTaskPanelItem*> order;
+    for (const auto& g : m_groups) {
+        order.push_back(g.get());
+        if (g->m_expanded)
+            for (const auto& item : g->m_items)
+                if (item->m_acceptFocus)
+                    order.push_back(item.get());
+    }
+    return order;
+}
+
+void LQUiTaskPanel::OnKeyDown(UINT key, UINT, UINT)
+{
+    const auto order = FocusOrder();
+    const auto at = std::find(order.begin(), order.end(), m_focused);
+    switch (key) {
+    case VK_DOWN:
+    case VK_UP: {
+        if (order.empty())
+            return;
+        if (at == order.end())
+            m_focused = order.front();
+        else if (key == VK_DOWN && at + 1 != order.end())
+            m_focused = *(at + 1);
+        else if (key == VK_UP && at != order.begin())
+            m_focused = *(at - 1);
+        update();
+        return;
+    }
+    case VK_RETURN:
+    case VK_SPACE:
+        if (!m_focused)
+            return;
+        if (m_focused->IsGroup()) {
+            auto* group = static_cast<LQUiTaskPanelGroup*>(m_focused);
+            group->SetExpanded(!group->IsExpanded());
+        } else {
+            OnClick(m_focused);
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void LQUiTaskPanel::OnDraw(QPainter& painter)
+{
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    for (const auto& g : m_groups) {
+        const QColor captionColour =
+            g->m_special ? palette().color(QPalette::Highlight) : palette().color(QPalette::Button);
+        painter.fillRect(g->m_rect, captionColour);
+        painter.setPen(g->m_special ? palette().color(QPalette::HighlightedText)
+                                    : palette().color(QPalette::ButtonText));
+        QFont bold = font();
+        bold.setBold(true);
+        bold.setUnderline(m_hot == g.get());
+        painter.setFont(bold);
+        painter.drawText(g->m_rect.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::TextShowMnemonic,
+                         qt(g->m_caption));
+        if (m_focused == g.get() && hasFocus())
+            painter.drawRect(g->m_rect.adjusted(1, 1, -2, -2));
+        painter.setFont(font());
+        if (!g->m_expanded)
+            continue;
+        for (const auto& item : g->m_items) {
+            if (!g->IsItemVisible(item.get()))
+                continue;
+            QFont f = font();
+            f.setUnderline(m_hot == item.get() && item->m_acceptFocus);
+            painter.setFont(f);
+            painter.setPen(item->m_acceptFocus ? palette().color(QPalette::Link)
+                                               : palette().color(QPalette::Text));
+            painter.drawText(item->m_rect, Qt::AlignVCenter | Qt::TextShowMnemonic, qt(item->m_caption));
+        }
+    }
+}
+
+bool LQUiTaskPanel::event(QEvent* e)
+{
+    if (e->type() == QEvent::Resize)
+        Reposition();
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        TOOLINFO info;
+        if (OnToolHitTest(CPoint(help->pos().x(), help->pos().y()), &info) == 1 && info.lpszText)
+            QToolTip::showText(help->globalPos(), QString::fromUtf8(info.lpszText), this);
+        else
+            QToolTip::hideText();
+        std::free(info.lpszText);
+        return true;
+    }
+    return CWnd::event(e);
+}
+
+void LQUiTaskPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    OnDraw(painter);
+}
+
+void LQUiTaskPanel::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        OnLButtonDown(0, CPoint(e->position().toPoint().x(), e->position().toPoint().y()));
+}
+
+void LQUiTaskPanel::mouseReleaseEvent(QMouseEvent* e)
+{
+    const CPoint point(e->position().toPoint().x(), e->position().toPoint().y());
+    m_hot = HitTestItem(e->position().toPoint());
+    if (e->button() == Qt::LeftButton)
+        OnLButtonUp(0, point);
+    else if (e->button() == Qt::RightButton)
+        OnRButtonUp(0, point);
+}
+
+void LQUiTaskPanel::mouseMoveEvent(QMouseEvent* e)
+{
+    LQUiTaskPanelItem* hot = HitTestItem(e->position().toPoint());
+    if (hot != m_hot) {
+        m_hot = hot;
+        update();
+    }
+}
+
+void LQUiTaskPanel::leaveEvent(QEvent*)
+{
+    m_hot = nullptr;
+    update();
+}
+
+void LQUiTaskPanel::keyPressEvent(QKeyEvent* e)
+{
+    const UINT key = VirtualKeyFromQt(e->key());
+    if (!key) {
+        CWnd::keyPressEvent(e);
+        return;
+    }
+    OnKeyDown(key, 1, 0);
+}

@@ -1,0 +1,389 @@
+#include <mfcwnd/CDialog.h>
+
+#include <mfcwnd/CButton.h>
+#include <mfcwnd/CStatic.h>
+#include <mfcwnd/WindowFunctions.h>
+
+#include <win32/Resource.h>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include <map>
+#include <mutex>
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+namespace {
+
+std::map<CString, CDialog::ControlFactory>& factories()
+{
+    static std::map<CString, CDialog::ControlFactory> f;
+    return f;
+}
+
+// The dialogs whose modal loops run, innermost last: only that one idles.
+std::vector<CDialog*>& modalStack()
+{
+    static std::vector<CDialog*> s;
+    return s;
+}
+
+} // namespace
+
+CDialog::CDialog() = default;
+
+CDialog::CDialog(LPCSTR templateName, CWnd* parent) : m_lpszTemplateName(templateName), m_pParentWnd(parent)
+{
+}
+
+CDialog::CDialog(UINT templateId, CWnd* parent)
+    : m_lpszTemplateName(MAKEINTRESOURCE(templateId)), m_nIDHelp(templateId), m_pParentWnd(parent)
+{
+}
+
+CDialog::~CDialog()
+{
+    if (m_hWnd)
+        DestroyWindow();
+    m_controls.clear();
+}
+
+void CDialog::RegisterControlClass(const CString& className, ControlFactory factory)
+{
+    factories()[className] = std::move(factory);
+}
+
+BOOL CDialog::Create(LPCSTR templateName, CWnd* parent)
+{
+    m_lpszTemplateName = templateName;
+    if (IS_INTRESOURCE(templateName) && m_nIDHelp == 0)
+        m_nIDHelp = static_cast<UINT>(reinterpret_cast<std::uintptr_t>(templateName));
+    DialogTemplate dialog;
+    HINSTANCE module = nullptr;
+    if (!LoadDialogTemplate(templateName, &dialog, &module))
+        return FALSE;
+    return CreateIndirect(dialog, parent, module);
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent) { return Create(MAKEINTRESOURCE(templateId), parent); }
+
+BOOL CDialog::CreateIndirect(const DialogTemplate& dialog, CWnd* parent, HINSTANCE module)
+{
+    return CreateFromTemplate(dialog, parent, module);
+}
+
+BOOL CDialog::InitModalIndirect(const DialogTemplate& dialog, CWnd* parent)
+{
+    m_modalTemplate = std::make_unique<DialogTemplate>(dialog);
+    if (parent)
+        m_pParentWnd = parent;
+    return TRUE;
+}
+
+BOOL CDialog::CreateFromTemplate(const DialogTemplate& dialog, CWnd* parent, HINSTANCE module)
+{
+    if (m_hWnd)
+        return FALSE;
+    QFont font = QApplication::font();
+    if (!dialog.faceName.IsEmpty())
+        font.setFamily(QString::fromUtf8(dialog.faceName.GetString()));
+    if (dialog.pointSize > 0)
+        font.setPointSize(dialog.pointSize);
+    GetBaseUnits(font, &m_baseUnitX, &m_baseUnitY);
+    RECT rect{dialog.x, dialog.y, dialog.x + dialog.cx, dialog.y + dialog.cy};
+    MapDialogRect(&rect);
+
+    const bool child = dialog.style & WS_CHILD;
+    CWnd* owner = parent ? parent : m_pParentWnd;
+    if (!CWnd::Create(nullptr, dialog.caption, dialog.style & ~WS_VISIBLE, rect, child ? owner : nullptr, 0))
+        return FALSE;
+    m_pParentWnd = owner;
+    setFont(font);
+    if (!child) {
+        QWidget* ownerWidget = owner ? owner->window() : nullptr;
+        Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        if (dialog.exStyle & WS_EX_TOPMOST)
+            flags |= Qt::WindowStaysOnTopHint;
+        QWidget::setParent(ownerWidget, flags);
+        QRect g(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+        if (dialog.style & DS_CENTER) {
+            const QRect area = ownerWidget
+                                   ? ownerWidget->frameGeometry()
+                                   : (screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768));
+            g.moveCenter(area.center());
+        } else if (ownerWidget) {
+            g.translate(ownerWidget->geometry().topLeft());
+        }
+        setGeometry(g);
+    }
+    CreateControls(dialog, module);
+    if (!OnInitDialog()) {
+        // The dialog set the focus itself.
+    } else if (QWidget* first = nextInFocusChain(); first && isAncestorOf(first)) {
+        first->setFocus(Qt::TabFocusReason);
+    }
+    if (m_hWnd && (dialog.style & WS_VISIBLE))
+        show();
+    return m_hWnd != nullptr;
+}
+
+void CDialog::CreateControls(const DialogTemplate& dialog, HINSTANCE module)
+{
+    for (const DialogItemTemplate& item : dialog.items) {
+        RECT rect{item.x, item.y, item.x + item.cx, item.y + item.cy};
+        MapDialogRect(&rect);
+        CString text = item.text;
+        if (item.textId) {
+            if (!text.LoadString(module, item.textId))
+                text.LoadString(item.textId);
+        }
+        const DWORD style = item.style | WS_CHILD;
+        std::unique_ptr<CWnd> control;
+        if (item.className.CompareNoCase("BUTTON") == 0) {
+            auto button = std::make_unique<CButton>();
+            if (button->Create(text, style, rect, this, item.id)) {
+                if ((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON && m_defId == 0)
+                    m_defId = item.id;
+                control = std::move(button);
+            }
+        } else if (item.className.CompareNoCase("STATIC") == 0) {
+            auto label = std::make_unique<CStatic>();
+            if (label->Create(text, style, rect, this, item.id))
+                control = std::move(label);
+        } else if (const auto f = factories().find(item.className); f != factories().end()) {
+            DialogItemTemplate resolved = item;
+            resolved.text = text;
+            control.reset(f->second(resolved, this, rect));
+        } else {
+            auto plain = std::make_unique<CWnd>();
+            if (plain->Create(item.className, text, style, rect, this, item.id))
+                control = std::move(plain);
+        }
+        if (control) {
+            if (style & WS_DISABLED)
+                control->setEnabled(false);
+            m_controls.push_back(std::move(control));
+        }
+    }
+    // Group boxes lie under the controls they frame, whatever their place in the template.
+    for (const auto& control : m_controls)
+        if (auto* button = dynamic_cast<CButton*>(control.get());
+            button && button->GetButtonStyle() == BS_GROUPBOX)
+            button->lower();
+}
+
+void CDialog::GetBaseUnits(const QFont& font, int* x, int* y)
+{
+    const QFontMetrics metrics(font);
+    const int average =
+        (metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+             26 +
+         1) /
+        2;
+    *x = std::max(1, average);
+    *y = std::max(1, metrics.height());
+}
+
+void CDialog::MapDialogRect(RECT* rect) const
+{
+    if (!rect)
+        return;
+    rect->left = rect->left * m_baseUnitX / 4;
+    rect->right = rect->right * m_baseUnitX / 4;
+    rect->top = rect->top * m_baseUnitY / 8;
+    rect->bottom = rect->bottom * m_baseUnitY / 8;
+}
+
+INT_PTR CDialog::DoModal()
+{
+    if (m_hWnd)
+        return -1;
+    m_nModalResult = -1;
+    m_continueModal = TRUE;
+    if (m_modalTemplate) {
+        const DialogTemplate dialog = *m_modalTemplate;
+        if (!CreateFromTemplate(dialog, m_pParentWnd, nullptr))
+            return -1;
+    } else {
+        DialogTemplate dialog;
+        HINSTANCE module = nullptr;
+        if (!m_lpszTemplateName || !LoadDialogTemplate(m_lpszTemplateName, &dialog, &module) ||
+            !CreateFromTemplate(dialog, m_pParentWnd, module))
+            return -1;
+    }
+    if (m_hWnd && m_continueModal && ContinueModal()) {
+        // Modality takes effect when a window is shown.
+        const bool wasShown = isVisible();
+        hide();
+        setWindowModality(Qt::ApplicationModal);
+        show();
+        if (!wasShown)
+            activateWindow();
+        QEventLoop loop;
+        m_loop = &loop;
+        modalStack().push_back(this);
+        auto* dispatcher = QAbstractEventDispatcher::instance();
+        bool idleDue = true;
+        LPARAM idleCount = 0;
+        const auto idle = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [&] {
+            if (!idleDue || modalStack().back() != this || !m_hWnd)
+                return;
+            idleDue = false;
+            SendMessage(WM_KICKIDLE, MSGF_DIALOGBOX, idleCount++);
+        });
+        const auto woke =
+            connect(dispatcher, &QAbstractEventDispatcher::awake, this, [&] { idleDue = true; });
+        if (m_continueModal && ContinueModal())
+            loop.exec(QEventLoop::DialogExec);
+        disconnect(idle);
+        disconnect(woke);
+        std::erase(modalStack(), this);
+        m_loop = nullptr;
+    }
+    if (m_hWnd) {
+        hide();
+        DestroyWindow();
+    }
+    return m_nModalResult;
+}
+
+BOOL CDialog::ContinueModal() { return m_continueModal; }
+
+void CDialog::EndDialog(int result)
+{
+    m_nModalResult = result;
+    m_continueModal = FALSE;
+    if (m_loop)
+        m_loop->quit();
+    else if (m_hWnd)
+        hide();
+}
+
+BOOL CDialog::OnInitDialog() { return TRUE; }
+
+void CDialog::OnOK()
+{
+    if (UpdateData(TRUE))
+        EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+BOOL CDialog::UpdateData(BOOL) { return TRUE; }
+
+CWnd* CDialog::GetDlgItem(int id) const { return CWnd::FromHandle(::GetDlgItem(m_hWnd, id)); }
+
+void CDialog::SetDefID(UINT id)
+{
+    if (auto* old = dynamic_cast<CButton*>(GetDlgItem(static_cast<int>(m_defId))))
+        old->SetButtonStyle(BS_PUSHBUTTON);
+    m_defId = id;
+    if (auto* button = dynamic_cast<CButton*>(GetDlgItem(static_cast<int>(id))))
+        button->SetButtonStyle(BS_DEFPUSHBUTTON);
+}
+
+DWORD CDialog::GetDefID() const
+{
+    return m_defId ? static_cast<DWORD>(MAKELONG(static_cast<WORD>(m_defId), DC_HASDEFID)) : 0;
+}
+
+void CDialog::UpdateDialogControls(CCmdTarget* target, BOOL disableIfNoHandler)
+{
+    if (!target || !m_hWnd)
+        return;
+    for (QObject* child : children()) {
+        auto* control = dynamic_cast<CWnd*>(child);
+        if (!control || !control->m_hWnd || control->isWindow() || control->GetDlgCtrlID() == 0)
+            continue;
+        CCmdUI state;
+        state.m_nID = control->GetDlgCtrlID();
+        state.m_pOther = control;
+        if (!target->OnCmdMsg(state.m_nID, CN_UPDATE_COMMAND_UI, &state, nullptr) && disableIfNoHandler) {
+            auto* button = dynamic_cast<CButton*>(control);
+            if (button && button->IsPushButton())
+                state.Enable(FALSE);
+        }
+    }
+}
+
+BOOL CDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    LRESULT local = 0;
+    LRESULT* out = result ? result : &local;
+    switch (message) {
+    case WM_COMMAND: {
+        const UINT id = LOWORD(wParam);
+        const UINT code = HIWORD(wParam);
+        if (OnCmdMsg(id, static_cast<int>(code), nullptr, nullptr)) {
+            *out = 0;
+            return TRUE;
+        }
+        if (code == BN_CLICKED && id == static_cast<UINT>(IDOK)) {
+            OnOK();
+            return TRUE;
+        }
+        if (code == BN_CLICKED && id == static_cast<UINT>(IDCANCEL)) {
+            OnCancel();
+            return TRUE;
+        }
+        return FALSE;
+    }
+    case WM_NOTIFY: {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (!header)
+            return FALSE;
+        LRESULT notifyResult = 0;
+        AFX_NOTIFY notify{&notifyResult, header};
+        if (!OnCmdMsg(static_cast<UINT>(header->idFrom), MAKELONG(static_cast<WORD>(header->code), WM_NOTIFY),
+                      &notify, nullptr))
+            return FALSE;
+        *out = notifyResult;
+        return TRUE;
+    }
+    case DM_GETDEFID:
+        *out = static_cast<LRESULT>(GetDefID());
+        return TRUE;
+    case DM_SETDEFID:
+        SetDefID(static_cast<UINT>(wParam));
+        *out = TRUE;
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (OnWndMsg(message, wParam, lParam, &result))
+        return result;
+    if (message == WM_NCDESTROY) {
+        const LRESULT r = CWnd::WindowProc(message, wParam, lParam);
+        m_controls.clear();
+        return r;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CDialog::keyPressEvent(QKeyEvent* e)
+{
+    MSG msg{m_hWnd, WM_KEYDOWN, VirtualKeyFromQt(e->key()), 0};
+    if (msg.wParam && IsDialogMessageA(m_hWnd, &msg)) {
+        e->accept();
+        return;
+    }
+    CWnd::keyPressEvent(e);
+}
+
+void CDialog::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    if (m_closeEnabled && m_hWnd)
+        SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(IDCANCEL), BN_CLICKED), 0);
+}

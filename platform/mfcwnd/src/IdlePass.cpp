@@ -1,0 +1,47 @@
+#include <mfcwnd/IdlePass.h>
+
+#include <mfcwnd/AfxModuleState.h>
+#include <mfcwnd/CWnd.h>
+#include <mfcwnd/DialogMessages.h>
+#include <mfcwnd/WindowFunctions.h>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+
+namespace {
+
+QMetaObject::Connection g_aboutToBlock;
+QMetaObject::Connection g_awake;
+bool g_due = true;
+
+void runPass()
+{
+    // Once between two wake-ups: what the handlers change must not keep the thread from sleeping.
+    if (!g_due || QApplication::activeModalWidget())
+        return;
+    g_due = false;
+    CWnd* main = AfxGetMainWnd();
+    if (!main || !main->m_hWnd)
+        return;
+    main->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    SendMessageToDescendants(main->m_hWnd, WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
+}
+
+} // namespace
+
+void AfxStartIdlePass()
+{
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher || g_aboutToBlock)
+        return;
+    g_aboutToBlock = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, runPass);
+    g_awake = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [] { g_due = true; });
+}
+
+void AfxStopIdlePass()
+{
+    QObject::disconnect(g_aboutToBlock);
+    QObject::disconnect(g_awake);
+    g_aboutToBlock = {};
+    g_awake = {};
+}

@@ -1,0 +1,179 @@
+#include <mfcwnd/CDialog.h>
+
+#include <mfcwnd/AfxModuleState.h>
+#include <mfcwnd/CButton.h>
+#include <mfcwnd/CStatic.h>
+#include <mfcwnd/IdlePass.h>
+#include <mfcwnd/WindowFunctions.h>
+
+#include <win32/Resource.h>
+
+#include <testsupport/TestApp.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr UINT kDialog = 31001;
+constexpr UINT kLabelText = 31002;
+
+DialogTemplate TwoButtons()
+{
+    DialogTemplate d;
+    d.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE;
+    d.cx = 160;
+    d.cy = 80;
+    d.caption = "Two buttons";
+    d.faceName = "MS Sans Serif";
+    d.items = {
+        {1001, SS_LEFT, 8, 8, 100, 10, "STATIC", "", kLabelText},
+        {IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 20, 50, 50, 14, "BUTTON", "OK", 0},
+        {IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 90, 50, 50, 14, "BUTTON", "Cancel", 0},
+    };
+    return d;
+}
+
+void RegisterProgramResources()
+{
+    const auto bytes = BuildDialogTemplate(TwoButtons());
+    AddModuleResource(nullptr, RT_DIALOG, kDialog, bytes.data(), bytes.size());
+    AddModuleResource(nullptr, RT_STRING, kLabelText, "From the table", 14);
+}
+
+// Runs `step` once the modal loop of the dialog is up.
+void WhenShown(CDialog& dialog, std::function<void()> step)
+{
+    QTimer::singleShot(0, &dialog, std::move(step));
+}
+
+} // namespace
+
+TEST(DialogTemplate, RoundTripAndDamagedBytes)
+{
+    const DialogTemplate d = TwoButtons();
+    const auto bytes = BuildDialogTemplate(d);
+    DialogTemplate back;
+    ASSERT_TRUE(ParseDialogTemplate(bytes.data(), bytes.size(), &back));
+    EXPECT_EQ(back.caption, "Two buttons");
+    ASSERT_EQ(back.items.size(), 3u);
+    EXPECT_EQ(back.items[0].textId, kLabelText);
+    EXPECT_EQ(back.items[2].text, "Cancel");
+    EXPECT_EQ(back.items[2].x, 90);
+    for (std::size_t cut : {std::size_t(0), std::size_t(3), bytes.size() / 2, bytes.size() - 1})
+        EXPECT_FALSE(ParseDialogTemplate(bytes.data(), cut, &back)) << cut;
+}
+
+TEST(CDialog, ModalDialogFromATemplateResource)
+{
+    lqtest::TestApp();
+    RegisterProgramResources();
+    CDialog dialog(kDialog);
+    int shownButtons = 0;
+    CString label;
+    WhenShown(dialog, [&] {
+        EXPECT_TRUE(dialog.IsModal());
+        EXPECT_EQ(dialog.windowTitle(), "Two buttons");
+        for (int id : {IDOK, IDCANCEL})
+            shownButtons += dynamic_cast<CButton*>(dialog.GetDlgItem(id)) != nullptr;
+        label = GetWindowTextString(::GetDlgItem(dialog.m_hWnd, 1001));
+        EXPECT_EQ(dialog.GetDefID(), static_cast<DWORD>(MAKELONG(IDOK, DC_HASDEFID)));
+        RECT r{90, 50, 140, 64};
+        dialog.MapDialogRect(&r);
+        const QRect g = dialog.GetDlgItem(IDCANCEL)->geometry();
+        EXPECT_EQ(g.left(), r.left);
+        EXPECT_EQ(g.width(), r.right - r.left);
+        static_cast<CButton*>(dialog.GetDlgItem(IDCANCEL))->GetButtonWidget()->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(shownButtons, 2);
+    EXPECT_EQ(label, "From the table");
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+
+    CDialog missing(kDialog + 50);
+    EXPECT_EQ(missing.DoModal(), -1);
+    const BYTE damaged[] = {1, 2, 3};
+    AddModuleResource(nullptr, RT_DIALOG, kDialog + 51, damaged, sizeof damaged);
+    CDialog broken(kDialog + 51);
+    EXPECT_EQ(broken.DoModal(), -1);
+}
+
+TEST(CDialog, CommandAndNotifyHandlersByIdAndCode)
+{
+    lqtest::TestApp();
+    CDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(TwoButtons()));
+    int clicks = 0;
+    dialog.OnCommand(IDOK, BN_CLICKED, [&] { ++clicks; });
+    dialog.OnNotify(1001, 5, [](NMHDR*, LRESULT* result) { *result = 77; });
+    static_cast<CButton*>(dialog.GetDlgItem(IDOK))->GetButtonWidget()->click();
+    EXPECT_EQ(clicks, 1) << "the handler replaces OnOK";
+    NMHDR header{nullptr, 1001, 5};
+    EXPECT_EQ(dialog.SendMessage(WM_NOTIFY, 1001, reinterpret_cast<LPARAM>(&header)), 77);
+    NMHDR other{nullptr, 1001, 6};
+    EXPECT_EQ(dialog.SendMessage(WM_NOTIFY, 1001, reinterpret_cast<LPARAM>(&other)), 0);
+    dialog.DestroyWindow();
+    EXPECT_EQ(dialog.GetDlgItem(IDOK), nullptr);
+}
+
+TEST(AfxFindResourceHandle, ResourceModuleThenLibrariesThenProgram)
+{
+    auto* first = reinterpret_cast<HINSTANCE>(0x5001);
+    auto* second = reinterpret_cast<HINSTANCE>(0x5002);
+    AddModuleResource(first, RT_STRING, 900, "first", 5);
+    AddModuleResource(second, RT_STRING, 900, "second", 6);
+    AddModuleResource(second, RT_STRING, 901, "only second", 11);
+    AddModuleResource(nullptr, RT_STRING, 902, "program", 7);
+    CString s;
+    {
+        CDynLinkLibrary a(first, first);
+        CDynLinkLibrary b(second, second);
+        ASSERT_TRUE(s.LoadString(900));
+        EXPECT_EQ(s, "first");
+        AfxGetModuleState()->m_hCurrentResourceHandle = second;
+        ASSERT_TRUE(s.LoadString(900));
+        EXPECT_EQ(s, "second");
+        AfxGetModuleState()->m_hCurrentResourceHandle = nullptr;
+        ASSERT_TRUE(s.LoadString(901));
+        EXPECT_EQ(s, "only second");
+        ASSERT_TRUE(s.LoadString(902));
+        EXPECT_EQ(s, "program");
+    }
+    s = "kept";
+    EXPECT_FALSE(s.LoadString(901));
+    EXPECT_EQ(s, "kept");
+    UnregisterModuleResources(first);
+    UnregisterModuleResources(second);
+}
+
+TEST(IdlePass, MainWindowAndDescendantsGetUpdateRequestsWhenTheQueueRunsEmpty)
+{
+    lqtest::TestApp();
+    struct Counting : CWnd
+    {
+        int updates = 0;
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message == WM_IDLEUPDATECMDUI)
+                ++updates;
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+    };
+    Counting main, child;
+    ASSERT_TRUE(main.Create(nullptr, "main", WS_POPUP, RECT{0, 0, 100, 100}, nullptr, 0));
+    ASSERT_TRUE(child.Create(nullptr, "child", WS_CHILD, RECT{0, 0, 10, 10}, &main, 1));
+    AfxSetMainWnd(&main);
+    AfxStartIdlePass();
+    QEventLoop loop;
+    QTimer::singleShot(30, &loop, &QEventLoop::quit);
+    loop.exec();
+    AfxStopIdlePass();
+    AfxSetMainWnd(nullptr);
+    EXPECT_GT(main.updates, 0);
+    EXPECT_GT(child.updates, 0);
+    EXPECT_LT(main.updates, 10) << "one pass between wake-ups, not a busy loop";
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Messages of the control library and the controls it routes.
+
+#include <win32/Types.h>
+
+// A control's notification header (NMHDR*) in lParam, routed like WM_NOTIFY.
+constexpr UINT LQUXM_REFLECTED_NOTIFY = 0x052D;
+// To the owner of a task panel: wParam 1 item clicked, 2 item right-clicked (item in lParam), 4 group
+// caption clicked (group in lParam).
+constexpr UINT LQUXM_TASKPANEL_GROUPCLICK = 0x8A18;
+// To the receiver of a wizard, before it closes: lParam the CLQWizardDialog.
+constexpr UINT LQUXM_WIZARD_FINISH = 0x5234;

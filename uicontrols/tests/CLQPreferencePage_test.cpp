@@ -1,0 +1,187 @@
+#include <lquiex/CLQPreferencePage.h>
+
+#include <lquiex/CLQPreferencePanel.h>
+
+#include <mfcwnd/CButton.h>
+#include <mfcwnd/DialogMessages.h>
+
+#include <win32/Resource.h>
+
+#include <testsupport/TestApp.h>
+
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr UINT kPageTemplate = 33001;
+
+void RegisterPage()
+{
+    DialogTemplate d;
+    d.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE;
+    d.cx = 180;
+    d.cy = 90;
+    d.caption = "Display";
+    d.items = {
+        {IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 10, 70, 40, 14, "BUTTON", "OK", 0},
+        {IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 60, 70, 40, 14, "BUTTON", "Cancel", 0},
+        {1100, BS_AUTOCHECKBOX | WS_TABSTOP, 10, 10, 100, 12, "BUTTON", "Live", 0},
+    };
+    const auto bytes = BuildDialogTemplate(d);
+    AddModuleResource(nullptr, RT_DIALOG, kPageTemplate, bytes.data(), bytes.size());
+}
+
+class Page : public CLQPreferencePage
+{
+public:
+    Page() : CLQPreferencePage(kPageTemplate, nullptr) {}
+    void OnPreferenceApply() override
+    {
+        ++applied;
+        CLQPreferencePage::OnPreferenceApply();
+    }
+    void OnPreferenceReset() override
+    {
+        ++reset;
+        CLQPreferencePage::OnPreferenceReset();
+    }
+    int applied = 0;
+    int reset = 0;
+};
+
+class Host : public CWnd
+{
+public:
+    Host() { Create(nullptr, "host", WS_POPUP, RECT{0, 0, 500, 300}, nullptr, 0); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_COMMAND)
+            commands.push_back(LOWORD(wParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<UINT> commands;
+};
+
+struct App
+{
+    App() { lqtest::TestApp(); }
+};
+
+} // namespace
+
+TEST(CLQPreferencePage, EmbeddedPageIsACaptionlessChildThatSendsOnlyOkAndCancel)
+{
+    App app;
+    RegisterPage();
+    Host host;
+    host.show();
+    Page page;
+    page.SetPage(TRUE);
+    page.SetMessageWnd(&host);
+    ASSERT_TRUE(page.Create(&host));
+    EXPECT_EQ(page.GetMessageWnd(), &host);
+    EXPECT_FALSE(page.isWindow()) << "a child of the host";
+    EXPECT_EQ(page.parentWidget(), &host);
+    EXPECT_TRUE(page.GetStyle() & WS_CHILD);
+    EXPECT_FALSE(page.GetStyle() & (WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME));
+    EXPECT_TRUE(page.GetSavedStyle() & WS_CAPTION);
+    EXPECT_FALSE(page.GetDlgItem(IDOK)->isVisibleTo(&page));
+    EXPECT_FALSE(page.GetDlgItem(IDCANCEL)->isVisibleTo(&page));
+    EXPECT_GT(page.GetPageSize().cx, 0);
+    EXPECT_EQ(page.GetPageSize().cx, page.width());
+
+    page.show();
+    page.GetDlgItem(1100)->setFocus();
+    QTest::keyClick(&page, Qt::Key_Return);
+    QTest::keyClick(&page, Qt::Key_Escape);
+    EXPECT_EQ(host.commands, (std::vector<UINT>{IDOK, IDCANCEL}));
+    EXPECT_EQ(page.applied + page.reset, 0);
+    page.DestroyWindow();
+
+    // The same template still gives a popup dialog with its caption.
+    Page standAlone;
+    bool popup = false;
+    QTimer::singleShot(0, &standAlone, [&] {
+        popup = standAlone.isWindow() && standAlone.windowTitle() == "Display" &&
+                standAlone.GetDlgItem(IDOK)->isVisibleTo(&standAlone);
+        standAlone.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(standAlone.DoModal(), IDCANCEL);
+    EXPECT_TRUE(popup);
+}
+
+TEST(CLQPreferencePage, StandAloneOkAppliesAndCancelDoesNotReset)
+{
+    App app;
+    RegisterPage();
+    Page page;
+    QTimer::singleShot(0, &page, [&] {
+        page.SetModified(TRUE);
+        page.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(page.DoModal(), IDOK);
+    EXPECT_EQ(page.applied, 1);
+    EXPECT_FALSE(page.IsModified());
+
+    QTimer::singleShot(0, &page, [&] {
+        page.SetModified(TRUE);
+        page.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(page.DoModal(), IDCANCEL);
+    EXPECT_EQ(page.reset, 0);
+    EXPECT_TRUE(page.IsModified());
+    page.Cancel();
+    EXPECT_EQ(page.reset, 1) << "Cancel runs the derived reset";
+    EXPECT_FALSE(page.IsModified());
+}
+
+TEST(CLQPreferencePanel, OneExpandedGroupAndDescriptionsThatCanHide)
+{
+    App app;
+    for (const auto& [id, text] : {std::pair<UINT, const char*>{33101, "Display\nChanges the image window."},
+                                   {33102, "Zoom\nZoom steps."}})
+        AddModuleResource(nullptr, RT_STRING, id, text, std::strlen(text));
+    Host host;
+    CLQPreferencePanel panel;
+    EXPECT_EQ(panel.GetPreferenceTheme(), -1);
+    ASSERT_TRUE(panel.Create(WS_VISIBLE, RECT{0, 0, 200, 300}, &host, 5));
+    CLQPreferencePanelGroup* a = panel.AddGroup(33101, 0);
+    CLQPreferencePanelGroup* b = panel.AddGroup(33102, 1);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->GetCaption(), "Display");
+    CString description;
+    ASSERT_TRUE(a->GetDescription(description));
+    EXPECT_EQ(description, "Changes the image window.");
+
+    panel.ExpandGroup(a, TRUE);
+    EXPECT_TRUE(a->IsExpanded() && a->IsSpecialGroup());
+    panel.ExpandGroup(a, FALSE);
+    EXPECT_TRUE(a->IsExpanded()) << "a collapse request changes nothing";
+    b->SetExpanded(true);
+    EXPECT_FALSE(a->IsExpanded() || a->IsSpecialGroup());
+    EXPECT_TRUE(b->IsExpanded() && b->IsSpecialGroup());
+
+    const int shownHeight = b->OnCalcClientHeight();
+    const QPoint line = b->GetItem(0)->GetItemRect().center();
+    EXPECT_NE(b->HitTest(line), nullptr);
+    b->SetShowDescription(FALSE);
+    EXPECT_FALSE(b->IsShowDescription());
+    EXPECT_LT(b->OnCalcClientHeight(), shownHeight);
+    EXPECT_EQ(b->HitTest(line), nullptr);
+    EXPECT_TRUE(b->GetItem(0)->GetItemRect().isEmpty());
+
+    EXPECT_TRUE(b->RemoveDescription());
+    EXPECT_FALSE(b->SetDescription("x"));
+    EXPECT_FALSE(b->IsShowDescription());
+
+    host.show();
+    panel.setFocus();
+    QTest::keyClick(&panel, Qt::Key_Return);
+    QTest::keyClick(&panel, Qt::Key_Escape);
+    EXPECT_EQ(host.commands, (std::vector<UINT>{IDOK, IDCANCEL}));
+}

@@ -1,0 +1,308 @@
+#include <lquiex/CLQUIExLibrary.h>
+
+#include <lquiex/CLQDialogMessageHook.h>
+#include <lquiex/CLQDialogState.h>
+#include <lquiex/CLQManageState.h>
+#include <lquiex/CLQResourceManager.h>
+
+#include <lqappinfo/CLQAppInfo.h>
+#include <lqappinfo/CLQLanguageInfo.h>
+#include <lqappinfo/CLQProductManager.h>
+#include <lqbase/CLQProcessInfo.h>
+#include <lqbase/CLQRegistry.h>
+
+#include <mfcwnd/AfxModuleState.h>
+#include <mfcwnd/CButton.h>
+#include <mfcwnd/CDialog.h>
+#include <mfcwnd/WindowFunctions.h>
+
+#include <win32/LastError.h>
+#include <win32/Resource.h>
+
+#include <testsupport/TempDir.h>
+#include <testsupport/TestApp.h>
+
+#include <QApplication>
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kRoot[] = "SOFTWARE\\MORWENA\\Quendal";
+
+CString Text(UINT id)
+{
+    CString s;
+    s.LoadString(id);
+    return s;
+}
+
+bool IsLoaded(const fs::path& file)
+{
+    void* h = dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (h)
+        dlclose(h);
+    return h != nullptr;
+}
+
+// A program folder with a UI folder holding language files and the tests' modules: ALT and ALT2 are
+// resource modules, NOEXP has no resource export, BAD has tables that do not parse, OUT is a link to a
+// module outside the UI folder.
+class UIFolder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const fs::path program = m_dir.Path() / "prog" / "Quendal";
+        m_ui = m_dir.Path() / "prog" / "UI";
+        fs::create_directories(m_ui);
+        const struct
+        {
+            int id;
+            const char* name;
+        } languages[] = {{9, "ENG"}, {1, "ALT"}, {2, "ALT2"}, {3, "NOEXP"}, {4, "BAD"}, {5, "OUT"}};
+        for (const auto& l : languages)
+            std::ofstream(m_ui / (std::string(l.name) + ".lf"))
+                << "ID=" << l.id << "\nNAME=" << l.name << "\n";
+        const fs::path modules = LQ_UIEX_TEST_MODULES;
+        for (const char* name : {"ALT", "ALT2", "NOEXP", "BAD"})
+            fs::copy_file(modules / ("liblqUIEx " + std::string(name) + ".so"), Module(name));
+        fs::copy_file(fs::path(LQ_UIEX_MODULES) / "liblqUIEx ENG.so", Module("ENG"));
+        fs::copy_file(modules / "liblqUIEx ALT.so", m_dir.Path() / "outside.so");
+        fs::create_symlink(m_dir.Path() / "outside.so", Module("OUT"));
+
+        CLQRegistry reg;
+        ASSERT_TRUE(reg.CreateKey(CLQRegistry::HKeyCurrentUser, kRoot));
+        ASSERT_TRUE(reg.SetValue("Install Path", program.c_str()));
+        CLQAppInfo info;
+        info.LoadDefaultInfo(LQPRODUCT_QUENDAL);
+        ASSERT_EQ(info.Initialize(kRoot, "Install Path"), 1);
+        LQF_GetProductManager().SetAppInfo(info);
+        LQF_GetProductManager().SetGlobalAppInfo(LQPRODUCT_QUENDAL);
+        ASSERT_EQ(LQF_GetLanguageInfo().LoadLanguageInfo(CString(m_ui.string() + "/")), 1);
+    }
+
+    fs::path Module(const char* name) const
+    {
+        const CString file = CLQProcessInfo::GetName(CLQUIExLibrary::GetModuleHandle());
+        return m_ui / (CString(file.Left(file.GetLength() - 3)) + " " + name + ".so").GetString();
+    }
+
+    lqtest::TempDir m_dir;
+    fs::path m_ui;
+};
+
+} // namespace
+
+TEST_F(UIFolder, LanguageSwitchKeepsWorkingResourcesWhateverTheModule)
+{
+    CLQUIExLibrary& library = LQF_GetUIExLibrary();
+    EXPECT_EQ(&library, &LQF_GetUIExLibrary());
+    EXPECT_EQ(library.GetLanguage(), 9u);
+    EXPECT_EQ(Text(17266), "OK"); // built in
+
+    library.UpdateLanguage(0x77); // no language file
+    EXPECT_EQ(library.GetLanguage(), 9u);
+    EXPECT_EQ(library.GetResourceLibrary(), nullptr);
+
+    library.UpdateLanguage(1);
+    ASSERT_NE(library.GetResourceLibrary(), nullptr);
+    EXPECT_EQ(library.GetLanguage(), 1u);
+    EXPECT_TRUE(IsLoaded(Module("ALT")));
+    EXPECT_EQ(CLQManageState::GetResourceHandle(), library.GetResourceLibrary());
+    {
+        CLQManageState state;
+        EXPECT_EQ(Text(17266), "Alt OK");
+        EXPECT_EQ(Text(17261), "&Help") << "what the module lacks comes from the rest of the search";
+    }
+    EXPECT_EQ(Text(17266), "OK") << "without the guard the library's own resources answer first";
+
+    library.UpdateLanguage(1); // the same file again
+    EXPECT_EQ(library.GetLanguage(), 1u);
+    {
+        CLQManageState state;
+        EXPECT_EQ(Text(17266), "Alt OK");
+    }
+
+    for (UINT foreign : {3u, 4u, 5u}) {
+        library.UpdateLanguage(foreign);
+        EXPECT_EQ(library.GetLanguage(), 1u) << foreign;
+        CLQManageState state;
+        EXPECT_EQ(Text(17266), "Alt OK") << foreign;
+    }
+    EXPECT_FALSE(IsLoaded(Module("NOEXP")));
+    EXPECT_FALSE(IsLoaded(Module("BAD")));
+    EXPECT_FALSE(IsLoaded(m_dir.Path() / "outside.so"));
+
+    HMODULE first = library.GetResourceLibrary();
+    library.UpdateLanguage(2);
+    EXPECT_NE(library.GetResourceLibrary(), first);
+    EXPECT_FALSE(IsLoaded(Module("ALT")));
+    {
+        CLQManageState state;
+        EXPECT_EQ(Text(17266), "Second OK");
+        EXPECT_EQ(Text(60001), "Only in ALT") << "a language repeats the first one where it gives nothing";
+    }
+
+    library.UpdateLanguage(9); // the library's own English module
+    EXPECT_EQ(library.GetLanguage(), 9u);
+    CLQManageState state;
+    EXPECT_EQ(Text(17266), "OK");
+    EXPECT_EQ(Text(17273), "Y&es to All");
+}
+
+TEST(CLQManageState, GuardsNestAndRestoreWhatTheyFound)
+{
+    AFX_MODULE_STATE* state = AfxGetModuleState();
+    HINSTANCE savedResource = CLQManageState::GetResourceHandle();
+    HINSTANCE savedInstance = CLQManageState::GetInstanceHandle();
+    auto* a = reinterpret_cast<HINSTANCE>(0x10);
+    auto* b = reinterpret_cast<HINSTANCE>(0x20);
+    auto* own = reinterpret_cast<HINSTANCE>(0x30);
+    CLQManageState::SetModuleInfo(a, b);
+    state->m_hCurrentResourceHandle = nullptr;
+    state->m_hCurrentInstanceHandle = nullptr;
+    {
+        CLQManageState outer;
+        EXPECT_EQ(state->m_hCurrentResourceHandle, a);
+        EXPECT_EQ(state->m_hCurrentInstanceHandle, b);
+        state->m_hCurrentInstanceHandle = own;
+        {
+            CLQManageState inner;
+            EXPECT_EQ(state->m_hCurrentInstanceHandle, own) << "an instance module already set stays";
+            inner.Undo();
+            inner.Undo();
+            EXPECT_EQ(state->m_hCurrentInstanceHandle, own);
+            inner.Redo();
+            EXPECT_EQ(state->m_hCurrentResourceHandle, a);
+        }
+    }
+    EXPECT_EQ(state->m_hCurrentResourceHandle, nullptr);
+    EXPECT_EQ(state->m_hCurrentInstanceHandle, nullptr);
+
+    CLQManageState::SetModuleInfo(nullptr, b);
+    state->m_hCurrentResourceHandle = own;
+    {
+        CLQManageState idle;
+        EXPECT_EQ(state->m_hCurrentResourceHandle, own);
+    }
+    EXPECT_EQ(state->m_hCurrentResourceHandle, own);
+    state->m_hCurrentResourceHandle = nullptr;
+    CLQManageState::SetModuleInfo(savedResource, savedInstance);
+}
+
+TEST(CLQDialogState, HoldsTheLibraryContextUntilReverted)
+{
+    struct Dialog : CLQDialogState
+    {
+        using CLQDialogState::RevertResourceContext;
+    };
+    AFX_MODULE_STATE* state = AfxGetModuleState();
+    state->m_hCurrentResourceHandle = nullptr;
+    {
+        Dialog dialog;
+        EXPECT_EQ(state->m_hCurrentResourceHandle, CLQManageState::GetResourceHandle());
+        dialog.RevertResourceContext();
+        EXPECT_EQ(state->m_hCurrentResourceHandle, nullptr);
+        dialog.RevertResourceContext();
+    }
+    EXPECT_EQ(state->m_hCurrentResourceHandle, nullptr);
+}
+
+TEST(CLQResourceManager, ModuleTextsFirstThenTheKitsOwn)
+{
+    const auto table = BuildResourceTables({{RT_STRING, LQUI_IDS_CLOSE, {'Z', 'u'}}, {RT_STRING, 7, {'x'}}});
+    HMODULE module = reinterpret_cast<HMODULE>(0x4711);
+    ASSERT_TRUE(RegisterModuleResources(module, table.data(), table.size()));
+    CLQResourceManager manager(module);
+    CString text;
+    EXPECT_TRUE(manager.LoadString(&text, LQUI_IDS_CLOSE));
+    EXPECT_EQ(text, "Zu");
+    EXPECT_TRUE(manager.LoadString(&text, LQUI_IDS_CUSTOMIZE));
+    EXPECT_EQ(text, "Customize...");
+    text = "kept";
+    EXPECT_FALSE(manager.LoadString(&text, 0xBEEF));
+    EXPECT_EQ(text, "kept");
+    EXPECT_EQ(AfxGetModuleState()->m_hCurrentResourceHandle, nullptr);
+
+    CLQResourceManager copy = manager;
+    copy.SetInstance(nullptr);
+    EXPECT_TRUE(copy.LoadString(&text, LQUI_IDS_CLOSE));
+    EXPECT_EQ(text, "Close");
+    UnregisterModuleResources(module);
+}
+
+namespace {
+
+// A modeless window with three buttons and an edit field; counts the commands it receives.
+class KeyWindow : public CWnd
+{
+public:
+    KeyWindow()
+    {
+        Create(nullptr, "keys", WS_POPUP, RECT{0, 0, 300, 200}, nullptr, 0);
+        for (int i = 0; i < 3; ++i)
+            buttons[i].Create("b", WS_TABSTOP, RECT{10 + 60 * i, 10, 60 + 60 * i, 40}, this, 100 + i);
+        edit = new QLineEdit(this);
+        edit->setGeometry(10, 60, 100, 25);
+        show();
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_COMMAND)
+            commands.push_back(LOWORD(wParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    CButton buttons[3];
+    QLineEdit* edit;
+    std::vector<UINT> commands;
+};
+
+} // namespace
+
+TEST(CLQDialogMessageHook, RegisteredWindowsGetDialogKeysOnce)
+{
+    lqtest::TestApp();
+    KeyWindow window;
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.buttons[0].setFocus();
+    QTest::keyClick(window.buttons[0].GetButtonWidget(), Qt::Key_Return);
+    EXPECT_TRUE(window.commands.empty()) << "an unregistered window has no dialog keys";
+
+    EXPECT_FALSE(CLQDialogMessageHook::IsHookInstalled());
+    EXPECT_EQ(CLQDialogMessageHook::InstallHook(window.m_hWnd), S_OK);
+    EXPECT_EQ(CLQDialogMessageHook::InstallHook(window.m_hWnd), S_OK);
+    EXPECT_TRUE(CLQDialogMessageHook::IsHookInstalled());
+    EXPECT_EQ(CLQDialogMessageHook::UninstallHook(reinterpret_cast<HWND>(0x1234)), E_INVALIDARG);
+    EXPECT_TRUE(CLQDialogMessageHook::IsHookInstalled());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(GetFocus(), window.buttons[1].m_hWnd) << "one Tab moves the focus one control";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(window.commands, std::vector<UINT>{101});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(window.commands, (std::vector<UINT>{101, IDCANCEL}));
+    window.edit->setFocus();
+    QTest::keyClicks(window.edit, "ab");
+    EXPECT_EQ(window.edit->text(), "ab") << "other keys reach the control once";
+    QTest::keyClick(window.edit, Qt::Key_Return);
+    EXPECT_EQ(window.commands.back(), static_cast<UINT>(IDOK)) << "Enter without a default button is IDOK";
+
+    EXPECT_EQ(CLQDialogMessageHook::UninstallHook(window.m_hWnd), S_OK);
+    EXPECT_FALSE(CLQDialogMessageHook::IsHookInstalled());
+    EXPECT_EQ(CLQDialogMessageHook::UninstallHook(window.m_hWnd), E_INVALIDARG);
+    const size_t count = window.commands.size();
+    QTest::keyClick(window.edit, Qt::Key_Return);
+    EXPECT_EQ(window.commands.size(), count);
+}
