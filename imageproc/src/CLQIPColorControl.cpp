@@ -1,6 +1,7 @@
 #include <lqip/CLQIPColorControl.h>
 
 #include "LQColorKernels.h"
+#include "LQIPRankKernels.h"
 #include "LQIPRowBands.h"
 
 #include <lqdata/CLQGImage.h>
@@ -34,9 +35,15 @@ template <int Bytes, class Op> int Walk(CLQIPBase& frame, Op op)
                 const BYTE* s = src.GetLine(y);
                 BYTE* d = dst.GetLine(y);
                 const BYTE* m = mask.GetLine(y);
-                for (int x = r.left; x < r.right; ++x)
-                    if (m[x])
+                // A row the mask covers whole runs without the test, so that the loop vectorises.
+                if (lqip::AllSet(m + r.left, r.Width())) {
+                    for (int x = r.left; x < r.right; ++x)
                         op(s + x * Bytes, d + x * Bytes);
+                } else {
+                    for (int x = r.left; x < r.right; ++x)
+                        if (m[x])
+                            op(s + x * Bytes, d + x * Bytes);
+                }
             }
         },
         lqip::kPixelMapGrain);
