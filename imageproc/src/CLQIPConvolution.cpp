@@ -3,6 +3,7 @@
 #include "LQIPNeighborhood.h"
 #include "LQIPRankKernels.h"
 #include "LQIPRowBands.h"
+#include "LQIPSelectionNetwork.h"
 
 #include <lqdata/CLQGImage.h>
 #include <lqdata/CLQImage.h>
@@ -512,12 +513,36 @@ void medianGray(const RowCtx& c, std::vector<BYTE>& win, BYTE* out)
     }
 }
 
+// Windows up to this many values take the selection network; larger ones nth_element per pixel.
+constexpr int kNetworkArea = 49;
+constexpr int kGrayLanes = 64;
+constexpr int kKeyLanes = 32;
+
+// The middle value by the selection network, kGrayLanes pixels of the row at a time.
+void medianGrayNetwork(const RowCtx& c, const lqip::SelectionNetwork& net, std::vector<BYTE>& buffer,
+                       BYTE* out)
+{
+    const int n = c.n;
+    auto* slots = reinterpret_cast<BYTE(*)[kGrayLanes]>(buffer.data());
+    for (int i0 = 0; i0 < c.count; i0 += kGrayLanes) {
+        const std::size_t lanes = static_cast<std::size_t>(std::min(kGrayLanes, c.count - i0));
+        int k = 0;
+        for (int r = 0; r < n; ++r) {
+            const BYTE* s = c.band->Row(c.y - n / 2 + r) + i0;
+            for (int q = 0; q < n; ++q, ++k)
+                std::memcpy(slots[k], s + q, lanes);
+        }
+        std::memcpy(out + i0, lqip::ApplySelectionNetwork<BYTE, kGrayLanes>(net, slots), lanes);
+    }
+}
+
 inline int luma(const BYTE* p) { return (307 * p[2] + 604 * p[1] + 113 * p[0]) >> 10; }
 
 // Colour median: the pixel of middle luminance; equal luminances keep the window order (row by row), as
 // a stable sort would.
 void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lumaRows, int lumaRow0,
-                  std::vector<uint64_t>& keys, BYTE* out)
+                  std::vector<uint64_t>& keys, const lqip::SelectionNetwork* net,
+                  std::vector<uint16_t>& keyBuffer, BYTE* out)
 {
     const int n = c.n;
     const int area = n * n;
@@ -564,6 +589,28 @@ void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lum
         }
         return;
     }
+    if (net && !net->steps.empty()) {
+        // Keys luminance x 64 + window index (below 64): distinct, 16 bits, ordered as a stable sort.
+        auto* slots = reinterpret_cast<uint16_t(*)[kKeyLanes]>(keyBuffer.data());
+        for (int x0 = 0; x0 < pixels; x0 += kKeyLanes) {
+            const int lanes = std::min(kKeyLanes, pixels - x0);
+            int k = 0;
+            for (int r = 0; r < n; ++r) {
+                const uint16_t* l = lumaRows[c.y - n / 2 + r - lumaRow0].data() + x0;
+                for (int q = 0; q < n; ++q, ++k)
+                    for (int i = 0; i < lanes; ++i)
+                        slots[k][i] = static_cast<uint16_t>(((l[i + q] >> 4) << 6) | k);
+            }
+            const uint16_t* picks = lqip::ApplySelectionNetwork<uint16_t, kKeyLanes>(*net, slots);
+            for (int i = 0; i < lanes; ++i) {
+                const int pick = picks[i] & 63;
+                const BYTE* s =
+                    c.band->Row(c.y - n / 2 + pick / n) + static_cast<std::size_t>(x0 + i + pick % n) * c.bpp;
+                std::memcpy(out + static_cast<std::size_t>(x0 + i) * c.bpp, s, c.bpp);
+            }
+        }
+        return;
+    }
     for (int x = 0; x < pixels; ++x) {
         int k = 0;
         for (int r = 0; r < n; ++r) {
@@ -593,8 +640,13 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
     const int count = rect.Width() * bpp;
     const int x0 = rect.left;
 
+    const bool network = kind == Hood::Median && n > 3 && n * n <= kNetworkArea;
+    const lqip::SelectionNetwork net =
+        network ? lqip::MakeSelectionNetwork(n * n, n * n / 2) : lqip::SelectionNetwork{};
     lqip::ForEachRowBand(
         rect.top, rect.bottom, static_cast<long long>(rect.Width()) * n, [&](int ya, int yb) {
+            std::vector<BYTE> grayLanes(network ? static_cast<std::size_t>(n) * n * kGrayLanes : 0);
+            std::vector<uint16_t> keyLanes(network ? static_cast<std::size_t>(n) * n * kKeyLanes : 0);
             const lqip::PaddedBand band(src, rect, ya, yb, before, after);
             const int reach = count + (n - 1) * bpp;
             std::vector<BYTE> out(count), out2(count), lo(reach), hi(reach),
@@ -633,9 +685,12 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
                     break;
                 case Hood::Median:
                     if (colourMedian)
-                        medianColour(c, lumaRows, ya - before, keys, out.data());
+                        medianColour(c, lumaRows, ya - before, keys, network ? &net : nullptr, keyLanes,
+                                     out.data());
                     else if (n == 3)
                         median3Gray(c, out.data());
+                    else if (network)
+                        medianGrayNetwork(c, net, grayLanes, out.data());
                     else
                         medianGray(c, win, out.data());
                     break;
