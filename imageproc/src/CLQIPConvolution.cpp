@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <numeric>
 #include <span>
 #include <vector>
 
@@ -65,6 +66,26 @@ inline long long grayValue(i128 sum, int divisor, int offset, long long maxValue
     return static_cast<long long>(std::clamp<i128>(v, 0, maxValue));
 }
 
+// The sums of output row y to bytes (through the table when there is one), written where the mask is set.
+template <class Acc>
+void writeGray8Row(const KernelJob& j, int y, const std::vector<Acc>& acc, const std::vector<BYTE>* lut,
+                   std::vector<BYTE>& out)
+{
+    const int n = j.x1 - j.x0;
+    if (lut) {
+        const BYTE* l = lut->data();
+        for (int i = 0; i < n; ++i)
+            out[i] = l[acc[i] < 0 ? -acc[i] : acc[i]];
+    } else {
+        for (int i = 0; i < n; ++i)
+            out[i] = static_cast<BYTE>(grayValue(acc[i], j.divisor, j.offset, 255));
+    }
+    const BYTE* m = j.mask->GetLine(y) + j.x0;
+    BYTE* d = j.dst->GetLine(y) + j.x0;
+    for (int i = 0; i < n; ++i)
+        d[i] = m[i] ? out[i] : d[i];
+}
+
 // 8-bit gray: one accumulator row per output row, one pass per nonzero weight (vectorisable), then a
 // table from |sum| to the byte written.
 template <class Acc>
@@ -83,18 +104,79 @@ void convolveGray8(const KernelJob& j, const std::vector<Tap>& taps, const std::
                 for (int i = 0; i < n; ++i)
                     a[i] = static_cast<Acc>(a[i] + w * s[i]);
             }
-            if (lut) {
-                const BYTE* l = lut->data();
-                for (int i = 0; i < n; ++i)
-                    out[i] = l[acc[i] < 0 ? -acc[i] : acc[i]];
-            } else {
-                for (int i = 0; i < n; ++i)
-                    out[i] = static_cast<BYTE>(grayValue(acc[i], j.divisor, j.offset, 255));
+            writeGray8Row(j, y, acc, lut, out);
+        }
+    });
+}
+
+// A kernel that is the product of a column and a row of integers: weight(r, c) = col[r] x row[c].
+struct Factors
+{
+    std::vector<int> col, row;
+};
+
+bool factorise(const KernelJob& j, Factors& f)
+{
+    int r0 = 0;
+    while (r0 < j.height &&
+           std::all_of(j.kernel + r0 * j.width, j.kernel + (r0 + 1) * j.width, [](int v) { return v == 0; }))
+        ++r0;
+    if (r0 == j.height)
+        return false;
+    int g = 0;
+    for (int c = 0; c < j.width; ++c)
+        g = std::gcd(g, j.kernel[r0 * j.width + c]);
+    f.row.assign(j.kernel + r0 * j.width, j.kernel + (r0 + 1) * j.width);
+    for (int& v : f.row)
+        v /= g;
+    int c0 = 0;
+    while (f.row[c0] == 0)
+        ++c0;
+    f.col.resize(j.height);
+    for (int r = 0; r < j.height; ++r) {
+        const int lead = j.kernel[r * j.width + c0];
+        if (lead % f.row[c0] != 0)
+            return false;
+        f.col[r] = lead / f.row[c0];
+        for (int c = 0; c < j.width; ++c)
+            if (static_cast<long long>(f.col[r]) * f.row[c] != j.kernel[r * j.width + c])
+                return false;
+    }
+    return true;
+}
+
+// 8-bit gray with a separable kernel: the column sums of the window once per output row, then the row
+// weights across them. Integer sums, so the result equals the tap-by-tap sum.
+template <class Acc>
+void convolveGray8Separable(const KernelJob& j, const Factors& f, const std::vector<BYTE>* lut)
+{
+    const int n = j.x1 - j.x0;
+    const int reach = n + j.width - 1;
+    lqip::ForEachRowBand(j.y0, j.y1, n * static_cast<long long>(j.width + j.height), [&](int ya, int yb) {
+        std::vector<Acc> colSum(reach), acc(n);
+        std::vector<BYTE> out(n);
+        for (int y = ya; y < yb; ++y) {
+            std::fill(colSum.begin(), colSum.end(), Acc(0));
+            for (int r = 0; r < j.height; ++r) {
+                if (f.col[r] == 0)
+                    continue;
+                const BYTE* s = j.src->GetLine(y - j.height / 2 + r) + (j.x0 - j.width / 2);
+                const Acc w = static_cast<Acc>(f.col[r]);
+                Acc* v = colSum.data();
+                for (int i = 0; i < reach; ++i)
+                    v[i] = static_cast<Acc>(v[i] + w * s[i]);
             }
-            const BYTE* m = j.mask->GetLine(y) + j.x0;
-            BYTE* d = j.dst->GetLine(y) + j.x0;
-            for (int i = 0; i < n; ++i)
-                d[i] = m[i] ? out[i] : d[i];
+            std::fill(acc.begin(), acc.end(), Acc(0));
+            for (int c = 0; c < j.width; ++c) {
+                if (f.row[c] == 0)
+                    continue;
+                const Acc w = static_cast<Acc>(f.row[c]);
+                const Acc* v = colSum.data() + c;
+                Acc* a = acc.data();
+                for (int i = 0; i < n; ++i)
+                    a[i] = static_cast<Acc>(a[i] + w * v[i]);
+            }
+            writeGray8Row(j, y, acc, lut, out);
         }
     });
 }
@@ -260,6 +342,16 @@ void runKernel(const KernelJob& j)
                 lut[v] = static_cast<BYTE>(grayValue(v, j.divisor, j.offset, 255));
         }
         const std::vector<BYTE>* table = lut.empty() ? nullptr : &lut;
+        // Worth it when the kernel has more taps than its two factors together (3x3 Gaussian: 9 to 6).
+        Factors f;
+        if (j.width > 1 && j.height > 1 && taps.size() > static_cast<std::size_t>(j.width + j.height) &&
+            factorise(j, f)) {
+            if (maxAbs <= INT16_MAX)
+                convolveGray8Separable<int16_t>(j, f, table);
+            else
+                convolveGray8Separable<int32_t>(j, f, table);
+            break;
+        }
         if (maxAbs <= INT16_MAX)
             convolveGray8<int16_t>(j, taps, table);
         else
@@ -833,25 +925,58 @@ int CLQIPConvolution::Convolution(LQIPFilter code)
 
 namespace {
 
-// Two kernels into zero-filled images of the source's model, then the larger response over the whole
-// rectangle (the mask only limits the two convolutions).
+// The sum of the taps over n pixels of output row y from column x0, as 16-bit integers (the edge kernels'
+// sums stay far below 2^15).
+void tapSums(const KernelJob& j, const std::vector<Tap>& taps, int y, std::vector<int16_t>& acc)
+{
+    const int n = j.x1 - j.x0;
+    std::fill(acc.begin(), acc.begin() + n, int16_t(0));
+    for (const Tap& t : taps) {
+        const BYTE* s = j.src->GetLine(y - j.height / 2 + t.row) + (j.x0 - j.width / 2 + t.col);
+        const int16_t w = static_cast<int16_t>(t.weight);
+        int16_t* a = acc.data();
+        for (int i = 0; i < n; ++i)
+            a[i] = static_cast<int16_t>(a[i] + w * s[i]);
+    }
+}
+
+// The larger of the two responses min(|sum|, 255) over the whole rectangle, in one pass: where either
+// convolution would not write (outside its processed area, or the mask is 0) both responses are 0.
 int edgeMagnitude(CLQImage* src, CLQImage* dst, const CRect& rect, const CLQGImage& mask, const int* k1,
                   const int* k2, int size)
 {
     if (src->GetDataFormat() != LQIDF_GRAY8)
         return 0; // the two responses of other formats are never combined, so they are not computed
-    CLQImage a, b;
-    a.Create(src->GetColorModel(), src->Width(), src->Height(), 1);
-    b.Create(src->GetColorModel(), src->Width(), src->Height(), 1);
-    runKernel(makeJob(*src, a, rect, mask, k1, size, size, 0, 0));
-    runKernel(makeJob(*src, b, rect, mask, k2, size, size, 0, 0));
-    for (int y = rect.top; y < rect.bottom; ++y) {
-        const BYTE* pa = a.GetLine(y);
-        const BYTE* pb = b.GetLine(y);
-        BYTE* d = dst->GetLine(y);
-        for (int x = rect.left; x < rect.right; ++x)
-            d[x] = std::max(pa[x], pb[x]);
-    }
+    if (rect.IsRectEmpty())
+        return 1;
+    std::unique_ptr<CLQImageBase> hold;
+    const CLQImageBase& in = lqip::StableSource(*src, *dst, hold);
+    const KernelJob ja = makeJob(in, *dst, rect, mask, k1, size, size, 0, 0);
+    const KernelJob jb = makeJob(in, *dst, rect, mask, k2, size, size, 0, 0);
+    const std::vector<Tap> ta = nonzeroTaps(ja), tb = nonzeroTaps(jb);
+    const int x0 = std::max<int>(ja.x0, rect.left), x1 = std::max(x0, ja.x1);
+    lqip::ForEachRowBand(rect.top, rect.bottom,
+                         static_cast<long long>(rect.Width()) * (ta.size() + tb.size()), [&](int ya, int yb) {
+                             std::vector<int16_t> a(std::max(1, x1 - x0)), b(a.size());
+                             for (int y = ya; y < yb; ++y) {
+                                 BYTE* d = dst->GetLine(y);
+                                 if (y < ja.y0 || y >= ja.y1 || x0 >= x1) {
+                                     std::memset(d + rect.left, 0, static_cast<std::size_t>(rect.Width()));
+                                     continue;
+                                 }
+                                 std::memset(d + rect.left, 0, static_cast<std::size_t>(x0 - rect.left));
+                                 std::memset(d + x1, 0, static_cast<std::size_t>(rect.right - x1));
+                                 tapSums(ja, ta, y, a);
+                                 tapSums(jb, tb, y, b);
+                                 const BYTE* m = mask.GetLine(y) + x0;
+                                 BYTE* o = d + x0;
+                                 for (int i = 0; i < x1 - x0; ++i) {
+                                     const int va = std::min<int>(a[i] < 0 ? -a[i] : a[i], 255);
+                                     const int vb = std::min<int>(b[i] < 0 ? -b[i] : b[i], 255);
+                                     o[i] = m[i] ? static_cast<BYTE>(std::max(va, vb)) : 0;
+                                 }
+                             }
+                         });
     return 1;
 }
 
