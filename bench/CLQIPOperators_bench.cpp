@@ -286,13 +286,14 @@ void addMorphology(std::vector<Pair>& p)
     for (int model : {LQCM_GRAY8, LQCM_RGBA8}) {
         p.push_back(imagePair<Morph>(
             "Erode3x3", model, [](Morph& o) { return o.Erode(3); },
-            [=](const cv::Mat& s, cv::Mat& d) { cv::erode(s, d, sq3); }));
+            [=](const cv::Mat& s, cv::Mat& d) { cv::erode(s, d, sq3); }, 2, kUntouchedBorder));
         p.push_back(imagePair<Morph>(
             "Dilate3x3", model, [](Morph& o) { return o.Dilate(3); },
-            [=](const cv::Mat& s, cv::Mat& d) { cv::dilate(s, d, sq3); }));
+            [=](const cv::Mat& s, cv::Mat& d) { cv::dilate(s, d, sq3); }, 2, kUntouchedBorder));
         p.push_back(imagePair<Morph>(
             "Open3x3", model, [](Morph& o) { return o.Open(3); },
-            [=](const cv::Mat& s, cv::Mat& d) { cv::morphologyEx(s, d, cv::MORPH_OPEN, sq3); }));
+            [=](const cv::Mat& s, cv::Mat& d) { cv::morphologyEx(s, d, cv::MORPH_OPEN, sq3); }, 4,
+            kUntouchedBorder));
     }
 }
 
