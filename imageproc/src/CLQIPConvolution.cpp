@@ -66,6 +66,21 @@ inline long long grayValue(i128 sum, int divisor, int offset, long long maxValue
     return static_cast<long long>(std::clamp<i128>(v, 0, maxValue));
 }
 
+// acc[i] = the weighted sum of the taps for output pixel (x0 + i, y), one pass per tap (vectorisable).
+template <class Acc>
+void tapSums(const KernelJob& j, const std::vector<Tap>& taps, int y, std::vector<Acc>& acc)
+{
+    const int n = j.x1 - j.x0;
+    std::fill(acc.begin(), acc.begin() + n, Acc(0));
+    for (const Tap& t : taps) {
+        const BYTE* s = j.src->GetLine(y - j.height / 2 + t.row) + (j.x0 - j.width / 2 + t.col);
+        const Acc w = static_cast<Acc>(t.weight);
+        Acc* a = acc.data();
+        for (int i = 0; i < n; ++i)
+            a[i] = static_cast<Acc>(a[i] + w * s[i]);
+    }
+}
+
 // The sums of output row y to bytes (through the table when there is one), written where the mask is set.
 template <class Acc>
 void writeGray8Row(const KernelJob& j, int y, const std::vector<Acc>& acc, const std::vector<BYTE>* lut,
@@ -96,14 +111,7 @@ void convolveGray8(const KernelJob& j, const std::vector<Tap>& taps, const std::
         std::vector<Acc> acc(n);
         std::vector<BYTE> out(n);
         for (int y = ya; y < yb; ++y) {
-            std::fill(acc.begin(), acc.end(), Acc(0));
-            for (const Tap& t : taps) {
-                const BYTE* s = j.src->GetLine(y - j.height / 2 + t.row) + (j.x0 - j.width / 2 + t.col);
-                const Acc w = static_cast<Acc>(t.weight);
-                Acc* a = acc.data();
-                for (int i = 0; i < n; ++i)
-                    a[i] = static_cast<Acc>(a[i] + w * s[i]);
-            }
+            tapSums(j, taps, y, acc);
             writeGray8Row(j, y, acc, lut, out);
         }
     });
@@ -924,21 +932,6 @@ int CLQIPConvolution::Convolution(LQIPFilter code)
 }
 
 namespace {
-
-// The sum of the taps over n pixels of output row y from column x0, as 16-bit integers (the edge kernels'
-// sums stay far below 2^15).
-void tapSums(const KernelJob& j, const std::vector<Tap>& taps, int y, std::vector<int16_t>& acc)
-{
-    const int n = j.x1 - j.x0;
-    std::fill(acc.begin(), acc.begin() + n, int16_t(0));
-    for (const Tap& t : taps) {
-        const BYTE* s = j.src->GetLine(y - j.height / 2 + t.row) + (j.x0 - j.width / 2 + t.col);
-        const int16_t w = static_cast<int16_t>(t.weight);
-        int16_t* a = acc.data();
-        for (int i = 0; i < n; ++i)
-            a[i] = static_cast<int16_t>(a[i] + w * s[i]);
-    }
-}
 
 // The larger of the two responses min(|sum|, 255) over the whole rectangle, in one pass: where either
 // convolution would not write (outside its processed area, or the mask is 0) both responses are 0.
