@@ -1,15 +1,22 @@
-// Filters, morphology, threshold, resize and quarter turns of lqIP against OpenCV on the same
-// camera-sized gray and colour images; prints the ratio ours / OpenCV (wall time) after the runs.
+// lqIP operators side by side with the OpenCV call a user would make, on the same camera-sized gray and
+// colour images, each side writing into an output allocated once before the runs. Each pair's outputs are
+// compared once ("equal", or how many values differ, by how much, and why). After the runs one table gives
+// per operator the median times, the median of the per-repetition ratios ours / OpenCV and our bandwidth
+// (bytes read and written per second), with a memcpy of the same image as the bandwidth reference.
 // By default the set runs twice, first with one thread on both sides (a child process with
-// LQIP_THREADS=1 and cv::setNumThreads(1)), then with the thread pools; --lq_threads=single or
+// LQIP_THREADS=1 and cv::setNumThreads(1)), then with all threads; --lq_threads=single or
 // --lq_threads=multi runs one of them.
 
 #include <lqdata/CLQGImage.h>
+#include <lqdata/CLQImage.h>
+#include <lqip/CLQHistogram.h>
+#include <lqip/CLQIPColorControl.h>
+#include <lqip/CLQIPColorConversion.h>
 #include <lqip/CLQIPConvolution.h>
 #include <lqip/CLQIPGeometry.h>
 #include <lqip/CLQIPImageThreshold.h>
 #include <lqip/CLQIPMorphology.h>
-#include <lqdata/CLQImage.h>
+#include <lqip/CLQIPUtility.h>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -19,18 +26,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kWidth = 2592;
 constexpr int kHeight = 1944;
+constexpr int kRepetitions = 5;
 
 // A smooth gradient with noise, so that sorting and branches see camera-like data.
 CLQImage makeImage(int model)
@@ -58,63 +70,150 @@ const CLQImage& image(int model)
     return it->second;
 }
 
-cv::Mat matOf(const CLQImage& img)
+int matType(int bytes) { return bytes == 1 ? CV_8UC1 : bytes == 3 ? CV_8UC3 : CV_8UC4; }
+
+cv::Mat matOf(const CLQImageBase& img)
 {
-    const int type = img.GetByteCount() == 1 ? CV_8UC1 : img.GetByteCount() == 3 ? CV_8UC3 : CV_8UC4;
-    cv::Mat m(img.Height(), img.Width(), type);
+    cv::Mat m(img.Height(), img.Width(), matType(img.GetByteCount()));
     for (int y = 0; y < img.Height(); ++y)
         std::memcpy(m.ptr(y), img.GetLine(y), static_cast<std::size_t>(img.Width()) * img.GetByteCount());
     return m;
 }
 
-template <class Op> void runOurs(benchmark::State& state, int model, const std::function<int(Op&)>& fn)
+// What one side of a pair computed, for the comparison: an image, or a few numbers.
+struct Result
 {
-    CLQImage src = image(model);
-    CLQImage dst;
-    Op op;
-    op.SetImage(&dst, &src, nullptr, nullptr);
-    for (auto _ : state) {
-        if (!fn(op)) {
-            state.SkipWithError("operator failed");
-            break;
-        }
-        benchmark::DoNotOptimize(op.GetDstImage()->GetData());
+    cv::Mat image;
+    std::vector<double> values;
+};
+
+// "equal", or the count and size of the differences. `margin` pixels at each edge are left out where one
+// side leaves the border untouched.
+std::string compare(const Result& a, const Result& b, int margin)
+{
+    if (!a.values.empty() || !b.values.empty()) {
+        if (a.values.size() != b.values.size())
+            return "different lengths";
+        std::size_t n = 0;
+        double worst = 0;
+        for (std::size_t i = 0; i < a.values.size(); ++i)
+            if (a.values[i] != b.values[i]) {
+                ++n;
+                worst = std::max(worst, std::fabs(a.values[i] - b.values[i]));
+            }
+        if (n == 0)
+            return "equal";
+        char text[96];
+        std::snprintf(text, sizeof text, "%zu of %zu values differ, by up to %g", n, a.values.size(), worst);
+        return text;
     }
-    if (!op.GetDstImage()->IsCreated())
-        state.SkipWithError("no result");
+    if (a.image.size() != b.image.size() || a.image.type() != b.image.type())
+        return "different sizes";
+    const cv::Rect inner(margin, margin, a.image.cols - 2 * margin, a.image.rows - 2 * margin);
+    cv::Mat diff;
+    cv::absdiff(a.image(inner), b.image(inner), diff);
+    diff = diff.reshape(1);
+    const int n = cv::countNonZero(diff);
+    if (n == 0)
+        return "equal";
+    double worst = 0;
+    cv::minMaxLoc(diff, nullptr, &worst);
+    char text[96];
+    std::snprintf(text, sizeof text, "%d of %zu bytes differ, by up to %.0f", n, diff.total(), worst);
+    return text;
 }
 
-void runCv(benchmark::State& state, int model, const std::function<void(const cv::Mat&, cv::Mat&)>& fn)
-{
-    const cv::Mat src = matOf(image(model));
-    cv::Mat dst;
-    for (auto _ : state) {
-        fn(src, dst);
-        benchmark::DoNotOptimize(dst.data);
-    }
-    if (dst.empty())
-        state.SkipWithError("no result");
-}
-
+// One operator on both sides. `ours` and `theirs` run the operation once into outputs made by `setup`;
+// `oursResult` and `theirsResult` read those outputs.
 struct Pair
 {
     std::string name;
-    int model;
-    std::function<void(benchmark::State&)> ours;
-    std::function<void(benchmark::State&)> cv;
+    std::string format;
+    double bytes = 0; // read and written by one run
+    std::function<bool()> ours;
+    std::function<void()> theirs;
+    std::function<Result()> oursResult;
+    std::function<Result()> theirsResult;
+    int margin = 0;
+    std::string reason; // why results may differ
 };
 
-template <class Op>
-Pair pair(std::string name, int model, std::function<int(Op&)> ours,
-          std::function<void(const cv::Mat&, cv::Mat&)> theirs)
+// The frame of an lqIP operator bound to a copy of the image and a destination made once.
+template <class Op> struct Bound
 {
-    return {std::move(name), model, [=](benchmark::State& s) { runOurs<Op>(s, model, ours); },
-            [=](benchmark::State& s) { runCv(s, model, theirs); }};
+    CLQImage src;
+    CLQImage dst;
+    Op op;
+    explicit Bound(int model) : src(image(model)) { op.SetImage(&dst, &src, nullptr, nullptr); }
+};
+
+struct CvSide
+{
+    cv::Mat src;
+    cv::Mat dst;
+    explicit CvSide(int model) : src(matOf(image(model))) {}
+};
+
+const char* formatName(int model)
+{
+    switch (model) {
+    case LQCM_GRAY8:
+        return "gray";
+    case LQCM_RGB8:
+        return "colour24";
+    default:
+        return "colour32";
+    }
+}
+
+double imageBytes(int model) { return static_cast<double>(kWidth) * kHeight * image(model).GetByteCount(); }
+
+// An operator whose result is its destination image, OpenCV's a Mat of the same layout.
+template <class Op>
+Pair imagePair(std::string name, int model, std::function<int(Op&)> ours,
+               std::function<void(const cv::Mat&, cv::Mat&)> theirs, int margin = 0, std::string reason = {})
+{
+    auto a = std::make_shared<Bound<Op>>(model);
+    auto b = std::make_shared<CvSide>(model);
+    theirs(b->src, b->dst); // OpenCV allocates its output here, once
+    Pair p;
+    p.name = std::move(name);
+    p.format = formatName(model);
+    p.bytes = 2 * imageBytes(model);
+    p.ours = [a, ours] { return ours(a->op) != 0; };
+    p.theirs = [b, theirs] { theirs(b->src, b->dst); };
+    p.oursResult = [a] { return Result{matOf(*a->op.GetDstImage()), {}}; };
+    p.theirsResult = [b] { return Result{b->dst.clone(), {}}; };
+    p.margin = margin;
+    p.reason = std::move(reason);
+    return p;
+}
+
+// The copy of the same image, the bandwidth reference.
+Pair memcpyPair(int model)
+{
+    auto src = std::make_shared<std::vector<BYTE>>(static_cast<std::size_t>(imageBytes(model)), 7);
+    auto dst = std::make_shared<std::vector<BYTE>>(src->size(), 0);
+    auto b = std::make_shared<CvSide>(model);
+    b->src.copyTo(b->dst);
+    Pair p;
+    p.name = "memcpy";
+    p.format = formatName(model);
+    p.bytes = 2 * imageBytes(model);
+    p.ours = [src, dst] {
+        std::memcpy(dst->data(), src->data(), src->size());
+        benchmark::DoNotOptimize(dst->data());
+        return true;
+    };
+    p.theirs = [b] { b->src.copyTo(b->dst); };
+    return p;
 }
 
 using Conv = CLQIPConvolution;
 using Morph = CLQIPMorphology;
 using Geo = CLQIPGeometry;
+using Ctl = CLQIPColorControl;
+using Cvt = CLQIPColorConversion;
 
 cv::Mat kernel(std::initializer_list<float> w, int size, float divisor)
 {
@@ -125,106 +224,282 @@ cv::Mat kernel(std::initializer_list<float> w, int size, float divisor)
     return k;
 }
 
-std::vector<Pair> pairs()
+// max(|Sobel x|, |Sobel y|) saturated to a byte, OpenCV's way.
+void cvSobelMax(const cv::Mat& s, cv::Mat& d)
 {
-    const cv::Mat gauss3 = kernel({1, 2, 1, 2, 4, 2, 1, 2, 1}, 3, 16);
+    static thread_local cv::Mat gx, gy, ax;
+    cv::Sobel(s, gx, CV_16S, 1, 0);
+    cv::Sobel(s, gy, CV_16S, 0, 1);
+    cv::convertScaleAbs(gx, ax);
+    cv::convertScaleAbs(gy, d);
+    cv::max(ax, d, d);
+}
+
+constexpr const char* kTruncation = "we truncate the weighted sum, OpenCV rounds";
+constexpr const char* kUntouchedBorder = "edges left out: we leave them, OpenCV extrapolates";
+
+void addFilters(std::vector<Pair>& p)
+{
     const cv::Mat gauss5 =
         kernel({0, 1, 2, 1, 0, 1, 3, 4, 3, 1, 2, 4, 8, 4, 2, 1, 3, 4, 3, 1, 0, 1, 2, 1, 0}, 5, 52);
-    const cv::Mat sq3 = cv::Mat::ones(3, 3, CV_8U);
-    std::vector<Pair> p;
+    const cv::Mat gauss3 = kernel({1, 2, 1, 2, 4, 2, 1, 2, 1}, 3, 16);
     // The kernel convolution processes gray and 32-bit colour; the neighbourhood filters gray and 24-bit.
-    p.push_back(pair<Conv>(
-        "Conv3x3/gray", LQCM_GRAY8, [](Conv& o) { return o.Convolution(LQIPF_GAUSSIAN3); },
-        [=](const cv::Mat& s, cv::Mat& d) { cv::filter2D(s, d, -1, gauss3); }));
-    p.push_back(pair<Conv>(
-        "Conv5x5/gray", LQCM_GRAY8, [](Conv& o) { return o.Convolution(LQIPF_GAUSSIAN5); },
-        [=](const cv::Mat& s, cv::Mat& d) { cv::filter2D(s, d, -1, gauss5); }));
-    p.push_back(pair<Conv>(
-        "Conv3x3/colour32", LQCM_RGBA8, [](Conv& o) { return o.Convolution(LQIPF_GAUSSIAN3); },
-        [=](const cv::Mat& s, cv::Mat& d) { cv::filter2D(s, d, -1, gauss3); }));
+    p.push_back(imagePair<Conv>(
+        "Gaussian3x3", LQCM_GRAY8, [](Conv& o) { return o.Convolution(LQIPF_GAUSSIAN3); },
+        [](const cv::Mat& s, cv::Mat& d) { cv::GaussianBlur(s, d, cv::Size(3, 3), 0); }, 2, kTruncation));
+    p.push_back(imagePair<Conv>(
+        "Gaussian5x5", LQCM_GRAY8, [](Conv& o) { return o.Convolution(LQIPF_GAUSSIAN5); },
+        [=](const cv::Mat& s, cv::Mat& d) { cv::filter2D(s, d, -1, gauss5); }, 3, kTruncation));
+    p.push_back(imagePair<Conv>(
+        "Gaussian3x3", LQCM_RGBA8, [](Conv& o) { return o.Convolution(LQIPF_GAUSSIAN3); },
+        [=](const cv::Mat& s, cv::Mat& d) { cv::filter2D(s, d, -1, gauss3); }, 2, kUntouchedBorder));
+    p.push_back(imagePair<Conv>(
+        "Sobel", LQCM_GRAY8, [](Conv& o) { return o.Sobel(); }, cvSobelMax, 2, kUntouchedBorder));
     for (int model : {LQCM_GRAY8, LQCM_RGB8}) {
-        const std::string fmt = model == LQCM_GRAY8 ? "gray" : "colour24";
-        p.push_back(pair<Conv>(
-            "Mean3x3/" + fmt, model, [](Conv& o) { return o.Mean(3); },
+        p.push_back(imagePair<Conv>(
+            "Mean3x3", model, [](Conv& o) { return o.Mean(3); },
             [](const cv::Mat& s, cv::Mat& d) {
                 cv::blur(s, d, cv::Size(3, 3), cv::Point(-1, -1), cv::BORDER_REPLICATE);
-            }));
-        p.push_back(pair<Conv>(
-            "Mean5x5/" + fmt, model, [](Conv& o) { return o.Mean(5); },
+            },
+            0, kTruncation));
+        p.push_back(imagePair<Conv>(
+            "Mean5x5", model, [](Conv& o) { return o.Mean(5); },
             [](const cv::Mat& s, cv::Mat& d) {
                 cv::blur(s, d, cv::Size(5, 5), cv::Point(-1, -1), cv::BORDER_REPLICATE);
-            }));
-        p.push_back(pair<Conv>(
-            "Median3x3/" + fmt, model, [](Conv& o) { return o.Median(3); },
-            [](const cv::Mat& s, cv::Mat& d) { cv::medianBlur(s, d, 3); }));
+            },
+            0, kTruncation));
+        const char* why =
+            model == LQCM_GRAY8 ? "" : "we take the pixel of median luminance, OpenCV per channel";
+        p.push_back(imagePair<Conv>(
+            "Median3x3", model, [](Conv& o) { return o.Median(3); },
+            [](const cv::Mat& s, cv::Mat& d) { cv::medianBlur(s, d, 3); }, 0, why));
+        p.push_back(imagePair<Conv>(
+            "Median5x5", model, [](Conv& o) { return o.Median(5); },
+            [](const cv::Mat& s, cv::Mat& d) { cv::medianBlur(s, d, 5); }, 0, why));
     }
+}
+
+void addMorphology(std::vector<Pair>& p)
+{
+    const cv::Mat sq3 = cv::Mat::ones(3, 3, CV_8U);
     // Morphology takes gray and 32-bit colour.
     for (int model : {LQCM_GRAY8, LQCM_RGBA8}) {
-        const std::string fmt = model == LQCM_GRAY8 ? "gray" : "colour32";
-        p.push_back(pair<Morph>(
-            "Erode3x3/" + fmt, model, [](Morph& o) { return o.Erode(3); },
-            [=](const cv::Mat& s, cv::Mat& d) { cv::erode(s, d, sq3); }));
-        p.push_back(pair<Morph>(
-            "Dilate3x3/" + fmt, model, [](Morph& o) { return o.Dilate(3); },
-            [=](const cv::Mat& s, cv::Mat& d) { cv::dilate(s, d, sq3); }));
-        p.push_back(pair<Morph>(
-            "Open3x3/" + fmt, model, [](Morph& o) { return o.Open(3); },
-            [=](const cv::Mat& s, cv::Mat& d) { cv::morphologyEx(s, d, cv::MORPH_OPEN, sq3); }));
+        p.push_back(imagePair<Morph>(
+            "Erode3x3", model, [](Morph& o) { return o.Erode(3); },
+            [=](const cv::Mat& s, cv::Mat& d) { cv::erode(s, d, sq3); }, 2, kUntouchedBorder));
+        p.push_back(imagePair<Morph>(
+            "Dilate3x3", model, [](Morph& o) { return o.Dilate(3); },
+            [=](const cv::Mat& s, cv::Mat& d) { cv::dilate(s, d, sq3); }, 2, kUntouchedBorder));
+        p.push_back(imagePair<Morph>(
+            "Open3x3", model, [](Morph& o) { return o.Open(3); },
+            [=](const cv::Mat& s, cv::Mat& d) { cv::morphologyEx(s, d, cv::MORPH_OPEN, sq3); }, 4,
+            kUntouchedBorder));
     }
-    p.push_back(pair<CLQIPImageThreshold>(
-        "Threshold/gray", LQCM_GRAY8,
-        [](CLQIPImageThreshold& o) {
-            static CLQGImage out;
-            return o.GetBinaryImage(out, 128, 255, 1);
-        },
-        [](const cv::Mat& s, cv::Mat& d) { cv::threshold(s, d, 127, 255, cv::THRESH_BINARY); }));
+}
+
+void addPixelMaps(std::vector<Pair>& p)
+{
+    // The binary image goes to its own output; 128..255 is OpenCV's "above 127".
+    {
+        auto a = std::make_shared<Bound<CLQIPImageThreshold>>(LQCM_GRAY8);
+        auto out = std::make_shared<CLQGImage>();
+        a->op.GetBinaryImage(*out, 128, 255, 1);
+        auto b = std::make_shared<CvSide>(LQCM_GRAY8);
+        cv::threshold(b->src, b->dst, 127, 255, cv::THRESH_BINARY);
+        Pair t;
+        t.name = "Threshold";
+        t.format = "gray";
+        t.bytes = 2 * imageBytes(LQCM_GRAY8);
+        t.ours = [a, out] { return a->op.GetBinaryImage(*out, 128, 255, 1) != 0; };
+        t.theirs = [b] { cv::threshold(b->src, b->dst, 127, 255, cv::THRESH_BINARY); };
+        t.oursResult = [out] { return Result{matOf(*out), {}}; };
+        t.theirsResult = [b] { return Result{b->dst.clone(), {}}; };
+        p.push_back(std::move(t));
+    }
+    for (int model : {LQCM_GRAY8, LQCM_RGBA8}) {
+        p.push_back(imagePair<Ctl>(
+            "Invert", model, [](Ctl& o) { return o.Invert(); },
+            [](const cv::Mat& s, cv::Mat& d) { cv::bitwise_not(s, d); }));
+        p.push_back(imagePair<Ctl>(
+            "Brightness+10", model, [](Ctl& o) { return o.ChangeBrightness(10); },
+            [](const cv::Mat& s, cv::Mat& d) { cv::add(s, cv::Scalar::all(10), d); }));
+    }
+    p.push_back(imagePair<Cvt>(
+        "GrayToRGB", LQCM_GRAY8, [](Cvt& o) { return o.GRAY8toRGB8(1, 1, 1); },
+        [](const cv::Mat& s, cv::Mat& d) { cv::cvtColor(s, d, cv::COLOR_GRAY2BGR); }));
+    p.back().bytes = 4 * imageBytes(LQCM_GRAY8);
+    p.push_back(imagePair<Cvt>(
+        "RGBToRGBA", LQCM_RGB8, [](Cvt& o) { return o.RGB8toRGBA8(); },
+        [](const cv::Mat& s, cv::Mat& d) { cv::cvtColor(s, d, cv::COLOR_BGR2BGRA); }, 0,
+        "our fourth byte is 0, OpenCV's 255"));
+    p.back().bytes = imageBytes(LQCM_RGB8) * 7 / 3;
+}
+
+// Results that are numbers: the gray mean and the histogram, whole image.
+void addStatistics(std::vector<Pair>& p)
+{
+    auto src = std::make_shared<CLQImage>(image(LQCM_GRAY8));
+    auto b = std::make_shared<CvSide>(LQCM_GRAY8);
+    {
+        auto util = std::make_shared<CLQIPUtility>();
+        auto dst = std::make_shared<CLQImage>();
+        util->SetImage(dst.get(), src.get(), nullptr, nullptr);
+        auto ours = std::make_shared<double>(0), theirs = std::make_shared<double>(0);
+        Pair m;
+        m.name = "Mean";
+        m.format = "gray";
+        m.bytes = imageBytes(LQCM_GRAY8);
+        m.ours = [util, ours] {
+            *ours = util->GetMean();
+            return true;
+        };
+        m.theirs = [b, theirs] { *theirs = cv::mean(b->src)[0]; };
+        m.oursResult = [ours] { return Result{{}, {*ours}}; };
+        m.theirsResult = [theirs] { return Result{{}, {*theirs}}; };
+        m.reason = "OpenCV sums in another order";
+        p.push_back(std::move(m));
+    }
+    {
+        auto hist = std::make_shared<CLQHistogram>();
+        auto cvHist = std::make_shared<cv::Mat>();
+        Pair h;
+        h.name = "Histogram";
+        h.format = "gray";
+        h.bytes = imageBytes(LQCM_GRAY8);
+        h.ours = [hist, src] { return hist->SetImage(*src) != 0; };
+        h.theirs = [b, cvHist] {
+            const int channels[] = {0};
+            const int size[] = {256};
+            const float range[] = {0, 256};
+            const float* ranges[] = {range};
+            cv::calcHist(&b->src, 1, channels, cv::Mat(), *cvHist, 1, size, ranges);
+        };
+        h.oursResult = [hist] {
+            const int* bins = hist->GetHistogram();
+            return Result{{}, std::vector<double>(bins, bins + 256)};
+        };
+        h.theirsResult = [cvHist] {
+            return Result{{}, std::vector<double>(cvHist->begin<float>(), cvHist->end<float>())};
+        };
+        p.push_back(std::move(h));
+    }
+}
+
+void addGeometry(std::vector<Pair>& p)
+{
     for (int model : {LQCM_GRAY8, LQCM_RGB8}) {
-        const std::string fmt = model == LQCM_GRAY8 ? "gray" : "colour24";
-        p.push_back(pair<Geo>(
-            "ResizeHalf/" + fmt, model,
+        p.push_back(imagePair<Geo>(
+            "ResizeHalf", model,
             [](Geo& o) { return o.Resize_NearestNeighbor(CSize(kWidth / 2, kHeight / 2), 0); },
             [](const cv::Mat& s, cv::Mat& d) {
                 cv::resize(s, d, cv::Size(kWidth / 2, kHeight / 2), 0, 0, cv::INTER_NEAREST);
             }));
-        p.push_back(pair<Geo>(
-            "Resize1920/" + fmt, model, [](Geo& o) { return o.Resize_NearestNeighbor(CSize(1920, 1440), 0); },
+        p.back().bytes = imageBytes(model) * 1.25;
+        p.push_back(imagePair<Geo>(
+            "Resize1920", model, [](Geo& o) { return o.Resize_NearestNeighbor(CSize(1920, 1440), 0); },
             [](const cv::Mat& s, cv::Mat& d) {
                 cv::resize(s, d, cv::Size(1920, 1440), 0, 0, cv::INTER_NEAREST);
-            }));
-        p.push_back(pair<Geo>(
-            "Rotate90CW/" + fmt, model, [](Geo& o) { return o.Rotate90CW(); },
+            },
+            0, "other rounding of the source coordinate"));
+        p.back().bytes = imageBytes(model) * (1 + 1920.0 * 1440 / kWidth / kHeight);
+        p.push_back(imagePair<Geo>(
+            "Rotate90CW", model, [](Geo& o) { return o.Rotate90CW(); },
             [](const cv::Mat& s, cv::Mat& d) { cv::rotate(s, d, cv::ROTATE_90_CLOCKWISE); }));
+        p.push_back(imagePair<Geo>(
+            "Flip", model, [](Geo& o) { return o.Flip(); },
+            [](const cv::Mat& s, cv::Mat& d) { cv::flip(s, d, 0); }));
+        p.push_back(imagePair<Geo>(
+            "Mirror", model, [](Geo& o) { return o.Mirror(); },
+            [](const cv::Mat& s, cv::Mat& d) { cv::flip(s, d, 1); }));
+        // Our turn about (w / 2, h / 2) into the enlarged frame, as an affine map for OpenCV.
+        p.push_back(imagePair<Geo>(
+            "Rotate30", model, [](Geo& o) { return o.Rotate_NearestNeighbor(30); },
+            [](const cv::Mat& s, cv::Mat& d) {
+                const double t = 30 * CV_PI / 180, c = std::cos(t), sn = std::sin(t);
+                const int w = s.cols, h = s.rows;
+                const int W = static_cast<int>(w * c + h * sn), H = static_cast<int>(w * sn + h * c);
+                const double cx = w / 2, cy = h / 2, dx = (W - w) / 2, dy = (H - h) / 2;
+                // Destination to source: xs = cx + c (X - dx - cx) + s (Y - dy - cy), and so on.
+                const cv::Matx23d m(c, sn, cx - c * (dx + cx) - sn * (dy + cy), -sn, c,
+                                    cy - c * (dy + cy) + sn * (dx + cx));
+                cv::warpAffine(s, d, m, cv::Size(W, H), cv::INTER_NEAREST | cv::WARP_INVERSE_MAP);
+            },
+            0, "OpenCV rounds the source coordinate in fixed point, we truncate"));
     }
+}
+
+std::vector<Pair> pairs()
+{
+    std::vector<Pair> p;
+    p.push_back(memcpyPair(LQCM_GRAY8));
+    p.push_back(memcpyPair(LQCM_RGB8));
+    p.push_back(memcpyPair(LQCM_RGBA8));
+    addFilters(p);
+    addMorphology(p);
+    addPixelMaps(p);
+    addStatistics(p);
+    addGeometry(p);
     return p;
 }
 
-// Collects the wall time per run and prints the ratios once all runs have ended.
-class RatioReporter : public benchmark::ConsoleReporter
+std::string key(const Pair& p) { return p.name + "/" + p.format; }
+
+// Collects the wall time of every repetition and prints the table once all runs have ended.
+class TableReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                m_times[r.benchmark_name()] = r.GetAdjustedRealTime();
+                m_times[r.run_name.function_name].push_back(r.GetAdjustedRealTime());
         ConsoleReporter::ReportRuns(runs);
     }
-    void PrintRatios(const std::vector<Pair>& pairs, const char* title) const
+    void PrintTable(const std::vector<Pair>& pairs, const std::vector<std::string>& verdicts,
+                    const char* title) const
     {
-        std::printf("\n%s\n%-22s %12s %12s %8s\n", title, "operation", "ours (ms)", "OpenCV (ms)", "ratio");
-        for (const Pair& p : pairs) {
-            auto a = m_times.find("Ours/" + p.name + "/real_time");
-            auto b = m_times.find("OpenCV/" + p.name + "/real_time");
+        std::printf("\n%s: median of %d repetitions\n%-16s %-9s %10s %12s %7s %7s  %s\n", title, kRepetitions,
+                    "operator", "format", "ours (ms)", "OpenCV (ms)", "ratio", "GB/s", "outputs");
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            const Pair& p = pairs[i];
+            auto a = m_times.find("Ours/" + key(p));
+            auto b = m_times.find("OpenCV/" + key(p));
             if (a == m_times.end() || b == m_times.end())
                 continue;
-            std::printf("%-22s %12.3f %12.3f %8.2f\n", p.name.c_str(), a->second, b->second,
-                        a->second / b->second);
+            std::vector<double> ratios;
+            for (std::size_t k = 0; k < std::min(a->second.size(), b->second.size()); ++k)
+                ratios.push_back(a->second[k] / b->second[k]);
+            const double ours = median(a->second);
+            std::printf("%-16s %-9s %10.3f %12.3f %7.2f %7.2f  %s\n", p.name.c_str(), p.format.c_str(), ours,
+                        median(b->second), median(ratios), p.bytes / (ours * 1e-3) / 1e9,
+                        verdicts[i].c_str());
         }
     }
 
 private:
-    std::map<std::string, double> m_times;
+    static double median(std::vector<double> v)
+    {
+        if (v.empty())
+            return 0;
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    }
+    std::map<std::string, std::vector<double>> m_times;
 };
+
+// Runs both sides once and compares what they wrote.
+std::string verdict(const Pair& p)
+{
+    if (!p.oursResult)
+        return "";
+    if (!p.ours())
+        return "ours failed";
+    p.theirs();
+    std::string v = compare(p.oursResult(), p.theirsResult(), p.margin);
+    if (v != "equal" && !p.reason.empty())
+        v += " (" + p.reason + ")";
+    return v;
+}
 
 } // namespace
 
@@ -268,18 +543,34 @@ int main(int argc, char** argv)
         cv::setNumThreads(1);
     }
     const std::vector<Pair> all = pairs();
+    std::vector<std::string> verdicts;
+    for (const Pair& p : all)
+        verdicts.push_back(verdict(p));
     for (const Pair& p : all) {
-        benchmark::RegisterBenchmark(("Ours/" + p.name).c_str(), p.ours)
+        benchmark::RegisterBenchmark(("Ours/" + key(p)).c_str(),
+                                     [&p](benchmark::State& s) {
+                                         for (auto _ : s)
+                                             if (!p.ours()) {
+                                                 s.SkipWithError("operator failed");
+                                                 break;
+                                             }
+                                     })
             ->UseRealTime()
+            ->Repetitions(kRepetitions)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("OpenCV/" + p.name).c_str(), p.cv)
+        benchmark::RegisterBenchmark(("OpenCV/" + key(p)).c_str(),
+                                     [&p](benchmark::State& s) {
+                                         for (auto _ : s)
+                                             p.theirs();
+                                     })
             ->UseRealTime()
+            ->Repetitions(kRepetitions)
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios(all, single ? "one thread each" : "thread pools");
+    reporter.PrintTable(all, verdicts, single ? "one thread each" : "all threads each");
     benchmark::Shutdown();
     std::fflush(stdout);
     return 0;

@@ -1,5 +1,7 @@
 #include <lqip/CLQHistogram.h>
 
+#include "LQIPAoiSpans.h"
+
 #include <lqdata/CLQGImage.h>
 #include <lqdata/CLQImage.h>
 #include <lqdata/LQNumeric.h>
@@ -19,6 +21,25 @@
 #include <vector>
 
 namespace {
+
+// parts[k][v] += the count of byte value v in column k mod 4 of the rectangle: four tables, so that runs
+// of equal values do not wait on each other's increment.
+void CountBytes(const CLQImageBase& image, int top, int bottom, int left, int right, int (&parts)[4][256])
+{
+    const int n = right - left;
+    for (int y = top; y < bottom; ++y) {
+        const BYTE* p = image.GetLine(y) + left;
+        int i = 0;
+        for (; i + 4 <= n; i += 4) {
+            ++parts[0][p[i]];
+            ++parts[1][p[i + 1]];
+            ++parts[2][p[i + 2]];
+            ++parts[3][p[i + 3]];
+        }
+        for (; i < n; ++i)
+            ++parts[0][p[i]];
+    }
+}
 
 // Each extra smoothing widens the curve's features; past this many the curve is as flat as it gets and
 // a curve that still has too many maxima is taken as it is.
@@ -75,21 +96,30 @@ int CLQHistogram::SetImage(CLQImage& image)
     Create(bits == 16 ? 65536 : 256, 0);
     if (!image.IsCreated())
         return 1;
-    CRect rect;
-    CLQGImage mask;
-    image.GetAOIInfo(rect, mask);
     int* hist = m_curves[LQHT_HISTOGRAM];
     const int bytes = image.GetByteCount();
-    for (int y = rect.top; y < rect.bottom; ++y) {
-        const BYTE* row = image.GetLine(y);
-        const BYTE* in = mask.GetLine(y);
-        for (int x = rect.left; x < rect.right; ++x) {
-            if (!in[x])
-                continue;
-            const BYTE* p = row + static_cast<std::ptrdiff_t>(x) * bytes;
-            ++hist[bits == 16 ? (p[0] | (p[1] << 8)) : p[0]];
+    int parts[4][256] = {};
+    lqip::ForEachAoiRect(image, [&](int top, int bottom, int left, int right) {
+        if (bits != 16 && bytes == 1) {
+            CountBytes(image, top, bottom, left, right, parts);
+            return;
         }
-    }
+        for (int y = top; y < bottom; ++y) {
+            const BYTE* row = image.GetLine(y);
+            if (bits == 16) {
+                for (int x = left; x < right; ++x) {
+                    const BYTE* p = row + static_cast<std::ptrdiff_t>(x) * bytes;
+                    ++hist[p[0] | (p[1] << 8)];
+                }
+            } else {
+                for (int x = left; x < right; ++x)
+                    ++hist[row[static_cast<std::ptrdiff_t>(x) * bytes]];
+            }
+        }
+    });
+    if (bits != 16 && bytes == 1)
+        for (int v = 0; v < 256; ++v)
+            hist[v] += parts[0][v] + parts[1][v] + parts[2][v] + parts[3][v];
     return 1;
 }
 

@@ -1,6 +1,7 @@
 #include <lqip/CLQIPColorControl.h>
 
 #include "LQColorKernels.h"
+#include "LQIPRankKernels.h"
 #include "LQIPRowBands.h"
 
 #include <lqdata/CLQGImage.h>
@@ -18,8 +19,9 @@ namespace {
 using lqcc::Load;
 using lqcc::Store;
 
-// Calls op(source pixel, destination pixel) for every pixel of the AOI whose mask value is nonzero.
-template <int Bytes, class Op> int Walk(CLQIPBase& frame, Op op)
+// Calls op(source pixel, destination pixel) for every pixel of the AOI whose mask value is nonzero; a row
+// the mask covers whole goes to row(source, destination, bytes) instead, one loop that vectorises.
+template <int Bytes, class Op, class Row> int Walk(CLQIPBase& frame, Op op, Row row)
 {
     const CLQImage& src = *frame.GetSrcImage();
     CLQImage& dst = *frame.GetDstImage();
@@ -34,6 +36,10 @@ template <int Bytes, class Op> int Walk(CLQIPBase& frame, Op op)
                 const BYTE* s = src.GetLine(y);
                 BYTE* d = dst.GetLine(y);
                 const BYTE* m = mask.GetLine(y);
+                if (lqip::AllSet(m + r.left, r.Width())) {
+                    row(s + r.left * Bytes, d + r.left * Bytes, r.Width() * Bytes);
+                    continue;
+                }
                 for (int x = r.left; x < r.right; ++x)
                     if (m[x])
                         op(s + x * Bytes, d + x * Bytes);
@@ -43,7 +49,39 @@ template <int Bytes, class Op> int Walk(CLQIPBase& frame, Op op)
     return 1;
 }
 
-template <class T> void ComplementWord(const BYTE* s, BYTE* d) { Store<T>(d, static_cast<T>(~Load<T>(s))); }
+template <int Bytes, class Op> int Walk(CLQIPBase& frame, Op op)
+{
+    return Walk<Bytes>(frame, op, [op](const BYTE* s, BYTE* d, int bytes) {
+        for (int i = 0; i < bytes; i += Bytes)
+            op(s + i, d + i);
+    });
+}
+
+// The complement of every byte: of every integer format, whatever its word size.
+template <int Bytes> int WalkComplement(CLQIPBase& frame)
+{
+    return Walk<Bytes>(
+        frame,
+        [](const BYTE* s, BYTE* d) {
+            for (int i = 0; i < Bytes; ++i)
+                d[i] = static_cast<BYTE>(~s[i]);
+        },
+        [](const BYTE* s, BYTE* d, int bytes) {
+            for (int i = 0; i < bytes; ++i)
+                d[i] = static_cast<BYTE>(~s[i]);
+        });
+}
+
+// amount (within -255..255) added to every byte, saturated to 0..255.
+template <int Bytes> int WalkAddBytes(CLQIPBase& frame, int amount)
+{
+    auto add = [amount](const BYTE* s, BYTE* d, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            d[i] = static_cast<BYTE>(std::clamp(s[i] + amount, 0, 255));
+    };
+    return Walk<Bytes>(
+        frame, [add](const BYTE* s, BYTE* d) { add(s, d, Bytes); }, add);
+}
 
 float SaturateFloat(float v) { return std::clamp(v, -FLT_MAX, FLT_MAX); }
 
@@ -80,23 +118,20 @@ int CLQIPColorControl::Invert()
         return 0;
     switch (GetSrcImage()->GetDataFormat()) {
     case LQIDF_GRAY8:
-        return Walk<1>(*this, ComplementWord<uint8_t>);
+        return WalkComplement<1>(*this);
     case LQIDF_GRAY16:
-        return Walk<2>(*this, ComplementWord<uint16_t>);
+        return WalkComplement<2>(*this);
     case LQIDF_GRAY24:
     case LQIDF_BGR24:
-        return Walk<3>(*this, [](const BYTE* s, BYTE* d) {
-            for (int i = 0; i < 3; ++i)
-                d[i] = static_cast<BYTE>(~s[i]);
-        });
+        return WalkComplement<3>(*this);
     case LQIDF_BGRA32:
     case LQIDF_GRAY32:
-        return Walk<4>(*this, ComplementWord<uint32_t>);
+        return WalkComplement<4>(*this);
     case LQIDF_FLOAT32:
         return Walk<4>(*this, [](const BYTE* s, BYTE* d) { Store<float>(d, 1.0f - Load<float>(s)); });
     case LQIDF_BGRA64:
     case LQIDF_GRAY64:
-        return Walk<8>(*this, ComplementWord<uint64_t>);
+        return WalkComplement<8>(*this);
     default:
         return 0;
     }
@@ -111,18 +146,14 @@ int CLQIPColorControl::ChangeBrightness(int offset)
     const long long packed = offset >= 0 ? (amount & 255) : -((-amount) & 255);
     switch (GetSrcImage()->GetDataFormat()) {
     case LQIDF_GRAY8:
-        return Walk<1>(*this, [amount](const BYTE* s, BYTE* d) {
-            *d = static_cast<BYTE>(AddSaturated(*s, amount, 255));
-        });
+        // Beyond +-255 every byte saturates the same way.
+        return WalkAddBytes<1>(*this, static_cast<int>(std::clamp<long long>(amount, -255, 255)));
     case LQIDF_GRAY16:
         return Walk<2>(*this, [amount](const BYTE* s, BYTE* d) {
             Store<uint16_t>(d, static_cast<uint16_t>(AddSaturated(Load<uint16_t>(s), amount, 65535)));
         });
     case LQIDF_BGRA32:
-        return Walk<4>(*this, [packed](const BYTE* s, BYTE* d) {
-            for (int i = 0; i < 4; ++i)
-                d[i] = static_cast<BYTE>(AddSaturated(s[i], packed, 255));
-        });
+        return WalkAddBytes<4>(*this, static_cast<int>(packed));
     case LQIDF_GRAY32:
         return Walk<4>(*this, [amount](const BYTE* s, BYTE* d) {
             Store<uint32_t>(d, AddSaturated(Load<uint32_t>(s), amount, 0xffffffffu));

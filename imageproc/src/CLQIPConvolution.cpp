@@ -3,6 +3,7 @@
 #include "LQIPNeighborhood.h"
 #include "LQIPRankKernels.h"
 #include "LQIPRowBands.h"
+#include "LQIPSelectionNetwork.h"
 
 #include <lqdata/CLQGImage.h>
 #include <lqdata/CLQImage.h>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <numeric>
 #include <span>
 #include <vector>
 
@@ -64,6 +66,41 @@ inline long long grayValue(i128 sum, int divisor, int offset, long long maxValue
     return static_cast<long long>(std::clamp<i128>(v, 0, maxValue));
 }
 
+// acc[i] = the weighted sum of the taps for output pixel (x0 + i, y), one pass per tap (vectorisable).
+template <class Acc>
+void tapSums(const KernelJob& j, const std::vector<Tap>& taps, int y, std::vector<Acc>& acc)
+{
+    const int n = j.x1 - j.x0;
+    std::fill(acc.begin(), acc.begin() + n, Acc(0));
+    for (const Tap& t : taps) {
+        const BYTE* s = j.src->GetLine(y - j.height / 2 + t.row) + (j.x0 - j.width / 2 + t.col);
+        const Acc w = static_cast<Acc>(t.weight);
+        Acc* a = acc.data();
+        for (int i = 0; i < n; ++i)
+            a[i] = static_cast<Acc>(a[i] + w * s[i]);
+    }
+}
+
+// The sums of output row y to bytes (through the table when there is one), written where the mask is set.
+template <class Acc>
+void writeGray8Row(const KernelJob& j, int y, const std::vector<Acc>& acc, const std::vector<BYTE>* lut,
+                   std::vector<BYTE>& out)
+{
+    const int n = j.x1 - j.x0;
+    if (lut) {
+        const BYTE* l = lut->data();
+        for (int i = 0; i < n; ++i)
+            out[i] = l[acc[i] < 0 ? -acc[i] : acc[i]];
+    } else {
+        for (int i = 0; i < n; ++i)
+            out[i] = static_cast<BYTE>(grayValue(acc[i], j.divisor, j.offset, 255));
+    }
+    const BYTE* m = j.mask->GetLine(y) + j.x0;
+    BYTE* d = j.dst->GetLine(y) + j.x0;
+    for (int i = 0; i < n; ++i)
+        d[i] = m[i] ? out[i] : d[i];
+}
+
 // 8-bit gray: one accumulator row per output row, one pass per nonzero weight (vectorisable), then a
 // table from |sum| to the byte written.
 template <class Acc>
@@ -74,26 +111,80 @@ void convolveGray8(const KernelJob& j, const std::vector<Tap>& taps, const std::
         std::vector<Acc> acc(n);
         std::vector<BYTE> out(n);
         for (int y = ya; y < yb; ++y) {
+            tapSums(j, taps, y, acc);
+            writeGray8Row(j, y, acc, lut, out);
+        }
+    });
+}
+
+// A kernel that is the product of a column and a row of integers: weight(r, c) = col[r] x row[c].
+struct Factors
+{
+    std::vector<int> col, row;
+};
+
+bool factorise(const KernelJob& j, Factors& f)
+{
+    int r0 = 0;
+    while (r0 < j.height &&
+           std::all_of(j.kernel + r0 * j.width, j.kernel + (r0 + 1) * j.width, [](int v) { return v == 0; }))
+        ++r0;
+    if (r0 == j.height)
+        return false;
+    int g = 0;
+    for (int c = 0; c < j.width; ++c)
+        g = std::gcd(g, j.kernel[r0 * j.width + c]);
+    f.row.assign(j.kernel + r0 * j.width, j.kernel + (r0 + 1) * j.width);
+    for (int& v : f.row)
+        v /= g;
+    int c0 = 0;
+    while (f.row[c0] == 0)
+        ++c0;
+    f.col.resize(j.height);
+    for (int r = 0; r < j.height; ++r) {
+        const int lead = j.kernel[r * j.width + c0];
+        if (lead % f.row[c0] != 0)
+            return false;
+        f.col[r] = lead / f.row[c0];
+        for (int c = 0; c < j.width; ++c)
+            if (static_cast<long long>(f.col[r]) * f.row[c] != j.kernel[r * j.width + c])
+                return false;
+    }
+    return true;
+}
+
+// 8-bit gray with a separable kernel: the column sums of the window once per output row, then the row
+// weights across them. Integer sums, so the result equals the tap-by-tap sum.
+template <class Acc>
+void convolveGray8Separable(const KernelJob& j, const Factors& f, const std::vector<BYTE>* lut)
+{
+    const int n = j.x1 - j.x0;
+    const int reach = n + j.width - 1;
+    lqip::ForEachRowBand(j.y0, j.y1, n * static_cast<long long>(j.width + j.height), [&](int ya, int yb) {
+        std::vector<Acc> colSum(reach), acc(n);
+        std::vector<BYTE> out(n);
+        for (int y = ya; y < yb; ++y) {
+            std::fill(colSum.begin(), colSum.end(), Acc(0));
+            for (int r = 0; r < j.height; ++r) {
+                if (f.col[r] == 0)
+                    continue;
+                const BYTE* s = j.src->GetLine(y - j.height / 2 + r) + (j.x0 - j.width / 2);
+                const Acc w = static_cast<Acc>(f.col[r]);
+                Acc* v = colSum.data();
+                for (int i = 0; i < reach; ++i)
+                    v[i] = static_cast<Acc>(v[i] + w * s[i]);
+            }
             std::fill(acc.begin(), acc.end(), Acc(0));
-            for (const Tap& t : taps) {
-                const BYTE* s = j.src->GetLine(y - j.height / 2 + t.row) + (j.x0 - j.width / 2 + t.col);
-                const Acc w = static_cast<Acc>(t.weight);
+            for (int c = 0; c < j.width; ++c) {
+                if (f.row[c] == 0)
+                    continue;
+                const Acc w = static_cast<Acc>(f.row[c]);
+                const Acc* v = colSum.data() + c;
                 Acc* a = acc.data();
                 for (int i = 0; i < n; ++i)
-                    a[i] = static_cast<Acc>(a[i] + w * s[i]);
+                    a[i] = static_cast<Acc>(a[i] + w * v[i]);
             }
-            if (lut) {
-                const BYTE* l = lut->data();
-                for (int i = 0; i < n; ++i)
-                    out[i] = l[acc[i] < 0 ? -acc[i] : acc[i]];
-            } else {
-                for (int i = 0; i < n; ++i)
-                    out[i] = static_cast<BYTE>(grayValue(acc[i], j.divisor, j.offset, 255));
-            }
-            const BYTE* m = j.mask->GetLine(y) + j.x0;
-            BYTE* d = j.dst->GetLine(y) + j.x0;
-            for (int i = 0; i < n; ++i)
-                d[i] = m[i] ? out[i] : d[i];
+            writeGray8Row(j, y, acc, lut, out);
         }
     });
 }
@@ -259,6 +350,16 @@ void runKernel(const KernelJob& j)
                 lut[v] = static_cast<BYTE>(grayValue(v, j.divisor, j.offset, 255));
         }
         const std::vector<BYTE>* table = lut.empty() ? nullptr : &lut;
+        // Worth it when the kernel has more taps than its two factors together (3x3 Gaussian: 9 to 6).
+        Factors f;
+        if (j.width > 1 && j.height > 1 && taps.size() > static_cast<std::size_t>(j.width + j.height) &&
+            factorise(j, f)) {
+            if (maxAbs <= INT16_MAX)
+                convolveGray8Separable<int16_t>(j, f, table);
+            else
+                convolveGray8Separable<int32_t>(j, f, table);
+            break;
+        }
         if (maxAbs <= INT16_MAX)
             convolveGray8<int16_t>(j, taps, table);
         else
@@ -512,12 +613,36 @@ void medianGray(const RowCtx& c, std::vector<BYTE>& win, BYTE* out)
     }
 }
 
+// Windows up to this many values take the selection network; larger ones nth_element per pixel.
+constexpr int kNetworkArea = 49;
+constexpr int kGrayLanes = 64;
+constexpr int kKeyLanes = 32;
+
+// The middle value by the selection network, kGrayLanes pixels of the row at a time.
+void medianGrayNetwork(const RowCtx& c, const lqip::SelectionNetwork& net, std::vector<BYTE>& buffer,
+                       BYTE* out)
+{
+    const int n = c.n;
+    auto* slots = reinterpret_cast<BYTE(*)[kGrayLanes]>(buffer.data());
+    for (int i0 = 0; i0 < c.count; i0 += kGrayLanes) {
+        const std::size_t lanes = static_cast<std::size_t>(std::min(kGrayLanes, c.count - i0));
+        int k = 0;
+        for (int r = 0; r < n; ++r) {
+            const BYTE* s = c.band->Row(c.y - n / 2 + r) + i0;
+            for (int q = 0; q < n; ++q, ++k)
+                std::memcpy(slots[k], s + q, lanes);
+        }
+        std::memcpy(out + i0, lqip::ApplySelectionNetwork<BYTE, kGrayLanes>(net, slots), lanes);
+    }
+}
+
 inline int luma(const BYTE* p) { return (307 * p[2] + 604 * p[1] + 113 * p[0]) >> 10; }
 
 // Colour median: the pixel of middle luminance; equal luminances keep the window order (row by row), as
 // a stable sort would.
 void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lumaRows, int lumaRow0,
-                  std::vector<uint64_t>& keys, BYTE* out)
+                  std::vector<uint64_t>& keys, const lqip::SelectionNetwork* net,
+                  std::vector<uint16_t>& keyBuffer, BYTE* out)
 {
     const int n = c.n;
     const int area = n * n;
@@ -564,6 +689,28 @@ void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lum
         }
         return;
     }
+    if (net && !net->steps.empty()) {
+        // Keys luminance x 64 + window index (below 64): distinct, 16 bits, ordered as a stable sort.
+        auto* slots = reinterpret_cast<uint16_t(*)[kKeyLanes]>(keyBuffer.data());
+        for (int x0 = 0; x0 < pixels; x0 += kKeyLanes) {
+            const int lanes = std::min(kKeyLanes, pixels - x0);
+            int k = 0;
+            for (int r = 0; r < n; ++r) {
+                const uint16_t* l = lumaRows[c.y - n / 2 + r - lumaRow0].data() + x0;
+                for (int q = 0; q < n; ++q, ++k)
+                    for (int i = 0; i < lanes; ++i)
+                        slots[k][i] = static_cast<uint16_t>(((l[i + q] >> 4) << 6) | k);
+            }
+            const uint16_t* picks = lqip::ApplySelectionNetwork<uint16_t, kKeyLanes>(*net, slots);
+            for (int i = 0; i < lanes; ++i) {
+                const int pick = picks[i] & 63;
+                const BYTE* s =
+                    c.band->Row(c.y - n / 2 + pick / n) + static_cast<std::size_t>(x0 + i + pick % n) * c.bpp;
+                std::memcpy(out + static_cast<std::size_t>(x0 + i) * c.bpp, s, c.bpp);
+            }
+        }
+        return;
+    }
     for (int x = 0; x < pixels; ++x) {
         int k = 0;
         for (int r = 0; r < n; ++r) {
@@ -593,8 +740,13 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
     const int count = rect.Width() * bpp;
     const int x0 = rect.left;
 
+    const bool network = kind == Hood::Median && n > 3 && n * n <= kNetworkArea;
+    const lqip::SelectionNetwork net =
+        network ? lqip::MakeSelectionNetwork(n * n, n * n / 2) : lqip::SelectionNetwork{};
     lqip::ForEachRowBand(
         rect.top, rect.bottom, static_cast<long long>(rect.Width()) * n, [&](int ya, int yb) {
+            std::vector<BYTE> grayLanes(network ? static_cast<std::size_t>(n) * n * kGrayLanes : 0);
+            std::vector<uint16_t> keyLanes(network ? static_cast<std::size_t>(n) * n * kKeyLanes : 0);
             const lqip::PaddedBand band(src, rect, ya, yb, before, after);
             const int reach = count + (n - 1) * bpp;
             std::vector<BYTE> out(count), out2(count), lo(reach), hi(reach),
@@ -633,9 +785,12 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
                     break;
                 case Hood::Median:
                     if (colourMedian)
-                        medianColour(c, lumaRows, ya - before, keys, out.data());
+                        medianColour(c, lumaRows, ya - before, keys, network ? &net : nullptr, keyLanes,
+                                     out.data());
                     else if (n == 3)
                         median3Gray(c, out.data());
+                    else if (network)
+                        medianGrayNetwork(c, net, grayLanes, out.data());
                     else
                         medianGray(c, win, out.data());
                     break;
@@ -778,25 +933,43 @@ int CLQIPConvolution::Convolution(LQIPFilter code)
 
 namespace {
 
-// Two kernels into zero-filled images of the source's model, then the larger response over the whole
-// rectangle (the mask only limits the two convolutions).
+// The larger of the two responses min(|sum|, 255) over the whole rectangle, in one pass: where either
+// convolution would not write (outside its processed area, or the mask is 0) both responses are 0.
 int edgeMagnitude(CLQImage* src, CLQImage* dst, const CRect& rect, const CLQGImage& mask, const int* k1,
                   const int* k2, int size)
 {
     if (src->GetDataFormat() != LQIDF_GRAY8)
         return 0; // the two responses of other formats are never combined, so they are not computed
-    CLQImage a, b;
-    a.Create(src->GetColorModel(), src->Width(), src->Height(), 1);
-    b.Create(src->GetColorModel(), src->Width(), src->Height(), 1);
-    runKernel(makeJob(*src, a, rect, mask, k1, size, size, 0, 0));
-    runKernel(makeJob(*src, b, rect, mask, k2, size, size, 0, 0));
-    for (int y = rect.top; y < rect.bottom; ++y) {
-        const BYTE* pa = a.GetLine(y);
-        const BYTE* pb = b.GetLine(y);
-        BYTE* d = dst->GetLine(y);
-        for (int x = rect.left; x < rect.right; ++x)
-            d[x] = std::max(pa[x], pb[x]);
-    }
+    if (rect.IsRectEmpty())
+        return 1;
+    std::unique_ptr<CLQImageBase> hold;
+    const CLQImageBase& in = lqip::StableSource(*src, *dst, hold);
+    const KernelJob ja = makeJob(in, *dst, rect, mask, k1, size, size, 0, 0);
+    const KernelJob jb = makeJob(in, *dst, rect, mask, k2, size, size, 0, 0);
+    const std::vector<Tap> ta = nonzeroTaps(ja), tb = nonzeroTaps(jb);
+    const int x0 = std::max<int>(ja.x0, rect.left), x1 = std::max(x0, ja.x1);
+    lqip::ForEachRowBand(rect.top, rect.bottom,
+                         static_cast<long long>(rect.Width()) * (ta.size() + tb.size()), [&](int ya, int yb) {
+                             std::vector<int16_t> a(std::max(1, x1 - x0)), b(a.size());
+                             for (int y = ya; y < yb; ++y) {
+                                 BYTE* d = dst->GetLine(y);
+                                 if (y < ja.y0 || y >= ja.y1 || x0 >= x1) {
+                                     std::memset(d + rect.left, 0, static_cast<std::size_t>(rect.Width()));
+                                     continue;
+                                 }
+                                 std::memset(d + rect.left, 0, static_cast<std::size_t>(x0 - rect.left));
+                                 std::memset(d + x1, 0, static_cast<std::size_t>(rect.right - x1));
+                                 tapSums(ja, ta, y, a);
+                                 tapSums(jb, tb, y, b);
+                                 const BYTE* m = mask.GetLine(y) + x0;
+                                 BYTE* o = d + x0;
+                                 for (int i = 0; i < x1 - x0; ++i) {
+                                     const int va = std::min<int>(a[i] < 0 ? -a[i] : a[i], 255);
+                                     const int vb = std::min<int>(b[i] < 0 ? -b[i] : b[i], 255);
+                                     o[i] = m[i] ? static_cast<BYTE>(std::max(va, vb)) : 0;
+                                 }
+                             }
+                         });
     return 1;
 }
 

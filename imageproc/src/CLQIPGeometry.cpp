@@ -191,34 +191,39 @@ int reshapeWhole(CLQIPGeometry& op, bool swapSides, SetPaletteFn setPalette, Ker
 
 int CLQIPGeometry::Flip()
 {
-    return reshapeWhole(*this, false, [this] { SetPalette(); },
-                        [](const CLQImage& in, CLQImage& out) { mirrorRows(in, out, true, false); });
+    return reshapeWhole(
+        *this, false, [this] { SetPalette(); },
+        [](const CLQImage& in, CLQImage& out) { mirrorRows(in, out, true, false); });
 }
 
 int CLQIPGeometry::Mirror()
 {
-    return reshapeWhole(*this, false, [this] { SetPalette(); },
-                        [](const CLQImage& in, CLQImage& out) { mirrorRows(in, out, false, true); });
+    return reshapeWhole(
+        *this, false, [this] { SetPalette(); },
+        [](const CLQImage& in, CLQImage& out) { mirrorRows(in, out, false, true); });
 }
 
 int CLQIPGeometry::FlipMirror() { return Rotate180(); }
 
 int CLQIPGeometry::Rotate180()
 {
-    return reshapeWhole(*this, false, [this] { SetPalette(); },
-                        [](const CLQImage& in, CLQImage& out) { mirrorRows(in, out, true, true); });
+    return reshapeWhole(
+        *this, false, [this] { SetPalette(); },
+        [](const CLQImage& in, CLQImage& out) { mirrorRows(in, out, true, true); });
 }
 
 int CLQIPGeometry::Rotate90CW()
 {
-    return reshapeWhole(*this, true, [this] { SetPalette(); },
-                        [](const CLQImage& in, CLQImage& out) { quarterTurn(in, out, true); });
+    return reshapeWhole(
+        *this, true, [this] { SetPalette(); },
+        [](const CLQImage& in, CLQImage& out) { quarterTurn(in, out, true); });
 }
 
 int CLQIPGeometry::Rotate90CCW()
 {
-    return reshapeWhole(*this, true, [this] { SetPalette(); },
-                        [](const CLQImage& in, CLQImage& out) { quarterTurn(in, out, false); });
+    return reshapeWhole(
+        *this, true, [this] { SetPalette(); },
+        [](const CLQImage& in, CLQImage& out) { quarterTurn(in, out, false); });
 }
 
 int CLQIPGeometry::Rotate(double degrees, LQIPInterpolation interpolation)
@@ -227,6 +232,22 @@ int CLQIPGeometry::Rotate(double degrees, LQIPInterpolation interpolation)
         return 0;
     return Rotate_NearestNeighbor(degrees);
 }
+
+namespace {
+
+// static_cast<int>(v) for v in (-1, INT_MAX), without the x87 conversion and its control word switches:
+// through the nearest double, one down when that rounded up onto the next integer.
+inline int truncIndex(long double v)
+{
+    if (v < 0.0L)
+        return 0;
+    int i = static_cast<int>(static_cast<double>(v));
+    if (i > v)
+        --i;
+    return i;
+}
+
+} // namespace
 
 int CLQIPGeometry::Rotate_NearestNeighbor(double degrees)
 {
@@ -257,21 +278,29 @@ int CLQIPGeometry::Rotate_NearestNeighbor(double degrees)
     SetPalette();
     const int cx = w / 2, cy = h / 2, dx = (W - w) / 2, dy = (H - h) / 2;
     const long double lc = c, ls = s;
+    // Extended precision: at quarter turns cos is a tiny residue, and in double the sum rounds up onto
+    // the next whole pixel (2 - 1e-16 becomes 2), shifting the picture. The terms of the column are made
+    // once: fx = (cx + c (x - cx)) + s (y - cy) and fy = (cy + c (y - cy)) - s (x - cx), the same
+    // operations in the same order as per pixel.
+    std::vector<long double> colX(static_cast<std::size_t>(W)), colY(static_cast<std::size_t>(W));
+    for (int X = 0; X < W; ++X) {
+        const int x = X - dx;
+        colX[X] = cx + lc * (x - cx);
+        colY[X] = ls * (x - cx);
+    }
     withPixelSize(in->GetByteCount(), [&]<int B>() {
         lqip::ForEachRowBand(0, H, W, [&](int ya, int yb) {
             for (int Y = ya; Y < yb; ++Y) {
                 BYTE* d = dst->GetLine(Y);
                 const int y = Y - dy;
+                const long double rowX = ls * (y - cy), rowY = cy + lc * (y - cy);
                 for (int X = 0; X < W; ++X) {
-                    const int x = X - dx;
-                    // Extended precision: at quarter turns cos is a tiny residue, and in double the
-                    // sum rounds up onto the next whole pixel (2 - 1e-16 becomes 2), shifting the picture.
-                    const long double fx = cx + lc * (x - cx) + ls * (y - cy);
-                    const long double fy = cy + lc * (y - cy) - ls * (x - cx);
+                    const long double fx = colX[X] + rowX;
+                    const long double fy = rowY - colY[X];
                     // Range test before the conversion: trunc towards zero keeps (-1, 0) at column 0.
                     if (!(fx > -1.0L && fx < w && fy > -1.0L && fy < h))
                         continue;
-                    const int xs = static_cast<int>(fx), ys = static_cast<int>(fy);
+                    const int xs = truncIndex(fx), ys = truncIndex(fy);
                     if (xs < w && ys < h)
                         copyPixel<B>(d + static_cast<std::size_t>(X) * B,
                                      in->GetLine(ys) + static_cast<std::size_t>(xs) * B);

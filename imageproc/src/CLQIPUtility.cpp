@@ -1,11 +1,14 @@
 #include <lqip/CLQIPUtility.h>
 
+#include "LQIPAoiSpans.h"
 #include "LQIPBorder.h"
 
 #include <lqdata/CLQGImage.h>
 #include <lqdata/CLQImage.h>
 
 #include <mfc/CRect.h>
+
+#include <algorithm>
 
 int CLQIPUtility::EraseBorder(int n, int onSource)
 {
@@ -23,21 +26,21 @@ bool CLQIPUtility::sumInside(double& sum, long long& count) const
     const CLQImage* src = GetSrcImage();
     if (!src || !src->IsCreated() || src->GetDataFormat() != LQIDF_GRAY8)
         return false;
-    CRect r;
-    CLQGImage mask;
-    src->GetAOIInfo(r, mask);
-    if (!mask.IsCreated())
-        return true;
-    long long total = 0;
-    for (int y = r.top; y < r.bottom; ++y) {
-        const BYTE* s = src->GetLine(y);
-        const BYTE* m = mask.GetLine(y);
-        for (int x = r.left; x < r.right; ++x)
-            if (m[x]) {
-                total += s[x];
-                ++count;
+    unsigned long long total = 0;
+    lqip::ForEachAoiRect(*src, [&](int top, int bottom, int left, int right) {
+        for (int y = top; y < bottom; ++y) {
+            const BYTE* s = src->GetLine(y);
+            // 32-bit partial sums vectorise; 2^23 bytes cannot overflow them.
+            for (int x0 = left; x0 < right; x0 += 1 << 23) {
+                const int x1 = std::min(right, x0 + (1 << 23));
+                unsigned int part = 0;
+                for (int x = x0; x < x1; ++x)
+                    part += s[x];
+                total += part;
             }
-    }
+        }
+        count += static_cast<long long>(bottom - top) * (right - left);
+    });
     sum = static_cast<double>(total);
     return true;
 }

@@ -4,12 +4,15 @@
 #include <lqdata/CLQImage.h>
 #include <lqdata/LQColorModel.h>
 
+#include <gdi/GdiplusRegion.h>
 #include <mfc/CRect.h>
 
 #include <testsupport/TempDir.h>
+#include <testsupport/TestImages.h>
 
 #include <QDir>
 #include <QFile>
+#include <QPainterPath>
 
 #include <gtest/gtest.h>
 
@@ -341,4 +344,25 @@ TEST(CLQHistogram, SaveWritesOneLinePerBinWithCrLf)
     EXPECT_EQ(file.readAll(), QByteArray("1\r\n0\r\n7\r\n"));
     EXPECT_EQ(QDir(QString::fromStdString(dir.Path().string())).entryList(QDir::Files),
               QStringList{"hist.txt"}); // no temporary left
+}
+
+// An irregular region that leaves the image: the bins count exactly the pixels its mask marks.
+TEST(CLQHistogram, RegionCountsThePixelsOfItsMask)
+{
+    CLQImage img = lqtest::Random(LQCM_GRAY8, 203, 157, 4);
+    QPainterPath shape;
+    shape.addEllipse(QRectF(-20, 30, 150, 90));
+    shape.addRect(QRectF(150, 100, 80, 80));
+    img.SetAOIRegion(Gdiplus::Region(shape));
+    CRect rect;
+    CLQGImage mask;
+    img.GetAOIInfo(rect, mask);
+    std::vector<int> expected(256, 0);
+    for (int y = 0; y < img.Height(); ++y)
+        for (int x = 0; x < img.Width(); ++x)
+            if (mask.GetAt(x, y))
+                ++expected[img.GetLine(y)[x]];
+    CLQHistogram hist;
+    ASSERT_EQ(hist.SetImage(img), 1);
+    EXPECT_EQ(std::vector<int>(hist.GetHistogram(), hist.GetHistogram() + 256), expected);
 }

@@ -6,8 +6,11 @@
 #include <gdi/GdiplusRegion.h>
 #include <mfc/CRect.h>
 
+#include <testsupport/TestImages.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -107,3 +110,45 @@ TEST(ColorControl, OnlyTheAreaOfInterestChanges)
 }
 
 } // namespace
+
+// The whole-row byte loops against the per-pixel rule, on random images of widths off the vector length,
+// with a mask that leaves some rows whole and cuts others.
+TEST(ColorControl, RowLoopsEqualThePerPixelRule)
+{
+    struct Case
+    {
+        int model;
+        int offset; // brightness offset; 0: invert
+    };
+    const Case cases[] = {{LQCM_GRAY8, 0},    {LQCM_RGBA8, 0},   {LQCM_RGB8, 0},
+                          {LQCM_GRAY16, 0},   {LQCM_GRAY8, 37},  {LQCM_GRAY8, -90},
+                          {LQCM_GRAY8, 1000}, {LQCM_RGBA8, 300}, {LQCM_RGBA8, -20}};
+    for (const Case& c : cases)
+        for (int w : {33, 70}) {
+            const int h = 9;
+            CLQImage src = lqtest::Random(c.model, w, h, static_cast<unsigned>(w + c.offset)), dst;
+            CLQGImage mask;
+            mask.Create(w, h, 0);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    mask.SetAt(x, y, y % 3 == 1 && x % 4 == 0 ? 0 : 255);
+            CRect rect(0, 0, w, h);
+            CLQIPColorControl op;
+            ASSERT_EQ(op.SetImage(&dst, &src, &mask, &rect), 1);
+            ASSERT_EQ(c.offset ? op.ChangeBrightness(c.offset) : op.Invert(), 1);
+            const int bpp = src.GetByteCount();
+            const int packed = c.offset >= 0 ? (c.offset & 255) : -((-c.offset) & 255);
+            const int add = c.model == LQCM_GRAY8 ? c.offset : packed;
+            int wrong = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    for (int k = 0; k < bpp; ++k) {
+                        const int v = src.GetAt(x, y)[k];
+                        const int expected = !mask.GetAt(x, y) ? 0
+                                             : c.offset        ? std::clamp(v + add, 0, 255)
+                                                               : 255 - v;
+                        wrong += dst.GetAt(x, y)[k] != expected;
+                    }
+            EXPECT_EQ(wrong, 0) << c.model << " " << c.offset << " " << w;
+        }
+}

@@ -401,3 +401,75 @@ TEST(CLQIPConvolution, ColourMedianMatchesAStableSortByLuminance)
                 << model << " " << n;
         }
 }
+
+// The fused edge magnitudes against their definition: the two convolutions into zero-filled images
+// under the same mask and rectangle, then the larger over the rectangle; widths off the vector length.
+TEST(CLQIPConvolution, EdgeMagnitudesAreTheLargerOfTheTwoConvolutions)
+{
+    struct Case
+    {
+        LQIPFilter first, second;
+        int (CLQIPConvolution::*method)();
+    };
+    for (const Case c : {Case{LQIPF_SOBELH, LQIPF_SOBELV, &CLQIPConvolution::Sobel},
+                         Case{LQIPF_ROBERTS1, LQIPF_ROBERTS2, &CLQIPConvolution::Roberts}})
+        for (int w : {37, 70, 301}) {
+            const int h = 23;
+            CLQImage src = Random(LQCM_GRAY8, w, h, static_cast<unsigned>(w));
+            CLQGImage mask;
+            mask.Create(w, h, 0);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    mask.SetAt(x, y, (x * 5 + y * 3) % 7 ? 255 : 0);
+            CRect rect(1, 2, w - 1, h);
+            CLQImage a = Make(LQCM_GRAY8, w, h, 0), b = Make(LQCM_GRAY8, w, h, 0);
+            CLQIPConvolution ka, kb;
+            ASSERT_EQ(ka.SetImage(&a, &src, &mask, &rect), 1);
+            ASSERT_EQ(kb.SetImage(&b, &src, &mask, &rect), 1);
+            ASSERT_EQ(ka.Convolution(c.first), 1);
+            ASSERT_EQ(kb.Convolution(c.second), 1);
+            CLQImage out = Random(LQCM_GRAY8, w, h, 99), expected = out;
+            for (int y = rect.top; y < rect.bottom; ++y)
+                for (int x = rect.left; x < rect.right; ++x)
+                    At(expected, x, y) = std::max(At(a, x, y), At(b, x, y));
+            CLQIPConvolution op;
+            ASSERT_EQ(op.SetImage(&out, &src, &mask, &rect), 1);
+            ASSERT_EQ((op.*c.method)(), 1);
+            EXPECT_EQ(std::memcmp(out.GetData(), expected.GetData(), out.GetDataSize()), 0) << w;
+        }
+}
+
+// Kernels that factor into a column and a row take two passes; the result is the plain tap-by-tap sum.
+TEST(CLQIPConvolution, SeparableKernelsEqualThePlainSum)
+{
+    const int col[3] = {1, -2, 3}, row[5] = {2, 0, -1, 4, 1};
+    int kernel[15];
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 5; ++c)
+            kernel[r * 5 + c] = col[r] * row[c];
+    for (int w : {41, 66, 257}) {
+        const int h = 19;
+        CLQImage src = Random(LQCM_GRAY8, w, h, static_cast<unsigned>(w) + 1);
+        CLQGImage mask;
+        mask.Create(w, h, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                mask.SetAt(x, y, (x + y * 2) % 5 ? 255 : 0);
+        CRect rect(0, 1, w, h - 1);
+        CLQImage out = Random(LQCM_GRAY8, w, h, 7), expected = out;
+        for (int y = 1; y < rect.bottom - 2; ++y)
+            for (int x = 2; x < w - 3; ++x) {
+                if (!mask.GetAt(x, y))
+                    continue;
+                int sum = 0;
+                for (int r = 0; r < 3; ++r)
+                    for (int c = 0; c < 5; ++c)
+                        sum += kernel[r * 5 + c] * At(src, x - 2 + c, y - 1 + r);
+                At(expected, x, y) = static_cast<BYTE>(std::min(std::abs(sum) / 3 + 5, 255));
+            }
+        CLQIPConvolution op;
+        ASSERT_EQ(op.SetImage(&out, &src, &mask, &rect), 1);
+        ASSERT_EQ(op.Convolution(kernel, 5, 3, 3, 5), 1);
+        EXPECT_EQ(std::memcmp(out.GetData(), expected.GetData(), out.GetDataSize()), 0) << w;
+    }
+}

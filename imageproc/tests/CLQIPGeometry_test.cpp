@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <numbers>
 #include <vector>
 
 using lqtest::At;
@@ -219,4 +220,41 @@ TEST(CLQIPGeometry, BadInputFailsWithoutWriting)
     BYTE* rows[1] = {nullptr};
     EXPECT_EQ(CLQIPGeometry::Resize8b(rows, rows, CRect(), CRect(), LQIPI_NEARESTNEIGHBOR), 0);
     EXPECT_EQ(CLQIPGeometry::Resize32bf(nullptr, nullptr, CRect(), CRect(), LQIPI_NEARESTNEIGHBOR), 0);
+}
+
+// The free rotation against its formula evaluated per pixel in extended precision, on sizes off the
+// vector length and angles with tiny sine or cosine residues.
+TEST(CLQIPGeometry, FreeRotationEqualsThePerPixelFormula)
+{
+    for (int model : {LQCM_GRAY8, LQCM_RGB8})
+        for (double degrees : {30.0, 45.0, 90.0, 123.4, 180.0, 270.0, 359.9, -17.5}) {
+            const int w = model == LQCM_GRAY8 ? 67 : 38, h = 29;
+            CLQImage src = Random(model, w, h, 3), dst;
+            CLQIPGeometry op;
+            ASSERT_EQ(op.SetImage(&dst, &src, nullptr, nullptr), 1);
+            ASSERT_EQ(op.Rotate_NearestNeighbor(degrees), 1);
+            double angle = std::fmod(degrees, 360.0);
+            if (angle < 0)
+                angle += 360.0;
+            const double t = angle * std::numbers::pi * (1.0 / 180.0);
+            const long double c = std::cos(t), s = std::sin(t);
+            const int W = static_cast<int>(w * std::fabs(std::cos(t)) + h * std::fabs(std::sin(t)));
+            const int H = static_cast<int>(w * std::fabs(std::sin(t)) + h * std::fabs(std::cos(t)));
+            ASSERT_EQ(dst.Width(), W);
+            ASSERT_EQ(dst.Height(), H);
+            const int bpp = src.GetByteCount(), cx = w / 2, cy = h / 2, dx = (W - w) / 2, dy = (H - h) / 2;
+            int wrong = 0;
+            for (int Y = 0; Y < H; ++Y)
+                for (int X = 0; X < W; ++X) {
+                    const int x = X - dx, y = Y - dy;
+                    const long double fx = cx + c * (x - cx) + s * (y - cy);
+                    const long double fy = cy + c * (y - cy) - s * (x - cx);
+                    const BYTE* expected = nullptr;
+                    if (fx > -1.0L && fx < w && fy > -1.0L && fy < h)
+                        expected = src.GetAt(static_cast<int>(fx), static_cast<int>(fy));
+                    for (int k = 0; k < bpp; ++k)
+                        wrong += dst.GetAt(X, Y)[k] != (expected ? expected[k] : 0);
+                }
+            EXPECT_EQ(wrong, 0) << degrees;
+        }
 }

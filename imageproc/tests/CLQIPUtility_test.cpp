@@ -1,6 +1,9 @@
 #include <lqip/CLQIPUtility.h>
 
+#include <lqdata/CLQGImage.h>
+
 #include <gdi/GdiplusRegion.h>
+#include <mfc/CRect.h>
 
 #include <QPainterPath>
 
@@ -54,6 +57,29 @@ TEST(CLQIPUtility, SumAndMeanOverTheSourcesOwnRegion)
     ASSERT_EQ(none.SetImage(&src, 0, nullptr, nullptr), 1);
     EXPECT_DOUBLE_EQ(none.GetMean(0), 0.0);
     EXPECT_DOUBLE_EQ(none.GetSum(0), 0.0);
+}
+
+// A region that leaves the image sums exactly the pixels its mask marks.
+TEST(CLQIPUtility, SumOverARegionIsTheSumOverItsMask)
+{
+    CLQImage src = lqtest::Random(LQCM_GRAY8, 211, 143, 6);
+    QPainterPath shape;
+    shape.addEllipse(QRectF(120, -30, 140, 110));
+    src.SetAOIRegion(Gdiplus::Region(shape));
+    CRect rect;
+    CLQGImage mask;
+    src.GetAOIInfo(rect, mask);
+    double sum = 0, count = 0;
+    for (int y = 0; y < src.Height(); ++y)
+        for (int x = 0; x < src.Width(); ++x)
+            if (mask.GetAt(x, y)) {
+                sum += src.GetLine(y)[x];
+                ++count;
+            }
+    CLQIPUtility op;
+    ASSERT_EQ(op.SetImage(&src, 0, nullptr, nullptr), 1);
+    EXPECT_DOUBLE_EQ(op.GetSum(0), sum);
+    EXPECT_DOUBLE_EQ(op.GetMean(0), sum / count);
 }
 
 TEST(CLQIPUtility, OtherFormatsAndUnboundGiveZero)
