@@ -286,9 +286,8 @@ template <bool FirstMax> int twoSteps(CLQIPBase& self, int n)
         const CRect& r = *self.GetAOIRect();
         const CLQGImage& mask = *self.GetAOIImage();
         CLQImageBase& dst = *self.GetDstImage();
-        withElement(src->GetDataFormat(), [&]<class T>(int channels) {
-            twoStepRows<T, FirstMax>(*in, dst, r, mask, n, channels);
-        });
+        withElement(src->GetDataFormat(),
+                    [&]<class T>(int channels) { twoStepRows<T, FirstMax>(*in, dst, r, mask, n, channels); });
         return 1;
     }
     CLQImage temp;

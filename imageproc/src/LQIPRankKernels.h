@@ -44,7 +44,8 @@ inline void StoreU(void* p, __m128i v) { _mm_storeu_si128(static_cast<__m128i*>(
 #endif
 
 // acc[i] = op over k < n of rows[k][i], for i < count.
-template <class T, bool Max, int N = 0> void RankColumns(const T* const* rows, int nRuntime, int count, T* acc)
+template <class T, bool Max, int N = 0>
+void RankColumns(const T* const* rows, int nRuntime, int count, T* acc)
 {
     using Op = RankOp<T, Max>;
     const int n = N > 0 ? N : nRuntime;
@@ -72,7 +73,8 @@ template <class T, bool Max, int N = 0> void RankColumns(const T* const* rows, i
 }
 
 // out[i] = op over j < n of acc[i + j * step], for i < count.
-template <class T, bool Max, int N = 0> void RankShifts(const T* acc, int nRuntime, int step, int count, T* out)
+template <class T, bool Max, int N = 0>
+void RankShifts(const T* acc, int nRuntime, int step, int count, T* out)
 {
     using Op = RankOp<T, Max>;
     const int n = N > 0 ? N : nRuntime;
@@ -127,8 +129,8 @@ template <class T> void MaskedCopy(const T* out, const std::uint8_t* m, int pixe
     const std::size_t bytes = sizeof(T) * static_cast<std::size_t>(channels);
     for (int x = 0; x < pixels; ++x)
         if (m[x])
-            std::memcpy(d + static_cast<std::size_t>(x) * channels, out + static_cast<std::size_t>(x) * channels,
-                        bytes);
+            std::memcpy(d + static_cast<std::size_t>(x) * channels,
+                        out + static_cast<std::size_t>(x) * channels, bytes);
 }
 
 } // namespace lqip

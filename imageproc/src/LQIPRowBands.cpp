@@ -133,7 +133,8 @@ private:
             const int next = static_cast<int>(s & 0xffff);
             if (next >= count)
                 return;
-            if (!m_state.compare_exchange_weak(s, s + 1, std::memory_order_acq_rel, std::memory_order_acquire))
+            if (!m_state.compare_exchange_weak(s, s + 1, std::memory_order_acq_rel,
+                                               std::memory_order_acquire))
                 continue;
             // The caller of this job waits for this band, so the task is still alive.
             (*m_task.load(std::memory_order_relaxed))(next);

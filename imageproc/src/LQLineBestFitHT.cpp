@@ -154,7 +154,8 @@ template <class P> P fromFloat(const LQPointF& p)
 }
 
 // Runs `fitFloat(first, second, points)` on float copies of `points` and converts the end points back.
-template <class P, class FitFn> int fitConverted(P& first, P& second, const P* points, int count, FitFn fitFloat)
+template <class P, class FitFn>
+int fitConverted(P& first, P& second, const P* points, int count, FitFn fitFloat)
 {
     if (points && count == 2) {
         // Returned as given, without the detour through float.

@@ -42,8 +42,8 @@ bool isPlainName(const CString& name)
         return false;
     for (int i = 0; i < name.GetLength(); ++i) {
         const char c = name[i];
-        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-';
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-';
         if (!ok)
             return false;
     }
@@ -94,10 +94,7 @@ void CLQAppInfo::SetPathsFromProgram(const CString& programPathName)
     m_appPath = CLQPathName::GetDrive(m_appPathName) + CLQPathName::GetPath(m_appPathName);
 }
 
-CString CLQAppInfo::ProgramTitle() const
-{
-    return CLQPathName::GetName(m_appPathName);
-}
+CString CLQAppInfo::ProgramTitle() const { return CLQPathName::GetName(m_appPathName); }
 
 CString CLQAppInfo::FallbackDocumentPath() const
 {
@@ -158,7 +155,8 @@ int CLQAppInfo::Initialize(const CString& keyPath, const CString& valueName)
 void CLQAppInfo::InitDocumentFolderRegistry()
 {
     CLQRegistry reg;
-    if (m_registryTotalRootKey.IsEmpty() || !reg.CreateKey(CLQRegistry::HKeyCurrentUser, m_registryTotalRootKey))
+    if (m_registryTotalRootKey.IsEmpty() ||
+        !reg.CreateKey(CLQRegistry::HKeyCurrentUser, m_registryTotalRootKey))
         return;
     CString folder = m_documentPath;
     if (reg.GetValue(kDocumentFolder, folder)) {
@@ -203,20 +201,11 @@ CString CLQAppInfo::GetCaptureRegistry() const
     return folder;
 }
 
-CString CLQAppInfo::GetHelpPathName() const
-{
-    return m_appPath + ProgramTitle() + ".pdf";
-}
+CString CLQAppInfo::GetHelpPathName() const { return m_appPath + ProgramTitle() + ".pdf"; }
 
-CString CLQAppInfo::GetEULAPathName() const
-{
-    return m_appPath + "license.txt";
-}
+CString CLQAppInfo::GetEULAPathName() const { return m_appPath + "license.txt"; }
 
-CString CLQAppInfo::GetVersionPathName() const
-{
-    return m_appPath + "update.log";
-}
+CString CLQAppInfo::GetVersionPathName() const { return m_appPath + "update.log"; }
 
 CString CLQAppInfo::GetTypePath(const CString& subfolder, int document) const
 {
@@ -236,10 +225,7 @@ CString CLQAppInfo::GetCapturePath(int document) const
     return GetTypePath("Capture/", document);
 }
 
-int CLQAppInfo::GetSupportLanguageCount()
-{
-    return LQF_GetLanguageInfo().GetLanguageInfoCount();
-}
+int CLQAppInfo::GetSupportLanguageCount() { return LQF_GetLanguageInfo().GetLanguageInfoCount(); }
 
 namespace {
 

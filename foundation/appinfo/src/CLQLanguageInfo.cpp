@@ -87,8 +87,8 @@ int CLQLanguageInfo::LoadLanguageInfo(const CString& folder)
 
     std::vector<std::filesystem::path> files;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(std::filesystem::path(folder.str()), ec), end; !ec && it != end;
-         it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(std::filesystem::path(folder.str()), ec), end;
+         !ec && it != end; it.increment(ec)) {
         std::error_code fec;
         if (it->is_regular_file(fec) && hasLanguageExtension(it->path()))
             files.push_back(it->path());

@@ -1,9 +1,6 @@
 #include <lqappinfo/CLQProductManager.h>
 
-CLQProductManager::CLQProductManager()
-{
-    Initialize();
-}
+CLQProductManager::CLQProductManager() { Initialize(); }
 
 CLQProductManager::~CLQProductManager()
 {
@@ -34,10 +31,7 @@ void CLQProductManager::SetAppInfo(const CLQAppInfo& info)
         *record = info;
 }
 
-void CLQProductManager::SetGlobalAppInfo(LQProduct product)
-{
-    m_global = GetAppInfo(product);
-}
+void CLQProductManager::SetGlobalAppInfo(LQProduct product) { m_global = GetAppInfo(product); }
 
 CLQProductManager& LQF_GetProductManager()
 {

@@ -30,8 +30,7 @@ bool readState(HANDLE h, LONG& lastError, DCB& dcb)
 }
 
 // Reads the port's state, lets `change` edit it (an error code other than ERROR_SUCCESS stops) and writes it.
-template <class ChangeFn>
-LONG changeState(HANDLE h, LONG& lastError, ChangeFn change)
+template <class ChangeFn> LONG changeState(HANDLE h, LONG& lastError, ChangeFn change)
 {
     DCB dcb;
     if (!readState(h, lastError, dcb))
@@ -282,10 +281,7 @@ CLQSerial::EHandshake CLQSerial::GetHandshaking()
     return EHandshakeOff;
 }
 
-DWORD CLQSerial::GetEventMask()
-{
-    return isOpen(m_hFile, m_lLastError) ? m_dwEventMask : 0;
-}
+DWORD CLQSerial::GetEventMask() { return isOpen(m_hFile, m_lLastError) ? m_dwEventMask : 0; }
 
 BYTE CLQSerial::GetEventChar()
 {

@@ -13,8 +13,7 @@ class LQByteWriter
 {
 public:
     explicit LQByteWriter(std::vector<std::uint8_t>& out) : m_out(out) {}
-    template <class... T>
-    LQByteWriter& Put(const T&... values)
+    template <class... T> LQByteWriter& Put(const T&... values)
     {
         (PutOne(values), ...);
         return *this;
@@ -27,8 +26,7 @@ public:
     }
 
 private:
-    template <class T>
-    void PutOne(const T& v)
+    template <class T> void PutOne(const T& v)
     {
         static_assert(std::is_arithmetic_v<T>);
         PutBytes(&v, sizeof v);
@@ -41,8 +39,7 @@ class LQByteReader
 {
 public:
     explicit LQByteReader(const std::uint8_t* p) : m_p(p) {}
-    template <class... T>
-    LQByteReader& Get(T&... values)
+    template <class... T> LQByteReader& Get(T&... values)
     {
         (GetOne(values), ...);
         return *this;
@@ -56,8 +53,7 @@ public:
     const std::uint8_t* Position() const { return m_p; }
 
 private:
-    template <class T>
-    void GetOne(T& v)
+    template <class T> void GetOne(T& v)
     {
         static_assert(std::is_arithmetic_v<T>);
         GetBytes(&v, sizeof v);

@@ -33,11 +33,7 @@ CLQDataCell ThroughArchive(const CLQDataCell& c)
     return back.GetRootElement("R")->GetAttribute("v")->GetData();
 }
 
-template <class T>
-bool SameBytes(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
+template <class T> bool SameBytes(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 
 struct KindCase
 {
@@ -48,8 +44,7 @@ struct KindCase
     std::function<bool(const CLQDataCell&)> check;
 };
 
-template <class T>
-KindCase Fixed(const char* kind, int tag, int bytes, T value)
+template <class T> KindCase Fixed(const char* kind, int tag, int bytes, T value)
 {
     return {kind, tag, bytes, [value] { return CLQDataCell(value); },
             [value](const CLQDataCell& c) {
@@ -58,10 +53,10 @@ KindCase Fixed(const char* kind, int tag, int bytes, T value)
             }};
 }
 
-template <class A>
-KindCase Array(const char* kind, int tag, int elementBytes, A value)
+template <class A> KindCase Array(const char* kind, int tag, int elementBytes, A value)
 {
-    return {kind, tag, static_cast<int>(value.GetSize()) * elementBytes, [value] { return CLQDataCell(value); },
+    return {kind, tag, static_cast<int>(value.GetSize()) * elementBytes,
+            [value] { return CLQDataCell(value); },
             [value](const CLQDataCell& c) {
                 A out;
                 if (c.GetData(out) != 1 || out.GetSize() != value.GetSize())
@@ -73,8 +68,7 @@ KindCase Array(const char* kind, int tag, int elementBytes, A value)
             }};
 }
 
-template <class A, class E>
-A Make(std::initializer_list<E> items)
+template <class A, class E> A Make(std::initializer_list<E> items)
 {
     A a;
     for (const E& e : items)
@@ -129,9 +123,9 @@ TEST(CLQDataCell, BitmapsComeBackWithTheSamePixels)
         const char* what;
         std::size_t offset;
         std::int32_t value;
-    } damages[] = {{"header size", header + 0, 12},   {"width", header + 4, 0x40000000},
-                   {"height", header + 8, 0},         {"bit count", header + 14, 7},
-                   {"compression", header + 16, 1},   {"image size", header + 20, 9999}};
+    } damages[] = {{"header size", header + 0, 12}, {"width", header + 4, 0x40000000},
+                   {"height", header + 8, 0},       {"bit count", header + 14, 7},
+                   {"compression", header + 16, 1}, {"image size", header + 20, 9999}};
     for (const Damage& d : damages) {
         Bytes b = stored;
         if (d.offset == header + 14)
@@ -161,7 +155,10 @@ TEST(CLQDataCell, EveryKindRoundTripsWithItsTagAndByteCount)
 
     std::vector<KindCase> cases = {
         {"text", 511, 3, [] { return CLQDataCell(CString("ab")); },
-         [](const CLQDataCell& c) { CString s; return c.GetData(s) && s == "ab"; }},
+         [](const CLQDataCell& c) {
+             CString s;
+             return c.GetData(s) && s == "ab";
+         }},
         Fixed("int", 0, 4, -7),
         Fixed("long", 2, 4, -8L),
         Fixed("float", 13, 4, 1.5f),
@@ -248,8 +245,8 @@ TEST(CLQDataCell, EveryKindRoundTripsWithItsTagAndByteCount)
         Array("LQRectArray", 452, 16, Make<LQRectArray, LQRect>({LQRect(1, 2, 3, 4)})),
         Array("LQSize3Array", 453, 12, Make<LQSize3Array, LQSize3>({LQSize3(1, 2, 3)})),
         Array("LQPoint3Array", 454, 12,
-              Make<LQPoint3Array, LQPoint3>({LQPoint3(1, 2, 3), LQPoint3(4, 5, 6), LQPoint3(7, 8, 9),
-                                             LQPoint3(0, 0, 1)})),
+              Make<LQPoint3Array, LQPoint3>(
+                  {LQPoint3(1, 2, 3), LQPoint3(4, 5, 6), LQPoint3(7, 8, 9), LQPoint3(0, 0, 1)})),
         Array("LQSizeFArray", 455, 8, Make<LQSizeFArray, LQSizeF>({LQSizeF(1.f, 2.f)})),
         Array("LQPointFArray", 456, 8, Make<LQPointFArray, LQPointF>({LQPointF(1.5f, -1.5f)})),
         Array("LQRectFArray", 457, 16, Make<LQRectFArray, LQRectF>({LQRectF(1.f, 2.f, 3.f, 4.f)})),
@@ -277,7 +274,8 @@ TEST(CLQDataCell, StoredFormsHaveTheFixedBytes)
     EXPECT_EQ(Stored(CLQDataCell(5)), (Bytes{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 5, 0, 0, 0}));
     EXPECT_EQ(Stored(CLQDataCell(CString("ab"))),
               (Bytes{0, 0, 0, 0, 0xFF, 0x01, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0x61, 0x62, 0}));
-    EXPECT_EQ(Stored(CLQDataCell(CString(""))), (Bytes{0, 0, 0, 0, 0xFF, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Stored(CLQDataCell(CString(""))),
+              (Bytes{0, 0, 0, 0, 0xFF, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 
     // A reserved word of 7 and a value name survive reading, assignment and writing.
     Bytes b;
@@ -371,7 +369,8 @@ TEST(CLQDataCell, TextFormsAndCellOperations)
     EXPECT_EQ(CLQDataCell(Gdiplus::Color(255, 1, 2, 3)).ToString(0), CString("255,1,2,3"));
     EXPECT_EQ(CLQDataCell(LQRect(1, 2, 3, 4)).ToString(0), CString("1,2,3,4"));
     EXPECT_EQ(CLQDataCell(-12).ToString(0), CString("-12"));
-    EXPECT_EQ(CLQDataCell(CPen(PS_SOLID, 3, 255)).ToString(0), CString("Style - 0, Color - 255, Thick - 3,0"));
+    EXPECT_EQ(CLQDataCell(CPen(PS_SOLID, 3, 255)).ToString(0),
+              CString("Style - 0, Color - 255, Thick - 3,0"));
 
     CLQDataCell text{CString("")};
     EXPECT_EQ(text.Empty(), 0);

@@ -6,8 +6,7 @@
 namespace {
 
 // One logical object: GetObjectA copies its description out whole.
-template <class LOG, DWORD TYPE>
-class LogicalObject : public GdiObject
+template <class LOG, DWORD TYPE> class LogicalObject : public GdiObject
 {
 public:
     explicit LogicalObject(const LOG& log) : m_log(log) {}
@@ -26,8 +25,7 @@ private:
     LOG m_log;
 };
 
-template <class H, DWORD TYPE, class LOG>
-H Make(const LOG* log)
+template <class H, DWORD TYPE, class LOG> H Make(const LOG* log)
 {
     if (!log)
         return nullptr;

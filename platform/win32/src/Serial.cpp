@@ -758,8 +758,7 @@ std::shared_ptr<CommPort> port(HANDLE h)
 }
 
 // Runs `fn(port)` for an open port and a given `out`; fails with the last error set otherwise.
-template <class T, class Fn>
-BOOL withPort(HANDLE h, T* out, Fn fn)
+template <class T, class Fn> BOOL withPort(HANDLE h, T* out, Fn fn)
 {
     auto p = port(h);
     if (!p)

@@ -10,7 +10,9 @@ class LQAPPINFO_EXPORT CLQAdminLockProperty
 public:
     CLQAdminLockProperty() = default;
     CLQAdminLockProperty(int lockType, int use) : m_lockType(lockType), m_use(use) {}
-    CLQAdminLockProperty(const CLQAdminLockProperty& other) : m_lockType(other.m_lockType), m_use(other.m_use) {}
+    CLQAdminLockProperty(const CLQAdminLockProperty& other) : m_lockType(other.m_lockType), m_use(other.m_use)
+    {
+    }
     // Virtual so that the manager, which owns and deletes the properties, may hold derived ones.
     virtual ~CLQAdminLockProperty() = default;
 

@@ -95,7 +95,8 @@ public:
     // ext = ".so" when `libraryExtension` is nonzero, else the module's own. Empty when no product is
     // selected, no languages load, the language is unknown or its short name is not a plain name
     // (letters, digits, "_", "-").
-    static CString GetUIPathName(const CString& modulePath, UINT languageId, int inUIFolder, int libraryExtension);
+    static CString GetUIPathName(const CString& modulePath, UINT languageId, int inUIFolder,
+                                 int libraryExtension);
     // Text `key` of the language's ".lf" file; empty when it cannot be found.
     static CString GetLanguageMenuString(UINT languageId, UINT key);
     // Loads the module's resource library for the language from the "UI/" folder; null when there is none

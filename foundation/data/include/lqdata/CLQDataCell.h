@@ -311,14 +311,10 @@ public:
     int WriteTo(LQStream& out) const;
 
 private:
-    template <class F>
-    int SetFixed(int tag, F&& encode);
-    template <class F>
-    int GetFixed(std::size_t size, F&& decode) const;
-    template <class A>
-    int SetArray(int tag, const A& a);
-    template <class A>
-    int GetArray(int tag, A& a) const;
+    template <class F> int SetFixed(int tag, F&& encode);
+    template <class F> int GetFixed(std::size_t size, F&& decode) const;
+    template <class A> int SetArray(int tag, const A& a);
+    template <class A> int GetArray(int tag, A& a) const;
 
     CString m_name;
     std::int32_t m_type = LQDT_EMPTY;

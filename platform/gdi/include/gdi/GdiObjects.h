@@ -96,4 +96,3 @@ GDILAYER_EXPORT HBRUSH CreateBrushIndirect(const LOGBRUSH* lb);
 GDILAYER_EXPORT HBRUSH CreateSolidBrush(COLORREF color);
 GDILAYER_EXPORT HFONT CreateFontIndirectA(const LOGFONTA* lf);
 inline HFONT CreateFontIndirect(const LOGFONTA* lf) { return CreateFontIndirectA(lf); }
-

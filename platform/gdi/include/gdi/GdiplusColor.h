@@ -12,10 +12,30 @@ using ARGB = std::uint32_t;
 class Color
 {
 public:
-    enum : ARGB { AlphaShift = 24, RedShift = 16, GreenShift = 8, BlueShift = 0 };
-    enum : ARGB { AlphaMask = 0xFF000000u, RedMask = 0x00FF0000u, GreenMask = 0x0000FF00u, BlueMask = 0x000000FFu };
-    enum : ARGB { Black = 0xFF000000u, White = 0xFFFFFFFFu, Red = 0xFFFF0000u, Green = 0xFF008000u,
-                  Blue = 0xFF0000FFu, Yellow = 0xFFFFFF00u, Transparent = 0x00FFFFFFu };
+    enum : ARGB
+    {
+        AlphaShift = 24,
+        RedShift = 16,
+        GreenShift = 8,
+        BlueShift = 0
+    };
+    enum : ARGB
+    {
+        AlphaMask = 0xFF000000u,
+        RedMask = 0x00FF0000u,
+        GreenMask = 0x0000FF00u,
+        BlueMask = 0x000000FFu
+    };
+    enum : ARGB
+    {
+        Black = 0xFF000000u,
+        White = 0xFFFFFFFFu,
+        Red = 0xFFFF0000u,
+        Green = 0xFF008000u,
+        Blue = 0xFF0000FFu,
+        Yellow = 0xFFFFFF00u,
+        Transparent = 0x00FFFFFFu
+    };
 
     constexpr Color() = default; // opaque black
     constexpr Color(BYTE r, BYTE g, BYTE b) : m_argb(MakeARGB(255, r, g, b)) {}

@@ -13,8 +13,7 @@
 #include <utility>
 #include <vector>
 
-template <class TYPE, class ARG_TYPE = const TYPE&>
-class CArray : public CObject
+template <class TYPE, class ARG_TYPE = const TYPE&> class CArray : public CObject
 {
 public:
     CArray() = default;
@@ -168,7 +167,6 @@ using CPtrArray = CArray<void*, void*>;
 using CObArray = CArray<CObject*, CObject*>;
 
 // Typed pointer array over a pointer-array base; elements are not owned.
-template <class BASE_CLASS, class TYPE>
-class CTypedPtrArray : public CArray<TYPE, TYPE>
+template <class BASE_CLASS, class TYPE> class CTypedPtrArray : public CArray<TYPE, TYPE>
 {
 };

@@ -69,7 +69,6 @@ constexpr DWORD SS_NOPREFIX = 0x80;
 constexpr int BST_UNCHECKED = 0;
 constexpr int BST_CHECKED = 1;
 
-
 constexpr WPARAM MAKEWPARAM(WORD lo, WORD hi) { return static_cast<DWORD>(MAKELONG(lo, hi)); }
 
 struct NMHDR

@@ -40,8 +40,8 @@ public:
     virtual void closing() {}
 };
 
-// Enters the object into the table; the handle is valid until CloseHandle. Never returns INVALID_HANDLE_VALUE;
-// null only for a null object.
+// Enters the object into the table; the handle is valid until CloseHandle. Never returns
+// INVALID_HANDLE_VALUE; null only for a null object.
 WIN32LAYER_EXPORT HANDLE RegisterHandle(std::shared_ptr<KernelObject> object);
 
 // The object behind a handle, or null with ERROR_INVALID_HANDLE.
@@ -60,15 +60,8 @@ inline HANDLE registerHandle(std::shared_ptr<KernelObject> object)
 {
     return RegisterHandle(std::move(object));
 }
-inline std::shared_ptr<KernelObject> lookupHandle(HANDLE handle)
-{
-    return LookupHandle(handle);
-}
-template <class T>
-std::shared_ptr<T> lookupHandleAs(HANDLE handle)
-{
-    return LookupHandleAs<T>(handle);
-}
+inline std::shared_ptr<KernelObject> lookupHandle(HANDLE handle) { return LookupHandle(handle); }
+template <class T> std::shared_ptr<T> lookupHandleAs(HANDLE handle) { return LookupHandleAs<T>(handle); }
 
 } // namespace win32
 

@@ -124,5 +124,6 @@ static_assert(sizeof(BYTE) == 1 && sizeof(WORD) == 2);
 static_assert(sizeof(DWORD) == 4 && sizeof(LONG) == 4 && sizeof(ULONG) == 4 && sizeof(UINT) == 4);
 static_assert(sizeof(BOOL) == 4 && sizeof(COLORREF) == 4 && sizeof(LANGID) == 2);
 static_assert(sizeof(ULONGLONG) == 8);
-static_assert(sizeof(WPARAM) == sizeof(void*) && sizeof(LPARAM) == sizeof(void*) && sizeof(LRESULT) == sizeof(void*));
+static_assert(sizeof(WPARAM) == sizeof(void*) && sizeof(LPARAM) == sizeof(void*) &&
+              sizeof(LRESULT) == sizeof(void*));
 static_assert(sizeof(POINT) == 8 && sizeof(SIZE) == 8 && sizeof(RECT) == 16);
