@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "GdiTestDc.h"
+#include <testsupport/MemoryDc.h>
 
 namespace {
 

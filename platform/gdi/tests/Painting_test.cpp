@@ -1,7 +1,7 @@
 #include <gdi/GdiplusGraphics.h>
 #include <gdi/Painting.h>
 
-#include "GdiTestDc.h"
+#include <testsupport/MemoryDc.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #pragma once
-// Test fixture of the GDI layer's tests: a memory DC with a top-down 32-bit section selected.
+// A memory DC with a top-down 32-bit section selected, for tests that look at drawn pixels. Header-only:
+// a test that includes it links GdiLayer itself.
 
 #include <gdi/Bitmap.h>
 #include <gdi/DeviceContext.h>
