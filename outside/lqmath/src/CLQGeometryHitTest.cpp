@@ -1,8 +1,11 @@
 #include <lqmath/CLQGeometryHitTest.h>
 
+#include <lqmath/CLQGeometryObject.h>
 #include <lqmath/Geometry2D.h>
 
 #include <Eigen/Dense>
+
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -254,22 +257,18 @@ int CLQGeometryHitTest::HitTestSlot(const LQRectF& hit, const LQPointF corners[4
 {
     if (!finiteRect(hit) || !corners)
         return 0;
-    const Vec p0 = v(corners[0]), p1 = v(corners[1]), p2 = v(corners[2]), p3 = v(corners[3]);
-    const double len = (p1 - p0).norm(), r = (p2 - p1).norm() / 2;
-    if (!(len > 0))
+    // The outline CLQGeometryObject::GetSlotPath builds.
+    Gdiplus::GraphicsPath path;
+    if (!CLQGeometryObject::GetSlotPath(path, corners, 4, 0, 1))
         return 0;
-    const Vec dir = (p1 - p0) / len;
-    const Vec m0 = (p0 + p3) / 2;
-    // With ends longer than the sides the slot is a circle.
-    const double straight = std::max(0.0, len - 2 * r);
-    const Vec c0 = m0 + dir * std::min(r, len / 2), c1 = c0 + dir * straight;
-    const double a = std::atan2(dir.y(), dir.x()) * 180 / std::numbers::pi;
-    const double side = (p3 - p0).dot(Vec(-dir.y(), dir.x())) >= 0 ? 1 : -1;
-    std::vector<Vec> outline = arcPoints(c1, r, r, 0, a - 90 * side, 180 * side);
-    const std::vector<Vec> back = arcPoints(c0, r, r, 0, a + 90 * side, 180 * side);
-    outline.insert(outline.end(), back.begin(), back.end());
+    const QPolygonF outline = path.ToQPainterPath().toFillPolygon();
+    std::vector<Vec> pts;
+    for (const QPointF& p : outline)
+        pts.emplace_back(p.x(), p.y());
+    if (pts.size() < 3)
+        return 0;
     const Box box(hit);
-    if (nearPolyline(outline, true, box, tolerance))
+    if (nearPolyline(pts, true, box, tolerance))
         return 1;
-    return inner && insidePolygon(outline, box.centre()) ? 1 : 0;
+    return inner && insidePolygon(pts, box.centre()) ? 1 : 0;
 }

@@ -123,3 +123,120 @@ void CLQGeometryObject::GetEllipseFocusPoints(LQPointF c, float a, float b, floa
     f1 = GetPointFromCircle(c, e, dir);
     f2 = GetPointFromCircle(c, -e, dir);
 }
+
+int CLQGeometryObject::GetLinePath(Gdiplus::GraphicsPath& path, const LQPointF* points, int count,
+                                   float factor)
+{
+    return GetPolylinePath(path, points, count, factor);
+}
+
+int CLQGeometryObject::GetRectPath(Gdiplus::GraphicsPath& path, const LQPointF* points, int count,
+                                   float angle, float factor)
+{
+    if (!points || count < 4)
+        return 0;
+    return GetPolygonPath(path, points, 4, angle, factor);
+}
+
+int CLQGeometryObject::GetCirclePath(Gdiplus::GraphicsPath& path, const LQPointF* points, int count, float,
+                                     float factor)
+{
+    LQPointF c;
+    float r = 0;
+    if (!points || count < 2)
+        return 0;
+    const int ok = count >= 3 ? GetCircleFrom3Points(points[0], points[1], points[2], c, r)
+                              : GetCircleFrom2Points(points[0], points[1], c, r);
+    return ok ? GetCirclePath(path, c, r, factor) : 0;
+}
+
+int CLQGeometryObject::GetArcPath(Gdiplus::GraphicsPath& path, const LQPointF* points, int count,
+                                  float factor)
+{
+    LQPointF c;
+    float r = 0, s = 0, e = 0, sweep = 0;
+    if (!points || count < 3 || !GetArcFrom3Points(points[0], points[1], points[2], c, r, s, e, sweep))
+        return 0;
+    LQRectF rect;
+    GetCircleRect(rect, c, r);
+    return GetArcPath(path, rect, s, sweep, factor);
+}
+
+int CLQGeometryObject::GetArcPath(Gdiplus::GraphicsPath& path, const LQRectF& rect, float startAngle,
+                                  float sweepAngle, float)
+{
+    path.StartFigure();
+    return path.AddArc(Gdiplus::RectF(rect.X, rect.Y, rect.Width, rect.Height), startAngle, sweepAngle) ==
+                   Gdiplus::Ok
+               ? 1
+               : 0;
+}
+
+int CLQGeometryObject::GetEllipsePath(Gdiplus::GraphicsPath& path, const LQPointF* points, int count, float,
+                                      float factor)
+{
+    if (!points || count < 6)
+        return 0;
+    LQRectF rect;
+    LQPointF c;
+    float angle = 0;
+    if (!GetHorizonRect(points + 2, rect, c, angle))
+        return 0;
+    return GetCirclePath(path, rect, angle, factor);
+}
+
+int CLQGeometryObject::GetSlotPath(Gdiplus::GraphicsPath& path, const LQPointF* points, int count, float,
+                                   float)
+{
+    if (!points || count < 4)
+        return 0;
+    const LQPointF m0 = GetMiddlePoint(points[3], points[0]), m1 = GetMiddlePoint(points[1], points[2]);
+    const float r = GetDistance(points[1], points[2]) * 0.5f;
+    float a = 0;
+    if (!(r > 0) || !GetIntersectingAngleXAxis(points[0], points[1], a))
+        return 0;
+    // The ends bulge away from each other, on the side of the rectangle that points[3] lies on.
+    const LQPointF across = GetUnitDirection(a + 90.0f);
+    const bool positive =
+        (points[3].X - points[0].X) * across.X + (points[3].Y - points[0].Y) * across.Y >= 0;
+    const float side = positive ? 1.0f : -1.0f;
+    LQRectF end1, end0;
+    GetCircleRect(end1, m1, r);
+    GetCircleRect(end0, m0, r);
+    path.StartFigure();
+    path.AddArc(Gdiplus::RectF(end1.X, end1.Y, end1.Width, end1.Height), a - 90.0f * side, 180.0f * side);
+    path.AddArc(Gdiplus::RectF(end0.X, end0.Y, end0.Width, end0.Height), a + 90.0f * side, 180.0f * side);
+    path.CloseFigure();
+    return 1;
+}
+
+int CLQGeometryObject::GetDiagonalPath(Gdiplus::GraphicsPath& path, LQPointF p, const LQRectF& rect,
+                                       const float* directions, int count, float, int)
+{
+    if (!directions || count < 0)
+        return 0;
+    const double x0 = rect.X, y0 = rect.Y, x1 = rect.X + rect.Width, y1 = rect.Y + rect.Height;
+    for (int i = 0; i < count; ++i) {
+        const LQPointF u = GetUnitDirection(directions[i]);
+        // The parameter range of the line p + t u inside the rectangle.
+        double lo = -1e30, hi = 1e30;
+        const double ps[2] = {p.X, p.Y}, us[2] = {u.X, u.Y}, mins[2] = {x0, y0}, maxs[2] = {x1, y1};
+        bool inside = true;
+        for (int k = 0; k < 2; ++k) {
+            if (us[k] == 0) {
+                inside = inside && ps[k] >= mins[k] && ps[k] <= maxs[k];
+                continue;
+            }
+            double a = (mins[k] - ps[k]) / us[k], b = (maxs[k] - ps[k]) / us[k];
+            if (a > b)
+                std::swap(a, b);
+            lo = std::max(lo, a);
+            hi = std::min(hi, b);
+        }
+        if (!inside || lo > hi)
+            continue;
+        GetLinePath(path, LQPointF(float(p.X + lo * u.X), float(p.Y + lo * u.Y)),
+                    LQPointF(float(p.X + hi * u.X), float(p.Y + hi * u.Y)), 1);
+    }
+    return 1;
+}

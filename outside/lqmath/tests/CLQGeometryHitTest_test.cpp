@@ -163,12 +163,15 @@ TEST(CLQGeometryHitTest, AgreesWithADenseSamplingOfEachFigure)
 
 TEST(CLQGeometryHitTest, SlotRectangleAndDegenerateFigures)
 {
-    // A horizontal slot in the rectangle (0, 0)-(100, 20): ends are half-circles of radius 10.
+    // A horizontal slot on the rectangle (0, 0)-(100, 20): ends are half-circles of radius 10 about (0, 10)
+    // and (100, 10).
     const LQPointF corners[4] = {{0.f, 0.f}, {100.f, 0.f}, {100.f, 20.f}, {0.f, 20.f}};
     auto square = [](float x, float y) { return LQRectF(x - 1.f, y - 1.f, 2.f, 2.f); };
     EXPECT_EQ(CLQGeometryHitTest::HitTestSlot(square(50.f, 0.f), corners, 0.5f, 0), 1);
-    EXPECT_EQ(CLQGeometryHitTest::HitTestSlot(square(0.f, 10.f), corners, 0.5f, 0), 1); // the end's apex
-    EXPECT_EQ(CLQGeometryHitTest::HitTestSlot(square(1.f, 1.f), corners, 0.5f, 0), 0);  // the cut corner
+    EXPECT_EQ(CLQGeometryHitTest::HitTestSlot(square(-10.f, 10.f), corners, 0.5f, 0), 1); // the end's apex
+    EXPECT_EQ(CLQGeometryHitTest::HitTestSlot(square(110.f, 10.f), corners, 0.5f, 0), 1);
+    EXPECT_EQ(CLQGeometryHitTest::HitTestSlot(square(-8.f, 1.f), corners, 0.5f, 0), 0); // outside the end
+    EXPECT_EQ(CLQGeometryHitTest::HitTestSlot(square(0.f, 10.f), corners, 0.5f, 0), 0); // no line across
     EXPECT_EQ(CLQGeometryHitTest::HitTestSlot(square(50.f, 10.f), corners, 0.5f, 0), 0);
     EXPECT_EQ(CLQGeometryHitTest::HitTestSlot(square(50.f, 10.f), corners, 0.5f, 1), 1);
     EXPECT_EQ(CLQGeometryHitTest::HitTestRect(square(50.f, 10.f), LQRectF(0.f, 0.f, 100.f, 20.f), 0.5f, 1),

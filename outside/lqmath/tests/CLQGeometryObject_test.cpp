@@ -66,3 +66,60 @@ TEST(CLQGeometryObject, FociMatchTheClosedForm)
 }
 
 } // namespace
+
+namespace {
+
+Gdiplus::RectF boundsOf(const Gdiplus::GraphicsPath& p)
+{
+    Gdiplus::RectF b;
+    p.GetBounds(&b);
+    return b;
+}
+
+TEST(CLQGeometryObject, PointArrayFiguresAndDiagonals)
+{
+    // Arc from (10, 0) through (0, 10) to (-10, 0): the lower half of the circle (y down).
+    const LQPointF arc[3] = {{10.f, 0.f}, {0.f, 10.f}, {-10.f, 0.f}};
+    Gdiplus::GraphicsPath a;
+    ASSERT_EQ(CLQGeometryObject::GetArcPath(a, arc, 3, 1), 1);
+    Gdiplus::RectF b = boundsOf(a);
+    EXPECT_NEAR(b.Y, 0.f, 1e-3f);
+    EXPECT_NEAR(b.Height, 10.f, 1e-3f);
+    EXPECT_FALSE(a.IsFigureClosed(0));
+    const LQPointF line[3] = {{0.f, 0.f}, {1.f, 1.f}, {2.f, 2.f}};
+    EXPECT_EQ(CLQGeometryObject::GetArcPath(a, line, 3, 1), 0);
+
+    // Ellipse in the rectangle of corners 2..5, turned by 90 degrees.
+    const LQPointF ellipse[6] = {{0, 0}, {0, 0}, {10.f, 0.f}, {10.f, 40.f}, {0.f, 40.f}, {0.f, 0.f}};
+    Gdiplus::GraphicsPath e;
+    ASSERT_EQ(CLQGeometryObject::GetEllipsePath(e, ellipse, 6, 0, 1), 1);
+    b = boundsOf(e);
+    EXPECT_NEAR(b.X, 0.f, 1e-2f);
+    EXPECT_NEAR(b.Width, 10.f, 1e-2f);
+    EXPECT_NEAR(b.Height, 40.f, 1e-2f);
+
+    const LQPointF slot[4] = {{0.f, 0.f}, {100.f, 0.f}, {100.f, 20.f}, {0.f, 20.f}};
+    Gdiplus::GraphicsPath s;
+    ASSERT_EQ(CLQGeometryObject::GetSlotPath(s, slot, 4, 0, 1), 1);
+    b = boundsOf(s);
+    EXPECT_NEAR(b.X, -10.f, 1e-2f);
+    EXPECT_NEAR(b.Width, 120.f, 1e-2f);
+    EXPECT_NEAR(b.Height, 20.f, 1e-2f);
+
+    const float dirs[2] = {0.f, 45.f};
+    Gdiplus::GraphicsPath d;
+    ASSERT_EQ(CLQGeometryObject::GetDiagonalPath(d, LQPointF(10.f, 10.f), LQRectF(0.f, 0.f, 40.f, 20.f), dirs,
+                                                 2, 1, 0),
+              1);
+    ASSERT_EQ(d.FigureCount(), 2);
+    Gdiplus::PointF pts[4];
+    d.GetPathPoints(pts, 4);
+    EXPECT_NEAR(pts[0].X, 0.f, 1e-4f);
+    EXPECT_NEAR(pts[1].X, 40.f, 1e-4f);
+    EXPECT_NEAR(pts[2].X, 0.f, 1e-4f); // the 45 degree line leaves through (0, 0) and (20, 20)
+    EXPECT_NEAR(pts[2].Y, 0.f, 1e-4f);
+    EXPECT_NEAR(pts[3].X, 20.f, 1e-4f);
+    EXPECT_NEAR(pts[3].Y, 20.f, 1e-4f);
+}
+
+} // namespace

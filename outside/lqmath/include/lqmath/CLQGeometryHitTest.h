@@ -38,7 +38,6 @@ public:
     // The ellipse with semi-axes a (along angle) and b about the centre.
     static int HitTestEllipse(const LQRectF& hit, LQPointF centre, float a, float b, float angle,
                               float tolerance, int inner);
-    // The slot inscribed in the rectangle of four corners: straight sides along the edges 0-1 and 2-3,
-    // half-circle ends across the edges 1-2 and 3-0.
+    // The slot of four corners as CLQGeometryObject::GetSlotPath draws it.
     static int HitTestSlot(const LQRectF& hit, const LQPointF corners[4], float tolerance, int inner);
 };
