@@ -62,7 +62,8 @@ TEST(CLQGraphicObjectPropertyManager, CreatePropertyPicksTheClassOfTheKind)
     };
     for (const Case& c : cases) {
         std::unique_ptr<CLQGraphicObjectBaseProperty> p(m.CreateProperty(c.kind));
-        EXPECT_EQ(typeid(*p), c.type) << CLQGUID(c.kind).ToString().GetString();
+        const CLQGraphicObjectBaseProperty& made = *p;
+        EXPECT_EQ(typeid(made), c.type) << CLQGUID(c.kind).ToString().GetString();
         EXPECT_TRUE(p->GetID() == c.kind);
     }
 }
@@ -107,7 +108,8 @@ TEST(CLQGraphicObjectPropertyManager, RoundTripKeepsClassesAndValues)
     EXPECT_EQ(back.IsLoaded(), 1);
     ASSERT_EQ(back.GetProperties().GetSize(), 3);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(typeid(*back.At(i)), typeid(*m.At(i)));
+        const CLQGraphicObjectBaseProperty &read = *back.At(i), &written = *m.At(i);
+        EXPECT_EQ(typeid(read), typeid(written));
         EXPECT_TRUE(back.At(i)->GetID() == m.At(i)->GetID());
     }
     EXPECT_TRUE(*dynamic_cast<CLQGraphicObjectLineProperty*>(back.At(0)) ==
