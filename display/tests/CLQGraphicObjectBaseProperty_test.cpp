@@ -2,6 +2,7 @@
 
 #include <lqdisplay/CLQGraphicObjectBase.h>
 #include <lqdisplay/CLQGraphicObjectDrawUtil.h>
+#include <lqdisplay/CLQGraphicObjectManager.h>
 #include <lqdisplay/CLQGraphicObjectTextBoxProperty.h>
 #include <lqdisplay/LQGraphicObjectKinds.h>
 
@@ -22,6 +23,8 @@ namespace {
 struct Shape : CLQGraphicObjectBase
 {
     explicit Shape(const GUID& kind = GUID()) { SetShape(kind); }
+    void PrepareDrawPath() override { ++prepared; }
+    int prepared = 0;
 };
 
 using Gdiplus::Color;
@@ -86,6 +89,26 @@ TEST(CLQGraphicObjectBaseProperty, ColoursKeepAlphaAndLineXorFollowsTheOwnersKin
     p.SetLineColor(Color(Color::Black));
     EXPECT_EQ(p.IsLineXOR(), 1);
     p.SetOwner(nullptr);
+}
+
+TEST(CLQGraphicObjectBaseProperty, ChangesMarkTheManagerAndFontChangesRebuildTheOwner)
+{
+    CLQGraphicObjectManager manager;
+    Shape owner;
+    owner.SetGraphicManager(&manager);
+    CLQGraphicObjectTextBoxProperty t;
+    t.SetOwner(&owner);
+    manager.SetModified(0);
+    t.SetName("plain"); // not a change of the look
+    EXPECT_EQ(manager.IsModified(), 0);
+    t.SetLineWeight(2.0f);
+    EXPECT_EQ(manager.IsModified(), 1);
+    EXPECT_EQ(owner.prepared, 0);
+    t.SetFontSize(14);
+    EXPECT_EQ(owner.prepared, 1);
+    t.SetFontColor(Color(0xFF00FF00u)); // colour only: no new outline
+    EXPECT_EQ(owner.prepared, 1);
+    t.SetOwner(nullptr);
 }
 
 TEST(CLQGraphicObjectBaseProperty, SelectionPenOfASelectedOwner)
