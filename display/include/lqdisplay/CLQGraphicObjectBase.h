@@ -30,6 +30,7 @@ class CLQDIMBaseData;
 class CLQGraphicObjectBaseProperty;
 class CLQGraphicObjectManager;
 class CLQGraphicObjectMSGWnd;
+class CWnd;
 
 // How a control handle is drawn around its canvas point.
 enum LQControlHandle
@@ -166,6 +167,13 @@ public:
     virtual int OnTimer(UINT) { return 1; }
     virtual int OnKeyDown(UINT, UINT, UINT) { return 0; }
     virtual int OnKeyUp(UINT, UINT, UINT) { return 0; }
+    virtual int OnLButtonDblClk(UINT, LQPointF) { return 0; }
+    virtual int OnLButtonDown(UINT, LQPointF) { return 0; }
+    virtual int OnLButtonUp(UINT, LQPointF) { return 0; }
+    virtual int OnMouseMove(UINT, LQPointF) { return 0; }
+    virtual int OnRButtonDown(UINT, LQPointF) { return 0; }
+    virtual int OnRButtonUp(UINT, LQPointF) { return 0; }
+    virtual int OnContextMenu(CWnd*, LQPointF) { return 0; }
 
 protected:
     Gdiplus::GraphicsPath* m_figurePath = nullptr;

@@ -9,7 +9,6 @@
 #include <lqdisplay/LQGraphicObjectStyles.h>
 
 #include <lqdata/CLQGUID.h>
-#include <lqdata/LQPointF.h>
 
 #include <gdi/GdiplusColor.h>
 
@@ -17,7 +16,6 @@
 #include <win32/Types.h>
 
 class CLQArchiveElement;
-class CWnd;
 
 class LQDISPLAY_EXPORT CLQGraphicObjectPropertyManager
 {
@@ -25,7 +23,8 @@ public:
     CLQGraphicObjectPropertyManager() = default;
     CLQGraphicObjectPropertyManager(const CLQGraphicObjectPropertyManager&) = delete;
     CLQGraphicObjectPropertyManager& operator=(const CLQGraphicObjectPropertyManager&) = delete;
-    // Virtual, since engine managers derive from this class and are destroyed through it.
+    // Virtual (the other virtual operations keep their order), since engine managers derive from this
+    // class and are destroyed through it.
     virtual ~CLQGraphicObjectPropertyManager();
 
     void RemoveAll();
@@ -79,13 +78,6 @@ public:
     // 0 without "Graphic Properties" (the table stays); otherwise the table is replaced and loaded is 1.
     virtual int Read(CLQArchiveElement* element);
     virtual int Write(CLQArchiveElement* element);
-    virtual int OnLButtonDblClk(UINT, LQPointF) { return 0; }
-    virtual int OnLButtonDown(UINT, LQPointF) { return 0; }
-    virtual int OnLButtonUp(UINT, LQPointF) { return 0; }
-    virtual int OnMouseMove(UINT, LQPointF) { return 0; }
-    virtual int OnRButtonDown(UINT, LQPointF) { return 0; }
-    virtual int OnRButtonUp(UINT, LQPointF) { return 0; }
-    virtual int OnContextMenu(CWnd*, LQPointF) { return 0; }
 
 private:
     template <class P, class F> void forEach(LQPropertyType mask, F f);
