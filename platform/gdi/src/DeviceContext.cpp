@@ -1,5 +1,7 @@
 #include <gdi/DeviceContext.h>
 
+#include <gdi/LogicalDpi.h>
+
 #include "GdiInternal.h"
 
 #include <win32/LastError.h>
@@ -149,6 +151,9 @@ int GetDeviceCaps(HDC dc, int index)
         return b ? b->m_width : d->m_displayWidth;
     case VERTRES:
         return b ? b->m_height : d->m_displayHeight;
+    case LOGPIXELSX:
+    case LOGPIXELSY:
+        return GdiLogicalDpi();
     default:
         return 0;
     }

@@ -1,10 +1,13 @@
 #pragma once
-// Plane geometry on float image coordinates (x right, y down). Angles are radians measured from +x
-// towards +y, so GetDisplacementPoint(a, GetLineRAD(a, b), GetDistance(a, b)) reaches b.
+// Plane geometry on float image coordinates (x right, y down). Angles run from +x towards +y: radians
+// in the RAD functions and GetDisplacementPoint (GetDisplacementPoint(a, GetLineRAD(a, b),
+// GetDistance(a, b)) reaches b), degrees everywhere else.
 
 #include <lqmath/lqmath_export.h>
 
+#include <lqdata/LQPoint3F.h>
 #include <lqdata/LQPointF.h>
+#include <lqdata/LQPointFArray.h>
 
 // Results of GetLineEquation.
 enum LQLineForm
@@ -43,3 +46,45 @@ LQMATH_EXPORT int GetPerpendicularPoint(LQPointF a, LQPointF b, LQPointF p, LQPo
 LQMATH_EXPORT int GetArcFrom3Points(LQPointF p0, LQPointF p1, LQPointF p2, LQPointF& centre, float& radius,
                                     LQPointF& first, float& startAngle, LQPointF& second, float& endAngle,
                                     float& sweepAngle);
+
+// The same circle and arc in degrees, the points kept in their order: the arc starts at p0 (startAngle),
+// passes p1 and ends at p2 (endAngle); sweepAngle is signed (> 0 towards +y) with |sweepAngle| < 360.
+// Angles lie in [0, 360). 1, or 0 as above.
+LQMATH_EXPORT int GetArcFrom3Points(LQPointF p0, LQPointF p1, LQPointF p2, LQPointF& centre, float& radius,
+                                    float& startAngle, float& endAngle, float& sweepAngle);
+
+LQMATH_EXPORT LQPointF GetMiddlePoint(LQPointF a, LQPointF b);
+
+// Direction of a->b in degrees in (-180, 180]; 0 when a equals b.
+LQMATH_EXPORT float GetLineAngle(LQPointF a, LQPointF b);
+
+// Angle of a->b against the X axis in [0, 360), a down-right step giving 45. 1, or 0 (angle untouched)
+// when a equals b. The 3-D form uses x and y.
+LQMATH_EXPORT int GetIntersectingAngleXAxis(LQPointF a, LQPointF b, float& angle);
+LQMATH_EXPORT int GetIntersectingAngleXAxis(const LQPoint3F& a, const LQPoint3F& b, float& angle);
+
+// Polar angle of p around centre, in [0, 360). 1, or 0 (angle untouched) when p equals centre.
+LQMATH_EXPORT int GetPolarAngle(LQPointF centre, LQPointF p, float& angle);
+
+// The unit direction (cos d, sin d) of d degrees, exact at multiples of 90.
+LQMATH_EXPORT LQPointF GetUnitDirection(float degrees);
+
+// centre + radius * GetUnitDirection(angle).
+LQMATH_EXPORT LQPointF GetPointFromCircle(LQPointF centre, float radius, float angle);
+
+// The circle with the diameter p0-p1. 1, or 0 (outputs untouched) when the points coincide.
+LQMATH_EXPORT int GetCircleFrom2Points(LQPointF p0, LQPointF p1, LQPointF& centre, float& radius);
+
+// The circle through three points. 1, or 0 (outputs untouched) when they are collinear or two coincide.
+LQMATH_EXPORT int GetCircleFrom3Points(LQPointF p0, LQPointF p1, LQPointF p2, LQPointF& centre,
+                                       float& radius);
+
+// Centroid of the polygon through the points (closed implicitly); its unsigned area goes to area when not
+// null. 1, or 0 (outputs untouched) for fewer than 3 points or no enclosed area.
+LQMATH_EXPORT int GetPolyCentroid(const LQPointF* points, int count, LQPointF& centroid,
+                                  float* area = nullptr);
+LQMATH_EXPORT int GetPolyCentroid(const LQPointFArray& points, LQPointF& centroid, float* area = nullptr);
+
+// Turns the points in place about centre by angle degrees (positive from +x towards +y).
+LQMATH_EXPORT void RotatePoints(LQPointF* points, int count, LQPointF centre, float angle);
+LQMATH_EXPORT void RotatePoints(LQPointFArray& points, LQPointF centre, float angle);

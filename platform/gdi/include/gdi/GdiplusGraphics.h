@@ -6,6 +6,7 @@
 
 #include <gdi/GdiObject.h>
 #include <gdi/GdiplusStartup.h>
+#include <gdi/GdiplusTypes.h>
 
 #include <win32/Types.h>
 
@@ -15,6 +16,10 @@
 #include <memory>
 
 namespace Gdiplus {
+
+class Brush;
+class GraphicsPath;
+class Pen;
 
 enum SmoothingMode
 {
@@ -39,9 +44,24 @@ public:
     static Graphics* FromHDC(HDC dc) { return new Graphics(dc); }
 
     Status GetLastStatus() const { return m_status; }
-    // HighQuality and AntiAlias turn anti-aliasing on, the others off.
+    // HighQuality (2) and AntiAlias (4) turn anti-aliasing on, the others (None is 3) off.
     Status SetSmoothingMode(SmoothingMode mode);
     SmoothingMode GetSmoothingMode() const { return m_smoothing; }
+
+    // Strokes each figure with the pen; custom caps are drawn at the ends of open figures, along the
+    // figure's end segment, scaled by the pen width and filled or stroked in the pen's colour.
+    Status DrawPath(const Pen* pen, const GraphicsPath* path);
+    Status FillPath(const Brush* brush, const GraphicsPath* path);
+    Status DrawLine(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2);
+    Status DrawLine(const Pen* pen, const PointF& a, const PointF& b)
+    {
+        return DrawLine(pen, a.X, a.Y, b.X, b.Y);
+    }
+    Status DrawLines(const Pen* pen, const PointF* points, INT count);
+    Status DrawRectangle(const Pen* pen, const RectF& rect);
+    Status FillRectangle(const Brush* brush, const RectF& rect);
+    Status DrawEllipse(const Pen* pen, const RectF& rect);
+    Status FillEllipse(const Brush* brush, const RectF& rect);
 
     // Null when the Graphics has no target.
     QPainter* Painter() { return m_painter.get(); }

@@ -10,6 +10,7 @@
 
 #include <gdi/DeviceContext.h>
 #include <gdi/Painting.h>
+#include <gdi/PaintingShapes.h>
 
 class CBitmap;
 class CBrush;
@@ -59,6 +60,9 @@ public:
     BOOL BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop);
     CPoint MoveTo(int x, int y);
     BOOL LineTo(int x, int y) { return ::LineTo(m_hDC, x, y); }
+    BOOL LineTo(POINT p) { return ::LineTo(m_hDC, p.x, p.y); }
+    CPoint MoveTo(POINT p) { return MoveTo(p.x, p.y); }
+    BOOL Polygon(const POINT* points, int count) { return ::Polygon(m_hDC, points, count); }
     COLORREF SetPixel(int x, int y, COLORREF color) { return ::SetPixel(m_hDC, x, y, color); }
     COLORREF GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
 

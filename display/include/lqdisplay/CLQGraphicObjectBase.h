@@ -1,0 +1,199 @@
+#pragma once
+// The overlay object: a figure defined by points in image pixels, drawn with GDI+ in canvas pixels with
+// its own style property, living in a CLQGraphicObjectManager. Shapes, dimension annotations, reticles and
+// the engine's objects derive from it, so its virtual operations keep their designed order; derived classes
+// append theirs. The properties, the style drawing and the point list work now; the overlay framework
+// supplies handles, cursors, nesting, timers and the archive.
+
+#include <lqdisplay/lqdisplay_export.h>
+
+#include <lqdisplay/CLQGraphicObjectPtrArray.h>
+
+#include <lqdata/CLQGUID.h>
+#include <lqdata/CLQGUIDArray.h>
+#include <lqdata/LQPointF.h>
+#include <lqdata/LQPointFArray.h>
+#include <lqdata/LQRect.h>
+#include <lqdata/LQRectF.h>
+
+#include <gdi/CRgn.h>
+
+#include <gdi/GdiplusBrush.h>
+#include <gdi/GdiplusGraphics.h>
+#include <gdi/GdiplusGraphicsPath.h>
+#include <gdi/GdiplusPen.h>
+
+#include <win32/Types.h>
+
+class CLQArchiveElement;
+class CLQDIMBaseData;
+class CLQGraphicObjectBaseProperty;
+class CLQGraphicObjectManager;
+class CLQGraphicObjectMSGWnd;
+class CWnd;
+
+// How a control handle is drawn around its canvas point.
+enum LQControlHandle
+{
+    LQCH_CIRCLE = 0,
+    LQCH_CIRCLE_FILLED = 1,
+    LQCH_SQUARE = 2,
+    LQCH_SQUARE_FILLED = 3,
+    LQCH_DIAMOND = 4,
+    LQCH_DIAMOND_FILLED = 5,
+};
+
+class LQDISPLAY_EXPORT CLQGraphicObjectBase
+{
+public:
+    CLQGraphicObjectBase();
+    CLQGraphicObjectBase(CLQGraphicObjectBase& other);
+    explicit CLQGraphicObjectBase(CLQGraphicObjectManager* manager);
+
+    void SetShape(const CLQGUID& shape) { m_shape = shape; }
+    const CLQGUID& GetShape() const { return m_shape; }
+    void SetID(const CLQGUID& id) { m_id = id; }
+    const CLQGUID& GetID() const { return m_id; }
+    LQPointFArray& GetPointArray() { return m_points; }
+    int GetPointCount() const { return static_cast<int>(m_points.GetSize()); }
+    // (-1, -1) for an index outside the points.
+    LQPointF GetPoint(int index) const;
+    // Ignored for an index outside the points.
+    void SetPoint(const LQPointF& point, int index);
+    // 1, or 0 for an index outside the points.
+    int DeletePoint(int index);
+    void ResetPoints();
+    void SetSelected(int selected) { m_selected = selected; }
+    int IsSelected() const { return m_selected; }
+    int IsFinished() const { return m_finished; }
+    void SetExternalDelete(int external) { m_externalDelete = external; }
+    int IsExternalDelete() const { return m_externalDelete; }
+    void SetGraphicManager(CLQGraphicObjectManager* manager) { m_manager = manager; }
+    CLQGraphicObjectManager* GetGraphicManager() const { return m_manager; }
+    CLQGraphicObjectBaseProperty* GetObjectProperty() const { return m_property; }
+    void SetParentID(CLQGUID id) { m_parentId = id; }
+    const CLQGUID& GetParentID() const { return m_parentId; }
+    void SetNestedIndex(int index) { m_nestedIndex = index; }
+    int GetNestedIndex() const { return m_nestedIndex; }
+    void SetNestedIDs(const CLQGUIDArray& ids) { m_nestedIds.Copy(ids); }
+    CLQGUIDArray& GetNestedIDs() { return m_nestedIds; }
+    CLQGraphicObjectPtrArray& GetNestedObjects() { return m_nestedObjects; }
+    void ResetNestedIDs();
+
+    virtual ~CLQGraphicObjectBase();
+
+protected:
+    virtual int Initialize();
+
+public:
+    virtual void RemoveAll();
+
+protected:
+    virtual int IsCreatingComplete() { return 0; }
+
+public:
+    virtual void AddPoint(const LQPointF&) {}
+    virtual void AddPoint_Manual(const LQPointF& point) { m_points.Add(point); }
+    virtual int DoDragAddPoint() { return 0; }
+
+protected:
+    virtual void CreateFigurePath();
+    virtual void CreateTextPath();
+    virtual void DeleteFigurePath();
+    virtual void DeleteTextPath();
+    virtual void DrawLine(Gdiplus::Graphics& g, float scale, Gdiplus::GraphicsPath& path);
+    virtual void DrawXORLine(Gdiplus::Graphics& g, float scale, Gdiplus::GraphicsPath& path);
+    virtual void DrawFill(Gdiplus::Graphics& g, float scale, Gdiplus::GraphicsPath& path);
+    virtual void DrawText(Gdiplus::Graphics& g, float scale, Gdiplus::GraphicsPath& path);
+
+public:
+    virtual int PrepareDrawPoints(LQPointFArray& points, float scale);
+    virtual void PrepareDrawPath() {}
+    virtual void PrepareTextPath() {}
+    virtual void Draw(Gdiplus::Graphics& g, float scale);
+    virtual void SetControlHandleCount(int count) { m_handleCount = count; }
+    virtual int GetControlHandleCount() { return m_handleCount; }
+    virtual void SetControlHandleStyle(LQControlHandle style) { m_handleStyle = style; }
+    virtual LQControlHandle GetControlHandleStyle() { return m_handleStyle; }
+
+protected:
+    virtual int GetControlHandle(LQPointF point);
+    virtual int GetControlHandlePoint(int index, LQPointF& point, LQPointF* centre);
+
+public:
+    virtual void DrawControlHandle(Gdiplus::Graphics& g, float scale);
+    virtual void MoveControlHandleOffset(int index, LQPointF offset);
+    virtual int HitTest(LQRectF) { return 0; }
+    virtual void SetFinished(int finished);
+    virtual void MoveTo(LQPointF point);
+    virtual void MoveOffset(LQPointF offset);
+    virtual void MoveNestedOffset(LQPointF offset);
+    virtual void MoveNestedObjects();
+    virtual void MoveNestedObjects(LQPointF offset);
+    virtual void ResetNestedPosition() {}
+
+protected:
+    virtual int PrepareBoundPath(Gdiplus::GraphicsPath&) { return 0; }
+
+public:
+    virtual int GetBoundRect(LQRectF& rect, int nested);
+    // A new region of the bound path, owned by the caller; null without one.
+    virtual CRgn* GetRegion();
+    // Stores a clone of the property (which stays the caller's) and owns it; null is ignored.
+    virtual void SetObjectProperty(CLQGraphicObjectBaseProperty* property);
+    virtual void DeleteNestedObjects();
+    virtual int GetDIMData(CLQDIMBaseData&, CLQGUID) { return 0; }
+    virtual int SetSelectMoveCursor(LQPointF point);
+    virtual int SetSelectRotateCursor();
+    virtual int SetMovingCursor();
+    virtual int SetRotatingCursor();
+    virtual int SetSizeCursor(LQPointF a, LQPointF b);
+    virtual int SetSizeCursorNS();
+    virtual int SetSizeCursorWE();
+    virtual int SetSizeCursorNESW();
+    virtual int SetSizeCursorNWSE();
+    virtual int Read(CLQArchiveElement* element);
+    virtual int Write(CLQArchiveElement* element);
+    virtual void* WriteDXF(void*, void*) { return nullptr; }
+    virtual CLQGraphicObjectBase& operator=(CLQGraphicObjectBase& other);
+    virtual CLQGraphicObjectBase* GetClone() { return nullptr; }
+    virtual int OnPreCreate() { return 0; }
+    virtual int OnCreate() { return 1; }
+    virtual int OnDestroy();
+    virtual int OnSize(int, int) { return 0; }
+    virtual int OnPrePosChange() { return 0; }
+    virtual int OnPosChanged(LQRect) { return 0; }
+    virtual int OnSetCursor(const LQPointF&) { return 1; }
+    virtual int OnTimer(UINT) { return 1; }
+    virtual int OnKeyDown(UINT, UINT, UINT) { return 0; }
+    virtual int OnKeyUp(UINT, UINT, UINT) { return 0; }
+    virtual int OnLButtonDblClk(UINT, LQPointF) { return 0; }
+    virtual int OnLButtonDown(UINT, LQPointF) { return 0; }
+    virtual int OnLButtonUp(UINT, LQPointF) { return 0; }
+    virtual int OnMouseMove(UINT, LQPointF) { return 0; }
+    virtual int OnRButtonDown(UINT, LQPointF) { return 0; }
+    virtual int OnRButtonUp(UINT, LQPointF) { return 0; }
+    virtual int OnContextMenu(CWnd*, LQPointF) { return 0; }
+
+protected:
+    Gdiplus::GraphicsPath* m_figurePath = nullptr;
+    Gdiplus::GraphicsPath* m_textPath = nullptr;
+
+private:
+    CLQGUID m_shape;
+    CLQGUID m_id;
+    LQPointFArray m_points;
+    int m_handleCount = -1;
+    int m_rotateHandleIndex = -1;
+    LQControlHandle m_handleStyle = LQCH_CIRCLE_FILLED;
+    int m_selected = 0;
+    int m_finished = 0;
+    int m_externalDelete = 0;
+    CLQGraphicObjectManager* m_manager = nullptr;
+    CLQGraphicObjectBaseProperty* m_property = nullptr;
+    CLQGUID m_parentId;
+    int m_nestedIndex = -1;
+    CLQGUIDArray m_nestedIds;
+    CLQGraphicObjectPtrArray m_nestedObjects;
+    CLQGraphicObjectMSGWnd* m_timerWnd = nullptr;
+};
