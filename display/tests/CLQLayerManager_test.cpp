@@ -62,6 +62,9 @@ TEST(CLQLayerManager, MoveSwapAndDeleteKeepTheDesignedOrder)
     e.RemoveAll();
     EXPECT_EQ(e.GetLayerCount(), 0);
     EXPECT_EQ(e.GetLayer(0), nullptr);
+    // The manager frees no layer itself; its owner removes them.
+    for (CLQLayerManager* owner : {&m, &n, &s, &d})
+        owner->RemoveAll();
 }
 
 TEST(CLQLayerManager, AfterRemoveAllLayersCanBeAddedAndCopiesShareOneArray)

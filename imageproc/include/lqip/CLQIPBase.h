@@ -20,7 +20,7 @@ public:
     // owned images.
     CLQIPBase(const CLQIPBase& other);
     CLQIPBase& operator=(const CLQIPBase& other);
-    ~CLQIPBase();
+    virtual ~CLQIPBase();
 
     // Binds both images without owning them. An empty destination is created with the source's colour
     // model and size (zero-filled); a destination with pixels of another size or colour model is refused

@@ -21,7 +21,7 @@ public:
     CString GetSection() const { return m_section; }
 
     // WM_DESTROY: saves the placement under a non-empty section, then empties it.
-    void OnDestroy();
+    void OnDestroy() override;
     // WM_KICKIDLE: WM_IDLEUPDATECMDUI to every descendant, then the controls' update handlers; 0.
     LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
 

@@ -19,7 +19,7 @@ public:
     void SetSection(CString section) { m_strSection = std::move(section); }
     CString GetSection() const { return m_strSection; }
 
-    void OnDestroy();
+    void OnDestroy() override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     BOOL ContinueModal() override { return LQUiResizeDialog::ContinueModal(); }
     virtual LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);

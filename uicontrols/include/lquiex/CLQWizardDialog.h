@@ -48,7 +48,7 @@ public:
     void OnDraw(QPainter& painter) override;
     void OnInitialUpdate() override { SetScrollSizes(MM_TEXT, SIZE{0, 0}); }
     // Selects the page whose caption holds the point when panel clicks are enabled.
-    void OnLButtonUp(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point) override;
     // One caption rectangle a page: (10, 35 k + 10) to (width - 10, 35 k + 35).
     void LayoutItems();
     const std::vector<QRect>& GetItemRects() const { return m_rects; }

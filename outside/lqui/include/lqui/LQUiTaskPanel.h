@@ -162,10 +162,10 @@ public:
     virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const;
 
     // Message handlers; derived panels may replace them.
-    virtual void OnLButtonDown(UINT flags, CPoint point);
-    virtual void OnLButtonUp(UINT flags, CPoint point);
-    virtual void OnRButtonUp(UINT flags, CPoint point);
-    virtual void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnRButtonUp(UINT flags, CPoint point) override;
+    void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
 
 protected:
     // Clears the pressed item (the mouse is released with it).
