@@ -24,7 +24,8 @@ MFCWNDLAYER_EXPORT HWND SetFocus(HWND hWnd);
 // Sends the message to every child CWnd (deep: also their children), in creation order.
 MFCWNDLAYER_EXPORT void SendMessageToDescendants(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam,
                                                  BOOL deep = TRUE);
-// The virtual-key code of a Qt key (letters, digits and the navigation keys); 0 for others.
+// The virtual-key code of a Qt key (letters, digits, function, editing, navigation and keypad keys);
+// 0 for others.
 MFCWNDLAYER_EXPORT UINT VirtualKeyFromQt(int qtKey);
 // Dialog-box navigation for a key message of a window inside `dialog`: Tab and Shift+Tab move the focus,
 // arrows move it between buttons, Enter presses the focused push button or else the default button
