@@ -1,6 +1,7 @@
 #include <lqip/CLQHistogram.h>
 
 #include "LQIPAoiSpans.h"
+#include "LQIPRowBands.h"
 
 #include <lqdata/CLQGImage.h>
 #include <lqdata/CLQImage.h>
@@ -27,7 +28,7 @@ namespace {
 void CountBytes(const CLQImageBase& image, int top, int bottom, int left, int right, int (&parts)[4][256])
 {
     const int n = right - left;
-    for (int y = top; y < bottom; ++y) {
+    lqip::ForEachRowInMemoryOrder(top, bottom, [&](int y) {
         const BYTE* p = image.GetLine(y) + left;
         int i = 0;
         for (; i + 4 <= n; i += 4) {
@@ -38,7 +39,7 @@ void CountBytes(const CLQImageBase& image, int top, int bottom, int left, int ri
         }
         for (; i < n; ++i)
             ++parts[0][p[i]];
-    }
+    });
 }
 
 // Each extra smoothing widens the curve's features; past this many the curve is as flat as it gets and

@@ -26,6 +26,7 @@ CLQIPBase& CLQIPBase::operator=(const CLQIPBase& other)
     m_src = other.m_src;
     m_dst = other.m_dst;
     m_mask = other.m_mask;
+    m_fullAOI = other.m_fullAOI;
     if (other.m_rect) {
         m_clipped = new CRect(*other.m_rect);
         m_rect = m_clipped;
@@ -154,6 +155,7 @@ void CLQIPBase::CleanAOI()
         m_rect = nullptr;
         m_ownAOI = 0;
     }
+    m_fullAOI = false;
 }
 
 void CLQIPBase::Remove()
@@ -171,6 +173,7 @@ void CLQIPBase::Initialize()
     m_rect = nullptr;
     m_mask = nullptr;
     m_ownAOI = 0;
+    m_fullAOI = false;
 }
 
 CRect CLQIPBase::GetByteRect() const
@@ -189,8 +192,11 @@ int CLQIPBase::CreateAOI()
     m_rect = new CRect;
     m_mask = new CLQGImage;
     m_ownAOI = 1;
-    // GetAOIInfo clips the bounding box of the region to the image.
-    return m_src->GetAOIInfo(*m_rect, *m_mask);
+    // GetAOIInfo clips the bounding box of the region to the image; without a region it sets the whole
+    // mask and answers 0.
+    const int result = m_src->GetAOIInfo(*m_rect, *m_mask);
+    m_fullAOI = result == 0 && m_mask->IsCreated();
+    return result;
 }
 
 void CLQIPBase::SetPalette()

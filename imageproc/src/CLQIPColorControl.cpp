@@ -1,6 +1,7 @@
 #include <lqip/CLQIPColorControl.h>
 
 #include "LQColorKernels.h"
+#include "LQHwyRows.h"
 #include "LQIPRankKernels.h"
 #include "LQIPRowBands.h"
 
@@ -29,21 +30,22 @@ template <int Bytes, class Op, class Row> int Walk(CLQIPBase& frame, Op op, Row 
     const CLQGImage& mask = *frame.GetAOIImage();
     if (r.Width() <= 0 || r.Height() <= 0)
         return 1;
+    const bool full = frame.IsAOIFull();
     lqip::ForEachRowBand(
         r.top, r.bottom, r.Width(),
         [&](int first, int last) {
-            for (int y = first; y < last; ++y) {
+            lqip::ForEachRowInMemoryOrder(first, last, [&](int y) {
                 const BYTE* s = src.GetLine(y);
                 BYTE* d = dst.GetLine(y);
                 const BYTE* m = mask.GetLine(y);
-                if (lqip::AllSet(m + r.left, r.Width())) {
+                if (full || lqip::AllSet(m + r.left, r.Width())) {
                     row(s + r.left * Bytes, d + r.left * Bytes, r.Width() * Bytes);
-                    continue;
+                    return;
                 }
                 for (int x = r.left; x < r.right; ++x)
                     if (m[x])
                         op(s + x * Bytes, d + x * Bytes);
-            }
+            });
         },
         lqip::kPixelMapGrain);
     return 1;
@@ -67,8 +69,7 @@ template <int Bytes> int WalkComplement(CLQIPBase& frame)
                 d[i] = static_cast<BYTE>(~s[i]);
         },
         [](const BYTE* s, BYTE* d, int bytes) {
-            for (int i = 0; i < bytes; ++i)
-                d[i] = static_cast<BYTE>(~s[i]);
+            lqip::ComplementBytes(s, d, static_cast<std::size_t>(bytes));
         });
 }
 
@@ -76,8 +77,7 @@ template <int Bytes> int WalkComplement(CLQIPBase& frame)
 template <int Bytes> int WalkAddBytes(CLQIPBase& frame, int amount)
 {
     auto add = [amount](const BYTE* s, BYTE* d, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            d[i] = static_cast<BYTE>(std::clamp(s[i] + amount, 0, 255));
+        lqip::AddBytesSaturated(s, d, static_cast<std::size_t>(bytes), amount);
     };
     return Walk<Bytes>(
         frame, [add](const BYTE* s, BYTE* d) { add(s, d, Bytes); }, add);

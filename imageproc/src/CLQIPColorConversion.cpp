@@ -108,12 +108,12 @@ void CLQIPColorConversion::Execute(int model, int target, const float* factors)
     lqip::ForEachRowBand(
         0, dst.Height(), width,
         [&](int first, int last) {
-            for (int y = first; y < last; ++y) {
+            lqip::ForEachRowInMemoryOrder(first, last, [&](int y) {
                 BYTE* row = dst.GetLine(y);
                 kernel(src.GetLine(y), row, width, job);
                 if (padding)
                     std::memset(row + used, 0, padding);
-            }
+            });
         },
         lqip::kPixelMapGrain);
 }

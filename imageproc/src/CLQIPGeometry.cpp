@@ -105,19 +105,19 @@ void mirrorRows(const CLQImage& in, CLQImage& out, bool flip, bool mirror)
     const int w = in.Width(), h = in.Height();
     const int bpp = in.GetByteCount();
     lqip::ForEachRowBand(0, h, w, [&](int ya, int yb) {
-        for (int y = ya; y < yb; ++y) {
+        lqip::ForEachRowInMemoryOrder(ya, yb, [&](int y) {
             const BYTE* s = in.GetLine(flip ? h - 1 - y : y);
             BYTE* d = out.GetLine(y);
             if (!mirror) {
                 std::memcpy(d, s, static_cast<std::size_t>(w) * bpp);
-                continue;
+                return;
             }
             withPixelSize(bpp, [&]<int B>() {
                 for (int x = 0; x < w; ++x)
                     copyPixel<B>(d + static_cast<std::size_t>(x) * B,
                                  s + static_cast<std::size_t>(w - 1 - x) * B);
             });
-        }
+        });
     });
 }
 

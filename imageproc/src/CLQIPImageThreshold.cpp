@@ -1,5 +1,6 @@
 #include <lqip/CLQIPImageThreshold.h>
 
+#include "LQHwyRows.h"
 #include "LQIPBorder.h"
 #include "LQIPRowBands.h"
 
@@ -13,16 +14,13 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace {
 
 constexpr long long kStreamBytes = 1LL << 22;
 
-// One row of an 8-bit source: d = 255 where the mask is set and lo <= s <= hi; elsewhere under the mask
-// 0 when clearing, else unchanged; returns the white count. `stream` writes whole blocks past the caches.
+// One row of an 8-bit source (a null mask is set everywhere): d = 255 where the mask is set and lo <= s <=
+// hi; elsewhere under the mask 0 when clearing, else unchanged; returns the white count. `stream` writes
+// whole blocks past the caches.
 long long binaryRow(const BYTE* s, const BYTE* m, BYTE* d, int count, int low, int high, bool clear,
                     bool stream)
 {
@@ -30,67 +28,12 @@ long long binaryRow(const BYTE* s, const BYTE* m, BYTE* d, int count, int low, i
         // Nothing is white.
         if (clear)
             for (int x = 0; x < count; ++x)
-                d[x] = m[x] ? 0 : d[x];
+                d[x] = !m || m[x] ? 0 : d[x];
         return 0;
     }
     const BYTE lo = static_cast<BYTE>(std::clamp(low, 0, 255));
     const BYTE hi = static_cast<BYTE>(std::clamp(high, 0, 255));
-    long long white = 0;
-    int x = 0;
-#if defined(__SSE2__)
-    // Unsigned range test in three steps: lo <= v <= hi exactly when v - lo (wrapping) <= hi - lo.
-    const __m128i vlo = _mm_set1_epi8(static_cast<char>(lo));
-    const __m128i vspan = _mm_set1_epi8(static_cast<char>(hi - lo));
-    const __m128i zero = _mm_setzero_si128();
-    // The blocks of a row share their alignment: streaming stores want 16 bytes.
-    const bool streamed = stream && (reinterpret_cast<std::uintptr_t>(d) & 15) == 0;
-    while (x + 16 <= count) {
-        // White lanes count down from 0 in bytes (in is -1 there), summed before a byte can wrap.
-        const int end = x + 16 * std::min(255, (count - x) / 16);
-        __m128i lanes = zero;
-        for (; x < end; x += 16) {
-            const __m128i v = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x)), vlo);
-            const __m128i off =
-                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m + x)), zero);
-            const __m128i in = _mm_andnot_si128(off, _mm_cmpeq_epi8(_mm_min_epu8(v, vspan), v));
-            lanes = _mm_add_epi8(lanes, in);
-            __m128i* out = reinterpret_cast<__m128i*>(d + x);
-            const int offBits = _mm_movemask_epi8(off);
-            if (clear) {
-                if (offBits == 0) {
-                    // The whole block is under the mask: the old values do not matter, and need not be read
-                    // into the cache before they are overwritten.
-                    if (streamed)
-                        _mm_stream_si128(out, in);
-                    else
-                        _mm_storeu_si128(out, in);
-                } else if (offBits != 0xFFFF) {
-                    _mm_storeu_si128(out, _mm_or_si128(in, _mm_and_si128(_mm_loadu_si128(out), off)));
-                }
-            } else if (_mm_movemask_epi8(in)) {
-                // Only white pixels change; a block without any is left alone.
-                _mm_storeu_si128(out, _mm_or_si128(in, _mm_loadu_si128(out)));
-            }
-        }
-        const __m128i sums = _mm_sad_epu8(_mm_sub_epi8(zero, lanes), zero);
-        white += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
-    }
-    if (streamed)
-        _mm_sfence();
-#else
-    (void)stream;
-#endif
-    for (; x < count; ++x) {
-        if (!m[x])
-            continue;
-        if (lo <= s[x] && s[x] <= hi) {
-            d[x] = 255;
-            ++white;
-        } else if (clear) {
-            d[x] = 0;
-        }
-    }
-    return white;
+    return lqip::BinaryRow8(s, m, d, static_cast<std::size_t>(count), lo, hi, clear, stream);
 }
 
 } // namespace
@@ -107,6 +50,7 @@ int CLQIPImageThreshold::GetBinaryImage(CLQGImage& out, int low, int high, int c
     m_whiteCount = 0;
     const CRect r = *GetAOIRect();
     const CLQGImage& mask = *GetAOIImage();
+    const bool full = IsAOIFull();
     const int bpp = src->GetByteCount();
     // A result too large to stay in the shared cache is streamed to memory: the stores then cost no reads
     // of the old destination, and the source and mask keep the cache.
@@ -114,14 +58,14 @@ int CLQIPImageThreshold::GetBinaryImage(CLQGImage& out, int low, int high, int c
     std::atomic<long long> total{0};
     lqip::ForEachRowBand(r.top, r.bottom, r.Width(), [&](int ya, int yb) {
         long long count = 0;
-        for (int y = ya; y < yb; ++y) {
+        lqip::ForEachRowInMemoryOrder(ya, yb, [&](int y) {
             const BYTE* s = src->GetLine(y);
             const BYTE* m = mask.GetLine(y);
             BYTE* d = out.GetLine(y);
             if (bpp == 1) {
-                count += binaryRow(s + r.left, m + r.left, d + r.left, r.Width(), low, high, clearOthers != 0,
-                                   stream);
-                continue;
+                count += binaryRow(s + r.left, full ? nullptr : m + r.left, d + r.left, r.Width(), low, high,
+                                   clearOthers != 0, stream);
+                return;
             }
             for (int x = r.left; x < r.right; ++x) {
                 if (!m[x])
@@ -134,7 +78,7 @@ int CLQIPImageThreshold::GetBinaryImage(CLQGImage& out, int low, int high, int c
                     d[x] = 0;
                 }
             }
-        }
+        });
         total += count;
     });
     m_whiteCount = static_cast<int>(total.load());

@@ -2,6 +2,7 @@
 
 #include "LQIPAoiSpans.h"
 #include "LQIPBorder.h"
+#include "LQIPRowBands.h"
 
 #include <lqdata/CLQGImage.h>
 #include <lqdata/CLQImage.h>
@@ -28,7 +29,7 @@ bool CLQIPUtility::sumInside(double& sum, long long& count) const
         return false;
     unsigned long long total = 0;
     lqip::ForEachAoiRect(*src, [&](int top, int bottom, int left, int right) {
-        for (int y = top; y < bottom; ++y) {
+        lqip::ForEachRowInMemoryOrder(top, bottom, [&](int y) {
             const BYTE* s = src->GetLine(y);
             // 32-bit partial sums vectorise; 2^23 bytes cannot overflow them.
             for (int x0 = left; x0 < right; x0 += 1 << 23) {
@@ -38,7 +39,7 @@ bool CLQIPUtility::sumInside(double& sum, long long& count) const
                     part += s[x];
                 total += part;
             }
-        }
+        });
         count += static_cast<long long>(bottom - top) * (right - left);
     });
     sum = static_cast<double>(total);

@@ -3,6 +3,8 @@
 // element, then n shifted reads of that row. SSE2 on x86-64 (unsigned 16 and 32-bit compares by the sign
 // flip), plain loops elsewhere; the same results either way.
 
+#include "LQHwyRows.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -104,17 +106,7 @@ void RankShifts(const T* acc, int nRuntime, int step, int count, T* out)
 // Whether every mask byte of [0, count) is nonzero.
 inline bool AllSet(const std::uint8_t* m, int count)
 {
-    int i = 0;
-#if LQIP_RANK_SSE2
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 16 <= count; i += 16)
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(LoadU(m + i), zero)))
-            return false;
-#endif
-    for (; i < count; ++i)
-        if (!m[i])
-            return false;
-    return true;
+    return count <= 0 || AllBytesSet(m, static_cast<std::size_t>(count));
 }
 
 // d[pixel] = out[pixel] where the mask byte of the pixel is nonzero; a pixel is `channels` elements.

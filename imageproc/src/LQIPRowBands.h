@@ -70,4 +70,12 @@ void ForEachRowBand(int first, int last, long long pixelsPerRow, Fn&& fn, RowBan
             std::rethrow_exception(e);
 }
 
+// Images store their last row first: fn(y) for y from last - 1 down to first walks them in ascending
+// addresses, the order the hardware prefetchers follow best. For work whose rows are independent.
+template <class Fn> void ForEachRowInMemoryOrder(int first, int last, Fn&& fn)
+{
+    for (int y = last - 1; y >= first; --y)
+        fn(y);
+}
+
 } // namespace lqip

@@ -2,7 +2,7 @@
 // spaces. Sources are readers that bring a pixel to the target depth; targets write gray, RGB or RGBA.
 
 #include "LQColorKernels.h"
-#include "LQSimd.h"
+#include "LQHwyRows.h"
 
 #include <lqdata/CLQPalette.h>
 #include <lqdata/LQColorModel.h>
@@ -220,62 +220,44 @@ template <class Index, int Channels> void IndexRow(const BYTE* s, BYTE* d, int w
     }
 }
 
-#if LQ_HAVE_SSE41_PATHS
-// Integer luma of four pixels whose B, G, R bytes start at byte 0 of `w`, `Step` bytes apart: the B, G
-// pairs and the R bytes widened to 16 bits and summed by pmaddwd, exactly as Luma() sums them.
-template <int Step> LQ_SSE41 inline __m128i Luma4(__m128i w)
+// RGB8 or RGBA8 to GRAY8 on the vector rows.
+template <int Channels> void LumaRow8(const BYTE* s, BYTE* d, int width, const RowJob&)
 {
-    constexpr char s = Step;
-    const __m128i bg =
-        _mm_setr_epi8(0, -1, 1, -1, s, -1, s + 1, -1, 2 * s, -1, 2 * s + 1, -1, 3 * s, -1, 3 * s + 1, -1);
-    const __m128i r =
-        _mm_setr_epi8(2, -1, -1, -1, s + 2, -1, -1, -1, 2 * s + 2, -1, -1, -1, 3 * s + 2, -1, -1, -1);
-    const __m128i sum =
-        _mm_add_epi32(_mm_madd_epi16(_mm_shuffle_epi8(w, bg), _mm_set1_epi32((604 << 16) | 113)),
-                      _mm_madd_epi16(_mm_shuffle_epi8(w, r), _mm_set1_epi32(307)));
-    return _mm_srli_epi32(sum, 10);
+    lqip::LumaRow(s, d, static_cast<std::size_t>(width), Channels);
 }
 
-inline __m128i LoadBytes(const BYTE* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
-
-// RGB8 or RGBA8 to GRAY8, sixteen pixels a step.
-template <int Channels> LQ_SSE41 void LumaRow8(const BYTE* s, BYTE* d, int width, const RowJob&)
+// GRAY8 to BGR24 or BGRA32 on the vector rows; weighted channels take the general row.
+template <int Channels> void GrayToColorRow8(const BYTE* s, BYTE* d, int width, const RowJob& job)
 {
-    int x = 0;
-    for (; x + 16 <= width; x += 16) {
-        const BYTE* p = s + Channels * x;
-        __m128i q0, q1, q2, q3;
-        if constexpr (Channels == 3) {
-            const __m128i l0 = LoadBytes(p), l1 = LoadBytes(p + 16), l2 = LoadBytes(p + 32);
-            q0 = Luma4<3>(l0);
-            q1 = Luma4<3>(_mm_alignr_epi8(l1, l0, 12));
-            q2 = Luma4<3>(_mm_alignr_epi8(l2, l1, 8));
-            q3 = Luma4<3>(_mm_srli_si128(l2, 4));
-        } else {
-            q0 = Luma4<4>(LoadBytes(p));
-            q1 = Luma4<4>(LoadBytes(p + 16));
-            q2 = Luma4<4>(LoadBytes(p + 32));
-            q3 = Luma4<4>(LoadBytes(p + 48));
-        }
-        const __m128i lo = _mm_packs_epi32(q0, q1), hi = _mm_packs_epi32(q2, q3);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(lo, hi));
-    }
-    for (const BYTE* p = s + Channels * x; x < width; ++x, p += Channels)
-        d[x] = static_cast<BYTE>(Luma(p[2], p[1], p[0]));
+    if (job.factors)
+        GrayRow<GrayInt<uint8_t, 8>, 8, Channels>(s, d, width, job);
+    else
+        lqip::GrayToColorRow(s, d, static_cast<std::size_t>(width), Channels);
 }
-#endif
+
+// RGB8 and RGBA8 to BGR24 or BGRA32 on the vector rows.
+template <int From, int To> void ColorToColorRow8(const BYTE* s, BYTE* d, int width, const RowJob&)
+{
+    lqip::ColorToColorRow(s, d, static_cast<std::size_t>(width), From, To);
+}
 
 // Models of the same family differ only in their reader; the target decides depth and channels.
 template <int D, int Channels> RowFn ForTarget(int model)
 {
-#if LQ_HAVE_SSE41_PATHS
     if constexpr (D == 8 && Channels == 1) {
-        if (model == LQCM_RGB8 && HasSse41())
+        if (model == LQCM_RGB8)
             return &LumaRow8<3>;
-        if (model == LQCM_RGBA8 && HasSse41())
+        if (model == LQCM_RGBA8)
             return &LumaRow8<4>;
     }
-#endif
+    if constexpr (D == 8 && Channels > 1) {
+        if (model == LQCM_GRAY8)
+            return &GrayToColorRow8<Channels>;
+        if (model == LQCM_RGB8)
+            return &ColorToColorRow8<3, Channels>;
+        if (model == LQCM_RGBA8)
+            return &ColorToColorRow8<4, Channels>;
+    }
     switch (model) {
     case LQCM_GRAY1:
         return &GrayRow<GrayInt<uint8_t, 1>, D, Channels>;

@@ -37,6 +37,9 @@ public:
     CLQImage* GetDstImage() const { return m_dst; }
     CRect* GetAOIRect() const { return m_rect; }
     CLQGImage* GetAOIImage() const { return m_mask; }
+    // True when the mask is known to be set at every pixel of the rectangle (the AOI was derived from a
+    // source without a region), so that a walk may skip reading it.
+    bool IsAOIFull() const { return m_fullAOI; }
 
     // 1 when source and destination are bound and an AOI is bound (none is derived from a source without
     // pixels, so operators then touch nothing).
@@ -69,6 +72,7 @@ private:
     CRect* m_rect = nullptr;
     CLQGImage* m_mask = nullptr;
     int m_ownAOI = 0;
+    bool m_fullAOI = false;
     // A caller's rectangle reaching outside the image is clipped into this copy; the caller's stays as is.
     CRect* m_clipped = nullptr;
 };

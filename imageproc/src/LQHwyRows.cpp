@@ -1,0 +1,281 @@
+#include "LQHwyRows.h"
+
+#include <cstring>
+
+// Compiled once for every target Highway generates; the dispatch tables come after the last pass.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "LQHwyRows.cpp"
+#include <hwy/foreach_target.h> // IWYU pragma: keep
+#include <hwy/cache_control.h>
+#include <hwy/highway.h>
+
+HWY_BEFORE_NAMESPACE();
+namespace lqip {
+namespace HWY_NAMESPACE {
+namespace hn = hwy::HWY_NAMESPACE;
+
+void ComplementBytesImpl(const std::uint8_t* s, std::uint8_t* d, std::size_t n)
+{
+    const hn::ScalableTag<std::uint8_t> d8;
+    const std::size_t lanes = hn::Lanes(d8);
+    std::size_t i = 0;
+    for (; i + lanes <= n; i += lanes)
+        hn::StoreU(hn::Not(hn::LoadU(d8, s + i)), d8, d + i);
+    for (; i < n; ++i)
+        d[i] = static_cast<std::uint8_t>(~s[i]);
+}
+
+void AddBytesSaturatedImpl(const std::uint8_t* s, std::uint8_t* d, std::size_t n, int amount)
+{
+    const hn::ScalableTag<std::uint8_t> d8;
+    const std::size_t lanes = hn::Lanes(d8);
+    const std::uint8_t step = static_cast<std::uint8_t>(amount < 0 ? -amount : amount);
+    const auto v = hn::Set(d8, step);
+    std::size_t i = 0;
+    if (amount >= 0) {
+        for (; i + lanes <= n; i += lanes)
+            hn::StoreU(hn::SaturatedAdd(hn::LoadU(d8, s + i), v), d8, d + i);
+    } else {
+        for (; i + lanes <= n; i += lanes)
+            hn::StoreU(hn::SaturatedSub(hn::LoadU(d8, s + i), v), d8, d + i);
+    }
+    for (; i < n; ++i) {
+        const int r = s[i] + amount;
+        d[i] = static_cast<std::uint8_t>(r < 0 ? 0 : r > 255 ? 255 : r);
+    }
+}
+
+bool AllBytesSetImpl(const std::uint8_t* m, std::size_t n)
+{
+    const hn::ScalableTag<std::uint8_t> d8;
+    const std::size_t lanes = hn::Lanes(d8);
+    const auto zero = hn::Zero(d8);
+    std::size_t i = 0;
+    for (; i + 4 * lanes <= n; i += 4 * lanes) {
+        const auto a = hn::Min(hn::LoadU(d8, m + i), hn::LoadU(d8, m + i + lanes));
+        const auto b = hn::Min(hn::LoadU(d8, m + i + 2 * lanes), hn::LoadU(d8, m + i + 3 * lanes));
+        if (!hn::AllFalse(d8, hn::Eq(hn::Min(a, b), zero)))
+            return false;
+    }
+    for (; i + lanes <= n; i += lanes)
+        if (!hn::AllFalse(d8, hn::Eq(hn::LoadU(d8, m + i), zero)))
+            return false;
+    for (; i < n; ++i)
+        if (!m[i])
+            return false;
+    return true;
+}
+
+// 307 R + 604 G + 113 B = 4 (76 R + 151 G + 28 B) + (3 R + B), and the sum's bits below 10 do not reach
+// the result, so (76 R + 151 G + 28 B + ((3 R + B) >> 2)) >> 8 is the same luma in 16-bit lanes: the
+// inner sum is at most 65280.
+template <class D16, class V8> HWY_INLINE hn::Vec<D16> Luma16(D16 d16, V8 b, V8 g, V8 r)
+{
+    const auto wb = hn::PromoteTo(d16, b), wg = hn::PromoteTo(d16, g), wr = hn::PromoteTo(d16, r);
+    const auto t = hn::Add(hn::Add(hn::Mul(wb, hn::Set(d16, 28)), hn::Mul(wg, hn::Set(d16, 151))),
+                           hn::Mul(wr, hn::Set(d16, 76)));
+    const auto e = hn::ShiftRight<2>(hn::Add(hn::Add(wr, hn::Add(wr, wr)), wb));
+    return hn::ShiftRight<8>(hn::Add(t, e));
+}
+
+template <int Channels> void LumaRowN(const std::uint8_t* s, std::uint8_t* d, std::size_t width)
+{
+    // Pixels go in as many at a time as 16-bit lanes fit, their bytes loaded into half-width vectors.
+    const hn::ScalableTag<std::uint16_t> du16;
+    const hn::Rebind<std::uint8_t, decltype(du16)> d8;
+    const hn::Rebind<std::int16_t, decltype(du16)> di16;
+    const std::size_t lanes = hn::Lanes(du16);
+    std::size_t x = 0;
+    for (; x + lanes <= width; x += lanes) {
+        hn::Vec<decltype(d8)> b, g, r;
+        if constexpr (Channels == 3) {
+            hn::LoadInterleaved3(d8, s + 3 * x, b, g, r);
+        } else {
+            hn::Vec<decltype(d8)> a;
+            hn::LoadInterleaved4(d8, s + 4 * x, b, g, r, a);
+        }
+        hn::StoreU(hn::DemoteTo(d8, hn::BitCast(di16, Luma16(du16, b, g, r))), d8, d + x);
+    }
+    for (const std::uint8_t* p = s + Channels * x; x < width; ++x, p += Channels)
+        d[x] = static_cast<std::uint8_t>((307u * p[2] + 604u * p[1] + 113u * p[0]) >> 10);
+}
+
+void LumaRowImpl(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int channels)
+{
+    if (channels == 3)
+        LumaRowN<3>(s, d, width);
+    else
+        LumaRowN<4>(s, d, width);
+}
+
+template <int Channels> void GrayToColorN(const std::uint8_t* s, std::uint8_t* d, std::size_t width)
+{
+    const hn::ScalableTag<std::uint8_t> d8;
+    const std::size_t lanes = hn::Lanes(d8);
+    const auto zero = hn::Zero(d8);
+    std::size_t x = 0;
+    for (; x + lanes <= width; x += lanes) {
+        const auto g = hn::LoadU(d8, s + x);
+        if constexpr (Channels == 3)
+            hn::StoreInterleaved3(g, g, g, d8, d + 3 * x);
+        else
+            hn::StoreInterleaved4(g, g, g, zero, d8, d + 4 * x);
+    }
+    for (std::uint8_t* p = d + Channels * x; x < width; ++x, p += Channels) {
+        p[0] = p[1] = p[2] = s[x];
+        if constexpr (Channels == 4)
+            p[3] = 0;
+    }
+}
+
+void GrayToColorRowImpl(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int channels)
+{
+    if (channels == 3)
+        GrayToColorN<3>(s, d, width);
+    else
+        GrayToColorN<4>(s, d, width);
+}
+
+template <int From, int To> void ColorToColorN(const std::uint8_t* s, std::uint8_t* d, std::size_t width)
+{
+    const hn::ScalableTag<std::uint8_t> d8;
+    const std::size_t lanes = hn::Lanes(d8);
+    std::size_t x = 0;
+    for (; x + lanes <= width; x += lanes) {
+        hn::Vec<decltype(d8)> b, g, r, a = hn::Zero(d8);
+        if constexpr (From == 3)
+            hn::LoadInterleaved3(d8, s + 3 * x, b, g, r);
+        else
+            hn::LoadInterleaved4(d8, s + 4 * x, b, g, r, a);
+        if constexpr (To == 3)
+            hn::StoreInterleaved3(b, g, r, d8, d + 3 * x);
+        else
+            hn::StoreInterleaved4(b, g, r, a, d8, d + 4 * x);
+    }
+    for (const std::uint8_t* p = s + From * x; x < width; ++x, p += From) {
+        std::uint8_t* q = d + To * x;
+        q[0] = p[0];
+        q[1] = p[1];
+        q[2] = p[2];
+        if constexpr (To == 4)
+            q[3] = From == 4 ? p[3] : 0;
+    }
+}
+
+void ColorToColorRowImpl(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int from, int to)
+{
+    if (from == to)
+        std::memcpy(d, s, width * static_cast<std::size_t>(from));
+    else if (from == 3)
+        ColorToColorN<3, 4>(s, d, width);
+    else
+        ColorToColorN<4, 3>(s, d, width);
+}
+
+template <bool Masked>
+long long BinaryRow8N(const std::uint8_t* s, const std::uint8_t* m, std::uint8_t* d, std::size_t n,
+                      std::uint8_t lo, std::uint8_t hi, bool clear, bool stream)
+{
+    const hn::ScalableTag<std::uint8_t> d8;
+    const std::size_t lanes = hn::Lanes(d8);
+    // Unsigned range test: lo <= v <= hi exactly when v - lo (wrapping) <= hi - lo.
+    const auto vlo = hn::Set(d8, lo);
+    const auto vspan = hn::Set(d8, static_cast<std::uint8_t>(hi - lo));
+    const auto zero = hn::Zero(d8);
+    // Streaming stores want whole aligned vectors; the blocks of a row share their alignment.
+    const bool streamed = stream && reinterpret_cast<std::uintptr_t>(d) % (lanes * sizeof(std::uint8_t)) == 0;
+    long long white = 0;
+    std::size_t x = 0;
+    for (; x + lanes <= n; x += lanes) {
+        const auto v = hn::Sub(hn::LoadU(d8, s + x), vlo);
+        const auto on = Masked ? hn::Ne(hn::LoadU(d8, m + x), zero) : hn::Eq(zero, zero);
+        const auto in = hn::And(on, hn::Eq(hn::Min(v, vspan), v));
+        white += static_cast<long long>(hn::CountTrue(d8, in));
+        std::uint8_t* out = d + x;
+        if (clear) {
+            if (hn::AllTrue(d8, on)) {
+                // The whole block is under the mask: the old values need not be read.
+                if (streamed)
+                    hn::Stream(hn::VecFromMask(d8, in), d8, out);
+                else
+                    hn::StoreU(hn::VecFromMask(d8, in), d8, out);
+            } else if (!hn::AllFalse(d8, on)) {
+                hn::StoreU(hn::IfThenElse(on, hn::VecFromMask(d8, in), hn::LoadU(d8, out)), d8, out);
+            }
+        } else if (!hn::AllFalse(d8, in)) {
+            // Only white pixels change; a block without any is left alone.
+            hn::StoreU(hn::Or(hn::VecFromMask(d8, in), hn::LoadU(d8, out)), d8, out);
+        }
+    }
+    if (streamed)
+        hwy::FlushStream();
+    for (; x < n; ++x) {
+        if (Masked && !m[x])
+            continue;
+        if (lo <= s[x] && s[x] <= hi) {
+            d[x] = 255;
+            ++white;
+        } else if (clear) {
+            d[x] = 0;
+        }
+    }
+    return white;
+}
+
+long long BinaryRow8Impl(const std::uint8_t* s, const std::uint8_t* m, std::uint8_t* d, std::size_t n,
+                         std::uint8_t lo, std::uint8_t hi, bool clear, bool stream)
+{
+    return m ? BinaryRow8N<true>(s, m, d, n, lo, hi, clear, stream)
+             : BinaryRow8N<false>(s, m, d, n, lo, hi, clear, stream);
+}
+
+} // namespace HWY_NAMESPACE
+} // namespace lqip
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace lqip {
+
+HWY_EXPORT(ComplementBytesImpl);
+HWY_EXPORT(AddBytesSaturatedImpl);
+HWY_EXPORT(AllBytesSetImpl);
+HWY_EXPORT(LumaRowImpl);
+HWY_EXPORT(BinaryRow8Impl);
+HWY_EXPORT(GrayToColorRowImpl);
+HWY_EXPORT(ColorToColorRowImpl);
+
+void GrayToColorRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int channels)
+{
+    HWY_DYNAMIC_DISPATCH(GrayToColorRowImpl)(s, d, width, channels);
+}
+
+void ColorToColorRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int from, int to)
+{
+    HWY_DYNAMIC_DISPATCH(ColorToColorRowImpl)(s, d, width, from, to);
+}
+
+void ComplementBytes(const std::uint8_t* s, std::uint8_t* d, std::size_t n)
+{
+    HWY_DYNAMIC_DISPATCH(ComplementBytesImpl)(s, d, n);
+}
+
+void AddBytesSaturated(const std::uint8_t* s, std::uint8_t* d, std::size_t n, int amount)
+{
+    HWY_DYNAMIC_DISPATCH(AddBytesSaturatedImpl)(s, d, n, amount);
+}
+
+bool AllBytesSet(const std::uint8_t* m, std::size_t n) { return HWY_DYNAMIC_DISPATCH(AllBytesSetImpl)(m, n); }
+
+void LumaRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int channels)
+{
+    HWY_DYNAMIC_DISPATCH(LumaRowImpl)(s, d, width, channels);
+}
+
+long long BinaryRow8(const std::uint8_t* s, const std::uint8_t* m, std::uint8_t* d, std::size_t n,
+                     std::uint8_t lo, std::uint8_t hi, bool clear, bool stream)
+{
+    return HWY_DYNAMIC_DISPATCH(BinaryRow8Impl)(s, m, d, n, lo, hi, clear, stream);
+}
+
+} // namespace lqip
+#endif

@@ -1,0 +1,34 @@
+#pragma once
+// Row kernels on the portable SIMD layer, dispatched at run time to the best instruction set the processor
+// has (a plain path on any other). Each gives exactly the result of the scalar loop it replaces.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace lqip {
+
+// d[i] = ~s[i].
+void ComplementBytes(const std::uint8_t* s, std::uint8_t* d, std::size_t n);
+
+// d[i] = s[i] + amount saturated to 0..255; amount within -255..255.
+void AddBytesSaturated(const std::uint8_t* s, std::uint8_t* d, std::size_t n, int amount);
+
+// True when no byte of m[0..n) is zero.
+bool AllBytesSet(const std::uint8_t* m, std::size_t n);
+
+// (307 R + 604 G + 113 B) >> 10 of `width` B, G, R (channels 3) or B, G, R, A (channels 4) pixels.
+void LumaRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int channels);
+
+// Gray bytes to B = G = R = gray pixels of `channels` 3 or 4 bytes, the fourth byte 0.
+void GrayToColorRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int channels);
+
+// B, G, R (A) pixels of `from` bytes to pixels of `to` bytes (3 or 4): a fourth byte is copied, or 0 where
+// the source has none.
+void ColorToColorRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int from, int to);
+
+// Where m is set: d = 255 when lo <= s <= hi, else 0 when `clear`; where m is 0, d stays. Returns the count
+// of white pixels. A null m is set everywhere. `stream` lets whole blocks under the mask bypass the caches.
+long long BinaryRow8(const std::uint8_t* s, const std::uint8_t* m, std::uint8_t* d, std::size_t n,
+                     std::uint8_t lo, std::uint8_t hi, bool clear, bool stream);
+
+} // namespace lqip

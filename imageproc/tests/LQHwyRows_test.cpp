@@ -1,0 +1,171 @@
+#include "../src/LQHwyRows.h"
+
+#include <gtest/gtest.h>
+#include <hwy/targets.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes RandomBytes(std::size_t n, std::mt19937& rng, int zeroOneIn = 0)
+{
+    Bytes v(n);
+    for (std::uint8_t& b : v) {
+        b = static_cast<std::uint8_t>(rng());
+        if (zeroOneIn && rng() % zeroOneIn == 0)
+            b = 0;
+    }
+    return v;
+}
+
+// Every kernel on every instruction set this build has and this processor runs, forced one at a time, on
+// widths around the vector lengths, against the scalar loops.
+class HwyRowsTest : public ::testing::TestWithParam<std::int64_t>
+{
+protected:
+    void SetUp() override { hwy::SetSupportedTargetsForTest(GetParam()); }
+    void TearDown() override { hwy::SetSupportedTargetsForTest(0); }
+
+    static std::vector<std::size_t> Widths()
+    {
+        std::vector<std::size_t> w;
+        for (std::size_t n = 0; n <= 70; ++n)
+            w.push_back(n);
+        for (std::size_t n : {127u, 128u, 129u, 255u, 256u, 1000u, 4099u})
+            w.push_back(n);
+        return w;
+    }
+};
+
+TEST_P(HwyRowsTest, ByteMapsMatchTheScalarLoops)
+{
+    std::mt19937 rng(7);
+    for (std::size_t n : Widths()) {
+        const Bytes s = RandomBytes(n, rng);
+        Bytes d(n, 0xAA);
+        lqip::ComplementBytes(s.data(), d.data(), n);
+        for (std::size_t i = 0; i < n; ++i)
+            ASSERT_EQ(d[i], static_cast<std::uint8_t>(~s[i])) << n << " " << i;
+        for (int amount : {-255, -200, -1, 0, 1, 77, 255}) {
+            lqip::AddBytesSaturated(s.data(), d.data(), n, amount);
+            for (std::size_t i = 0; i < n; ++i)
+                ASSERT_EQ(d[i], std::clamp(s[i] + amount, 0, 255)) << n << " " << amount << " " << i;
+        }
+    }
+}
+
+TEST_P(HwyRowsTest, AllBytesSetFindsAZeroAnywhere)
+{
+    for (std::size_t n : Widths()) {
+        Bytes m(n, 1);
+        EXPECT_TRUE(lqip::AllBytesSet(m.data(), n));
+        for (std::size_t at = 0; at < n; at += 1 + at / 8) {
+            m[at] = 0;
+            EXPECT_FALSE(lqip::AllBytesSet(m.data(), n)) << n << " " << at;
+            m[at] = 1;
+        }
+    }
+}
+
+TEST_P(HwyRowsTest, LumaMatchesTheIntegerWeights)
+{
+    std::mt19937 rng(11);
+    for (int channels : {3, 4}) {
+        for (std::size_t n : Widths()) {
+            Bytes s = RandomBytes(n * channels, rng);
+            if (n >= 2) {
+                // The largest inner sums.
+                for (int c = 0; c < 3; ++c)
+                    s[static_cast<std::size_t>(c)] = 255;
+                s[static_cast<std::size_t>(channels)] = 255;
+                s[static_cast<std::size_t>(channels) + 2] = 255;
+            }
+            Bytes d(n, 0xAA);
+            lqip::LumaRow(s.data(), d.data(), n, channels);
+            for (std::size_t x = 0; x < n; ++x) {
+                const std::uint8_t* p = &s[x * channels];
+                ASSERT_EQ(d[x], (307u * p[2] + 604u * p[1] + 113u * p[0]) >> 10) << channels << " " << n;
+            }
+        }
+    }
+}
+
+TEST_P(HwyRowsTest, PixelLayoutsMatchTheScalarCopies)
+{
+    std::mt19937 rng(17);
+    for (std::size_t n : Widths()) {
+        const Bytes gray = RandomBytes(n, rng);
+        for (int to : {3, 4}) {
+            Bytes d(n * to, 0xAA);
+            lqip::GrayToColorRow(gray.data(), d.data(), n, to);
+            for (std::size_t x = 0; x < n; ++x)
+                for (int c = 0; c < to; ++c)
+                    ASSERT_EQ(d[x * to + c], c < 3 ? gray[x] : 0) << n << " " << to;
+        }
+        for (int from : {3, 4}) {
+            const Bytes s = RandomBytes(n * from, rng);
+            for (int to : {3, 4}) {
+                Bytes d(n * to, 0xAA);
+                lqip::ColorToColorRow(s.data(), d.data(), n, from, to);
+                for (std::size_t x = 0; x < n; ++x)
+                    for (int c = 0; c < to; ++c)
+                        ASSERT_EQ(d[x * to + c], c < 3       ? s[x * from + c]
+                                                 : from == 4 ? s[x * from + 3]
+                                                             : 0)
+                            << n << " " << from << " " << to;
+            }
+        }
+    }
+}
+
+TEST_P(HwyRowsTest, BinaryRowMatchesTheScalarRule)
+{
+    std::mt19937 rng(13);
+    struct Range
+    {
+        std::uint8_t lo, hi;
+    };
+    for (const Range range : {Range{0, 255}, Range{100, 180}, Range{7, 7}, Range{255, 255}}) {
+        for (bool clear : {false, true}) {
+            for (bool stream : {false, true}) {
+                for (std::size_t n : Widths()) {
+                    const Bytes s = RandomBytes(n, rng);
+                    // Masks all set, all clear and mixed, so that each store path runs; -1: no mask.
+                    for (int zeros : {-1, 0, 1, 3}) {
+                        Bytes m = zeros == 1 ? Bytes(n, 0) : RandomBytes(n, rng, std::max(zeros, 0));
+                        if (zeros <= 0)
+                            m.assign(n, 1);
+                        const Bytes before = RandomBytes(n, rng);
+                        Bytes d = before;
+                        const long long white =
+                            lqip::BinaryRow8(s.data(), zeros < 0 ? nullptr : m.data(), d.data(), n, range.lo,
+                                             range.hi, clear, stream);
+                        long long expected = 0;
+                        for (std::size_t x = 0; x < n; ++x) {
+                            std::uint8_t want = before[x];
+                            if (m[x] && range.lo <= s[x] && s[x] <= range.hi) {
+                                want = 255;
+                                ++expected;
+                            } else if (m[x] && clear) {
+                                want = 0;
+                            }
+                            ASSERT_EQ(d[x], want) << n << " " << x;
+                        }
+                        ASSERT_EQ(white, expected);
+                    }
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, HwyRowsTest, ::testing::ValuesIn(hwy::SupportedAndGeneratedTargets()),
+                         [](const ::testing::TestParamInfo<std::int64_t>& info) {
+                             return std::string(hwy::TargetName(info.param));
+                         });
+
+} // namespace
