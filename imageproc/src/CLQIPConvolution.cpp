@@ -1,5 +1,6 @@
 #include <lqip/CLQIPConvolution.h>
 
+#include "LQHwyRows.h"
 #include "LQIPNeighborhood.h"
 #include "LQIPRankKernels.h"
 #include "LQIPRowBands.h"
@@ -11,6 +12,7 @@
 #include <mfc/CRect.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -42,6 +44,8 @@ struct KernelJob
     const CLQGImage* mask;
     const int* kernel;
     int width, height, divisor, offset;
+    // The mask is set at every pixel: rows are written without reading it.
+    bool fullMask;
     // Processed pixels: [x0, x1) x [y0, y1).
     int x0, x1, y0, y1;
 };
@@ -186,6 +190,52 @@ void convolveGray8Separable(const KernelJob& j, const Factors& f, const std::vec
             }
             writeGray8Row(j, y, acc, lut, out);
         }
+    });
+}
+
+// log2 of a divisor that divides by a shift (0 and 1: no division), else -1.
+int divisorShift(int divisor)
+{
+    if (divisor == 0)
+        return 0;
+    if (divisor < 0 || (divisor & (divisor - 1)) != 0)
+        return -1;
+    return std::countr_zero(static_cast<unsigned>(divisor));
+}
+
+// The separable 8-bit path with sums in 16 bits, on the vector rows: the column sums, the row weights
+// across them, and a division by a power of two written straight into the destination row.
+void convolveGray8Separable16(const KernelJob& j, const Factors& f, const std::vector<BYTE>* lut)
+{
+    const int n = j.x1 - j.x0;
+    const int reach = n + j.width - 1;
+    const int shift = divisorShift(j.divisor);
+    std::vector<int16_t> rowWeights(f.row.begin(), f.row.end());
+    lqip::ForEachRowBand(j.y0, j.y1, n * static_cast<long long>(j.width + j.height), [&](int ya, int yb) {
+        std::vector<int16_t> colSum(reach), acc(n);
+        std::vector<BYTE> out(n);
+        lqip::ForEachRowInMemoryOrder(ya, yb, [&](int y) {
+            bool any = false;
+            for (int r = 0; r < j.height; ++r) {
+                if (f.col[r] == 0)
+                    continue;
+                const BYTE* s = j.src->GetLine(y - j.height / 2 + r) + (j.x0 - j.width / 2);
+                lqip::WeightedBytes16(s, static_cast<int16_t>(f.col[r]), colSum.data(),
+                                      static_cast<std::size_t>(reach), any);
+                any = true;
+            }
+            if (!any)
+                std::fill(colSum.begin(), colSum.end(), int16_t(0));
+            lqip::WeightedTaps16(colSum.data(), rowWeights.data(), j.width, acc.data(),
+                                 static_cast<std::size_t>(n));
+            if (shift < 0) {
+                writeGray8Row(j, y, acc, lut, out);
+                return;
+            }
+            const BYTE* m = j.fullMask ? nullptr : j.mask->GetLine(y) + j.x0;
+            lqip::AbsShiftToBytes16(acc.data(), static_cast<std::size_t>(n), shift, j.offset, m,
+                                    j.dst->GetLine(y) + j.x0);
+        });
     });
 }
 
@@ -355,7 +405,7 @@ void runKernel(const KernelJob& j)
         if (j.width > 1 && j.height > 1 && taps.size() > static_cast<std::size_t>(j.width + j.height) &&
             factorise(j, f)) {
             if (maxAbs <= INT16_MAX)
-                convolveGray8Separable<int16_t>(j, f, table);
+                convolveGray8Separable16(j, f, table);
             else
                 convolveGray8Separable<int32_t>(j, f, table);
             break;
@@ -389,7 +439,7 @@ void runKernel(const KernelJob& j)
 KernelJob makeJob(const CLQImageBase& src, CLQImageBase& dst, const CRect& r, const CLQGImage& mask,
                   const int* kernel, int width, int height, int divisor, int offset)
 {
-    KernelJob j{&src, &dst, &mask, kernel, width, height, divisor, offset, 0, 0, 0, 0};
+    KernelJob j{&src, &dst, &mask, kernel, width, height, divisor, offset, false, 0, 0, 0, 0};
     j.x0 = std::max<int>(r.left, width / 2);
     j.x1 = r.right - (width - width / 2);
     j.y0 = std::max<int>(r.top, height / 2);
@@ -899,7 +949,9 @@ int CLQIPConvolution::Convolution(const int* kernel, int width, int height, int 
     CLQImage* dst = GetDstImage();
     std::unique_ptr<CLQImageBase> hold;
     const CLQImageBase& in = lqip::StableSource(*src, *dst, hold);
-    runKernel(makeJob(in, *dst, *GetAOIRect(), *GetAOIImage(), kernel, width, height, divisor, offset));
+    KernelJob job = makeJob(in, *dst, *GetAOIRect(), *GetAOIImage(), kernel, width, height, divisor, offset);
+    job.fullMask = IsAOIFull();
+    runKernel(job);
     return 1;
 }
 

@@ -1,5 +1,6 @@
 #include "LQHwyRows.h"
 
+#include <algorithm>
 #include <cstring>
 
 // Compiled once for every target Highway generates; the dispatch tables come after the last pass.
@@ -172,6 +173,70 @@ void ColorToColorRowImpl(const std::uint8_t* s, std::uint8_t* d, std::size_t wid
         ColorToColorN<4, 3>(s, d, width);
 }
 
+void WeightedBytes16Impl(const std::uint8_t* s, std::int16_t w, std::int16_t* acc, std::size_t n, bool add)
+{
+    const hn::ScalableTag<std::int16_t> d16;
+    const hn::Rebind<std::uint8_t, decltype(d16)> d8;
+    const std::size_t lanes = hn::Lanes(d16);
+    const auto vw = hn::Set(d16, w);
+    std::size_t i = 0;
+    for (; i + lanes <= n; i += lanes) {
+        const auto p = hn::Mul(
+            hn::BitCast(d16, hn::PromoteTo(hn::RebindToUnsigned<decltype(d16)>(), hn::LoadU(d8, s + i))), vw);
+        hn::StoreU(add ? hn::Add(hn::LoadU(d16, acc + i), p) : p, d16, acc + i);
+    }
+    for (; i < n; ++i)
+        acc[i] = static_cast<std::int16_t>((add ? acc[i] : 0) + w * s[i]);
+}
+
+void WeightedTaps16Impl(const std::int16_t* v, const std::int16_t* w, int taps, std::int16_t* acc,
+                        std::size_t n)
+{
+    const hn::ScalableTag<std::int16_t> d16;
+    const std::size_t lanes = hn::Lanes(d16);
+    std::size_t i = 0;
+    for (; i + lanes <= n; i += lanes) {
+        auto sum = hn::Zero(d16);
+        for (int c = 0; c < taps; ++c)
+            sum = hn::Add(sum, hn::Mul(hn::LoadU(d16, v + i + c), hn::Set(d16, w[c])));
+        hn::StoreU(sum, d16, acc + i);
+    }
+    for (; i < n; ++i) {
+        int sum = 0;
+        for (int c = 0; c < taps; ++c)
+            sum += w[c] * v[i + c];
+        acc[i] = static_cast<std::int16_t>(sum);
+    }
+}
+
+void AbsShiftToBytes16Impl(const std::int16_t* acc, std::size_t n, int shift, int offset,
+                           const std::uint8_t* m, std::uint8_t* out)
+{
+    const hn::ScalableTag<std::int16_t> d16;
+    const hn::Rebind<std::uint8_t, decltype(d16)> d8;
+    const std::size_t lanes = hn::Lanes(d16);
+    const auto voff = hn::Set(d16, static_cast<std::int16_t>(std::clamp(offset, -32768, 32767)));
+    const auto zero8 = hn::Zero(d8);
+    std::size_t i = 0;
+    for (; i + lanes <= n; i += lanes) {
+        // |acc| >> shift is at most 32767, so the saturated add keeps the order of the exact sum.
+        const auto q = hn::ShiftRightSame(hn::Abs(hn::LoadU(d16, acc + i)), shift);
+        const auto bytes = hn::DemoteTo(d8, hn::SaturatedAdd(q, voff));
+        if (m) {
+            const auto on = hn::Ne(hn::LoadU(d8, m + i), zero8);
+            hn::StoreU(hn::IfThenElse(on, bytes, hn::LoadU(d8, out + i)), d8, out + i);
+        } else {
+            hn::StoreU(bytes, d8, out + i);
+        }
+    }
+    for (; i < n; ++i) {
+        if (m && !m[i])
+            continue;
+        const int a = acc[i] < 0 ? -acc[i] : acc[i];
+        out[i] = static_cast<std::uint8_t>(std::clamp((a >> shift) + offset, 0, 255));
+    }
+}
+
 template <bool Masked>
 long long BinaryRow8N(const std::uint8_t* s, const std::uint8_t* m, std::uint8_t* d, std::size_t n,
                       std::uint8_t lo, std::uint8_t hi, bool clear, bool stream)
@@ -242,6 +307,25 @@ HWY_EXPORT(AllBytesSetImpl);
 HWY_EXPORT(LumaRowImpl);
 HWY_EXPORT(BinaryRow8Impl);
 HWY_EXPORT(GrayToColorRowImpl);
+HWY_EXPORT(WeightedBytes16Impl);
+HWY_EXPORT(WeightedTaps16Impl);
+HWY_EXPORT(AbsShiftToBytes16Impl);
+
+void WeightedBytes16(const std::uint8_t* s, std::int16_t w, std::int16_t* acc, std::size_t n, bool add)
+{
+    HWY_DYNAMIC_DISPATCH(WeightedBytes16Impl)(s, w, acc, n, add);
+}
+
+void WeightedTaps16(const std::int16_t* v, const std::int16_t* w, int taps, std::int16_t* acc, std::size_t n)
+{
+    HWY_DYNAMIC_DISPATCH(WeightedTaps16Impl)(v, w, taps, acc, n);
+}
+
+void AbsShiftToBytes16(const std::int16_t* acc, std::size_t n, int shift, int offset, const std::uint8_t* m,
+                       std::uint8_t* out)
+{
+    HWY_DYNAMIC_DISPATCH(AbsShiftToBytes16Impl)(acc, n, shift, offset, m, out);
+}
 HWY_EXPORT(ColorToColorRowImpl);
 
 void GrayToColorRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int channels)

@@ -26,6 +26,16 @@ void GrayToColorRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, i
 // the source has none.
 void ColorToColorRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int from, int to);
 
+// acc[i] (+)= w x s[i] in 16-bit lanes (`add` false: acc is set); the caller keeps the sums in range.
+void WeightedBytes16(const std::uint8_t* s, std::int16_t w, std::int16_t* acc, std::size_t n, bool add);
+
+// acc[i] = sum over c < taps of w[c] x v[i + c] in 16-bit lanes; the caller keeps the sums in range.
+void WeightedTaps16(const std::int16_t* v, const std::int16_t* w, int taps, std::int16_t* acc, std::size_t n);
+
+// out[i] = (|acc[i]| >> shift) + offset saturated to 0..255, where m is set (a null m: everywhere).
+void AbsShiftToBytes16(const std::int16_t* acc, std::size_t n, int shift, int offset, const std::uint8_t* m,
+                       std::uint8_t* out);
+
 // Where m is set: d = 255 when lo <= s <= hi, else 0 when `clear`; where m is 0, d stays. Returns the count
 // of white pixels. A null m is set everywhere. `stream` lets whole blocks under the mask bypass the caches.
 long long BinaryRow8(const std::uint8_t* s, const std::uint8_t* m, std::uint8_t* d, std::size_t n,

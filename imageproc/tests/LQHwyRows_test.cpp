@@ -122,6 +122,53 @@ TEST_P(HwyRowsTest, PixelLayoutsMatchTheScalarCopies)
     }
 }
 
+TEST_P(HwyRowsTest, SixteenBitSumsMatchTheScalarLoops)
+{
+    std::mt19937 rng(19);
+    const std::int16_t weights[] = {1, -2, 5, 0, 3};
+    for (std::size_t n : Widths()) {
+        const Bytes s = RandomBytes(n + 4, rng);
+        std::vector<std::int16_t> acc(n + 4, 99), want(n + 4);
+        lqip::WeightedBytes16(s.data(), -7, acc.data(), n + 4, false);
+        lqip::WeightedBytes16(s.data() + 1, 3, acc.data(), n + 4 - 1, true);
+        for (std::size_t i = 0; i < n + 4; ++i)
+            want[i] = static_cast<std::int16_t>(-7 * s[i] + (i + 1 < n + 4 ? 3 * s[i + 1] : 0));
+        want[n + 3] = static_cast<std::int16_t>(-7 * s[n + 3]);
+        ASSERT_EQ(acc, want) << n;
+        std::vector<std::int16_t> taps(n);
+        lqip::WeightedTaps16(acc.data(), weights, 5, taps.data(), n);
+        for (std::size_t i = 0; i < n; ++i) {
+            int sum = 0;
+            for (int c = 0; c < 5; ++c)
+                sum += weights[c] * acc[i + c];
+            ASSERT_EQ(taps[i], static_cast<std::int16_t>(sum)) << n << " " << i;
+        }
+        // Both signs, shifts and offsets that saturate either way; a mask that keeps every third byte.
+        std::vector<std::int16_t> sums(n);
+        for (std::int16_t& v : sums)
+            v = static_cast<std::int16_t>(static_cast<int>(rng() % 65535) - 32767);
+        Bytes m(n);
+        for (std::size_t i = 0; i < n; ++i)
+            m[i] = i % 3 ? 1 : 0;
+        for (int shift : {0, 4, 8, 15}) {
+            for (int offset : {-40000, -300, 0, 17, 40000}) {
+                for (bool masked : {false, true}) {
+                    const Bytes before = RandomBytes(n, rng);
+                    Bytes out = before;
+                    lqip::AbsShiftToBytes16(sums.data(), n, shift, offset, masked ? m.data() : nullptr,
+                                            out.data());
+                    for (std::size_t i = 0; i < n; ++i) {
+                        const int a = sums[i] < 0 ? -sums[i] : sums[i];
+                        const int want8 =
+                            masked && !m[i] ? before[i] : std::clamp((a >> shift) + offset, 0, 255);
+                        ASSERT_EQ(out[i], want8) << n << " " << shift << " " << offset;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_P(HwyRowsTest, BinaryRowMatchesTheScalarRule)
 {
     std::mt19937 rng(13);
