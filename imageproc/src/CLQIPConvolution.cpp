@@ -226,7 +226,7 @@ void convolveGray8Separable16(const KernelJob& j, const Factors& f, const std::v
             }
             if (!any)
                 std::fill(colSum.begin(), colSum.end(), int16_t(0));
-            lqip::WeightedTaps16(colSum.data(), rowWeights.data(), j.width, acc.data(),
+            lqip::WeightedTaps16(colSum.data(), rowWeights.data(), j.width, 1, acc.data(),
                                  static_cast<std::size_t>(n));
             if (shift < 0) {
                 writeGray8Row(j, y, acc, lut, out);
@@ -330,6 +330,65 @@ void convolveChannels4(const KernelJob& j, const std::vector<Tap>& taps, Real ma
         });
 }
 
+// 32-bit colour whose sums fit 16 bits: every partial sum is an integer that float holds exactly, so the
+// integer sums, separable where the kernel factorises, equal the float ones; then the same float division
+// and rounding, on the vector rows.
+void convolveBgra32Sums16(const KernelJob& j, const std::vector<Tap>& taps)
+{
+    const int n = (j.x1 - j.x0) * 4;
+    Factors f;
+    const bool separable = j.width > 1 && j.height > 1 &&
+                           taps.size() > static_cast<std::size_t>(j.width + j.height) && factorise(j, f);
+    const int reach = n + (j.width - 1) * 4;
+    std::vector<int16_t> rowWeights(f.row.begin(), f.row.end());
+    lqip::ForEachRowBand(
+        j.y0, j.y1, (j.x1 - j.x0) * static_cast<long long>(taps.size() + 1) * 4, [&](int ya, int yb) {
+            std::vector<int16_t> colSum(separable ? reach : 0), acc(n);
+            std::vector<BYTE> out(n);
+            lqip::ForEachRowInMemoryOrder(ya, yb, [&](int y) {
+                const auto rowOf = [&](int r) {
+                    return j.src->GetLine(y - j.height / 2 + r) +
+                           static_cast<std::size_t>(j.x0 - j.width / 2) * 4;
+                };
+                bool any = false;
+                if (separable) {
+                    for (int r = 0; r < j.height; ++r) {
+                        if (f.col[r] == 0)
+                            continue;
+                        lqip::WeightedBytes16(rowOf(r), static_cast<int16_t>(f.col[r]), colSum.data(),
+                                              static_cast<std::size_t>(reach), any);
+                        any = true;
+                    }
+                    if (!any)
+                        std::fill(colSum.begin(), colSum.end(), int16_t(0));
+                    lqip::WeightedTaps16(colSum.data(), rowWeights.data(), j.width, 4, acc.data(),
+                                         static_cast<std::size_t>(n));
+                } else {
+                    for (const Tap& t : taps) {
+                        lqip::WeightedBytes16(rowOf(t.row) + static_cast<std::size_t>(t.col) * 4,
+                                              static_cast<int16_t>(t.weight), acc.data(),
+                                              static_cast<std::size_t>(n), any);
+                        any = true;
+                    }
+                    if (!any)
+                        std::fill(acc.begin(), acc.end(), int16_t(0));
+                }
+                BYTE* d = j.dst->GetLine(y) + static_cast<std::size_t>(j.x0) * 4;
+                if (j.fullMask) {
+                    lqip::RoundDivideToBytes16(acc.data(), static_cast<std::size_t>(n), j.divisor, j.offset,
+                                               d);
+                    return;
+                }
+                lqip::RoundDivideToBytes16(acc.data(), static_cast<std::size_t>(n), j.divisor, j.offset,
+                                           out.data());
+                const BYTE* m = j.mask->GetLine(y);
+                for (int x = 0; x < j.x1 - j.x0; ++x)
+                    if (m[j.x0 + x])
+                        std::memcpy(d + static_cast<std::size_t>(x) * 4, out.data() + x * 4, 4);
+            });
+        });
+}
+
 // 32-bit colour as rows of interleaved bytes: the same float sums, tap by tap in the same order, over
 // whole rows, so that the passes vectorise.
 void convolveBgra32(const KernelJob& j, const std::vector<Tap>& taps)
@@ -342,6 +401,10 @@ void convolveBgra32(const KernelJob& j, const std::vector<Tap>& taps)
         255.0 * absWeights / (j.divisor != 0 ? std::fabs(static_cast<double>(j.divisor)) : 1.0);
     if (largest >= (1 << 22)) {
         convolveChannels4<uint8_t, float>(j, taps, 255.0f);
+        return;
+    }
+    if (255.0 * absWeights <= INT16_MAX) {
+        convolveBgra32Sums16(j, taps);
         return;
     }
     const float divisor = static_cast<float>(j.divisor), offset = static_cast<float>(j.offset);

@@ -189,8 +189,8 @@ void WeightedBytes16Impl(const std::uint8_t* s, std::int16_t w, std::int16_t* ac
         acc[i] = static_cast<std::int16_t>((add ? acc[i] : 0) + w * s[i]);
 }
 
-void WeightedTaps16Impl(const std::int16_t* v, const std::int16_t* w, int taps, std::int16_t* acc,
-                        std::size_t n)
+void WeightedTaps16Impl(const std::int16_t* v, const std::int16_t* w, int taps, std::size_t stride,
+                        std::int16_t* acc, std::size_t n)
 {
     const hn::ScalableTag<std::int16_t> d16;
     const std::size_t lanes = hn::Lanes(d16);
@@ -198,14 +198,46 @@ void WeightedTaps16Impl(const std::int16_t* v, const std::int16_t* w, int taps, 
     for (; i + lanes <= n; i += lanes) {
         auto sum = hn::Zero(d16);
         for (int c = 0; c < taps; ++c)
-            sum = hn::Add(sum, hn::Mul(hn::LoadU(d16, v + i + c), hn::Set(d16, w[c])));
+            sum = hn::Add(sum, hn::Mul(hn::LoadU(d16, v + i + c * stride), hn::Set(d16, w[c])));
         hn::StoreU(sum, d16, acc + i);
     }
     for (; i < n; ++i) {
         int sum = 0;
         for (int c = 0; c < taps; ++c)
-            sum += w[c] * v[i + c];
+            sum += w[c] * v[i + c * stride];
         acc[i] = static_cast<std::int16_t>(sum);
+    }
+}
+
+void RoundDivideToBytes16Impl(const std::int16_t* acc, std::size_t n, int divisor, int offset,
+                              std::uint8_t* out)
+{
+    const hn::ScalableTag<float> df;
+    const hn::Rebind<std::int32_t, decltype(df)> di32;
+    const hn::Rebind<std::int16_t, decltype(df)> di16;
+    const hn::Rebind<std::uint8_t, decltype(df)> d8;
+    const std::size_t lanes = hn::Lanes(df);
+    const float div = static_cast<float>(divisor), off = static_cast<float>(offset);
+    // Below 2^22, adding and removing 1.5 x 2^23 rounds half to even.
+    constexpr float kRound = 12582912.0f;
+    const auto vdiv = hn::Set(df, div), voff = hn::Set(df, off), vround = hn::Set(df, kRound);
+    const auto lo = hn::Zero(df), hi = hn::Set(df, 255.0f);
+    std::size_t i = 0;
+    for (; i + lanes <= n; i += lanes) {
+        auto v = hn::ConvertTo(df, hn::PromoteTo(di32, hn::LoadU(di16, acc + i)));
+        if (divisor != 0)
+            v = hn::Div(v, vdiv);
+        v = hn::Add(hn::Sub(hn::Add(v, vround), vround), voff);
+        const auto q = hn::ConvertTo(di32, hn::Min(hn::Max(v, lo), hi));
+        hn::StoreU(hn::DemoteTo(d8, q), d8, out + i);
+    }
+    for (; i < n; ++i) {
+        float v = static_cast<float>(acc[i]);
+        if (divisor != 0)
+            v /= div;
+        v = (v + kRound) - kRound;
+        v += off;
+        out[i] = static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f));
     }
 }
 
@@ -310,15 +342,22 @@ HWY_EXPORT(GrayToColorRowImpl);
 HWY_EXPORT(WeightedBytes16Impl);
 HWY_EXPORT(WeightedTaps16Impl);
 HWY_EXPORT(AbsShiftToBytes16Impl);
+HWY_EXPORT(RoundDivideToBytes16Impl);
+
+void RoundDivideToBytes16(const std::int16_t* acc, std::size_t n, int divisor, int offset, std::uint8_t* out)
+{
+    HWY_DYNAMIC_DISPATCH(RoundDivideToBytes16Impl)(acc, n, divisor, offset, out);
+}
 
 void WeightedBytes16(const std::uint8_t* s, std::int16_t w, std::int16_t* acc, std::size_t n, bool add)
 {
     HWY_DYNAMIC_DISPATCH(WeightedBytes16Impl)(s, w, acc, n, add);
 }
 
-void WeightedTaps16(const std::int16_t* v, const std::int16_t* w, int taps, std::int16_t* acc, std::size_t n)
+void WeightedTaps16(const std::int16_t* v, const std::int16_t* w, int taps, std::size_t stride,
+                    std::int16_t* acc, std::size_t n)
 {
-    HWY_DYNAMIC_DISPATCH(WeightedTaps16Impl)(v, w, taps, acc, n);
+    HWY_DYNAMIC_DISPATCH(WeightedTaps16Impl)(v, w, taps, stride, acc, n);
 }
 
 void AbsShiftToBytes16(const std::int16_t* acc, std::size_t n, int shift, int offset, const std::uint8_t* m,

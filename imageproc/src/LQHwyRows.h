@@ -29,8 +29,13 @@ void ColorToColorRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, 
 // acc[i] (+)= w x s[i] in 16-bit lanes (`add` false: acc is set); the caller keeps the sums in range.
 void WeightedBytes16(const std::uint8_t* s, std::int16_t w, std::int16_t* acc, std::size_t n, bool add);
 
-// acc[i] = sum over c < taps of w[c] x v[i + c] in 16-bit lanes; the caller keeps the sums in range.
-void WeightedTaps16(const std::int16_t* v, const std::int16_t* w, int taps, std::int16_t* acc, std::size_t n);
+// acc[i] = sum over c < taps of w[c] x v[i + c x stride] in 16-bit lanes; the caller keeps the sums in
+// range.
+void WeightedTaps16(const std::int16_t* v, const std::int16_t* w, int taps, std::size_t stride,
+                    std::int16_t* acc, std::size_t n);
+
+// out[i] = the float acc[i] / divisor (none when 0) rounded half to even, plus offset, saturated to 0..255.
+void RoundDivideToBytes16(const std::int16_t* acc, std::size_t n, int divisor, int offset, std::uint8_t* out);
 
 // out[i] = (|acc[i]| >> shift) + offset saturated to 0..255, where m is set (a null m: everywhere).
 void AbsShiftToBytes16(const std::int16_t* acc, std::size_t n, int shift, int offset, const std::uint8_t* m,

@@ -473,3 +473,55 @@ TEST(CLQIPConvolution, SeparableKernelsEqualThePlainSum)
         EXPECT_EQ(std::memcmp(out.GetData(), expected.GetData(), out.GetDataSize()), 0) << w;
     }
 }
+
+TEST(CLQIPConvolution, ColourKernelsMatchTheFloatRuleUnderAMask)
+{
+    const int w = 41, h = 23;
+    CLQImage src = Random(LQCM_RGBA8, w, h, 5);
+    CLQGImage mask;
+    mask.Create(w, h, 0);
+    mask.SetAll(static_cast<BYTE>(255));
+    for (int i = 0; i < w; i += 3)
+        mask.SetAt(i, (i * 7) % h, 0);
+    CRect rect(0, 0, w, h);
+    struct Case
+    {
+        const char* name;
+        std::vector<int> kernel;
+        int divisor, offset;
+    };
+    // Separable with small sums, not separable with negative weights, and sums too wide for 16 bits.
+    const std::vector<Case> cases = {
+        {"gaussian", {1, 2, 1, 2, 4, 2, 1, 2, 1}, 16, 0},
+        {"signed", {0, -1, 3, 2, 1, -2, 1, 0, -1}, 3, 20},
+        {"wide", {90, -40, 11, 7, 60, 5, 1, 2, 3}, 219, -5},
+    };
+    for (const Case& c : cases) {
+        for (bool masked : {false, true}) {
+            CLQImage in = src;
+            CLQImage dst = Make(LQCM_RGBA8, w, h, 77);
+            CLQIPConvolution op;
+            ASSERT_EQ(op.SetImage(&dst, &in, masked ? &mask : nullptr, masked ? &rect : nullptr), 1);
+            ASSERT_EQ(op.Convolution(c.kernel.data(), 3, c.divisor, c.offset), 1) << c.name;
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const bool inside = x >= 1 && x < w - 2 && y >= 1 && y < h - 2;
+                    for (int ch = 0; ch < 4; ++ch) {
+                        int want = 77;
+                        if (inside && (!masked || mask.GetAt(x, y))) {
+                            float sum = 0.0f;
+                            for (int r = 0; r < 3; ++r)
+                                for (int k = 0; k < 3; ++k)
+                                    sum += static_cast<float>(At(src, x - 1 + k, y - 1 + r, ch)) *
+                                           static_cast<float>(c.kernel[r * 3 + k]);
+                            const float v = std::nearbyint(sum / static_cast<float>(c.divisor)) +
+                                            static_cast<float>(c.offset);
+                            want = static_cast<int>(std::clamp(v, 0.0f, 255.0f));
+                        }
+                        ASSERT_EQ(At(dst, x, y, ch), want) << c.name << " " << masked << " " << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
+}

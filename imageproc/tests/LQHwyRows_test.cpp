@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <hwy/targets.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -136,7 +138,7 @@ TEST_P(HwyRowsTest, SixteenBitSumsMatchTheScalarLoops)
         want[n + 3] = static_cast<std::int16_t>(-7 * s[n + 3]);
         ASSERT_EQ(acc, want) << n;
         std::vector<std::int16_t> taps(n);
-        lqip::WeightedTaps16(acc.data(), weights, 5, taps.data(), n);
+        lqip::WeightedTaps16(acc.data(), weights, 5, 1, taps.data(), n);
         for (std::size_t i = 0; i < n; ++i) {
             int sum = 0;
             for (int c = 0; c < 5; ++c)
@@ -163,6 +165,34 @@ TEST_P(HwyRowsTest, SixteenBitSumsMatchTheScalarLoops)
                             masked && !m[i] ? before[i] : std::clamp((a >> shift) + offset, 0, 255);
                         ASSERT_EQ(out[i], want8) << n << " " << shift << " " << offset;
                     }
+                }
+            }
+        }
+    }
+}
+
+TEST_P(HwyRowsTest, StridedTapsAndFloatRoundingMatchTheScalarLoops)
+{
+    std::mt19937 rng(23);
+    const std::int16_t weights[] = {1, 2, 1};
+    for (std::size_t n : Widths()) {
+        std::vector<std::int16_t> v(n + 8), acc(n);
+        for (std::int16_t& e : v)
+            e = static_cast<std::int16_t>(static_cast<int>(rng() % 2041) - 1020);
+        lqip::WeightedTaps16(v.data(), weights, 3, 4, acc.data(), n);
+        for (std::size_t i = 0; i < n; ++i)
+            ASSERT_EQ(acc[i], v[i] + 2 * v[i + 4] + v[i + 8]) << n;
+        for (int divisor : {0, 16, 7, -3}) {
+            for (int offset : {0, 10, -300}) {
+                Bytes out(n, 0xAA);
+                lqip::RoundDivideToBytes16(acc.data(), n, divisor, offset, out.data());
+                for (std::size_t i = 0; i < n; ++i) {
+                    float f = static_cast<float>(acc[i]);
+                    if (divisor != 0)
+                        f /= static_cast<float>(divisor);
+                    f = std::nearbyint(f) + static_cast<float>(offset);
+                    ASSERT_EQ(out[i], static_cast<std::uint8_t>(std::clamp(f, 0.0f, 255.0f)))
+                        << n << " " << divisor << " " << offset << " " << acc[i];
                 }
             }
         }
