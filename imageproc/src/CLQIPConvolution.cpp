@@ -681,33 +681,8 @@ template <class T> inline T median9(T* p)
 // Middle of nine values per element, by the usual 19-exchange selection network (min/max only).
 void median3Gray(const RowCtx& c, BYTE* out)
 {
-    const BYTE* r0 = c.band->Row(c.y - 1);
-    const BYTE* r1 = c.band->Row(c.y);
-    const BYTE* r2 = c.band->Row(c.y + 1);
-    for (int i = 0; i < c.count; ++i) {
-        BYTE p0 = r0[i], p1 = r0[i + 1], p2 = r0[i + 2];
-        BYTE p3 = r1[i], p4 = r1[i + 1], p5 = r1[i + 2];
-        BYTE p6 = r2[i], p7 = r2[i + 1], p8 = r2[i + 2];
-        sort2(p1, p2);
-        sort2(p4, p5);
-        sort2(p7, p8);
-        sort2(p0, p1);
-        sort2(p3, p4);
-        sort2(p6, p7);
-        sort2(p1, p2);
-        sort2(p4, p5);
-        sort2(p7, p8);
-        p3 = std::max(p0, p3);
-        p5 = std::min(p5, p8);
-        sort2(p4, p7);
-        p6 = std::max(p3, p6);
-        p4 = std::max(p1, p4);
-        p2 = std::min(p2, p5);
-        p4 = std::min(p4, p7);
-        sort2(p4, p2);
-        p4 = std::max(p6, p4);
-        out[i] = std::min(p4, p2);
-    }
+    lqip::Median9Row(c.band->Row(c.y - 1), c.band->Row(c.y), c.band->Row(c.y + 1), out,
+                     static_cast<std::size_t>(c.count));
 }
 
 void medianGray(const RowCtx& c, std::vector<BYTE>& win, BYTE* out)
@@ -838,8 +813,8 @@ void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lum
     }
 }
 
-int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQGImage& mask, int n,
-            Hood kind)
+int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQGImage& mask, bool fullMask,
+            int n, Hood kind)
 {
     const int format = srcImage->GetDataFormat();
     if (format != LQIDF_GRAY8 && format != LQIDF_BGR24 && format != LQIDF_BGRA32)
@@ -885,61 +860,64 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
                     lumaRows.push_back(std::move(l));
                 }
             }
-            for (int y = ya; y < yb; ++y) {
+            lqip::ForEachRowInMemoryOrder(ya, yb, [&](int y) {
                 const RowCtx c{&band, y, n, bpp, count};
+                BYTE* d = dstImage->GetLine(y) + static_cast<std::size_t>(x0) * bpp;
+                // Under a full mask the row goes straight into the destination.
+                BYTE* o = fullMask ? d : out.data();
                 switch (kind) {
                 case Hood::Mean:
                     if (n == 3)
-                        meanRowSmall<3>(c, acc16, out.data());
+                        meanRowSmall<3>(c, acc16, o);
                     else if (n == 5)
-                        meanRowSmall<5>(c, acc16, out.data());
+                        meanRowSmall<5>(c, acc16, o);
                     else
-                        meanRow<0>(c, acc32, out.data());
+                        meanRow<0>(c, acc32, o);
                     break;
                 case Hood::Median:
                     if (colourMedian)
-                        medianColour(c, lumaRows, ya - before, keys, network ? &net : nullptr, keyLanes,
-                                     out.data());
+                        medianColour(c, lumaRows, ya - before, keys, network ? &net : nullptr, keyLanes, o);
                     else if (n == 3)
-                        median3Gray(c, out.data());
+                        median3Gray(c, o);
                     else if (network)
-                        medianGrayNetwork(c, net, grayLanes, out.data());
+                        medianGrayNetwork(c, net, grayLanes, o);
                     else
-                        medianGray(c, win, out.data());
+                        medianGray(c, win, o);
                     break;
                 case Hood::Diff:
-                    diffRow(c, acc32, out.data());
+                    diffRow(c, acc32, o);
                     break;
                 case Hood::DiffMax: {
-                    minMaxRow(c, lo, hi, out.data(), out2.data());
+                    minMaxRow(c, lo, hi, o, out2.data());
                     const BYTE* centre = band.Row(y) + before * bpp;
                     for (int i = 0; i < count; ++i)
-                        out[i] = std::max<BYTE>(out2[i] - centre[i], centre[i] - out[i]);
+                        o[i] = std::max<BYTE>(out2[i] - centre[i], centre[i] - o[i]);
                     break;
                 }
                 case Hood::DiffMinMax:
-                    minMaxRow(c, lo, hi, out.data(), out2.data());
+                    minMaxRow(c, lo, hi, o, out2.data());
                     for (int i = 0; i < count; ++i)
-                        out[i] = static_cast<BYTE>(out2[i] - out[i]);
+                        o[i] = static_cast<BYTE>(out2[i] - o[i]);
                     break;
                 }
                 // The fourth byte of a 32-bit pixel is not a colour channel: only the median keeps it.
                 if (bpp == 4 && kind != Hood::Median)
                     for (int i = 3; i < count; i += 4)
-                        out[i] = 0;
+                        o[i] = 0;
+                if (fullMask)
+                    return;
                 const BYTE* m = mask.GetLine(y) + x0;
-                BYTE* d = dstImage->GetLine(y) + static_cast<std::size_t>(x0) * bpp;
                 if (bpp == 1) {
                     for (int i = 0; i < count; ++i)
-                        d[i] = m[i] ? out[i] : d[i];
+                        d[i] = m[i] ? o[i] : d[i];
                 } else if (lqip::AllSet(m, rect.Width())) {
-                    std::memcpy(d, out.data(), count);
+                    std::memcpy(d, o, count);
                 } else {
                     for (int x = 0; x < rect.Width(); ++x)
                         if (m[x])
-                            std::memcpy(d + static_cast<std::size_t>(x) * bpp, out.data() + x * bpp, bpp);
+                            std::memcpy(d + static_cast<std::size_t>(x) * bpp, o + x * bpp, bpp);
                 }
-            }
+            });
         });
     return 1;
 }
@@ -1109,33 +1087,35 @@ int CLQIPConvolution::Mean(int n)
 {
     if (!CheckImage() || n < 1)
         return 0;
-    return runHood(GetSrcImage(), GetDstImage(), *GetAOIRect(), *GetAOIImage(), n, Hood::Mean);
+    return runHood(GetSrcImage(), GetDstImage(), *GetAOIRect(), *GetAOIImage(), IsAOIFull(), n, Hood::Mean);
 }
 
 int CLQIPConvolution::Median(int n)
 {
     if (!CheckImage() || n < 1)
         return 0;
-    return runHood(GetSrcImage(), GetDstImage(), *GetAOIRect(), *GetAOIImage(), n, Hood::Median);
+    return runHood(GetSrcImage(), GetDstImage(), *GetAOIRect(), *GetAOIImage(), IsAOIFull(), n, Hood::Median);
 }
 
 int CLQIPConvolution::Diff(int n)
 {
     if (!CheckImage() || n < 1)
         return 0;
-    return runHood(GetSrcImage(), GetDstImage(), *GetAOIRect(), *GetAOIImage(), n, Hood::Diff);
+    return runHood(GetSrcImage(), GetDstImage(), *GetAOIRect(), *GetAOIImage(), IsAOIFull(), n, Hood::Diff);
 }
 
 int CLQIPConvolution::DiffMax(int n)
 {
     if (!CheckImage() || n < 1)
         return 0;
-    return runHood(GetSrcImage(), GetDstImage(), *GetAOIRect(), *GetAOIImage(), n, Hood::DiffMax);
+    return runHood(GetSrcImage(), GetDstImage(), *GetAOIRect(), *GetAOIImage(), IsAOIFull(), n,
+                   Hood::DiffMax);
 }
 
 int CLQIPConvolution::DiffMinMax(int n)
 {
     if (!CheckImage() || n < 1)
         return 0;
-    return runHood(GetSrcImage(), GetDstImage(), *GetAOIRect(), *GetAOIImage(), n, Hood::DiffMinMax);
+    return runHood(GetSrcImage(), GetDstImage(), *GetAOIRect(), *GetAOIImage(), IsAOIFull(), n,
+                   Hood::DiffMinMax);
 }

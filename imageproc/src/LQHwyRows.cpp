@@ -269,6 +269,58 @@ void AbsShiftToBytes16Impl(const std::int16_t* acc, std::size_t n, int shift, in
     }
 }
 
+// The 19-exchange selection network for the middle of nine, on anything with min and max.
+template <class T, class Min, class Max>
+HWY_INLINE T Median9(T p0, T p1, T p2, T p3, T p4, T p5, T p6, T p7, T p8, Min mn, Max mx)
+{
+    const auto sort = [&](T& a, T& b) {
+        const T t = mn(a, b);
+        b = mx(a, b);
+        a = t;
+    };
+    sort(p1, p2);
+    sort(p4, p5);
+    sort(p7, p8);
+    sort(p0, p1);
+    sort(p3, p4);
+    sort(p6, p7);
+    sort(p1, p2);
+    sort(p4, p5);
+    sort(p7, p8);
+    p3 = mx(p0, p3);
+    p5 = mn(p5, p8);
+    sort(p4, p7);
+    p6 = mx(p3, p6);
+    p4 = mx(p1, p4);
+    p2 = mn(p2, p5);
+    p4 = mn(p4, p7);
+    sort(p4, p2);
+    p4 = mx(p6, p4);
+    return mn(p4, p2);
+}
+
+void Median9RowImpl(const std::uint8_t* r0, const std::uint8_t* r1, const std::uint8_t* r2, std::uint8_t* out,
+                    std::size_t n)
+{
+    const hn::ScalableTag<std::uint8_t> d8;
+    using V = hn::Vec<decltype(d8)>;
+    const std::size_t lanes = hn::Lanes(d8);
+    const auto vmin = [](V a, V b) { return hn::Min(a, b); };
+    const auto vmax = [](V a, V b) { return hn::Max(a, b); };
+    std::size_t i = 0;
+    for (; i + lanes <= n; i += lanes)
+        hn::StoreU(Median9(hn::LoadU(d8, r0 + i), hn::LoadU(d8, r0 + i + 1), hn::LoadU(d8, r0 + i + 2),
+                           hn::LoadU(d8, r1 + i), hn::LoadU(d8, r1 + i + 1), hn::LoadU(d8, r1 + i + 2),
+                           hn::LoadU(d8, r2 + i), hn::LoadU(d8, r2 + i + 1), hn::LoadU(d8, r2 + i + 2), vmin,
+                           vmax),
+                   d8, out + i);
+    const auto smin = [](std::uint8_t a, std::uint8_t b) { return std::min(a, b); };
+    const auto smax = [](std::uint8_t a, std::uint8_t b) { return std::max(a, b); };
+    for (; i < n; ++i)
+        out[i] = Median9(r0[i], r0[i + 1], r0[i + 2], r1[i], r1[i + 1], r1[i + 2], r2[i], r2[i + 1],
+                         r2[i + 2], smin, smax);
+}
+
 template <bool Masked>
 long long BinaryRow8N(const std::uint8_t* s, const std::uint8_t* m, std::uint8_t* d, std::size_t n,
                       std::uint8_t lo, std::uint8_t hi, bool clear, bool stream)
@@ -343,6 +395,13 @@ HWY_EXPORT(WeightedBytes16Impl);
 HWY_EXPORT(WeightedTaps16Impl);
 HWY_EXPORT(AbsShiftToBytes16Impl);
 HWY_EXPORT(RoundDivideToBytes16Impl);
+HWY_EXPORT(Median9RowImpl);
+
+void Median9Row(const std::uint8_t* r0, const std::uint8_t* r1, const std::uint8_t* r2, std::uint8_t* out,
+                std::size_t n)
+{
+    HWY_DYNAMIC_DISPATCH(Median9RowImpl)(r0, r1, r2, out, n);
+}
 
 void RoundDivideToBytes16(const std::int16_t* acc, std::size_t n, int divisor, int offset, std::uint8_t* out)
 {

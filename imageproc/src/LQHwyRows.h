@@ -41,6 +41,10 @@ void RoundDivideToBytes16(const std::int16_t* acc, std::size_t n, int divisor, i
 void AbsShiftToBytes16(const std::int16_t* acc, std::size_t n, int shift, int offset, const std::uint8_t* m,
                        std::uint8_t* out);
 
+// out[i] = the middle of the nine bytes r[k][i + c], k and c in 0..2, by the 19-exchange network.
+void Median9Row(const std::uint8_t* r0, const std::uint8_t* r1, const std::uint8_t* r2, std::uint8_t* out,
+                std::size_t n);
+
 // Where m is set: d = 255 when lo <= s <= hi, else 0 when `clear`; where m is 0, d stays. Returns the count
 // of white pixels. A null m is set everywhere. `stream` lets whole blocks under the mask bypass the caches.
 long long BinaryRow8(const std::uint8_t* s, const std::uint8_t* m, std::uint8_t* d, std::size_t n,

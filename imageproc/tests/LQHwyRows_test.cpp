@@ -199,6 +199,31 @@ TEST_P(HwyRowsTest, StridedTapsAndFloatRoundingMatchTheScalarLoops)
     }
 }
 
+TEST_P(HwyRowsTest, MedianOfNineIsTheMiddleOfTheSortedWindow)
+{
+    std::mt19937 rng(29);
+    for (std::size_t n : Widths()) {
+        // Few distinct values as well as many, so that ties are common.
+        for (int spread : {3, 256}) {
+            Bytes rows[3];
+            for (Bytes& r : rows) {
+                r = RandomBytes(n + 2, rng);
+                for (std::uint8_t& b : r)
+                    b = static_cast<std::uint8_t>(b % spread);
+            }
+            Bytes out(n, 0xAA);
+            lqip::Median9Row(rows[0].data(), rows[1].data(), rows[2].data(), out.data(), n);
+            for (std::size_t i = 0; i < n; ++i) {
+                std::uint8_t w[9];
+                for (int k = 0; k < 9; ++k)
+                    w[k] = rows[k / 3][i + k % 3];
+                std::nth_element(w, w + 4, w + 9);
+                ASSERT_EQ(out[i], w[4]) << n << " " << i;
+            }
+        }
+    }
+}
+
 TEST_P(HwyRowsTest, BinaryRowMatchesTheScalarRule)
 {
     std::mt19937 rng(13);
