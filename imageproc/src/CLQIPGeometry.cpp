@@ -247,6 +247,42 @@ inline int truncIndex(long double v)
     return i;
 }
 
+// The double sum of two rounded long double terms lies within 1e-12 of their long double sum for
+// coordinates below 2^30; away from whole numbers both truncate, and compare with whole bounds, alike.
+constexpr double kNearWhole = 1e-7;
+
+// trunc(v) in `t` when v is no closer than kNearWhole to a whole number (and in int range).
+inline bool clearOfWhole(double v, int& t)
+{
+    if (!(v > -1e9 && v < 1e9))
+        return false;
+    t = static_cast<int>(v);
+    const double f = v - t;
+    return f >= 0.0 ? f > kNearWhole && f < 1.0 - kNearWhole : f < -kNearWhole && f > kNearWhole - 1.0;
+}
+
+// Columns [begin, end).
+struct Span
+{
+    int begin, end;
+    Span Meet(Span o) const { return {std::max(begin, o.begin), std::min(end, o.end)}; }
+};
+
+// The columns X of [first, last) with lo < a + slope X < hi, for a coordinate that moves by `slope` per
+// column; the bounds carry margins far above the rounding of the terms.
+inline Span colSpan(double a, double slope, double lo, double hi, int first, int last)
+{
+    if (std::fabs(slope) < 1e-12)
+        return a > lo && a < hi ? Span{first, last} : Span{first, first};
+    double x0 = (lo - a) / slope, x1 = (hi - a) / slope;
+    if (x0 > x1)
+        std::swap(x0, x1);
+    // Strictly inside (x0, x1): from the next whole column after x0 to the last one before x1.
+    const double b = std::clamp(std::floor(x0) + 1.0, static_cast<double>(first), static_cast<double>(last));
+    const double e = std::clamp(std::ceil(x1), static_cast<double>(first), static_cast<double>(last));
+    return {static_cast<int>(b), std::max(static_cast<int>(b), static_cast<int>(e))};
+}
+
 } // namespace
 
 int CLQIPGeometry::Rotate_NearestNeighbor(double degrees)
@@ -282,28 +318,84 @@ int CLQIPGeometry::Rotate_NearestNeighbor(double degrees)
     // the next whole pixel (2 - 1e-16 becomes 2), shifting the picture. The terms of the column are made
     // once: fx = (cx + c (x - cx)) + s (y - cy) and fy = (cy + c (y - cy)) - s (x - cx), the same
     // operations in the same order as per pixel.
+    // Each pixel is computed in double first; only one near a whole number takes the exact sum.
     std::vector<long double> colX(static_cast<std::size_t>(W)), colY(static_cast<std::size_t>(W));
+    std::vector<double> colXd(static_cast<std::size_t>(W)), colYd(static_cast<std::size_t>(W));
     for (int X = 0; X < W; ++X) {
         const int x = X - dx;
         colX[X] = cx + lc * (x - cx);
         colY[X] = ls * (x - cx);
+        colXd[X] = static_cast<double>(colX[X]);
+        colYd[X] = static_cast<double>(colY[X]);
     }
+    std::vector<const BYTE*> srcRows(static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y)
+        srcRows[y] = in->GetLine(y);
     withPixelSize(in->GetByteCount(), [&]<int B>() {
         lqip::ForEachRowBand(0, H, W, [&](int ya, int yb) {
-            for (int Y = ya; Y < yb; ++Y) {
-                BYTE* d = dst->GetLine(Y);
-                const int y = Y - dy;
-                const long double rowX = ls * (y - cy), rowY = cy + lc * (y - cy);
-                for (int X = 0; X < W; ++X) {
-                    const long double fx = colX[X] + rowX;
-                    const long double fy = rowY - colY[X];
-                    // Range test before the conversion: trunc towards zero keeps (-1, 0) at column 0.
-                    if (!(fx > -1.0L && fx < w && fy > -1.0L && fy < h))
-                        continue;
-                    const int xs = truncIndex(fx), ys = truncIndex(fy);
-                    if (xs < w && ys < h)
-                        copyPixel<B>(d + static_cast<std::size_t>(X) * B,
-                                     in->GetLine(ys) + static_cast<std::size_t>(xs) * B);
+            // Tiles of the result: the source pixels of a tile lie along a short slanted band that stays in
+            // the caches, where whole rows would walk across the source once per row.
+            constexpr int kTileRows = 32, kTileCols = 256;
+            // Locals: the byte stores may alias anything, so members and vector internals would be
+            // reloaded per pixel.
+            const BYTE* const* rows = srcRows.data();
+            const double* cxd = colXd.data();
+            const double* cyd = colYd.data();
+            for (int Y1 = yb; Y1 > ya; Y1 -= kTileRows) {
+                const int Y0 = std::max(ya, Y1 - kTileRows);
+                for (int X0 = 0; X0 < W; X0 += kTileCols) {
+                    const int X1 = std::min(W, X0 + kTileCols);
+                    lqip::ForEachRowInMemoryOrder(Y0, Y1, [&](int Y) {
+                        BYTE* d = dst->GetLine(Y);
+                        const int y = Y - dy;
+                        const long double rowX = ls * (y - cy), rowY = cy + lc * (y - cy);
+                        const double rowXd = static_cast<double>(rowX), rowYd = static_cast<double>(rowY);
+                        // Columns whose source lies half a pixel inside the picture need no range test,
+                        // those half a pixel beyond it are left as they are (zero); only the few between
+                        // take every test.
+                        const double ax = cxd[0] + rowXd, ay = rowYd - cyd[0];
+                        const Span inner = colSpan(ax, c, -0.5, w - 0.5, X0, X1)
+                                               .Meet(colSpan(ay, -s, -0.5, h - 0.5, X0, X1));
+                        const Span outer = colSpan(ax, c, -1.5, w + 0.5, X0, X1)
+                                               .Meet(colSpan(ay, -s, -1.5, h + 0.5, X0, X1));
+                        const auto checked = [&](int X) {
+                            int tx, ty;
+                            const double fxd = cxd[X] + rowXd, fyd = rowYd - cyd[X];
+                            if (clearOfWhole(fxd, tx) && clearOfWhole(fyd, ty)) {
+                                if (fxd > -1.0 && fxd < w && fyd > -1.0 && fyd < h)
+                                    copyPixel<B>(d + static_cast<std::size_t>(X) * B,
+                                                 rows[ty] + static_cast<std::size_t>(tx) * B);
+                                return;
+                            }
+                            const long double fx = colX[X] + rowX;
+                            const long double fy = rowY - colY[X];
+                            // Range test before the conversion: trunc towards zero keeps (-1, 0) at column 0.
+                            if (!(fx > -1.0L && fx < w && fy > -1.0L && fy < h))
+                                return;
+                            const int xs = truncIndex(fx), ys = truncIndex(fy);
+                            if (xs < w && ys < h)
+                                copyPixel<B>(d + static_cast<std::size_t>(X) * B,
+                                             in->GetLine(ys) + static_cast<std::size_t>(xs) * B);
+                        };
+                        if (inner.begin >= inner.end) {
+                            for (int X = outer.begin; X < outer.end; ++X)
+                                checked(X);
+                            return;
+                        }
+                        for (int X = outer.begin; X < inner.begin; ++X)
+                            checked(X);
+                        for (int X = inner.begin; X < inner.end; ++X) {
+                            int tx, ty;
+                            const double fxd = cxd[X] + rowXd, fyd = rowYd - cyd[X];
+                            if (clearOfWhole(fxd, tx) && clearOfWhole(fyd, ty))
+                                copyPixel<B>(d + static_cast<std::size_t>(X) * B,
+                                             rows[ty] + static_cast<std::size_t>(tx) * B);
+                            else
+                                checked(X);
+                        }
+                        for (int X = inner.end; X < outer.end; ++X)
+                            checked(X);
+                    });
                 }
             }
         });

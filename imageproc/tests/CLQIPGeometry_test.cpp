@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 using lqtest::At;
@@ -257,4 +258,46 @@ TEST(CLQIPGeometry, FreeRotationEqualsThePerPixelFormula)
                 }
             EXPECT_EQ(wrong, 0) << degrees;
         }
+}
+
+// The turn written out per pixel in extended precision, as the rule reads: the fast paths must pick the
+// same source pixel everywhere, quarter turns and near-whole coordinates included.
+TEST(CLQIPGeometry, FreeRotationPicksTheSourcePixelOfTheExactRule)
+{
+    for (const int model : {LQCM_GRAY8, LQCM_RGB8}) {
+        for (const auto& [w, h] : {std::pair{37, 23}, std::pair{40, 40}, std::pair{301, 9}}) {
+            CLQImage src = Random(model, w, h, 3);
+            for (const double degrees :
+                 {0.1, 30.0, 45.0, 89.9999, 90.0, 123.4, 180.0, 270.0, 333.3, 359.99}) {
+                CLQImage dst;
+                CLQIPGeometry op;
+                ASSERT_EQ(op.SetImage(&dst, &src, nullptr, nullptr), 1);
+                ASSERT_EQ(op.Rotate_NearestNeighbor(degrees), 1);
+                const double t = degrees * std::numbers::pi * (1.0 / 180.0);
+                const double c = std::cos(t), s = std::sin(t);
+                const int W = static_cast<int>(w * std::fabs(c) + h * std::fabs(s));
+                const int H = static_cast<int>(w * std::fabs(s) + h * std::fabs(c));
+                ASSERT_EQ(dst.Width(), W);
+                ASSERT_EQ(dst.Height(), H);
+                const int cx = w / 2, cy = h / 2, dx = (W - w) / 2, dy = (H - h) / 2;
+                const long double lc = c, ls = s;
+                const int bytes = src.GetByteCount();
+                for (int Y = 0; Y < H; ++Y) {
+                    for (int X = 0; X < W; ++X) {
+                        const int x = X - dx, y = Y - dy;
+                        const long double fx = (cx + lc * (x - cx)) + ls * (y - cy);
+                        const long double fy = (cy + lc * (y - cy)) - ls * (x - cx);
+                        const bool inside = fx > -1.0L && fx < w && fy > -1.0L && fy < h;
+                        const int xs = inside ? static_cast<int>(fx) : 0,
+                                  ys = inside ? static_cast<int>(fy) : 0;
+                        for (int b = 0; b < bytes; ++b) {
+                            const int want = inside && xs < w && ys < h ? src.GetLine(ys)[xs * bytes + b] : 0;
+                            ASSERT_EQ(dst.GetLine(Y)[X * bytes + b], want)
+                                << degrees << " " << w << "x" << h << " at " << X << "," << Y;
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
