@@ -20,6 +20,7 @@
 #include <memory>
 #include <numeric>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -75,6 +76,18 @@ template <class Acc>
 void tapSums(const KernelJob& j, const std::vector<Tap>& taps, int y, std::vector<Acc>& acc)
 {
     const int n = j.x1 - j.x0;
+    if constexpr (std::is_same_v<Acc, int16_t>) {
+        bool any = false;
+        for (const Tap& t : taps) {
+            const BYTE* s = j.src->GetLine(y - j.height / 2 + t.row) + (j.x0 - j.width / 2 + t.col);
+            lqip::WeightedBytes16(s, static_cast<int16_t>(t.weight), acc.data(), static_cast<std::size_t>(n),
+                                  any);
+            any = true;
+        }
+        if (!any)
+            std::fill(acc.begin(), acc.begin() + n, Acc(0));
+        return;
+    }
     std::fill(acc.begin(), acc.begin() + n, Acc(0));
     for (const Tap& t : taps) {
         const BYTE* s = j.src->GetLine(y - j.height / 2 + t.row) + (j.x0 - j.width / 2 + t.col);
@@ -1044,11 +1057,11 @@ int edgeMagnitude(CLQImage* src, CLQImage* dst, const CRect& rect, const CLQGIma
     lqip::ForEachRowBand(rect.top, rect.bottom,
                          static_cast<long long>(rect.Width()) * (ta.size() + tb.size()), [&](int ya, int yb) {
                              std::vector<int16_t> a(std::max(1, x1 - x0)), b(a.size());
-                             for (int y = ya; y < yb; ++y) {
+                             lqip::ForEachRowInMemoryOrder(ya, yb, [&](int y) {
                                  BYTE* d = dst->GetLine(y);
                                  if (y < ja.y0 || y >= ja.y1 || x0 >= x1) {
                                      std::memset(d + rect.left, 0, static_cast<std::size_t>(rect.Width()));
-                                     continue;
+                                     return;
                                  }
                                  std::memset(d + rect.left, 0, static_cast<std::size_t>(x0 - rect.left));
                                  std::memset(d + x1, 0, static_cast<std::size_t>(rect.right - x1));
@@ -1061,7 +1074,7 @@ int edgeMagnitude(CLQImage* src, CLQImage* dst, const CRect& rect, const CLQGIma
                                      const int vb = std::min<int>(b[i] < 0 ? -b[i] : b[i], 255);
                                      o[i] = m[i] ? static_cast<BYTE>(std::max(va, vb)) : 0;
                                  }
-                             }
+                             });
                          });
     return 1;
 }

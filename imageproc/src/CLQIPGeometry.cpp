@@ -73,6 +73,11 @@ void quarterTurn(const CLQImage& in, CLQImage& out, bool clockwise)
 {
     const int w = in.Width(), h = in.Height();
     const int W = out.Width(), H = out.Height(); // W = h, H = w
+    // Locals: the byte stores may alias anything, so the image's row table would be reloaded per pixel.
+    std::vector<const BYTE*> srcRows(static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y)
+        srcRows[y] = in.GetLine(y);
+    const BYTE* const* rows = srcRows.data();
     withPixelSize(in.GetByteCount(), [&]<int B>() {
         constexpr int T = 64;
         lqip::ForEachRowBand(0, (H + T - 1) / T, static_cast<long long>(W) * T, [&](int ta, int tb) {
@@ -80,20 +85,20 @@ void quarterTurn(const CLQImage& in, CLQImage& out, bool clockwise)
                 const int yEnd = std::min(H, ty + T);
                 for (int tx = 0; tx < W; tx += T) {
                     const int xEnd = std::min(W, tx + T);
-                    for (int y = ty; y < yEnd; ++y) {
+                    lqip::ForEachRowInMemoryOrder(ty, yEnd, [&](int y) {
                         BYTE* d = out.GetLine(y);
                         if (clockwise) {
                             // (x, y) = source (y, h - 1 - x)
+                            const std::size_t sx = static_cast<std::size_t>(y) * B;
                             for (int x = tx; x < xEnd; ++x)
-                                copyPixel<B>(d + static_cast<std::size_t>(x) * B,
-                                             in.GetLine(h - 1 - x) + static_cast<std::size_t>(y) * B);
+                                copyPixel<B>(d + static_cast<std::size_t>(x) * B, rows[h - 1 - x] + sx);
                         } else {
                             // (x, y) = source (w - 1 - y, x)
                             const std::size_t sx = static_cast<std::size_t>(w - 1 - y) * B;
                             for (int x = tx; x < xEnd; ++x)
-                                copyPixel<B>(d + static_cast<std::size_t>(x) * B, in.GetLine(x) + sx);
+                                copyPixel<B>(d + static_cast<std::size_t>(x) * B, rows[x] + sx);
                         }
-                    }
+                    });
                 }
             }
         });

@@ -61,12 +61,12 @@ void rankRows(const CLQImageBase& src, CLQImageBase& dst, const CRect& r, const 
     lqip::ForEachRowBand(y0, y1, static_cast<long long>(x1 - x0) * n, [&](int ya, int yb) {
         RankRow<T, Max> row(count, n, channels);
         std::vector<const T*> rows(n);
-        for (int y = ya; y < yb; ++y) {
+        lqip::ForEachRowInMemoryOrder(ya, yb, [&](int y) {
             for (int k = 0; k < n; ++k)
                 rows[k] = rowOf<T>(src, y - n / 2 + k) + first;
             T* d = reinterpret_cast<T*>(dst.GetLine(y)) + static_cast<std::size_t>(x0) * channels;
             row(rows.data(), n, channels, count, mask.GetLine(y) + x0, d);
-        }
+        });
     });
 }
 
