@@ -1,5 +1,6 @@
 #include <lqip/CLQIPGeometry.h>
 
+#include "LQHwyRows.h"
 #include "LQIPResizeRows.h"
 #include "LQIPRowBands.h"
 
@@ -115,6 +116,10 @@ void mirrorRows(const CLQImage& in, CLQImage& out, bool flip, bool mirror)
             BYTE* d = out.GetLine(y);
             if (!mirror) {
                 std::memcpy(d, s, static_cast<std::size_t>(w) * bpp);
+                return;
+            }
+            if (bpp == 1 || bpp == 3 || bpp == 4) {
+                lqip::MirrorRow(s, d, static_cast<std::size_t>(w), bpp);
                 return;
             }
             withPixelSize(bpp, [&]<int B>() {

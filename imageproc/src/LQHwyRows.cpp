@@ -321,6 +321,58 @@ void Median9RowImpl(const std::uint8_t* r0, const std::uint8_t* r1, const std::u
                          r2[i + 2], smin, smax);
 }
 
+template <int Bytes>
+void MirrorRowScalar(const std::uint8_t* s, std::uint8_t* d, std::size_t from, std::size_t width)
+{
+    for (std::size_t x = from; x < width; ++x)
+        std::memcpy(d + x * Bytes, s + (width - 1 - x) * Bytes, Bytes);
+}
+
+#if HWY_TARGET != HWY_SCALAR
+// The bytes of a vector in reverse order: the 32-bit lanes reversed, then the bytes inside each.
+template <class D> HWY_INLINE hn::Vec<D> ReverseBytes(D d, hn::Vec<D> v)
+{
+    const hn::Repartition<std::uint32_t, D> d32;
+    alignas(16) static constexpr std::uint8_t kIdx[16] = {3,  2,  1, 0, 7,  6,  5,  4,
+                                                          11, 10, 9, 8, 15, 14, 13, 12};
+    return hn::TableLookupBytes(hn::BitCast(d, hn::Reverse(d32, hn::BitCast(d32, v))),
+                                hn::LoadDup128(d, kIdx));
+}
+#endif
+
+void MirrorRowImpl(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int bytes)
+{
+    std::size_t x = 0;
+#if HWY_TARGET != HWY_SCALAR
+    const hn::ScalableTag<std::uint8_t> d8;
+    const std::size_t lanes = hn::Lanes(d8);
+    if (bytes == 1) {
+        for (; x + lanes <= width; x += lanes)
+            hn::StoreU(ReverseBytes(d8, hn::LoadU(d8, s + width - x - lanes)), d8, d + x);
+    } else if (bytes == 3) {
+        for (; x + lanes <= width; x += lanes) {
+            hn::Vec<decltype(d8)> b, g, r;
+            hn::LoadInterleaved3(d8, s + 3 * (width - x - lanes), b, g, r);
+            hn::StoreInterleaved3(ReverseBytes(d8, b), ReverseBytes(d8, g), ReverseBytes(d8, r), d8,
+                                  d + 3 * x);
+        }
+    } else {
+        const hn::ScalableTag<std::uint32_t> d32;
+        const std::size_t pixels = hn::Lanes(d32);
+        for (; x + pixels <= width; x += pixels)
+            hn::StoreU(hn::Reverse(d32, hn::LoadU(d32, reinterpret_cast<const std::uint32_t*>(s) + width - x -
+                                                           pixels)),
+                       d32, reinterpret_cast<std::uint32_t*>(d) + x);
+    }
+#endif
+    if (bytes == 1)
+        MirrorRowScalar<1>(s, d, x, width);
+    else if (bytes == 3)
+        MirrorRowScalar<3>(s, d, x, width);
+    else
+        MirrorRowScalar<4>(s, d, x, width);
+}
+
 template <bool Masked>
 long long BinaryRow8N(const std::uint8_t* s, const std::uint8_t* m, std::uint8_t* d, std::size_t n,
                       std::uint8_t lo, std::uint8_t hi, bool clear, bool stream)
@@ -396,6 +448,12 @@ HWY_EXPORT(WeightedTaps16Impl);
 HWY_EXPORT(AbsShiftToBytes16Impl);
 HWY_EXPORT(RoundDivideToBytes16Impl);
 HWY_EXPORT(Median9RowImpl);
+HWY_EXPORT(MirrorRowImpl);
+
+void MirrorRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int bytes)
+{
+    HWY_DYNAMIC_DISPATCH(MirrorRowImpl)(s, d, width, bytes);
+}
 
 void Median9Row(const std::uint8_t* r0, const std::uint8_t* r1, const std::uint8_t* r2, std::uint8_t* out,
                 std::size_t n)

@@ -45,6 +45,9 @@ void AbsShiftToBytes16(const std::int16_t* acc, std::size_t n, int shift, int of
 void Median9Row(const std::uint8_t* r0, const std::uint8_t* r1, const std::uint8_t* r2, std::uint8_t* out,
                 std::size_t n);
 
+// d = s with its `width` pixels of `bytes` 1, 3 or 4 in reverse order.
+void MirrorRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int bytes);
+
 // Where m is set: d = 255 when lo <= s <= hi, else 0 when `clear`; where m is 0, d stays. Returns the count
 // of white pixels. A null m is set everywhere. `stream` lets whole blocks under the mask bypass the caches.
 long long BinaryRow8(const std::uint8_t* s, const std::uint8_t* m, std::uint8_t* d, std::size_t n,

@@ -224,6 +224,21 @@ TEST_P(HwyRowsTest, MedianOfNineIsTheMiddleOfTheSortedWindow)
     }
 }
 
+TEST_P(HwyRowsTest, MirrorReversesThePixels)
+{
+    std::mt19937 rng(31);
+    for (std::size_t n : Widths()) {
+        for (int bytes : {1, 3, 4}) {
+            const Bytes s = RandomBytes(n * bytes, rng);
+            Bytes d(n * bytes, 0xAA);
+            lqip::MirrorRow(s.data(), d.data(), n, bytes);
+            for (std::size_t x = 0; x < n; ++x)
+                for (int b = 0; b < bytes; ++b)
+                    ASSERT_EQ(d[x * bytes + b], s[(n - 1 - x) * bytes + b]) << n << " " << bytes;
+        }
+    }
+}
+
 TEST_P(HwyRowsTest, BinaryRowMatchesTheScalarRule)
 {
     std::mt19937 rng(13);
