@@ -599,6 +599,14 @@ LQTHUMBITEM* CLQThumbnailCtrl::AddItemThumb(const CString& path, const CLQImage&
                     0);
 }
 
+LQTHUMBITEM* CLQThumbnailCtrl::AddItemThumb(const CString& path, std::shared_ptr<const CLQImage> image,
+                                            const CString& name, int bits, int typeIndex, int frames,
+                                            CSize size, LQThumbnailType kind)
+{
+    return AddEntry(path, ThumbnailSource::FromImage(std::move(image), true), name, bits, typeIndex, frames,
+                    size, kind, 0);
+}
+
 LQTHUMBITEM* CLQThumbnailCtrl::AddItemThumb(const CString& path, CBitmap& bitmap, const CString& name,
                                             int bits, int typeIndex, int frames, CSize size,
                                             LQThumbnailType kind)

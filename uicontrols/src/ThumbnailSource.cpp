@@ -112,14 +112,19 @@ ThumbnailSource ThumbnailSource::FromDib(const BITMAPINFOHEADER* dib, bool area)
 
 ThumbnailSource ThumbnailSource::FromImage(const CLQImage& image, bool area)
 {
+    return image.IsCreated() ? FromImage(std::make_shared<const CLQImage>(image), area) : ThumbnailSource();
+}
+
+ThumbnailSource ThumbnailSource::FromImage(std::shared_ptr<const CLQImage> image, bool area)
+{
     ThumbnailSource s;
-    if (!image.IsCreated())
+    if (!image || !image->IsCreated())
         return s;
     s.kind = Image;
     s.area = area;
-    s.width = image.Width();
-    s.height = image.Height();
-    s.image = std::make_shared<const CLQImage>(image);
+    s.width = image->Width();
+    s.height = image->Height();
+    s.image = std::move(image);
     return s;
 }
 
@@ -143,12 +148,37 @@ ThumbnailSource ThumbnailSource::FromBitmap(HBITMAP bitmap, bool area)
     BITMAP info{};
     if (!bitmap || !::GetObjectA(bitmap, sizeof info, &info))
         return {};
+    DIBSECTION section{};
+    const void* bits = GetDIBSectionBits(bitmap);
+    if (bits && ::GetObjectA(bitmap, sizeof section, &section) == sizeof section) {
+        // A section's pixels are copied as they are, with its colour table, into a packed DIB.
+        BITMAPINFOHEADER h = section.dsBmih;
+        h.biSize = sizeof(BITMAPINFOHEADER);
+        if (h.biCompression == BI_BITFIELDS)
+            h.biCompression = BI_RGB;
+        const ULONGLONG bytes = CLQDIBHelper::PackedDibBytes(&h);
+        if (bytes) {
+            ThumbnailSource s;
+            s.kind = PackedDib;
+            s.area = area;
+            s.width = h.biWidth;
+            s.height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
+            s.dib.resize(bytes);
+            std::memcpy(s.dib.data(), &h, sizeof h);
+            const ULONGLONG table = DibColorTableBytes(h);
+            if (table)
+                GetBitmapColorTable(bitmap, 0, static_cast<UINT>(table / sizeof(RGBQUAD)),
+                                    reinterpret_cast<RGBQUAD*>(s.dib.data() + sizeof h));
+            std::memcpy(s.dib.data() + sizeof h + table, bits, bytes - sizeof h - table);
+            return s;
+        }
+    }
     HBITMAP screenCopy = nullptr;
     HDC dc = ::CreateCompatibleDC(nullptr);
     HGDIOBJ old = ::SelectObject(dc, bitmap);
     QImage view = GdiDCImage(dc);
     if (view.isNull()) {
-        // Not a 32-bit top-down bitmap: take a screen-format copy of it.
+        // Neither a section nor a 32-bit bitmap: take a screen-format copy of it.
         ::SelectObject(dc, old);
         screenCopy = CLQDIBHelper::ConvertToDFB(bitmap);
         old = ::SelectObject(dc, screenCopy);
@@ -179,16 +209,19 @@ LQThumbPixels ThumbnailSource::View(QImage& hold) const
             v.stride = h->biHeight > 0 ? -rowBytes : rowBytes;
             return v;
         }
-        expandDib(h, pixels, hold);
         if (bits == 8) {
-            // A gray table keeps the pixels gray, so they average like the image paths.
+            // A gray table keeps the pixels as they are, so they average like the image paths.
             QList<QRgb> table;
             const auto* t = reinterpret_cast<const RGBQUAD*>(dib.data() + h->biSize);
             for (DWORD i = 0; i < DibColorTableEntries(*h); ++i)
                 table.push_back(qRgb(t[i].rgbRed, t[i].rgbGreen, t[i].rgbBlue));
-            if (isGrayRamp(table))
-                hold = hold.convertToFormat(QImage::Format_Grayscale8);
+            if (isGrayRamp(table)) {
+                const qsizetype rowBytes = CLQDIBHelper::WidthBytes(8, h->biWidth);
+                return LQThumbPixels{h->biHeight > 0 ? pixels + rowBytes * (height - 1) : pixels, width,
+                                     height, h->biHeight > 0 ? -rowBytes : rowBytes, 1};
+            }
         }
+        expandDib(h, pixels, hold);
         return viewOf(hold);
     }
     case Image: {

@@ -34,6 +34,8 @@ struct ThumbnailSource
     // Copies a packed DIB that CLQDIBHelper accepts; None otherwise.
     static ThumbnailSource FromDib(const BITMAPINFOHEADER* dib, bool area);
     static ThumbnailSource FromImage(const CLQImage& image, bool area);
+    // Shares an image that nobody changes any more.
+    static ThumbnailSource FromImage(std::shared_ptr<const CLQImage> image, bool area);
     // A Format_RGB32 copy of the picture.
     static ThumbnailSource FromPixels(const QImage& picture, bool area);
     static ThumbnailSource FromBitmap(HBITMAP bitmap, bool area);

@@ -103,6 +103,10 @@ public:
                               int typeIndex, int frames, CSize size, LQThumbnailType kind);
     LQTHUMBITEM* AddItemThumb(const CString& path, const CLQImage& image, const CString& name, int bits,
                               int typeIndex, int frames, CSize size, LQThumbnailType kind);
+    // Shares the image instead of copying it: for hosts that decode into an image they hand over and
+    // never change again.
+    LQTHUMBITEM* AddItemThumb(const CString& path, std::shared_ptr<const CLQImage> image, const CString& name,
+                              int bits, int typeIndex, int frames, CSize size, LQThumbnailType kind);
     LQTHUMBITEM* AddItemThumb(const CString& path, CBitmap& bitmap, const CString& name, int bits,
                               int typeIndex, int frames, CSize size, LQThumbnailType kind);
     // As the bitmap form; 0 bits leave the info line empty.
