@@ -4,6 +4,8 @@
 // run: 50 generated JPEG files decoded on a worker thread and added on the UI thread as they arrive,
 // with the rate, the longest UI-thread stall and the peak memory. Rates in thumbnails per second.
 
+#include "BenchTimes.h"
+
 #include <lquiex/CLQThumbnailCtrl.h>
 
 #include <lqbase/CLQDIBHelper.h>
@@ -198,28 +200,6 @@ void resizeBench(benchmark::State& state, int interpolation)
 void BM_CvArea(benchmark::State& state) { resizeBench(state, cv::INTER_AREA); }
 void BM_CvNearest(benchmark::State& state) { resizeBench(state, cv::INTER_NEAREST); }
 
-class RateReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    // Time of ours over time of theirs: above 1 means ours is slower.
-    void Ratio(const char* what, const std::string& ours, const std::string& theirs) const
-    {
-        const auto a = m_seconds.find(ours + "/real_time"), b = m_seconds.find(theirs + "/real_time");
-        if (a != m_seconds.end() && b != m_seconds.end() && b->second > 0)
-            std::printf("%-44s %6.2f\n", what, a->second / b->second);
-    }
-
-private:
-    std::map<std::string, double> m_seconds;
-};
-
 long peakKilobytes()
 {
     rusage usage{};
@@ -300,17 +280,18 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     runFolder();
-    RateReporter reporter;
+    BenchTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf(
         "\nratio (time ours / time OpenCV; the control's time includes the copy and the hand-over)\n");
     for (const char* bits : {"24", "8"}) {
         const std::string b = bits;
-        reporter.Ratio((b + "-bit DIB / cv::resize INTER_AREA").c_str(), "BM_Dib/" + b, "BM_CvArea/" + b);
-        reporter.Ratio((b + "-bit CLQImage / cv::resize INTER_AREA").c_str(), "BM_Image/" + b,
-                       "BM_CvArea/" + b);
-        reporter.Ratio((b + "-bit bitmap / cv::resize INTER_NEAREST").c_str(), "BM_Bitmap/" + b,
-                       "BM_CvNearest/" + b);
+        reporter.PrintRatio((b + "-bit DIB / cv::resize INTER_AREA").c_str(), "BM_Dib/" + b,
+                            "BM_CvArea/" + b);
+        reporter.PrintRatio((b + "-bit CLQImage / cv::resize INTER_AREA").c_str(), "BM_Image/" + b,
+                            "BM_CvArea/" + b);
+        reporter.PrintRatio((b + "-bit bitmap / cv::resize INTER_NEAREST").c_str(), "BM_Bitmap/" + b,
+                            "BM_CvNearest/" + b);
     }
     benchmark::Shutdown();
     return 0;
