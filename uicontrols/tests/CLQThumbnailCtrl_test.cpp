@@ -1,5 +1,6 @@
 #include <lquiex/CLQThumbnailCtrl.h>
 
+#include <lquiex/CLQThumbnailCtrlInplaceEdit.h>
 #include <lquiex/CLQThumbnailOption.h>
 
 #include "ThumbnailTestSupport.h"
@@ -299,6 +300,32 @@ TEST(ThumbnailCtrlAlone, AnUnappliedControlPaintsOnlyItsBackground)
     // Without a thumbnail window as parent, selection notices go to the parent window itself.
     ctrl.SetSelected(0, 1);
     EXPECT_EQ(ctrl.GetCurrentItemThumb(), ctrl.GetItemThumb(0));
+
+    // A host that answers no rename notice gets every legal name stored.
+    ctrl.ApplyInfo();
+    ASSERT_EQ(ctrl.EditLabel(0), 1);
+    ctrl.GetEditControl()->setPlainText("renamed");
+    ctrl.EndEditLabel(0);
+    EXPECT_STREQ(ctrl.GetItemThumb(0)->strName.GetString(), "renamed");
+    EXPECT_EQ(ctrl.EditLabel(1), 0);
+}
+
+TEST_F(ThumbnailCtrl, BadgesComeFromTheLibraryResources)
+{
+    ctrl->SetDisplayThumbType(1);
+    const auto dib = thumbtest::SolidDib(64, 64, qRgb(255, 255, 255));
+    ctrl->AddItemThumb("/s.bmp", thumbtest::Header(dib), "s", 24, 0, 1, CSize(0, 0), LQTHUMB_STILL);
+    ctrl->AddItemThumb("/m.avi", thumbtest::Header(dib), "m", 24, 0, 5, CSize(0, 0), LQTHUMB_SEQUENCE);
+    ctrl->FlushRenders();
+    EXPECT_EQ(CLQThumbnailCtrl::GetTypeIconID(LQTHUMB_SEQUENCE), 17101u);
+    EXPECT_EQ(CLQThumbnailCtrl::GetTypeIconID(static_cast<LQThumbnailType>(4)), 17100u);
+    const QImage image = Paint();
+    auto corner = [&](int index) {
+        const CRect icon = ctrl->GetItemRect(index, CLQThumbnailCtrl::LVIR_ICON);
+        return image.pixel(icon.right - 13, icon.top + 2);
+    };
+    EXPECT_EQ(corner(0), qRgb(60, 60, 60)); // the picture badge's border
+    EXPECT_EQ(corner(1), qRgb(30, 30, 30)); // the film strip's edge
 }
 
 TEST_F(ThumbnailCtrl, ImagePathConvertsThroughTheColourModel)
