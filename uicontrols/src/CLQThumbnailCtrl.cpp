@@ -478,7 +478,7 @@ void CLQThumbnailCtrl::FillPlaceholder(LQTHUMBITEM& record, const CRect& positio
 
 void CLQThumbnailCtrl::StartRender(Entry& entry, Source source)
 {
-    if (source.kind == ThumbnailSource::None)
+    if (source.kind == ThumbnailSource::None || m_thumbSize.cx <= 0 || m_thumbSize.cy <= 0)
         return;
     entry.ticket = ++m_nextTicket;
     const QSize thumbSize(m_thumbSize.cx, m_thumbSize.cy);

@@ -66,10 +66,10 @@ DWORD CLQThumbnailDropTarget::OnDragOver(const QMimeData* data, DWORD keyState)
         return DROPEFFECT_NONE;
     if (!data || HasPrivateFormat(data) || !data->hasUrls())
         return DROPEFFECT_NONE;
-    if (keyState & MK_RBUTTON) {
-        m_rightDrag = 1;
+    // Taken afresh on every move, so a right-button drag that left without a drop asks nothing later.
+    m_rightDrag = (keyState & MK_RBUTTON) ? 1 : 0;
+    if (m_rightDrag)
         return DROPEFFECT_COPY;
-    }
     return (keyState & MK_SHIFT) ? DROPEFFECT_MOVE : DROPEFFECT_COPY;
 }
 

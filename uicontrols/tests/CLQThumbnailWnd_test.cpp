@@ -276,6 +276,8 @@ TEST_F(ThumbnailWnd, DragsAreRefusedWithoutTheDropStyleOrWithThePrivateFormat)
     EXPECT_EQ(target->OnDragOver(files.get(), MK_SHIFT), DROPEFFECT_MOVE);
     EXPECT_EQ(target->OnDragOver(files.get(), MK_RBUTTON | MK_SHIFT), DROPEFFECT_COPY);
     EXPECT_EQ(target->IsRightDrag(), 1);
+    target->OnDragLeave();
+    EXPECT_EQ(target->IsRightDrag(), 0);
     CStringArray paths;
     paths.Add("/tmp");
     std::unique_ptr<QMimeData> own(CLQThumbnailDropTarget::CreateDragData(paths, wnd->GetCustomClipboard()));

@@ -57,7 +57,7 @@ public:
     // The effect a drag over the control gets; keyState holds MK_RBUTTON and MK_SHIFT.
     DWORD OnDragOver(const QMimeData* data, DWORD keyState);
     DWORD OnDragEnter(const QMimeData* data, DWORD keyState) { return OnDragOver(data, keyState); }
-    void OnDragLeave() {}
+    void OnDragLeave() { m_rightDrag = 0; }
     // After a right-button drag the menu chooses the effect; FALSE when nothing was dropped.
     BOOL OnDrop(const QMimeData* data, DWORD effect, CPoint screenPoint);
     // Reads the local files of the list (each looked up first), fills the drop list and hands it over.
