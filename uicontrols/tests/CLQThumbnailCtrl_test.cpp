@@ -51,7 +51,7 @@ struct Gate
     }
 };
 
-class Host : public CWnd
+class Host : private thumbtest::AppFirst, public CWnd
 {
 public:
     Host() { Create(nullptr, "host", WS_POPUP, RECT{0, 0, 460, 400}, nullptr, 0); }
@@ -308,6 +308,32 @@ TEST(ThumbnailCtrlAlone, AnUnappliedControlPaintsOnlyItsBackground)
     ctrl.EndEditLabel(0);
     EXPECT_STREQ(ctrl.GetItemThumb(0)->strName.GetString(), "renamed");
     EXPECT_EQ(ctrl.EditLabel(1), 0);
+}
+
+TEST_F(ThumbnailCtrl, PaintingVisitsTheVisibleRowsAndScrollingFollowsTheItem)
+{
+    for (int i = 0; i < 100; ++i)
+        AddSolid("Image", 8, 8, qRgb(1, 1, 1));
+    const CSize spacing = ctrl->GetIconSpacing();
+    EXPECT_EQ(spacing.cx, 104);
+    CRect client;
+    ctrl->GetClientRect(&client);
+    const int columns = client.Width() / spacing.cx;
+    int first = -1, last = -1;
+    ctrl->GetVisibleRange(first, last);
+    EXPECT_EQ(first, 0);
+    EXPECT_GE(last, columns * (client.Height() / spacing.cy + 1));
+    EXPECT_LT(last, 100);
+    ctrl->SetVisible(99);
+    const CRect bounds = ctrl->GetItemRect(99, CLQThumbnailCtrl::LVIR_BOUNDS);
+    EXPECT_GE(bounds.top, 0);
+    EXPECT_LE(bounds.bottom, client.bottom);
+    ctrl->GetVisibleRange(first, last);
+    EXPECT_EQ(first % columns, 0);
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(last, 100);
+    EXPECT_EQ(ctrl->HitTest(CPoint(bounds.left + 5, bounds.top + 5)), 99);
+    EXPECT_EQ(ctrl->HitTest(CPoint(client.right - 1, bounds.top + 5)), client.Width() % spacing.cx ? -1 : 99);
 }
 
 TEST_F(ThumbnailCtrl, BadgesComeFromTheLibraryResources)

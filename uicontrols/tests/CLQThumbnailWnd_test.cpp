@@ -28,7 +28,7 @@ using thumbtest::RecordingWnd;
 
 namespace {
 
-class Host : public CWnd
+class Host : private thumbtest::AppFirst, public CWnd
 {
 public:
     Host() { Create(nullptr, "host", WS_POPUP, RECT{0, 0, 460, 400}, nullptr, 0); }

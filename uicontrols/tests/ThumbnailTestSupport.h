@@ -11,6 +11,8 @@
 #include <gdi/GdiObject.h>
 #include <gdi/Painting.h>
 
+#include <testsupport/TestApp.h>
+
 #include <QImage>
 #include <QPainter>
 
@@ -19,6 +21,12 @@
 #include <vector>
 
 namespace thumbtest {
+
+// A base listed before a window's own, so the application exists when the widget is made.
+struct AppFirst
+{
+    AppFirst() { lqtest::TestApp(); }
+};
 
 // A bottom-up 24-bit packed DIB of one colour.
 inline std::vector<BYTE> SolidDib(int width, int height, QRgb color)
