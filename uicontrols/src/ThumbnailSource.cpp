@@ -199,7 +199,8 @@ LQThumbPixels ThumbnailSource::View(QImage& hold) const
         const auto* h = reinterpret_cast<const BITMAPINFOHEADER*>(dib.data());
         const BYTE* pixels = dib.data() + h->biSize + DibColorTableBytes(*h);
         const int bits = h->biBitCount;
-        if (bits == 24 || (bits == 32 && h->biCompression == BI_RGB)) {
+        // 32-bit masks are taken as B, G, R, x, the layout every writer of this system uses.
+        if (bits == 24 || bits == 32) {
             LQThumbPixels v;
             const qsizetype rowBytes = CLQDIBHelper::WidthBytes(bits, h->biWidth);
             v.width = width;
