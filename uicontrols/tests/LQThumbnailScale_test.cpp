@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 namespace {
 
@@ -75,7 +76,13 @@ TEST_P(ThumbScale, AreaAverageMatchesOpenCvWithinOneLevelAndNearestPicksTheSameP
     EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1), qRgb(0, 0, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ThumbScale, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Sizes, ThumbScale, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<ScaleCase>& info) {
+                             const ScaleCase& c = info.param;
+                             return std::to_string(c.width) + "x" + std::to_string(c.height) + "x" +
+                                    std::to_string(c.channels) + "_to_" + std::to_string(c.targetWidth) +
+                                    "x" + std::to_string(c.targetHeight);
+                         });
 
 TEST(ThumbScaleView, BottomUpRowsThroughANegativeStrideAndRefusedTargets)
 {
