@@ -4,6 +4,8 @@
 // paint). Beside them the floor, QPainter::drawImage of the same frame into a QImage of the same size
 // and scale, and the layer kernels against OpenCV. Rates in frames per second; ratios ours / other.
 
+#include "BenchTimes.h"
+
 #include <lqdisplay/CLQDisplayWnd.h>
 #include <lqdisplay/CLQLayer.h>
 
@@ -233,27 +235,6 @@ void BM_CvtColorBGR2BGRA(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * int64_t(kWidth) * kHeight * 7);
 }
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Ratio(const char* what, const std::string& ours, const std::string& theirs) const
-    {
-        const auto a = m_times.find(ours + "/real_time"), b = m_times.find(theirs + "/real_time");
-        if (a != m_times.end() && b != m_times.end() && b->second > 0)
-            std::printf("%-40s %6.2f\n", what, a->second / b->second);
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 BENCHMARK(BM_UpdateCanvas)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -281,14 +262,14 @@ int main(int argc, char** argv)
     sched_setaffinity(0, sizeof one, &one);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    BenchTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nratio (ours / other)\n");
-    reporter.Ratio("DrawClient scale 1 / QPainter floor", "BM_DrawClientScale1", "BM_FloorScale1");
-    reporter.Ratio("DrawClient zoom 10 / QPainter floor", "BM_DrawClientZoom10", "BM_FloorScale2");
-    reporter.Ratio("masked blend / cv::addWeighted", "BM_MaskedBlend", "BM_AddWeighted");
-    reporter.Ratio("masked blend / Mat::copyTo with mask", "BM_MaskedBlend", "BM_CopyToMasked");
-    reporter.Ratio("24-to-32-bit rows / cv::cvtColor", "BM_Rows24To32", "BM_CvtColorBGR2BGRA");
+    reporter.PrintRatio("DrawClient scale 1 / QPainter floor", "BM_DrawClientScale1", "BM_FloorScale1");
+    reporter.PrintRatio("DrawClient zoom 10 / QPainter floor", "BM_DrawClientZoom10", "BM_FloorScale2");
+    reporter.PrintRatio("masked blend / cv::addWeighted", "BM_MaskedBlend", "BM_AddWeighted");
+    reporter.PrintRatio("masked blend / Mat::copyTo with mask", "BM_MaskedBlend", "BM_CopyToMasked");
+    reporter.PrintRatio("24-to-32-bit rows / cv::cvtColor", "BM_Rows24To32", "BM_CvtColorBGR2BGRA");
     benchmark::Shutdown();
     return 0;
 }
