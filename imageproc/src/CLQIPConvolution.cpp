@@ -743,7 +743,7 @@ inline int luma(const BYTE* p) { return (307 * p[2] + 604 * p[1] + 113 * p[0]) >
 // a stable sort would.
 void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lumaRows, int lumaRow0,
                   std::vector<uint64_t>& keys, const lqip::SelectionNetwork* net,
-                  std::vector<uint16_t>& keyBuffer, BYTE* out)
+                  std::vector<uint16_t>& keyBuffer, std::vector<BYTE>& picks, BYTE* out)
 {
     const int n = c.n;
     const int area = n * n;
@@ -756,37 +756,20 @@ void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lum
         const uint16_t* l1 = lumaRows[c.y - lumaRow0].data();
         const uint16_t* l2 = lumaRows[c.y + 1 - lumaRow0].data();
         const BYTE* rows[3] = {c.band->Row(c.y - 1), c.band->Row(c.y), c.band->Row(c.y + 1)};
-        uint16_t picks[8];
-        int x = 0;
         // Row and column of each window index, and a pixel copy of a size known at compile time.
         static constexpr int rowOf[9] = {0, 0, 0, 1, 1, 1, 2, 2, 2};
         static constexpr int colOf[9] = {0, 1, 2, 0, 1, 2, 0, 1, 2};
-        const bool four = c.bpp == 4;
-        auto copy = [&](int px, int pick) {
-            const std::size_t at = static_cast<std::size_t>(px + colOf[pick]);
-            if (four)
-                std::memcpy(out + static_cast<std::size_t>(px) * 4, rows[rowOf[pick]] + at * 4, 4);
-            else
-                std::memcpy(out + static_cast<std::size_t>(px) * 3, rows[rowOf[pick]] + at * 3, 3);
-        };
-#if defined(__SSE2__)
-        auto load = [](const uint16_t* p, int index) {
-            return _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
-                                _mm_set1_epi16(static_cast<short>(index)));
-        };
-        for (; x + 8 <= pixels; x += 8) {
-            __m128i k[9] = {load(l0 + x, 0), load(l0 + x + 1, 1), load(l0 + x + 2, 2),
-                            load(l1 + x, 3), load(l1 + x + 1, 4), load(l1 + x + 2, 5),
-                            load(l2 + x, 6), load(l2 + x + 1, 7), load(l2 + x + 2, 8)};
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(picks), median9(k));
-            for (int j = 0; j < 8; ++j)
-                copy(x + j, picks[j] & 15);
-        }
-#endif
-        for (; x < pixels; ++x) {
-            uint32_t k[9] = {l0[x] + 0u,     l0[x + 1] + 1u, l0[x + 2] + 2u, l1[x] + 3u,    l1[x + 1] + 4u,
-                             l1[x + 2] + 5u, l2[x] + 6u,     l2[x + 1] + 7u, l2[x + 2] + 8u};
-            copy(x, static_cast<int>(median9(k) & 15u));
+        picks.resize(static_cast<std::size_t>(pixels));
+        lqip::Median9Picks16(l0, l1, l2, picks.data(), static_cast<std::size_t>(pixels));
+        const BYTE* pk = picks.data();
+        if (c.bpp == 4) {
+            for (int x = 0; x < pixels; ++x)
+                std::memcpy(out + static_cast<std::size_t>(x) * 4,
+                            rows[rowOf[pk[x]]] + static_cast<std::size_t>(x + colOf[pk[x]]) * 4, 4);
+        } else {
+            for (int x = 0; x < pixels; ++x)
+                std::memcpy(out + static_cast<std::size_t>(x) * 3,
+                            rows[rowOf[pk[x]]] + static_cast<std::size_t>(x + colOf[pk[x]]) * 3, 3);
         }
         return;
     }
@@ -855,6 +838,7 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
             std::vector<uint32_t> acc32(reach);
             std::vector<uint16_t> acc16(reach);
             std::vector<uint64_t> keys(static_cast<std::size_t>(n) * n);
+            std::vector<BYTE> picks;
             std::vector<std::vector<uint16_t>> lumaRows;
             const bool colourMedian = kind == Hood::Median && bpp > 1;
             if (colourMedian) {
@@ -889,7 +873,8 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
                     break;
                 case Hood::Median:
                     if (colourMedian)
-                        medianColour(c, lumaRows, ya - before, keys, network ? &net : nullptr, keyLanes, o);
+                        medianColour(c, lumaRows, ya - before, keys, network ? &net : nullptr, keyLanes,
+                                     picks, o);
                     else if (n == 3)
                         median3Gray(c, o);
                     else if (network)

@@ -321,6 +321,39 @@ void Median9RowImpl(const std::uint8_t* r0, const std::uint8_t* r1, const std::u
                          r2[i + 2], smin, smax);
 }
 
+void Median9Picks16Impl(const std::uint16_t* l0, const std::uint16_t* l1, const std::uint16_t* l2,
+                        std::uint8_t* picks, std::size_t n)
+{
+    const hn::ScalableTag<std::uint16_t> d16;
+    const hn::Rebind<std::uint8_t, decltype(d16)> d8;
+    const hn::Rebind<std::int16_t, decltype(d16)> di16;
+    using V = hn::Vec<decltype(d16)>;
+    const std::size_t lanes = hn::Lanes(d16);
+    const auto vmin = [](V a, V b) { return hn::Min(a, b); };
+    const auto vmax = [](V a, V b) { return hn::Max(a, b); };
+    const auto key = [&](const std::uint16_t* p, int index) {
+        return hn::Or(hn::LoadU(d16, p), hn::Set(d16, static_cast<std::uint16_t>(index)));
+    };
+    std::size_t x = 0;
+    for (; x + lanes <= n; x += lanes) {
+        const V m = Median9(key(l0 + x, 0), key(l0 + x + 1, 1), key(l0 + x + 2, 2), key(l1 + x, 3),
+                            key(l1 + x + 1, 4), key(l1 + x + 2, 5), key(l2 + x, 6), key(l2 + x + 1, 7),
+                            key(l2 + x + 2, 8), vmin, vmax);
+        const auto index = hn::And(m, hn::Set(d16, std::uint16_t{15}));
+        hn::StoreU(hn::DemoteTo(d8, hn::BitCast(di16, index)), d8, picks + x);
+    }
+    const auto smin = [](std::uint16_t a, std::uint16_t b) { return std::min(a, b); };
+    const auto smax = [](std::uint16_t a, std::uint16_t b) { return std::max(a, b); };
+    for (; x < n; ++x) {
+        const auto k = [&](const std::uint16_t* p, int index) {
+            return static_cast<std::uint16_t>(p[x] | index);
+        };
+        const std::uint16_t m = Median9(k(l0, 0), k(l0 + 1, 1), k(l0 + 2, 2), k(l1, 3), k(l1 + 1, 4),
+                                        k(l1 + 2, 5), k(l2, 6), k(l2 + 1, 7), k(l2 + 2, 8), smin, smax);
+        picks[x] = static_cast<std::uint8_t>(m & 15);
+    }
+}
+
 template <int Bytes>
 void MirrorRowScalar(const std::uint8_t* s, std::uint8_t* d, std::size_t from, std::size_t width)
 {
@@ -449,6 +482,13 @@ HWY_EXPORT(AbsShiftToBytes16Impl);
 HWY_EXPORT(RoundDivideToBytes16Impl);
 HWY_EXPORT(Median9RowImpl);
 HWY_EXPORT(MirrorRowImpl);
+HWY_EXPORT(Median9Picks16Impl);
+
+void Median9Picks16(const std::uint16_t* l0, const std::uint16_t* l1, const std::uint16_t* l2,
+                    std::uint8_t* picks, std::size_t n)
+{
+    HWY_DYNAMIC_DISPATCH(Median9Picks16Impl)(l0, l1, l2, picks, n);
+}
 
 void MirrorRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int bytes)
 {

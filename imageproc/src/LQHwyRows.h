@@ -45,6 +45,11 @@ void AbsShiftToBytes16(const std::int16_t* acc, std::size_t n, int shift, int of
 void Median9Row(const std::uint8_t* r0, const std::uint8_t* r1, const std::uint8_t* r2, std::uint8_t* out,
                 std::size_t n);
 
+// picks[x] = the window index (0..8, row by row) of the middle of the nine keys l[k][x + c] + 3 k + c, k and
+// c in 0..2, for keys whose low four bits are clear.
+void Median9Picks16(const std::uint16_t* l0, const std::uint16_t* l1, const std::uint16_t* l2,
+                    std::uint8_t* picks, std::size_t n);
+
 // d = s with its `width` pixels of `bytes` 1, 3 or 4 in reverse order.
 void MirrorRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int bytes);
 

@@ -224,6 +224,29 @@ TEST_P(HwyRowsTest, MedianOfNineIsTheMiddleOfTheSortedWindow)
     }
 }
 
+TEST_P(HwyRowsTest, MedianPicksNameTheMiddleKey)
+{
+    std::mt19937 rng(37);
+    for (std::size_t n : Widths()) {
+        // Luminances times 16 with many ties, so that the window index decides.
+        std::vector<std::uint16_t> l[3];
+        for (auto& row : l) {
+            row.resize(n + 2);
+            for (std::uint16_t& v : row)
+                v = static_cast<std::uint16_t>((rng() % 4) * 16 * 60);
+        }
+        Bytes picks(n, 0xAA);
+        lqip::Median9Picks16(l[0].data(), l[1].data(), l[2].data(), picks.data(), n);
+        for (std::size_t x = 0; x < n; ++x) {
+            std::uint16_t k[9];
+            for (int i = 0; i < 9; ++i)
+                k[i] = static_cast<std::uint16_t>(l[i / 3][x + i % 3] | i);
+            std::nth_element(k, k + 4, k + 9);
+            ASSERT_EQ(picks[x], k[4] & 15) << n << " " << x;
+        }
+    }
+}
+
 TEST_P(HwyRowsTest, MirrorReversesThePixels)
 {
     std::mt19937 rng(31);
