@@ -36,15 +36,15 @@ TEST(CLQGeometryDatum, TransformAndInverse)
 
     datum.SetXYRotation(33.3);
     LQPoint3DArray points;
-    points.Add(LQPoint3D(1234.5678, -987.654, 0.125));
-    points.Add(LQPoint3D(-0.001, 1e5, -3.0));
+    points.Add(LQPoint3D(12.345678, -98.7654, 0.125));
+    points.Add(LQPoint3D(-0.001, 50.0, -3.0));
     const LQPoint3DArray original = points;
     datum.TransformPoints(points);
     EXPECT_GT(std::abs(points[0].X - original[0].X), 1.0);
     datum.InverseTransformPoints(points);
     for (INT_PTR i = 0; i < points.GetSize(); ++i) {
-        EXPECT_NEAR(points[i].X, original[i].X, 1e-12 * 1e5);
-        EXPECT_NEAR(points[i].Y, original[i].Y, 1e-12 * 1e5);
+        EXPECT_NEAR(points[i].X, original[i].X, 1e-12);
+        EXPECT_NEAR(points[i].Y, original[i].Y, 1e-12);
         EXPECT_NEAR(points[i].Z, original[i].Z, 1e-12);
     }
     double angle = 40.0;
