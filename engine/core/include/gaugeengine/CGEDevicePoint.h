@@ -15,8 +15,8 @@ public:
     CGEDevicePoint() = default;
     CGEDevicePoint(const LQPoint3D& point, int include) : m_point(point), m_include(include) {}
     CGEDevicePoint(const CGEDevicePoint& other) { *this = other; }
-    // Not virtual by design: device points are held by value and never deleted through a base.
-    ~CGEDevicePoint() = default;
+    // Virtual, as the class has virtual operations (a derived point is then destroyed whole).
+    virtual ~CGEDevicePoint() = default;
 
     // Each field from its attribute when present; 1, or 0 for a null element.
     virtual int Read(CLQArchiveElement* element);
