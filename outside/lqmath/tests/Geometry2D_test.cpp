@@ -22,10 +22,11 @@ TEST(Geometry2D, DirectionAndDisplacementAgree)
         EXPECT_NEAR(q.X, c[1].X, 1e-4f);
         EXPECT_NEAR(q.Y, c[1].Y, 1e-4f);
     }
-    EXPECT_FLOAT_EQ(GetDistance({0.f, 0.f}, {3.f, 4.f}), 5.f);
+    EXPECT_FLOAT_EQ(GetDistance(LQPointF(0.f, 0.f), LQPointF(3.f, 4.f)), 5.f);
     // Image y runs down: pointing down is +pi/2, and +pi/2 from "right" is "down".
-    EXPECT_FLOAT_EQ(GetLineRAD({0.f, 0.f}, {0.f, 5.f}), kPi / 2);
-    const LQPointF down = GetDisplacementPoint({2.f, 2.f}, GetLineRAD({0.f, 0.f}, {1.f, 0.f}) + kPi / 2, 3.f);
+    EXPECT_FLOAT_EQ(GetLineRAD(LQPointF(0.f, 0.f), LQPointF(0.f, 5.f)), kPi / 2);
+    const LQPointF down =
+        GetDisplacementPoint({2.f, 2.f}, GetLineRAD(LQPointF(0.f, 0.f), LQPointF(1.f, 0.f)) + kPi / 2, 3.f);
     EXPECT_NEAR(down.X, 2.f, 1e-6f);
     EXPECT_NEAR(down.Y, 5.f, 1e-6f);
 }

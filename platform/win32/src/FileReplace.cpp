@@ -121,15 +121,29 @@ DWORD ReplaceFile(const std::string& path, const std::function<bool(const Replac
         return ERROR_ACCESS_DENIED;
     }
     bool failed = false;
+    qint64 total = 0;
     const ReplaceSink sink = [&](const void* data, std::size_t size) {
         if (!failed && size &&
             file.write(static_cast<const char*>(data), static_cast<qint64>(size)) != qint64(size))
             failed = true;
+        if (!failed)
+            total += static_cast<qint64>(size);
         return !failed;
     };
     errno = 0;
     if (!body(sink) || failed) {
         const DWORD error = failed ? errorOf(file, errno) : ERROR_WRITE_FAULT;
+        file.cancelWriting();
+        return error;
+    }
+    // A flush that the file system cuts short (a full disk, a file size limit) is not reported as an error
+    // by the buffered writer: the temporary file must hold every byte before it may replace the target.
+    errno = 0;
+    struct stat written
+    {
+    };
+    if (!file.flush() || ::fstat(file.handle(), &written) != 0 || written.st_size != total) {
+        const DWORD error = errno ? errorOf(file, errno) : ERROR_DISK_FULL;
         file.cancelWriting();
         return error;
     }

@@ -1,0 +1,74 @@
+#pragma once
+// The functions through which every engine object stores named values and named child objects in an
+// archive element. All answer 1 or 0 and take the element first (null allowed: 0, nothing done).
+// Writers append, even when an attribute or child of that name exists. Readers take the first attribute
+// or child of that name (exact, case-sensitive) and answer 0, leaving the variable untouched, when there is
+// none or when the stored value cannot give the asked type (too few bytes, another kind of array).
+
+#include <gaugeengine/gaugeengine_export.h>
+
+#include <lqdata/CLQArchiveElement.h>
+#include <lqdata/CLQGUID.h>
+#include <lqdata/CLQIntArray.h>
+#include <lqdata/LQPoint3D.h>
+#include <lqdata/LQPoint3DArray.h>
+#include <lqdata/LQPointFArray.h>
+
+#include <mfc/CString.h>
+
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, int value);
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+                                             unsigned long value);
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, float value);
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, double value);
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+                                             const CLQGUID& value);
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+                                             const CString& value);
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+                                             const LQPoint3D& value);
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+                                             const LQPoint3DArray& value);
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+                                             const LQPointFArray& value);
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+                                             const CLQIntArray& value);
+
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, int& value);
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,
+                                            unsigned long& value);
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, float& value);
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, double& value);
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CLQGUID& value);
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CString& value);
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,
+                                            LQPoint3D& value);
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,
+                                            LQPoint3DArray& value);
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,
+                                            LQPointFArray& value);
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,
+                                            CLQIntArray& value);
+
+// WriteArchiveAttribute under the index in decimal ("0", "1", ...).
+GAUGEENGINE_EXPORT int WriteArchiveIndexedAttribute(CLQArchiveElement* element, int index, int value);
+GAUGEENGINE_EXPORT int WriteArchiveIndexedAttribute(CLQArchiveElement* element, int index,
+                                                    const CLQIntArray& value);
+
+// Appends a child `name` and lets the object write itself into it: the object's answer.
+template <class T> int WriteArchiveChild(CLQArchiveElement* element, const CString& name, T& object)
+{
+    if (!element)
+        return 0;
+    CLQArchiveElement* child = element->AddChild(name);
+    return child ? object.Write(child) : 0;
+}
+
+// Lets the object read itself from the first child `name`: the object's answer, 0 without that child.
+template <class T> int ReadArchiveChild(CLQArchiveElement* element, const CString& name, T& object)
+{
+    if (!element)
+        return 0;
+    CLQArchiveElement* child = element->GetChild(name);
+    return child ? object.Read(child) : 0;
+}

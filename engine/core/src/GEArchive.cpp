@@ -1,0 +1,142 @@
+#include <gaugeengine/GEArchive.h>
+
+#include <lqbase/CLQString.h>
+
+namespace {
+
+template <class T> int writeValue(CLQArchiveElement* element, const CString& name, const T& value)
+{
+    if (!element)
+        return 0;
+    element->AddAttribute(CLQDataCell(value), name);
+    return 1;
+}
+
+// Through a scratch value, so a cell that cannot give the type leaves the caller's variable as it was
+// even for the kinds whose GetData starts by clearing the target.
+template <class T> int readValue(CLQArchiveElement* element, const CString& name, T& value)
+{
+    if (!element)
+        return 0;
+    const CLQArchiveAttribute* attribute = element->GetAttribute(name);
+    if (!attribute)
+        return 0;
+    T read = value;
+    if (!attribute->GetData().GetData(read))
+        return 0;
+    value = read;
+    return 1;
+}
+
+// The cell gives no array for an empty one; an empty array stored under the array's own tag reads as one.
+template <class A> int readArray(CLQArchiveElement* element, const CString& name, A& value, LQDataType tag)
+{
+    if (readValue(element, name, value))
+        return 1;
+    const CLQArchiveAttribute* attribute = element ? element->GetAttribute(name) : nullptr;
+    if (!attribute || attribute->GetData().GetDataType() != tag || attribute->GetData().GetDataSize() != 0)
+        return 0;
+    value.RemoveAll();
+    return 1;
+}
+
+} // namespace
+
+int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, int value)
+{
+    return writeValue(element, name, value);
+}
+int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, unsigned long value)
+{
+    return writeValue(element, name, value);
+}
+int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, float value)
+{
+    return writeValue(element, name, value);
+}
+int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, double value)
+{
+    return writeValue(element, name, value);
+}
+int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const CLQGUID& value)
+{
+    return writeValue(element, name, value.GetGUID());
+}
+int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const CString& value)
+{
+    return writeValue(element, name, value);
+}
+int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const LQPoint3D& value)
+{
+    return writeValue(element, name, value);
+}
+int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const LQPoint3DArray& value)
+{
+    return writeValue(element, name, value);
+}
+int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const LQPointFArray& value)
+{
+    return writeValue(element, name, value);
+}
+int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const CLQIntArray& value)
+{
+    return writeValue(element, name, static_cast<const CArray<int, int>&>(value));
+}
+
+int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, int& value)
+{
+    return readValue(element, name, value);
+}
+int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, unsigned long& value)
+{
+    return readValue(element, name, value);
+}
+int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, float& value)
+{
+    return readValue(element, name, value);
+}
+int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, double& value)
+{
+    return readValue(element, name, value);
+}
+int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CLQGUID& value)
+{
+    GUID guid = value.GetGUID();
+    if (!readValue(element, name, guid))
+        return 0;
+    value = guid;
+    return 1;
+}
+int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CString& value)
+{
+    return readValue(element, name, value);
+}
+int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, LQPoint3D& value)
+{
+    return readValue(element, name, value);
+}
+int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, LQPoint3DArray& value)
+{
+    return readArray(element, name, value, LQDT_LQPOINT3DARRAY);
+}
+int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, LQPointFArray& value)
+{
+    return readArray(element, name, value, LQDT_LQPOINTFARRAY);
+}
+int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CLQIntArray& value)
+{
+    CArray<int, int> read;
+    if (!readArray(element, name, read, LQDT_INTARRAY))
+        return 0;
+    value.Copy(read);
+    return 1;
+}
+
+int WriteArchiveIndexedAttribute(CLQArchiveElement* element, int index, int value)
+{
+    return WriteArchiveAttribute(element, CLQString::IntToString(index), value);
+}
+int WriteArchiveIndexedAttribute(CLQArchiveElement* element, int index, const CLQIntArray& value)
+{
+    return WriteArchiveAttribute(element, CLQString::IntToString(index), value);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Datum of a part coordinate system: its XY origin and the direction of its X axis in device coordinates
+// (degrees, from device +x towards +y), and the height of its XY plane. A default datum is the machine
+// system itself: origin (0, 0), rotation 0, Z origin 0, and leaves points unchanged.
+// Archive form (attributes of the element given): "Origin" (LQPointD), "XY Rotation" (double, degrees),
+// "Z Origin" (double), in this order; a read leaves a field whose attribute is missing or too short alone.
+
+#include <lqmath/lqmath_export.h>
+
+#include <lqdata/LQPoint3D.h>
+#include <lqdata/LQPoint3DArray.h>
+#include <lqdata/LQPointD.h>
+
+class CLQArchiveElement;
+
+class LQMATH_EXPORT CLQGeometryDatum
+{
+public:
+    CLQGeometryDatum() = default;
+    CLQGeometryDatum(const CLQGeometryDatum&) = default;
+    virtual ~CLQGeometryDatum() = default;
+
+    virtual CLQGeometryDatum& operator=(const CLQGeometryDatum& other);
+    // Exact comparison of the three fields.
+    virtual int operator==(const CLQGeometryDatum& other) const;
+    virtual int operator!=(const CLQGeometryDatum& other) const { return !(*this == other); }
+    // 1, or 0 for a null element.
+    virtual int Read(CLQArchiveElement* element);
+    virtual int Write(CLQArchiveElement* element);
+
+    // Back to the machine system.
+    void Initialize();
+    int IsIdentity() const;
+
+    void SetOrigin(const LQPointD& origin) { m_origin = origin; }
+    LQPointD GetOrigin() const { return m_origin; }
+    void SetXYRotation(double degrees) { m_rotation = degrees; }
+    double GetXYRotation() const { return m_rotation; }
+    void SetZOrigin(double z) { m_zOrigin = z; }
+    double GetZOrigin() const { return m_zOrigin; }
+
+    // Device point -> system coordinates, in place; the inverse forms undo it.
+    void TransformPoint(LQPoint3D& point) const;
+    void TransformPoints(LQPoint3DArray& points) const;
+    void InverseTransformPoint(LQPoint3D& point) const;
+    void InverseTransformPoints(LQPoint3DArray& points) const;
+    // A direction in device degrees -> the same direction in the system (angle minus the rotation).
+    void TransformAngle(double& degrees) const;
+
+private:
+    LQPointD m_origin;
+    double m_rotation = 0.0;
+    double m_zOrigin = 0.0;
+};
