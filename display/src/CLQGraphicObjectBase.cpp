@@ -290,6 +290,19 @@ int CLQGraphicObjectBase::GetRotateControlHandlePoint(LQPointF* points, LQPointF
     return 1;
 }
 
+Gdiplus::GraphicsPath& CLQGraphicObjectBase::ResetFigurePath()
+{
+    if (m_figurePath)
+        m_figurePath->Reset();
+    else
+        CreateFigurePath();
+    if (!m_figurePath) // a derived CreateFigurePath that makes none
+        m_figurePath = new Gdiplus::GraphicsPath;
+    return *m_figurePath;
+}
+
+float CLQGraphicObjectBase::GetDisplayScale() const { return LQF_DisplayScale(m_manager); }
+
 int CLQGraphicObjectBase::SetCursor(UINT id) { return LQF_SetObjectCursor(m_manager, id); }
 
 int CLQGraphicObjectBase::Initialize()
@@ -440,14 +453,12 @@ int CLQGraphicObjectBase::GetControlHandle(LQPointF point)
     g_selectedControlHandle = -1;
     if (!m_finished)
         return -1;
-    const float scale = LQF_DisplayScale(m_manager);
+    const float scale = GetDisplayScale();
     for (int i = 0; i < GetControlHandleCount(); ++i) {
         LQPointF p;
         if (!GetControlHandlePoint(i, p, nullptr))
             continue;
-        const float left = p.X * scale - kHandleHalf, top = p.Y * scale - kHandleHalf;
-        if (left <= point.X && point.X < left + 2 * kHandleHalf && top <= point.Y &&
-            point.Y < top + 2 * kHandleHalf) {
+        if (LQF_InHandleSquare(LQPointF(p.X * scale, p.Y * scale), point)) {
             g_selectedControlHandle = i;
             return i;
         }
@@ -632,7 +643,7 @@ void CLQGraphicObjectBase::DeleteNestedObjects() {}
 int CLQGraphicObjectBase::SetSelectMoveCursor(LQPointF point)
 {
     // The hit test takes canvas pixels, the point is in image pixels.
-    const float scale = LQF_DisplayScale(m_manager);
+    const float scale = GetDisplayScale();
     if (!HitTest(LQRectF(point.X * scale - 5.0f, point.Y * scale - 5.0f, 10.0f, 10.0f)))
         return 0;
     return SetCursor(IDC_LQ_SELECT_MOVE);

@@ -26,3 +26,9 @@ int LQF_SetObjectCursor(const CLQGraphicObjectManager* manager, UINT id)
             wnd->setCursor(CursorFromHandle(cursor));
     return 1;
 }
+
+bool LQF_InHandleSquare(LQPointF handle, LQPointF pt)
+{
+    return handle.X - 4.0f <= pt.X && pt.X < handle.X + 4.0f && handle.Y - 4.0f <= pt.Y &&
+           pt.Y < handle.Y + 4.0f;
+}

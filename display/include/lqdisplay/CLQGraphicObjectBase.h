@@ -111,6 +111,10 @@ protected:
     // away from points[3]; the middle goes to centre when not null. Needs four points; 0 when the edge
     // has no direction.
     int GetRotateControlHandlePoint(LQPointF* points, LQPointF& handle, LQPointF* centre);
+    // The figure path emptied, made anew when there is none.
+    Gdiplus::GraphicsPath& ResetFigurePath();
+    // The display scale of the manager's display window; 1 without either.
+    float GetDisplayScale() const;
 
     virtual int Initialize();
 
