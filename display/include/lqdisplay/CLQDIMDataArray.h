@@ -10,7 +10,7 @@
 
 class CLQArchiveElement;
 
-class LQDISPLAY_EXPORT CLQDIMDataArray : public CArray<CLQDIMBaseData, CLQDIMBaseData&>
+class LQDISPLAY_EXPORT CLQDIMDataArray : public CArray<CLQDIMBaseData, const CLQDIMBaseData&>
 {
 public:
     // Empties the array, then appends one record per child element in order. 0 only for a null element.
