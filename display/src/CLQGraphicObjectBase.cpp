@@ -134,7 +134,10 @@ void CLQGraphicObjectBase::ResetPoints()
         m_textPath->Reset();
 }
 
-CLQGraphicObjectBase* CLQGraphicObjectBase::FindManagedObject(const CLQGUID&) const { return nullptr; }
+CLQGraphicObjectBase* CLQGraphicObjectBase::FindManagedObject(const CLQGUID& id) const
+{
+    return m_manager && !id.IsEmpty() ? m_manager->FindObject(id) : nullptr;
+}
 
 int CLQGraphicObjectBase::CanNest(CLQGraphicObjectBase* object)
 {
@@ -638,7 +641,22 @@ void CLQGraphicObjectBase::SetObjectProperty(CLQGraphicObjectBaseProperty* prope
         m_property->SetOwner(this);
 }
 
-void CLQGraphicObjectBase::DeleteNestedObjects() {}
+void CLQGraphicObjectBase::DeleteNestedObjects()
+{
+    NestedWalk walk(m_walkingNested);
+    if (!walk.Entered() || !m_manager)
+        return;
+    // Deleting a nested object takes it out of this object's lists, so the IDs are taken first. One that
+    // leads back here (only a damaged nesting can) is left alone rather than deleted under our feet.
+    CLQGUIDArray ids;
+    for (INT_PTR i = 0; i < m_nestedObjects.GetSize(); ++i)
+        if (m_nestedObjects[i] && CanNest(m_nestedObjects[i]))
+            ids.Add(m_nestedObjects[i]->GetID());
+    for (int i = 0; i < ids.GetCount(); ++i)
+        m_manager->DeleteObject(ids[i]);
+    if (CLQGraphicObjectBase* parent = FindManagedObject(m_parentId))
+        parent->RemoveNestedID(m_id);
+}
 
 int CLQGraphicObjectBase::SetSelectMoveCursor(LQPointF point)
 {

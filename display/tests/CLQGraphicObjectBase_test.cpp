@@ -391,6 +391,61 @@ TEST(CLQGraphicObjectBase, NestingRefusesItselfItsParentAndCycles)
     EXPECT_EQ(a->GetNestedIDs().GetCount(), 1);
 }
 
+TEST(CLQGraphicObjectBase, NestingThroughTheManagerResolvesObjectsAndRefusesAncestors)
+{
+    lqtest::TestApp();
+    CLQGraphicObjectManager manager;
+    Figure* a = figureOf({{0, 0}}, &manager);
+    Figure* b = figureOf({{10, 10}}, &manager);
+    Figure* c = figureOf({{20, 20}}, &manager);
+    for (Figure* f : {a, b, c})
+        manager.AddObject(f);
+    EXPECT_EQ(a->AddNestedID(b->GetID()), 0);
+    b->SetParentID(a->GetID());
+    EXPECT_EQ(b->AddNestedID(c->GetID()), 0);
+    c->SetParentID(b->GetID());
+    ASSERT_EQ(a->GetNestedObjects().GetCount(), 1);
+    EXPECT_EQ(a->GetNestedObjects()[0], b);
+    EXPECT_EQ(c->AddNestedID(a->GetID()), -1); // the grandparent
+    EXPECT_EQ(c->AddNestedID(b->GetID()), -1);
+    // An ID the manager does not hold is kept for later resolution.
+    EXPECT_EQ(c->AddNestedID(CLQGUID(1)), 0);
+    EXPECT_EQ(c->GetNestedObjects().GetCount(), 0);
+
+    // Destroying the top object deletes its nested objects through the manager, depth first.
+    manager.DeleteObject(a->GetID());
+    EXPECT_EQ(manager.GetObjectCount(1), 0);
+    manager.RemoveAll();
+}
+
+TEST(CLQGraphicObjectBase, DeletingANestedObjectLeavesItsParentsLists)
+{
+    lqtest::TestApp();
+    CLQGraphicObjectManager manager;
+    Figure* parent = figureOf({{0, 0}}, &manager);
+    Figure* child = figureOf({{10, 10}}, &manager);
+    manager.AddObject(parent);
+    manager.AddObject(child);
+    parent->AddNestedID(child->GetID());
+    child->SetParentID(parent->GetID());
+    manager.DeleteObject(child->GetID());
+    EXPECT_EQ(parent->GetNestedIDs().GetCount(), 0);
+    EXPECT_EQ(parent->GetNestedObjects().GetCount(), 0);
+    ASSERT_EQ(manager.GetObjectCount(1), 1);
+
+    // A cycle made by hand: deleting one object does not delete the others under it.
+    Figure* x = figureOf({{0, 0}}, &manager);
+    Figure* y = figureOf({{1, 1}}, &manager);
+    manager.AddObject(x);
+    manager.AddObject(y);
+    x->GetNestedObjects().Add(y);
+    y->GetNestedObjects().Add(x);
+    manager.DeleteObject(x->GetID());
+    EXPECT_EQ(manager.FindObject(y->GetID()), y);
+    y->GetNestedObjects().RemoveAll();
+    manager.RemoveAll();
+}
+
 TEST(CLQGraphicObjectBase, MovingCarriesNestedObjectsOnceEvenThroughADamagedCycle)
 {
     lqtest::TestApp();
