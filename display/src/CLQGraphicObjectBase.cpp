@@ -306,6 +306,16 @@ Gdiplus::GraphicsPath& CLQGraphicObjectBase::ResetFigurePath()
 
 float CLQGraphicObjectBase::GetDisplayScale() const { return LQF_DisplayScale(m_manager); }
 
+void CLQGraphicObjectBase::AdoptObjectProperty(CLQGraphicObjectBaseProperty* property)
+{
+    if (property == m_property)
+        return;
+    delete m_property;
+    m_property = property;
+    if (m_property)
+        m_property->SetOwner(this);
+}
+
 int CLQGraphicObjectBase::SetCursor(UINT id) { return LQF_SetObjectCursor(m_manager, id); }
 
 int CLQGraphicObjectBase::Initialize()

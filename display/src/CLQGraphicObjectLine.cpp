@@ -40,9 +40,7 @@ CLQGraphicObjectLine::CLQGraphicObjectLine(CLQGraphicObjectManager* manager) : C
 int CLQGraphicObjectLine::Initialize()
 {
     m_handleCount = kLineHandles;
-    delete m_property;
-    m_property = new CLQGraphicObjectLineProperty;
-    m_property->SetOwner(this);
+    AdoptObjectProperty(new CLQGraphicObjectLineProperty);
     return 1;
 }
 
@@ -132,12 +130,7 @@ int CLQGraphicObjectLine::GetDIMData(CLQDIMBaseData& data, CLQGUID)
     return 1;
 }
 
-CLQGraphicObjectBase* CLQGraphicObjectLine::GetClone()
-{
-    auto* clone = new CLQGraphicObjectLine(GetGraphicManager());
-    static_cast<CLQGraphicObjectBase&>(*clone) = *this;
-    return clone;
-}
+CLQGraphicObjectBase* CLQGraphicObjectLine::GetClone() { return CloneAs<CLQGraphicObjectLine>(); }
 
 int CLQGraphicObjectLine::OnSetCursor(const LQPointF& point)
 {

@@ -39,9 +39,7 @@ CLQGraphicObjectPoint::CLQGraphicObjectPoint(CLQGraphicObjectManager* manager) :
 int CLQGraphicObjectPoint::Initialize()
 {
     m_handleCount = kPointHandles;
-    delete m_property;
-    m_property = new CLQGraphicObjectBaseProperty;
-    m_property->SetOwner(this);
+    AdoptObjectProperty(new CLQGraphicObjectBaseProperty);
     return 1;
 }
 
@@ -82,12 +80,7 @@ int CLQGraphicObjectPoint::GetDIMData(CLQDIMBaseData& data, CLQGUID)
     return 1;
 }
 
-CLQGraphicObjectBase* CLQGraphicObjectPoint::GetClone()
-{
-    auto* clone = new CLQGraphicObjectPoint(GetGraphicManager());
-    static_cast<CLQGraphicObjectBase&>(*clone) = *this;
-    return clone;
-}
+CLQGraphicObjectBase* CLQGraphicObjectPoint::GetClone() { return CloneAs<CLQGraphicObjectPoint>(); }
 
 int CLQGraphicObjectPoint::OnSetCursor(const LQPointF& point)
 {

@@ -83,12 +83,7 @@ CLQGraphicObjectBase& CLQGraphicObjectPolygon::operator=(CLQGraphicObjectBase& o
     return *this;
 }
 
-CLQGraphicObjectBase* CLQGraphicObjectPolygon::GetClone()
-{
-    auto* clone = new CLQGraphicObjectPolygon(GetGraphicManager());
-    static_cast<CLQGraphicObjectBase&>(*clone) = *this;
-    return clone;
-}
+CLQGraphicObjectBase* CLQGraphicObjectPolygon::GetClone() { return CloneAs<CLQGraphicObjectPolygon>(); }
 
 int CLQGraphicObjectPolygon::OnSetCursor(const LQPointF& point)
 {

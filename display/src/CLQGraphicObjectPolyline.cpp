@@ -34,9 +34,7 @@ CLQGraphicObjectPolyline::CLQGraphicObjectPolyline(CLQGraphicObjectManager* mana
 int CLQGraphicObjectPolyline::Initialize()
 {
     m_handleCount = 0;
-    delete m_property;
-    m_property = new CLQGraphicObjectLineProperty;
-    m_property->SetOwner(this);
+    AdoptObjectProperty(new CLQGraphicObjectLineProperty);
     return 1;
 }
 
@@ -115,12 +113,7 @@ CLQGraphicObjectBase& CLQGraphicObjectPolyline::operator=(CLQGraphicObjectBase& 
     return *this;
 }
 
-CLQGraphicObjectBase* CLQGraphicObjectPolyline::GetClone()
-{
-    auto* clone = new CLQGraphicObjectPolyline(GetGraphicManager());
-    static_cast<CLQGraphicObjectBase&>(*clone) = *this;
-    return clone;
-}
+CLQGraphicObjectBase* CLQGraphicObjectPolyline::GetClone() { return CloneAs<CLQGraphicObjectPolyline>(); }
 
 int CLQGraphicObjectPolyline::SetShapeCursor(const LQPointF& point, UINT creationCursor)
 {

@@ -2,6 +2,7 @@
 
 #include <lqdisplay/LQDisplayResources.h>
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -195,6 +196,9 @@ void registerObjectCursors()
 
 HCURSOR LQF_DisplayCursor(UINT id)
 {
+    // Cursors are pixmaps, which need the GUI application; code without one (a batch run) gets none.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return nullptr;
     static std::once_flag drawn;
     std::call_once(drawn, [] {
         RegisterCursorResource(IDC_LQ_HAND, openHand());

@@ -115,6 +115,15 @@ protected:
     Gdiplus::GraphicsPath& ResetFigurePath();
     // The display scale of the manager's display window; 1 without either.
     float GetDisplayScale() const;
+    // Destroys the current property and owns the given one (not a clone), as a shape's Initialize does.
+    void AdoptObjectProperty(CLQGraphicObjectBaseProperty* property);
+    // A new object of the class with this object's manager, assigned from this one (GetClone).
+    template <class T> CLQGraphicObjectBase* CloneAs()
+    {
+        T* clone = new T(m_manager);
+        static_cast<CLQGraphicObjectBase&>(*clone) = *this;
+        return clone;
+    }
 
     virtual int Initialize();
 
