@@ -383,7 +383,10 @@ void CLQGraphicObjectManager::AddObject(CLQGraphicObjectBase* object)
     m_objects.Add(object);
 }
 
-CLQGraphicObjectBase* CLQGraphicObjectManager::FindObject(const CLQGUID& id) { return findById(m_objects, id); }
+CLQGraphicObjectBase* CLQGraphicObjectManager::FindObject(const CLQGUID& id)
+{
+    return findById(m_objects, id);
+}
 
 int CLQGraphicObjectManager::GetObjectCount(int all)
 {
@@ -410,7 +413,8 @@ int CLQGraphicObjectManager::IsSelectedHere(CLQGraphicObjectBase* object) const
     return indexOf(m_selectedObjects, object) >= 0;
 }
 
-int CLQGraphicObjectManager::GetObjectsInArea(LQRectF rect, CLQGraphicObjectPtrArray& objects, int selectedOnly)
+int CLQGraphicObjectManager::GetObjectsInArea(LQRectF rect, CLQGraphicObjectPtrArray& objects,
+                                              int selectedOnly)
 {
     const CLQGraphicObjectPtrArray& from = selectedOnly ? m_selectedObjects : m_objects;
     for (INT_PTR i = from.GetCount() - 1; i >= 0; --i)
@@ -553,8 +557,8 @@ LRESULT CLQGraphicObjectManager::SendMessage(UINT message, WPARAM wParam, LPARAM
     return m_receiveWnd->SendMessage(message, wParam, lParam);
 }
 
-void CLQGraphicObjectManager::NotifyObjects(UINT message, const CLQGraphicObjectPtrArray& objects, LPARAM lParam,
-                                            bool needHandle)
+void CLQGraphicObjectManager::NotifyObjects(UINT message, const CLQGraphicObjectPtrArray& objects,
+                                            LPARAM lParam, bool needHandle)
 {
     if (m_quiet || !m_receiveWnd || (needHandle && !m_receiveWnd->GetSafeHwnd()))
         return;
@@ -671,7 +675,8 @@ void CLQGraphicObjectManager::OnMouseMove(UINT flags, const LQPointF& point)
             handle = object->GetControlHandle(LQPointF(point.X * s, point.Y * s));
         }
         if (handle >= 0) {
-            object->MoveControlHandleOffset(handle, LQPointF(point.X - m_lastPoint.X, point.Y - m_lastPoint.Y));
+            object->MoveControlHandleOffset(handle,
+                                            LQPointF(point.X - m_lastPoint.X, point.Y - m_lastPoint.Y));
             RepaintCanvas();
         }
         m_lastPoint = point;
@@ -1014,7 +1019,8 @@ void CLQGraphicObjectManager::CollectNestedObjects(CLQGraphicObjectBase* object)
     nested.RemoveAll();
     const CLQGUIDArray& ids = object->GetNestedIDs();
     for (int i = 0; i < ids.GetCount(); ++i)
-        if (CLQGraphicObjectBase* candidate = findById(m_objects, ids[i]); candidate && object->CanNest(candidate))
+        if (CLQGraphicObjectBase* candidate = findById(m_objects, ids[i]);
+            candidate && object->CanNest(candidate))
             nested.Add(candidate);
 }
 
@@ -1063,7 +1069,9 @@ int CLQGraphicObjectManager::CloneObjects(CLQGraphicObjectManager* target)
             nestedClone->SetGraphicManager(target);
             target->AddObject(nestedClone);
             nestedClone->SetParentID(clone->GetID());
-            clone->GetNestedIDs().Add(nestedClone->GetID());
+            // A clone may carry its nested IDs already.
+            if (clone->GetNestedIDs().Find(nestedClone->GetID()) < 0)
+                clone->GetNestedIDs().Add(nestedClone->GetID());
         }
         target->CollectNestedObjects(clone);
     }
