@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_set>
 
 UINT CLQGraphicObjectManager::m_ClipboardFormat = 0;
 int CLQGraphicObjectManager::m_bClipboardPasteMode = 0;
@@ -86,6 +87,20 @@ Gdiplus::Pen* newTrackerPen()
     auto* pen = new Gdiplus::Pen(Gdiplus::Color(0xFF646464u), 1.0f);
     pen->SetDashStyle(Gdiplus::DashStyleDash);
     return pen;
+}
+
+// A top-down 32-bit section and its pixels; null on failure.
+HBITMAP newSection(int width, int height, void*& bits)
+{
+    BITMAPINFO info{};
+    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    bits = nullptr;
+    HBITMAP section = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (section && !bits) {
+        ::DeleteObject(section);
+        section = nullptr;
+    }
+    return section;
 }
 
 LQRectF spanned(const LQPointF& a, const LQPointF& b)
@@ -427,13 +442,17 @@ int CLQGraphicObjectManager::SelectObjects(LQRectF rect, int unselectFirst, int 
 {
     if (unselectFirst)
         UnSelectObjects();
+    // A band may select many thousands: membership is looked up, not searched.
+    std::unordered_set<const CLQGraphicObjectBase*> selected;
+    for (INT_PTR i = 0; i < m_selectedObjects.GetCount(); ++i)
+        selected.insert(m_selectedObjects[i]);
     CLQGraphicObjectPtrArray nested;
     for (INT_PTR i = m_objects.GetCount() - 1; i >= 0; --i) {
         CLQGraphicObjectBase* object = m_objects[i];
         if (!object || !object->HitTest(rect))
             continue;
         if (object->GetParentID() == CLQGUID()) {
-            if (!IsSelectedHere(object)) {
+            if (selected.insert(object).second) {
                 m_selectedObjects.Add(object);
                 object->SetSelected(1);
             }
@@ -444,7 +463,7 @@ int CLQGraphicObjectManager::SelectObjects(LQRectF rect, int unselectFirst, int 
         }
     }
     for (INT_PTR i = 0; i < nested.GetCount(); ++i)
-        if (nested[i]->HitTest(rect) && !IsSelectedHere(nested[i]))
+        if (nested[i]->HitTest(rect) && selected.insert(nested[i]).second)
             m_selectedObjects.Add(nested[i]);
     NotifySelectedObjects(LQGOM_SELECTED);
     return GetSelectedObjectCount();
@@ -938,20 +957,10 @@ int CLQGraphicObjectManager::GetCanvasImage(CLQImage& image, LQSizeF size)
         return 0;
     const int width = static_cast<int>(w), height = static_cast<int>(h);
 
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP section = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!section || !bits) {
-        if (section)
-            ::DeleteObject(section);
+    HBITMAP section = newSection(width, height, bits);
+    if (!section)
         return 0;
-    }
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     std::memset(bits, 0xFF, rowBytes * static_cast<std::size_t>(height));
     HDC dc = ::CreateCompatibleDC(nullptr);
@@ -985,16 +994,9 @@ int CLQGraphicObjectManager::GetCanvasHBITMAP(HBITMAP& bitmap, LQSizeF size)
     CLQImage image;
     if (!GetCanvasImage(image, size) || image.Width() <= 0 || image.Height() <= 0)
         return 0;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = image.Width();
-    info.bmiHeader.biHeight = -image.Height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP section = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!section || !bits)
+    HBITMAP section = newSection(image.Width(), image.Height(), bits);
+    if (!section)
         return 0;
     const std::size_t rowBytes = static_cast<std::size_t>(image.Width()) * 4;
     for (int i = 0; i < image.Height(); ++i)

@@ -16,6 +16,7 @@
 #include <gdi/GdiObject.h>
 #include <gdi/GdiplusGraphics.h>
 
+#include <testsupport/MemoryDc.h>
 #include <testsupport/TestApp.h>
 
 #include <QTest>
@@ -621,23 +622,15 @@ TEST_F(ManagerOnDisplay, RemoveAllKeepsExternalObjectsClearsTheListsAndStaysUsab
     m.OnLButtonDown(MK_LBUTTON, LQPointF(100, 100));
     m.OnMouseMove(MK_LBUTTON, LQPointF(120, 120));
     ASSERT_EQ(m.IsRubberBand(), 1);
-    BITMAPINFO info{};
-    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 200, -200, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HBITMAP section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    std::memset(bits, 0xFF, 200 * 200 * 4);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, section);
+    MemoryDc buffer(200, 200);
+    const RECT all{0, 0, 200, 200};
+    FillSolidRect(buffer.dc, &all, RGB(255, 255, 255));
     {
-        Gdiplus::Graphics g(dc);
+        Gdiplus::Graphics g(buffer.dc);
         m.Draw(g, -1);
     }
-    const auto* px = static_cast<const DWORD*>(bits);
-    EXPECT_EQ(px[100 * 200 + 101] & 0xFFFFFF, 0x646464u); // the dashed top edge
-    EXPECT_EQ(px[110 * 200 + 110] & 0xFFFFFF, 0xFFFFFFu);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(section);
+    EXPECT_EQ(buffer.At(101, 100), 0x646464u); // the dashed top edge
+    EXPECT_EQ(buffer.At(110, 110), 0xFFFFFFu);
     m.OnLButtonUp(0, LQPointF(120, 120));
     m.RemoveExternalAll();
     EXPECT_EQ(m.GetObjectCount(1), 0);
@@ -871,4 +864,24 @@ TEST(CLQGraphicObjectManager, KindsCreateTheirShapesAndDerivedManagersDieThrough
     CLQGraphicObjectManagerPtrArray managers;
     EXPECT_EQ(managers.Add(&m), 0);
     EXPECT_EQ(managers[0], &m);
+}
+
+TEST_F(ManagerOnDisplay, TheCursorFollowsTheStateAndFocusLossEndsTheCapture)
+{
+    CTestShape* a = m.Add({LQPointF(10, 10), LQPointF(40, 10)});
+    EXPECT_EQ(m.OnSetCursor(&wnd, HTCLIENT, WM_MOUSEMOVE), 0); // nothing selected
+    Click(LQPointF(25, 10));
+    ASSERT_EQ(Selection(), Objects{a});
+    EXPECT_EQ(m.OnSetCursor(&wnd, HTCLIENT, WM_MOUSEMOVE), 1);
+    m.SetUseControlHandle(0);
+    EXPECT_EQ(m.OnSetCursor(&wnd, HTCLIENT, WM_MOUSEMOVE), 0);
+    m.SetUseControlHandle(1);
+
+    // Creating: the object under creation answers.
+    m.SetCreatingGraphicObjectShape(kTestKind);
+    m.OnLButtonDown(MK_LBUTTON, LQPointF(100, 100));
+    EXPECT_EQ(m.OnSetCursor(&wnd, HTCLIENT, WM_MOUSEMOVE), 1);
+    EXPECT_EQ(CWnd::GetCapture(), &wnd);
+    m.OnKillFocus(nullptr);
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }
