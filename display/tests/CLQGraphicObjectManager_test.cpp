@@ -722,6 +722,9 @@ TEST_F(ManagerOnDisplay, CanvasImageFramesTheObjectsOnWhite)
     EXPECT_EQ(std::abs(bm.bmHeight), 510);
     DeleteObject(bitmap);
 
+    // A size past the bitmap limit fails instead of allocating.
+    EXPECT_EQ(m.GetCanvasImage(image, LQSizeF(1e6f, 1e6f)), 0);
+
     // Hidden: success without an image; no window, or bounds of no extent: failure.
     CLQImage none;
     m.SetShow(0);
