@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_set>
 
 UINT CLQGraphicObjectManager::m_ClipboardFormat = 0;
 int CLQGraphicObjectManager::m_bClipboardPasteMode = 0;
@@ -86,6 +87,20 @@ Gdiplus::Pen* newTrackerPen()
     auto* pen = new Gdiplus::Pen(Gdiplus::Color(0xFF646464u), 1.0f);
     pen->SetDashStyle(Gdiplus::DashStyleDash);
     return pen;
+}
+
+// A top-down 32-bit section and its pixels; null on failure.
+HBITMAP newSection(int width, int height, void*& bits)
+{
+    BITMAPINFO info{};
+    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    bits = nullptr;
+    HBITMAP section = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (section && !bits) {
+        ::DeleteObject(section);
+        section = nullptr;
+    }
+    return section;
 }
 
 LQRectF spanned(const LQPointF& a, const LQPointF& b)
@@ -383,7 +398,10 @@ void CLQGraphicObjectManager::AddObject(CLQGraphicObjectBase* object)
     m_objects.Add(object);
 }
 
-CLQGraphicObjectBase* CLQGraphicObjectManager::FindObject(const CLQGUID& id) { return findById(m_objects, id); }
+CLQGraphicObjectBase* CLQGraphicObjectManager::FindObject(const CLQGUID& id)
+{
+    return findById(m_objects, id);
+}
 
 int CLQGraphicObjectManager::GetObjectCount(int all)
 {
@@ -410,7 +428,8 @@ int CLQGraphicObjectManager::IsSelectedHere(CLQGraphicObjectBase* object) const
     return indexOf(m_selectedObjects, object) >= 0;
 }
 
-int CLQGraphicObjectManager::GetObjectsInArea(LQRectF rect, CLQGraphicObjectPtrArray& objects, int selectedOnly)
+int CLQGraphicObjectManager::GetObjectsInArea(LQRectF rect, CLQGraphicObjectPtrArray& objects,
+                                              int selectedOnly)
 {
     const CLQGraphicObjectPtrArray& from = selectedOnly ? m_selectedObjects : m_objects;
     for (INT_PTR i = from.GetCount() - 1; i >= 0; --i)
@@ -423,13 +442,17 @@ int CLQGraphicObjectManager::SelectObjects(LQRectF rect, int unselectFirst, int 
 {
     if (unselectFirst)
         UnSelectObjects();
+    // A band may select many thousands: membership is looked up, not searched.
+    std::unordered_set<const CLQGraphicObjectBase*> selected;
+    for (INT_PTR i = 0; i < m_selectedObjects.GetCount(); ++i)
+        selected.insert(m_selectedObjects[i]);
     CLQGraphicObjectPtrArray nested;
     for (INT_PTR i = m_objects.GetCount() - 1; i >= 0; --i) {
         CLQGraphicObjectBase* object = m_objects[i];
         if (!object || !object->HitTest(rect))
             continue;
         if (object->GetParentID() == CLQGUID()) {
-            if (!IsSelectedHere(object)) {
+            if (selected.insert(object).second) {
                 m_selectedObjects.Add(object);
                 object->SetSelected(1);
             }
@@ -440,7 +463,7 @@ int CLQGraphicObjectManager::SelectObjects(LQRectF rect, int unselectFirst, int 
         }
     }
     for (INT_PTR i = 0; i < nested.GetCount(); ++i)
-        if (nested[i]->HitTest(rect) && !IsSelectedHere(nested[i]))
+        if (nested[i]->HitTest(rect) && selected.insert(nested[i]).second)
             m_selectedObjects.Add(nested[i]);
     NotifySelectedObjects(LQGOM_SELECTED);
     return GetSelectedObjectCount();
@@ -553,8 +576,8 @@ LRESULT CLQGraphicObjectManager::SendMessage(UINT message, WPARAM wParam, LPARAM
     return m_receiveWnd->SendMessage(message, wParam, lParam);
 }
 
-void CLQGraphicObjectManager::NotifyObjects(UINT message, const CLQGraphicObjectPtrArray& objects, LPARAM lParam,
-                                            bool needHandle)
+void CLQGraphicObjectManager::NotifyObjects(UINT message, const CLQGraphicObjectPtrArray& objects,
+                                            LPARAM lParam, bool needHandle)
 {
     if (m_quiet || !m_receiveWnd || (needHandle && !m_receiveWnd->GetSafeHwnd()))
         return;
@@ -671,7 +694,8 @@ void CLQGraphicObjectManager::OnMouseMove(UINT flags, const LQPointF& point)
             handle = object->GetControlHandle(LQPointF(point.X * s, point.Y * s));
         }
         if (handle >= 0) {
-            object->MoveControlHandleOffset(handle, LQPointF(point.X - m_lastPoint.X, point.Y - m_lastPoint.Y));
+            object->MoveControlHandleOffset(handle,
+                                            LQPointF(point.X - m_lastPoint.X, point.Y - m_lastPoint.Y));
             RepaintCanvas();
         }
         m_lastPoint = point;
@@ -933,20 +957,10 @@ int CLQGraphicObjectManager::GetCanvasImage(CLQImage& image, LQSizeF size)
         return 0;
     const int width = static_cast<int>(w), height = static_cast<int>(h);
 
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP section = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!section || !bits) {
-        if (section)
-            ::DeleteObject(section);
+    HBITMAP section = newSection(width, height, bits);
+    if (!section)
         return 0;
-    }
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     std::memset(bits, 0xFF, rowBytes * static_cast<std::size_t>(height));
     HDC dc = ::CreateCompatibleDC(nullptr);
@@ -980,16 +994,9 @@ int CLQGraphicObjectManager::GetCanvasHBITMAP(HBITMAP& bitmap, LQSizeF size)
     CLQImage image;
     if (!GetCanvasImage(image, size) || image.Width() <= 0 || image.Height() <= 0)
         return 0;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = image.Width();
-    info.bmiHeader.biHeight = -image.Height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    HBITMAP section = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!section || !bits)
+    HBITMAP section = newSection(image.Width(), image.Height(), bits);
+    if (!section)
         return 0;
     const std::size_t rowBytes = static_cast<std::size_t>(image.Width()) * 4;
     for (int i = 0; i < image.Height(); ++i)
@@ -1014,7 +1021,8 @@ void CLQGraphicObjectManager::CollectNestedObjects(CLQGraphicObjectBase* object)
     nested.RemoveAll();
     const CLQGUIDArray& ids = object->GetNestedIDs();
     for (int i = 0; i < ids.GetCount(); ++i)
-        if (CLQGraphicObjectBase* candidate = findById(m_objects, ids[i]); candidate && object->CanNest(candidate))
+        if (CLQGraphicObjectBase* candidate = findById(m_objects, ids[i]);
+            candidate && object->CanNest(candidate))
             nested.Add(candidate);
 }
 
@@ -1063,7 +1071,9 @@ int CLQGraphicObjectManager::CloneObjects(CLQGraphicObjectManager* target)
             nestedClone->SetGraphicManager(target);
             target->AddObject(nestedClone);
             nestedClone->SetParentID(clone->GetID());
-            clone->GetNestedIDs().Add(nestedClone->GetID());
+            // A clone may carry its nested IDs already.
+            if (clone->GetNestedIDs().Find(nestedClone->GetID()) < 0)
+                clone->GetNestedIDs().Add(nestedClone->GetID());
         }
         target->CollectNestedObjects(clone);
     }

@@ -1,10 +1,19 @@
 #include "LQGraphicObjectKindFactory.h"
 
+#include <lqdisplay/CLQGraphicObjectLine.h>
+#include <lqdisplay/CLQGraphicObjectPoint.h>
+#include <lqdisplay/CLQGraphicObjectPolygon.h>
+#include <lqdisplay/CLQGraphicObjectPolyline.h>
 #include <lqdisplay/LQGraphicObjectKinds.h>
 
 namespace {
 
 using Creator = CLQGraphicObjectBase* (*)(CLQGraphicObjectManager*);
+
+template <class Shape> CLQGraphicObjectBase* make(CLQGraphicObjectManager* manager)
+{
+    return new Shape(manager);
+}
 
 struct ShapeKind
 {
@@ -14,10 +23,18 @@ struct ShapeKind
 
 // Compared in this order; the kinds without a class yet keep their place.
 const ShapeKind kShapes[] = {
-    {LQGUID_GRAPHIC_POINT, nullptr},   {LQGUID_GRAPHIC_LINE, nullptr},     {LQGUID_GRAPHIC_BOX, nullptr},
-    {LQGUID_GRAPHIC_RECTANGLE, nullptr}, {LQGUID_GRAPHIC_ELLIPSE, nullptr}, {LQGUID_GRAPHIC_CIRCLE, nullptr},
-    {LQGUID_GRAPHIC_CIRCLEEX, nullptr}, {LQGUID_GRAPHIC_SLOT, nullptr},     {LQGUID_GRAPHIC_POLYLINE, nullptr},
-    {LQGUID_GRAPHIC_POLYGON, nullptr}, {LQGUID_GRAPHIC_ARC, nullptr},      {LQGUID_GRAPHIC_TEXTBOX, nullptr},
+    {LQGUID_GRAPHIC_POINT, make<CLQGraphicObjectPoint>},
+    {LQGUID_GRAPHIC_LINE, make<CLQGraphicObjectLine>},
+    {LQGUID_GRAPHIC_BOX, nullptr},
+    {LQGUID_GRAPHIC_RECTANGLE, nullptr},
+    {LQGUID_GRAPHIC_ELLIPSE, nullptr},
+    {LQGUID_GRAPHIC_CIRCLE, nullptr},
+    {LQGUID_GRAPHIC_CIRCLEEX, nullptr},
+    {LQGUID_GRAPHIC_SLOT, nullptr},
+    {LQGUID_GRAPHIC_POLYLINE, make<CLQGraphicObjectPolyline>},
+    {LQGUID_GRAPHIC_POLYGON, make<CLQGraphicObjectPolygon>},
+    {LQGUID_GRAPHIC_ARC, nullptr},
+    {LQGUID_GRAPHIC_TEXTBOX, nullptr},
     {LQGUID_GRAPHIC_IMAGE, nullptr},
 };
 
