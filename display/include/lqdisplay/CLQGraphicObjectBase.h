@@ -107,9 +107,9 @@ protected:
     // One handle at a canvas point in the handle style.
     void DrawControlHandle(Gdiplus::Graphics& g, LQPointF& point, Gdiplus::Pen& pen,
                            Gdiplus::SolidBrush& brush);
-    // The rotation handle 20 units off the middle of the edge points[0]-points[1], perpendicular to it,
-    // away from points[3]; the middle goes to centre when not null. Needs four points; 0 when the edge
-    // has no direction.
+    // The rotation handle 20 units off the middle of the edge points[0]-points[1], perpendicular to it
+    // (the side follows whether points[0] lies above points[3]); the middle goes to centre when not
+    // null. Needs four points; 0 when the edge has no direction.
     int GetRotateControlHandlePoint(LQPointF* points, LQPointF& handle, LQPointF* centre);
     // The figure path emptied, made anew when there is none.
     Gdiplus::GraphicsPath& ResetFigurePath();
