@@ -4,4 +4,5 @@
 
 #include <mfcwnd/Cursor.h>
 
+// Null for an unknown id, and without a GUI application.
 HCURSOR LQF_DisplayCursor(UINT id);

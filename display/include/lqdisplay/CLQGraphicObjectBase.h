@@ -2,8 +2,12 @@
 // The overlay object: a figure defined by points in image pixels, drawn with GDI+ in canvas pixels with
 // its own style property, living in a CLQGraphicObjectManager. Shapes, dimension annotations, reticles and
 // the engine's objects derive from it, so its virtual operations keep their designed order; derived classes
-// append theirs. The properties, the style drawing and the point list work now; the overlay framework
-// supplies handles, cursors, nesting, timers and the archive.
+// append theirs.
+//
+// Coordinates: points are image pixels; paths, hit rectangles and GetControlHandle take canvas pixels
+// (image pixels times the display scale). Nesting: an object may hold other objects of its manager
+// (nested IDs and the pointers resolved from them); nesting never forms a cycle (CanNest), so every
+// walk through nested objects ends.
 
 #include <lqdisplay/lqdisplay_export.h>
 
@@ -78,11 +82,49 @@ public:
     void SetNestedIDs(const CLQGUIDArray& ids) { m_nestedIds.Copy(ids); }
     CLQGUIDArray& GetNestedIDs() { return m_nestedIds; }
     CLQGraphicObjectPtrArray& GetNestedObjects() { return m_nestedObjects; }
+    // Appends the ID and, when the manager holds an object of that ID, that object; the new index.
+    // -1 with nothing added when the ID is this object's own or an ancestor's, or the object may not
+    // be nested here (CanNest).
+    int AddNestedID(const CLQGUID& id);
+    // 0 when the ID is not nested here; else removes the ID and its object, renumbers the nested
+    // indexes of the others 0, 1, ... and returns 1.
+    int RemoveNestedID(const CLQGUID& id);
     void ResetNestedIDs();
+    // Whether the object may become one of this object's nested objects: 0 for null, for this object,
+    // for an ancestor (by parent IDs in the manager) and for an object that holds this one among its
+    // nested objects at any depth. The manager's CollectNestedObjects asks it for every candidate.
+    int CanNest(CLQGraphicObjectBase* object);
 
     virtual ~CLQGraphicObjectBase();
 
 protected:
+    // Creates the timer window on first use, then starts a timer of the id and period (ms) on it.
+    void SetTimer(UINT id, UINT elapse);
+    void KillTimer(UINT id);
+    // The handle chosen by the mouse, shared by every object of the process (-1: none).
+    static void SetSelectedControlHandle(int index);
+    static int GetSelectedControlHandle();
+    // One handle at a canvas point in the handle style.
+    void DrawControlHandle(Gdiplus::Graphics& g, LQPointF& point, Gdiplus::Pen& pen,
+                           Gdiplus::SolidBrush& brush);
+    // The rotation handle 20 units off the middle of the edge points[0]-points[1], perpendicular to it
+    // (the side follows whether points[0] lies above points[3]); the middle goes to centre when not
+    // null. Needs four points; 0 when the edge has no direction.
+    int GetRotateControlHandlePoint(LQPointF* points, LQPointF& handle, LQPointF* centre);
+    // The figure path emptied, made anew when there is none.
+    Gdiplus::GraphicsPath& ResetFigurePath();
+    // The display scale of the manager's display window; 1 without either.
+    float GetDisplayScale() const;
+    // Destroys the current property and owns the given one (not a clone), as a shape's Initialize does.
+    void AdoptObjectProperty(CLQGraphicObjectBaseProperty* property);
+    // A new object of the class with this object's manager, assigned from this one (GetClone).
+    template <class T> CLQGraphicObjectBase* CloneAs()
+    {
+        T* clone = new T(m_manager);
+        static_cast<CLQGraphicObjectBase&>(*clone) = *this;
+        return clone;
+    }
+
     virtual int Initialize();
 
 public:
@@ -175,14 +217,23 @@ public:
     virtual int OnRButtonUp(UINT, LQPointF) { return 0; }
     virtual int OnContextMenu(CWnd*, LQPointF) { return 0; }
 
-protected:
-    Gdiplus::GraphicsPath* m_figurePath = nullptr;
-    Gdiplus::GraphicsPath* m_textPath = nullptr;
-
 private:
+    // Loads the cursor of this library's resource id, makes it current (on the display window too) and
+    // returns 1; 0 for an unknown id.
+    int SetCursor(UINT id);
+    // The manager's object of the ID, or null.
+    CLQGraphicObjectBase* FindManagedObject(const CLQGUID& id) const;
+
+    // The manager drives creation and the mouse through the protected operations.
+    friend class CLQGraphicObjectManager;
+    friend class CLQGraphicObjectMSGWnd;
+
+protected:
     CLQGUID m_shape;
     CLQGUID m_id;
     LQPointFArray m_points;
+    Gdiplus::GraphicsPath* m_figurePath = nullptr;
+    Gdiplus::GraphicsPath* m_textPath = nullptr;
     int m_handleCount = -1;
     int m_rotateHandleIndex = -1;
     LQControlHandle m_handleStyle = LQCH_CIRCLE_FILLED;
@@ -196,4 +247,8 @@ private:
     CLQGUIDArray m_nestedIds;
     CLQGraphicObjectPtrArray m_nestedObjects;
     CLQGraphicObjectMSGWnd* m_timerWnd = nullptr;
+
+private:
+    // Set while a walk through the nested objects runs here, so a damaged nesting cannot recurse forever.
+    bool m_walkingNested = false;
 };

@@ -1,8 +1,13 @@
 #pragma once
-// The overlay objects of one display window. The display window hands it mouse, key, cursor and focus
-// events in image pixels and calls Draw when it paints; engine managers derive from it and append
-// their virtual operations after these. Object handling comes with the overlay framework; here the
-// operations have their designed slots and minimal bodies.
+// The overlay objects of one display window: creation by kind and with the mouse, selection (click,
+// rubber band, Ctrl toggles), moving, reshaping, deletion and drawing, with a notification to the
+// receive window after every change (LQGraphicObjectManagerMessages.h). The display window hands it
+// mouse, key, cursor and focus events in image pixels and calls Draw when it paints; engine managers
+// derive from it and append their virtual operations after these.
+//
+// Ownership: the manager owns every listed object except the external-delete ones, and the object
+// under creation; the selected and overlapped lists never own. The destructor frees neither: owners
+// call RemoveAll, DeleteAllObjects or RemoveExternalAll first.
 
 #include <lqdisplay/lqdisplay_export.h>
 
@@ -17,19 +22,24 @@
 
 #include <gdi/Bitmap.h>
 
+#include <lqdata/LQSize.h>
+
+#include <mfc/CRect.h>
 #include <mfc/CString.h>
 
 #include <win32/Types.h>
 
 namespace Gdiplus {
 class Graphics;
-}
+class Pen;
+} // namespace Gdiplus
 class CLQArchiveElement;
 class CLQChartObjectBase;
 class CLQDIMBaseData;
 class CLQDIMObjectBase;
 class CLQDisplayWnd;
 class CLQGraphicObjectBaseProperty;
+class CLQGUIDArray;
 class CWnd;
 
 class LQDISPLAY_EXPORT CLQGraphicObjectManager
@@ -94,15 +104,111 @@ public:
     CLQDisplayWnd* GetDisplayWnd() const { return m_displayWnd; }
     void SetMSGReceiveWnd(CWnd* wnd) { m_receiveWnd = wnd; }
     CWnd* GetMSGReceiveWnd() const { return m_receiveWnd; }
-    void SetState(LQGraphicObjectManagerState state) { m_state = state; }
+    // A state with bit 8 cancels a pending creation (LQGOM_CREATE_CANCELLED) before it is stored.
+    void SetState(LQGraphicObjectManagerState state);
     LQGraphicObjectManagerState GetState() const { return m_state; }
+
+    CLQGraphicObjectBase* GetCreatingGraphicObject() const { return m_creating; }
+    // The kind of the object under creation, or the null GUID.
+    CLQGUID GetCreatingGraphicObjectShape() const;
+    // Cancels a pending creation and starts one of the kind (state 2, LQGOM_CREATING); the new object,
+    // or null for a kind no class answers (the state stays 2).
+    CLQGraphicObjectBase* SetCreatingGraphicObjectShape(const CLQGUID& kind);
+    // Adds the object when its OnCreate accepts it (LQGOM_CREATED), else destroys it; then state 8 or
+    // the next object of the same kind (selection after creating).
+    void FinishCreatingObject(CLQGraphicObjectBase* object);
+    // State 1, LQGOM_CREATE_CANCELLED, then the object under creation is destroyed.
+    void CancelCreatingObject();
+
+    // Appends under the paint lock and takes ownership; no notification, modified untouched.
+    void AddObject(CLQGraphicObjectBase* object);
+    CLQGraphicObjectPtrArray& GetObjectList() { return m_objects; }
+    // Throws CInvalidArgException for an index outside the list.
+    CLQGraphicObjectBase* GetObject(int index) { return m_objects.GetAt(index); }
+    // The first object of the ID, or null.
+    CLQGraphicObjectBase* FindObject(const CLQGUID& id);
+    // All objects when `all` is set, otherwise the finished ones.
+    int GetObjectCount(int all);
+    CLQGraphicObjectPtrArray& GetSelectedObjectList() { return m_selectedObjects; }
+    int GetSelectedObjectCount() const { return static_cast<int>(m_selectedObjects.GetCount()); }
+    // Null at or past the end.
+    CLQGraphicObjectBase* GetSelectedObject(int index);
+    // Replaces the selection silently by the first object of each ID, in the array's order.
+    void SelectObjects(const CLQGUIDArray& ids);
+    void UnSelectObject(CLQGraphicObjectBase* object);
     void UnSelectObjects();
+    void ToggleOverlappedObjectSelectState(int index);
+    void ToggleOverlappedObjectSelectState(CLQGraphicObjectBase* object);
+    CLQGraphicObjectPtrArray& GetOverlappedObjectList() { return m_overlappedObjects; }
+
+    // Marks the manager modified whether or not an object has the ID.
+    void DeleteObject(const CLQGUID& id);
+    void DeleteSelectedObjects();
+    void DeleteAllObjects();
+    // Empties the lists without destroying anything.
+    void RemoveAllObjects();
+    // Offset in image pixels, to every selected object; no notification.
+    void MoveObjects(LQPointF offset);
+    // Clones the top-level objects and their nested objects into the target; 1 when it then holds any.
+    int CloneObjects(CLQGraphicObjectManager* target);
+
+    void SetSelectionAfterCreating(int set) { m_selectionAfterCreating = set; }
+    void SetUseOverlappedMenu(int use, int show)
+    {
+        m_useOverlappedMenu[0] = use;
+        m_useOverlappedMenu[1] = show;
+    }
+    void SetUseControlKey(int use) { m_useControlKey = use; }
+    int IsUseControlKey() const { return m_useControlKey; }
+    void SetUseControlHandle(int use) { m_useControlHandle = use; }
+    int IsUseControlHandle() const { return m_useControlHandle; }
+    void SetDisplayQualityHigh(int high) { m_displayQualityHigh = high; }
+    int IsDisplayQualityHigh() const { return m_displayQualityHigh; }
+    void SetUseSelectionTracker(int use) { m_useSelectionTracker = use; }
+    int IsUseSelectionTracker() const { return m_useSelectionTracker; }
+    // Image pixels; each also sets the press point (start) or the last point (end).
+    void SetTrackerStartPoint(LQPointF point);
+    LQPointF GetTrackerStartPoint() const { return m_trackerStart; }
+    void SetTrackerEndPoint(LQPointF point);
+    LQPointF GetTrackerEndPoint() const { return m_trackerEnd; }
+    int IsRubberBand() const { return m_rubberBand; }
+
     void LockPaint(int lock);
+    // Invalidates the whole display window without erasing, when shown.
+    void RepaintCanvas();
+    // Rebuilds the canvas paths of every object (after a change of the display scale).
     void PrepareDrawPath();
-    // Draws the objects into a graphics in canvas coordinates at the display scale.
+    // Draws the objects, the handles of the selection, the rubber band and the object under creation in
+    // canvas coordinates; a scale of -1 means the display window's.
     void Draw(Gdiplus::Graphics& graphics, float scale);
+    // Image pixels; (0, 0) without a display window.
+    LQSize GetCanvasSize() const;
+    // Sends to the receive window under the paint lock; 0 without a receive window.
+    LRESULT SendMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    static int IsClipboardPasteMode() { return m_bClipboardPasteMode; }
+
+    // Programmatic insertion: no notification; 1 when the object was made and added.
+    int InsertCreatingTextBoxObject(CString& text);
+    int InsertCreatingCircle(CRect rect, COLORREF color, float weight, BYTE alpha);
+    int InsertCreatingEllipse(LQPointF* points, COLORREF color, float weight, BYTE alpha);
 
 protected:
+    // Selects the objects r hits (canvas pixels), last to first: top-level ones marked selected (with
+    // stopAtFirst only the topmost), then the nested ones r hits unmarked; LQGOM_SELECTED; the count.
+    int SelectObjects(LQRectF rect, int unselectFirst, int stopAtFirst);
+    // Marks and appends the object unless it is selected; no notification.
+    void SelectObject(CLQGraphicObjectBase* object);
+    // True when a selected object (last to first) has a handle at the centre of r or is hit by it.
+    int HitTestSelectedObjects(LQRectF rect);
+    // 0x602, 0x605, 0x606 and 0x607: sent only with a display window, a selection and a receive window
+    // with a handle; repaints afterwards when shown.
+    void NotifySelectedObjects(UINT message);
+
+    // The clipboard format of overlay objects, shared by every manager.
+    static UINT m_ClipboardFormat;
+    // Set while PasteFromClipboard runs.
+    static int m_bClipboardPasteMode;
+
     float m_version = 1.0f;
     CLQGUID m_ID;
     int m_show = 1;
@@ -110,4 +216,43 @@ protected:
     CLQDisplayWnd* m_displayWnd = nullptr;
     CWnd* m_receiveWnd = nullptr;
     LQGraphicObjectManagerState m_state = LQGOM_STATE_SELECT_EDIT;
+    CLQGraphicObjectPtrArray m_objects;
+    CLQGraphicObjectPtrArray m_selectedObjects;
+    CLQGraphicObjectBase* m_creating = nullptr;
+    int m_selectionAfterCreating = 0;
+    int m_useOverlappedMenu[2] = {0, 0};
+    CLQGraphicObjectPtrArray m_overlappedObjects;
+    int m_useControlKey = 1;
+    int m_useControlHandle = 1;
+    int m_batchDelete = 0;
+    int m_displayQualityHigh = 1;
+    int m_useSelectionTracker = 1;
+    int m_rubberBand = 0;
+    LQPointF m_pressPoint;
+    LQPointF m_lastPoint;
+    LQPointF m_trackerStart;
+    LQPointF m_trackerEnd;
+    Gdiplus::Pen* m_trackerPen = nullptr;
+    CString m_tempName;
+
+private:
+    float DisplayScale() const;
+    // The hit square of an image point: 10 x 10 canvas pixels centred on it.
+    LQRectF HitRect(const LQPointF& point) const;
+    int IsSelectedHere(CLQGraphicObjectBase* object) const;
+    void ToggleSelection(CLQGraphicObjectBase* object);
+    void Capture();
+    void Release();
+    void InvalidateWhenShown();
+    // Sends with a temporary array holding the objects; needs a receive window with a handle when
+    // `needHandle` is set.
+    void NotifyObjects(UINT message, const CLQGraphicObjectPtrArray& objects, LPARAM lParam, bool needHandle);
+    void DestroyObject(CLQGraphicObjectBase* object);
+    void ForgetObject(CLQGraphicObjectBase* object);
+    void OnLButtonDownSelect(UINT flags, const LQPointF& point);
+    void OnMouseMoveSelect(UINT flags, const LQPointF& point);
+    void OnLButtonUpSelect(UINT flags, const LQPointF& point);
+
+    // Set while RemoveAll runs: the destruction it causes notifies nobody.
+    int m_quiet = 0;
 };
