@@ -888,3 +888,47 @@ TEST_F(ManagerOnDisplay, TheCursorFollowsTheStateAndFocusLossEndsTheCapture)
     m.OnKillFocus(nullptr);
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
 }
+
+TEST_F(ManagerOnDisplay, DrawingShowsHandlesOnlyWhileSelectingAndSkipsHiddenObjects)
+{
+    CLQGraphicObjectBase* line = m.CreateObject(LQGUID_GRAPHIC_LINE);
+    CLQGraphicObjectLineProperty property;
+    property.SetLineColor(Gdiplus::Color(255, 0, 0, 255));
+    line->SetObjectProperty(&property);
+    line->AddPoint_Manual(LQPointF(20, 50));
+    line->AddPoint_Manual(LQPointF(120, 50));
+    line->SetControlHandleCount(2);
+    line->SetFinished(1);
+    line->PrepareDrawPath();
+    m.AddObject(line);
+    CLQGUIDArray ids;
+    ids.Add(line->GetID());
+    m.SelectObjects(ids);
+
+    struct Case
+    {
+        LQGraphicObjectManagerState state;
+        int useHandles, show, quality;
+        bool lineDrawn, handleDrawn;
+    };
+    for (const Case c :
+         {Case{LQGOM_STATE_SELECT_EDIT, 1, 1, 1, true, true},
+          Case{LQGOM_STATE_SELECT_EDIT, 0, 1, 0, true, false}, Case{LQGOM_STATE_NONE, 1, 1, 1, true, false},
+          Case{LQGOM_STATE_SELECT_EDIT, 1, 0, 1, false, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.state) * 100 + c.useHandles * 10 + c.show);
+        m.SetState(c.state);
+        m.SetUseControlHandle(c.useHandles);
+        m.SetDisplayQualityHigh(c.quality);
+        line->GetObjectProperty()->SetShow(c.show);
+        MemoryDc buffer(200, 200);
+        const RECT all{0, 0, 200, 200};
+        FillSolidRect(buffer.dc, &all, RGB(255, 255, 255));
+        Gdiplus::Graphics g(buffer.dc);
+        m.Draw(g, -1);
+        EXPECT_EQ(g.GetSmoothingMode(),
+                  c.quality ? Gdiplus::SmoothingModeHighQuality : Gdiplus::SmoothingModeNone);
+        EXPECT_EQ(buffer.At(70, 50) != 0xFFFFFFu, c.lineDrawn);
+        // The handle circle at the end point reaches 3 pixels beyond the line.
+        EXPECT_EQ(buffer.At(120, 53) != 0xFFFFFFu, c.handleDrawn);
+    }
+}
