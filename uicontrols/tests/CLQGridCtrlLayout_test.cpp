@@ -1,0 +1,1 @@
+#include <lquiex/CLQGridCtrl.h>
