@@ -190,7 +190,8 @@ BOOL CLQGridCtrl::Create(const RECT& rect, CWnd* parent, UINT nID, DWORD dwStyle
         return FALSE;
     Initialise();
     try {
-        m_arRowHeights.assign(static_cast<std::size_t>(m_nRows), static_cast<UINT>(m_cellDefault.GetHeight()));
+        m_arRowHeights.assign(static_cast<std::size_t>(m_nRows),
+                              static_cast<UINT>(m_cellDefault.GetHeight()));
         m_arColWidths.assign(static_cast<std::size_t>(m_nCols), static_cast<UINT>(m_cellDefault.GetWidth()));
     } catch (const std::bad_alloc&) {
         return FALSE;
@@ -211,7 +212,8 @@ BOOL CLQGridCtrl::Initialise()
 
 void CLQGridCtrl::SetupDefaultCells()
 {
-    for (CLQGridDefaultCell* cell : {&m_cellDefault, &m_cellFixedColDef, &m_cellFixedRowDef, &m_cellFixedRowColDef})
+    for (CLQGridDefaultCell* cell :
+         {&m_cellDefault, &m_cellFixedColDef, &m_cellFixedRowDef, &m_cellFixedRowColDef})
         cell->SetGrid(this);
     m_cellDefault.SetTextClr(m_crWindowText);
     m_cellDefault.SetBackClr(m_crWindowColour);
@@ -225,7 +227,8 @@ void CLQGridCtrl::OnSysColorChange()
 {
     const COLORREF text = ::GetSysColor(COLOR_WINDOWTEXT);
     const COLORREF window = ::GetSysColor(COLOR_WINDOW);
-    for (CLQGridDefaultCell* cell : {&m_cellDefault, &m_cellFixedColDef, &m_cellFixedRowDef, &m_cellFixedRowColDef}) {
+    for (CLQGridDefaultCell* cell :
+         {&m_cellDefault, &m_cellFixedColDef, &m_cellFixedRowDef, &m_cellFixedRowColDef}) {
         if (cell->GetTextClr() == m_crWindowText)
             cell->SetTextClr(text);
         if (cell->GetBackClr() == m_crWindowColour)
@@ -527,7 +530,8 @@ int CLQGridCtrl::InsertColumn(const char* strHeading, UINT nFormat, int nColumn)
     ++m_nCols;
     if (!m_bVirtualMode) {
         for (int row = 0; row < m_nRows; ++row)
-            (*m_RowData[static_cast<std::size_t>(row)])[static_cast<std::size_t>(nColumn)] = CreateCell(row, nColumn);
+            (*m_RowData[static_cast<std::size_t>(row)])[static_cast<std::size_t>(nColumn)] =
+                CreateCell(row, nColumn);
         SetItemText(0, nColumn, strHeading);
         SetModified(TRUE, 0, nColumn);
         for (int row = 0; row < m_nRows; ++row)
@@ -653,7 +657,10 @@ BOOL CLQGridCtrl::IsValid(const CLQGridCellRange& range) const
 
 BOOL CLQGridCtrl::IsCellFixed(int nRow, int nCol) const { return nRow < m_nFixedRows || nCol < m_nFixedCols; }
 
-CLQGridCellRange CLQGridCtrl::GetCellRange() const { return CLQGridCellRange(0, 0, m_nRows - 1, m_nCols - 1); }
+CLQGridCellRange CLQGridCtrl::GetCellRange() const
+{
+    return CLQGridCellRange(0, 0, m_nRows - 1, m_nCols - 1);
+}
 
 // ---- Cell items ---------------------------------------------------------------------------------------
 

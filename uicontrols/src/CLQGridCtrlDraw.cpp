@@ -198,7 +198,8 @@ void CLQGridCtrl::EraseBkgnd(CDC* dc)
         dc->FillSolidRect(CRect(clip.left, clip.top, fixedColWidth, fixedRowHeight),
                           m_cellFixedRowColDef.GetBackClr());
     if (clip.left < fixedColWidth && clip.top < visible.bottom)
-        dc->FillSolidRect(CRect(clip.left, clip.top, fixedColWidth, visible.bottom), m_cellFixedColDef.GetBackClr());
+        dc->FillSolidRect(CRect(clip.left, clip.top, fixedColWidth, visible.bottom),
+                          m_cellFixedColDef.GetBackClr());
     if (clip.top < fixedRowHeight && clip.right > fixedColWidth && clip.left < visible.right)
         dc->FillSolidRect(CRect(fixedColWidth - 1, clip.top, visible.right, fixedRowHeight),
                           m_cellFixedRowDef.GetBackClr());

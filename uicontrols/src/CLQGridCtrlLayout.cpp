@@ -44,7 +44,8 @@ bool s_bInOnSize = false;
 
 int CLQGridCtrl::GetRowHeight(int nRow) const
 {
-    return nRow < 0 || nRow >= m_nRows ? -1 : static_cast<int>(m_arRowHeights[static_cast<std::size_t>(nRow)]);
+    return nRow < 0 || nRow >= m_nRows ? -1
+                                       : static_cast<int>(m_arRowHeights[static_cast<std::size_t>(nRow)]);
 }
 
 int CLQGridCtrl::GetColumnWidth(int nCol) const
@@ -286,7 +287,8 @@ void CLQGridCtrl::UnMergeCells(int nStartRow, int nStartCol, int nEndRow, int nE
             // The origin is unmerged last, so its range stays readable until then.
             const CLQGridCellRange merged = cell->GetMergeRange();
             for (int r = std::min(merged.GetMaxRow(), m_nRows - 1); r >= merged.GetMinRow() && r >= 0; --r)
-                for (int c = std::min(merged.GetMaxCol(), m_nCols - 1); c >= merged.GetMinCol() && c >= 0; --c)
+                for (int c = std::min(merged.GetMaxCol(), m_nCols - 1); c >= merged.GetMinCol() && c >= 0;
+                     --c)
                     if (CLQGridCellBase* covered = GetCell(r, c))
                         covered->UnMerge();
             cell->UnMerge();
@@ -378,9 +380,10 @@ std::vector<std::pair<CLQCellID, CLQGridCellRange>> mergeOrigins(const CLQGridCt
 static void recordMerge(CLQGridCtrl& grid, const CLQGridCellRange& cells, const CLQGridCellRange& recorded,
                         const Axis& axis, int skipA)
 {
-    for (int row = std::max(cells.GetMinRow(), 0); row <= cells.GetMaxRow() && row < grid.GetRowCount(); ++row) {
-        for (int col = std::max(cells.GetMinCol(), 0); col <= cells.GetMaxCol() && col < grid.GetColumnCount();
-             ++col) {
+    for (int row = std::max(cells.GetMinRow(), 0); row <= cells.GetMaxRow() && row < grid.GetRowCount();
+         ++row) {
+        for (int col = std::max(cells.GetMinCol(), 0);
+             col <= cells.GetMaxCol() && col < grid.GetColumnCount(); ++col) {
             CLQGridCellBase* cell = grid.GetCell(row, col);
             if (!cell || axis.A(CLQCellID(row, col)) == skipA)
                 continue;
@@ -580,7 +583,8 @@ void CLQGridCtrl::ScrollAxis(bool vertical, UINT nSBCode)
         area.top = GetFixedRowHeight();
     else
         area.left = GetFixedColumnWidth();
-    const int page = vertical ? client.Height() - GetFixedRowHeight() : client.Width() - GetFixedColumnWidth();
+    const int page =
+        vertical ? client.Height() - GetFixedRowHeight() : client.Width() - GetFixedColumnWidth();
     const auto moveTo = [&](int newPos, bool all) {
         SetScrollPos32(bar, newPos);
         if (GetScrollPos32(bar) != pos)
@@ -818,8 +822,8 @@ void CLQGridCtrl::ExpandToFitAxis(bool columns, BOOL bExpandFixed)
         return;
     CRect client;
     GetClientRect(&client);
-    const long long difference =
-        static_cast<long long>(columns ? client.Width() : client.Height()) - (columns ? GetVirtualWidth() : GetVirtualHeight());
+    const long long difference = static_cast<long long>(columns ? client.Width() : client.Height()) -
+                                 (columns ? GetVirtualWidth() : GetVirtualHeight());
     const long long each = difference / expandable;
     // Sizes are unsigned: a shrink stops at 0 instead of wrapping round.
     const auto grow = [&](std::size_t i, long long by) {
