@@ -396,7 +396,23 @@ BOOL CLQGridCtrl::SetColumnCount(int nCols)
     return result;
 }
 
-void CLQGridCtrl::SetFixedCount(bool rows, int n)
+BOOL CLQGridCtrl::SetFixedLines(bool rows, int n)
+{
+    int& fixedCount = rows ? m_nFixedRows : m_nFixedCols;
+    if (n < 0)
+        return FALSE;
+    if (n == fixedCount)
+        return TRUE;
+    ResetForStructureChange();
+    if (n > (rows ? m_nRows : m_nCols) && !(rows ? SetRowCount(n) : SetColumnCount(n)))
+        return FALSE;
+    MarkFixedCells(rows, n);
+    fixedCount = n;
+    Refresh();
+    return TRUE;
+}
+
+void CLQGridCtrl::MarkFixedCells(bool rows, int n)
 {
     const int old = rows ? m_nFixedRows : m_nFixedCols;
     const UINT own = rows ? GVIS_FIXEDROW : GVIS_FIXEDCOL;
@@ -426,35 +442,9 @@ void CLQGridCtrl::SetFixedCount(bool rows, int n)
     }
 }
 
-BOOL CLQGridCtrl::SetFixedRowCount(int nFixedRows)
-{
-    if (nFixedRows < 0)
-        return FALSE;
-    if (nFixedRows == m_nFixedRows)
-        return TRUE;
-    ResetForStructureChange();
-    if (nFixedRows > m_nRows && !SetRowCount(nFixedRows))
-        return FALSE;
-    SetFixedCount(true, nFixedRows);
-    m_nFixedRows = nFixedRows;
-    Refresh();
-    return TRUE;
-}
+BOOL CLQGridCtrl::SetFixedRowCount(int nFixedRows) { return SetFixedLines(true, nFixedRows); }
 
-BOOL CLQGridCtrl::SetFixedColumnCount(int nFixedCols)
-{
-    if (nFixedCols < 0)
-        return FALSE;
-    if (nFixedCols == m_nFixedCols)
-        return TRUE;
-    ResetForStructureChange();
-    if (nFixedCols > m_nCols && !SetColumnCount(nFixedCols))
-        return FALSE;
-    SetFixedCount(false, nFixedCols);
-    m_nFixedCols = nFixedCols;
-    Refresh();
-    return TRUE;
-}
+BOOL CLQGridCtrl::SetFixedColumnCount(int nFixedCols) { return SetFixedLines(false, nFixedCols); }
 
 void CLQGridCtrl::ResetForStructureChange()
 {
@@ -730,100 +720,66 @@ BOOL CLQGridCtrl::SetItem(const GV_ITEM* item)
 
 BOOL CLQGridCtrl::SetItemText(int nRow, int nCol, const char* str)
 {
-    CLQGridCellBase* cell = SettableCell(nRow, nCol);
-    if (!cell)
+    return ChangeCell(nRow, nCol, true, [&](CLQGridCellBase& cell) { cell.SetText(str ? str : ""); });
+}
+
+BOOL CLQGridCtrl::SetItemTextV(int nRow, int nCol, const char* format, va_list args)
+{
+    if (!format || !SettableCell(nRow, nCol))
         return FALSE;
-    cell->SetText(str ? str : "");
-    SetModified(TRUE, nRow, nCol);
-    return TRUE;
+    CString text;
+    text.FormatV(format, args);
+    return SetItemText(nRow, nCol, text);
 }
 
 BOOL CLQGridCtrl::SetItemTextFmt(int nRow, int nCol, const char* format, ...)
 {
-    CLQGridCellBase* cell = SettableCell(nRow, nCol);
-    if (!cell || !format)
-        return FALSE;
-    CString text;
     va_list args;
     va_start(args, format);
-    text.FormatV(format, args);
+    const BOOL result = SetItemTextV(nRow, nCol, format, args);
     va_end(args);
-    cell->SetText(text);
-    SetModified(TRUE, nRow, nCol);
-    return TRUE;
+    return result;
 }
 
 BOOL CLQGridCtrl::SetItemTextFmtID(int nRow, int nCol, UINT nID, ...)
 {
-    CLQGridCellBase* cell = SettableCell(nRow, nCol);
-    if (!cell)
-        return FALSE;
     CString format;
     format.LoadString(nID);
-    CString text;
     va_list args;
     va_start(args, nID);
-    text.FormatV(format, args);
+    const BOOL result = SetItemTextV(nRow, nCol, format, args);
     va_end(args);
-    cell->SetText(text);
-    SetModified(TRUE, nRow, nCol);
-    return TRUE;
+    return result;
 }
 
 BOOL CLQGridCtrl::SetItemData(int nRow, int nCol, LPARAM lParam)
 {
-    CLQGridCellBase* cell = SettableCell(nRow, nCol);
-    if (!cell)
-        return FALSE;
-    cell->SetData(lParam);
-    SetModified(TRUE, nRow, nCol);
-    return TRUE;
+    return ChangeCell(nRow, nCol, true, [&](CLQGridCellBase& cell) { cell.SetData(lParam); });
 }
 
 BOOL CLQGridCtrl::SetItemImage(int nRow, int nCol, int iImage)
 {
-    CLQGridCellBase* cell = SettableCell(nRow, nCol);
-    if (!cell)
-        return FALSE;
-    cell->SetImage(iImage);
-    SetModified(TRUE, nRow, nCol);
-    return TRUE;
+    return ChangeCell(nRow, nCol, true, [&](CLQGridCellBase& cell) { cell.SetImage(iImage); });
 }
 
 BOOL CLQGridCtrl::SetItemFormat(int nRow, int nCol, UINT nFormat)
 {
-    CLQGridCellBase* cell = SettableCell(nRow, nCol);
-    if (!cell)
-        return FALSE;
-    cell->SetFormat(nFormat);
-    return TRUE;
+    return ChangeCell(nRow, nCol, false, [&](CLQGridCellBase& cell) { cell.SetFormat(nFormat); });
 }
 
 BOOL CLQGridCtrl::SetItemBkColour(int nRow, int nCol, COLORREF cr)
 {
-    CLQGridCellBase* cell = SettableCell(nRow, nCol);
-    if (!cell)
-        return FALSE;
-    cell->SetBackClr(cr);
-    return TRUE;
+    return ChangeCell(nRow, nCol, false, [&](CLQGridCellBase& cell) { cell.SetBackClr(cr); });
 }
 
 BOOL CLQGridCtrl::SetItemFgColour(int nRow, int nCol, COLORREF cr)
 {
-    CLQGridCellBase* cell = SettableCell(nRow, nCol);
-    if (!cell)
-        return FALSE;
-    cell->SetTextClr(cr);
-    return TRUE;
+    return ChangeCell(nRow, nCol, false, [&](CLQGridCellBase& cell) { cell.SetTextClr(cr); });
 }
 
 BOOL CLQGridCtrl::SetItemFont(int nRow, int nCol, const LOGFONT* lf)
 {
-    CLQGridCellBase* cell = SettableCell(nRow, nCol);
-    if (!cell)
-        return FALSE;
-    cell->SetFont(lf);
-    return TRUE;
+    return ChangeCell(nRow, nCol, false, [&](CLQGridCellBase& cell) { cell.SetFont(lf); });
 }
 
 BOOL CLQGridCtrl::SetItemState(int nRow, int nCol, UINT state)

@@ -251,7 +251,7 @@ BOOL CLQGridCtrl::RedrawCell(int nRow, int nCol, CDC* dc)
     return result;
 }
 
-BOOL CLQGridCtrl::RedrawRow(int nRow)
+BOOL CLQGridCtrl::RedrawLine(bool row, int n)
 {
     if (!GetSafeHwnd())
         return FALSE;
@@ -259,27 +259,17 @@ BOOL CLQGridCtrl::RedrawRow(int nRow)
     if (!dc)
         return FALSE;
     BOOL result = TRUE;
-    for (int col = 0; col < m_nCols; ++col)
-        if (!RedrawCell(nRow, col, dc))
+    const int count = row ? m_nCols : m_nRows;
+    for (int i = 0; i < count; ++i)
+        if (!(row ? RedrawCell(n, i, dc) : RedrawCell(i, n, dc)))
             result = FALSE;
     ReleaseDC(dc);
     return result;
 }
 
-BOOL CLQGridCtrl::RedrawColumn(int nCol)
-{
-    if (!GetSafeHwnd())
-        return FALSE;
-    CDC* dc = GetDC();
-    if (!dc)
-        return FALSE;
-    BOOL result = TRUE;
-    for (int row = 0; row < m_nRows; ++row)
-        if (!RedrawCell(row, nCol, dc))
-            result = FALSE;
-    ReleaseDC(dc);
-    return result;
-}
+BOOL CLQGridCtrl::RedrawRow(int nRow) { return RedrawLine(true, nRow); }
+
+BOOL CLQGridCtrl::RedrawColumn(int nCol) { return RedrawLine(false, nCol); }
 
 BOOL CLQGridCtrl::InvalidateCellRect(int nRow, int nCol)
 {

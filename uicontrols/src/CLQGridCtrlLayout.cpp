@@ -98,29 +98,27 @@ CLQCellID CLQGridCtrl::GetTopleftNonFixedCell(BOOL bForceRecalculation)
     return m_idTopLeftCell;
 }
 
+std::pair<int, long long> CLQGridCtrl::WalkTo(const std::vector<UINT>& sizes, int from, int count,
+                                              long long start, long long limit, bool clamp)
+{
+    int i = from;
+    for (; i < count; ++i) {
+        start += sizes[static_cast<std::size_t>(i)];
+        if (start >= limit)
+            return {i, clamp ? limit : start};
+    }
+    return {i, start};
+}
+
 CLQGridCellRange CLQGridCtrl::GetVisibleNonFixedCellRange(LPRECT rect, BOOL bForceRecalculation)
 {
     CRect client;
     GetClientRect(&client);
     const CLQCellID topLeft = GetTopleftNonFixedCell(bForceRecalculation);
-    long long bottom = GetFixedRowHeight();
-    int row = topLeft.row;
-    for (; row < m_nRows; ++row) {
-        bottom += m_arRowHeights[static_cast<std::size_t>(row)];
-        if (bottom >= client.bottom) {
-            bottom = client.bottom;
-            break;
-        }
-    }
-    long long right = GetFixedColumnWidth();
-    int col = topLeft.col;
-    for (; col < m_nCols; ++col) {
-        right += m_arColWidths[static_cast<std::size_t>(col)];
-        if (right >= client.right) {
-            right = client.right;
-            break;
-        }
-    }
+    const auto [row, bottom] =
+        WalkTo(m_arRowHeights, topLeft.row, m_nRows, GetFixedRowHeight(), client.bottom, true);
+    const auto [col, right] =
+        WalkTo(m_arColWidths, topLeft.col, m_nCols, GetFixedColumnWidth(), client.right, true);
     if (rect) {
         rect->left = rect->top = 0;
         rect->right = static_cast<LONG>(right);
@@ -134,23 +132,14 @@ CLQGridCellRange CLQGridCtrl::GetUnobstructedNonFixedCellRange(BOOL bForceRecalc
     CRect client;
     GetClientRect(&client);
     const CLQCellID topLeft = GetTopleftNonFixedCell(bForceRecalculation);
-    long long bottom = GetFixedRowHeight();
-    int row = topLeft.row;
-    for (; row < m_nRows; ++row) {
-        bottom += m_arRowHeights[static_cast<std::size_t>(row)];
-        if (bottom >= client.bottom)
-            break;
-    }
+    const auto [row, bottom] =
+        WalkTo(m_arRowHeights, topLeft.row, m_nRows, GetFixedRowHeight(), client.bottom, false);
+    const auto [col, right] =
+        WalkTo(m_arColWidths, topLeft.col, m_nCols, GetFixedColumnWidth(), client.right, false);
+    // Only cells wholly inside the client remain.
     int maxRow = std::min(row, m_nRows - 1);
     if (maxRow > 0 && bottom > client.bottom)
         --maxRow;
-    long long right = GetFixedColumnWidth();
-    int col = topLeft.col;
-    for (; col < m_nCols; ++col) {
-        right += m_arColWidths[static_cast<std::size_t>(col)];
-        if (right >= client.right)
-            break;
-    }
     int maxCol = std::min(col, m_nCols - 1);
     if (maxCol > 0 && right > client.right)
         --maxCol;

@@ -25,9 +25,11 @@
 
 #include <QPointer>
 
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CDC;
@@ -322,8 +324,27 @@ private:
     void ShiftMergesRightOfColumn(int nColumn, int delta);
     void ScrollAxis(bool vertical, UINT nSBCode);
     void ExpandToFitAxis(bool columns, BOOL bExpandFixed);
-    void SetFixedCount(bool rows, int n);
+    BOOL SetFixedLines(bool rows, int n);
+    // Gives the cells of the lines that become fixed (or stop being fixed) their fixed bits and colours.
+    void MarkFixedCells(bool rows, int n);
     void ResetForStructureChange();
     // The stored cell an item setter may change: null in virtual mode or without a cell.
     CLQGridCellBase* SettableCell(int nRow, int nCol) const;
+    // An item setter: 0 without a settable cell; else the change, marking the cell modified if asked.
+    template <typename Change> BOOL ChangeCell(int nRow, int nCol, bool markModified, Change change)
+    {
+        CLQGridCellBase* cell = SettableCell(nRow, nCol);
+        if (!cell)
+            return FALSE;
+        change(*cell);
+        if (markModified)
+            SetModified(TRUE, nRow, nCol);
+        return TRUE;
+    }
+    BOOL SetItemTextV(int nRow, int nCol, const char* format, va_list args);
+    BOOL RedrawLine(bool row, int n);
+    // Walks sizes from `from` adding each to `start` until the sum reaches `limit` or the sizes end: the
+    // index reached and the sum, which stops at limit when clamp is set.
+    static std::pair<int, long long> WalkTo(const std::vector<UINT>& sizes, int from, int count,
+                                            long long start, long long limit, bool clamp);
 };
