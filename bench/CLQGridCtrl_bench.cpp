@@ -1,8 +1,8 @@
 // The grid control against Qt's item views on one core: a 100,000 x 20 grid (one heading row and one
 // heading column) filled with text, and an 800 x 600 client painted at the first page, a page in the
 // middle and the last page, into a 32-bit image. Beside each, a QTableView on a QStandardItemModel of
-// the same data, rows 20 and columns 60 pixels as ours. The memory per cell is the growth of the
-// resident set while filling, divided by the cells. Ratios ours / Qt.
+// the same data, rows 20 and columns 60 pixels as ours; and selecting all cells of the grid. The memory
+// per cell is the growth of the resident set while filling, divided by the cells. Ratios ours / Qt.
 
 #include <lquiex/CLQGridCtrl.h>
 
@@ -225,6 +225,21 @@ void BM_QtPaint(benchmark::State& state)
         state.SkipWithError("nothing painted");
 }
 
+// Selecting every cell: the selection map grows linearly with the cells.
+void BM_GridSelectAll(benchmark::State& state)
+{
+    GridScene& scene = gridScene();
+    for (auto _ : state) {
+        scene.grid.OnEditSelectAll();
+        state.PauseTiming();
+        if (scene.grid.GetSelectedCount() != kRows * kCols)
+            state.SkipWithError("not all selected");
+        scene.grid.SetSelectedRange(-1, -1, -1, -1);
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = double(kRows) * kCols;
+}
+
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -264,6 +279,7 @@ BENCHMARK(BM_GridFill)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations
 BENCHMARK(BM_QtFill)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_GridPaint)->Arg(First)->Arg(Middle)->Arg(Last)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_QtPaint)->Arg(First)->Arg(Middle)->Arg(Last)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_GridSelectAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char** argv)
 {
