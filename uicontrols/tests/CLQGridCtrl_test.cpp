@@ -230,8 +230,13 @@ TEST_F(GridCtrl, VirtualModeAsksForCellsAndStoresOnlyTheSelection)
     Parent parent;
     CLQGridCtrl grid(3, 3, 1, 1);
     ASSERT_TRUE(grid.Create(CRect(0, 0, 200, 100), &parent, 1));
+    grid.SetHeaderSort(TRUE);
     grid.SetVirtualMode(TRUE);
     EXPECT_EQ(grid.GetRowCount(), 0);
+    EXPECT_FALSE(grid.GetHeaderSort());
+    EXPECT_FALSE(grid.GetFixedRowSelection());
+    EXPECT_FALSE(grid.GetFixedColumnSelection());
+    EXPECT_EQ(grid.GetAutoSizeStyle(), GVS_HEADER);
     grid.SetRowCount(5);
     grid.SetColumnCount(4);
     grid.SetFixedRowCount(1);
