@@ -4,33 +4,18 @@
 
 #include <mfc/CDC.h>
 
+#include <gdi/Text.h>
+
 #include <cstdint>
-#include <cstring>
 
 IMPLEMENT_DYNCREATE(CLQGridDefaultCell, CLQGridCell)
-
-namespace {
-
-// The system's message font; Tahoma is what the design's systems show dialogs in.
-LOGFONT messageFont()
-{
-    LOGFONT lf{};
-    lf.lfHeight = -11;
-    lf.lfWeight = FW_NORMAL;
-    lf.lfCharSet = DEFAULT_CHARSET;
-    std::strncpy(lf.lfFaceName, "Tahoma", LF_FACESIZE - 1);
-    return lf;
-}
-
-} // namespace
 
 CLQGridDefaultCell::CLQGridDefaultCell()
 {
     m_crFgClr = CLR_DEFAULT;
     m_crBkClr = CLR_DEFAULT;
     m_nFormat = 0x8824; // DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS
-    const LOGFONT lf = messageFont();
-    SetFont(&lf);
+    SetFont(&GdiMessageLogFont());
 }
 
 CLQGridDefaultCell::~CLQGridDefaultCell() = default;
@@ -59,17 +44,22 @@ void CLQGridDefaultCell::SetFont(const LOGFONT* font)
     m_Font.DeleteObject();
     m_Font.CreateFontIndirect(font);
     CLQGridCell::SetFont(font);
-    CDC dc;
-    if (!dc.CreateCompatibleDC(nullptr)) {
-        m_nMargin = 3;
-        m_nWidth = 40;
-        m_nHeight = 16;
-        return;
-    }
-    // Stub until the DC measures text.
+    // Measured on the screen; without one (no GUI) the sizes of the usual message font.
     m_nMargin = 3;
     m_nWidth = 40;
     m_nHeight = 16;
+    CDC dc;
+    if (!dc.CreateCompatibleDC(nullptr))
+        return;
+    HGDIOBJ old = dc.SelectObject(&m_Font);
+    SIZE blank{}, sample{};
+    if (::GetTextExtentPoint32A(dc, " ", 1, &blank) &&
+        ::GetTextExtentPoint32A(dc, " XXXXXXXXXXXX ", 14, &sample)) {
+        m_nMargin = static_cast<UINT>(blank.cx);
+        m_nWidth = sample.cx;
+        m_nHeight = sample.cy * 3 / 2;
+    }
+    dc.SelectObject(old);
 }
 
 CFont* CLQGridDefaultCell::GetFontObject() const

@@ -154,6 +154,10 @@ int GetDeviceCaps(HDC dc, int index)
     case LOGPIXELSX:
     case LOGPIXELSY:
         return GdiLogicalDpi();
+    case NUMCOLORS: {
+        const int bits = d->m_screen ? 32 : (b ? b->m_bitCount : 1);
+        return bits <= 8 ? 1 << bits : -1;
+    }
     default:
         return 0;
     }

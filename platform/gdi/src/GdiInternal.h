@@ -57,6 +57,20 @@ public:
     int m_displayBits = 0;
     POINT m_viewportOrg = {0, 0};
     SIZE m_viewportExt = {1, 1};
+
+    // Text state (Text.h) and the states SaveDC keeps (DcState.h).
+    COLORREF m_textColor = 0x00000000;
+    COLORREF m_bkColor = 0x00FFFFFF;
+    int m_bkMode = 2; // OPAQUE
+    struct Saved
+    {
+        std::map<DWORD, HGDIOBJ> selected; // pen, brush and font
+        COLORREF textColor, bkColor;
+        int bkMode, stretchMode, mapMode;
+        POINT currentPos, viewportOrg;
+        SIZE viewportExt;
+    };
+    std::vector<Saved> m_saved;
 };
 
 // Frees any object, selected or not; for DeleteDC.

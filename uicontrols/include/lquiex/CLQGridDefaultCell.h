@@ -32,6 +32,8 @@ public:
     LOGFONT* GetFont() const override { return m_plfFont.get(); }
     CFont* GetFontObject() const override;
 
+    using CLQGridCell::operator=;
+
     virtual DWORD GetStyle() const { return m_dwStyle; }
     virtual void SetStyle(DWORD style) { m_dwStyle = style; }
     virtual int GetWidth() const { return m_nWidth; }

@@ -14,6 +14,8 @@ constexpr int PLANES = 14;
 constexpr int BITSPIXEL = 12;
 constexpr int HORZRES = 8;
 constexpr int VERTRES = 10;
+// Colours of a palette device (2 for a monochrome bitmap), -1 for more than 256.
+constexpr int NUMCOLORS = 24;
 
 // A DC of the whole screen whatever the window; release it with ReleaseDC.
 GDILAYER_EXPORT HDC GetDC(HWND window);

@@ -6,11 +6,15 @@
 #include <mfc/CPoint.h>
 #include <mfc/CRect.h>
 #include <mfc/CSize.h>
+#include <mfc/CString.h>
 #include <mfc/mfclayer_export.h>
 
 #include <gdi/DeviceContext.h>
 #include <gdi/Painting.h>
 #include <gdi/PaintingShapes.h>
+#include <gdi/DcState.h>
+#include <gdi/PaintingFrames.h>
+#include <gdi/Text.h>
 
 class CBitmap;
 class CBrush;
@@ -65,6 +69,38 @@ public:
     BOOL Polygon(const POINT* points, int count) { return ::Polygon(m_hDC, points, count); }
     COLORREF SetPixel(int x, int y, COLORREF color) { return ::SetPixel(m_hDC, x, y, color); }
     COLORREF GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
+
+    // ---- Text, saved states, frames and device capabilities -------------------------------------
+    virtual int SaveDC() { return ::SaveDC(m_hDC); }
+    virtual BOOL RestoreDC(int level) { return ::RestoreDC(m_hDC, level); }
+    virtual int GetDeviceCaps(int index) const { return ::GetDeviceCaps(m_hDC, index); }
+    COLORREF SetTextColor(COLORREF color) { return ::SetTextColor(m_hDC, color); }
+    COLORREF GetTextColor() const { return ::GetTextColor(m_hDC); }
+    COLORREF SetBkColor(COLORREF color) { return ::SetBkColor(m_hDC, color); }
+    COLORREF GetBkColor() const { return ::GetBkColor(m_hDC); }
+    int SetBkMode(int mode) { return ::SetBkMode(m_hDC, mode); }
+    int GetBkMode() const { return ::GetBkMode(m_hDC); }
+    // The height of the text; DT_CALCRECT measures into the rectangle instead of drawing.
+    int DrawText(LPCTSTR text, int count, LPRECT rect, UINT format)
+    {
+        return ::DrawTextA(m_hDC, text, count, rect, format);
+    }
+    int DrawText(const CString& text, LPRECT rect, UINT format)
+    {
+        return ::DrawTextA(m_hDC, text.GetString(), text.GetLength(), rect, format);
+    }
+    CSize GetTextExtent(LPCTSTR text, int count) const;
+    CSize GetTextExtent(const CString& text) const
+    {
+        return GetTextExtent(text.GetString(), text.GetLength());
+    }
+    BOOL GetTextMetrics(LPTEXTMETRIC metrics) const { return ::GetTextMetricsA(m_hDC, metrics); }
+    void FrameRect(LPCRECT rect, CBrush* brush);
+    BOOL Rectangle(int left, int top, int right, int bottom)
+    {
+        return ::Rectangle(m_hDC, left, top, right, bottom);
+    }
+    BOOL Rectangle(LPCRECT rect) { return Rectangle(rect->left, rect->top, rect->right, rect->bottom); }
 
     HDC m_hDC = nullptr;
 
