@@ -29,6 +29,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -204,6 +205,17 @@ QtScene& qtScene()
     return *s_qtScene;
 }
 
+// Text, lines and backgrounds along the middle row: more than a few colours.
+bool painted(const QImage& image)
+{
+    if (image.isNull())
+        return false;
+    std::set<QRgb> colours;
+    for (int x = 0; x < image.width(); ++x)
+        colours.insert(image.pixel(x, image.height() / 2 + kRowHeight / 2));
+    return colours.size() > 4;
+}
+
 void BM_GridPaint(benchmark::State& state)
 {
     GridScene& scene = gridScene();
@@ -211,7 +223,9 @@ void BM_GridPaint(benchmark::State& state)
     for (auto _ : state)
         scene.grid.OnDraw(&scene.dc);
     const QImage image = GdiDCImage(scene.dc.GetSafeHdc());
-    if (image.isNull() || image.pixel(kClientWidth / 2, kClientHeight / 2) == image.pixel(0, 0))
+    if (const char* dump = std::getenv("LQ_GRID_BENCH_DUMP"))
+        image.save(QString::fromLocal8Bit(dump) + QString::number(state.range(0)) + ".png");
+    if (!painted(image))
         state.SkipWithError("nothing painted");
 }
 
@@ -221,7 +235,9 @@ void BM_QtPaint(benchmark::State& state)
     scene.ScrollTo(static_cast<Page>(state.range(0)));
     for (auto _ : state)
         scene.view.render(&scene.image);
-    if (scene.image.pixel(kClientWidth / 2, kClientHeight / 2) == scene.image.pixel(0, 0))
+    if (const char* dump = std::getenv("LQ_GRID_BENCH_DUMP"))
+        scene.image.save(QString::fromLocal8Bit(dump) + "qt" + QString::number(state.range(0)) + ".png");
+    if (!painted(scene.image))
         state.SkipWithError("nothing painted");
 }
 

@@ -19,7 +19,7 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 // 0x00RRGGBB of a COLORREF, as MemoryDc::At reads pixels.
 DWORD Pixel(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
 
-class GridDraw : public ::testing::Test
+class GridDraw : public ::testing::Test, public gridtest::WithApp
 {
 protected:
     void SetUp() override
@@ -180,6 +180,45 @@ TEST_F(GridDraw, VirtualModeHintsTheVisibleCellsAroundPainting)
     EXPECT_EQ(parent.notes.front().range, grid.GetVisibleNonFixedCellRange());
     EXPECT_EQ(parent.notes.back().range, CLQGridCellRange());
     EXPECT_GT(parent.displayRequests, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The grid's own cells, painted through the grid: the colours that mark selection, binding and focus.
+TEST(GridDrawCells, SelectionBindingAndFocusTrackingColours)
+{
+    lqtest::TestApp();
+    Parent parent;
+    CLQGridCtrl grid;
+    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &parent, 6));
+    Shape(grid, 6, 4, 20, 50);
+    grid.SetItemState(2, 2, grid.GetItemState(2, 2) | GVIS_SELECTED);
+    grid.GetCell(3, 2)->SetState(grid.GetItemState(3, 2) | GVIS_MEASURE);
+    grid.SetFocusCell(4, 3);
+    const auto paint = [&](MemoryDc& mem) {
+        CDC dc;
+        dc.Attach(mem.dc);
+        grid.OnDraw(&dc);
+        dc.Detach();
+    };
+    // Interior points of cell (row, col): rows 20 high, columns 50 wide, away from text and borders.
+    const auto at = [](MemoryDc& mem, int row, int col) { return mem.At(col * 50 + 40, row * 20 + 4); };
+
+    MemoryDc mem(300, 200);
+    paint(mem);
+    EXPECT_EQ(at(mem, 2, 2), Pixel(0xEACAB6));
+    EXPECT_EQ(at(mem, 3, 2), Pixel(0x78F57D));
+    EXPECT_EQ(at(mem, 4, 0), Pixel(0x6FC0FF)); // the heading of the focus row
+    EXPECT_EQ(at(mem, 0, 3), Pixel(0x6FC0FF)); // and of the focus column
+    EXPECT_NE(at(mem, 1, 0), Pixel(0x6FC0FF));
+
+    grid.SetTrackFocusCell(FALSE);
+    MemoryDc untracked(300, 200);
+    paint(untracked);
+    EXPECT_NE(at(untracked, 4, 0), Pixel(0x6FC0FF));
+    EXPECT_EQ(at(untracked, 2, 2), Pixel(0xEACAB6));
 }
 
 } // namespace

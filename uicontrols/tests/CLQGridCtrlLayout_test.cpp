@@ -11,7 +11,7 @@ namespace {
 using gridtest::Parent;
 using gridtest::Shape;
 
-class GridLayout : public ::testing::Test
+class GridLayout : public ::testing::Test, public gridtest::WithApp
 {
 protected:
     void SetUp() override { lqtest::TestApp(); }
@@ -229,6 +229,26 @@ TEST_F(GridLayout, MergesFollowInsertsAndDeletes)
         }
         EXPECT_EQ(MergeState(g), c.expected) << c.what;
     }
+}
+
+TEST_F(GridLayout, AutoSizingTakesTheWidestCellOfTheChosenRows)
+{
+    CLQGridCtrl windowless(3, 3, 1, 1);
+    EXPECT_FALSE(windowless.AutoSizeColumn(1)); // no window, no device context
+    Make(4, 3);
+    grid.SetItemText(0, 1, "Heading");
+    grid.SetItemText(2, 1, "A much longer text than the heading");
+    grid.SetColumnWidth(2, 0);
+    EXPECT_FALSE(grid.AutoSizeColumn(2)); // hidden columns stay hidden
+    ASSERT_TRUE(grid.AutoSizeColumn(1, GVS_HEADER));
+    const int headingWidth = grid.GetColumnWidth(1);
+    ASSERT_TRUE(grid.AutoSizeColumn(1, GVS_BOTH));
+    EXPECT_GT(grid.GetColumnWidth(1), headingWidth);
+    EXPECT_EQ(grid.GetColumnWidth(1), grid.GetCell(2, 1)->GetCellExtent(nullptr).cx);
+    grid.AutoSize();
+    EXPECT_EQ(grid.GetColumnWidth(2), 0);
+    EXPECT_GT(grid.GetColumnWidth(0), 0);
+    EXPECT_GT(grid.GetRowHeight(3), 0);
 }
 
 TEST_F(GridLayout, SizesAreCheckedAndSumUp)

@@ -44,6 +44,12 @@ public:
 
 namespace gridtest {
 
+// A base of fixtures whose members are windows: the application exists before them.
+struct WithApp
+{
+    WithApp() { lqtest::TestApp(); }
+};
+
 struct Note
 {
     UINT code;
