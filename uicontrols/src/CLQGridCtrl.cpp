@@ -408,6 +408,8 @@ BOOL CLQGridCtrl::SetFixedLines(bool rows, int n)
         return FALSE;
     MarkFixedCells(rows, n);
     fixedCount = n;
+    // The scrolling part starts after the fixed lines, so its bars change with them.
+    ResetScrollBars();
     Refresh();
     return TRUE;
 }
