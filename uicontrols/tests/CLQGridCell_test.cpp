@@ -348,7 +348,8 @@ TEST(CLQGridCell, AssignmentCopiesWhatIsShownAndOwnsItsFont)
     target = plain;
     EXPECT_TRUE(target.IsDefaultFont());
     EXPECT_EQ(target.GetFont(), grid.GetDefaultCell(FALSE, FALSE)->GetFont());
-    target = target; // self-assignment changes nothing
+    CLQGridCell& same = target;
+    target = same; // self-assignment changes nothing
     EXPECT_TRUE(target.IsDefaultFont());
 
     // A default cell as target keeps its data and state.

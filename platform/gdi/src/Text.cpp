@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -115,15 +116,19 @@ QStringList wrapLine(const QString& line, const QFontMetrics& fm, int width)
     return out;
 }
 
+// The longest start of the line that fits with "..." after it (found by halving: each try shapes text).
 QString withEllipsis(const QString& line, const QFontMetrics& fm, int width)
 {
-    if (fm.horizontalAdvance(line) <= width)
-        return line;
     const QString dots = QStringLiteral("...");
-    qsizetype keep = line.size();
-    while (keep > 0 && fm.horizontalAdvance(line.left(keep) + dots) > width)
-        --keep;
-    return line.left(keep) + dots;
+    qsizetype fits = 0, tooLong = line.size();
+    while (tooLong - fits > 1) {
+        const qsizetype mid = (fits + tooLong) / 2;
+        if (fm.horizontalAdvance(line.left(mid) + dots) <= width)
+            fits = mid;
+        else
+            tooLong = mid;
+    }
+    return line.left(fits) + dots;
 }
 
 } // namespace
@@ -265,9 +270,23 @@ int DrawTextA(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format)
     QImage target = GdiDCImage(dc);
     if (target.isNull())
         return 0;
+    // Widths first: text that fits needs no clipping, and each line is measured once.
+    std::vector<int> widths;
+    widths.reserve(static_cast<std::size_t>(lines.size()));
+    bool fits = textH <= boxH;
+    for (QString& line : lines) {
+        int w = fm.horizontalAdvance(line);
+        if ((format & DT_END_ELLIPSIS) && w > boxW) {
+            line = withEllipsis(line, fm, boxW);
+            w = fm.horizontalAdvance(line);
+        }
+        fits = fits && w <= boxW;
+        widths.push_back(w);
+    }
+
     QPainter p(&target);
     p.translate(d->m_viewportOrg.x, d->m_viewportOrg.y);
-    if (!(format & DT_NOCLIP))
+    if (!(format & DT_NOCLIP) && !fits)
         p.setClipRect(QRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top));
     if (esc == 900) {
         p.translate(rect->left, rect->bottom);
@@ -291,10 +310,8 @@ int DrawTextA(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format)
         else if (format & DT_VCENTER)
             y = (boxH - lineH) / 2;
     }
-    for (QString line : lines) {
-        if (format & DT_END_ELLIPSIS)
-            line = withEllipsis(line, fm, boxW);
-        const int w = fm.horizontalAdvance(line);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int w = widths[static_cast<std::size_t>(i)];
         int x = 0;
         if (format & DT_CENTER)
             x = (boxW - w) / 2;
@@ -302,7 +319,7 @@ int DrawTextA(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format)
             x = boxW - w;
         if (d->m_bkMode == OPAQUE)
             p.fillRect(QRect(x, y, w, lineH), QColor(GetRValue(bk), GetGValue(bk), GetBValue(bk)));
-        p.drawText(x, y + fm.ascent(), line);
+        p.drawText(x, y + fm.ascent(), lines[i]);
         y += lineH;
     }
     return textH;
