@@ -53,7 +53,7 @@ public:
     virtual int LoadConfig(FILE* stream, float version);
     virtual int Read(CLQArchiveElement* element);
     virtual int Write(CLQArchiveElement* element);
-    // Clipboard and drag-and-drop: nothing here (no data transfer objects on this platform's grid core).
+    // Clipboard and drag-and-drop: nothing here; the clipboard support overrides them.
     virtual void CutSelectedText();
     virtual COleDataSource* CopyTextFromGrid();
     virtual BOOL PasteTextToGrid(CLQCellID cell, COleDataObject* dataObject, BOOL selectPastedCells = TRUE);
@@ -67,7 +67,7 @@ public:
     virtual void OnEditPaste();
     // Selects every cell.
     virtual void OnEditSelectAll();
-    // Printing: nothing here.
+    // Printing: nothing here; the printing support overrides them.
     virtual void OnBeginPrinting(CDC* dc, CPrintInfo* info);
     virtual void OnPrint(CDC* dc, CPrintInfo* info);
     virtual void OnEndPrinting(CDC* dc, CPrintInfo* info);
