@@ -1,0 +1,324 @@
+// The grid control against Qt's item views on one core: a 100,000 x 20 grid (one heading row and one
+// heading column) filled with text, and an 800 x 600 client painted at the first page, a page in the
+// middle and the last page, into a 32-bit image. Beside each, a QTableView on a QStandardItemModel of
+// the same data, rows 20 and columns 60 pixels as ours; and selecting all cells of the grid. The memory
+// per cell is the growth of the resident set while filling, divided by the cells. Ratios ours / Qt.
+
+#include <lquiex/CLQGridCtrl.h>
+
+#include <mfc/CDC.h>
+
+#include <gdi/Bitmap.h>
+#include <gdi/DeviceContext.h>
+#include <gdi/Painting.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
+
+#include <benchmark/benchmark.h>
+
+#include <sched.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kCols = 20;
+constexpr int kRowHeight = 20;
+constexpr int kColWidth = 60;
+constexpr int kClientWidth = 800;
+constexpr int kClientHeight = 600;
+
+enum Page
+{
+    First,
+    Middle,
+    Last
+};
+
+long residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+void cellText(char* buffer, std::size_t size, int row, int col)
+{
+    std::snprintf(buffer, size, "R%d C%d", row, col);
+}
+
+void fillGrid(CLQGridCtrl& grid)
+{
+    grid.SetDefCellHeight(kRowHeight);
+    grid.SetDefCellWidth(kColWidth);
+    grid.SetRowCount(kRows);
+    grid.SetColumnCount(kCols);
+    grid.SetFixedRowCount(1);
+    grid.SetFixedColumnCount(1);
+    char text[32];
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kCols; ++c) {
+            cellText(text, sizeof text, r, c);
+            grid.SetItemText(r, c, text);
+        }
+}
+
+void fillModel(QStandardItemModel& model)
+{
+    model.setRowCount(kRows);
+    model.setColumnCount(kCols);
+    char text[32];
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kCols; ++c) {
+            cellText(text, sizeof text, r, c);
+            model.setItem(r, c, new QStandardItem(QString::fromLatin1(text)));
+        }
+}
+
+void BM_GridFill(benchmark::State& state)
+{
+    double perCell = 0;
+    for (auto _ : state) {
+        const long before = residentBytes();
+        auto grid = std::make_unique<CLQGridCtrl>();
+        fillGrid(*grid);
+        perCell = static_cast<double>(residentBytes() - before) / (double(kRows) * kCols);
+        benchmark::DoNotOptimize(grid->GetItemText(kRows - 1, kCols - 1));
+        state.PauseTiming();
+        if (grid->GetItemText(kRows - 1, kCols - 1) != "R99999 C19")
+            state.SkipWithError("wrong text");
+        grid.reset();
+        state.ResumeTiming();
+    }
+    state.counters["bytes/cell"] = perCell;
+}
+
+void BM_QtFill(benchmark::State& state)
+{
+    double perCell = 0;
+    for (auto _ : state) {
+        const long before = residentBytes();
+        auto model = std::make_unique<QStandardItemModel>();
+        fillModel(*model);
+        perCell = static_cast<double>(residentBytes() - before) / (double(kRows) * kCols);
+        state.PauseTiming();
+        if (model->item(kRows - 1, kCols - 1)->text() != QLatin1String("R99999 C19"))
+            state.SkipWithError("wrong text");
+        model.reset();
+        state.ResumeTiming();
+    }
+    state.counters["bytes/cell"] = perCell;
+}
+
+// The grid in a window of the client size, filled once for the painting runs.
+struct GridScene
+{
+    GridScene()
+    {
+        grid.Create(CRect(0, 0, kClientWidth, kClientHeight), nullptr, 1, WS_POPUP);
+        grid.SetRedraw(FALSE);
+        fillGrid(grid);
+        grid.SetRedraw(TRUE, TRUE);
+        BITMAPINFO info{};
+        info.bmiHeader = BITMAPINFOHEADER{
+            sizeof(BITMAPINFOHEADER), kClientWidth, -kClientHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        dc.CreateCompatibleDC(nullptr);
+        dc.SelectObject(bitmap);
+    }
+    ~GridScene()
+    {
+        dc.DeleteDC();
+        DeleteObject(bitmap);
+    }
+    GridScene(const GridScene&) = delete;
+    GridScene& operator=(const GridScene&) = delete;
+    void ScrollTo(Page page)
+    {
+        if (page == Last)
+            grid.SendMessage(WM_VSCROLL, SB_BOTTOM);
+        else
+            grid.SetScrollPos32(SB_VERT, page == First ? 0 : (kRows / 2) * kRowHeight);
+    }
+    CLQGridCtrl grid;
+    HBITMAP bitmap = nullptr;
+    CDC dc;
+};
+
+struct QtScene
+{
+    QtScene()
+    {
+        fillModel(model);
+        view.setModel(&model);
+        view.verticalHeader()->setMinimumSectionSize(1);
+        view.verticalHeader()->setDefaultSectionSize(kRowHeight);
+        view.horizontalHeader()->setMinimumSectionSize(1);
+        view.horizontalHeader()->setDefaultSectionSize(kColWidth);
+        view.resize(kClientWidth, kClientHeight);
+        view.show();
+        image = QImage(kClientWidth, kClientHeight, QImage::Format_RGB32);
+    }
+    void ScrollTo(Page page)
+    {
+        if (page == Last)
+            view.scrollToBottom();
+        else
+            view.scrollTo(model.index(page == First ? 0 : kRows / 2, 0), QAbstractItemView::PositionAtTop);
+        QApplication::processEvents();
+    }
+    QStandardItemModel model;
+    QTableView view;
+    QImage image;
+};
+
+// Made on first use and freed before the application goes.
+std::unique_ptr<GridScene> s_gridScene;
+std::unique_ptr<QtScene> s_qtScene;
+
+GridScene& gridScene()
+{
+    if (!s_gridScene)
+        s_gridScene = std::make_unique<GridScene>();
+    return *s_gridScene;
+}
+
+QtScene& qtScene()
+{
+    if (!s_qtScene)
+        s_qtScene = std::make_unique<QtScene>();
+    return *s_qtScene;
+}
+
+// Text, lines and backgrounds along the middle row: more than a few colours.
+bool painted(const QImage& image)
+{
+    if (image.isNull())
+        return false;
+    std::set<QRgb> colours;
+    for (int x = 0; x < image.width(); ++x)
+        colours.insert(image.pixel(x, image.height() / 2 + kRowHeight / 2));
+    return colours.size() > 4;
+}
+
+void BM_GridPaint(benchmark::State& state)
+{
+    GridScene& scene = gridScene();
+    scene.ScrollTo(static_cast<Page>(state.range(0)));
+    for (auto _ : state)
+        scene.grid.OnDraw(&scene.dc);
+    const QImage image = GdiDCImage(scene.dc.GetSafeHdc());
+    if (const char* dump = std::getenv("LQ_GRID_BENCH_DUMP"))
+        image.save(QString::fromLocal8Bit(dump) + QString::number(state.range(0)) + ".png");
+    if (!painted(image))
+        state.SkipWithError("nothing painted");
+}
+
+void BM_QtPaint(benchmark::State& state)
+{
+    QtScene& scene = qtScene();
+    scene.ScrollTo(static_cast<Page>(state.range(0)));
+    for (auto _ : state)
+        scene.view.render(&scene.image);
+    if (const char* dump = std::getenv("LQ_GRID_BENCH_DUMP"))
+        scene.image.save(QString::fromLocal8Bit(dump) + "qt" + QString::number(state.range(0)) + ".png");
+    if (!painted(scene.image))
+        state.SkipWithError("nothing painted");
+}
+
+// Selecting every cell: the selection map grows linearly with the cells.
+void BM_GridSelectAll(benchmark::State& state)
+{
+    GridScene& scene = gridScene();
+    for (auto _ : state) {
+        scene.grid.OnEditSelectAll();
+        state.PauseTiming();
+        if (scene.grid.GetSelectedCount() != kRows * kCols)
+            state.SkipWithError("not all selected");
+        scene.grid.SetSelectedRange(-1, -1, -1, -1);
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = double(kRows) * kCols;
+}
+
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
+                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+                const auto bytes = run.counters.find("bytes/cell");
+                if (bytes != run.counters.end())
+                    m_bytes[run.benchmark_name()] = bytes->second.value;
+            }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Ratio(const char* what, const std::string& ours, const std::string& theirs) const
+    {
+        const auto a = m_times.find(ours), b = m_times.find(theirs);
+        if (a != m_times.end() && b != m_times.end() && b->second > 0)
+            std::printf("%-32s %6.2f\n", what, a->second / b->second);
+    }
+    void Bytes(const char* what, const std::string& ours, const std::string& theirs) const
+    {
+        const auto a = m_bytes.find(ours), b = m_bytes.find(theirs);
+        if (a != m_bytes.end() && b != m_bytes.end() && b->second > 0)
+            std::printf("%-32s %6.1f / %6.1f bytes = %5.2f\n", what, a->second, b->second,
+                        a->second / b->second);
+    }
+
+private:
+    std::map<std::string, double> m_times;
+    std::map<std::string, double> m_bytes;
+};
+
+} // namespace
+
+BENCHMARK(BM_GridFill)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_QtFill)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_GridPaint)->Arg(First)->Arg(Middle)->Arg(Last)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_QtPaint)->Arg(First)->Arg(Middle)->Arg(Last)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_GridSelectAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // Qt's raster engine may spread drawing over threads: one CPU keeps both sides on one core.
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(std::max(0, sched_getcpu()), &one);
+    sched_setaffinity(0, sizeof one, &one);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    s_gridScene.reset();
+    s_qtScene.reset();
+    std::printf("\nratio (ours / Qt)\n");
+    reporter.Ratio("fill", "BM_GridFill/iterations:1/real_time", "BM_QtFill/iterations:1/real_time");
+    reporter.Ratio("paint first page", "BM_GridPaint/0/real_time", "BM_QtPaint/0/real_time");
+    reporter.Ratio("paint middle page", "BM_GridPaint/1/real_time", "BM_QtPaint/1/real_time");
+    reporter.Ratio("paint last page", "BM_GridPaint/2/real_time", "BM_QtPaint/2/real_time");
+    reporter.Bytes("memory per cell", "BM_GridFill/iterations:1/real_time",
+                   "BM_QtFill/iterations:1/real_time");
+    std::fflush(stdout);
+    benchmark::Shutdown();
+    return 0;
+}

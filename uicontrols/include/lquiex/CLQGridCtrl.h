@@ -1,0 +1,350 @@
+#pragma once
+// The spreadsheet-like grid window: fixed heading rows and columns, per-row heights and per-column
+// widths, cells that are objects of their own and may be merged into rectangles, a selection and a focus
+// cell, and WM_NOTIFY notifications to the owner or parent. Rows and columns are 0-based with the fixed
+// ones first. Operations answer 1 for done and 0 for refused or invalid; inserts answer the new index or
+// -1. Geometry is in client pixels; scroll positions count the pixels of non-fixed rows (columns)
+// scrolled out above (left of) the view.
+
+#include <lquiex/CLQCellID.h>
+#include <lquiex/CLQGridCellBase.h>
+#include <lquiex/CLQGridCellRange.h>
+#include <lquiex/CLQGridSettings.h>
+#include <lquiex/LQGridTypes.h>
+#include <lquiex/lquiex_export.h>
+
+#include <mfcwnd/CWnd.h>
+
+#include <win32/DrawTextFlags.h>
+
+#include <mfc/CArray.h>
+#include <mfc/CPoint.h>
+#include <mfc/CRect.h>
+#include <mfc/CSize.h>
+#include <mfc/CString.h>
+
+#include <QPointer>
+
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class CDC;
+class CImageList;
+class CLQArchiveElement;
+class COleDataObject;
+class COleDataSource;
+class CPrintInfo;
+
+class LQUIEX_EXPORT CLQGridCtrl : public CWnd, public CLQGridSettings
+{
+    DECLARE_DYNCREATE(CLQGridCtrl)
+
+public:
+    CLQGridCtrl(int nRows = 0, int nCols = 0, int nFixedRows = 0, int nFixedCols = 0);
+    ~CLQGridCtrl() override;
+
+    // ---- Overridable operations, in their designed order ------------------------------------------
+    // Files (grid configuration file and archive element): 0 here; the grid file support overrides them.
+    virtual int SaveConfig(FILE* stream, float version);
+    virtual int LoadConfig(FILE* stream, float version);
+    virtual int Read(CLQArchiveElement* element);
+    virtual int Write(CLQArchiveElement* element);
+    // Clipboard and drag-and-drop: nothing here; the clipboard support overrides them.
+    virtual void CutSelectedText();
+    virtual COleDataSource* CopyTextFromGrid();
+    virtual BOOL PasteTextToGrid(CLQCellID cell, COleDataObject* dataObject, BOOL selectPastedCells = TRUE);
+    virtual void OnBeginDrag();
+    virtual DWORD OnDragEnter(COleDataObject* dataObject, DWORD keyState, CPoint point);
+    virtual DWORD OnDragOver(COleDataObject* dataObject, DWORD keyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual BOOL OnDrop(COleDataObject* dataObject, DWORD dropEffect, CPoint point);
+    virtual void OnEditCut();
+    virtual void OnEditCopy();
+    virtual void OnEditPaste();
+    // Selects every cell.
+    virtual void OnEditSelectAll();
+    // Printing: nothing here; the printing support overrides them.
+    virtual void OnBeginPrinting(CDC* dc, CPrintInfo* info);
+    virtual void OnPrint(CDC* dc, CPrintInfo* info);
+    virtual void OnEndPrinting(CDC* dc, CPrintInfo* info);
+    virtual void PrintFixedRowCells(int startColumn, int stopColumn, int& row, CRect& rect, CDC* dc, int& ok);
+    virtual void PrintColumnHeadings(CDC* dc, CPrintInfo* info);
+    virtual void PrintHeader(CDC* dc, CPrintInfo* info);
+    virtual void PrintFooter(CDC* dc, CPrintInfo* info);
+    virtual void PrintRowButtons(CDC* dc, CPrintInfo* info);
+    virtual CImageList* CreateDragImage(CPoint* hotSpot);
+    virtual void OnFixedColumnClick(CLQCellID& cell);
+    virtual void OnFixedRowClick(CLQCellID& cell);
+    // Editing: no in-place editor here; ValidateEdit accepts every text.
+    virtual void OnEditCell(int nRow, int nCol, CPoint point, UINT nChar);
+    virtual void OnEndEditCell(int nRow, int nCol, CString str);
+    virtual int ValidateEdit(int nRow, int nCol, const char* str);
+    virtual void EndEditing();
+    // Paints the grid into dc (client coordinates); nothing when drawing is off or the clip box is empty.
+    virtual void OnDraw(CDC* dc);
+    // A new cell of the default cell class for that place, told its grid and coordinates, with the fixed
+    // bits of its place and its default cell's format; null when the class is not a grid cell.
+    virtual CLQGridCellBase* CreateCell(int nRow, int nCol);
+    // Deletes the cell (and its selection entry); the slot in the row is left to the caller.
+    virtual void DestroyCell(int nRow, int nCol);
+
+    // ---- Window -------------------------------------------------------------------------------------
+    // 1 created, 0 failed.
+    BOOL Create(const RECT& rect, CWnd* parent, UINT nID, DWORD dwStyle = WS_CHILD | WS_TABSTOP | WS_VISIBLE);
+    BOOL RegisterWindowClass();
+    BOOL Initialise();
+    void SetupDefaultCells();
+    // Accepted only for classes derived from the grid cell base.
+    BOOL SetDefaultCellType(const CRuntimeClass* cls);
+    BOOL SetCellType(int nRow, int nCol, const CRuntimeClass* cls);
+    // The rows that one wheel notch scrolls (the desktop's wheel setting, 3 when there is none).
+    int GetWheelScrollLines() const { return m_nRowsPerWheelNotch; }
+
+    // ---- Rows and columns ---------------------------------------------------------------------------
+    BOOL SetRowCount(int nRows = 10);
+    BOOL SetColumnCount(int nCols = 10);
+    BOOL SetFixedRowCount(int nFixedRows = 1);
+    BOOL SetFixedColumnCount(int nFixedCols = 1);
+    // Before an existing non-fixed row, or appended with -1; -1 refused.
+    int InsertRow(const char* strHeading, int nRow = -1);
+    // Before an existing non-fixed column, appended with -1 or the column count; -1 refused.
+    int InsertColumn(const char* strHeading, UINT nFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+                     int nColumn = -1);
+    BOOL DeleteRow(int nRow);
+    BOOL DeleteColumn(int nColumn);
+    BOOL DeleteNonFixedRows();
+    BOOL DeleteAllItems();
+    // Deletes everything; on, the grid stores no cells and asks the callback or the parent for each.
+    void SetVirtualMode(BOOL bVirtual);
+    void SetListMode(BOOL bEnableListMode = TRUE);
+    BOOL IsValid(int nRow, int nCol) const;
+    BOOL IsValid(const CLQCellID& cell) const { return IsValid(cell.row, cell.col); }
+    BOOL IsValid(const CLQGridCellRange& range) const;
+    BOOL IsCellFixed(int nRow, int nCol) const;
+    CLQGridCellRange GetCellRange() const;
+
+    // ---- Cell items ---------------------------------------------------------------------------------
+    BOOL GetItem(GV_ITEM* item);
+    BOOL SetItem(const GV_ITEM* item);
+    BOOL SetItemText(int nRow, int nCol, const char* str);
+    BOOL SetItemTextFmt(int nRow, int nCol, const char* format, ...);
+    // The format is the string resource nID of the library's language module.
+    BOOL SetItemTextFmtID(int nRow, int nCol, UINT nID, ...);
+    BOOL SetItemData(int nRow, int nCol, LPARAM lParam);
+    BOOL SetItemImage(int nRow, int nCol, int iImage);
+    BOOL SetItemFormat(int nRow, int nCol, UINT nFormat);
+    BOOL SetItemBkColour(int nRow, int nCol, COLORREF cr = CLR_DEFAULT);
+    BOOL SetItemFgColour(int nRow, int nCol, COLORREF cr = CLR_DEFAULT);
+    BOOL SetItemFont(int nRow, int nCol, const LOGFONT* lf);
+    // Keeps the selected-cells map in every mode; 0 in virtual mode or without a cell.
+    BOOL SetItemState(int nRow, int nCol, UINT state);
+    CString GetItemText(int nRow, int nCol) const;
+    LPARAM GetItemData(int nRow, int nCol) const;
+    int GetItemImage(int nRow, int nCol) const;
+    UINT GetItemFormat(int nRow, int nCol) const;
+    COLORREF GetItemBkColour(int nRow, int nCol) const;
+    COLORREF GetItemFgColour(int nRow, int nCol) const;
+    const LOGFONT* GetItemFont(int nRow, int nCol);
+    UINT GetItemState(int nRow, int nCol) const;
+    BOOL IsItemEditing(int nRow, int nCol);
+    // A negative row or column addresses the whole grid.
+    void SetModified(BOOL bModified = TRUE, int nRow = -1, int nCol = -1);
+    BOOL GetModified(int nRow = -1, int nCol = -1);
+    void SetSortColumn(int nCol);
+    // The first cell whose text equals str (case-sensitive), row by row; (-1, -1) for "" or none.
+    CLQCellID FindCell(const CString& str) const;
+    // Heading of the column then heading of the row ("B" and "3" give "B3"); "" outside the grid.
+    CString GetCellPosition(int nRow, int nCol) const;
+    CSize GetTextExtent(int nRow, int nCol, const char* str);
+
+    // ---- Notifications ------------------------------------------------------------------------------
+    LRESULT SendMessageToParent(int nRow, int nCol, int nMessage) override;
+    LRESULT SendDisplayRequestToParent(GV_DISPINFO* dispInfo) override;
+    LRESULT SendCacheHintToParent(const CLQGridCellRange& range);
+    // Notifications go to the owner when one is set, else to the parent.
+    void SetOwner(CWnd* owner) { m_pOwner = owner; }
+    CWnd* GetOwner() const { return m_pOwner.data(); }
+
+    // ---- Selection and focus (what the layout, drawing and notifications need) ---------------------
+    BOOL IsCellSelected(int nRow, int nCol) const override;
+    int GetSelectedCount() const override { return static_cast<int>(m_SelectedCellMap.size()); }
+    void ResetSelectedRange() override;
+    // (-1, -1, -1, -1) deselects everything; otherwise selects the range (with bSelectCells).
+    void SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMaxCol, BOOL bForceRepaint = FALSE,
+                          BOOL bSelectCells = TRUE);
+    // The range spanning the selected cells; invalid without a selection.
+    CLQGridCellRange GetSelectedCellRange() const;
+    // The previous focus cell.
+    CLQCellID SetFocusCell(int nRow, int nCol);
+    CLQCellID SetFocusCell(CLQCellID cell) { return SetFocusCell(cell.row, cell.col); }
+
+    // ---- Sizes ----------------------------------------------------------------------------------------
+    // -1 for an invalid row or column.
+    int GetRowHeight(int nRow) const;
+    int GetColumnWidth(int nCol) const;
+    // 0 for an invalid row or column or a negative size.
+    BOOL SetRowHeight(int nRow, int height);
+    BOOL SetColumnWidth(int nCol, int width);
+    int GetFixedRowHeight() const;
+    int GetFixedColumnWidth() const;
+    int GetVirtualHeight() const;
+    int GetVirtualWidth() const;
+
+    // ---- Geometry -----------------------------------------------------------------------------------
+    // The first non-fixed row and column not wholly scrolled out (cached).
+    CLQCellID GetTopleftNonFixedCell(BOOL bForceRecalculation = FALSE);
+    // The non-fixed cells the client shows, partly or whole; rect gets (0, 0, right, bottom) of them.
+    CLQGridCellRange GetVisibleNonFixedCellRange(LPRECT rect = nullptr, BOOL bForceRecalculation = FALSE);
+    // Only the wholly visible ones.
+    CLQGridCellRange GetUnobstructedNonFixedCellRange(BOOL bForceRecalculation = FALSE);
+    // Top left of a cell; cells scrolled out get origins left of (above) the non-fixed area.
+    BOOL GetCellOrigin(int nRow, int nCol, LPPOINT p);
+    BOOL GetCellOrigin(const CLQCellID& cell, LPPOINT p) { return GetCellOrigin(cell.row, cell.col, p); }
+    // As GetCellOrigin, but 0 for a non-fixed cell scrolled out above or left of the view.
+    BOOL GetCellOriginNoMerge(int nRow, int nCol, LPPOINT p);
+    BOOL GetCellOriginNoMerge(const CLQCellID& cell, LPPOINT p)
+    {
+        return GetCellOriginNoMerge(cell.row, cell.col, p);
+    }
+    // Inclusive right and bottom; a merge origin gives its whole merged rectangle.
+    BOOL GetCellRect(int nRow, int nCol, LPRECT rect);
+    BOOL GetCellRect(const CLQCellID& cell, LPRECT rect) { return GetCellRect(cell.row, cell.col, rect); }
+    BOOL GetTextRect(int nRow, int nCol, LPRECT rect);
+    BOOL GetTextRect(const CLQCellID& cell, LPRECT rect) { return GetTextRect(cell.row, cell.col, rect); }
+    BOOL GetCellRangeRect(const CLQGridCellRange& range, LPRECT rect);
+    BOOL IsCellVisible(int nRow, int nCol);
+    BOOL IsCellVisible(CLQCellID cell) { return IsCellVisible(cell.row, cell.col); }
+    // The point relative to the cell's origin; (0, 0) without one.
+    CPoint GetPointClicked(int nRow, int nCol, const CPoint& point);
+
+    // ---- Merged cells ---------------------------------------------------------------------------------
+    void MergeCells(int nStartRow, int nStartCol, int nEndRow, int nEndCol);
+    void UnMergeCells(int nStartRow, int nStartCol, int nEndRow, int nEndCol);
+    void MergeSelectedCells();
+    void UnMergeSelectedCells();
+    // The rectangle spanned by a and b grown to take in every merge it touches.
+    CLQGridCellRange GetMergedCellRange(CLQCellID a, CLQCellID b);
+    // The origin of a cell merged with others, else the cell itself.
+    CLQCellID GetMergeCellID(CLQCellID cell);
+    int GetMergeCellWidth(CLQCellID cell);
+    int GetMergeCellHeight(CLQCellID cell);
+    // Keep merges in step with an inserted row (column), called after it exists, and with a row (column)
+    // about to be deleted. Every merge ends recorded in the coordinates that hold after the change.
+    void PostSetMergedCellInsertRow(int nRow);
+    void PostSetMergedCellInsertColumn(int nColumn);
+    void PresetMergedCellDeleteRow(int nRow);
+    void PresetMergedCellDeleteColumn(int nColumn);
+
+    // ---- Scrolling ------------------------------------------------------------------------------------
+    void ResetScrollBars();
+    void EnableScrollBars(int nBar, BOOL bEnable = TRUE);
+    int GetScrollPos32(int nBar, BOOL bGetTrackPos = FALSE);
+    BOOL SetScrollPos32(int nBar, int nPos, BOOL bRedraw = TRUE);
+    void EnsureVisible(int nRow, int nCol);
+    void EnsureVisible(CLQCellID& cell) { EnsureVisible(cell.row, cell.col); }
+    int GetVScrollMax() const { return m_nVScrollMax; }
+    int GetHScrollMax() const { return m_nHScrollMax; }
+
+    // ---- Automatic sizing ---------------------------------------------------------------------------
+    // nAutoSizeStyle: GVS_ bits, 0 for the grid's own style.
+    BOOL AutoSizeColumn(int nCol, UINT nAutoSizeStyle = 0, BOOL bResetScroll = TRUE);
+    BOOL AutoSizeRow(int nRow, BOOL bResetScroll = TRUE);
+    void AutoSizeColumns(UINT nAutoSizeStyle = 0);
+    void AutoSizeRows();
+    void AutoSize(UINT nAutoSizeStyle = 0);
+    // Widths and heights never go below 0.
+    void ExpandColumnsToFit(BOOL bExpandFixed = TRUE);
+    void ExpandRowsToFit(BOOL bExpandFixed = TRUE);
+    void ExpandToFit(BOOL bExpandFixed = TRUE);
+    void ExpandLastColumn();
+    void AutoFill();
+
+    // ---- Drawing --------------------------------------------------------------------------------------
+    void EraseBkgnd(CDC* dc);
+    BOOL RedrawCell(int nRow, int nCol, CDC* dc = nullptr);
+    BOOL RedrawCell(const CLQCellID& cell, CDC* dc = nullptr) { return RedrawCell(cell.row, cell.col, dc); }
+    BOOL RedrawRow(int nRow);
+    BOOL RedrawColumn(int nCol);
+    BOOL InvalidateCellRect(int nRow, int nCol);
+    BOOL InvalidateCellRect(const CLQCellID& cell) { return InvalidateCellRect(cell.row, cell.col); }
+    BOOL InvalidateCellRect(const CLQGridCellRange& range);
+    void Refresh();
+    void SetRedraw(BOOL bAllowDraw, BOOL bResetScrollBars = FALSE);
+    void SetGridLines(int nWhichLines = GVL_BOTH);
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(CDC* dc) override;
+    void OnSize(UINT nType, int cx, int cy) override;
+    void OnHScroll(UINT nSBCode, UINT nPos, CWnd* scrollBar) override;
+    void OnVScroll(UINT nSBCode, UINT nPos, CWnd* scrollBar) override;
+    void OnSysColorChange();
+    LRESULT OnSetFont(WPARAM hFont, LPARAM lParam);
+    LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
+
+    // The selected-cells maps are keyed by the whole row and column.
+    static std::uint64_t CellKey(int nRow, int nCol)
+    {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(nRow)) << 32) |
+               static_cast<std::uint32_t>(nCol);
+    }
+
+    // Heights and widths in pixels, one per row and per column; 0 hides.
+    std::vector<UINT> m_arRowHeights;
+    std::vector<UINT> m_arColWidths;
+    int m_nVScrollMax = 0;
+    int m_nHScrollMax = 0;
+    const CRuntimeClass* m_pRtcDefault = nullptr;
+    QPointer<CWnd> m_pOwner;
+    int m_nRowsPerWheelNotch = 3;
+    // Where the left button went down, the selection start and the cached top-left non-fixed cell.
+    CLQCellID m_LeftClickDownCell;
+    CLQCellID m_SelectionStartCell;
+    CLQCellID m_idTopLeftCell;
+    std::unordered_map<std::uint64_t, CLQCellID> m_SelectedCellMap;
+    std::unordered_map<std::uint64_t, CLQCellID> m_PrevSelectedCellMap;
+    UINT_PTR m_nTimerID = 0;
+    int m_nTimerInterval = 25;
+    int m_nResizeCaptureRange = 3;
+    CLQCellID m_LastDragOverCell;
+
+private:
+    // Cells to walk while painting: the visible ones meeting the clip box.
+    void DrawCells(CDC* dc, int rowFrom, int rowTo, int yStart, int colFrom, int colTo, int xStart,
+                   const CRect& clip);
+    void DrawOneCell(CDC* dc, int row, int col, const CRect& cellRect);
+    CRect ClipBoxOf(CDC* dc) const;
+    void ShiftMergesBelowRow(int nRow, int delta);
+    void ShiftMergesRightOfColumn(int nColumn, int delta);
+    void ScrollAxis(bool vertical, UINT nSBCode);
+    void ExpandToFitAxis(bool columns, BOOL bExpandFixed);
+    BOOL SetFixedLines(bool rows, int n);
+    // Gives the cells of the lines that become fixed (or stop being fixed) their fixed bits and colours.
+    void MarkFixedCells(bool rows, int n);
+    void ResetForStructureChange();
+    // The stored cell an item setter may change: null in virtual mode or without a cell.
+    CLQGridCellBase* SettableCell(int nRow, int nCol) const;
+    // An item setter: 0 without a settable cell; else the change, marking the cell modified if asked.
+    template <typename Change> BOOL ChangeCell(int nRow, int nCol, bool markModified, Change change)
+    {
+        CLQGridCellBase* cell = SettableCell(nRow, nCol);
+        if (!cell)
+            return FALSE;
+        change(*cell);
+        if (markModified)
+            SetModified(TRUE, nRow, nCol);
+        return TRUE;
+    }
+    BOOL SetItemTextV(int nRow, int nCol, const char* format, va_list args);
+    BOOL RedrawLine(bool row, int n);
+    // Walks sizes from `from` adding each to `start` until the sum reaches `limit` or the sizes end: the
+    // index reached and the sum, which stops at limit when clamp is set.
+    static std::pair<int, long long> WalkTo(const std::vector<UINT>& sizes, int from, int count,
+                                            long long start, long long limit, bool clamp);
+};
