@@ -244,8 +244,9 @@ TEST(CLQGraphicObjectBase, CursorsAreTheLibrarysOwnAndReachTheDisplayWindow)
                           {&Figure::SetSizeCursorNESW, IDC_LQ_SIZE_NESW},
                           {&Figure::SetSizeCursorNWSE, IDC_LQ_SIZE_NWSE}};
     for (const Case& c : cases) {
-        ASSERT_NE(cursorOf(c.cursor), nullptr) << c.cursor;
+        // The library draws its cursors on first use.
         EXPECT_EQ((f.get()->*c.set)(), 1);
+        ASSERT_NE(cursorOf(c.cursor), nullptr) << c.cursor;
         EXPECT_EQ(GetCursor(), cursorOf(c.cursor)) << c.cursor;
         EXPECT_EQ(wnd.cursor().pixmap().cacheKey(), CursorFromHandle(cursorOf(c.cursor)).pixmap().cacheKey());
     }
