@@ -10,8 +10,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -113,23 +115,43 @@ QPainter* LQUiPaintDC::PainterOf(CDC* dc)
 CFont* LQUiPaintDC::SelectFont(CFont* font)
 {
     CFont* previous = m_font;
+    if (font != m_font)
+        m_lastWidth = -1;
     m_font = font;
     return previous;
 }
 
+struct LQUiPaintDC::FontEntry
+{
+    HGDIOBJ handle;
+    QFont font;
+    QFontMetrics metrics;
+};
+
 const QFontMetrics& LQUiPaintDC::Metrics()
 {
     const HGDIOBJ handle = m_font ? m_font->GetSafeHandle() : nullptr;
-    // The font is converted once per handle: cells of one row share a handle.
-    if (!m_metrics || handle != m_fontHandle) {
-        LOGFONT lf{};
-        if (!m_font || !m_font->GetLogFont(&lf))
-            lf.lfHeight = 0;
-        m_qfont = LQUiFontFromLogFont(lf);
-        m_metrics.emplace(m_qfont);
-        m_fontHandle = handle;
-    }
-    return *m_metrics;
+    if (m_entry && m_entry->handle == handle)
+        return m_entry->metrics;
+    // Fonts are converted once per handle (handles are never reused): every cell of a page shares a
+    // few fonts. The recent ones are kept, most recent first.
+    static std::vector<std::shared_ptr<const FontEntry>> cache;
+    for (std::size_t i = 0; i < cache.size(); ++i)
+        if (cache[i]->handle == handle) {
+            std::rotate(cache.begin(), cache.begin() + static_cast<std::ptrdiff_t>(i),
+                        cache.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            m_entry = cache.front();
+            return m_entry->metrics;
+        }
+    LOGFONT lf{};
+    if (!m_font || !m_font->GetLogFont(&lf))
+        lf.lfHeight = 0;
+    const QFont font = LQUiFontFromLogFont(lf);
+    m_entry = std::make_shared<const FontEntry>(FontEntry{handle, font, QFontMetrics(font)});
+    cache.insert(cache.begin(), m_entry);
+    if (cache.size() > 16)
+        cache.pop_back();
+    return m_entry->metrics;
 }
 
 COLORREF LQUiPaintDC::SetTextColor(COLORREF color)
@@ -142,7 +164,11 @@ COLORREF LQUiPaintDC::SetTextColor(COLORREF color)
 CSize LQUiPaintDC::GetTextExtent(const CString& text)
 {
     const QFontMetrics& fm = Metrics();
-    return CSize(fm.horizontalAdvance(QString::fromUtf8(text.GetString(), text.GetLength())), fm.height());
+    if (m_lastWidth < 0 || text != m_lastText) {
+        m_lastText = text;
+        m_lastWidth = fm.horizontalAdvance(QString::fromUtf8(text.GetString(), text.GetLength()));
+    }
+    return CSize(m_lastWidth, fm.height());
 }
 
 void LQUiPaintDC::Fill(const RECT& rect, COLORREF color)
@@ -190,16 +216,33 @@ void LQUiPaintDC::DrawText(const CString& text, const RECT& r, UINT format)
     if (!m_painter || text.IsEmpty() || r.right <= r.left)
         return;
     const QFontMetrics& fm = Metrics();
-    const QRect rect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    const int width = r.right - r.left;
     QString s = QString::fromUtf8(text.GetString(), text.GetLength());
-    if (format & DT_END_ELLIPSIS)
-        s = fm.elidedText(s, Qt::ElideRight, rect.width());
-    int flags = Qt::TextSingleLine;
-    flags |= (format & DT_CENTER) ? Qt::AlignHCenter : (format & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
-    flags |= (format & DT_VCENTER) ? Qt::AlignVCenter : (format & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
-    m_painter->setFont(m_qfont);
+    int textWidth = GetTextExtent(text).cx;
+    const bool cut = textWidth > width;
+    if (cut && (format & DT_END_ELLIPSIS)) {
+        s = fm.elidedText(s, Qt::ElideRight, width);
+        textWidth = fm.horizontalAdvance(s);
+    }
+    // Placed by hand at the baseline: a single line needs no text layout.
+    int x = r.left;
+    if (format & DT_CENTER)
+        x = r.left + (width - textWidth) / 2;
+    else if (format & DT_RIGHT)
+        x = r.right - textWidth;
+    int y = r.top + fm.ascent();
+    if (format & DT_VCENTER)
+        y = r.top + (r.bottom - r.top - fm.height()) / 2 + fm.ascent();
+    else if (format & DT_BOTTOM)
+        y = r.bottom - fm.descent();
+    const bool clip = cut || fm.height() > r.bottom - r.top;
+    if (clip)
+        ClipTo(r);
+    m_painter->setFont(m_entry->font);
     m_painter->setPen(ToQColor(m_textColor));
-    m_painter->drawText(rect, flags, s);
+    m_painter->drawText(QPoint(x, y), s);
+    if (clip)
+        RemoveClip();
 }
 
 void LQUiPaintDC::ClipTo(const RECT& r)

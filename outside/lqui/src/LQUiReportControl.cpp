@@ -82,7 +82,6 @@ public:
         LQUiPaintDC dc(painter);
         CRect cell(option.rect.left() + offset.x(), option.rect.top() + offset.y(),
                    option.rect.right() + 1 + offset.x(), option.rect.bottom() + 1 + offset.y());
-        dc.Fill(cell, m_control->m_pPaintManager->m_clrControlBack);
         if (LQUiReportRecordItem* item = row->GetRecord()->GetItem(column->GetItemIndex())) {
             LQUI_REPORTRECORDITEM_DRAWARGS args;
             args.pDC = &dc;
@@ -176,6 +175,7 @@ LQUiReportControl::LQUiReportControl()
     m_pColumns = std::make_unique<LQUiReportColumns>(this);
     m_view->setModel(m_model);
     SyncSections();
+    AdjustLayout();
     m_pInplaceEdit = std::make_unique<LQUiReportInplaceEdit>();
 }
 
@@ -443,10 +443,20 @@ void LQUiReportControl::RedrawControl()
     m_view->header()->viewport()->update();
 }
 
+void LQUiReportControl::paintEvent(QPaintEvent*)
+{
+    // The view covers the whole client area.
+}
+
 void LQUiReportControl::AdjustLayout()
 {
     if (!m_view)
         return;
+    // Cells without a background of their own show the paint manager's window colour.
+    const COLORREF back = m_pPaintManager->m_clrControlBack;
+    QPalette palette = m_view->palette();
+    palette.setColor(QPalette::Base, QColor(GetRValue(back), GetGValue(back), GetBValue(back)));
+    m_view->setPalette(palette);
     m_view->header()->updateGeometry();
     m_view->doItemsLayout();
     // The view asks for the header's height when its geometry is updated.
@@ -472,7 +482,6 @@ void LQUiReportControl::OnLButtonDown(UINT flags, CPoint point)
     if (!row)
         return;
     LQUiReportColumn* column = HitTestColumn(point);
-    LQUiReportRecordItem* item = column ? row->GetRecord()->GetItem(column->GetItemIndex()) : nullptr;
     const CRect cell = GetItemRect(row, column);
     // The expand glyph of the tree column toggles the children.
     if (column && column->IsTreeColumn() && row->HasChildren()) {
@@ -494,34 +503,34 @@ void LQUiReportControl::OnLButtonDown(UINT flags, CPoint point)
     m_nFocusedRow = row->GetIndex();
     m_pFocusedColumn = column;
     RedrawControl();
-    if (!item)
-        return;
     LQUI_REPORTRECORDITEM_CLICKARGS args;
-    args.pControl = this;
-    args.pRow = row;
-    args.pColumn = column;
-    args.pItem = item;
-    args.rcItem = cell;
-    args.ptClient = point;
-    if (wasFocused && !item->HasCheckbox())
+    if (!MakeClickArgs(point, args))
+        return;
+    if (wasFocused && !args.pItem->HasCheckbox())
         EditItem(&args);
     else
-        item->OnClick(&args);
+        args.pItem->OnClick(&args);
 }
 
-void LQUiReportControl::OnLButtonDblClk(UINT, CPoint point)
+bool LQUiReportControl::MakeClickArgs(CPoint point, LQUI_REPORTRECORDITEM_CLICKARGS& args)
 {
     LQUiReportRow* row = HitTest(point);
     LQUiReportColumn* column = row ? HitTestColumn(point) : nullptr;
     LQUiReportRecordItem* item = column ? row->GetRecord()->GetItem(column->GetItemIndex()) : nullptr;
     if (!item)
-        return;
-    LQUI_REPORTRECORDITEM_CLICKARGS args;
+        return false;
     args.pControl = this;
     args.pRow = row;
     args.pColumn = column;
     args.pItem = item;
     args.rcItem = GetItemRect(row, column);
     args.ptClient = point;
-    item->OnDblClick(&args);
+    return true;
+}
+
+void LQUiReportControl::OnLButtonDblClk(UINT, CPoint point)
+{
+    LQUI_REPORTRECORDITEM_CLICKARGS args;
+    if (MakeClickArgs(point, args))
+        args.pItem->OnDblClick(&args);
 }

@@ -17,7 +17,6 @@
 #include <QFontMetrics>
 
 #include <memory>
-#include <optional>
 
 class CFont;
 class QImage;
@@ -67,9 +66,11 @@ private:
     std::unique_ptr<QPainter> m_own;
     std::unique_ptr<QImage> m_target;
     CFont* m_font = nullptr;
-    HGDIOBJ m_fontHandle = nullptr;
-    QFont m_qfont;
-    std::optional<QFontMetrics> m_metrics;
+    struct FontEntry;
+    std::shared_ptr<const FontEntry> m_entry;
+    // The last text measured or drawn and its width: a cell draws and then measures its caption.
+    CString m_lastText;
+    int m_lastWidth = -1;
     COLORREF m_textColor = 0;
     int m_clips = 0;
 };

@@ -113,10 +113,13 @@ protected:
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
     // Fills the rows of one level, sorted, with the children of expanded records after each.
     void AddRows(LQUiReportRecords* records, int depth, int parent, std::vector<LQUiReportRecord*>& scratch);
     void ClearInplaceButtons();
+    // The row, column, item and cell under a point; false off the items.
+    bool MakeClickArgs(CPoint point, LQUI_REPORTRECORDITEM_CLICKARGS& args);
 
     std::unique_ptr<LQUiReportColumns> m_pColumns;
     std::unique_ptr<LQUiReportRecords> m_pRecords;

@@ -7,6 +7,7 @@
 #include <mfc/CRect.h>
 #include <mfc/CString.h>
 
+#include <win32/DrawTextFlags.h>
 #include <win32/Types.h>
 
 class CDC;
@@ -46,17 +47,6 @@ enum LQUiReportGlyph
 // In-place button ids.
 constexpr UINT LQUI_REPORT_COMBOBUTTON = 100;
 constexpr UINT LQUI_REPORT_EXPANDBUTTON = 101;
-
-// Alignment flags of the DrawText family used by cells and bitmaps.
-constexpr UINT DT_TOP = 0x0000;
-constexpr UINT DT_LEFT = 0x0000;
-constexpr UINT DT_CENTER = 0x0001;
-constexpr UINT DT_RIGHT = 0x0002;
-constexpr UINT DT_VCENTER = 0x0004;
-constexpr UINT DT_BOTTOM = 0x0008;
-constexpr UINT DT_SINGLELINE = 0x0020;
-constexpr UINT DT_NOPREFIX = 0x0800;
-constexpr UINT DT_END_ELLIPSIS = 0x8000;
 
 struct LQUI_REPORTRECORDITEM_DRAWARGS
 {
