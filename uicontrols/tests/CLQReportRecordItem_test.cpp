@@ -114,6 +114,34 @@ TEST_F(ReportTest, DateButtonTellsTheOwner)
     EXPECT_EQ(host.inplaceItem, date);
 }
 
+TEST_F(ReportTest, OwnersMayRebuildTheRecordsInTheirHandlers)
+{
+    // Under AddressSanitizer a control that used a row, item or button after telling its owner fails.
+    CLQReportColumn* when = AddColumn(new CLQReportColumn(3, "Date", 100));
+    host.onNotify = [this](UINT) {
+        control.GetRecords()->RemoveAll();
+        control.Populate();
+    };
+    for (int round = 0; round < 2; ++round) {
+        CLQReportRecord* record = AddRecord("a", 1, FALSE);
+        record->AddItem(new CLQReportRecordItemDateTime(COleDateTime(2007, 3, 2, 0, 0, 0)));
+        control.Populate();
+        if (round == 0) {
+            const CRect cell = control.GetItemRect(control.GetRows()->GetAt(0), check);
+            Click(CPoint(cell.left + 5, cell.top + 5));
+            EXPECT_EQ(host.Count(LQUXM_REPORT_ITEMCHECKED), 1);
+        } else {
+            Click(CellPoint(0, when));
+            Click(CellPoint(0, when));
+            ASSERT_EQ(control.GetInplaceButtonCount(), 1);
+            QTest::mouseClick(control.GetInplaceButton(0), Qt::LeftButton);
+            EXPECT_EQ(host.Count(LQUXM_REPORT_INPLACEBUTTON), 1);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(control.GetRows()->GetCount(), 0);
+    }
+}
+
 TEST_F(ReportTest, EditingAnAngleCellStoresTheText)
 {
     CLQReportColumn* angle = AddColumn(new CLQReportColumn(3, "Angle", 100));

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace reporttest {
@@ -49,6 +50,8 @@ public:
             if (header->code == LQUXM_REPORT_INPLACEBUTTON)
                 inplaceItem = reinterpret_cast<LQUI_REPORTINPLACEBUTTON_NOTIFY*>(lParam)->pItem;
             notes.push_back(note);
+            if (onNotify)
+                onNotify(header->code);
             return 0;
         }
         return CWnd::WindowProc(message, wParam, lParam);
@@ -63,6 +66,8 @@ public:
 
     std::vector<Note> notes;
     LQUiReportRecordItem* inplaceItem = nullptr;
+    // Runs after a notification is recorded, as an owner's handler would.
+    std::function<void(UINT code)> onNotify;
 };
 
 class ReportTest : public ::testing::Test

@@ -262,7 +262,9 @@ void LQUiReportControl::SyncSections()
 
 void LQUiReportControl::Populate()
 {
-    EditItem(nullptr);
+    // The edited item may be gone with the records being rebuilt: the edit ends without its text.
+    if (m_pInplaceEdit && m_pInplaceEdit->IsEditing())
+        m_pInplaceEdit->EndEdit(FALSE);
     ClearInplaceButtons();
     std::vector<LQUiReportRecord*> scratch;
     m_rows.m_rows.clear();

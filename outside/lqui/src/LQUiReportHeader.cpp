@@ -283,4 +283,10 @@ void LQUiReportHeader::mouseMoveEvent(QMouseEvent* e)
 
 void LQUiReportHeader::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
 
-void LQUiReportHeader::leaveEvent(QEvent* e) { QHeaderView::leaveEvent(e); }
+void LQUiReportHeader::leaveEvent(QEvent* e)
+{
+    // The control hears the mouse leave its header, for the tooltip it shows there.
+    if (m_pControl->GetSafeHwnd())
+        m_pControl->SendMessage(WM_MOUSELEAVE, 0, 0);
+    QHeaderView::leaveEvent(e);
+}

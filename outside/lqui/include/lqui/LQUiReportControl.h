@@ -31,7 +31,7 @@ public:
     LQUiReportControl();
     ~LQUiReportControl() override;
 
-    // Builds the rows from the records.
+    // Builds the rows from the records; an open edit ends without applying its text.
     virtual void Populate();
 
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
