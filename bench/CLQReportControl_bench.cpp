@@ -1,6 +1,7 @@
 // The record list against a plain QTableView over a QStandardItemModel of the same texts: populating
 // 100,000 records of eight columns (adding the records and building the rows), and painting every page
-// from the top to the bottom into an 800 x 600 image. Times in milliseconds; ratios ours / table view.
+// from the top to the bottom into an 800 x 600 image. Times in milliseconds; ratios ours / table view,
+// of CPU time (the machine may be shared) and, for painting, per page (row heights differ a little).
 
 #include <lquiex/CLQReportColumn.h>
 #include <lquiex/CLQReportControl.h>
@@ -166,7 +167,7 @@ void BM_ReportScrollPaint(benchmark::State& state)
     for (auto _ : state) {
         const int pages = PaintPages(
             page, [&](int top) { control.SetTopRow(top); }, [&](QPainter* p) { control.RenderTo(p); }, image);
-        benchmark::DoNotOptimize(pages);
+        state.counters["pages"] = pages;
     }
     if (control.GetTopRowIndex() < kRecords - 2 * page)
         state.SkipWithError("did not reach the last page");
@@ -193,7 +194,7 @@ void BM_TableViewScrollPaint(benchmark::State& state)
         const int pages = PaintPages(
             page, [&](int top) { view.verticalScrollBar()->setValue(top); },
             [&](QPainter* p) { view.render(p); }, image);
-        benchmark::DoNotOptimize(pages);
+        state.counters["pages"] = pages;
     }
     if (view.verticalScrollBar()->value() < kRecords - 2 * page)
         state.SkipWithError("did not reach the last page");
@@ -206,8 +207,11 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
+                const auto pages = run.counters.find("pages");
+                const double per = pages == run.counters.end() ? 1.0 : static_cast<double>(pages->second);
+                m_times[run.run_name.function_name] = run.GetAdjustedCPUTime() / per;
+            }
         ConsoleReporter::ReportRuns(runs);
     }
     void Ratio(const char* what, const std::string& ours, const std::string& theirs) const
@@ -240,9 +244,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nratio (ours / QTableView over QStandardItemModel)\n");
+    std::printf("\nratio of CPU time (ours / QTableView over QStandardItemModel)\n");
     reporter.Ratio("populate 100,000 records", "BM_ReportPopulate", "BM_TableViewPopulate");
-    reporter.Ratio("scroll-paint every page at 800 x 600", "BM_ReportScrollPaint", "BM_TableViewScrollPaint");
+    reporter.Ratio("scroll-paint at 800 x 600, per page", "BM_ReportScrollPaint", "BM_TableViewScrollPaint");
     benchmark::Shutdown();
     return 0;
 }
