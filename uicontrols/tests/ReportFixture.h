@@ -70,12 +70,17 @@ public:
     std::function<void(UINT code)> onNotify;
 };
 
-class ReportTest : public ::testing::Test
+// The application exists before the fixture's windows are made, also when a test runs alone.
+struct WithApp
+{
+    WithApp() { lqtest::TestApp(); }
+};
+
+class ReportTest : public ::testing::Test, private WithApp
 {
 protected:
     void SetUp() override
     {
-        lqtest::TestApp();
         ASSERT_TRUE(control.Create(WS_CHILD | WS_VISIBLE, RECT{0, 0, 400, 300}, &host, 7));
         host.ShowWindow(SW_SHOW);
         host.activateWindow();
