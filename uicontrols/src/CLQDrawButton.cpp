@@ -25,7 +25,11 @@ void line(QPainter& painter, int x1, int y1, int x2, int y2)
         return;
     const int dx = (x2 > x1) - (x2 < x1), dy = (y2 > y1) - (y2 < y1);
     if (x1 == x2 || y1 == y2) {
-        painter.drawLine(x1, y1, x2 - dx, y2 - dy);
+        // Exact pixels: from a up to, not including, b.
+        const int xEnd = x2 - dx, yEnd = y2 - dy;
+        painter.fillRect(QRect(QPoint(std::min(x1, xEnd), std::min(y1, yEnd)),
+                               QPoint(std::max(x1, xEnd), std::max(y1, yEnd))),
+                         painter.pen().color());
         return;
     }
     // Diagonals: the last pixel before b along the longer axis.
@@ -116,8 +120,8 @@ void CLQDrawButton::DrawType(QPainter& painter, const QRect& rect) const
         return QRect(x, y, side, side);
     };
     static const Span smallHorizontal[] = {{2, -4, 5}, {1, -3, 4}, {0, -2, 3}, {-1, -1, 2}, {-2, 0, 1}};
-    static const Span smallVertical[] = {{-1, 0, 2}, {0, -1, 3}, {1, -2, 4}};
-    static const Span mediumVertical[] = {{-2, 0, 2}, {-1, -1, 3}, {0, -2, 4}, {1, -3, 5}, {2, -4, 6}};
+    static const Span smallVertical[] = {{-1, 0, 1}, {0, -1, 2}, {1, -2, 3}};
+    static const Span mediumVertical[] = {{-2, 0, 1}, {-1, -1, 2}, {0, -2, 3}, {1, -3, 4}, {2, -4, 5}};
     switch (m_drawType) {
     case LQDT_SPLIT:
         top += 2;
