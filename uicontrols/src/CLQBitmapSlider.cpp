@@ -78,34 +78,46 @@ void CLQBitmapSlider::PrepareMask(QImage& bitmap, QImage& mask, COLORREF colour,
             }
 }
 
+bool CLQBitmapSlider::LoadPair(const Slot group[4], UINT id, UINT activeId, BOOL transparent, COLORREF colour,
+                               int x, int y, BOOL& activePresent)
+{
+    QImage& bitmap = m_bitmaps[group[0]];
+    QImage& mask = m_bitmaps[group[1]];
+    QImage& active = m_bitmaps[group[2]];
+    QImage& activeMask = m_bitmaps[group[3]];
+    bitmap = QImage();
+    if (!Load(id, bitmap))
+        return false;
+    if (transparent)
+        PrepareMask(bitmap, mask, colour, x, y);
+    activePresent = FALSE;
+    if (!activeId)
+        return true;
+    active = QImage();
+    if (!Load(activeId, active)) {
+        bitmap = QImage();
+        if (transparent)
+            mask = QImage();
+        return false;
+    }
+    if (transparent)
+        PrepareMask(active, activeMask, colour, x, y);
+    activePresent = TRUE;
+    return true;
+}
+
 BOOL CLQBitmapSlider::SetBitmapChannel(UINT id, UINT activeId, BOOL transparent, COLORREF colour, int x,
                                        int y)
 {
+    static const Slot group[4] = {CHANNEL, CHANNEL_MASK, CHANNEL_ACTIVE, CHANNEL_ACTIVE_MASK};
     if (id == 0) {
         m_channelSet = FALSE;
-        for (Slot s : {CHANNEL, CHANNEL_MASK, CHANNEL_ACTIVE, CHANNEL_ACTIVE_MASK})
+        for (Slot s : group)
             m_bitmaps[s] = QImage();
         return TRUE;
     }
-    m_bitmaps[CHANNEL] = QImage();
-    if (!Load(id, m_bitmaps[CHANNEL]))
+    if (!LoadPair(group, id, activeId, transparent, colour, x, y, m_channelActive))
         return FALSE;
-    if (transparent)
-        PrepareMask(m_bitmaps[CHANNEL], m_bitmaps[CHANNEL_MASK], colour, x, y);
-    if (activeId) {
-        m_bitmaps[CHANNEL_ACTIVE] = QImage();
-        if (!Load(activeId, m_bitmaps[CHANNEL_ACTIVE])) {
-            m_bitmaps[CHANNEL] = QImage();
-            if (transparent)
-                m_bitmaps[CHANNEL_MASK] = QImage();
-            return FALSE;
-        }
-        if (transparent)
-            PrepareMask(m_bitmaps[CHANNEL_ACTIVE], m_bitmaps[CHANNEL_ACTIVE_MASK], colour, x, y);
-        m_channelActive = TRUE;
-    } else {
-        m_channelActive = FALSE;
-    }
     m_channelWidth = m_bitmaps[CHANNEL].width();
     m_channelHeight = m_bitmaps[CHANNEL].height();
     if (m_hWnd)
@@ -118,31 +130,15 @@ BOOL CLQBitmapSlider::SetBitmapChannel(UINT id, UINT activeId, BOOL transparent,
 
 BOOL CLQBitmapSlider::SetBitmapThumb(UINT id, UINT activeId, BOOL transparent, COLORREF colour, int x, int y)
 {
+    static const Slot group[4] = {THUMB, THUMB_MASK, THUMB_ACTIVE, THUMB_ACTIVE_MASK};
     if (id == 0) {
         m_thumbSet = FALSE;
-        for (Slot s : {THUMB, THUMB_MASK, THUMB_ACTIVE, THUMB_ACTIVE_MASK})
+        for (Slot s : group)
             m_bitmaps[s] = QImage();
         return TRUE;
     }
-    m_bitmaps[THUMB] = QImage();
-    if (!Load(id, m_bitmaps[THUMB]))
+    if (!LoadPair(group, id, activeId, transparent, colour, x, y, m_thumbActive))
         return FALSE;
-    if (transparent)
-        PrepareMask(m_bitmaps[THUMB], m_bitmaps[THUMB_MASK], colour, x, y);
-    if (activeId) {
-        m_bitmaps[THUMB_ACTIVE] = QImage();
-        if (!Load(activeId, m_bitmaps[THUMB_ACTIVE])) {
-            m_bitmaps[THUMB] = QImage();
-            if (transparent)
-                m_bitmaps[THUMB_MASK] = QImage();
-            return FALSE;
-        }
-        if (transparent)
-            PrepareMask(m_bitmaps[THUMB_ACTIVE], m_bitmaps[THUMB_ACTIVE_MASK], colour, x, y);
-        m_thumbActive = TRUE;
-    } else {
-        m_thumbActive = FALSE;
-    }
     m_thumbWidth = m_bitmaps[THUMB].width();
     m_thumbHeight = m_bitmaps[THUMB].height();
     if (!m_channelSet) {

@@ -103,6 +103,10 @@ private:
         SLOT_COUNT
     };
     static bool Load(UINT id, QImage& image);
+    // A bitmap with its mask and the active form with its mask, in those slots; on a failure the
+    // bitmap (and its mask) is dropped again.
+    bool LoadPair(const Slot group[4], UINT id, UINT activeId, BOOL transparent, COLORREF colour, int x,
+                  int y, BOOL& activePresent);
     void Post(UINT message);
     void CaptureClient();
     void EndDrag();
