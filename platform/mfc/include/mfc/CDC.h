@@ -12,6 +12,23 @@
 #include <gdi/Painting.h>
 #include <gdi/PaintingShapes.h>
 
+struct TRIVERTEX
+{
+    LONG x;
+    LONG y;
+    WORD Red;
+    WORD Green;
+    WORD Blue;
+    WORD Alpha;
+};
+struct GRADIENT_RECT
+{
+    ULONG UpperLeft;
+    ULONG LowerRight;
+};
+constexpr ULONG GRADIENT_FILL_RECT_H = 0;
+constexpr ULONG GRADIENT_FILL_RECT_V = 1;
+
 class CBitmap;
 class CBrush;
 class CGdiObject;
@@ -65,6 +82,16 @@ public:
     BOOL Polygon(const POINT* points, int count) { return ::Polygon(m_hDC, points, count); }
     COLORREF SetPixel(int x, int y, COLORREF color) { return ::SetPixel(m_hDC, x, y, color); }
     COLORREF GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
+
+    // ---- Stretched copies and gradients (DCs with a 32-bit bitmap: memory DCs and window DCs) -------
+    // The source rectangle of the source DC to the destination rectangle, stretched: HALFTONE filters,
+    // the other stretch modes take the nearest pixel. SRCCOPY only; FALSE for other DCs.
+    BOOL StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth,
+                    int srcHeight, DWORD rop);
+    // GRADIENT_FILL_RECT_H or _V over each rectangle between its two vertices (the colour channels are
+    // 16 bits, of which the high byte counts). FALSE for another mode or a vertex index out of range.
+    BOOL GradientFill(const TRIVERTEX* vertices, ULONG vertexCount, const GRADIENT_RECT* rects,
+                      ULONG rectCount, ULONG mode);
 
     HDC m_hDC = nullptr;
 
