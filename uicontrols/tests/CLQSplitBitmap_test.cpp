@@ -8,6 +8,7 @@
 #include <gdi/Painting.h>
 #include <win32/Resource.h>
 
+#include <testsupport/MemoryDc.h>
 #include <testsupport/TempDir.h>
 #include <testsupport/TestApp.h>
 
@@ -49,27 +50,14 @@ void WriteFile(const std::string& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// A memory DC with a 10 x 4 white 32-bit bitmap selected.
+// A 10 x 4 memory DC behind a CDC.
 struct Canvas
 {
-    Canvas()
-    {
-        QImage white(10, 4, QImage::Format_RGB32);
-        white.fill(Qt::white);
-        bitmap = CreateBitmapFromImage(white);
-        dc.CreateCompatibleDC(nullptr);
-        old = dc.SelectObject(bitmap);
-    }
-    ~Canvas()
-    {
-        dc.SelectObject(old);
-        dc.DeleteDC();
-        DeleteObject(bitmap);
-    }
-    QRgb At(int x, int y) const { return GdiDCImage(dc.GetSafeHdc()).pixel(x, y) | 0xFF000000u; }
+    Canvas() { dc.Attach(memory.dc); }
+    ~Canvas() { dc.Detach(); }
+    QRgb At(int x, int y) const { return memory.At(x, y) | 0xFF000000u; }
+    MemoryDc memory{10, 4};
     CDC dc;
-    HBITMAP bitmap;
-    HGDIOBJ old;
 };
 
 } // namespace
