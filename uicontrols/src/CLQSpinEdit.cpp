@@ -13,6 +13,8 @@ BOOL CLQSpinEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
     // The outer edit only shows the committed value; typing happens in the in-place edit.
     GetLineEdit()->setFocusPolicy(Qt::NoFocus);
     GetLineEdit()->setReadOnly(true);
+    // Beneath the in-place edit and the buttons, which the first WM_SIZE may have made already.
+    GetLineEdit()->lower();
     InitControl();
     setFocusProxy(&m_edit);
     return TRUE;

@@ -59,6 +59,14 @@ TEST_F(SpinEdit, EnterCommitsAClampedValueOnce)
     EXPECT_TRUE(m_spin.GetSpinButton().isVisibleTo(&m_spin));
 }
 
+TEST_F(SpinEdit, TheInPlaceEditTakesTheClicks)
+{
+    const QPoint inside = m_spin.GetInplaceEdit().geometry().center();
+    EXPECT_EQ(m_spin.childAt(inside), Inplace());
+    const QPoint arrow = m_spin.GetSpinButton().geometry().center();
+    EXPECT_EQ(m_spin.childAt(arrow), &m_spin.GetSpinButton());
+}
+
 TEST_F(SpinEdit, InPlaceKeys)
 {
     const struct
