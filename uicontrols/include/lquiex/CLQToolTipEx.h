@@ -17,6 +17,7 @@ class LQUIEX_EXPORT CLQToolTipEx : public CWnd
 public:
     CLQToolTipEx();
     ~CLQToolTipEx() override;
+    using CWnd::Create;
 
     // A hidden popup owned by the owner; 0 on failure.
     int Create(CWnd* owner);
