@@ -97,6 +97,23 @@ double CLQString::StringToDouble(const char* text)
     return strtod_l(text, nullptr, lq::cLocale());
 }
 
+int CLQString::IsOneNumber(const char* text, double* value)
+{
+    if (!text)
+        return 0;
+    char* end = nullptr;
+    const double number = strtod_l(text, &end, lq::cLocale());
+    if (end == text)
+        return 0;
+    while (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r' || *end == '\f' || *end == '\v')
+        ++end;
+    if (*end)
+        return 0;
+    if (value)
+        *value = number;
+    return 1;
+}
+
 float CLQString::StringToFloat(const char* text) { return static_cast<float>(StringToDouble(text)); }
 
 int CLQString::HexStringToInt(const char* text)

@@ -1,6 +1,6 @@
 #include <lqbase/CLQString.h>
 
-#include <testsupport/TempDir.h>
+#include <testsupport/CommaLocale.h>
 
 #include <gtest/gtest.h>
 
@@ -88,34 +88,7 @@ TEST(CLQString, FindParts)
     EXPECT_EQ(t.FindNCenter('[', ')', 0), "");
 }
 
-// A comma locale of the system, or one compiled into a temporary folder when the system has none.
-class CommaLocale
-{
-public:
-    CommaLocale()
-    {
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE", "fr_FR"})
-            if (std::setlocale(LC_NUMERIC, name))
-                return;
-        m_dir = std::make_unique<lqtest::TempDir>();
-        const std::string cmd =
-            "localedef -i de_DE -f UTF-8 " + m_dir->File("de_DE.UTF-8") + " >/dev/null 2>&1";
-        if (std::system(cmd.c_str()) == 0) {
-            ::setenv("LOCPATH", m_dir->Path().c_str(), 1);
-            std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-        }
-    }
-    ~CommaLocale()
-    {
-        std::setlocale(LC_NUMERIC, "C");
-        if (m_dir)
-            ::unsetenv("LOCPATH");
-    }
-    bool active() const { return std::string(std::localeconv()->decimal_point) == ","; }
-
-private:
-    std::unique_ptr<lqtest::TempDir> m_dir;
-};
+using lqtest::CommaLocale;
 
 // Texts written in one locale must read back in any other; a comma locale must not change either side.
 TEST(CLQString, IgnoresTheNumericLocale)
@@ -132,6 +105,28 @@ TEST(CLQString, IgnoresTheNumericLocale)
     EXPECT_DOUBLE_EQ(CLQString::StringToDouble("1.5"), 1.5);
     EXPECT_DOUBLE_EQ(CLQString::StringToDouble("1,5"), 1.0);
     EXPECT_DOUBLE_EQ(CLQString::StringToData("3.14159", 2), 3.14);
+    double value = 0;
+    EXPECT_TRUE(CLQString::IsOneNumber("1.5", &value));
+    EXPECT_DOUBLE_EQ(value, 1.5);
+    EXPECT_FALSE(CLQString::IsOneNumber("1,5"));
+}
+
+// Only a text that is one number and nothing else passes; the value is left alone otherwise.
+TEST(CLQString, IsOneNumber)
+{
+    const struct
+    {
+        const char* text;
+        int whole;
+        double value;
+    } cases[] = {{"12", 1, 12}, {" -1.25 ", 1, -1.25}, {"1e3", 1, 1000}, {"12abc", 0, 0}, {"", 0, 0},
+                 {"+", 0, 0},   {"-", 0, 0},           {"1.5 2", 0, 0},  {".", 0, 0},     {" ", 0, 0}};
+    for (const auto& c : cases) {
+        double value = -7;
+        EXPECT_EQ(CLQString::IsOneNumber(c.text, &value), c.whole) << c.text;
+        EXPECT_DOUBLE_EQ(value, c.whole ? c.value : -7) << c.text;
+    }
+    EXPECT_FALSE(CLQString::IsOneNumber(nullptr));
 }
 
 } // namespace

@@ -18,6 +18,9 @@ BOOL CButton::Create(LPCSTR caption, DWORD style, const RECT& rect, CWnd* parent
     if (!CWnd::Create("BUTTON", caption, style | WS_CHILD, rect, parent, id))
         return FALSE;
     m_buttonStyle = style & BS_TYPEMASK;
+    // A button created again after DestroyWindow gets a fresh widget in place of the old one.
+    delete m_button;
+    m_button = nullptr;
     switch (m_buttonStyle) {
     case BS_CHECKBOX:
     case BS_AUTOCHECKBOX:

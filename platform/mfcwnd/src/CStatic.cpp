@@ -28,9 +28,16 @@ bool CStatic::event(QEvent* e)
     return CWnd::event(e);
 }
 
+BOOL CStatic::CtlColor(CtlColors&) { return FALSE; }
+
 void CStatic::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    CtlColors colors{CLR_NONE, CLR_NONE};
+    const bool coloured = CtlColor(colors);
+    if (coloured && colors.background != CLR_NONE)
+        painter.fillRect(rect(), QColor(GetRValue(colors.background), GetGValue(colors.background),
+                                        GetBValue(colors.background)));
     if (!m_icon.isNull()) {
         painter.drawPixmap(0, 0, m_icon);
         return;
@@ -52,6 +59,8 @@ void CStatic::paintEvent(QPaintEvent*)
         text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    if (coloured && colors.text != CLR_NONE)
+        painter.setPen(QColor(GetRValue(colors.text), GetGValue(colors.text), GetBValue(colors.text)));
     // A word longer than the control is broken where the line ends.
     if (painter.boundingRect(rect(), flags, text).width() > width())
         flags = (flags & ~Qt::TextWordWrap) | Qt::TextWrapAnywhere;

@@ -43,6 +43,9 @@ public:
     // Leading floating-point number (as strtod reads it); 0 when there is none.
     static float StringToFloat(const char* text);
     static double StringToDouble(const char* text);
+    // Nonzero when the text is exactly one floating-point number between optional blanks (what a scan
+    // of "%f%s" reads as one field); the number goes to `value` when given.
+    static int IsOneNumber(const char* text, double* value = nullptr);
 
     // Hexadecimal digits after an optional 0x, up to the first other character; more than 8 digits wrap
     // modulo 2^32. 0 without digits.

@@ -16,6 +16,23 @@
 #include <gdi/PaintingFrames.h>
 #include <gdi/Text.h>
 
+struct TRIVERTEX
+{
+    LONG x;
+    LONG y;
+    WORD Red;
+    WORD Green;
+    WORD Blue;
+    WORD Alpha;
+};
+struct GRADIENT_RECT
+{
+    ULONG UpperLeft;
+    ULONG LowerRight;
+};
+constexpr ULONG GRADIENT_FILL_RECT_H = 0;
+constexpr ULONG GRADIENT_FILL_RECT_V = 1;
+
 class CBitmap;
 class CBrush;
 class CGdiObject;
@@ -101,6 +118,16 @@ public:
         return ::Rectangle(m_hDC, left, top, right, bottom);
     }
     BOOL Rectangle(LPCRECT rect) { return Rectangle(rect->left, rect->top, rect->right, rect->bottom); }
+
+    // ---- Stretched copies and gradients (DCs with a 32-bit bitmap: memory DCs and window DCs) -------
+    // The source rectangle of the source DC to the destination rectangle, stretched: HALFTONE filters,
+    // the other stretch modes take the nearest pixel. SRCCOPY only; FALSE for other DCs.
+    BOOL StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, int srcWidth,
+                    int srcHeight, DWORD rop);
+    // GRADIENT_FILL_RECT_H or _V over each rectangle between its two vertices (the colour channels are
+    // 16 bits, of which the high byte counts). FALSE for another mode or a vertex index out of range.
+    BOOL GradientFill(const TRIVERTEX* vertices, ULONG vertexCount, const GRADIENT_RECT* rects,
+                      ULONG rectCount, ULONG mode);
 
     HDC m_hDC = nullptr;
 

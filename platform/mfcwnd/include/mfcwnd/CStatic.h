@@ -22,6 +22,16 @@ public:
     void SetIcon(const QPixmap& icon);
     const QPixmap& GetIcon() const { return m_icon; }
 
+    // The colour query (WM_CTLCOLOR) a static answers for itself before it paints: TRUE when it sets
+    // the colours; a background of CLR_NONE leaves the parent showing through.
+    struct CtlColors
+    {
+        COLORREF text;
+        COLORREF background;
+    };
+    static constexpr COLORREF CLR_NONE = 0xFFFFFFFF;
+    virtual BOOL CtlColor(CtlColors& colors);
+
 protected:
     bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;

@@ -1,0 +1,11 @@
+#pragma once
+// Named colours of the kit.
+
+#include <win32/Types.h>
+
+struct LQUiColorRef
+{
+    static constexpr COLORREF BLACK = RGB(0, 0, 0);
+    static constexpr COLORREF WHITE = RGB(255, 255, 255);
+    static constexpr COLORREF LIGHTGREEN = RGB(0, 255, 0);
+};

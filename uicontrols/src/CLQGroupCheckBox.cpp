@@ -1,0 +1,9 @@
+#include <lquiex/CLQGroupCheckBox.h>
+
+IMPLEMENT_DYNAMIC(CLQGroupCheckBox, CLQGroupBox)
+
+void CLQGroupCheckBox::OnTitleClicked()
+{
+    CheckControls();
+    NotifyParent();
+}
