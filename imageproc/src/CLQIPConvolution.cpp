@@ -23,10 +23,6 @@
 #include <type_traits>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace {
 
 using i128 = __int128;
@@ -631,64 +627,6 @@ void diffRow(const RowCtx& c, std::vector<uint32_t>& acc, BYTE* out)
     const uint32_t area = static_cast<uint32_t>(n) * static_cast<uint32_t>(n);
     for (int i = 0; i < c.count; ++i)
         out[i] = static_cast<BYTE>(acc[i] / area);
-}
-
-inline void sort2(BYTE& a, BYTE& b)
-{
-    const BYTE t = std::min(a, b);
-    b = std::max(a, b);
-    a = t;
-}
-
-template <class T> inline void sortPair(T& a, T& b)
-{
-    const T t = std::min(a, b);
-    b = std::max(a, b);
-    a = t;
-}
-
-#if defined(__SSE2__)
-// Eight 16-bit keys below 32768 at once: signed compares order them as unsigned ones would.
-namespace keys16 {
-inline __m128i min(__m128i a, __m128i b) { return _mm_min_epi16(a, b); }
-inline __m128i max(__m128i a, __m128i b) { return _mm_max_epi16(a, b); }
-} // namespace keys16
-inline void sortPair(__m128i& a, __m128i& b)
-{
-    const __m128i t = keys16::min(a, b);
-    b = keys16::max(a, b);
-    a = t;
-}
-#endif
-
-// Middle of nine values by the 19-exchange selection network.
-template <class T> inline T median9(T* p)
-{
-#if defined(__SSE2__)
-    using keys16::max;
-    using keys16::min;
-#endif
-    using std::max;
-    using std::min;
-    sortPair(p[1], p[2]);
-    sortPair(p[4], p[5]);
-    sortPair(p[7], p[8]);
-    sortPair(p[0], p[1]);
-    sortPair(p[3], p[4]);
-    sortPair(p[6], p[7]);
-    sortPair(p[1], p[2]);
-    sortPair(p[4], p[5]);
-    sortPair(p[7], p[8]);
-    p[3] = max(p[0], p[3]);
-    p[5] = min(p[5], p[8]);
-    sortPair(p[4], p[7]);
-    p[6] = max(p[3], p[6]);
-    p[4] = max(p[1], p[4]);
-    p[2] = min(p[2], p[5]);
-    p[4] = min(p[4], p[7]);
-    sortPair(p[4], p[2]);
-    p[4] = max(p[6], p[4]);
-    return min(p[4], p[2]);
 }
 
 // Middle of nine values per element, by the usual 19-exchange selection network (min/max only).

@@ -94,6 +94,7 @@ public:
 
     // ---- Window -------------------------------------------------------------------------------------
     // 1 created, 0 failed.
+    using CWnd::Create;
     BOOL Create(const RECT& rect, CWnd* parent, UINT nID, DWORD dwStyle = WS_CHILD | WS_TABSTOP | WS_VISIBLE);
     BOOL RegisterWindowClass();
     BOOL Initialise();

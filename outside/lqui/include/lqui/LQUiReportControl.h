@@ -34,6 +34,7 @@ public:
     // Builds the rows from the records; an open edit ends without applying its text.
     virtual void Populate();
 
+    using CWnd::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
     LQUiReportColumns* GetColumns() const { return m_pColumns.get(); }
