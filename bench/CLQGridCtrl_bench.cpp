@@ -4,6 +4,7 @@
 // the same data, rows 20 and columns 60 pixels as ours; and selecting all cells of the grid. The memory
 // per cell is the growth of the resident set while filling, divided by the cells. Ratios ours / Qt.
 
+#include "BenchOneCpu.h"
 #include "BenchTimes.h"
 
 #include <lquiex/CLQGridCtrl.h>
@@ -283,10 +284,7 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // Qt's raster engine may spread drawing over threads: one CPU keeps both sides on one core.
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(std::max(0, sched_getcpu()), &one);
-    sched_setaffinity(0, sizeof one, &one);
+    BenchStayOnOneCpu();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     BenchTimesReporter reporter;

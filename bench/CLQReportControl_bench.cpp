@@ -3,6 +3,7 @@
 // from the top to the bottom into an 800 x 600 image. Times in milliseconds; ratios ours / table view,
 // of CPU time (the machine may be shared) and, for painting, per page (row heights differ a little).
 
+#include "BenchOneCpu.h"
 #include "BenchTimes.h"
 
 #include <lquiex/CLQReportColumn.h>
@@ -230,10 +231,7 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // Qt's raster engine may spread large drawings over threads: one CPU for both sides.
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(std::max(0, sched_getcpu()), &one);
-    sched_setaffinity(0, sizeof one, &one);
+    BenchStayOnOneCpu();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     BenchTimesReporter reporter;

@@ -4,6 +4,7 @@
 // are printed at the end. Our HSV, Lab and YCbCr images hold three floats per pixel (60 MB here), OpenCV's
 // from 8-bit input one byte per channel (15 MB), so the last column compares with OpenCV on float input.
 
+#include "BenchOneCpu.h"
 #include "BenchTimes.h"
 
 #include <lqip/CLQIPColorConversion.h>
@@ -61,10 +62,7 @@ public:
         if (!m_single)
             return;
         sched_getaffinity(0, sizeof m_saved, &m_saved);
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(std::max(0, sched_getcpu()), &one);
-        sched_setaffinity(0, sizeof one, &one);
+        BenchStayOnOneCpu();
         m_threads = cv::getNumThreads();
         cv::setNumThreads(1);
     }
