@@ -1,6 +1,6 @@
 #pragma once
-// A console reporter that keeps the real time of every run, so that a benchmark can print ratios of two
-// runs after the table.
+// A console reporter that keeps every run, so that a benchmark can print ratios of two runs after the
+// table.
 
 #include <benchmark/benchmark.h>
 
@@ -15,23 +15,33 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (!run.error_occurred)
+                m_runs.insert_or_assign(run.benchmark_name(), run);
         ConsoleReporter::ReportRuns(runs);
+    }
+    // The last run of that full name (an aggregate ends in "_median" and the like); null when none.
+    const Run* Find(const std::string& name) const
+    {
+        const auto it = m_runs.find(name);
+        return it == m_runs.end() ? nullptr : &it->second;
     }
     // Time of ours over time of theirs (benchmarks registered with UseRealTime); -1 when one is missing.
     double Ratio(const std::string& ours, const std::string& theirs) const
     {
-        const auto a = m_times.find(ours + "/real_time"), b = m_times.find(theirs + "/real_time");
-        return a != m_times.end() && b != m_times.end() && b->second > 0 ? a->second / b->second : -1;
+        const Run *a = Find(ours + "/real_time"), *b = Find(theirs + "/real_time");
+        return a && b && a->run_type == Run::RT_Iteration && b->run_type == Run::RT_Iteration &&
+                       b->GetAdjustedRealTime() > 0
+                   ? a->GetAdjustedRealTime() / b->GetAdjustedRealTime()
+                   : -1;
     }
-    void PrintRatio(const char* what, const std::string& ours, const std::string& theirs) const
+    void PrintRatio(const char* what, const std::string& ours, const std::string& theirs,
+                    int width = 44) const
     {
         const double r = Ratio(ours, theirs);
         if (r >= 0)
-            std::printf("%-44s %6.2f\n", what, r);
+            std::printf("%-*s %6.2f\n", width, what, r);
     }
 
 private:
-    std::map<std::string, double> m_times;
+    std::map<std::string, Run> m_runs;
 };

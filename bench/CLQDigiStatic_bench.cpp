@@ -2,6 +2,8 @@
 // with the fitted outlines kept between paints (what the stage read-outs do) and fitted again on
 // every paint. Rates in paints per second; the ratio is the fitting paint's time over the kept one's.
 
+#include "BenchTimes.h"
+
 #include <lquiex/CLQDigiStatic.h>
 
 #include <QApplication>
@@ -12,7 +14,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 
 namespace {
@@ -42,19 +43,6 @@ void Paint(benchmark::State& state, BOOL keep)
 void BM_PaintKeptOutlines(benchmark::State& state) { Paint(state, TRUE); }
 void BM_PaintFittedEachTime(benchmark::State& state) { Paint(state, FALSE); }
 
-class Reporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 BENCHMARK(BM_PaintKeptOutlines)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -65,12 +53,11 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Reporter reporter;
+    BenchTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto kept = reporter.times.find("BM_PaintKeptOutlines/real_time");
-    const auto fitted = reporter.times.find("BM_PaintFittedEachTime/real_time");
-    if (kept != reporter.times.end() && fitted != reporter.times.end() && kept->second > 0)
-        std::printf("\nfitted each paint / kept outlines: %.2f\n", fitted->second / kept->second);
+    const double ratio = reporter.Ratio("BM_PaintFittedEachTime", "BM_PaintKeptOutlines");
+    if (ratio >= 0)
+        std::printf("\nfitted each paint / kept outlines: %.2f\n", ratio);
     benchmark::Shutdown();
     return 0;
 }

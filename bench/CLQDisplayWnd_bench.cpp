@@ -4,6 +4,7 @@
 // paint). Beside them the floor, QPainter::drawImage of the same frame into a QImage of the same size
 // and scale, and the layer kernels against OpenCV. Rates in frames per second; ratios ours / other.
 
+#include "BenchOneCpu.h"
 #include "BenchTimes.h"
 
 #include <lqdisplay/CLQDisplayWnd.h>
@@ -256,10 +257,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     cv::setNumThreads(1);
     // Qt's raster engine spreads large drawings over a thread pool: one CPU keeps the floor on one core.
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(std::max(0, sched_getcpu()), &one);
-    sched_setaffinity(0, sizeof one, &one);
+    BenchStayOnOneCpu();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     BenchTimesReporter reporter;

@@ -4,6 +4,9 @@
 // the same data, rows 20 and columns 60 pixels as ours; and selecting all cells of the grid. The memory
 // per cell is the growth of the resident set while filling, divided by the cells. Ratios ours / Qt.
 
+#include "BenchOneCpu.h"
+#include "BenchTimes.h"
+
 #include <lquiex/CLQGridCtrl.h>
 
 #include <mfc/CDC.h>
@@ -27,7 +30,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -256,38 +258,19 @@ void BM_GridSelectAll(benchmark::State& state)
     state.counters["cells"] = double(kRows) * kCols;
 }
 
-class RatioReporter : public benchmark::ConsoleReporter
+void PrintBytes(const BenchTimesReporter& reporter, const char* what, const std::string& ours,
+                const std::string& theirs)
 {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-                const auto bytes = run.counters.find("bytes/cell");
-                if (bytes != run.counters.end())
-                    m_bytes[run.benchmark_name()] = bytes->second.value;
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Ratio(const char* what, const std::string& ours, const std::string& theirs) const
-    {
-        const auto a = m_times.find(ours), b = m_times.find(theirs);
-        if (a != m_times.end() && b != m_times.end() && b->second > 0)
-            std::printf("%-32s %6.2f\n", what, a->second / b->second);
-    }
-    void Bytes(const char* what, const std::string& ours, const std::string& theirs) const
-    {
-        const auto a = m_bytes.find(ours), b = m_bytes.find(theirs);
-        if (a != m_bytes.end() && b != m_bytes.end() && b->second > 0)
-            std::printf("%-32s %6.1f / %6.1f bytes = %5.2f\n", what, a->second, b->second,
-                        a->second / b->second);
-    }
-
-private:
-    std::map<std::string, double> m_times;
-    std::map<std::string, double> m_bytes;
-};
+    const auto bytes = [&](const std::string& name) {
+        const auto* run = reporter.Find(name);
+        const auto counter =
+            run ? run->counters.find("bytes/cell") : benchmark::UserCounters::const_iterator();
+        return run && counter != run->counters.end() ? counter->second.value : -1.0;
+    };
+    const double a = bytes(ours), b = bytes(theirs);
+    if (a >= 0 && b > 0)
+        std::printf("%-32s %6.1f / %6.1f bytes = %5.2f\n", what, a, b, a / b);
+}
 
 } // namespace
 
@@ -301,23 +284,20 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // Qt's raster engine may spread drawing over threads: one CPU keeps both sides on one core.
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(std::max(0, sched_getcpu()), &one);
-    sched_setaffinity(0, sizeof one, &one);
+    BenchStayOnOneCpu();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    BenchTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     s_gridScene.reset();
     s_qtScene.reset();
     std::printf("\nratio (ours / Qt)\n");
-    reporter.Ratio("fill", "BM_GridFill/iterations:1/real_time", "BM_QtFill/iterations:1/real_time");
-    reporter.Ratio("paint first page", "BM_GridPaint/0/real_time", "BM_QtPaint/0/real_time");
-    reporter.Ratio("paint middle page", "BM_GridPaint/1/real_time", "BM_QtPaint/1/real_time");
-    reporter.Ratio("paint last page", "BM_GridPaint/2/real_time", "BM_QtPaint/2/real_time");
-    reporter.Bytes("memory per cell", "BM_GridFill/iterations:1/real_time",
-                   "BM_QtFill/iterations:1/real_time");
+    reporter.PrintRatio("fill", "BM_GridFill/iterations:1", "BM_QtFill/iterations:1", 32);
+    reporter.PrintRatio("paint first page", "BM_GridPaint/0", "BM_QtPaint/0", 32);
+    reporter.PrintRatio("paint middle page", "BM_GridPaint/1", "BM_QtPaint/1", 32);
+    reporter.PrintRatio("paint last page", "BM_GridPaint/2", "BM_QtPaint/2", 32);
+    PrintBytes(reporter, "memory per cell", "BM_GridFill/iterations:1/real_time",
+               "BM_QtFill/iterations:1/real_time");
     std::fflush(stdout);
     benchmark::Shutdown();
     return 0;

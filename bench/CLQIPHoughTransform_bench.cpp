@@ -1,6 +1,8 @@
 // Hough line detection on a camera-sized edge image against OpenCV's HoughLines with the same angle and
 // distance resolution; prints the time ratio ours / OpenCV at the end of the run.
 
+#include "BenchTimes.h"
+
 #include <lqdata/CLQGImage.h>
 #include <lqip/CLQIPHoughTransform.h>
 
@@ -10,7 +12,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <numbers>
 #include <random>
 #include <string>
@@ -92,37 +93,14 @@ void HoughLines_OpenCV(benchmark::State& state)
     state.counters["lines"] = static_cast<double>(lines.size());
 }
 
-// Keeps the real time per iteration of every benchmark (the median when repeated) for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter
+// Real time per iteration, the median when repeated.
+double Time(const BenchTimesReporter& reporter, const std::string& name)
 {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            const std::string& name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate) {
-                if (run.aggregate_name == "median")
-                    m_median[name] = run.GetAdjustedRealTime();
-            } else {
-                m_last[name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Time(const std::string& name) const
-    {
-        if (const auto it = m_median.find(name); it != m_median.end())
-            return it->second;
-        const auto it = m_last.find(name);
-        return it == m_last.end() ? 0.0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> m_median;
-    std::map<std::string, double> m_last;
-};
+    const auto* run = reporter.Find(name + "/real_time_median");
+    if (!run)
+        run = reporter.Find(name + "/real_time");
+    return run ? run->GetAdjustedRealTime() : 0.0;
+}
 
 } // namespace
 
@@ -132,10 +110,10 @@ BENCHMARK(HoughLines_OpenCV)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    BenchTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ours = reporter.Time("HoughLines_Ours");
-    const double opencv = reporter.Time("HoughLines_OpenCV");
+    const double ours = Time(reporter, "HoughLines_Ours");
+    const double opencv = Time(reporter, "HoughLines_OpenCV");
     if (ours > 0.0 && opencv > 0.0)
         std::printf("Hough lines %dx%d, %d angles: ours / OpenCV = %.3f\n", kWidth, kHeight, kAngleBins,
                     ours / opencv);

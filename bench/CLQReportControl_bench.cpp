@@ -3,6 +3,9 @@
 // from the top to the bottom into an 800 x 600 image. Times in milliseconds; ratios ours / table view,
 // of CPU time (the machine may be shared) and, for painting, per page (row heights differ a little).
 
+#include "BenchOneCpu.h"
+#include "BenchTimes.h"
+
 #include <lquiex/CLQReportColumn.h>
 #include <lquiex/CLQReportControl.h>
 #include <lquiex/CLQReportPaintManager.h>
@@ -26,7 +29,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <sched.h>
 #include <string>
@@ -201,29 +203,22 @@ void BM_TableViewScrollPaint(benchmark::State& state)
     state.counters["rows/page"] = page;
 }
 
-class RatioReporter : public benchmark::ConsoleReporter
+// CPU time per page (per run without a "pages" counter) of ours over theirs.
+void PrintCpuRatio(const BenchTimesReporter& reporter, const char* what, const std::string& ours,
+                   const std::string& theirs)
 {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-                const auto pages = run.counters.find("pages");
-                const double per = pages == run.counters.end() ? 1.0 : static_cast<double>(pages->second);
-                m_times[run.run_name.function_name] = run.GetAdjustedCPUTime() / per;
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Ratio(const char* what, const std::string& ours, const std::string& theirs) const
-    {
-        const auto a = m_times.find(ours), b = m_times.find(theirs);
-        if (a != m_times.end() && b != m_times.end() && b->second > 0)
-            std::printf("%-44s %6.2f\n", what, a->second / b->second);
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
+    const auto perPage = [&](const std::string& name) {
+        const auto* run = reporter.Find(name);
+        if (!run || run->run_type != benchmark::BenchmarkReporter::Run::RT_Iteration)
+            return -1.0;
+        const auto pages = run->counters.find("pages");
+        const double per = pages == run->counters.end() ? 1.0 : static_cast<double>(pages->second);
+        return run->GetAdjustedCPUTime() / per;
+    };
+    const double a = perPage(ours), b = perPage(theirs);
+    if (a >= 0 && b > 0)
+        std::printf("%-44s %6.2f\n", what, a / b);
+}
 
 } // namespace
 
@@ -236,17 +231,17 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // Qt's raster engine may spread large drawings over threads: one CPU for both sides.
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(std::max(0, sched_getcpu()), &one);
-    sched_setaffinity(0, sizeof one, &one);
+    BenchStayOnOneCpu();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    BenchTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nratio of CPU time (ours / QTableView over QStandardItemModel)\n");
-    reporter.Ratio("populate 100,000 records", "BM_ReportPopulate", "BM_TableViewPopulate");
-    reporter.Ratio("scroll-paint at 800 x 600, per page", "BM_ReportScrollPaint", "BM_TableViewScrollPaint");
+    PrintCpuRatio(reporter, "populate 100,000 records", "BM_ReportPopulate/iterations:3/real_time",
+                  "BM_TableViewPopulate/iterations:3/real_time");
+    PrintCpuRatio(reporter, "scroll-paint at 800 x 600, per page",
+                  "BM_ReportScrollPaint/iterations:1/real_time",
+                  "BM_TableViewScrollPaint/iterations:1/real_time");
     benchmark::Shutdown();
     return 0;
 }

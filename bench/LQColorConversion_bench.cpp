@@ -4,6 +4,9 @@
 // are printed at the end. Our HSV, Lab and YCbCr images hold three floats per pixel (60 MB here), OpenCV's
 // from 8-bit input one byte per channel (15 MB), so the last column compares with OpenCV on float input.
 
+#include "BenchOneCpu.h"
+#include "BenchTimes.h"
+
 #include <lqip/CLQIPColorConversion.h>
 #include <lqdata/CLQImage.h>
 
@@ -13,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -60,10 +62,7 @@ public:
         if (!m_single)
             return;
         sched_getaffinity(0, sizeof m_saved, &m_saved);
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(std::max(0, sched_getcpu()), &one);
-        sched_setaffinity(0, sizeof one, &one);
+        BenchStayOnOneCpu();
         m_threads = cv::getNumThreads();
         cv::setNumThreads(1);
     }
@@ -132,39 +131,18 @@ void Register(const std::string& name, Body body)
     benchmark::RegisterBenchmark(name.c_str(), body)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-// Keeps the real time of every run so that the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter
+void PrintRatios(const BenchTimesReporter& reporter, const std::vector<Pair>& pairs)
 {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+    std::printf("\nours/OpenCV        all threads   one thread   all threads, OpenCV on float input\n");
+    for (const Pair& p : pairs) {
+        const std::string n = p.name;
+        std::printf("%-16s %11.2f %12.2f", p.name, reporter.Ratio(n + "/ours", n + "/opencv"),
+                    reporter.Ratio(n + "/ours/1thread", n + "/opencv/1thread"));
+        if (p.opencvFloat)
+            std::printf(" %14.2f", reporter.Ratio(n + "/ours", n + "/opencv-f32"));
+        std::printf("\n");
     }
-    double Ratio(const std::string& ours, const std::string& theirs) const
-    {
-        const auto a = m_times.find(ours + "/real_time");
-        const auto b = m_times.find(theirs + "/real_time");
-        return a != m_times.end() && b != m_times.end() && b->second > 0 ? a->second / b->second : -1;
-    }
-    void PrintRatios(const std::vector<Pair>& pairs) const
-    {
-        std::printf("\nours/OpenCV        all threads   one thread   all threads, OpenCV on float input\n");
-        for (const Pair& p : pairs) {
-            const std::string n = p.name;
-            std::printf("%-16s %11.2f %12.2f", p.name, Ratio(n + "/ours", n + "/opencv"),
-                        Ratio(n + "/ours/1thread", n + "/opencv/1thread"));
-            if (p.opencvFloat)
-                std::printf(" %14.2f", Ratio(n + "/ours", n + "/opencv-f32"));
-            std::printf("\n");
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
+}
 
 template <int (CLQIPColorConversion::*Member)(), int Code> Pair MakePair(const char* name, bool withFloat)
 {
@@ -196,9 +174,9 @@ int main(int argc, char** argv)
             Register(n + "/opencv-f32", p.opencvFloat);
     }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    BenchTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios(pairs);
+    PrintRatios(reporter, pairs);
     benchmark::Shutdown();
     return 0;
 }

@@ -15,6 +15,18 @@ CLQSplitStatic::CLQSplitStatic() : CLQResizeFont(this), m_decoration(std::make_u
 }
 CLQSplitStatic::~CLQSplitStatic() = default;
 
+void CLQSplitStatic::SetImageList(CImageList* list)
+{
+    m_imageList.DeleteImageList();
+    const QImage* first = list ? list->Image(0) : nullptr;
+    if (first && m_imageList.Create(first->width(), first->height(), ILC_COLOR32 | ILC_MASK,
+                                    list->GetImageCount(), 0)) {
+        for (int i = 0; i < list->GetImageCount(); ++i)
+            m_imageList.Add(*list->Image(i));
+    }
+    update();
+}
+
 BOOL CLQSplitStatic::SetBitmap(UINT id, int partWidth, int partHeight)
 {
     if (partWidth == 0)
@@ -85,12 +97,22 @@ void CLQSplitStatic::OnSize(UINT type, int cx, int cy)
 
 void CLQSplitStatic::paintEvent(QPaintEvent*)
 {
-    if (m_partWidth <= 0 || m_partHeight <= 0)
+    const bool hasParts = m_partWidth > 0 && m_partHeight > 0;
+    if (!hasParts && m_imageList.GetImageCount() == 0)
         return;
     QPainter painter(this);
     const COLORREF fill = m_background != 0xFFFFFFFF ? m_background : GetSysColor(COLOR_BTNFACE);
-    painter.fillRect(rect(), QColor(GetRValue(fill), GetGValue(fill), GetBValue(fill)));
-    if (!IsImageReady())
+    const QColor fillColour(GetRValue(fill), GetGValue(fill), GetBValue(fill));
+    painter.fillRect(rect(), fillColour);
+    if (const QImage* image = m_imageList.Image(static_cast<int>(m_index))) {
+        // Transparent pixels show the background; the icon fills the control less a one-pixel margin.
+        QImage area(32, 32, QImage::Format_ARGB32_Premultiplied);
+        area.fill(fillColour);
+        QPainter(&area).drawImage(0, 0, *image);
+        painter.drawImage(rect().adjusted(1, 1, -1, -1), area);
+        return;
+    }
+    if (!hasParts || !IsImageReady())
         return;
     const double scale = std::min(double(height()) / m_partHeight, double(width()) / m_partWidth);
     const int w = static_cast<int>(m_partWidth * scale), h = static_cast<int>(m_partHeight * scale);

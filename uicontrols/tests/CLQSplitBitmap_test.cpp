@@ -3,6 +3,7 @@
 #include <lquiex/CLQSplitStatic.h>
 
 #include <mfc/CDC.h>
+#include <mfc/CImageList.h>
 
 #include <gdi/BitmapFile.h>
 #include <gdi/Painting.h>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -138,4 +140,54 @@ TEST(CLQSplitStatic, CutsAResourceIntoPartsAndRefusesAZeroWidth)
     icon.SetBitmapIndex(1);
     const QImage shown = icon.grab().toImage();
     EXPECT_EQ(shown.pixel(10, 10) | 0xFF000000u, kParts[1]); // part 1 scaled to 20 x 20
+}
+
+TEST(CLQSplitStatic, ShowsItsOwnCopyOfAnImageListBeforeTheBitmap)
+{
+    lqtest::TestApp();
+    // Two 32 x 32 icons, red and green, each with a transparent top-left quarter.
+    QImage icons(64, 32, QImage::Format_ARGB32);
+    for (int x = 0; x < 64; ++x)
+        for (int y = 0; y < 32; ++y)
+            icons.setPixel(x, y, x % 32 < 16 && y < 16 ? qRgba(0, 0, 0, 0) : kParts[x < 32 ? 0 : 1]);
+    auto list = std::make_unique<CImageList>();
+    ASSERT_TRUE(list->Create(32, 32, ILC_COLOR32 | ILC_MASK, 2, 0));
+    ASSERT_EQ(list->Add(icons), 0);
+
+    CWnd parent;
+    ASSERT_TRUE(parent.Create(nullptr, "parent", WS_POPUP, RECT{0, 0, 100, 100}, nullptr, 0));
+    CLQSplitStatic icon;
+    ASSERT_TRUE(icon.Create("", WS_VISIBLE, RECT{0, 0, 66, 66}, &parent, 5));
+    const QRgb background = qRgb(0x10, 0x20, 0x30);
+    icon.SetBKColor(RGB(0x10, 0x20, 0x30));
+    const QByteArray bytes = BmpBytes(Strip());
+    constexpr UINT id = 0x7A02;
+    AddModuleResource(nullptr, RT_BITMAP, id, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    ASSERT_TRUE(icon.SetBitmap(id, 2, -1)); // red, green, blue parts of 2 x 2
+    icon.SetImageList(list.get());
+    list.reset(); // the static keeps its own copy
+    icon.SetBitmapIndex(1);
+
+    // The icon is stretched onto the client less one pixel: 64 x 64 from (1, 1), twice its size.
+    const struct
+    {
+        int x, y;
+        QRgb colour;
+    } cases[] = {
+        {0, 0, background},   {65, 65, background}, // the margin
+        {10, 10, background},                       // a transparent pixel shows the background
+        {50, 50, kParts[1]},  {50, 10, kParts[1]},  {10, 50, kParts[1]},
+    };
+    QImage shown = icon.grab().toImage();
+    for (const auto& c : cases)
+        EXPECT_EQ(shown.pixel(c.x, c.y) | 0xFF000000u, c.colour) << c.x << "," << c.y;
+
+    // An index the list does not hold falls back to the split bitmap; without either nothing is drawn.
+    icon.SetBitmapIndex(2);
+    shown = icon.grab().toImage();
+    EXPECT_EQ(shown.pixel(10, 10) | 0xFF000000u, kParts[2]);
+    icon.SetImageList(nullptr);
+    icon.SetBitmapIndex(0);
+    shown = icon.grab().toImage();
+    EXPECT_EQ(shown.pixel(10, 10) | 0xFF000000u, kParts[0]);
 }

@@ -1,11 +1,13 @@
 #pragma once
-// A static that shows one part of a split bitmap scaled to the control, with colours, a growing font
-// and a tooltip.
+// A static that shows one image of an image list or one part of a split bitmap scaled to the control,
+// with colours, a growing font and a tooltip.
 
 #include <lquiex/lquiex_export.h>
 
 #include <lquiex/CLQResizeFont.h>
 #include <lquiex/CLQSplitBitmap.h>
+
+#include <mfc/CImageList.h>
 
 #include <mfcwnd/CStatic.h>
 #include <mfcwnd/CToolTipCtrl.h>
@@ -22,6 +24,9 @@ public:
     CLQSplitStatic();
     ~CLQSplitStatic() override;
 
+    // Keeps a copy of the list's images (null or an empty list: none) and repaints. An image of the list
+    // at the current index is shown in place of the split bitmap.
+    void SetImageList(CImageList* list);
     // The bitmap resource cut into parts of partWidth x partHeight (-1: the bitmap's own width or
     // height). FALSE for a part width of 0, which has no parts.
     BOOL SetBitmap(UINT id, int partWidth, int partHeight);
@@ -44,6 +49,7 @@ protected:
 
 private:
     std::unique_ptr<StaticDecoration> m_decoration;
+    CImageList m_imageList;
     UINT m_index = 0;
     COLORREF m_background = 0xFFFFFFFF;
     COLORREF m_text = 0xFFFFFFFF;
