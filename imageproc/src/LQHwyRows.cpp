@@ -165,9 +165,10 @@ template <int From, int To> void ColorToColorN(const std::uint8_t* s, std::uint8
 
 void ColorToColorRowImpl(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int from, int to)
 {
-    if (from == to)
-        std::memcpy(d, s, width * static_cast<std::size_t>(from));
-    else if (from == 3)
+    if (from == to) {
+        if (width > 0)
+            std::memcpy(d, s, width * static_cast<std::size_t>(from));
+    } else if (from == 3)
         ColorToColorN<3, 4>(s, d, width);
     else
         ColorToColorN<4, 3>(s, d, width);
