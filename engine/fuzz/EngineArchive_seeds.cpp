@@ -25,15 +25,22 @@ int main(int argc, char** argv)
         int failed = 0;
         CLQAppInfo info;
         info.LoadDefaultInfo(LQPRODUCT_QUENDAL);
-        info.SetDocumentPath(CString((dir + "/work/").c_str()));
+        // Absolute: the program folders are resolved against it.
+        const std::string work = std::filesystem::absolute(dir + "/work/").string();
+        info.SetDocumentPath(CString(work.c_str()));
         LQF_GetProductManager().SetAppInfo(info);
         LQF_GetProductManager().SetGlobalAppInfo(LQPRODUCT_QUENDAL);
 
         CGEConfig::DROProperty.SetDecimalSize(4, 2);
         CGEConfig::AngleProperty.SetAngleCalculate(GEANGLE_CALCULATE_INTERSECT_X);
-        failed += CGEConfig::Write() ? 0 : 1;
-        std::filesystem::copy_file(CGEConfig::GetFilePath().GetString(), dir + "/geConfig.pff",
-                                   std::filesystem::copy_options::overwrite_existing);
+        // The configuration folder of a fresh document folder does not exist yet.
+        const std::filesystem::path config(CGEConfig::GetFilePath().GetString());
+        std::error_code error;
+        std::filesystem::create_directories(config.parent_path(), error);
+        if (CGEConfig::Write())
+            std::filesystem::copy_file(config, dir + "/geConfig.pff",
+                                       std::filesystem::copy_options::overwrite_existing, error);
+        failed += error || !std::filesystem::exists(dir + "/geConfig.pff") ? 1 : 0;
 
         CGEResultStringManager names;
         names.Initialize();
