@@ -204,12 +204,18 @@ int CLQProfile::SetBase(int width, int smooth)
             break;
         origins.push_back(GetDisplacementPoint(m_start, across, static_cast<float>(k)));
     }
+    // GetDisplacementPoint's arithmetic with the direction's cosine and sine taken once per profile, not
+    // once per sample and sample line.
+    const double c = std::cos(double(angle)), sn = std::sin(double(angle));
+    auto along = [c, sn](LQPointF o, double t) {
+        return LQPointF(static_cast<float>(double(o.X) + t * c), static_cast<float>(double(o.Y) + t * sn));
+    };
     LQProfileValue* base = m_data[LQPT_BASE][LQPD_RAW].data();
     for (int i = 0; i < m_length; ++i) {
-        const float t = static_cast<float>(i);
-        m_points[i] = GetDisplacementPoint(m_start, angle, t);
+        const double t = i;
+        m_points[i] = along(m_start, t);
         for (const LQPointF& o : origins) {
-            const CPoint p = GetDisplacementPoint(o, angle, t);
+            const CPoint p = along(o, t);
             if (m_image->PtInImage(p.x, p.y))
                 base[i] += m_image->GetAt(p.x, p.y);
         }
@@ -307,17 +313,23 @@ int CLQProfile::SmoothData(LQProfileValue* dst, const LQProfileValue* src, int c
     for (int pass = 0; pass < count; ++pass) {
         const LQProfileValue* in = from->data();
         LQProfileValue* out = to->data();
-        for (int i = start; i < end; ++i) {
-            const int lo = std::max(start, i - range), hi = std::min(end - 1, i + range);
-            if (lo > hi) {
-                out[i] = 0;
-                continue;
-            }
+        if (range < 0) {
+            std::fill(out + start, out + std::max(start, end), 0); // every window is empty
+        } else {
+            // A running window sum: both ends only move right, and the sum stays exact in 128 bits.
             __int128 sum = 0;
-            for (int j = lo; j <= hi; ++j)
-                sum += in[j];
-            // Integer division truncates toward zero, as the mean of the profile must.
-            out[i] = clampWide(sum / (hi - lo + 1));
+            int lo = start, hi = start - 1;
+            for (int i = start; i < end; ++i) {
+                const int wantLo = std::max(start, i - range), wantHi = std::min(end - 1, i + range);
+                while (hi < wantHi)
+                    sum += in[++hi];
+                while (lo < wantLo)
+                    sum -= in[lo++];
+                // Truncates toward zero, as the mean of the profile must; 64-bit division when it fits.
+                const long long width = hi - lo + 1;
+                out[i] = sum >= kMinValue && sum <= kMaxValue ? static_cast<LQProfileValue>(sum) / width
+                                                              : clampWide(sum / width);
+            }
         }
         std::swap(from, to);
     }

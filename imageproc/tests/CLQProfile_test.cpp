@@ -2,12 +2,15 @@
 
 #include <lqdata/CLQImage.h>
 
+#include <lqmath/Geometry2D.h>
+
 #include <testsupport/TestImages.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -269,6 +272,70 @@ TEST(CLQProfile, SmoothDataWindowsShrinkAtTheEnds)
     const LQProfileValue twice[6] = {3, 1, 0, 9, 27, 41};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(dst[i], twice[i]) << i;
+}
+
+// The running window sum must give what summing each window anew gives, also where the sums leave 64 bits.
+TEST(CLQProfile, SmoothDataEqualsWindowMeansOfEveryWindow)
+{
+    CLQGImage img = lqtest::MakeColumnStep(100, 60, 50, 20, 220);
+    CLQProfile p;
+    p.Create(&img, LQPointF(2.f, 30.f), LQPointF(98.f, 30.f), nullptr);
+    const int n = p.GetLength();
+    ASSERT_GT(n, 60);
+    std::mt19937_64 rng(7);
+    constexpr LQProfileValue kMax = std::numeric_limits<LQProfileValue>::max();
+    constexpr LQProfileValue kMin = std::numeric_limits<LQProfileValue>::min();
+    std::vector<LQProfileValue> src(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const auto r = static_cast<LQProfileValue>(rng());
+        src[static_cast<std::size_t>(i)] = i % 7 == 0 ? (i % 2 ? kMax : kMin) : i % 3 ? r % 1000 : r;
+    }
+    auto reference = [&](std::vector<LQProfileValue> v, int count, int range, int start, int end) {
+        for (int pass = 0; pass < count; ++pass) {
+            std::vector<LQProfileValue> out(v);
+            for (int i = start; i < end; ++i) {
+                const int lo = std::max(start, i - range), hi = std::min(end - 1, i + range);
+                if (lo > hi) {
+                    out[static_cast<std::size_t>(i)] = 0;
+                    continue;
+                }
+                __int128 sum = 0;
+                for (int j = lo; j <= hi; ++j)
+                    sum += v[static_cast<std::size_t>(j)];
+                const __int128 mean = sum / (hi - lo + 1);
+                out[static_cast<std::size_t>(i)] = mean > kMax ? kMax : mean < kMin ? kMin : mean;
+            }
+            v = out;
+        }
+        return v;
+    };
+    const struct
+    {
+        int count, range, start, end;
+    } cases[] = {{1, 0, 0, n}, {1, 1, 0, n}, {3, 2, 5, n - 4}, {2, 7, 0, n}, {1, 200, 0, n}, {2, -1, 3, 9}};
+    for (const auto& c : cases) {
+        std::vector<LQProfileValue> dst(static_cast<std::size_t>(n));
+        p.SmoothData(dst.data(), src.data(), c.count, c.range, c.start, c.end);
+        EXPECT_EQ(dst, reference(src, c.count, c.range, c.start, c.end))
+            << c.count << " passes, range " << c.range << ", [" << c.start << ", " << c.end << ")";
+    }
+}
+
+// Sample points are exactly the displacement points of the profile's direction, at every angle.
+TEST(CLQProfile, SamplePointsAreTheDisplacementPointsOfTheDirection)
+{
+    CLQGImage img = lqtest::MakeColumnStep(200, 200, 100, 20, 220);
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> coord(1.f, 198.f);
+    for (int k = 0; k < 40; ++k) {
+        const LQPointF a(coord(rng), coord(rng)), b(coord(rng), coord(rng));
+        CLQProfile p;
+        p.Create(&img, a, b, nullptr);
+        const float angle = GetLineRAD(p.GetStartPoint(), p.GetEndPoint());
+        for (int i = 0; i < p.GetLength(); ++i)
+            ASSERT_EQ(p.GetPoint(i), GetDisplacementPoint(p.GetStartPoint(), angle, static_cast<float>(i)))
+                << k << " " << i;
+    }
 }
 
 } // namespace
