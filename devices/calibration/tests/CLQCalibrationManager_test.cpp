@@ -235,10 +235,16 @@ TEST(CLQCalibrationManager, CalibrationFileRoundTripDropsTemporaryGroups)
 TEST(CLQCalibrationManager, FileLayout)
 {
     CLQCalibrationManager manager;
-    manager.AddGroup(Camera("a", 1), 1);
+    CLQCalibrationGroup temporary = Camera("t", 1);
+    temporary.SetTemporary(1);
+    manager.AddGroup(temporary, 1);
+    manager.AddGroup(Camera("a", 1), 0);
     CLQArchiveManager archive;
     CLQArchiveElement* root = archive.AddRootElement("Calibration Manager");
     ASSERT_EQ(1, manager.Write(root));
+    EXPECT_EQ(1, manager.GetCount()); // the temporary group is gone from the store as well
+    EXPECT_EQ(CString("a"), manager.GetActiveCalibrationGroup().GetName());
+    EXPECT_EQ(1, root->GetChild("Calibration Group")->GetChildCount());
     const char* names[] = {"File Header",   "File Version",        "Calibration Method",
                            "Circle Method", "Use Profile Defined", "Current Group"};
     ASSERT_EQ(6, root->GetAttributeCount());
