@@ -1,0 +1,27 @@
+#pragma once
+// The calibration stored with an image: the calibration active when it was taken and the two base points
+// its conversions use in place of the live ones.
+
+#include <lqcalibrationmanager/CLQCalibration.h>
+#include <lqcalibrationmanager/lqcalibrationmanager_export.h>
+
+#include <lqdata/LQPointD.h>
+
+class CLQArchiveElement;
+
+class LQCALIBRATIONMANAGER_EXPORT CLQImageCalibrationInfo
+{
+public:
+    CLQImageCalibrationInfo() = default;
+    CLQImageCalibrationInfo(const CLQImageCalibrationInfo&) = default;
+    CLQImageCalibrationInfo& operator=(const CLQImageCalibrationInfo&) = default;
+
+    // 0 when the calibration child is missing (the base points are then read and the calibration left as
+    // it was), else 1.
+    int Read(CLQArchiveElement* element);
+    int Write(CLQArchiveElement* element) const;
+
+    CLQCalibration m_calibration;
+    LQPointD m_pixelBase;
+    LQPointD m_unitBase;
+};
