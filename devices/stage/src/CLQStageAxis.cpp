@@ -36,31 +36,36 @@ void CLQStageAxis::SetCalibration(double realLength, double physicalLength)
     }
 }
 
-// The stored keys keep their historical spelling ("Thpe", "Ratate"): files written before read back.
+// The stored fields in file order. The keys keep their historical spelling ("Thpe", "Ratate"): files
+// written before read back.
+template <class Self, class Visit> void CLQStageAxis::VisitFields(Self& self, Visit&& visit)
+{
+    visit("Alive", self.m_nAlive);
+    visit("Max Pos", self.m_dMaxPos);
+    visit("Min Pos", self.m_dMinPos);
+    visit("Cur Pos", self.m_dCurPos);
+    visit("Dst Pos", self.m_dDstPos);
+    visit("Max Speed", self.m_dMaxSpeed);
+    visit("Min Speed", self.m_dMinSpeed);
+    visit("Speed", self.m_dSpeed);
+    visit("Max Accel", self.m_dMaxAccel);
+    visit("Min Accel", self.m_dMinAccel);
+    visit("Accel", self.m_dAccel);
+    visit("Rotate Unit Length", self.m_dRotateUnitLength);
+    visit("Ratate Length", self.m_dRotateLength);
+    visit("Ratate Division", self.m_dRotateDivision);
+    visit("Physical Length", self.m_dPhysicalLength);
+    visit("Real Length", self.m_dRealLength);
+    visit("Calibration", self.m_dCalibration);
+    visit("RCalibration", self.m_dRCalibration);
+}
+
 int CLQStageAxis::Read(const CLQArchiveElement* e)
 {
     if (!e)
         return 0;
-    using StageArchive::Read;
     StageArchive::ReadEnum(e, "Axis Thpe", m_nAxisType, LQSAXIS_X, LQSAXIS_ACTIVE);
-    Read(e, "Alive", m_nAlive);
-    Read(e, "Max Pos", m_dMaxPos);
-    Read(e, "Min Pos", m_dMinPos);
-    Read(e, "Cur Pos", m_dCurPos);
-    Read(e, "Dst Pos", m_dDstPos);
-    Read(e, "Max Speed", m_dMaxSpeed);
-    Read(e, "Min Speed", m_dMinSpeed);
-    Read(e, "Speed", m_dSpeed);
-    Read(e, "Max Accel", m_dMaxAccel);
-    Read(e, "Min Accel", m_dMinAccel);
-    Read(e, "Accel", m_dAccel);
-    Read(e, "Rotate Unit Length", m_dRotateUnitLength);
-    Read(e, "Ratate Length", m_dRotateLength);
-    Read(e, "Ratate Division", m_dRotateDivision);
-    Read(e, "Physical Length", m_dPhysicalLength);
-    Read(e, "Real Length", m_dRealLength);
-    Read(e, "Calibration", m_dCalibration);
-    Read(e, "RCalibration", m_dRCalibration);
+    VisitFields(*this, [e](const char* key, auto& field) { StageArchive::Read(e, key, field); });
     return 1;
 }
 
@@ -68,25 +73,7 @@ int CLQStageAxis::Write(CLQArchiveElement* e) const
 {
     if (!e)
         return 0;
-    using StageArchive::Write;
-    Write(e, "Axis Thpe", static_cast<std::int32_t>(m_nAxisType));
-    Write(e, "Alive", static_cast<std::int32_t>(m_nAlive));
-    Write(e, "Max Pos", m_dMaxPos);
-    Write(e, "Min Pos", m_dMinPos);
-    Write(e, "Cur Pos", m_dCurPos);
-    Write(e, "Dst Pos", m_dDstPos);
-    Write(e, "Max Speed", m_dMaxSpeed);
-    Write(e, "Min Speed", m_dMinSpeed);
-    Write(e, "Speed", m_dSpeed);
-    Write(e, "Max Accel", m_dMaxAccel);
-    Write(e, "Min Accel", m_dMinAccel);
-    Write(e, "Accel", m_dAccel);
-    Write(e, "Rotate Unit Length", m_dRotateUnitLength);
-    Write(e, "Ratate Length", m_dRotateLength);
-    Write(e, "Ratate Division", m_dRotateDivision);
-    Write(e, "Physical Length", m_dPhysicalLength);
-    Write(e, "Real Length", m_dRealLength);
-    Write(e, "Calibration", m_dCalibration);
-    Write(e, "RCalibration", m_dRCalibration);
+    StageArchive::Write(e, "Axis Thpe", static_cast<std::int32_t>(m_nAxisType));
+    VisitFields(*this, [e](const char* key, const auto& field) { StageArchive::Write(e, key, field); });
     return 1;
 }

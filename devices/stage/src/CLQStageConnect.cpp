@@ -2,23 +2,28 @@
 
 #include "StageArchive.h"
 
+// The stored fields in file order; the binary-packets flag is the driver's and never stored.
+template <class Self, class Visit> void CLQStageConnect::VisitFields(Self& self, Visit&& visit)
+{
+    visit("Connect Type", self.m_nConnectType);
+    visit("Com Port", self.m_strCOMPort);
+    visit("BPS", self.m_dwBPS);
+    visit("Data Bits", self.m_dwDataBits);
+    visit("Parity", self.m_dwParity);
+    visit("Stop Bits", self.m_dwStopBits);
+    visit("Flow Ctrl", self.m_dwFlowCtrl);
+    visit("PCI Card Index", self.m_nPCICardIndex);
+    visit("Linear Scale Signal Unit", self.m_dLinearScaleSignalUnit);
+    visit("BCD Resolution", self.m_nBCDResolution);
+    visit("Scan Interval", self.m_nScanInterval);
+    visit("Send Delay", self.m_nSendDelay);
+}
+
 int CLQStageConnect::Read(const CLQArchiveElement* e)
 {
     if (!e)
         return 0;
-    using StageArchive::Read;
-    Read(e, "Connect Type", m_nConnectType);
-    Read(e, "Com Port", m_strCOMPort);
-    Read(e, "BPS", m_dwBPS);
-    Read(e, "Data Bits", m_dwDataBits);
-    Read(e, "Parity", m_dwParity);
-    Read(e, "Stop Bits", m_dwStopBits);
-    Read(e, "Flow Ctrl", m_dwFlowCtrl);
-    Read(e, "PCI Card Index", m_nPCICardIndex);
-    Read(e, "Linear Scale Signal Unit", m_dLinearScaleSignalUnit);
-    Read(e, "BCD Resolution", m_nBCDResolution);
-    Read(e, "Scan Interval", m_nScanInterval);
-    Read(e, "Send Delay", m_nSendDelay);
+    VisitFields(*this, [e](const char* key, auto& field) { StageArchive::Read(e, key, field); });
     return 1;
 }
 
@@ -26,18 +31,6 @@ int CLQStageConnect::Write(CLQArchiveElement* e) const
 {
     if (!e)
         return 0;
-    using StageArchive::Write;
-    Write(e, "Connect Type", m_nConnectType);
-    Write(e, "Com Port", m_strCOMPort);
-    Write(e, "BPS", m_dwBPS);
-    Write(e, "Data Bits", m_dwDataBits);
-    Write(e, "Parity", m_dwParity);
-    Write(e, "Stop Bits", m_dwStopBits);
-    Write(e, "Flow Ctrl", m_dwFlowCtrl);
-    Write(e, "PCI Card Index", m_nPCICardIndex);
-    Write(e, "Linear Scale Signal Unit", m_dLinearScaleSignalUnit);
-    Write(e, "BCD Resolution", m_nBCDResolution);
-    Write(e, "Scan Interval", m_nScanInterval);
-    Write(e, "Send Delay", m_nSendDelay);
+    VisitFields(*this, [e](const char* key, const auto& field) { StageArchive::Write(e, key, field); });
     return 1;
 }

@@ -5,6 +5,8 @@
 #include <lqstagemanager/LQStageTypes.h>
 #include <lqstagemanager/lqstagemanager_export.h>
 
+#include <cstdint>
+
 class CLQArchiveElement;
 
 class LQSTAGEMANAGER_EXPORT CLQStageAxis
@@ -66,8 +68,10 @@ public:
     int Write(CLQArchiveElement* element) const;
 
 private:
+    template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit);
+
     LQSAxisType m_nAxisType = LQSAXIS_ACTIVE;
-    int m_nAlive = 0;
+    std::int32_t m_nAlive = 0;
     double m_dMaxPos = 0;
     double m_dMinPos = 0;
     double m_dCurPos = 0;

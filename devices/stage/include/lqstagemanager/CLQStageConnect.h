@@ -35,4 +35,7 @@ public:
     std::int32_t m_nBinaryPackets = 0;
     std::int32_t m_nScanInterval = 0;
     std::int32_t m_nSendDelay = 0;
+
+private:
+    template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit);
 };
