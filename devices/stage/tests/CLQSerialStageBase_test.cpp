@@ -2,8 +2,7 @@
 
 #include <lqbase/CLQMSGReceiver.h>
 
-#include <win32/Serial.h>
-
+#include <testsupport/PtyPeer.h>
 #include <testsupport/TestApp.h>
 
 #include <QCoreApplication>
@@ -18,67 +17,33 @@
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <termios.h>
-#include <unistd.h>
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// The controller: the master of a pseudo-terminal pair whose slave is mapped to COM9, and a test stage
-// (intervals kept short) on that port.
+// The controller: the master of a pseudo-terminal pair whose slave is COM9, and a test stage (intervals
+// kept short) on that port.
 class StagePeer : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        ASSERT_GE(m_master, 0);
-        ASSERT_EQ(::grantpt(m_master), 0);
-        ASSERT_EQ(::unlockpt(m_master), 0);
-        // The line as the controller leaves it: raw, so bytes pass both ways unchanged.
-        termios raw{};
-        ASSERT_EQ(::tcgetattr(m_master, &raw), 0);
-        ::cfmakeraw(&raw);
-        ASSERT_EQ(::tcsetattr(m_master, TCSANOW, &raw), 0);
-        win32::setCommPortPath("COM9", ::ptsname(m_master));
         m_stage.GetConnectInfo().SetCOMPort("COM9");
         m_stage.SetSendDataInterval(5);
         m_stage.SetCheckEndInterval(5);
         m_stage.SetCheckPosInterval(5);
     }
-    void TearDown() override
-    {
-        m_stage.Release();
-        win32::setCommPortPath("COM9", nullptr);
-        if (m_master >= 0)
-            ::close(m_master);
-    }
+    void TearDown() override { m_stage.Release(); }
 
-    void send(const std::string& bytes)
-    {
-        ASSERT_EQ(::write(m_master, bytes.data(), bytes.size()), ssize_t(bytes.size()));
-    }
-    // What the stage sent, up to `count` bytes or until `within` passed.
+    void send(const std::string& bytes) { ASSERT_TRUE(m_peer.Send(bytes)); }
     std::string receive(std::size_t count, std::chrono::milliseconds within = 2000ms)
     {
-        std::string out;
-        const auto end = std::chrono::steady_clock::now() + within;
-        while (out.size() < count && std::chrono::steady_clock::now() < end) {
-            pollfd p{m_master, POLLIN, 0};
-            if (::poll(&p, 1, 10) > 0) {
-                char buf[512];
-                const ssize_t n = ::read(m_master, buf, std::min(sizeof buf, count - out.size()));
-                if (n > 0)
-                    out.append(buf, std::size_t(n));
-            }
-        }
-        return out;
+        return m_peer.Receive(count, within);
     }
 
-    int m_master = -1;
+    lqtest::PtyPeer m_peer{"COM9"};
     CTestStageDriver m_stage;
 };
 
@@ -87,7 +52,7 @@ TEST_F(StagePeer, OpensTheLineAsConfiguredAndSendsCommandLines)
     ASSERT_EQ(m_stage.Initialize(), 1);
     EXPECT_EQ(m_stage.CheckInitialized(), 1);
     termios line{};
-    ASSERT_EQ(::tcgetattr(m_master, &line), 0); // a pty master reports its slave's settings
+    ASSERT_EQ(::tcgetattr(m_peer.Master(), &line), 0); // a pty master reports its slave's settings
     EXPECT_EQ(::cfgetospeed(&line), speed_t(B38400));
     EXPECT_EQ(::cfgetispeed(&line), speed_t(B38400));
     EXPECT_EQ(line.c_cflag & CSIZE, tcflag_t(CS8));
@@ -153,8 +118,7 @@ TEST_F(StagePeer, AnUnopenablePortClearsTheFlagAndAsksForTheErrorBox)
 TEST_F(StagePeer, WritesFailAfterTheirRetriesWhenThePeerIsGone)
 {
     ASSERT_EQ(m_stage.Initialize(), 1);
-    ::close(m_master);
-    m_master = -1;
+    m_peer.Hangup();
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(m_stage.SendData("MOVE 0 1", 1, 3), 0);
     const auto took = std::chrono::steady_clock::now() - start;
