@@ -5,12 +5,15 @@
 
 #include <mfcwnd/CWnd.h>
 
+#include <win32/FileReplace.h>
+#include <win32/LastError.h>
 #include <win32/Message.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -170,16 +173,11 @@ int CLQStageManager::Release()
 
 int CLQStageManager::SaveConfig()
 {
-    std::FILE* fp = std::fopen((m_strSettingsFolder + "ActiveStage").GetString(), "w");
-    if (!fp)
-        return 0;
-    bool ok = true;
-    if (m_pActiveDriver) {
-        const CString name = m_pActiveDriver->GetName();
-        ok = std::fwrite(name.GetString(), 1, name.GetLength(), fp) ==
-             static_cast<std::size_t>(name.GetLength());
-    }
-    return std::fclose(fp) == 0 && ok ? 1 : 0;
+    const CString name = m_pActiveDriver ? m_pActiveDriver->GetName() : CString();
+    const std::string path = (m_strSettingsFolder + "ActiveStage").GetString();
+    return win32::ReplaceFile(path, std::string_view(name.GetString(), name.GetLength())) == ERROR_SUCCESS
+               ? 1
+               : 0;
 }
 
 int CLQStageManager::InitActiveDriver() { return m_pActiveDriver ? m_pActiveDriver->Initialize() : 0; }

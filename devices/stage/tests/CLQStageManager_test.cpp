@@ -110,6 +110,8 @@ TEST_F(DriverFolder, TheActiveDeviceIsRememberedAndReleasedOnce)
     manager.SetActiveStage(nullptr);
     EXPECT_EQ(manager.SaveConfig(), 1);
     EXPECT_EQ(readFile((m_settings / "ActiveStage").string()), "");
+    fs::remove_all(m_settings);
+    EXPECT_EQ(manager.SaveConfig(), 0);
 }
 
 TEST_F(DriverFolder, WithoutAListEveryLibraryOfTheFolderIsScanned)

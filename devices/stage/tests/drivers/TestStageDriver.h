@@ -43,19 +43,19 @@ public:
     }
     void ProcessLine(const CString& line) override
     {
-        std::string text = line.GetString();
+        // The position first: a test that has read the line finds the axis moved.
+        const std::string text = line.GetString();
+        const std::size_t start = !text.empty() && text[0] == '\n' ? 1 : 0;
+        int axis = 0;
+        double pos = 0;
+        if (std::sscanf(text.c_str() + start, "AT %d %lf", &axis, &pos) == 2 && axis >= 0 &&
+            axis < LQSTAGE_AXIS_COUNT)
+            OnChangePos(pos, static_cast<LQSAxisType>(axis), 1);
         {
             std::lock_guard lock(m_mutex);
             m_lines.push_back(text);
         }
         m_arrived.notify_all();
-        if (!text.empty() && text[0] == '\n')
-            text.erase(0, 1);
-        int axis = 0;
-        double pos = 0;
-        if (std::sscanf(text.c_str(), "AT %d %lf", &axis, &pos) == 2 && axis >= 0 &&
-            axis < LQSTAGE_AXIS_COUNT)
-            OnChangePos(pos, static_cast<LQSAxisType>(axis), 1);
     }
     void ProcessToken(const CString&) override {}
     LQStatus Command(int command, WPARAM, LPARAM lParam) override
