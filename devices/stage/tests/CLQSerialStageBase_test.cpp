@@ -1,6 +1,11 @@
 #include "drivers/TestStageDriver.h"
 
+#include <lqstagemanager/CLQStageManager.h>
+
 #include <lqbase/CLQMSGReceiver.h>
+
+#include <win32/ModuleName.h>
+#include <win32/Resource.h>
 
 #include <testsupport/PtyPeer.h>
 #include <testsupport/TestApp.h>
@@ -113,6 +118,12 @@ TEST_F(StagePeer, AnUnopenablePortClearsTheFlagAndAsksForTheErrorBox)
     EXPECT_EQ(m_stage.CheckInitialized(), 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], (std::vector<long long>{LQLIB_MESSAGEBOX, LQMSG_SHOW_MESSAGEBOX, 16025, 0}));
+
+    // The box's text is the library's own string.
+    char text[256] = {};
+    const HMODULE library = GetModuleHandleFromAddress(reinterpret_cast<const void*>(&LQF_GetStageManager));
+    ASSERT_GT(LoadStringA(library, IDS_LQSTAGE_PORT_ERROR, text, sizeof text), 0);
+    EXPECT_STREQ(text, "Stage serial port connection error. Please check the stage's serial port.");
 }
 
 TEST_F(StagePeer, WritesFailAfterTheirRetriesWhenThePeerIsGone)
