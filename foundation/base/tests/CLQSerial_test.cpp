@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <testsupport/PtyPeer.h>
 #include <testsupport/TestApp.h>
 
 #include <gtest/gtest.h>
@@ -34,43 +35,11 @@ static_assert(!std::is_copy_constructible_v<CLQSerial> && !std::is_copy_assignab
 class PtyPeer : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        ASSERT_GE(m_master, 0);
-        ASSERT_EQ(::grantpt(m_master), 0);
-        ASSERT_EQ(::unlockpt(m_master), 0);
-        win32::setCommPortPath("COM7", ::ptsname(m_master));
-    }
-    void TearDown() override
-    {
-        win32::setCommPortPath("COM7", nullptr);
-        ::close(m_master);
-    }
+    void send(const std::string& bytes) { ASSERT_TRUE(m_peer.Send(bytes)); }
+    std::string receive(std::size_t count) { return m_peer.Receive(count); }
+    static void settle() { lqtest::PtyPeer::Settle(); }
 
-    void send(const std::string& bytes)
-    {
-        ASSERT_EQ(::write(m_master, bytes.data(), bytes.size()), ssize_t(bytes.size()));
-    }
-    std::string receive(std::size_t count)
-    {
-        std::string out;
-        const auto end = std::chrono::steady_clock::now() + 2s;
-        while (out.size() < count && std::chrono::steady_clock::now() < end) {
-            pollfd p{m_master, POLLIN, 0};
-            if (::poll(&p, 1, 50) > 0) {
-                char buf[256];
-                const ssize_t n = ::read(m_master, buf, std::min(sizeof buf, count - out.size()));
-                if (n > 0)
-                    out.append(buf, std::size_t(n));
-            }
-        }
-        return out;
-    }
-    // Bytes written to the master reach the slave's input queue after a short while.
-    static void settle() { std::this_thread::sleep_for(30ms); }
-
-    int m_master = -1;
+    lqtest::PtyPeer m_peer{"COM7"};
 };
 
 TEST_F(PtyPeer, CheckPortTellsMissingFreeAndBusyPortsApart)

@@ -1,0 +1,593 @@
+#include <lqstagemanager/CLQStageBase.h>
+
+#include <lqstagemanager/CLQStageManager.h>
+#include <lqstagemanager/LQStageDriverList.h>
+
+#include "StageArchive.h"
+#include "StageWait.h"
+
+#include <lqcalibrationmanager/CLQCalibrationManager.h>
+
+#include <lqbase/CLQString.h>
+
+#include <lqdata/CLQArchiveElement.h>
+#include <lqdata/CLQArchiveManager.h>
+
+#include <mfcwnd/CWnd.h>
+
+#include <win32/Message.h>
+
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+constexpr const char* kFileHeader = "TORVIK STAGE CONFIG FILE";
+
+// Intervals taken from a settings file: a poller never spins and a stop never waits for minutes.
+int boundedInterval(int ms) { return ms < 1 ? 1 : (ms > 60000 ? 60000 : ms); }
+
+} // namespace
+
+CLQStageBase::CLQStageBase() { LoadDefaultConfig(); }
+
+CLQStageBase::~CLQStageBase()
+{
+    if (CheckInitialized())
+        SaveConfig();
+    StopThread();
+    CleanConfig();
+}
+
+int CLQStageBase::Initialize()
+{
+    {
+        std::lock_guard lock(m_configLock);
+        if (CLQStageConfig* config = GetActiveConfig()) {
+            for (int i = 0; i < LQSTAGE_AXIS_COUNT; ++i) {
+                CLQStageAxis* axis = config->GetAxis(static_cast<LQSAxisType>(i));
+                axis->SetSpeedRatio(1);
+                axis->SetAccel(axis->GetMaxAccel());
+            }
+        }
+    }
+    SetInitialized(1);
+    return 1;
+}
+
+int CLQStageBase::Release()
+{
+    if (!CheckInitialized())
+        return 0;
+    SaveConfig();
+    SetInitialized(0);
+    return 1;
+}
+
+int CLQStageBase::Stop(LQSAxisType axis)
+{
+    if (!CheckAxis(axis))
+        return 0;
+    m_checkEnd[axis].StopThread();
+    return m_checkEnd[axis].WaitForEndThread(StageWait::Multiple(m_nCheckEndInterval, 2));
+}
+
+int CLQStageBase::IsEnable() { return 0; }
+
+CLQStageConnect CLQStageBase::GetConnectInfoSub()
+{
+    CLQStageConnect connect;
+    connect.SetCOMPort("NONE");
+    return connect;
+}
+
+int CLQStageBase::StartCheckPos(int interval, LQSAxisType axis)
+{
+    if (interval != -1)
+        m_nCheckPosInterval = interval;
+    if (!m_nEnableCheckPos || !CheckAxis(axis))
+        return 0;
+    m_checkPos[axis].SetAxis(axis);
+    return m_checkPos[axis].StartCheckPos(this, m_nCheckPosInterval);
+}
+
+int CLQStageBase::StopCheckPos(LQSAxisType axis)
+{
+    const DWORD wait = StageWait::Multiple(m_nCheckPosInterval, 3);
+    if (axis == LQSAXIS_ACTIVE) {
+        for (CLQCheckPosThread& thread : m_checkPos)
+            thread.StopThread();
+        for (CLQCheckPosThread& thread : m_checkPos)
+            thread.WaitForEndThread(wait);
+        return 1;
+    }
+    if (axis < LQSAXIS_X || axis >= LQSTAGE_AXIS_COUNT)
+        return 0;
+    m_checkPos[axis].StopThread();
+    m_checkPos[axis].WaitForEndThread(wait);
+    return 1;
+}
+
+void CLQStageBase::OnChangePos(double x, double y, double z, int notify)
+{
+    {
+        std::lock_guard lock(m_configLock);
+        CLQStageConfig* config = GetActiveConfig();
+        if (!config)
+            return;
+        config->GetAxis(LQSAXIS_X)->SetCurPos(x);
+        config->GetAxis(LQSAXIS_Y)->SetCurPos(y);
+        config->GetAxis(LQSAXIS_Z)->SetCurPos(z);
+    }
+    // Sent without the lock: the receiver may read positions back.
+    if (notify)
+        SendMessage(LQMSG_STAGE_POSITION_CHANGED, LQSTAGE_XYZ_CHANGED, 0);
+}
+
+void CLQStageBase::OnChangePos(double pos, LQSAxisType axis, int notify)
+{
+    {
+        std::lock_guard lock(m_configLock);
+        CLQStageAxis* record = lockedAxis(axis);
+        if (!record)
+            return;
+        record->SetCurPos(pos);
+    }
+    if (notify)
+        SendMessage(LQMSG_STAGE_POSITION_CHANGED, static_cast<WPARAM>(axis), 0);
+}
+
+int CLQStageBase::FindOrigin(LQSAxisType) { return 0; }
+
+int CLQStageBase::SetPosWait(double pos, LQSAxisType axis)
+{
+    {
+        std::lock_guard lock(m_configLock);
+        CLQStageAxis* record = lockedAxis(axis);
+        if (!record)
+            return 0;
+        record->SetDstPos(pos);
+    }
+    SetPos(pos, axis);
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_nMoveTimeout);
+    const double step = GetMinAccuracy(axis);
+    double last = -1;
+    int unchanged = 0;
+    for (;;) {
+        const double now = GetPos(axis);
+        const double distance = std::fabs(now - pos);
+        if (distance < step || distance == 0)
+            return 1;
+        if (now != last) {
+            last = now;
+            unchanged = 0;
+        } else if (++unchanged > 20) {
+            return 0; // stalled
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            return 0;
+        StageWait::SleepHandlingEvents(StageWait::Multiple(m_nCheckEndInterval, 1));
+    }
+}
+
+int CLQStageBase::MovePlus(LQSAxisType axis)
+{
+    const double step = GetMinAccuracy(axis);
+    return step > 0 && std::isfinite(step) ? MovePos(step, axis) : 0;
+}
+
+int CLQStageBase::MoveMinus(LQSAxisType axis)
+{
+    const double step = GetMinAccuracy(axis);
+    return step > 0 && std::isfinite(step) ? MovePos(-step, axis) : 0;
+}
+
+int CLQStageBase::MovePos(double delta, LQSAxisType axis)
+{
+    double target = 0;
+    {
+        std::lock_guard lock(m_configLock);
+        CLQStageAxis* record = lockedAxis(axis);
+        if (!record)
+            return 0;
+        target = record->GetCurPos() + delta;
+    }
+    return SetPos(target, axis);
+}
+
+// Accessors of one axis value, each under the configuration lock.
+#define LQ_STAGE_AXIS_READ(NAME, READ)                                                                       \
+    double CLQStageBase::NAME(LQSAxisType axis)                                                              \
+    {                                                                                                        \
+        std::lock_guard lock(m_configLock);                                                                  \
+        const CLQStageAxis* record = lockedAxis(axis);                                                       \
+        return record ? record->READ() : 0;                                                                  \
+    }
+#define LQ_STAGE_AXIS_WRITE(NAME, WRITE)                                                                     \
+    int CLQStageBase::NAME(double value, LQSAxisType axis)                                                   \
+    {                                                                                                        \
+        std::lock_guard lock(m_configLock);                                                                  \
+        CLQStageAxis* record = lockedAxis(axis);                                                             \
+        if (!record)                                                                                         \
+            return 0;                                                                                        \
+        record->WRITE(value);                                                                                \
+        return 1;                                                                                            \
+    }
+
+LQ_STAGE_AXIS_WRITE(SetSpeed, SetSpeed)
+LQ_STAGE_AXIS_WRITE(SetSpeedRatio, SetSpeedRatio)
+LQ_STAGE_AXIS_WRITE(SetAccel, SetAccel)
+LQ_STAGE_AXIS_WRITE(SetMaxPos, SetMaxPos)
+LQ_STAGE_AXIS_WRITE(SetMinPos, SetMinPos)
+LQ_STAGE_AXIS_READ(GetMaxSpeed, GetMaxSpeed)
+LQ_STAGE_AXIS_READ(GetMaxAccel, GetMaxAccel)
+LQ_STAGE_AXIS_READ(GetSpeed, GetSpeed)
+LQ_STAGE_AXIS_READ(GetSpeedRatio, GetSpeedRatio)
+LQ_STAGE_AXIS_READ(GetAccel, GetAccel)
+LQ_STAGE_AXIS_READ(GetMinSpeed, GetMinSpeed)
+LQ_STAGE_AXIS_READ(GetMinAccel, GetMinAccel)
+LQ_STAGE_AXIS_READ(GetMaxPos, GetMaxPos)
+LQ_STAGE_AXIS_READ(GetMinPos, GetMinPos)
+LQ_STAGE_AXIS_READ(GetPos, GetCurPos)
+LQ_STAGE_AXIS_READ(GetMinAccuracy, GetMinAccuracy)
+
+#undef LQ_STAGE_AXIS_READ
+#undef LQ_STAGE_AXIS_WRITE
+
+int CLQStageBase::SetMaxSpeed(double value, int alsoCurrent, LQSAxisType axis)
+{
+    std::lock_guard lock(m_configLock);
+    CLQStageAxis* record = lockedAxis(axis);
+    if (!record)
+        return 0;
+    record->SetMaxSpeed(value);
+    if (alsoCurrent)
+        record->SetSpeed(value);
+    return 1;
+}
+
+int CLQStageBase::SetMaxAccel(double value, int alsoCurrent, LQSAxisType axis)
+{
+    std::lock_guard lock(m_configLock);
+    CLQStageAxis* record = lockedAxis(axis);
+    if (!record)
+        return 0;
+    record->SetMaxAccel(value);
+    if (alsoCurrent)
+        record->SetAccel(value);
+    return 1;
+}
+
+LQPoint3D CLQStageBase::Get3DPos(int convert)
+{
+    std::lock_guard lock(m_configLock);
+    CLQStageConfig* config = GetActiveConfig();
+    if (!config)
+        return LQPoint3D();
+    double xyz[3] = {config->GetAxis(LQSAXIS_X)->GetCurPos(), config->GetAxis(LQSAXIS_Y)->GetCurPos(),
+                     config->GetAxis(LQSAXIS_Z)->GetCurPos()};
+    if (convert)
+        for (double& v : xyz)
+            CLQCalibrationManager::ChangeUnit(v, config->GetInputFormat(), config->GetOutputFormat());
+    return LQPoint3D(xyz[0], xyz[1], xyz[2]);
+}
+
+LQPointD CLQStageBase::Get2DPos(int convert)
+{
+    const LQPoint3D p = Get3DPos(convert);
+    return LQPointD(p.X, p.Y);
+}
+
+LQStatus CLQStageBase::Command(int, WPARAM, LPARAM) { return LQ_FAILURE; }
+
+// ---- Configurations -------------------------------------------------------------------------------
+
+int CLQStageBase::GetConfigCount() const
+{
+    std::lock_guard lock(m_configLock);
+    return static_cast<int>(m_configs.size());
+}
+
+CLQStageConfig* CLQStageBase::GetConfig(int index)
+{
+    std::lock_guard lock(m_configLock);
+    return index >= 0 && index < static_cast<int>(m_configs.size()) ? m_configs[index].get() : nullptr;
+}
+
+CLQStageConfig* CLQStageBase::GetConfig(const CString& name)
+{
+    std::lock_guard lock(m_configLock);
+    for (auto& config : m_configs)
+        if (config->GetName() == name)
+            return config.get();
+    return nullptr;
+}
+
+CLQStageConfig* CLQStageBase::GetActiveConfig() { return GetConfig(GetActiveConfigIndex()); }
+
+int CLQStageBase::GetActiveConfigIndex() const
+{
+    std::lock_guard lock(m_configLock);
+    return m_nActiveConfig;
+}
+
+int CLQStageBase::SetActiveConfig(int index)
+{
+    std::lock_guard lock(m_configLock);
+    if (index < 0 || index >= static_cast<int>(m_configs.size()))
+        return 0;
+    m_nActiveConfig = index;
+    return 1;
+}
+
+int CLQStageBase::SetActiveConfig(const CString& name)
+{
+    std::lock_guard lock(m_configLock);
+    for (std::size_t i = 0; i < m_configs.size(); ++i)
+        if (m_configs[i]->GetName() == name) {
+            m_nActiveConfig = static_cast<int>(i);
+            return 1;
+        }
+    return 0;
+}
+
+int CLQStageBase::AddConfig(const CLQStageConfig& config)
+{
+    std::lock_guard lock(m_configLock);
+    m_configs.push_back(std::make_unique<CLQStageConfig>(config));
+    return static_cast<int>(m_configs.size()) - 1;
+}
+
+int CLQStageBase::RemoveConfig(const CString& name)
+{
+    std::lock_guard lock(m_configLock);
+    for (std::size_t i = 0; i < m_configs.size(); ++i) {
+        if (m_configs[i]->GetName() != name)
+            continue;
+        const int removed = static_cast<int>(i);
+        m_configs.erase(m_configs.begin() + removed);
+        if (m_configs.empty())
+            m_nActiveConfig = -1;
+        else if (m_nActiveConfig == removed)
+            m_nActiveConfig = 0;
+        else if (m_nActiveConfig > removed)
+            --m_nActiveConfig; // keeps naming the same configuration
+        return 1;
+    }
+    return 0;
+}
+
+int CLQStageBase::LoadDefaultConfig()
+{
+    StopThread();
+    std::lock_guard lock(m_configLock);
+    m_configs.clear();
+    auto config = std::make_unique<CLQStageConfig>();
+    config->SetName(LQF_GetStageManager().GetDefaultString());
+    m_configs.push_back(std::move(config));
+    m_nActiveConfig = 0;
+    return 1;
+}
+
+// ---- Axes -----------------------------------------------------------------------------------------
+
+CLQStageAxis* CLQStageBase::lockedAxis(LQSAxisType& type)
+{
+    if (!CheckAxis(type))
+        return nullptr;
+    CLQStageConfig* config = GetActiveConfig();
+    return config ? config->GetAxis(type) : nullptr;
+}
+
+bool CLQStageBase::CheckAxis(LQSAxisType& type)
+{
+    if (type == LQSAXIS_ACTIVE) {
+        std::lock_guard lock(m_configLock);
+        CLQStageConfig* config = GetActiveConfig();
+        if (!config)
+            return false;
+        type = config->GetActiveAxisType();
+    }
+    return type >= LQSAXIS_X && type < LQSTAGE_AXIS_COUNT;
+}
+
+CLQStageAxis* CLQStageBase::GetAxis(LQSAxisType type)
+{
+    std::lock_guard lock(m_configLock);
+    return lockedAxis(type);
+}
+
+CLQStageAxis* CLQStageBase::GetActiveAxis() { return GetAxis(LQSAXIS_ACTIVE); }
+
+int CLQStageBase::SetActiveAxis(LQSAxisType type)
+{
+    std::lock_guard lock(m_configLock);
+    CLQStageConfig* config = GetActiveConfig();
+    if (!config || type < LQSAXIS_X || type >= LQSTAGE_AXIS_COUNT)
+        return 0;
+    config->SetActiveAxis(type);
+    return 1;
+}
+
+int CLQStageBase::SetAliveAxis(LQSAxisType type, int alive)
+{
+    std::lock_guard lock(m_configLock);
+    CLQStageAxis* record = lockedAxis(type);
+    if (!record)
+        return 0;
+    record->SetAlive(alive);
+    return 1;
+}
+
+int CLQStageBase::SetAliveAxis(int x, int y, int z, int t)
+{
+    std::lock_guard lock(m_configLock);
+    CLQStageConfig* config = GetActiveConfig();
+    if (!config)
+        return 0;
+    config->SetAliveAxis(x, y, z, t);
+    return 1;
+}
+
+int CLQStageBase::CheckAliveAxis(LQSAxisType type)
+{
+    std::lock_guard lock(m_configLock);
+    const CLQStageAxis* record = lockedAxis(type);
+    return record ? record->CheckAlive() : 0;
+}
+
+// ---- Settings file --------------------------------------------------------------------------------
+
+CString CLQStageBase::settingsPath() const
+{
+    // The device's name becomes a file name: one that would leave the folder is refused.
+    if (m_strConfigFolder.IsEmpty() || !LQF_IsPlainFileName(m_strName + ".set"))
+        return CString();
+    CString folder = m_strConfigFolder;
+    if (!folder.IsEmpty() && folder[folder.GetLength() - 1] != '/')
+        folder += "/";
+    return folder + m_strName + ".set";
+}
+
+int CLQStageBase::SaveConfig()
+{
+    const CString path = settingsPath();
+    if (path.IsEmpty())
+        return 0;
+    CLQArchiveManager archive;
+    CLQArchiveElement* root = archive.AddRootElement("");
+    using StageArchive::Write;
+    Write(root, "FileHeader", CString(kFileHeader));
+    m_connect.Write(root->AddChild("Connect Info"));
+    {
+        std::lock_guard lock(m_configLock);
+        Write(root, "Active Config Index", static_cast<std::int32_t>(m_nActiveConfig));
+        Write(root, "Send Data Interval", static_cast<std::int32_t>(m_nSendDataInterval));
+        Write(root, "Check Pos Interval", static_cast<std::int32_t>(m_nCheckPosInterval));
+        Write(root, "Check End Interval", static_cast<std::int32_t>(m_nCheckEndInterval));
+        CLQArchiveElement* list = root->AddChild("Config Array");
+        for (std::size_t i = 0; i < m_configs.size(); ++i)
+            m_configs[i]->Write(list->AddChild(CLQString::IntToString(static_cast<int>(i))));
+    }
+    return archive.Write(path) ? 1 : 0;
+}
+
+int CLQStageBase::LoadConfig(const CString& folder)
+{
+    m_strConfigFolder = folder;
+    const CString path = settingsPath();
+    if (path.IsEmpty())
+        return 0;
+    CLQArchiveManager archive;
+    if (archive.Read(path) <= 0)
+        return 0;
+    const CLQArchiveElement* root = archive.GetRootElement("");
+    CString header;
+    StageArchive::Read(root, "FileHeader", header);
+    const CLQArchiveElement* list = root ? root->GetChild("Config Array") : nullptr;
+    if (header != kFileHeader || !list)
+        return 0;
+
+    // Everything is read aside first, so a damaged file changes nothing it cannot replace whole.
+    std::int32_t active = GetActiveConfigIndex();
+    std::int32_t intervals[3] = {m_nSendDataInterval, m_nCheckPosInterval, m_nCheckEndInterval};
+    StageArchive::Read(root, "Active Config Index", active);
+    StageArchive::Read(root, "Send Data Interval", intervals[0]);
+    StageArchive::Read(root, "Check Pos Interval", intervals[1]);
+    StageArchive::Read(root, "Check End Interval", intervals[2]);
+    CLQStageConnect connect = m_connect;
+    connect.Read(root->GetChild("Connect Info"));
+    std::vector<std::unique_ptr<CLQStageConfig>> configs;
+    for (int i = 0; i < list->GetChildCount(); ++i) {
+        auto config = std::make_unique<CLQStageConfig>();
+        config->Read(list->GetChild(CLQString::IntToString(i)));
+        configs.push_back(std::move(config));
+    }
+    if (configs.empty())
+        active = -1;
+    else if (active < 0 || active >= static_cast<std::int32_t>(configs.size()))
+        active = 0;
+
+    StopThread();
+    std::lock_guard lock(m_configLock);
+    m_configs.swap(configs);
+    m_nActiveConfig = active;
+    m_nSendDataInterval = boundedInterval(intervals[0]);
+    m_nCheckPosInterval = boundedInterval(intervals[1]);
+    m_nCheckEndInterval = boundedInterval(intervals[2]);
+    m_connect = connect;
+    return 1;
+}
+
+// ---- Messages and threads ---------------------------------------------------------------------------
+
+void CLQStageBase::SetMSGReceiver(CWnd* window)
+{
+    {
+        std::lock_guard lock(m_receiverLock);
+        m_pMsgWnd = window;
+    }
+    SendMessage(LQMSG_STAGE_ATTACHED, 0, 0);
+}
+
+void CLQStageBase::SetCallback(void* context, LQDeviceMsgCallback callback)
+{
+    {
+        std::lock_guard lock(m_receiverLock);
+        m_pCallbackContext = context;
+        m_pCallback = callback;
+    }
+    SendMessage(LQMSG_STAGE_ATTACHED, 0, 0);
+}
+
+LRESULT CLQStageBase::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND window = nullptr;
+    void* context = nullptr;
+    LQDeviceMsgCallback callback = nullptr;
+    {
+        std::lock_guard lock(m_receiverLock);
+        window = m_pMsgWnd ? m_pMsgWnd->GetSafeHwnd() : nullptr;
+        context = m_pCallbackContext;
+        callback = m_pCallback;
+    }
+    if (window)
+        return ::SendMessage(window, message, wParam, lParam);
+    return callback ? callback(context, message, wParam, lParam) : 0;
+}
+
+void CLQStageBase::StopThread()
+{
+    for (int i = 0; i < LQSTAGE_AXIS_COUNT; ++i) {
+        m_checkEnd[i].StopThread();
+        m_checkEnd[i].WaitForEndThread(StageWait::Multiple(m_nCheckEndInterval, 2));
+        m_checkPos[i].StopThread();
+        m_checkPos[i].WaitForEndThread(StageWait::Multiple(m_nCheckPosInterval, 2));
+    }
+    // A poller still inside a slow CheckPos is waited for: none may run on what is replaced next.
+    for (int i = 0; i < LQSTAGE_AXIS_COUNT; ++i) {
+        m_checkEnd[i].Join();
+        m_checkPos[i].Join();
+    }
+}
+
+int CLQStageBase::StartCheckEnd(LQSAxisType axis)
+{
+    if (!CheckAxis(axis))
+        return 0;
+    return m_checkEnd[axis].StartCheckEnd(this, axis, m_nCheckEndInterval);
+}
+
+void CLQStageBase::Clean()
+{
+    StopThread();
+    CleanConfig();
+}
+
+void CLQStageBase::CleanConfig()
+{
+    std::lock_guard lock(m_configLock);
+    m_configs.clear();
+    m_nActiveConfig = -1;
+}
