@@ -22,6 +22,7 @@ constexpr int kSteps = 10000;
 
 void BM_LQProgressDlgStepIt(benchmark::State& state)
 {
+    bool sane = true;
     for (auto _ : state) {
         state.PauseTiming();
         CLQProgressDlg dlg(nullptr, LQPROGRESS_BAR, 1);
@@ -32,16 +33,22 @@ void BM_LQProgressDlgStepIt(benchmark::State& state)
             dlg.StepIt();
         state.PauseTiming();
         auto* bar = dynamic_cast<CProgressCtrl*>(dlg.GetDlgItem(static_cast<int>(IDC_LQPROGRESS_BAR)));
-        if (dlg.GetStepsDone() != kSteps || dlg.GetPercentText() != "100%" || !bar || bar->GetPos() != 5000)
-            state.SkipWithError("the dialog did not reach its end");
+        int lower = 0, upper = 0;
+        if (bar)
+            bar->GetRange(lower, upper);
+        sane = sane && dlg.GetStepsDone() == kSteps && dlg.GetPercentText() == "100%" && bar &&
+               bar->GetPos() == upper;
         state.ResumeTiming();
     }
+    if (!sane)
+        state.SkipWithError("the dialog did not reach its end");
     state.counters["steps/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kSteps, benchmark::Counter::kIsRate);
 }
 
 void BM_QProgressDialogSetValue(benchmark::State& state)
 {
+    bool sane = true;
     for (auto _ : state) {
         state.PauseTiming();
         QProgressDialog dialog(QStringLiteral("Please wait..."), QStringLiteral("Stop"), 0, kSteps);
@@ -52,10 +59,12 @@ void BM_QProgressDialogSetValue(benchmark::State& state)
         for (int i = 1; i <= kSteps; ++i)
             dialog.setValue(i);
         state.PauseTiming();
-        if (dialog.value() != -1 && dialog.value() != kSteps)
-            state.SkipWithError("the dialog did not reach its end");
+        // At its maximum the dialog resets itself (value -1).
+        sane = sane && (dialog.value() == -1 || dialog.value() == kSteps);
         state.ResumeTiming();
     }
+    if (!sane)
+        state.SkipWithError("the dialog did not reach its end");
     state.counters["steps/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kSteps, benchmark::Counter::kIsRate);
 }
@@ -72,8 +81,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     BenchTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ratio = reporter.Ratio("BM_LQProgressDlgStepIt/iterations:3/real_time",
-                                        "BM_QProgressDialogSetValue/iterations:3/real_time");
+    const double ratio =
+        reporter.Ratio("BM_LQProgressDlgStepIt/iterations:3", "BM_QProgressDialogSetValue/iterations:3");
     if (ratio >= 0)
         std::printf("\nCLQProgressDlg::StepIt / QProgressDialog::setValue: %.2f\n", ratio);
     benchmark::Shutdown();

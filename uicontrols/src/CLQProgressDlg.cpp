@@ -161,9 +161,12 @@ BOOL CLQProgressDlg::OnInitDialog()
         hide(IDC_LQPROGRESS_ANIMATE);
         m_nStepsDone = 0;
         if (m_pProgress) {
-            m_pProgress->SetRange32(0, kRange);
+            // Past 5000 steps a step of 5000 / steps would be 0 and the bar would never move: one
+            // unit per step over a range of the steps instead.
+            const bool fine = Steps() > kRange;
+            m_pProgress->SetRange32(0, fine ? Steps() : kRange);
             m_pProgress->SetPos(0);
-            m_pProgress->SetStep(kRange / Steps());
+            m_pProgress->SetStep(fine ? 1 : kRange / Steps());
         }
         break;
     default:
@@ -188,10 +191,16 @@ void CLQProgressDlg::DoDataExchange(BOOL saveAndValidate)
 {
     if (saveAndValidate || !m_hWnd)
         return;
-    if (CWnd* percent = GetDlgItem(static_cast<int>(IDC_LQPROGRESS_PERCENT)))
-        SetWindowTextA(percent->m_hWnd, m_strPercent);
-    if (CWnd* info = GetDlgItem(static_cast<int>(IDC_LQPROGRESS_INFO)))
-        SetWindowTextA(info->m_hWnd, m_strInfo);
+    // A text written again unchanged would repaint its static for nothing.
+    auto write = [this](UINT id, const CString& text) {
+        CWnd* item = GetDlgItem(static_cast<int>(id));
+        if (item && GetWindowTextString(item->m_hWnd) != text) {
+            SetWindowTextA(item->m_hWnd, text);
+            item->repaint();
+        }
+    };
+    write(IDC_LQPROGRESS_PERCENT, m_strPercent);
+    write(IDC_LQPROGRESS_INFO, m_strInfo);
 }
 
 void CLQProgressDlg::StepIt()
@@ -200,12 +209,13 @@ void CLQProgressDlg::StepIt()
         return;
     if (m_pProgress && m_hWnd) {
         m_pProgress->StepIt();
-        m_pProgress->repaint();
+        // Painting what shows no change would only slow the operation down.
+        m_pProgress->RepaintIfMoved();
     }
     ++m_nStepsDone;
     m_strPercent.Format("%d%%", static_cast<int>(static_cast<long long>(m_nStepsDone) * 100 / Steps()));
     DoDataExchange(FALSE);
-    Refresh();
+    Pump();
 }
 
 void CLQProgressDlg::SetInfo(CString info)
@@ -222,7 +232,12 @@ void CLQProgressDlg::Refresh()
     if (!m_hWnd || !IsWindowVisible())
         return;
     repaint();
-    if (m_gate)
+    Pump();
+}
+
+void CLQProgressDlg::Pump()
+{
+    if (m_gate && m_hWnd && IsWindowVisible())
         m_gate->Pump();
 }
 

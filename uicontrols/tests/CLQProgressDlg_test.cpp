@@ -101,6 +101,20 @@ TEST(CLQProgressDlg, NoStepsCountAsOne)
     EXPECT_EQ(dlg.GetPercentText(), "100%");
 }
 
+TEST(CLQProgressDlg, MoreStepsThanTheBarHasUnitsStillMoveIt)
+{
+    lqtest::TestApp();
+    CLQProgressDlg dlg(nullptr, LQPROGRESS_BAR, 0);
+    dlg.SetStep(12000);
+    dlg.DoModeless();
+    for (int i = 0; i < 3000; ++i)
+        dlg.StepIt();
+    int lower = 0, upper = 0;
+    Bar(dlg)->GetRange(lower, upper);
+    EXPECT_EQ(Bar(dlg)->GetPos() * 4, upper);
+    EXPECT_EQ(dlg.GetPercentText(), "25%");
+}
+
 TEST(CLQProgressDlg, StepItChangesNothingWithoutABar)
 {
     lqtest::TestApp();

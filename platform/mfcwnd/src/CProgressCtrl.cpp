@@ -32,7 +32,11 @@ QColor toQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValu
 BOOL CProgressCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
     (void)registered;
-    return CWnd::Create("msctls_progress32", nullptr, style | WS_CHILD, rect, parent, id);
+    if (!CWnd::Create("msctls_progress32", nullptr, style | WS_CHILD, rect, parent, id))
+        return FALSE;
+    // The bar paints its whole face: what lies under it is not painted again.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    return TRUE;
 }
 
 void CProgressCtrl::SetRange32(int lower, int upper) { SendMessage(PBM_SETRANGE32, lower, upper); }
@@ -60,9 +64,30 @@ COLORREF CProgressCtrl::SetBkColor(COLORREF colour)
 
 int CProgressCtrl::Clamp(int pos) const { return std::clamp(pos, m_lower, std::max(m_lower, m_upper)); }
 
+int CProgressCtrl::FilledWidth() const
+{
+    const long long span = static_cast<long long>(m_upper) - m_lower;
+    return span > 0 ? static_cast<int>(width() * (static_cast<long long>(m_pos) - m_lower) / span) : 0;
+}
+
+BOOL CProgressCtrl::RepaintIfMoved()
+{
+    if (!m_hWnd || !isVisible() || FilledWidth() == m_paintedFill)
+        return FALSE;
+    repaint();
+    return TRUE;
+}
+
 void CProgressCtrl::Repaint()
 {
     if (m_hWnd)
+        update();
+}
+
+void CProgressCtrl::RepaintMoved()
+{
+    // A step too small to show a pixel more paints nothing: long operations step many times.
+    if (m_hWnd && FilledWidth() != m_paintedFill)
         update();
 }
 
@@ -92,11 +117,11 @@ LRESULT CProgressCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return m_pos;
     case PBM_SETPOS:
         m_pos = Clamp(static_cast<int>(wParam));
-        Repaint();
+        RepaintMoved();
         return previous;
     case PBM_DELTAPOS:
         m_pos = Clamp(static_cast<int>(static_cast<long long>(m_pos) + static_cast<int>(wParam)));
-        Repaint();
+        RepaintMoved();
         return previous;
     case PBM_SETSTEP: {
         const int old = m_step;
@@ -111,7 +136,7 @@ LRESULT CProgressCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         else if (span > 0 && next < m_lower)
             next = m_upper - (m_lower - next) % span;
         m_pos = Clamp(static_cast<int>(next));
-        Repaint();
+        RepaintMoved();
         return previous;
     }
     case PBM_SETBARCOLOR: {
@@ -137,6 +162,7 @@ void CProgressCtrl::paintEvent(QPaintEvent*)
 {
     if (!m_hWnd || !OnEraseBkgnd(nullptr))
         return;
+    m_paintedFill = FilledWidth();
     QPainter painter(this);
     QStyleOptionProgressBar option;
     option.initFrom(this);

@@ -76,6 +76,8 @@ private:
     int Steps() const { return m_nSteps < 1 ? 1 : m_nSteps; }
     // Repaints now and delivers what is waiting for this dialog.
     void Refresh();
+    // Delivers what is waiting for this dialog.
+    void Pump();
 
     ILQProgressMessage* m_pReceiver = nullptr;
     CWnd* m_pParent = nullptr;

@@ -45,6 +45,8 @@ public:
     // The previous colour (CLR_DEFAULT when none was set).
     COLORREF SetBarColor(COLORREF colour);
     COLORREF SetBkColor(COLORREF colour);
+    // Paints at once when the filled part moved by a pixel or more since the last paint; TRUE then.
+    BOOL RepaintIfMoved();
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -55,7 +57,9 @@ protected:
 
 private:
     int Clamp(int pos) const;
+    int FilledWidth() const;
     void Repaint();
+    void RepaintMoved();
 
     int m_lower = 0;
     int m_upper = 100;
@@ -63,4 +67,5 @@ private:
     int m_step = 10;
     COLORREF m_bar = CLR_DEFAULT;
     COLORREF m_background = CLR_DEFAULT;
+    int m_paintedFill = -1;
 };
