@@ -3,6 +3,7 @@
 #include <lquiex/CLQArrowStylePopup.h>
 #include <lquiex/CLQControlButtonDashStyle.h>
 #include <lquiex/CLQControlButtonLineWeight.h>
+#include <lquiex/CLQControlStatic.h>
 #include <lquiex/CLQDashStylePopup.h>
 #include <lquiex/CLQLineWeightPopup.h>
 
@@ -11,6 +12,7 @@
 
 #include <gdi/GdiObjects.h>
 #include <gdi/Painting.h>
+#include <gdi/SysColor.h>
 #include <gdi/Text.h>
 
 #include <gtest/gtest.h>
@@ -176,4 +178,39 @@ TEST(CLQArrowStylePopup, ClonesAreTheirOwnClassWithTheValue)
     ASSERT_NE(cls, nullptr);
     std::unique_ptr<CObject> made(cls->CreateObject());
     EXPECT_NE(dynamic_cast<CLQControlButtonLineWeight*>(made.get()), nullptr);
+}
+
+TEST(CLQControlStatic, AtLeast22AcrossTheBarAndEmbossedWhenDisabled)
+{
+    lqtest::TestApp();
+    CLQControlStatic label;
+    label.SetCaption("Width");
+    MemoryDc mem(80, 30);
+    SIZE text{0, 0};
+    GetTextExtentPoint32A(mem.dc, "Width", 5, &text);
+    EXPECT_EQ(label.GetSize(mem.dc), CSize(text.cx, std::max<int>(22, text.cy)));
+    label.SetVerticalBar(TRUE);
+    EXPECT_EQ(label.GetSize(mem.dc).cx, std::max<int>(22, text.cy));
+    label.SetVerticalBar(FALSE);
+    label.SetRect(CRect(0, 0, 80, 30));
+    // The darkest and the lightest pixel of the label.
+    auto extremes = [&](BOOL enabled) {
+        MemoryDc dc(80, 30);
+        label.SetEnabled(enabled);
+        label.Draw(dc.dc);
+        std::pair<int, int> n{255, 0};
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 80; ++x) {
+                const int v = qGray(static_cast<QRgb>(dc.At(x, y)));
+                n = {std::min(n.first, v), std::max(n.second, v)};
+            }
+        return n;
+    };
+    const COLORREF gray = GetSysColor(COLOR_GRAYTEXT), light = GetSysColor(COLOR_3DHIGHLIGHT);
+    const auto enabled = extremes(TRUE), disabled = extremes(FALSE);
+    // Disabled: gray text, nothing as dark as the enabled text, and the highlight copy beside it.
+    EXPECT_LT(enabled.first, disabled.first);
+    EXPECT_NEAR(disabled.first, qGray(GetRValue(gray), GetGValue(gray), GetBValue(gray)), 8);
+    EXPECT_GT(disabled.second, enabled.second);
+    EXPECT_EQ(disabled.second, qGray(GetRValue(light), GetGValue(light), GetBValue(light)));
 }
