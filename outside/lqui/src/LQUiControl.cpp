@@ -43,6 +43,8 @@ void LQUiControl::Copy(const LQUiControl* source, BOOL)
     m_bEnabled = source->m_bEnabled;
     m_bChecked = source->m_bChecked;
     m_bVertical = source->m_bVertical;
+    m_bVisible = source->m_bVisible;
+    m_strTooltip = source->m_strTooltip;
     m_rcControl = source->m_rcControl;
 }
 

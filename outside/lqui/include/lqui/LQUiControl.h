@@ -58,6 +58,11 @@ public:
     // The bar's docking edge decides whether text runs vertically.
     BOOL IsVerticalBar() const { return m_bVertical; }
     void SetVerticalBar(BOOL vertical) { m_bVertical = vertical; }
+    // The tip shown over the control.
+    CString GetTooltip() const { return m_strTooltip; }
+    void SetTooltip(const CString& tip) { m_strTooltip = tip; }
+    BOOL IsVisible() const { return m_bVisible; }
+    void SetVisible(BOOL visible) { m_bVisible = visible; }
     CRect GetRect() const { return m_rcControl; }
     void SetRect(const CRect& rect) { m_rcControl = rect; }
 
@@ -69,5 +74,7 @@ protected:
     BOOL m_bEnabled = TRUE;
     BOOL m_bChecked = FALSE;
     BOOL m_bVertical = FALSE;
+    BOOL m_bVisible = TRUE;
+    CString m_strTooltip;
     CRect m_rcControl;
 };
