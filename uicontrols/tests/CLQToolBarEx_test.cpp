@@ -1,8 +1,13 @@
 #include <lquiex/CLQToolBarEx.h>
 
+#include <lquiex/CLQTabClientWnd.h>
+
 #include <lqui/LQUiShortcutManager.h>
 
 #include <testsupport/TestApp.h>
+
+#include <QLabel>
+#include <QMdiArea>
 
 #include <gtest/gtest.h>
 
@@ -60,4 +65,23 @@ TEST(CLQToolBarEx, AcceleratorTipsEndInTheShortcut)
     EXPECT_EQ(bar.OnToolHitTest(CPoint(5, 10), &small), static_cast<INT_PTR>(ID_FILE_OPEN));
     EXPECT_EQ(small.lpszText, nullptr);
     EXPECT_EQ(LQUiShortcutManager::Format({FVIRTKEY | FCONTROL | FSHIFT, VK_F1 + 1, 1}), "Ctrl+Shift+F2");
+}
+
+TEST(CLQTabClientWnd, DocumentWindowsBecomeTabsAndGroupsAreASwitch)
+{
+    lqtest::TestApp();
+    CWnd frame;
+    ASSERT_TRUE(frame.Create(nullptr, "frame", WS_POPUP, RECT{0, 0, 300, 200}, nullptr, 0));
+    CLQTabClientWnd client;
+    QLabel kept("kept");
+    EXPECT_EQ(client.AddWindow(&kept), nullptr);
+    ASSERT_TRUE(client.Attach(&frame));
+    EXPECT_FALSE(client.Attach(&frame));
+    EXPECT_EQ(client.GetMdiArea()->viewMode(), QMdiArea::TabbedView);
+    client.AddWindow(new QLabel("one"));
+    client.AddWindow(new QLabel("two"));
+    EXPECT_EQ(client.GetItemCount(), 2);
+    EXPECT_FALSE(client.IsGroupsEnabled());
+    client.SetEnableGroups(TRUE);
+    EXPECT_TRUE(client.IsGroupsEnabled());
 }
