@@ -319,7 +319,8 @@ BOOL CDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* resu
     switch (message) {
     case WM_COMMAND: {
         const UINT id = LOWORD(wParam);
-        const UINT code = HIWORD(wParam);
+        // Menus and accelerators (no control window) send commands, whatever the high word says.
+        const UINT code = lParam == 0 ? static_cast<UINT>(CN_COMMAND) : HIWORD(wParam);
         if (OnCmdMsg(id, static_cast<int>(code), nullptr, nullptr)) {
             *out = 0;
             return TRUE;

@@ -10,3 +10,9 @@ constexpr UINT LQUXM_REFLECTED_NOTIFY = 0x052D;
 constexpr UINT LQUXM_TASKPANEL_GROUPCLICK = 0x8A18;
 // To the receiver of a wizard, before it closes: lParam the CLQWizardDialog.
 constexpr UINT LQUXM_WIZARD_FINISH = 0x5234;
+
+// Buttons and the browse edit, to their parent or target: wParam the control id. Repeat: lParam the
+// new value; right click: lParam the click's vertical client coordinate; browse: wParam and lParam 0.
+constexpr UINT LQUXM_BUTTON_REPEAT = 0x5221;
+constexpr UINT LQUXM_BUTTON_RCLICK = 0x5227;
+constexpr UINT LQUXM_BROWSE = 0x522F;

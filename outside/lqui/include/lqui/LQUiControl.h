@@ -1,0 +1,80 @@
+#pragma once
+// A control of a command bar: id, caption, kind, width and state, drawn into its rectangle. Controls are
+// made by run-time class name (CRuntimeClass::FromName), so saved bars come back as the classes they
+// were. Virtual operations in this order: Serialize, GetSize, Draw, DoPropExchange, Copy, SetWidth,
+// Clone.
+
+#include <lqui/lquilayer_export.h>
+
+#include <lqui/LQUiArchive.h>
+#include <lqui/LQUiPropExchange.h>
+
+#include <mfc/CObject.h>
+#include <mfc/CRect.h>
+#include <mfc/CSize.h>
+#include <mfc/CString.h>
+
+#include <gdi/GdiObject.h>
+
+// Control kinds.
+constexpr int LQUI_CONTROL_BUTTON = 1;
+constexpr int LQUI_CONTROL_POPUP = 2;
+constexpr int LQUI_CONTROL_COMBO = 3;
+constexpr int LQUI_CONTROL_BUTTONPOPUP = 4;
+constexpr int LQUI_CONTROL_LABEL = 5;
+
+class LQUILAYER_EXPORT LQUiControl : public CObject
+{
+    DECLARE_DYNCREATE(LQUiControl)
+
+public:
+    LQUiControl() = default;
+    ~LQUiControl() override = default;
+
+    // Only the values a class adds; the kit's own part is kept by the bars' layout.
+    virtual void Serialize(LQUiArchive& archive);
+    // The size in the bar; dc may be null (no font to measure).
+    virtual CSize GetSize(HDC dc);
+    // The entry: background by state, then nothing more.
+    virtual void Draw(HDC dc);
+    // Id, caption, kind and width by name.
+    virtual void DoPropExchange(LQUiPropExchange* exchange);
+    virtual void Copy(const LQUiControl* source, BOOL recursive);
+    virtual void SetWidth(int width) { m_nWidth = width; }
+    // A new object of the same run-time class with Copy applied; null for a class that cannot be made.
+    virtual LQUiControl* Clone(BOOL recursive) const;
+
+    UINT GetID() const { return m_nID; }
+    void SetID(UINT id) { m_nID = id; }
+    CString GetCaption() const { return m_strCaption; }
+    void SetCaption(const CString& caption) { m_strCaption = caption; }
+    int GetType() const { return m_nType; }
+    void SetType(int type) { m_nType = type; }
+    int GetWidth() const { return m_nWidth; }
+    BOOL GetEnabled() const { return m_bEnabled; }
+    void SetEnabled(BOOL enabled) { m_bEnabled = enabled; }
+    BOOL GetChecked() const { return m_bChecked; }
+    void SetChecked(BOOL checked) { m_bChecked = checked; }
+    // The bar's docking edge decides whether text runs vertically.
+    BOOL IsVerticalBar() const { return m_bVertical; }
+    void SetVerticalBar(BOOL vertical) { m_bVertical = vertical; }
+    // The tip shown over the control.
+    CString GetTooltip() const { return m_strTooltip; }
+    void SetTooltip(const CString& tip) { m_strTooltip = tip; }
+    BOOL IsVisible() const { return m_bVisible; }
+    void SetVisible(BOOL visible) { m_bVisible = visible; }
+    CRect GetRect() const { return m_rcControl; }
+    void SetRect(const CRect& rect) { m_rcControl = rect; }
+
+protected:
+    UINT m_nID = 0;
+    CString m_strCaption;
+    int m_nType = LQUI_CONTROL_BUTTON;
+    int m_nWidth = 0;
+    BOOL m_bEnabled = TRUE;
+    BOOL m_bChecked = FALSE;
+    BOOL m_bVertical = FALSE;
+    BOOL m_bVisible = TRUE;
+    CString m_strTooltip;
+    CRect m_rcControl;
+};

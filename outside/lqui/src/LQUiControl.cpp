@@ -1,0 +1,61 @@
+#include <lqui/LQUiControl.h>
+
+#include <lqui/LQUiTheme.h>
+
+#include <gdi/GdiObjects.h>
+#include <gdi/Painting.h>
+
+IMPLEMENT_DYNCREATE(LQUiControl, CObject)
+
+void LQUiControl::Serialize(LQUiArchive&) {}
+
+CSize LQUiControl::GetSize(HDC) { return CSize(m_nWidth, 22); }
+
+void LQUiControl::Draw(HDC dc)
+{
+    if (!dc)
+        return;
+    const int face = m_bChecked ? LQUI_COLOR_PUSHED : LQUI_COLOR_TOOLBAR_FACE;
+    HBRUSH brush = CreateSolidBrush(LQUiTheme::GetColor(face));
+    FillRect(dc, &m_rcControl, brush);
+    DeleteObject(brush);
+}
+
+void LQUiControl::DoPropExchange(LQUiPropExchange* exchange)
+{
+    if (!exchange)
+        return;
+    int id = static_cast<int>(m_nID);
+    exchange->ExchangeInt("Id", &id, 0);
+    m_nID = static_cast<UINT>(id);
+    exchange->ExchangeString("Caption", &m_strCaption, "");
+    exchange->ExchangeInt("Type", &m_nType, LQUI_CONTROL_BUTTON);
+}
+
+void LQUiControl::Copy(const LQUiControl* source, BOOL)
+{
+    if (!source || source == this)
+        return;
+    m_nID = source->m_nID;
+    m_strCaption = source->m_strCaption;
+    m_nType = source->m_nType;
+    m_nWidth = source->m_nWidth;
+    m_bEnabled = source->m_bEnabled;
+    m_bChecked = source->m_bChecked;
+    m_bVertical = source->m_bVertical;
+    m_bVisible = source->m_bVisible;
+    m_strTooltip = source->m_strTooltip;
+    m_rcControl = source->m_rcControl;
+}
+
+LQUiControl* LQUiControl::Clone(BOOL recursive) const
+{
+    CObject* made = GetRuntimeClass()->CreateObject();
+    auto* control = dynamic_cast<LQUiControl*>(made);
+    if (!control) {
+        delete made;
+        return nullptr;
+    }
+    control->Copy(this, recursive);
+    return control;
+}

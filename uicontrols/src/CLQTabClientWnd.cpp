@@ -1,0 +1,6 @@
+#include <lquiex/CLQTabClientWnd.h>
+
+IMPLEMENT_DYNAMIC(CLQTabClientWnd, LQUiTabClientWnd)
+
+CLQTabClientWnd::CLQTabClientWnd() = default;
+CLQTabClientWnd::~CLQTabClientWnd() = default;
