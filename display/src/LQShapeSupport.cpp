@@ -4,6 +4,8 @@
 #include <lqdisplay/CLQGraphicObjectBase.h>
 #include <lqdisplay/CLQGraphicObjectFillProperty.h>
 #include <lqdisplay/CLQGraphicObjectManager.h>
+#include <lqdisplay/CLQGraphicObjectTextBox.h>
+#include <lqdisplay/CLQGraphicObjectTextBoxProperty.h>
 
 #include <gdi/GdiplusGraphics.h>
 
@@ -69,4 +71,24 @@ void LQF_DrawFigures(Gdiplus::Graphics& g, const Gdiplus::Pen& pen, const Gdiplu
     for (int i = 0; i < last && it.NextSubpath(&figure, &closed); ++i)
         if (i >= first)
             g.DrawPath(&pen, &figure);
+}
+
+int LQF_PrepareInsertedTextBox(CLQGraphicObjectBase& object, CLQGraphicObjectBaseProperty* defaultProperty,
+                               CString& text)
+{
+    auto* box = dynamic_cast<CLQGraphicObjectTextBox*>(&object);
+    if (!box)
+        return 0;
+    if (defaultProperty)
+        box->SetObjectProperty(defaultProperty);
+    constexpr int kFontPoints = 22;
+    if (auto* style = dynamic_cast<CLQGraphicObjectTextBoxProperty*>(box->GetObjectProperty()))
+        style->SetFontSize(kFontPoints);
+    box->SetText(text);
+    const LQSizeF size = box->GetTextBound();
+    box->AddPoint_Manual(LQPointF(50.0f, 50.0f));
+    box->AddPoint_Manual(LQPointF(size.Width + 60.0f, 50.0f));
+    box->AddPoint_Manual(LQPointF(size.Width + 60.0f, size.Height + 60.0f));
+    box->AddPoint_Manual(LQPointF(50.0f, size.Height + 60.0f));
+    return 1;
 }

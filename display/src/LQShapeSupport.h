@@ -12,6 +12,7 @@ class CLQDIMBaseData;
 class CLQGraphicObjectBase;
 class CLQGraphicObjectBaseProperty;
 class CLQGUID;
+class CString;
 
 namespace Gdiplus {
 class Graphics;
@@ -34,3 +35,8 @@ Gdiplus::GraphicsPath LQF_PathFigure(const Gdiplus::GraphicsPath& path, int inde
 // Strokes the figures first .. last - 1 of the path one by one.
 void LQF_DrawFigures(Gdiplus::Graphics& g, const Gdiplus::Pen& pen, const Gdiplus::GraphicsPath& path,
                      int first, int last);
+// A text box inserted by a program: the default property when given, 22-point font, the text, and the
+// corners (50, 50), (w + 60, 50), (w + 60, h + 60), (50, h + 60) around the text's size (w, h).
+// 0 when the object is no text box.
+int LQF_PrepareInsertedTextBox(CLQGraphicObjectBase& object, CLQGraphicObjectBaseProperty* defaultProperty,
+                               CString& text);
