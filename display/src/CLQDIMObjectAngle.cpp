@@ -71,10 +71,8 @@ void CLQDIMObjectAngle::PrepareDrawPath()
         AddLinePart(s[2], s[6]);
         const float scale = GetDisplayScale();
         const float big = GetDistance(m_points[0], m_points[3]) * scale;
-        Gdiplus::GraphicsPath arc;
-        CLQGeometryObject::GetArcPath(arc, LQRectF(s[0].X - big, s[0].Y - big, 2 * big, 2 * big),
-                                      m_data.GetPivotAngle(), m_data.GetAngle(), 1.0f);
-        AddPathPart(arc, static_cast<LQArrowStyle>(LQAS_START_ARROW | LQAS_END_ARROW));
+        AddArcPart(s[0], big, m_data.GetPivotAngle(), m_data.GetAngle(),
+                   static_cast<LQArrowStyle>(LQAS_START_ARROW | LQAS_END_ARROW));
         m_textCenter = m_points[8];
     }
     CLQDIMObjectBase::PrepareDrawPath();

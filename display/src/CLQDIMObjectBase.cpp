@@ -155,6 +155,30 @@ void CLQDIMObjectBase::AddPathPart(const Gdiplus::GraphicsPath& path, LQArrowSty
     m_figurePath->AddPath(&path, FALSE);
 }
 
+void CLQDIMObjectBase::AddCirclePart(LQPointF centre, float radius)
+{
+    Gdiplus::GraphicsPath path;
+    CLQGeometryObject::GetCirclePath(path, centre, radius, 1.0f);
+    AddPathPart(path);
+    m_parts.back().kind = Part::Circle;
+    m_parts.back().centre = centre;
+    m_parts.back().radius = radius;
+}
+
+void CLQDIMObjectBase::AddArcPart(LQPointF centre, float radius, float start, float sweep, LQArrowStyle caps)
+{
+    Gdiplus::GraphicsPath path;
+    CLQGeometryObject::GetArcPath(path, LQRectF(centre.X - radius, centre.Y - radius, 2 * radius, 2 * radius),
+                                  start, sweep, 1.0f);
+    AddPathPart(path, caps);
+    Part& part = m_parts.back();
+    part.kind = Part::Arc;
+    part.centre = centre;
+    part.radius = radius;
+    part.start = start;
+    part.sweep = sweep;
+}
+
 void CLQDIMObjectBase::AddLinePart(LQPointF a, LQPointF b, LQArrowStyle caps)
 {
     Gdiplus::GraphicsPath path;
@@ -304,9 +328,23 @@ int CLQDIMObjectBase::HitTest(LQRectF rect)
     if (!IsCreatingComplete() || m_parts.empty())
         return 0;
     const float weight = LineWeight();
-    for (const Part& part : m_parts)
-        if (CLQGeometryHitTest::HitTest(rect, part.path, weight))
+    for (const Part& part : m_parts) {
+        int hit = 0;
+        switch (part.kind) {
+        case Part::Circle:
+            hit = CLQGeometryHitTest::HitTestCircle(rect, part.centre, part.radius, weight, 0);
+            break;
+        case Part::Arc:
+            hit = CLQGeometryHitTest::HitTestArc(rect, part.centre, part.radius, part.start, part.sweep,
+                                                 weight);
+            break;
+        case Part::Lines:
+            hit = CLQGeometryHitTest::HitTest(rect, part.path, weight);
+            break;
+        }
+        if (hit)
             return 1;
+    }
     LQRectF text;
     float angle = 0.0f;
     if (!CalculateDIMInfo(text, angle))

@@ -6,6 +6,8 @@
 
 #include <lqmath/Geometry2D.h>
 
+#include <cmath>
+
 CLQDIMObjectCircularity::CLQDIMObjectCircularity()
 {
     CLQDIMObjectCircularity::Initialize();
@@ -67,13 +69,7 @@ void CLQDIMObjectCircularity::PrepareDrawPath()
         const float scale = GetDisplayScale();
         const float pl = m_data.GetPivotLength();
         const LQSizeF length = m_data.GetLength();
-        auto circle = [&](float radius) {
-            const float r = std::abs(radius) * scale;
-            // An open figure, so only the circle line is hit and not its inside.
-            Gdiplus::GraphicsPath path;
-            path.AddArc(Gdiplus::RectF(s[0].X - r, s[0].Y - r, 2 * r, 2 * r), 0.0f, 360.0f);
-            AddPathPart(path);
-        };
+        auto circle = [&](float radius) { AddCirclePart(s[0], std::abs(radius) * scale); };
         circle(pl + length.Width);
         if (m_data.GetStyle() == LQDIM_CIRCULARITY)
             circle(pl + length.Height);

@@ -76,6 +76,15 @@ protected:
     {
         Gdiplus::GraphicsPath path;
         LQArrowStyle caps = LQAS_DEFAULT;
+        // Circles and arcs are hit on their line only; other parts by their path.
+        enum Kind
+        {
+            Lines,
+            Circle,
+            Arc
+        } kind = Lines;
+        LQPointF centre;
+        float radius = 0.0f, start = 0.0f, sweep = 0.0f;
     };
 
     // Figure building for the members' PrepareDrawPath: the figure path is emptied with the parts, and
@@ -84,6 +93,8 @@ protected:
     void AddLinePart(LQPointF a, LQPointF b, LQArrowStyle caps = LQAS_DEFAULT);
     void AddCrossHairPart(LQPointF point);
     void AddPathPart(const Gdiplus::GraphicsPath& path, LQArrowStyle caps = LQAS_DEFAULT);
+    void AddCirclePart(LQPointF centre, float radius);
+    void AddArcPart(LQPointF centre, float radius, float start, float sweep, LQArrowStyle caps);
     // Gives the last part the caps (the arrow of a figure goes on its last part).
     void SetLastPartCaps(LQArrowStyle caps);
     // The scaled layout points, or none when fewer than `needed`.
