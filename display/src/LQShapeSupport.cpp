@@ -1,6 +1,7 @@
 #include "LQShapeSupport.h"
 
 #include <lqdisplay/CLQDIMBaseData.h>
+#include <lqdisplay/CLQDIMObjectBase.h>
 #include <lqdisplay/CLQGraphicObjectBase.h>
 #include <lqdisplay/CLQGraphicObjectFillProperty.h>
 #include <lqdisplay/CLQGraphicObjectManager.h>
@@ -14,13 +15,13 @@
 
 namespace {
 
-// The style of a dimension annotation's record, or LQDIM_NONE for an object that is none.
-LQDIMStyle annotationStyle(CLQGraphicObjectBase& shape, CLQGraphicObjectBase* nested)
+// The annotation an object is, by the manager's rule when there is a manager; null for other objects.
+CLQDIMObjectBase* annotationOf(CLQGraphicObjectBase& shape, CLQGraphicObjectBase* nested)
 {
+    if (!nested)
+        return nullptr;
     CLQGraphicObjectManager* manager = shape.GetGraphicManager();
-    if (!nested || !manager || !manager->GetDIMObject(nested))
-        return LQDIM_NONE;
-    return LQDIM_NONE;
+    return manager ? manager->GetDIMObject(nested) : dynamic_cast<CLQDIMObjectBase*>(nested);
 }
 
 } // namespace
@@ -38,14 +39,26 @@ int LQF_HitTestInner(CLQGraphicObjectBaseProperty* property)
 
 float LQF_HalfDiagonal(float a, float b) { return std::min(a, b) * 0.5f * std::sqrt(2.0f); }
 
-void LQF_CopyNestedDIMData(CLQGraphicObjectBase&, CLQDIMBaseData&, const CLQGUID&) {}
+void LQF_CopyNestedDIMData(CLQGraphicObjectBase& shape, CLQDIMBaseData& data, const CLQGUID& dimensionId)
+{
+    if (dimensionId.IsEmpty())
+        return;
+    CLQGraphicObjectPtrArray& nested = shape.GetNestedObjects();
+    for (INT_PTR i = 0; i < nested.GetSize(); ++i)
+        if (nested[i] && nested[i]->GetID() == dimensionId)
+            if (CLQDIMObjectBase* annotation = annotationOf(shape, nested[i])) {
+                data = annotation->GetDIMData();
+                return;
+            }
+}
 
 bool LQF_HasNestedDIMStyle(CLQGraphicObjectBase& shape, std::initializer_list<LQDIMStyle> styles)
 {
     CLQGraphicObjectPtrArray& nested = shape.GetNestedObjects();
     for (INT_PTR i = 0; i < nested.GetSize(); ++i) {
-        const LQDIMStyle style = annotationStyle(shape, nested[i]);
-        if (style != LQDIM_NONE && std::find(styles.begin(), styles.end(), style) != styles.end())
+        CLQDIMObjectBase* annotation = annotationOf(shape, nested[i]);
+        if (annotation &&
+            std::find(styles.begin(), styles.end(), annotation->GetDIMData().GetStyle()) != styles.end())
             return true;
     }
     return false;

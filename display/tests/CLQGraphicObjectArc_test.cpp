@@ -1,6 +1,8 @@
 #include <lqdisplay/CLQGraphicObjectArc.h>
 
 #include <lqdisplay/CLQDIMBaseData.h>
+#include <lqdisplay/CLQDIMObjectBase.h>
+#include <lqdisplay/CLQGraphicObjectManager.h>
 #include <lqdisplay/CLQGraphicObjectLineProperty.h>
 #include <lqdisplay/LQGraphicObjectKinds.h>
 
@@ -65,6 +67,39 @@ TEST(CLQGraphicObjectArc, WithACircleDimensionTheFullCircleShowsDashedAndHits)
         } else {
             EXPECT_EQ(drawn, 0);
         }
+    }
+}
+
+TEST(CLQGraphicObjectArc, NestedAnnotationsDecideTheFullCircle)
+{
+    lqtest::TestApp();
+    struct Case
+    {
+        GUID kind;
+        LQDIMStyle style;
+        int circle;
+    };
+    const Case cases[] = {{LQGUID_DIM_RADIUS, LQDIM_RADIUS, 1},
+                          {LQGUID_DIM_DIAMETER, LQDIM_DIAMETER, 1},
+                          {LQGUID_DIM_RADIUS, LQDIM_RADIUS_TO_CENTER, 0},
+                          {LQGUID_DIM_ANGLE, LQDIM_ARC_ANGLE, 0}};
+    for (const Case& c : cases) {
+        CLQGraphicObjectManager manager;
+        auto* arc = static_cast<CLQGraphicObjectArc*>(manager.CreateObject(LQGUID_GRAPHIC_ARC));
+        for (const LQPointF p : {LQPointF(10, 50), LQPointF(50, 10), LQPointF(90, 50)})
+            arc->AddPoint_Manual(p);
+        arc->SetFinished(1);
+        manager.AddObject(arc);
+        CLQDIMBaseData data(c.style, 30.0f, 45.0f);
+        CLQDIMObjectBase* annotation = manager.CreateDIMObject(arc, c.kind, data);
+        ASSERT_NE(annotation, nullptr) << c.style;
+        arc->PrepareDrawPath();
+        EXPECT_EQ(arc->HitTest(LQRectF(45, 85, 10, 10)), c.circle) << c.style;
+        // Asked for one of its annotations, the arc starts from that annotation's record.
+        CLQDIMBaseData asked(LQDIM_LENGTH_X, 0.0f, 0.0f);
+        EXPECT_EQ(arc->GetDIMData(asked, annotation->GetID()), 1) << c.style;
+        EXPECT_EQ(asked.GetStyle(), c.style);
+        EXPECT_FLOAT_EQ(asked.GetAngle(), annotation->GetDIMData().GetAngle());
     }
 }
 
