@@ -39,6 +39,24 @@ int LQF_HitTestInner(CLQGraphicObjectBaseProperty* property)
 
 float LQF_HalfDiagonal(float a, float b) { return std::min(a, b) * 0.5f * std::sqrt(2.0f); }
 
+bool LQF_IsRoundStyle(LQDIMStyle style)
+{
+    switch (style) {
+    case LQDIM_RADIUS:
+    case LQDIM_RADIUS_OUTSIDE:
+    case LQDIM_RADIUS_LEADER:
+    case LQDIM_RADIUS_TO_CENTER:
+    case LQDIM_DIAMETER:
+    case LQDIM_DIAMETER_LEADER:
+    case LQDIM_CIRCULARITY:
+    case LQDIM_CIRCULARITY_OUTER:
+    case LQDIM_CIRCULARITY_INNER:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void LQF_CopyNestedDIMData(CLQGraphicObjectBase& shape, CLQDIMBaseData& data, const CLQGUID& dimensionId)
 {
     if (dimensionId.IsEmpty())

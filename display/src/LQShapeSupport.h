@@ -25,6 +25,8 @@ float LQF_HitWeight(CLQGraphicObjectBaseProperty* property);
 int LQF_HitTestInner(CLQGraphicObjectBaseProperty* property);
 // The half diagonal of the square on the shorter of two sides: min(a, b) / 2 times the square root of 2.
 float LQF_HalfDiagonal(float a, float b);
+// The radius, diameter and circularity styles a circle or an arc supports with its centre and radius.
+bool LQF_IsRoundStyle(LQDIMStyle style);
 // Copies the record of the shape's nested dimension annotation of the ID into data; nothing for the
 // null ID or an ID no nested annotation has.
 void LQF_CopyNestedDIMData(CLQGraphicObjectBase& shape, CLQDIMBaseData& data, const CLQGUID& dimensionId);
