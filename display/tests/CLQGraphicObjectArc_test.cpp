@@ -100,6 +100,7 @@ TEST(CLQGraphicObjectArc, NestedAnnotationsDecideTheFullCircle)
         EXPECT_EQ(arc->GetDIMData(asked, annotation->GetID()), 1) << c.style;
         EXPECT_EQ(asked.GetStyle(), c.style);
         EXPECT_FLOAT_EQ(asked.GetAngle(), annotation->GetDIMData().GetAngle());
+        manager.RemoveAll();
     }
 }
 

@@ -83,6 +83,7 @@ TEST(CLQGraphicObjectCircle, MadeByKindInsertedByProgramAndCursors)
     // Over handle 0 the sizing cursor points along the diameter.
     EXPECT_EQ(inserted->OnSetCursor(LQPointF(11, 41)), 1);
     EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_LQ_SIZE_WE));
+    manager.RemoveAll();
 }
 
 } // namespace

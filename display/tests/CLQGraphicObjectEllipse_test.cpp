@@ -89,6 +89,7 @@ TEST(CLQGraphicObjectEllipse, InsertedByProgram)
     CLQGraphicObjectBase* inserted = manager.GetObject(0);
     ASSERT_NE(dynamic_cast<CLQGraphicObjectEllipse*>(inserted), nullptr);
     EXPECT_EQ(inserted->HitTest(LQRectF(15, 5, 10, 10)), 1);
+    manager.RemoveAll();
 }
 
 } // namespace

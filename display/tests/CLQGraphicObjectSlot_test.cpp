@@ -71,6 +71,7 @@ TEST(CLQGraphicObjectSlot, RadiusAnnotationShowsTheEndCircleDashed)
     }
     EXPECT_GT(drawn, 4);
     EXPECT_GT(empty, 2);
+    manager.RemoveAll();
 }
 
 TEST(CLQGraphicObjectSlot, BoundsAndPivots)
@@ -96,6 +97,7 @@ TEST(CLQGraphicObjectSlot, BoundsAndPivots)
     ASSERT_EQ(slot->GetDIMData(side, CLQGUID()), 1);
     EXPECT_EQ(side.GetPivotPoints()[0], LQPointF(20, 0));
     EXPECT_FLOAT_EQ(side.GetPivotLength(), 10.0f);
+    manager.RemoveAll();
 }
 
 } // namespace

@@ -127,6 +127,7 @@ TEST(CLQGraphicObjectTextBox, InsertedByProgramAroundItsText)
     ASSERT_GT(size.Width, 0.0f);
     EXPECT_EQ(box->GetPoint(0), LQPointF(50, 50));
     EXPECT_EQ(box->GetPoint(2), LQPointF(size.Width + 60, size.Height + 60));
+    manager.RemoveAll();
 }
 
 } // namespace
