@@ -1,6 +1,7 @@
 #include <lqdisplay/CLQGraphicObjectLine.h>
 
 #include "LQGraphicObjectSupport.h"
+#include "LQShapeSupport.h"
 
 #include <lqdisplay/CLQDIMBaseData.h>
 #include <lqdisplay/CLQGraphicObjectLineProperty.h>
@@ -63,8 +64,9 @@ int CLQGraphicObjectLine::HitTest(LQRectF rect)
                                            m_property ? m_property->GetLineWeight() : 1.0f);
 }
 
-int CLQGraphicObjectLine::GetDIMData(CLQDIMBaseData& data, CLQGUID)
+int CLQGraphicObjectLine::GetDIMData(CLQDIMBaseData& data, CLQGUID dimensionId)
 {
+    LQF_CopyNestedDIMData(*this, data, dimensionId);
     if (!IsCreatingComplete())
         return 0;
     const LQPointF p0 = GetPoint(0), p1 = GetPoint(1);
