@@ -1,6 +1,7 @@
 #include <lqdisplay/CLQGraphicObjectLine.h>
 
 #include "LQGraphicObjectSupport.h"
+#include "LQShapeSupport.h"
 
 #include <lqdisplay/CLQDIMBaseData.h>
 #include <lqdisplay/CLQGraphicObjectLineProperty.h>
@@ -44,24 +45,7 @@ int CLQGraphicObjectLine::Initialize()
     return 1;
 }
 
-void CLQGraphicObjectLine::AddPoint(const LQPointF& point)
-{
-    if (IsFinished())
-        return;
-    if (GetPointCount() == 0) {
-        // The start and the end that follows the mouse.
-        AddPoint_Manual(point);
-        AddPoint_Manual(point);
-        PrepareDrawPath();
-        SetSelectedControlHandle(1);
-        return;
-    }
-    if (point == GetPoint(0))
-        return;
-    SetPoint(point, 1);
-    PrepareDrawPath();
-    SetFinished(1);
-}
+void CLQGraphicObjectLine::AddPoint(const LQPointF& point) { AddTwoPointClick(point); }
 
 void CLQGraphicObjectLine::PrepareDrawPath()
 {
@@ -80,8 +64,9 @@ int CLQGraphicObjectLine::HitTest(LQRectF rect)
                                            m_property ? m_property->GetLineWeight() : 1.0f);
 }
 
-int CLQGraphicObjectLine::GetDIMData(CLQDIMBaseData& data, CLQGUID)
+int CLQGraphicObjectLine::GetDIMData(CLQDIMBaseData& data, CLQGUID dimensionId)
 {
+    LQF_CopyNestedDIMData(*this, data, dimensionId);
     if (!IsCreatingComplete())
         return 0;
     const LQPointF p0 = GetPoint(0), p1 = GetPoint(1);

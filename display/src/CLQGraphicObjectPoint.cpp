@@ -1,6 +1,7 @@
 #include <lqdisplay/CLQGraphicObjectPoint.h>
 
 #include "LQGraphicObjectSupport.h"
+#include "LQShapeSupport.h"
 
 #include <lqdisplay/CLQDIMBaseData.h>
 #include <lqdisplay/CLQGraphicObjectBaseProperty.h>
@@ -70,8 +71,9 @@ int CLQGraphicObjectPoint::HitTest(LQRectF rect)
     return CLQGeometryHitTest::HitTestRect(rect, square, m_property ? m_property->GetLineWeight() : 1.0f, 1);
 }
 
-int CLQGraphicObjectPoint::GetDIMData(CLQDIMBaseData& data, CLQGUID)
+int CLQGraphicObjectPoint::GetDIMData(CLQDIMBaseData& data, CLQGUID dimensionId)
 {
+    LQF_CopyNestedDIMData(*this, data, dimensionId);
     if (!IsCreatingComplete() || data.GetStyle() != LQDIM_LABEL_POINT)
         return 0;
     LQPointFArray pivots;

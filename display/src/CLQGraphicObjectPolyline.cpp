@@ -1,6 +1,7 @@
 #include <lqdisplay/CLQGraphicObjectPolyline.h>
 
 #include "LQGraphicObjectSupport.h"
+#include "LQShapeSupport.h"
 
 #include <lqdisplay/CLQDIMBaseData.h>
 #include <lqdisplay/CLQGraphicObjectLineProperty.h>
@@ -81,8 +82,9 @@ int CLQGraphicObjectPolyline::HitTest(LQRectF rect)
                                                m_property ? m_property->GetLineWeight() : 1.0f);
 }
 
-int CLQGraphicObjectPolyline::GetDIMData(CLQDIMBaseData& data, CLQGUID)
+int CLQGraphicObjectPolyline::GetDIMData(CLQDIMBaseData& data, CLQGUID dimensionId)
 {
+    LQF_CopyNestedDIMData(*this, data, dimensionId);
     LQPointF centroid;
     if (!IsCreatingComplete() || data.GetStyle() != LQDIM_LABEL_POINT || !GetPolyCentroid(m_points, centroid))
         return 0;

@@ -1,6 +1,7 @@
 #include <lqdisplay/CLQGraphicObjectLine.h>
 
 #include <lqdisplay/CLQDIMBaseData.h>
+#include <lqdisplay/CLQDIMObjectBase.h>
 #include <lqdisplay/CLQDisplayWnd.h>
 #include <lqdisplay/CLQGraphicObjectLineProperty.h>
 #include <lqdisplay/CLQGraphicObjectManager.h>
@@ -154,6 +155,27 @@ TEST(CLQGraphicObjectLine, CursorSizesAlongTheLineOverAnEndAndSelectsOverTheLine
         EXPECT_EQ(GetCursor(), LoadCursor(nullptr, c.shown)) << c.cursor.X << "," << c.cursor.Y;
     }
     EXPECT_EQ(line.OnSetCursor(LQPointF(60, 35)), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CLQGraphicObjectLine, AskedForAnAnnotationItStartsFromItsRecord)
+{
+    lqtest::TestApp();
+    CLQGraphicObjectManager manager;
+    auto* line = new Line(LQPointF(0, 0), LQPointF(100, 0), &manager);
+    manager.AddObject(line);
+    CLQDIMBaseData data(LQDIM_LENGTH_ALIGNED, 20.0f, 0.0f);
+    CLQDIMObjectBase* annotation = manager.CreateDIMObject(line, LQGUID_DIM_LENGTH, data);
+    ASSERT_NE(annotation, nullptr);
+    CLQDIMBaseData asked(LQDIM_LABEL_LINE, 0.0f, 0.0f);
+    ASSERT_EQ(line->GetDIMData(asked, annotation->GetID()), 1);
+    EXPECT_EQ(asked.GetStyle(), LQDIM_LENGTH_ALIGNED);
+    EXPECT_FLOAT_EQ(asked.GetLength().Width, annotation->GetDIMData().GetLength().Width);
+    EXPECT_EQ(asked.GetPivotPoints().GetSize(), 2);
+    manager.RemoveAll();
 }
 
 } // namespace
