@@ -10,3 +10,8 @@ constexpr UINT LQUXM_REFLECTED_NOTIFY = 0x052D;
 constexpr UINT LQUXM_TASKPANEL_GROUPCLICK = 0x8A18;
 // To the receiver of a wizard, before it closes: lParam the CLQWizardDialog.
 constexpr UINT LQUXM_WIZARD_FINISH = 0x5234;
+// To the parent of a measure list when a click changed its selection: wParam the focus item index,
+// lParam the control id. A horizontal list passes it on to its own parent unchanged.
+constexpr UINT LQUXM_MEASURELIST_CHANGED = 0x5225;
+// To the parent of a single list when a click selected another column: wParam the new index, lParam 0.
+constexpr UINT LQUXM_SINGLELIST_SELCHANGE = 0x5257;
