@@ -43,6 +43,7 @@ TEST(HorizontalList, TheTitleStripTakesHalfTheHeightUpTo22)
 
 TEST(HorizontalList, TitleColoursFollowTheBackground)
 {
+    lqtest::TestApp();
     CLQHorizontalList row;
     row.SetBKColor(RGB(0, 0, 255));
     EXPECT_EQ(row.GetMetricColor(1), RGB(255, 255, 255));
