@@ -85,6 +85,15 @@ public:
         m_owner->SendMessage(WM_CTLCOLORLISTBOX, 0, reinterpret_cast<LPARAM>(m_owner->GetListHandle()));
     }
 
+    void hidePopup() override
+    {
+        const bool shown = view()->isVisible();
+        QComboBox::hidePopup();
+        if (shown)
+            m_owner->SendMessage(WM_COMMAND, MAKEWPARAM(WORD(m_owner->GetDlgCtrlID()), WORD(CBN_CLOSEUP)),
+                                 reinterpret_cast<LPARAM>(m_owner->GetSafeHwnd()));
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override
     {
@@ -415,9 +424,10 @@ void CComboBox::Notify(UINT code)
 LRESULT CComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_COMMAND && LOWORD(wParam) == GetDlgCtrlID() &&
-        reinterpret_cast<HWND>(lParam) == m_hWnd && HIWORD(wParam) == CBN_DROPDOWN) {
-        // The widget opening its list: tell the control and its parent.
-        Notify(CBN_DROPDOWN);
+        reinterpret_cast<HWND>(lParam) == m_hWnd &&
+        (HIWORD(wParam) == CBN_DROPDOWN || HIWORD(wParam) == CBN_CLOSEUP)) {
+        // The widget opening or closing its list: tell the control and its parent.
+        Notify(HIWORD(wParam));
         return 0;
     }
     if (!m_combo)
