@@ -2,6 +2,8 @@
 
 #include "GdiInternal.h"
 
+#include <gdi/Text.h>
+
 #include <win32/LastError.h>
 
 #include <QPainter>
@@ -168,6 +170,46 @@ int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, i
     return srcHeight;
 }
 
+namespace {
+
+// The dashes of a 1-pixel pen, in pixels: on, off, on, off...
+struct LinePattern
+{
+    int lengths[6] = {};
+    int count = 0;
+    int period = 0;
+    bool on(int step) const
+    {
+        if (count == 0)
+            return true;
+        int at = step % period;
+        for (int i = 0; i < count; ++i) {
+            if (at < lengths[i])
+                return i % 2 == 0;
+            at -= lengths[i];
+        }
+        return true;
+    }
+};
+
+LinePattern linePattern(UINT style)
+{
+    switch (style) {
+    case PS_DASH:
+        return {{18, 6}, 2, 24};
+    case PS_DOT:
+        return {{3, 3}, 2, 6};
+    case PS_DASHDOT:
+        return {{9, 6, 3, 6}, 4, 24};
+    case PS_DASHDOTDOT:
+        return {{9, 3, 3, 3, 3, 3}, 6, 24};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous)
 {
     return exchangePoint(dc, &DcObject::m_currentPos, x, y, previous);
@@ -198,6 +240,11 @@ BOOL LineTo(HDC dc, int x, int y)
     }
     const DWORD rgb = (static_cast<DWORD>(GetRValue(pen.lopnColor)) << 16) | (GetGValue(pen.lopnColor) << 8) |
                       GetBValue(pen.lopnColor);
+    const DWORD bk = (static_cast<DWORD>(GetRValue(d->m_bkColor)) << 16) | (GetGValue(d->m_bkColor) << 8) |
+                     GetBValue(d->m_bkColor);
+    const LinePattern pattern = linePattern(pen.lopnStyle);
+    const bool fillGaps = d->m_bkMode == OPAQUE;
+    int step = 0;
     // Bresenham from the start point, stopping before the end point.
     LONGLONG cx = from.x, cy = from.y;
     const LONGLONG dx = std::llabs(static_cast<LONGLONG>(x) - from.x),
@@ -206,8 +253,9 @@ BOOL LineTo(HDC dc, int x, int y)
     LONGLONG err = dx + dy;
     while (cx != x || cy != y) {
         const LONGLONG px = cx + ox, py = cy + oy;
-        if (px >= 0 && py >= 0 && px < b->m_width && py < b->m_height)
-            b->SetColor(static_cast<int>(px), static_cast<int>(py), rgb);
+        const bool on = pattern.on(step++);
+        if ((on || fillGaps) && px >= 0 && py >= 0 && px < b->m_width && py < b->m_height)
+            b->SetColor(static_cast<int>(px), static_cast<int>(py), on ? rgb : bk);
         const LONGLONG e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;

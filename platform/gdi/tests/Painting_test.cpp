@@ -1,5 +1,6 @@
 #include <gdi/GdiplusGraphics.h>
 #include <gdi/Painting.h>
+#include <gdi/Text.h>
 
 #include <testsupport/MemoryDc.h>
 
@@ -115,4 +116,41 @@ TEST(GdiPainting, GraphicsDrawsInLogicalCoordinatesOfTheDc)
     EXPECT_EQ(none.GetLastStatus(), Gdiplus::InvalidParameter);
     EXPECT_EQ(none.Painter(), nullptr);
     ReleaseDC(nullptr, screen);
+}
+
+TEST(GdiPainting, OnePixelPensDrawTheirDashesAndFillGapsOnlyWhenOpaque)
+{
+    // {style, pixels on from x = 0 in one period of 24}
+    struct Case
+    {
+        UINT style;
+        std::vector<int> onRuns; // lengths of on, off, on, ...
+    };
+    const Case cases[] = {{PS_SOLID, {24}},
+                          {PS_DASH, {18, 6}},
+                          {PS_DOT, {3, 3, 3, 3, 3, 3, 3, 3}},
+                          {PS_DASHDOT, {9, 6, 3, 6}},
+                          {PS_DASHDOTDOT, {9, 3, 3, 3, 3, 3}}};
+    for (const Case& c : cases) {
+        for (const int mode : {TRANSPARENT, OPAQUE}) {
+            MemoryDc mem(30, 3);
+            const RECT all{0, 0, 30, 3};
+            FillSolidRect(mem.dc, &all, RGB(0, 255, 0));
+            HPEN pen = CreatePen(static_cast<int>(c.style), 1, RGB(0, 0, 0));
+            HGDIOBJ old = SelectObject(mem.dc, pen);
+            SetBkMode(mem.dc, mode);
+            SetBkColor(mem.dc, RGB(255, 255, 255));
+            MoveToEx(mem.dc, 0, 1, nullptr);
+            LineTo(mem.dc, 24, 1);
+            int x = 0;
+            for (std::size_t run = 0; run < c.onRuns.size(); ++run)
+                for (int i = 0; i < c.onRuns[run]; ++i, ++x) {
+                    const DWORD gap = mode == OPAQUE ? 0xFFFFFFu : 0x00FF00u;
+                    EXPECT_EQ(mem.At(x, 1), run % 2 == 0 ? 0u : gap) << "style " << c.style << " x " << x;
+                }
+            EXPECT_EQ(mem.At(24, 1), 0x00FF00u) << "the end point stays out";
+            SelectObject(mem.dc, old);
+            DeleteObject(pen);
+        }
+    }
 }

@@ -4,6 +4,7 @@
 #include <mfc/CDC.h>
 
 #include <gdi/Painting.h>
+#include <gdi/SysColor.h>
 
 #include <QPainter>
 
@@ -90,5 +91,49 @@ BOOL CImageList::Draw(CDC* dc, int image, POINT point, UINT)
     const CPoint origin = dc->GetViewportOrg();
     QPainter p(&target);
     p.drawImage(point.x + origin.x, point.y + origin.y, *source);
+    return TRUE;
+}
+
+BOOL CImageList::GetIconSize(int* cx, int* cy) const
+{
+    if (cx)
+        *cx = m_cx;
+    if (cy)
+        *cy = m_cy;
+    return m_cx > 0 && m_cy > 0;
+}
+
+BOOL CImageList::CopyFrom(const CImageList& other)
+{
+    if (&other != this) {
+        m_cx = other.m_cx;
+        m_cy = other.m_cy;
+        m_images = other.m_images;
+    }
+    return TRUE;
+}
+
+BOOL CImageList::DrawEmbossed(CDC* dc, int image, POINT point)
+{
+    const QImage* source = Image(image);
+    QImage target = dc ? GdiDCImage(dc->GetSafeHdc()) : QImage();
+    if (!source || target.isNull())
+        return FALSE;
+    // The shape is where the image is opaque and not light: light pixels vanish as the system's
+    // embossing lets them.
+    const auto shape = [&](COLORREF colour) {
+        QImage s(source->size(), QImage::Format_ARGB32);
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x) {
+                const QRgb c = source->pixel(x, y);
+                const bool on = qAlpha(c) >= 128 && qGray(c) < 192;
+                s.setPixel(x, y, on ? qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)) : 0);
+            }
+        return s;
+    };
+    const CPoint origin = dc->GetViewportOrg();
+    QPainter p(&target);
+    p.drawImage(point.x + origin.x + 1, point.y + origin.y + 1, shape(GetSysColor(COLOR_3DHIGHLIGHT)));
+    p.drawImage(point.x + origin.x, point.y + origin.y, shape(GetSysColor(COLOR_3DSHADOW)));
     return TRUE;
 }

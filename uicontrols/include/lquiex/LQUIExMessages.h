@@ -16,3 +16,8 @@ constexpr UINT LQUXM_WIZARD_FINISH = 0x5234;
 constexpr UINT LQUXM_BUTTON_REPEAT = 0x5221;
 constexpr UINT LQUXM_BUTTON_RCLICK = 0x5227;
 constexpr UINT LQUXM_BROWSE = 0x522F;
+// To the parent of a measure list when a click changed its selection: wParam the focus item index,
+// lParam the control id. A horizontal list passes it on to its own parent unchanged.
+constexpr UINT LQUXM_MEASURELIST_CHANGED = 0x5225;
+// To the parent of a single list when a click selected another column: wParam the new index, lParam 0.
+constexpr UINT LQUXM_SINGLELIST_SELCHANGE = 0x5257;

@@ -8,4 +8,5 @@ struct LQUiColorRef
     static constexpr COLORREF BLACK = RGB(0, 0, 0);
     static constexpr COLORREF WHITE = RGB(255, 255, 255);
     static constexpr COLORREF LIGHTGREEN = RGB(0, 255, 0);
+    static constexpr COLORREF GRAY_75 = RGB(64, 64, 64);
 };

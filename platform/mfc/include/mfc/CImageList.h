@@ -55,6 +55,14 @@ public:
     BOOL Draw(CDC* dc, int image, POINT point, UINT style);
     const QImage* Image(int image) const;
 
+    // The size every image has; FALSE (0 x 0) before Create.
+    BOOL GetIconSize(int* cx, int* cy) const;
+    // Replaces this list's size and images by copies of the other's.
+    BOOL CopyFrom(const CImageList& other);
+    // Draws the image embossed, as a disabled control shows it: its shape in the 3D highlight colour one
+    // pixel down and right, and in the shadow colour at the point. FALSE as for Draw.
+    BOOL DrawEmbossed(CDC* dc, int image, POINT point);
+
 private:
     int m_cx = 0;
     int m_cy = 0;

@@ -8,9 +8,9 @@
 
 #include <mfc/CSize.h>
 
-class QPainter;
+#include <gdi/Painting.h>
 
-constexpr int MM_TEXT = 1;
+class QPainter;
 
 class MFCWNDLAYER_EXPORT CScrollView : public CWnd
 {

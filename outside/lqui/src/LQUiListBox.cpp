@@ -1,0 +1,4 @@
+#include <lqui/LQUiListBox.h>
+
+LQUiListBox::LQUiListBox() = default;
+LQUiListBox::~LQUiListBox() = default;

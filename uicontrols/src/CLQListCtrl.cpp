@@ -1,0 +1,4 @@
+#include <lquiex/CLQListCtrl.h>
+
+CLQListCtrl::CLQListCtrl() = default;
+CLQListCtrl::~CLQListCtrl() = default;
