@@ -1,11 +1,13 @@
 #include <lqdisplay/CLQGraphicObjectManager.h>
 
+#include <lqdisplay/CLQChartObjectBase.h>
 #include <lqdisplay/CLQDisplayWnd.h>
 #include <lqdisplay/CLQGraphicObjectBase.h>
 #include <lqdisplay/CLQGraphicObjectBaseProperty.h>
 #include <lqdisplay/LQGraphicObjectKinds.h>
 #include <lqdisplay/LQGraphicObjectManagerMessages.h>
 
+#include "LQChartObjectKindFactory.h"
 #include "LQGraphicObjectKindFactory.h"
 
 #include <lqdata/CLQGUIDArray.h>
@@ -302,9 +304,10 @@ CLQGraphicObjectBaseProperty* CLQGraphicObjectManager::GetObjectDefaultProperty(
 
 CLQGraphicObjectBase* CLQGraphicObjectManager::CreateObject(const CLQGUID& kind)
 {
-    // Dimension and reticle kinds would go to CreateDIMObject and CreateChartObject next; no class of
-    // theirs exists in this library yet, so they give null like any unknown kind.
-    return LQF_CreateShapeObject(kind, this);
+    if (CLQGraphicObjectBase* shape = LQF_CreateShapeObject(kind, this))
+        return shape;
+    // Dimension kinds would go to CreateDIMObject next; no class of theirs exists in this library yet.
+    return CreateChartObject(kind);
 }
 
 CLQDIMObjectBase* CLQGraphicObjectManager::CreateDIMObject(CLQGraphicObjectBase* owner, const CLQGUID& kind,
@@ -317,9 +320,18 @@ CLQDIMObjectBase* CLQGraphicObjectManager::CreateDIMObject(CLQGraphicObjectBase*
 }
 
 CLQDIMObjectBase* CLQGraphicObjectManager::CreateDIMObject(const CLQGUID&) { return nullptr; }
-CLQChartObjectBase* CLQGraphicObjectManager::CreateChartObject(const CLQGUID&) { return nullptr; }
+CLQChartObjectBase* CLQGraphicObjectManager::CreateChartObject(const CLQGUID& kind)
+{
+    return LQF_CreateChartObject(kind, this);
+}
+
 CLQDIMObjectBase* CLQGraphicObjectManager::GetDIMObject(CLQGraphicObjectBase*) { return nullptr; }
-CLQChartObjectBase* CLQGraphicObjectManager::GetChartObject(CLQGraphicObjectBase*) { return nullptr; }
+
+CLQChartObjectBase* CLQGraphicObjectManager::GetChartObject(CLQGraphicObjectBase* object)
+{
+    return object && LQF_IsChartKind(object->GetShape()) ? dynamic_cast<CLQChartObjectBase*>(object)
+                                                         : nullptr;
+}
 
 // ---- interactive creation --------------------------------------------------------------------------
 

@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -852,9 +853,14 @@ TEST(CLQGraphicObjectManager, KindsCreateTheirShapesAndDerivedManagersDieThrough
     EXPECT_EQ(m.IsUseControlKey(), 1);
     EXPECT_EQ(m.IsDisplayQualityHigh(), 1);
     EXPECT_FALSE(m.GetID() == CLQGUID());
-    // No class answers a reticle, a dimension or an unknown kind here.
-    for (const GUID& kind : {LQGUID_DIM_LINE, LQGUID_CHART_GRID, GUID{1, 2, 3, {4}}})
+    // No class answers a dimension or an unknown kind here; reticle kinds get their class.
+    for (const GUID& kind : {LQGUID_DIM_LINE, GUID{1, 2, 3, {4}}})
         EXPECT_EQ(m.CreateObject(kind), nullptr);
+    std::unique_ptr<CLQGraphicObjectBase> grid(m.CreateObject(LQGUID_CHART_GRID));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetShape(), CLQGUID(LQGUID_CHART_GRID));
+    EXPECT_EQ(grid->GetGraphicManager(), &m);
+    EXPECT_EQ(m.GetChartObject(grid.get()), static_cast<void*>(grid.get()));
     CString text = "x";
     EXPECT_EQ(m.InsertCreatingTextBoxObject(text), 0);
 
