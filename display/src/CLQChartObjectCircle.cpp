@@ -74,11 +74,13 @@ void CLQChartObjectCircle::PrepareDrawPath()
     if (!BeginPaths(f, record != nullptr))
         return;
     const float pos = record->GetPos();
-    if (!(pos > 0.0f) || !std::isfinite(pos))
+    if (!Positive(pos))
         return;
     if (f.points.GetSize() > 0) {
         const LQPointF d0 = f.points[0];
         const float rx = f.ToX(pos), ry = f.ToY(pos);
+        if (!Positive(rx) || !Positive(ry))
+            return;
         CLQGeometryObject::GetCrossHairPath(*m_figurePath, d0, 0.4f * std::min(rx, ry), 1.0f);
         m_circle = LQRectF(d0.X - rx, d0.Y - ry, 2.0f * rx, 2.0f * ry);
     }
@@ -89,7 +91,7 @@ void CLQChartObjectCircle::PrepareTextPath()
 {
     auto* record = GetRecord<CLQChartIntervalData>(LQCT_INTERVAL);
     Frame f;
-    if (BeginPaths(f, record != nullptr, false) && record->GetPos() > 0.0f)
+    if (BeginPaths(f, record != nullptr, false) && Positive(record->GetPos()))
         AddIntervalLabel(*record, f);
 }
 

@@ -75,7 +75,7 @@ void CLQChartObjectCrossHair::PrepareDrawPath()
     if (!BeginPaths(f, record != nullptr))
         return;
     const float pos = record->GetPos();
-    if (!(pos > 0.0f) || !std::isfinite(pos))
+    if (!Positive(pos))
         return;
     const LQPointF d0 = f.points[0], p0 = m_points[0];
     const bool labels = f.style->IsDisplayText() != 0;

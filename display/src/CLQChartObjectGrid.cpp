@@ -63,9 +63,9 @@ void CLQChartObjectGrid::PrepareDrawPath()
     if (!BeginPaths(f, record != nullptr))
         return;
     const LQPointF d0 = f.points[0];
-    if (record->GetPosWidth() > 0.0f)
+    if (Positive(record->GetPosWidth()))
         AddGridLines(*m_figurePath, d0.X, f.ToX(record->GetPosWidth()), f.width, true, -1, 0.0f, f.height);
-    if (record->GetPosHeight() > 0.0f)
+    if (Positive(record->GetPosHeight()))
         AddGridLines(*m_figurePath, d0.Y, f.ToY(record->GetPosHeight()), f.height, false, -1, 0.0f, f.width);
     PrepareTextPath();
 }

@@ -80,7 +80,7 @@ void CLQChartObjectRadius::PrepareDrawPath()
     if (!BeginPaths(f, record != nullptr))
         return;
     const float pos = record->GetPos();
-    if (pos > 0.0f && std::isfinite(pos)) {
+    if (Positive(pos)) {
         const LQPointF d0 = f.points[0];
         float far = 0.0f;
         for (const LQPointF corner : {LQPointF(0.0f, 0.0f), LQPointF(f.width, 0.0f), LQPointF(0.0f, f.height),

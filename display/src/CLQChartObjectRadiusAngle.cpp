@@ -97,7 +97,7 @@ void CLQChartObjectRadiusAngle::PrepareDrawPath()
         return;
     const LQPointF d0 = f.points[0];
     const float pos = interval->GetPos();
-    if (pos > 0.0f && std::isfinite(pos)) {
+    if (Positive(pos)) {
         const float far =
             std::max(GetDistance(d0, LQPointF(0.0f, 0.0f)), GetDistance(d0, LQPointF(f.width, 0.0f)));
         CollectCircles(m_circles, d0, f.ToX(pos), f.ToY(pos), far);
@@ -122,7 +122,9 @@ float CLQChartObjectRadiusAngle::GetTextHeight()
 {
     auto* interval = GetRecord<CLQChartIntervalData>(LQCT_INTERVAL);
     CLQChartObjectBaseProperty* style = GetChartProperty();
-    if (!IsCreatingComplete() || !m_manager || !m_manager->GetDisplayWnd() || !style || !interval)
+    // Only a label that is drawn takes room in the stack, so both records and the display flag count.
+    if (!IsCreatingComplete() || !m_manager || !m_manager->GetDisplayWnd() || !style || !interval ||
+        !GetRecord<CLQChartAngleData>(LQCT_ANGLE, true) || !style->IsDisplayText())
         return 0.0f;
     // Only the stacked label counts, unscaled: the angle labels stand around the centre.
     const CString text = FormatNameValue(interval->GetName(), style->GetDecimalSize(), interval->GetPos());

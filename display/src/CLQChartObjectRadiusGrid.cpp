@@ -84,13 +84,13 @@ void CLQChartObjectRadiusGrid::PrepareDrawPath()
         return;
     const LQPointF d0 = f.points[0];
     const float pw = record->GetPosWidth(), ph = record->GetPosHeight();
-    if (pw > 0.0f) {
+    if (Positive(pw)) {
         const float far =
             std::max(GetDistance(d0, LQPointF(0.0f, 0.0f)), GetDistance(d0, LQPointF(f.width, 0.0f)));
         CollectCircles(m_circles, d0, f.ToX(pw), f.ToY(pw), far);
     }
     // The grid lies below the horizontal axis only, under the upper half circles.
-    if (pw > 0.0f && ph > 0.0f) {
+    if (Positive(pw) && Positive(ph)) {
         AddGridLines(*m_figurePath, d0.X, f.ToX(pw), f.width, true, -1, d0.Y, f.height);
         AddGridLines(*m_figurePath, d0.Y, f.ToY(ph), f.height, false, 1, 0.0f, f.width);
     }

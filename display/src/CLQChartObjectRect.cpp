@@ -65,18 +65,21 @@ void CLQChartObjectRect::PrepareDrawPath()
     if (!BeginPaths(f, record != nullptr))
         return;
     const float pw = record->GetPosWidth(), ph = record->GetPosHeight();
-    if (!(pw > 0.0f) && !(ph > 0.0f))
+    if (!Positive(pw) && !Positive(ph))
         return;
     const LQPointF d0 = f.points[0];
-    const float c = pw > 0.0f ? f.ToX(pw) : 0.0f, e = ph > 0.0f ? f.ToY(ph) : 0.0f;
+    // A distance too large to draw counts as none.
+    float c = Positive(pw) ? f.ToX(pw) : 0.0f, e = Positive(ph) ? f.ToY(ph) : 0.0f;
+    c = Positive(c) ? c : 0.0f;
+    e = Positive(e) ? e : 0.0f;
     if (c > 0.0f || e > 0.0f) {
         const float m = c > 0.0f && e > 0.0f ? std::min(c, e) : (c > 0.0f ? c : e);
         CLQGeometryObject::GetCrossHairPath(*m_figurePath, d0, 0.4f * m, 1.0f);
     }
-    if (pw > 0.0f)
+    if (c > 0.0f)
         for (const float x : {d0.X - c, d0.X + c})
             CLQGeometryObject::GetLinePath(*m_figurePath, LQPointF(x, f.height), LQPointF(x, 0.0f), 1.0f);
-    if (ph > 0.0f)
+    if (e > 0.0f)
         for (const float y : {d0.Y - e, d0.Y + e})
             CLQGeometryObject::GetLinePath(*m_figurePath, LQPointF(f.width, y), LQPointF(0.0f, y), 1.0f);
     PrepareTextPath();
@@ -87,6 +90,6 @@ void CLQChartObjectRect::PrepareTextPath()
     auto* record = GetRecord<CLQChartIntervalsData>(LQCT_INTERVALS);
     Frame f;
     if (BeginPaths(f, record != nullptr, false) &&
-        (record->GetPosWidth() > 0.0f || record->GetPosHeight() > 0.0f))
+        (Positive(record->GetPosWidth()) || Positive(record->GetPosHeight())))
         AddIntervalsLabels(*record, f);
 }

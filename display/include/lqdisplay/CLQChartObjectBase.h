@@ -19,6 +19,8 @@
 
 #include <mfc/CString.h>
 
+#include <limits>
+
 class CLQChartAngleData;
 class CLQChartIntervalData;
 class CLQChartIntervalsData;
@@ -78,6 +80,8 @@ protected:
         float ToY(float v) const { return v / upp.Height * scale; }
     };
 
+    // A record value that can be drawn: positive and finite (a damaged file may hold anything).
+    static bool Positive(float v) { return v > 0.0f && v <= std::numeric_limits<float>::max(); }
     CLQChartObjectManager* GetChartManager() const;
     CLQChartObjectBaseProperty* GetChartProperty() const;
     // The style's record of the type when it is of the record class R and its use is allowed.
