@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int kAlignTopCentre = LQALIGN_HCENTER | LQALIGN_TOP;
 constexpr int kAlignLeftMiddle = LQALIGN_LEFT | LQALIGN_VCENTER;
 constexpr int kAlignRightMiddle = LQALIGN_RIGHT | LQALIGN_VCENTER;
 constexpr int kSecondsPerDegree = 3600;

@@ -98,7 +98,7 @@ int CLQChartObjectBaseProperty::operator==(CLQGraphicObjectBaseProperty& other) 
         return 0;
     for (INT_PTR i = 0; i < m_chartData.GetSize(); ++i) {
         CLQChartBaseData *a = m_chartData[i], *b = o->m_chartData[i];
-        if (!a || !b || *a != *b)
+        if (!a || !b || a->operator!=(*b))
             return 0;
     }
     return 1;

@@ -154,7 +154,7 @@ int CLQChartObjectPropertyManager::operator==(CLQChartObjectPropertyManager& oth
     for (int i = 0; i < m_chartIds.GetCount(); ++i) {
         CLQChartObjectBaseProperty *a = GetDefaultProperty(m_chartIds[i]),
                                    *b = other.GetDefaultProperty(m_chartIds[i]);
-        if (!a || !b || *a != *b)
+        if (!a || !b || a->operator!=(*b))
             return 0;
     }
     return 1;

@@ -66,7 +66,7 @@ TEST(CLQChartBaseData, WriteAndReadRestoreTypeUseAndValuesButNotNames)
     EXPECT_EQ(angleRead.IsUseDMS(), 0);
     EXPECT_EQ(angleRead.GetName(), CString());
     angle.SetName("");
-    EXPECT_TRUE(angleRead == angle);
+    EXPECT_TRUE(angleRead.operator==(angle));
 }
 
 TEST(CLQChartBaseData, AStoredTypeNeverChangesTheClassOfARecord)
@@ -91,14 +91,14 @@ TEST(CLQChartBaseData, EqualityComparesNamesAndClones)
     CLQChartIntervalData a, b;
     a.SetPos(1.0f);
     b.SetPos(1.0f);
-    EXPECT_TRUE(a == b);
+    EXPECT_TRUE(a.operator==(b));
     b.SetName("Other");
-    EXPECT_TRUE(a != b);
+    EXPECT_TRUE(a.operator!=(b));
     CLQChartIntervalsData c;
     EXPECT_FALSE(a.operator==(c)) << "records of different classes";
     std::unique_ptr<CLQChartBaseData> clone(b.GetClone());
     EXPECT_NE(dynamic_cast<CLQChartIntervalData*>(clone.get()), nullptr);
-    EXPECT_TRUE(b == *clone);
+    EXPECT_TRUE(b.operator==(*clone));
 }
 
 TEST(CLQChartBaseData, AngleListEditing)

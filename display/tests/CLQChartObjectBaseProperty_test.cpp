@@ -63,7 +63,7 @@ TEST(CLQChartObjectBaseProperty, RoundTripKeepsValuesAndRecords)
     EXPECT_EQ(read.GetDecimalSize(), 2);
     EXPECT_EQ(read.GetDIMInterval(), 0.5f);
     EXPECT_EQ(read.IsDisplayText(), 0);
-    EXPECT_TRUE(read == style);
+    EXPECT_TRUE(read.operator==(style));
     std::unique_ptr<CLQGraphicObjectBaseProperty> clone(style.GetClone());
     EXPECT_TRUE(style == *clone);
     static_cast<CLQChartAngleData*>(
