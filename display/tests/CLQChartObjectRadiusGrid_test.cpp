@@ -4,6 +4,10 @@
 
 #include <lqdisplay/CLQChartObjectRadius.h>
 
+#include <testsupport/MemoryDc.h>
+
+#include <gdi/GdiplusGraphics.h>
+
 #include <cmath>
 
 using namespace charttest;
@@ -67,4 +71,38 @@ TEST_F(ChartRadius, RadiusCirclesPassTheFarthestCornerAndStopAtFifty)
         ->SetPos(0.5f);
     radius->ResetData();
     EXPECT_EQ((radius->*(&PeekRadius::m_circles)).GetSize(), 50);
+}
+
+TEST_F(ChartRadius, XorRadiusGridDrawsUpperHalvesOnlyAndTwiceRestores)
+{
+    Record<CLQChartIntervalsData>(LQGUID_CHART_RADIUSGRID, LQCT_INTERVALS)->SetPoses(LQSizeF(30.0f, 20.0f));
+    Style(LQGUID_CHART_RADIUSGRID)->SetShow(1);
+    Style(LQGUID_CHART_RADIUSGRID)->SetLineXOR(1);
+    Style(LQGUID_CHART_RADIUSGRID)->SetDisplayText(0);
+    Create(LQGUID_CHART_RADIUSGRID); // centre (200, 150)
+    MemoryDc dc(kW, kH);
+    const RECT all{0, 0, kW, kH};
+    FillSolidRect(dc.dc, &all, RGB(40, 90, 160));
+    const DWORD ground = dc.At(0, 0);
+    auto draw = [&] {
+        Gdiplus::Graphics g(dc.dc);
+        m.Draw(g, 1.0f);
+    };
+    draw();
+    // Off the axes and the grid lines, only pixels above the horizontal axis change.
+    int above = 0, below = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const bool onLine = (x - 200) % 30 == 0 || y == 150 || (y > 150 && (y - 150) % 20 == 0);
+            if (!onLine && dc.At(x, y) != ground)
+                (y < 150 ? above : below) += 1;
+        }
+    EXPECT_GT(above, 100);
+    EXPECT_EQ(below, 0);
+    draw();
+    int changed = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            changed += dc.At(x, y) != ground;
+    EXPECT_EQ(changed, 0);
 }
