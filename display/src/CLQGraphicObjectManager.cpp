@@ -1,6 +1,7 @@
 #include <lqdisplay/CLQGraphicObjectManager.h>
 
 #include <lqdisplay/CLQDIMObjectBase.h>
+#include <lqdisplay/CLQChartObjectBase.h>
 #include <lqdisplay/CLQDisplayWnd.h>
 #include <lqdisplay/CLQGraphicObjectBase.h>
 #include <lqdisplay/CLQGraphicObjectBaseProperty.h>
@@ -8,6 +9,7 @@
 #include <lqdisplay/LQGraphicObjectManagerMessages.h>
 
 #include "LQDIMObjectKindFactory.h"
+#include "LQChartObjectKindFactory.h"
 #include "LQGraphicObjectKindFactory.h"
 #include "LQShapeSupport.h"
 
@@ -307,8 +309,9 @@ CLQGraphicObjectBase* CLQGraphicObjectManager::CreateObject(const CLQGUID& kind)
 {
     if (CLQGraphicObjectBase* shape = LQF_CreateShapeObject(kind, this))
         return shape;
-    // Reticle kinds would go to CreateChartObject next; no reticle class exists in this library yet.
-    return CreateDIMObject(kind);
+    if (CLQGraphicObjectBase* annotation = CreateDIMObject(kind))
+        return annotation;
+    return CreateChartObject(kind);
 }
 
 CLQDIMObjectBase* CLQGraphicObjectManager::CreateDIMObject(CLQGraphicObjectBase* owner, const CLQGUID& kind,
@@ -337,14 +340,23 @@ CLQDIMObjectBase* CLQGraphicObjectManager::CreateDIMObject(const CLQGUID& kind)
     return LQF_CreateDIMObject(kind, this);
 }
 
-CLQChartObjectBase* CLQGraphicObjectManager::CreateChartObject(const CLQGUID&) { return nullptr; }
+CLQChartObjectBase* CLQGraphicObjectManager::CreateChartObject(const CLQGUID& kind)
+{
+    return LQF_CreateChartObject(kind, this);
+}
+
 CLQDIMObjectBase* CLQGraphicObjectManager::GetDIMObject(CLQGraphicObjectBase* object)
 {
     if (!object || !LQF_IsDIMKind(object->GetShape()))
         return nullptr;
     return dynamic_cast<CLQDIMObjectBase*>(object);
 }
-CLQChartObjectBase* CLQGraphicObjectManager::GetChartObject(CLQGraphicObjectBase*) { return nullptr; }
+
+CLQChartObjectBase* CLQGraphicObjectManager::GetChartObject(CLQGraphicObjectBase* object)
+{
+    return object && LQF_IsChartKind(object->GetShape()) ? dynamic_cast<CLQChartObjectBase*>(object)
+                                                         : nullptr;
+}
 
 // ---- interactive creation --------------------------------------------------------------------------
 

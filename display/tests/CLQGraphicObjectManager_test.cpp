@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -854,9 +855,13 @@ TEST(CLQGraphicObjectManager, KindsCreateTheirShapesAndDerivedManagersDieThrough
     EXPECT_EQ(m.IsUseControlKey(), 1);
     EXPECT_EQ(m.IsDisplayQualityHigh(), 1);
     EXPECT_FALSE(m.GetID() == CLQGUID());
-    // No class answers a reticle or an unknown kind here.
-    for (const GUID& kind : {LQGUID_CHART_GRID, GUID{1, 2, 3, {4}}})
-        EXPECT_EQ(m.CreateObject(kind), nullptr);
+    // No class answers an unknown kind; reticle kinds get their class.
+    EXPECT_EQ(m.CreateObject(GUID{1, 2, 3, {4}}), nullptr);
+    std::unique_ptr<CLQGraphicObjectBase> grid(m.CreateObject(LQGUID_CHART_GRID));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetShape(), CLQGUID(LQGUID_CHART_GRID));
+    EXPECT_EQ(grid->GetGraphicManager(), &m);
+    EXPECT_EQ(m.GetChartObject(grid.get()), static_cast<void*>(grid.get()));
 
     bool destroyed = false;
     CLQGraphicObjectManager* derived = new CTestManager;

@@ -51,6 +51,7 @@ public:
     POINT m_currentPos{0, 0};
     int m_stretchMode = 1; // BLACKONWHITE
     int m_mapMode = 1;     // MM_TEXT
+    int m_rop2 = 13;       // R2_COPYPEN
     // A display DC of one monitor reports that monitor's size and depth; 0 for the whole screen.
     LONG m_displayWidth = 0;
     LONG m_displayHeight = 0;

@@ -234,6 +234,8 @@ BOOL LineTo(HDC dc, int x, int y)
         if (target.isNull())
             return FALSE;
         QPainter painter(&target);
+        if (d->m_rop2 == R2_NOT)
+            painter.setCompositionMode(QPainter::RasterOp_NotDestination);
         painter.setPen(QPen(qColor(pen.lopnColor), pen.lopnWidth.x, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(QPoint(from.x + ox, from.y + oy), QPoint(x + ox, y + oy));
         return TRUE;
@@ -254,8 +256,10 @@ BOOL LineTo(HDC dc, int x, int y)
     while (cx != x || cy != y) {
         const LONGLONG px = cx + ox, py = cy + oy;
         const bool on = pattern.on(step++);
-        if ((on || fillGaps) && px >= 0 && py >= 0 && px < b->m_width && py < b->m_height)
-            b->SetColor(static_cast<int>(px), static_cast<int>(py), on ? rgb : bk);
+        if ((on || fillGaps) && px >= 0 && py >= 0 && px < b->m_width && py < b->m_height) {
+            const int ix = static_cast<int>(px), iy = static_cast<int>(py);
+            b->SetColor(ix, iy, d->m_rop2 == R2_NOT ? (~b->GetColor(ix, iy) & 0xFFFFFFu) : on ? rgb : bk);
+        }
         const LONGLONG e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;

@@ -51,6 +51,18 @@ GDILAYER_EXPORT COLORREF SetPixel(HDC dc, int x, int y, COLORREF color);
 GDILAYER_EXPORT COLORREF GetPixel(HDC dc, int x, int y);
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
+// Raster operations of lines and arcs: R2_NOT inverts the pixels under the pen, R2_COPYPEN paints in
+// the pen colour. The previous mode, 0 on failure (another mode or a DC that is not a memory DC).
+constexpr int R2_NOT = 6;
+constexpr int R2_COPYPEN = 13;
+GDILAYER_EXPORT int SetROP2(HDC dc, int mode);
+GDILAYER_EXPORT int GetROP2(HDC dc);
+// The elliptic arc inscribed in the rectangle, counter-clockwise on the screen from the radial through
+// (xStart, yStart) to the radial through (xEnd, yEnd); the whole ellipse when both radials coincide.
+// Drawn with the selected pen and raster operation, every pixel once.
+GDILAYER_EXPORT BOOL Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
+                         int yEnd);
+
 // A view (no copy) of the 32-bit top-down bitmap selected into a memory DC, Format_RGB32; a null
 // image for any other DC or bitmap. Valid while the bitmap stays selected and alive.
 GDILAYER_EXPORT QImage GdiDCImage(HDC dc);

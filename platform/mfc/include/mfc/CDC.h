@@ -129,6 +129,21 @@ public:
     BOOL GradientFill(const TRIVERTEX* vertices, ULONG vertexCount, const GRADIENT_RECT* rects,
                       ULONG rectCount, ULONG mode);
 
+    // ---- Raster operation and arcs (memory DCs) ----------------------------------------------------
+    // R2_NOT or R2_COPYPEN; the previous mode, 0 on failure.
+    int SetROP2(int mode) { return ::SetROP2(m_hDC, mode); }
+    int GetROP2() const { return ::GetROP2(m_hDC); }
+    // Counter-clockwise from the radial through start to the radial through end; the whole ellipse when
+    // they coincide.
+    BOOL Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
+    {
+        return ::Arc(m_hDC, left, top, right, bottom, xStart, yStart, xEnd, yEnd);
+    }
+    BOOL Arc(LPCRECT rect, POINT start, POINT end)
+    {
+        return Arc(rect->left, rect->top, rect->right, rect->bottom, start.x, start.y, end.x, end.y);
+    }
+
     HDC m_hDC = nullptr;
 
 private:
