@@ -1,11 +1,13 @@
 #include <lqdisplay/CLQGraphicObjectManager.h>
 
+#include <lqdisplay/CLQDIMObjectBase.h>
 #include <lqdisplay/CLQDisplayWnd.h>
 #include <lqdisplay/CLQGraphicObjectBase.h>
 #include <lqdisplay/CLQGraphicObjectBaseProperty.h>
 #include <lqdisplay/LQGraphicObjectKinds.h>
 #include <lqdisplay/LQGraphicObjectManagerMessages.h>
 
+#include "LQDIMObjectKindFactory.h"
 #include "LQGraphicObjectKindFactory.h"
 
 #include <lqdata/CLQGUIDArray.h>
@@ -302,23 +304,45 @@ CLQGraphicObjectBaseProperty* CLQGraphicObjectManager::GetObjectDefaultProperty(
 
 CLQGraphicObjectBase* CLQGraphicObjectManager::CreateObject(const CLQGUID& kind)
 {
-    // Dimension and reticle kinds would go to CreateDIMObject and CreateChartObject next; no class of
-    // theirs exists in this library yet, so they give null like any unknown kind.
-    return LQF_CreateShapeObject(kind, this);
-}
-
-CLQDIMObjectBase* CLQGraphicObjectManager::CreateDIMObject(CLQGraphicObjectBase* owner, const CLQGUID& kind,
-                                                           CLQDIMBaseData&)
-{
-    if (!owner)
-        return nullptr;
-    // No dimension kind has a class yet, so nothing is created and nothing is attached to the owner.
+    if (CLQGraphicObjectBase* shape = LQF_CreateShapeObject(kind, this))
+        return shape;
+    // Reticle kinds would go to CreateChartObject next; no reticle class exists in this library yet.
     return CreateDIMObject(kind);
 }
 
-CLQDIMObjectBase* CLQGraphicObjectManager::CreateDIMObject(const CLQGUID&) { return nullptr; }
+CLQDIMObjectBase* CLQGraphicObjectManager::CreateDIMObject(CLQGraphicObjectBase* owner, const CLQGUID& kind,
+                                                           CLQDIMBaseData& data)
+{
+    if (!owner)
+        return nullptr;
+    CLQDIMObjectBase* annotation = CreateDIMObject(kind);
+    if (!annotation)
+        return nullptr;
+    if (!owner->GetDIMData(data, CLQGUID())) {
+        annotation->OnDestroy();
+        delete annotation;
+        return nullptr;
+    }
+    annotation->SetParentID(owner->GetID());
+    annotation->SetNestedIndex(static_cast<int>(owner->GetNestedIDs().GetCount()));
+    annotation->SetDIMData(data);
+    AddObject(annotation);
+    owner->AddNestedID(annotation->GetID());
+    return annotation;
+}
+
+CLQDIMObjectBase* CLQGraphicObjectManager::CreateDIMObject(const CLQGUID& kind)
+{
+    return LQF_CreateDIMObject(kind, this);
+}
+
 CLQChartObjectBase* CLQGraphicObjectManager::CreateChartObject(const CLQGUID&) { return nullptr; }
-CLQDIMObjectBase* CLQGraphicObjectManager::GetDIMObject(CLQGraphicObjectBase*) { return nullptr; }
+CLQDIMObjectBase* CLQGraphicObjectManager::GetDIMObject(CLQGraphicObjectBase* object)
+{
+    if (!object || !LQF_IsDIMKind(object->GetShape()))
+        return nullptr;
+    return dynamic_cast<CLQDIMObjectBase*>(object);
+}
 CLQChartObjectBase* CLQGraphicObjectManager::GetChartObject(CLQGraphicObjectBase*) { return nullptr; }
 
 // ---- interactive creation --------------------------------------------------------------------------

@@ -1,9 +1,18 @@
 #include "LQGraphicObjectKindFactory.h"
 
+#include <lqdisplay/CLQGraphicObjectArc.h>
+#include <lqdisplay/CLQGraphicObjectBox.h>
+#include <lqdisplay/CLQGraphicObjectCircle.h>
+#include <lqdisplay/CLQGraphicObjectCircleEx.h>
+#include <lqdisplay/CLQGraphicObjectEllipse.h>
+#include <lqdisplay/CLQGraphicObjectImage.h>
 #include <lqdisplay/CLQGraphicObjectLine.h>
 #include <lqdisplay/CLQGraphicObjectPoint.h>
 #include <lqdisplay/CLQGraphicObjectPolygon.h>
 #include <lqdisplay/CLQGraphicObjectPolyline.h>
+#include <lqdisplay/CLQGraphicObjectRectangle.h>
+#include <lqdisplay/CLQGraphicObjectSlot.h>
+#include <lqdisplay/CLQGraphicObjectTextBox.h>
 #include <lqdisplay/LQGraphicObjectKinds.h>
 
 namespace {
@@ -25,17 +34,17 @@ struct ShapeKind
 const ShapeKind kShapes[] = {
     {LQGUID_GRAPHIC_POINT, make<CLQGraphicObjectPoint>},
     {LQGUID_GRAPHIC_LINE, make<CLQGraphicObjectLine>},
-    {LQGUID_GRAPHIC_BOX, nullptr},
-    {LQGUID_GRAPHIC_RECTANGLE, nullptr},
-    {LQGUID_GRAPHIC_ELLIPSE, nullptr},
-    {LQGUID_GRAPHIC_CIRCLE, nullptr},
-    {LQGUID_GRAPHIC_CIRCLEEX, nullptr},
-    {LQGUID_GRAPHIC_SLOT, nullptr},
+    {LQGUID_GRAPHIC_BOX, make<CLQGraphicObjectBox>},
+    {LQGUID_GRAPHIC_RECTANGLE, make<CLQGraphicObjectRectangle>},
+    {LQGUID_GRAPHIC_ELLIPSE, make<CLQGraphicObjectEllipse>},
+    {LQGUID_GRAPHIC_CIRCLE, make<CLQGraphicObjectCircle>},
+    {LQGUID_GRAPHIC_CIRCLEEX, make<CLQGraphicObjectCircleEx>},
+    {LQGUID_GRAPHIC_SLOT, make<CLQGraphicObjectSlot>},
     {LQGUID_GRAPHIC_POLYLINE, make<CLQGraphicObjectPolyline>},
     {LQGUID_GRAPHIC_POLYGON, make<CLQGraphicObjectPolygon>},
-    {LQGUID_GRAPHIC_ARC, nullptr},
-    {LQGUID_GRAPHIC_TEXTBOX, nullptr},
-    {LQGUID_GRAPHIC_IMAGE, nullptr},
+    {LQGUID_GRAPHIC_ARC, make<CLQGraphicObjectArc>},
+    {LQGUID_GRAPHIC_TEXTBOX, make<CLQGraphicObjectTextBox>},
+    {LQGUID_GRAPHIC_IMAGE, make<CLQGraphicObjectImage>},
 };
 
 } // namespace

@@ -840,7 +840,9 @@ TEST(CLQGraphicObjectManager, KindsCreateTheirShapesAndDerivedManagersDieThrough
     lqtest::TestApp();
     CLQGraphicObjectManager m;
     for (const GUID& kind :
-         {LQGUID_GRAPHIC_POINT, LQGUID_GRAPHIC_LINE, LQGUID_GRAPHIC_POLYLINE, LQGUID_GRAPHIC_POLYGON}) {
+         {LQGUID_GRAPHIC_POINT, LQGUID_GRAPHIC_LINE, LQGUID_GRAPHIC_POLYLINE, LQGUID_GRAPHIC_POLYGON,
+          LQGUID_DIM_LINE, LQGUID_DIM_LENGTH, LQGUID_DIM_RADIUS, LQGUID_DIM_DIAMETER, LQGUID_DIM_ANGLE,
+          LQGUID_DIM_TEXT, LQGUID_DIM_CIRCULARITY, LQGUID_DIM_STRAIGHTNESS}) {
         CLQGraphicObjectBase* o = m.CreateObject(kind);
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(o->GetShape(), CLQGUID(kind));
@@ -852,8 +854,8 @@ TEST(CLQGraphicObjectManager, KindsCreateTheirShapesAndDerivedManagersDieThrough
     EXPECT_EQ(m.IsUseControlKey(), 1);
     EXPECT_EQ(m.IsDisplayQualityHigh(), 1);
     EXPECT_FALSE(m.GetID() == CLQGUID());
-    // No class answers a reticle, a dimension or an unknown kind here.
-    for (const GUID& kind : {LQGUID_DIM_LINE, LQGUID_CHART_GRID, GUID{1, 2, 3, {4}}})
+    // No class answers a reticle or an unknown kind here.
+    for (const GUID& kind : {LQGUID_CHART_GRID, GUID{1, 2, 3, {4}}})
         EXPECT_EQ(m.CreateObject(kind), nullptr);
     CString text = "x";
     EXPECT_EQ(m.InsertCreatingTextBoxObject(text), 0);

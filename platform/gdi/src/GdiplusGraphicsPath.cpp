@@ -309,7 +309,7 @@ BOOL GraphicsPath::IsOutlineVisible(REAL x, REAL y, const Pen* pen) const
     return stroker.createStroke(ToQPainterPath()).contains(QPointF(x, y)) ? 1 : 0;
 }
 
-GraphicsPathIterator::GraphicsPathIterator(const GraphicsPath* path)
+GraphicsPathIterator::GraphicsPathIterator(const GraphicsPath* path) : m_path(path)
 {
     if (!path)
         return;
@@ -335,6 +335,44 @@ INT GraphicsPathIterator::NextSubpath(INT* start, INT* end, BOOL* isClosed)
     if (isClosed)
         *isClosed = (m_types[static_cast<std::size_t>(e)] & PathPointTypeCloseSubpath) ? 1 : 0;
     return e - s + 1;
+}
+
+INT GraphicsPathIterator::NextSubpath(GraphicsPath* path, BOOL* isClosed)
+{
+    if (!path)
+        return 0;
+    path->Reset();
+    INT start = 0, end = 0;
+    BOOL closed = 0;
+    const INT count = m_path ? NextSubpath(&start, &end, &closed) : 0;
+    if (!count)
+        return 0;
+    // Points are numbered across the figures in order; the subpath lies inside one figure.
+    QPainterPath copy;
+    INT k = 0;
+    for (const GraphicsPath::Figure& f : m_path->m_figures) {
+        const int n = f.path.elementCount();
+        if (k + n <= start) {
+            k += n;
+            continue;
+        }
+        for (int e = start - k; e <= end - k && e < n; ++e) {
+            const QPainterPath::Element el = f.path.elementAt(e);
+            if (e == start - k)
+                copy.moveTo(el.x, el.y);
+            else if (el.isCurveTo() && e + 2 < n) {
+                copy.cubicTo(el, f.path.elementAt(e + 1), f.path.elementAt(e + 2));
+                e += 2;
+            } else
+                copy.lineTo(el.x, el.y);
+        }
+        break;
+    }
+    path->m_figures.push_back(GraphicsPath::Figure{copy, closed != 0});
+    path->m_newFigure = true;
+    if (isClosed)
+        *isClosed = closed;
+    return count;
 }
 
 } // namespace Gdiplus

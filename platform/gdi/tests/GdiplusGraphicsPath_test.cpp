@@ -167,3 +167,29 @@ TEST(GdiplusFont, FromLogFontSizeStyleAndFaceLimits)
 }
 
 } // namespace
+
+TEST(GdiplusGraphicsPath, IteratorCopiesEachSubpath)
+{
+    GraphicsPath p;
+    p.AddEllipse(RectF(0, 0, 20, 20));
+    p.AddLine(30.f, 0.f, 40.f, 0.f);
+    p.AddLine(40.f, 0.f, 40.f, 10.f);
+    GraphicsPathIterator it(&p);
+    ASSERT_EQ(it.GetSubpathCount(), 2);
+    GraphicsPath sub;
+    BOOL closed = 0;
+    RectF b;
+    ASSERT_GT(it.NextSubpath(&sub, &closed), 0);
+    EXPECT_TRUE(closed);
+    ASSERT_EQ(sub.FigureCount(), 1);
+    sub.GetBounds(&b);
+    EXPECT_NEAR(b.Width, 20.f, 1e-3);
+    EXPECT_NEAR(b.Height, 20.f, 1e-3);
+    ASSERT_EQ(it.NextSubpath(&sub, &closed), 3);
+    EXPECT_FALSE(closed);
+    sub.GetBounds(&b);
+    EXPECT_FLOAT_EQ(b.X, 30.f);
+    EXPECT_FLOAT_EQ(b.Height, 10.f);
+    EXPECT_EQ(it.NextSubpath(&sub, &closed), 0);
+    EXPECT_EQ(sub.GetPointCount(), 0);
+}

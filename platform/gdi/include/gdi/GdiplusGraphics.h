@@ -19,6 +19,7 @@ namespace Gdiplus {
 
 class Brush;
 class GraphicsPath;
+class Image;
 class Pen;
 
 enum SmoothingMode
@@ -29,6 +30,19 @@ enum SmoothingMode
     SmoothingModeHighQuality = 2,
     SmoothingModeNone = 3,
     SmoothingModeAntiAlias = 4,
+};
+
+enum InterpolationMode
+{
+    InterpolationModeInvalid = -1,
+    InterpolationModeDefault = 0,
+    InterpolationModeLowQuality = 1,
+    InterpolationModeHighQuality = 2,
+    InterpolationModeBilinear = 3,
+    InterpolationModeBicubic = 4,
+    InterpolationModeNearestNeighbor = 5,
+    InterpolationModeHighQualityBilinear = 6,
+    InterpolationModeHighQualityBicubic = 7,
 };
 
 class GDILAYER_EXPORT Graphics
@@ -47,6 +61,12 @@ public:
     // HighQuality (2) and AntiAlias (4) turn anti-aliasing on, the others (None is 3) off.
     Status SetSmoothingMode(SmoothingMode mode);
     SmoothingMode GetSmoothingMode() const { return m_smoothing; }
+    // LowQuality (1) and NearestNeighbor (5) draw images pixel by pixel, the others smooth them.
+    Status SetInterpolationMode(InterpolationMode mode);
+    InterpolationMode GetInterpolationMode() const { return m_interpolation; }
+    // The image stretched onto the parallelogram of three points: upper left, upper right, lower left
+    // (count 3; 4 points are not supported, as in GDI+). InvalidParameter otherwise.
+    Status DrawImage(const Image* image, const PointF* points, INT count);
 
     // Strokes each figure with the pen; custom caps are drawn at the ends of open figures, along the
     // figure's end segment, scaled by the pen width and filled or stroked in the pen's colour.
@@ -73,6 +93,7 @@ private:
     std::unique_ptr<QPainter> m_painter;
     Status m_status = Ok;
     SmoothingMode m_smoothing = SmoothingModeDefault;
+    InterpolationMode m_interpolation = InterpolationModeDefault;
 };
 
 } // namespace Gdiplus

@@ -87,6 +87,7 @@ public:
     bool IsFigureClosed(int i) const { return m_figures[i].closed; }
 
 private:
+    friend class GraphicsPathIterator;
     struct Figure
     {
         QPainterPath path;
@@ -112,12 +113,16 @@ public:
     INT GetSubpathCount() const { return static_cast<INT>(m_starts.size()); }
     // The point range [start, end] of the next subpath and whether it is closed; 0 at the end.
     INT NextSubpath(INT* start, INT* end, BOOL* isClosed);
+    // The next subpath copied into `path` as its only figure; its point count, 0 at the end (path
+    // emptied) or for a null path.
+    INT NextSubpath(GraphicsPath* path, BOOL* isClosed);
     void Rewind() { m_next = 0; }
 
 private:
     std::vector<BYTE> m_types;
     std::vector<INT> m_starts;
     std::size_t m_next = 0;
+    const GraphicsPath* m_path = nullptr;
 };
 
 } // namespace Gdiplus
