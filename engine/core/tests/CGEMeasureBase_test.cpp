@@ -12,7 +12,15 @@
 #include <gaugeengine/GEKindIDs.h>
 #include <gaugeengine/GEResultIDs.h>
 
+#include <gaugeengine/CGEMapper.h>
+
+#include <lqdisplay/CLQDIMObjectBase.h>
+#include <lqdisplay/CLQGraphicObjectBaseProperty.h>
+#include <lqdisplay/CLQGraphicObjectManager.h>
+#include <lqdisplay/LQGraphicObjectKinds.h>
+
 #include <lqdata/CLQArchiveManager.h>
+#include <lqdata/CLQGUIDArray.h>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +254,47 @@ TEST_F(MeasureTest, CopyResultPropertyPairsTheSameResults)
         ->SetNominal(2.0);
     EXPECT_EQ(other.CopyResultProperty(&circle), 1);
     EXPECT_DOUBLE_EQ(other.GetNominal(0, 0)->GetNominal(), 2.0);
+}
+
+TEST_F(MeasureTest, AnnotationShowsTheRowsOfTheDiagram)
+{
+    SetDecimals(3);
+    CLQGraphicObjectManager manager;
+    GETestMeasure circle(GEID_MEASURE_CIRCLE, 1, 3);
+    circle.SetGraphicManager(&manager);
+    auto* radius = new CGEResultLength(GEID_RESULT_RADIUS, &circle);
+    auto* diameter = new CGEResultLength(GEID_RESULT_DIAMETER, &circle);
+    circle.GetResults().Add(radius);
+    circle.GetResults().Add(diameter);
+    radius->GetResultElement(0)->GetNominal()->SetMeasure(2.5);
+    CLQGUIDArray ids;
+    ids.Add(GEID_RESULT_RADIUS);
+    ids.Add(GEID_RESULT_DIAMETER);
+    CLQDIMBaseData data;
+    // No row is shown in the diagram: nothing is made.
+    circle.AddDIMObject(ids, LQGUID_DIM_TEXT, data, nullptr, "R");
+    EXPECT_EQ(manager.GetObjectCount(1), 0);
+
+    radius->GetResultElement(0)->SetShowDiagram(1);
+    diameter->GetResultElement(0)->SetDIMID(CLQGUID(1));
+    circle.AddDIMObject(ids, LQGUID_DIM_TEXT, data, nullptr, "R");
+    ASSERT_EQ(manager.GetObjectCount(1), 1);
+    CLQDIMObjectBase* dim = manager.GetDIMObject(manager.GetObject(0));
+    ASSERT_NE(dim, nullptr);
+    ASSERT_EQ(dim->GetDIMData().GetInfos().GetSize(), 1);
+    EXPECT_EQ(dim->GetDIMData().GetInfos()[0],
+              CGEMapper::GetResultSymbol(CLQGUID(GEID_RESULT_RADIUS)) + "2.500");
+    EXPECT_EQ(radius->GetResultElement(0)->GetDIMID(), dim->GetID());
+    EXPECT_EQ(diameter->GetResultElement(0)->GetDIMID(), CLQGUID());
+    EXPECT_EQ(dim->GetObjectProperty()->GetName(), "R");
+
+    radius->GetResultElement(0)->GetNominal()->SetMeasure(3.0);
+    circle.ResetDIMObject(ids, dim);
+    EXPECT_EQ(dim->GetDIMData().GetInfos()[0],
+              CGEMapper::GetResultSymbol(CLQGUID(GEID_RESULT_RADIUS)) + "3.000");
+
+    circle.ResetNestedIDs();
+    manager.DeleteAllObjects();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gaugeengine/CGEMeasureBase.h>
 
+#include <lqdisplay/CLQDIMBaseData.h>
 #include <lqdisplay/CLQGraphicObjectBase.h>
 
 #include <string>
@@ -28,7 +29,9 @@ public:
     }
 
     CLQGraphicObjectBase* GetClone() override { return new GETestMeasure(*this); }
+    using CGEMeasureBase::AddDIMObject;
     using CGEMeasureBase::Calculate;
+    using CGEMeasureBase::ResetDIMObject;
     CGEMeasureBase& measure() { return *this; }
 
     int fits = 0;
@@ -43,6 +46,15 @@ public:
     void ChangedPointNominal(LQPointD p) override
     {
         hooks.push_back("Point " + std::to_string(p.X) + " " + std::to_string(p.Y));
+    }
+
+    // One pivot at the origin, enough for a text annotation.
+    int GetDIMData(CLQDIMBaseData& data, CLQGUID) override
+    {
+        LQPointFArray pivots;
+        pivots.Add(LQPointF(10.0f, 10.0f));
+        data.SetPivotPoints(pivots);
+        return 1;
     }
 
 protected:
