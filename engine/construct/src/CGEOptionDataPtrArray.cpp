@@ -1,18 +1,12 @@
 #include <gaugeengine/CGEOptionDataPtrArray.h>
 
+#include "GEOwnedArrays.h"
+
 #include <gaugeengine/CGEOptionDataBase.h>
-#include <gaugeengine/GEArchive.h>
 
 #include <lqdata/CLQArchiveElement.h>
 
-#include <mfc/CString.h>
-
-void CGEOptionDataPtrArray::DeleteAll()
-{
-    for (CGEOptionDataBase* record : *this)
-        delete record;
-    RemoveAll();
-}
+void CGEOptionDataPtrArray::DeleteAll() { geowned::DeleteAll(*this); }
 
 int CGEOptionDataPtrArray::Read(CLQArchiveElement* element)
 {
@@ -34,15 +28,7 @@ int CGEOptionDataPtrArray::Read(CLQArchiveElement* element)
 
 int CGEOptionDataPtrArray::Write(CLQArchiveElement* element)
 {
-    if (!element)
-        return 0;
-    for (INT_PTR i = 0; i < GetSize(); ++i) {
-        CString name;
-        name.Format("%d", static_cast<int>(i));
-        if (GetAt(i))
-            WriteArchiveChild(element, name, *GetAt(i));
-    }
-    return 1;
+    return geowned::WriteChildren(element, *this);
 }
 
 CGEOptionDataPtrArray& CGEOptionDataPtrArray::operator=(const CGEOptionDataPtrArray& other)
@@ -50,8 +36,6 @@ CGEOptionDataPtrArray& CGEOptionDataPtrArray::operator=(const CGEOptionDataPtrAr
     if (this == &other)
         return *this;
     DeleteAll();
-    for (CGEOptionDataBase* record : other)
-        if (record)
-            Add(record->GetClone());
+    geowned::AppendClones(*this, other);
     return *this;
 }

@@ -1,15 +1,13 @@
 #include <gaugeengine/CGEAlignPtrArray.h>
 
+#include "GEOwnedArrays.h"
+
 #include <gaugeengine/CGEAlignBase.h>
 #include <gaugeengine/CGEAlignObjectManager.h>
-#include <gaugeengine/GEArchive.h>
 
 #include <lqdisplay/CLQGraphicObjectBase.h>
 #include <lqdisplay/CLQGraphicObjectPtrArray.h>
 
-#include <lqbase/CLQString.h>
-
-#include <lqdata/CLQArchiveElement.h>
 #include <lqdata/CLQGUIDArray.h>
 
 void CGEAlignPtrArray::DeleteAll()
@@ -39,13 +37,7 @@ int CGEAlignPtrArray::Find(const CLQGraphicObjectBase* shape) const
     return 0;
 }
 
-CGEAlignBase* CGEAlignPtrArray::Find(const CLQGUID& id) const
-{
-    for (CGEAlignBase* a : *this)
-        if (a && a->GetGraphicObject() && a->GetGraphicObject()->GetID() == id)
-            return a;
-    return nullptr;
-}
+CGEAlignBase* CGEAlignPtrArray::Find(const CLQGUID& id) const { return geowned::FindByShapeID(*this, id); }
 
 int CGEAlignPtrArray::GetObjectIDs(CLQGUIDArray& ids) const
 {
@@ -72,40 +64,16 @@ CGEAlignPtrArray& CGEAlignPtrArray::operator=(const CGEAlignPtrArray& other)
     if (this == &other)
         return *this;
     DeleteAll();
-    for (CGEAlignBase* a : other) {
-        CLQGraphicObjectBase* clone = a ? a->GetClone() : nullptr;
-        if (CGEAlignBase* align = GetGEAlignObjectManager().GetAlign(clone))
-            Add(align);
-        else
-            delete clone;
-    }
+    geowned::AppendPartClones(
+        *this, other, [](CLQGraphicObjectBase* shape) { return GetGEAlignObjectManager().GetAlign(shape); });
     return *this;
 }
 
 int CGEAlignPtrArray::Read(CLQArchiveElement* element)
 {
     DeleteAll();
-    if (!element || element->GetChildCount() == 0)
-        return 0;
-    for (int i = 0; i < element->GetChildCount(); ++i) {
-        CLQArchiveElement* child = element->GetChild(i);
-        CLQGraphicObjectBase shape;
-        shape.Read(child);
-        CGEAlignBase* align = GetGEAlignObjectManager().CreateAlign(shape.GetShape());
-        if (!align)
-            continue;
-        align->Read(child);
-        Add(align);
-    }
-    return 1;
+    return geowned::ReadChildrenByShape(
+        element, *this, [](const CLQGUID& kind) { return GetGEAlignObjectManager().CreateAlign(kind); });
 }
 
-int CGEAlignPtrArray::Write(CLQArchiveElement* element)
-{
-    if (!element)
-        return 0;
-    for (INT_PTR i = 0; i < GetSize(); ++i)
-        if (GetAt(i))
-            WriteArchiveChild(element, CLQString::IntToString(static_cast<int>(i)), *GetAt(i));
-    return 1;
-}
+int CGEAlignPtrArray::Write(CLQArchiveElement* element) { return geowned::WriteChildren(element, *this); }

@@ -1,17 +1,15 @@
 #include <gaugeengine/CGEMeasurePtrArray.h>
 
+#include "GEOwnedArrays.h"
+
 #include <gaugeengine/CGEMeasureBase.h>
 #include <gaugeengine/CGEMeasureObjectManager.h>
 #include <gaugeengine/CGEOptionDataBase.h>
 #include <gaugeengine/CGEOptionDataPtrArray.h>
-#include <gaugeengine/GEArchive.h>
 
 #include <lqdisplay/CLQGraphicObjectBase.h>
 #include <lqdisplay/CLQGraphicObjectPtrArray.h>
 
-#include <lqbase/CLQString.h>
-
-#include <lqdata/CLQArchiveElement.h>
 #include <lqdata/CLQGUIDArray.h>
 
 void CGEMeasurePtrArray::DeleteAll()
@@ -43,10 +41,7 @@ int CGEMeasurePtrArray::Find(const CGEMeasureBase* measure) const
 
 CGEMeasureBase* CGEMeasurePtrArray::Find(const CLQGUID& id) const
 {
-    for (CGEMeasureBase* m : *this)
-        if (m && m->GetGraphicObject() && m->GetGraphicObject()->GetID() == id)
-            return m;
-    return nullptr;
+    return geowned::FindByShapeID(*this, id);
 }
 
 int CGEMeasurePtrArray::GetOptionDatas(CGEOptionDataPtrArray& options) const
@@ -81,41 +76,18 @@ CGEMeasurePtrArray& CGEMeasurePtrArray::operator=(const CGEMeasurePtrArray& othe
     if (this == &other)
         return *this;
     DeleteAll();
-    for (CGEMeasureBase* m : other) {
-        CLQGraphicObjectBase* clone = m ? m->GetClone() : nullptr;
-        if (CGEMeasureBase* measure = GetGEMeasureObjectManager().GetMeasure(clone))
-            Add(measure);
-        else
-            delete clone;
-    }
+    geowned::AppendPartClones(*this, other, [](CLQGraphicObjectBase* shape) {
+        return GetGEMeasureObjectManager().GetMeasure(shape);
+    });
     return *this;
 }
 
 int CGEMeasurePtrArray::Read(CLQArchiveElement* element)
 {
     DeleteAll();
-    if (!element || element->GetChildCount() == 0)
-        return 0;
-    for (int i = 0; i < element->GetChildCount(); ++i) {
-        CLQArchiveElement* child = element->GetChild(i);
-        CLQGraphicObjectBase shape;
-        shape.Read(child);
-        CGEMeasureBase* measure = GetGEMeasureObjectManager().CreateMeasure(shape.GetShape());
-        // A kind the manager cannot make is skipped; the others still read.
-        if (!measure)
-            continue;
-        measure->Read(child);
-        Add(measure);
-    }
-    return 1;
+    // A kind the manager cannot make is skipped; the others still read.
+    return geowned::ReadChildrenByShape(
+        element, *this, [](const CLQGUID& kind) { return GetGEMeasureObjectManager().CreateMeasure(kind); });
 }
 
-int CGEMeasurePtrArray::Write(CLQArchiveElement* element)
-{
-    if (!element)
-        return 0;
-    for (INT_PTR i = 0; i < GetSize(); ++i)
-        if (GetAt(i))
-            WriteArchiveChild(element, CLQString::IntToString(static_cast<int>(i)), *GetAt(i));
-    return 1;
-}
+int CGEMeasurePtrArray::Write(CLQArchiveElement* element) { return geowned::WriteChildren(element, *this); }

@@ -135,33 +135,28 @@ void CGENominalSize::SetDMSNominal(CLQDMS value)
     TellChangedNominal(m_nominal);
 }
 
-void CGENominalSize::SetUpperToleranceOnly(double value)
+void CGENominalSize::SetToleranceOnly(double value, bool upper)
 {
     m_setNominal = 1;
     m_useDecision = 1;
-    m_upperTolerance = GetNormalizedValue(std::fabs(value));
+    double& tolerance = upper ? m_upperTolerance : m_lowerTolerance;
+    tolerance = GetNormalizedValue(std::fabs(value));
     SetOTOL();
     if (m_angleProperty) {
-        m_dmsUpperTolerance = ToDMS(m_upperTolerance);
+        (upper ? m_dmsUpperTolerance : m_dmsLowerTolerance) = ToDMS(tolerance);
         SetDMSOTOL();
     }
-    if (m_useBonus)
+    if (!m_useBonus)
+        return;
+    if (upper)
         SetLMC();
-}
-
-void CGENominalSize::SetLowerToleranceOnly(double value)
-{
-    m_setNominal = 1;
-    m_useDecision = 1;
-    m_lowerTolerance = GetNormalizedValue(std::fabs(value));
-    SetOTOL();
-    if (m_angleProperty) {
-        m_dmsLowerTolerance = ToDMS(m_lowerTolerance);
-        SetDMSOTOL();
-    }
-    if (m_useBonus)
+    else
         SetMMC();
 }
+
+void CGENominalSize::SetUpperToleranceOnly(double value) { SetToleranceOnly(value, true); }
+
+void CGENominalSize::SetLowerToleranceOnly(double value) { SetToleranceOnly(value, false); }
 
 void CGENominalSize::SetUpperTolerance(double value, int both)
 {
@@ -183,22 +178,24 @@ void CGENominalSize::SetLowerTolerance(double value, int both)
     }
 }
 
+void CGENominalSize::SetDMSTolerance(CLQDMS value, bool upper)
+{
+    (upper ? m_dmsUpperTolerance : m_dmsLowerTolerance) = value;
+    (upper ? m_upperTolerance : m_lowerTolerance) = GetNormalizedValue(ToDegrees(value));
+    SetOTOL();
+    // Last, so the whole-second amount is kept: SetOTOL would take it back from the rounded decimal.
+    SetDMSOTOL();
+}
+
 void CGENominalSize::SetDMSUpperTolerance(CLQDMS value, int both)
 {
     if (!m_angleProperty)
         return;
     m_setNominal = 1;
     m_useDecision = 1;
-    m_dmsUpperTolerance = value;
-    SetDMSOTOL();
-    m_upperTolerance = GetNormalizedValue(ToDegrees(m_dmsUpperTolerance));
-    SetOTOL();
-    if (both) {
-        m_dmsLowerTolerance = value;
-        SetDMSOTOL();
-        m_lowerTolerance = GetNormalizedValue(ToDegrees(m_dmsLowerTolerance));
-        SetOTOL();
-    }
+    SetDMSTolerance(value, true);
+    if (both)
+        SetDMSTolerance(value, false);
 }
 
 void CGENominalSize::SetDMSLowerTolerance(CLQDMS value, int both)
@@ -207,16 +204,9 @@ void CGENominalSize::SetDMSLowerTolerance(CLQDMS value, int both)
         return;
     m_setNominal = 1;
     m_useDecision = 1;
-    m_dmsLowerTolerance = value;
-    SetDMSOTOL();
-    m_lowerTolerance = GetNormalizedValue(ToDegrees(m_dmsLowerTolerance));
-    SetOTOL();
-    if (both) {
-        m_dmsUpperTolerance = value;
-        SetDMSOTOL();
-        m_upperTolerance = GetNormalizedValue(ToDegrees(m_dmsUpperTolerance));
-        SetOTOL();
-    }
+    SetDMSTolerance(value, false);
+    if (both)
+        SetDMSTolerance(value, true);
 }
 
 void CGENominalSize::SetMMC()

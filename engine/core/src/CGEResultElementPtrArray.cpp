@@ -1,27 +1,17 @@
 #include <gaugeengine/CGEResultElementPtrArray.h>
 
+#include "GEOwnedArrays.h"
+
 #include <gaugeengine/CGEResultElement.h>
-#include <gaugeengine/GEArchive.h>
 
-#include <lqbase/CLQString.h>
-
-#include <lqdata/CLQArchiveElement.h>
-
-void CGEResultElementPtrArray::DeleteAll()
-{
-    for (CGEResultElement* row : *this)
-        delete row;
-    RemoveAll();
-}
+void CGEResultElementPtrArray::DeleteAll() { geowned::DeleteAll(*this); }
 
 CGEResultElementPtrArray& CGEResultElementPtrArray::operator=(const CGEResultElementPtrArray& other)
 {
     if (this == &other)
         return *this;
     DeleteAll();
-    for (CGEResultElement* row : other)
-        if (row)
-            Add(row->GetClone());
+    geowned::AppendClones(*this, other);
     return *this;
 }
 
@@ -40,10 +30,5 @@ int CGEResultElementPtrArray::Read(CLQArchiveElement* element)
 
 int CGEResultElementPtrArray::Write(CLQArchiveElement* element)
 {
-    if (!element)
-        return 0;
-    for (INT_PTR i = 0; i < GetSize(); ++i)
-        if (GetAt(i))
-            WriteArchiveChild(element, CLQString::IntToString(static_cast<int>(i)), *GetAt(i));
-    return 1;
+    return geowned::WriteChildren(element, *this);
 }

@@ -1,27 +1,17 @@
 #include <gaugeengine/CGEResultPtrArray.h>
 
+#include "GEOwnedArrays.h"
+
 #include <gaugeengine/CGEResultBase.h>
-#include <gaugeengine/GEArchive.h>
 
-#include <lqbase/CLQString.h>
-
-#include <lqdata/CLQArchiveElement.h>
-
-void CGEResultPtrArray::DeleteAll()
-{
-    for (CGEResultBase* result : *this)
-        delete result;
-    RemoveAll();
-}
+void CGEResultPtrArray::DeleteAll() { geowned::DeleteAll(*this); }
 
 CGEResultPtrArray& CGEResultPtrArray::operator=(const CGEResultPtrArray& other)
 {
     if (this == &other)
         return *this;
     DeleteAll();
-    for (CGEResultBase* result : other)
-        if (CGEResultBase* clone = result ? result->GetClone() : nullptr)
-            Add(clone);
+    geowned::AppendClones(*this, other);
     return *this;
 }
 
@@ -34,21 +24,13 @@ int CGEResultPtrArray::Read(CLQArchiveElement* element)
         CLQArchiveElement* child = element->GetChild(i);
         CGEResultBase probe;
         probe.Read(child);
-        CGEResultBase* result = CGEResultBase::CreateResult(probe.GetResultType());
-        if (!result)
-            continue;
-        result->Read(child);
-        Add(result);
+        // A child of a type no kind has is skipped.
+        if (CGEResultBase* result = CGEResultBase::CreateResult(probe.GetResultType())) {
+            result->Read(child);
+            Add(result);
+        }
     }
     return 1;
 }
 
-int CGEResultPtrArray::Write(CLQArchiveElement* element)
-{
-    if (!element)
-        return 0;
-    for (INT_PTR i = 0; i < GetSize(); ++i)
-        if (GetAt(i))
-            WriteArchiveChild(element, CLQString::IntToString(static_cast<int>(i)), *GetAt(i));
-    return 1;
-}
+int CGEResultPtrArray::Write(CLQArchiveElement* element) { return geowned::WriteChildren(element, *this); }

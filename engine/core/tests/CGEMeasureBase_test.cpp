@@ -3,7 +3,9 @@
 #include "EngineResultFixture.h"
 #include "GETestMeasure.h"
 
+#include <gaugeengine/CGEMeasurePtrArray.h>
 #include <gaugeengine/CGENominalSize.h>
+#include <gaugeengine/CGEOptionDataPtrArray.h>
 #include <gaugeengine/CGEOptionDataBase.h>
 #include <gaugeengine/CGEResultElement.h>
 #include <gaugeengine/CGEResultLength.h>
@@ -254,6 +256,29 @@ TEST_F(MeasureTest, CopyResultPropertyPairsTheSameResults)
         ->SetNominal(2.0);
     EXPECT_EQ(other.CopyResultProperty(&circle), 1);
     EXPECT_DOUBLE_EQ(other.GetNominal(0, 0)->GetNominal(), 2.0);
+}
+
+TEST_F(MeasureTest, ListSkipsKindsTheManagerCannotMake)
+{
+    CGEMeasurePtrArray list;
+    auto* line = new GETestMeasure(GEID_MEASURE_LINE, 1, 2);
+    line->SetCalcMethod(5);
+    list.Add(line);
+    CGEOptionDataPtrArray options;
+    ASSERT_EQ(list.GetOptionDatas(options), 1);
+    EXPECT_EQ(options[0]->GetCalcMethod(), 5);
+    options.DeleteAll();
+    EXPECT_EQ(list.Find(line->measure().GetID()), &line->measure());
+
+    CLQArchiveManager archive;
+    CLQArchiveElement* e = archive.AddRootElement("Measures");
+    line->CLQGraphicObjectBase::Write(e->AddChild("0"));
+    line->measure().Write(e->GetChild("0"));
+    CGEMeasurePtrArray read;
+    EXPECT_EQ(read.Read(e), 1);
+    EXPECT_EQ(read.GetCount(), 0);
+    EXPECT_EQ(read.Read(archive.AddRootElement("Empty")), 0);
+    list.DeleteAll();
 }
 
 TEST_F(MeasureTest, AnnotationShowsTheRowsOfTheDiagram)

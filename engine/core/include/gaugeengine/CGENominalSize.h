@@ -88,6 +88,8 @@ public:
 
 private:
     void UpdateBonusAfterMeasure();
+    void SetToleranceOnly(double value, bool upper);
+    void SetDMSTolerance(CLQDMS value, bool upper);
 
     double m_deviation = 0.0;
     double m_upperTolerance = 0.0;
