@@ -158,25 +158,22 @@ void CGENominalSize::SetUpperToleranceOnly(double value) { SetToleranceOnly(valu
 
 void CGENominalSize::SetLowerToleranceOnly(double value) { SetToleranceOnly(value, false); }
 
-void CGENominalSize::SetUpperTolerance(double value, int both)
+void CGENominalSize::SetTolerances(double value, bool upper, int both)
 {
-    SetUpperToleranceOnly(value);
-    ChangedUpperTolerance();
-    if (both) {
-        SetLowerToleranceOnly(value);
-        ChangedLowerTolerance();
+    for (const bool side : {upper, !upper}) {
+        SetToleranceOnly(value, side);
+        if (side)
+            ChangedUpperTolerance();
+        else
+            ChangedLowerTolerance();
+        if (!both)
+            break;
     }
 }
 
-void CGENominalSize::SetLowerTolerance(double value, int both)
-{
-    SetLowerToleranceOnly(value);
-    ChangedLowerTolerance();
-    if (both) {
-        SetUpperToleranceOnly(value);
-        ChangedUpperTolerance();
-    }
-}
+void CGENominalSize::SetUpperTolerance(double value, int both) { SetTolerances(value, true, both); }
+
+void CGENominalSize::SetLowerTolerance(double value, int both) { SetTolerances(value, false, both); }
 
 void CGENominalSize::SetDMSTolerance(CLQDMS value, bool upper)
 {
@@ -187,27 +184,20 @@ void CGENominalSize::SetDMSTolerance(CLQDMS value, bool upper)
     SetDMSOTOL();
 }
 
-void CGENominalSize::SetDMSUpperTolerance(CLQDMS value, int both)
+void CGENominalSize::SetDMSTolerances(CLQDMS value, bool upper, int both)
 {
     if (!m_angleProperty)
         return;
     m_setNominal = 1;
     m_useDecision = 1;
-    SetDMSTolerance(value, true);
+    SetDMSTolerance(value, upper);
     if (both)
-        SetDMSTolerance(value, false);
+        SetDMSTolerance(value, !upper);
 }
 
-void CGENominalSize::SetDMSLowerTolerance(CLQDMS value, int both)
-{
-    if (!m_angleProperty)
-        return;
-    m_setNominal = 1;
-    m_useDecision = 1;
-    SetDMSTolerance(value, false);
-    if (both)
-        SetDMSTolerance(value, true);
-}
+void CGENominalSize::SetDMSUpperTolerance(CLQDMS value, int both) { SetDMSTolerances(value, true, both); }
+
+void CGENominalSize::SetDMSLowerTolerance(CLQDMS value, int both) { SetDMSTolerances(value, false, both); }
 
 void CGENominalSize::SetMMC()
 {

@@ -89,7 +89,9 @@ public:
 private:
     void UpdateBonusAfterMeasure();
     void SetToleranceOnly(double value, bool upper);
+    void SetTolerances(double value, bool upper, int both);
     void SetDMSTolerance(CLQDMS value, bool upper);
+    void SetDMSTolerances(CLQDMS value, bool upper, int both);
 
     double m_deviation = 0.0;
     double m_upperTolerance = 0.0;
