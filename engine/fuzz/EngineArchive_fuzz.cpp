@@ -1,15 +1,28 @@
 // Reads arbitrary bytes as an archive and every element of it as the engine's records: device points and
-// their arrays, integer rows, the property records, result-name lists, the coordinate datum; what was read
+// their arrays, integer rows, the property records, result-name lists, the coordinate datum, nominals,
+// result rows and results, option data, tools, the align and measure bases and their lists; what was read
 // is written back. The whole input also goes through the result-name manager and the configuration reader.
 
+#include <gaugeengine/CGEAlignBase.h>
+#include <gaugeengine/CGEAlignPtrArray.h>
 #include <gaugeengine/CGEAngleProperty.h>
 #include <gaugeengine/CGEConfig.h>
 #include <gaugeengine/CGEDROProperty.h>
 #include <gaugeengine/CGEDevicePointRefArray.h>
 #include <gaugeengine/CGEExecutionProperty.h>
 #include <gaugeengine/CGEInt2DArray.h>
+#include <gaugeengine/CGEMeasureBase.h>
+#include <gaugeengine/CGEMeasurePtrArray.h>
+#include <gaugeengine/CGENominalGeometry.h>
+#include <gaugeengine/CGENominalSize.h>
+#include <gaugeengine/CGEOptionDataBase.h>
+#include <gaugeengine/CGEOptionDataPtrArray.h>
+#include <gaugeengine/CGEResultElement.h>
+#include <gaugeengine/CGEResultElementPtrArray.h>
+#include <gaugeengine/CGEResultPtrArray.h>
 #include <gaugeengine/CGEResultStringManager.h>
 #include <gaugeengine/CGEResultStringPtrArray.h>
+#include <gaugeengine/CGETool.h>
 
 #include <lqmath/CLQGeometryDatum.h>
 
@@ -52,6 +65,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lqfuzz::ReadAndWriteBack<CGEResultString>(e, sink, "Entry");
         lqfuzz::ReadAndWriteBack<CGEResultStringPtrArray>(e, sink, "List");
         lqfuzz::ReadAndWriteBack<CLQGeometryDatum>(e, sink, "Datum");
+        lqfuzz::ReadAndWriteBack<CGENominalSize>(e, sink, "Size");
+        lqfuzz::ReadAndWriteBack<CGENominalGeometry>(e, sink, "Geometry");
+        lqfuzz::ReadAndWriteBack<CGEResultElement>(e, sink, "Row");
+        lqfuzz::ReadAndWriteBack<CGEResultElementPtrArray>(e, sink, "Rows");
+        lqfuzz::ReadAndWriteBack<CGEResultPtrArray>(e, sink, "Results");
+        lqfuzz::ReadAndWriteBack<CGEOptionDataBase>(e, sink, "Option");
+        lqfuzz::ReadAndWriteBack<CGEOptionDataPtrArray>(e, sink, "Options");
+        lqfuzz::ReadAndWriteBack<CGETool>(e, sink, "Tool");
+        lqfuzz::ReadAndWriteBack<CGEAlignBase>(e, sink, "Align");
+        lqfuzz::ReadAndWriteBack<CGEAlignPtrArray>(e, sink, "Aligns");
+        lqfuzz::ReadAndWriteBack<CGEMeasureBase>(e, sink, "Measure");
+        lqfuzz::ReadAndWriteBack<CGEMeasurePtrArray>(e, sink, "Measures");
     });
 
     const std::string names = lqfuzz::WriteInput("ResultString.cfg", data, size);

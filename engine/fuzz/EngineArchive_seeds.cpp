@@ -1,13 +1,26 @@
 // Writes the engine's files as the engine writes them into the folder given: "geConfig.pff" with changed
-// records, "ResultString.cfg" with a user name, and an archive of device points, integer rows, execution
-// steps and a coordinate datum.
+// records, "ResultString.cfg" with a user name, an archive of device points, integer rows, execution
+// steps and a coordinate datum, and an archive of a measure with results of every kind, a coordinate
+// system and option data.
 
+#include <gaugeengine/CGEAlignBase.h>
+#include <gaugeengine/CGEAngleProperty.h>
 #include <gaugeengine/CGEConfig.h>
 #include <gaugeengine/CGEDevicePointRefArray.h>
 #include <gaugeengine/CGEExecutionProperty.h>
 #include <gaugeengine/CGEInt2DArray.h>
+#include <gaugeengine/CGEMeasureBase.h>
+#include <gaugeengine/CGENominalGeometry.h>
+#include <gaugeengine/CGENominalSize.h>
+#include <gaugeengine/CGEOptionDataBase.h>
+#include <gaugeengine/CGEOptionDataPtrArray.h>
+#include <gaugeengine/CGEResultBase.h>
+#include <gaugeengine/CGEResultElement.h>
+#include <gaugeengine/CGEResultPoint.h>
 #include <gaugeengine/CGEResultStringManager.h>
+#include <gaugeengine/CGETool.h>
 #include <gaugeengine/GEArchive.h>
+#include <gaugeengine/GEResultIDs.h>
 
 #include <lqmath/CLQGeometryDatum.h>
 
@@ -18,6 +31,69 @@
 
 #include <filesystem>
 #include <string>
+
+namespace {
+
+// A measure of two groups with one result of every kind (an angle in DMS form among them), a coordinate
+// system with its tool and a list of option data.
+bool writeResults(const std::string& path)
+{
+    CLQArchiveManager archive;
+    CGEMeasureBase measure;
+    CGETool tool;
+    tool.SetToolType(GETOOL_CONSTRUCT);
+    tool.SetName("Distance 1");
+    measure.SetMeasureTool(&tool);
+    measure.SetMeasureStep(2);
+    measure.SetDeviceMinCount(2, 0);
+    measure.SetDeviceMinCount(-1, 1);
+    for (int i = 0; i < 3; ++i)
+        measure.AddDevicePoint(LQPoint3D(i * 0.5, 1.0, 0.0), -1);
+    for (int type = GERT_BASE; type <= GERT_CMIL_AREA; ++type) {
+        CGEResultBase* result = CGEResultBase::CreateResult(static_cast<GEResultType>(type));
+        for (int row = 0; row < result->GetResultElementCount(); ++row) {
+            CGENominal* nominal = result->GetResultElement(row)->GetNominal();
+            if (type == GERT_ANGLE) {
+                CGEAngleProperty angle;
+                nominal->SetAngleProperty(&angle);
+            }
+            nominal->SetNominal(1.0 + row);
+            nominal->SetMeasure(1.02 + row);
+            if (auto* size = dynamic_cast<CGENominalSize*>(nominal)) {
+                size->SetUseBonus(1);
+                size->SetUpperTolerance(0.05, 0);
+                size->SetLowerTolerance(0.03, 0);
+            } else if (auto* geometry = dynamic_cast<CGENominalGeometry*>(nominal)) {
+                geometry->SetMaterialCondition(GEMC_MMC);
+                geometry->SetEffectMMCBonus(0.01);
+            }
+        }
+        measure.GetResults().Add(result);
+    }
+    measure.GetResults().Add(new CGEResultPoint(GEID_RESULT_CENTER_POINT, &measure, GEMC_LMC));
+    measure.Write(archive.AddRootElement("Measure"));
+
+    CGEAlignBase align;
+    CGETool alignTool;
+    alignTool.SetToolType(GETOOL_ALIGN);
+    align.SetAlignTool(&alignTool);
+    align.GetGeometryDatum().SetOrigin(LQPointD(2.0, -1.0));
+    align.Write(archive.AddRootElement("Align"));
+
+    CGEOptionDataPtrArray options;
+    for (int i = 0; i < 2; ++i) {
+        auto* option = new CGEOptionDataBase;
+        option->SetMeasureStep(i + 1);
+        option->SetMultiModes(1);
+        option->SetOption(0x100u << i);
+        options.Add(option);
+    }
+    options.Write(archive.AddRootElement("Options"));
+    options.DeleteAll();
+    return archive.Write(path.c_str()) != 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -70,6 +146,7 @@ int main(int argc, char** argv)
         datum.SetXYRotation(30.0);
         datum.Write(records.AddRootElement("Geometry Datum"));
         failed += records.Write((dir + "/records.dat").c_str()) ? 0 : 1;
+        failed += writeResults(dir + "/results.dat") ? 0 : 1;
         std::filesystem::remove_all(dir + "/work");
         return failed ? 1 : 0;
     });

@@ -213,6 +213,28 @@ GEResultString CGEResultStringManager::FindResultString(const CLQGUID& id) const
     return GERS_NONE;
 }
 
+int CGEResultStringManager::RenameResult(CLQGUID& id, const CString& name)
+{
+    const GEResultString kind = FindResultString(id);
+    // An id of no kind could not be named again: it keeps the name it has.
+    if (kind == GERS_NONE)
+        return 0;
+    const CLQGUID renamed(1);
+    auto* entry = new CGEResultString(renamed, name, 1);
+    if (!AddResultStrings(kind, entry)) {
+        delete entry;
+        return 0;
+    }
+    id = renamed;
+    return 1;
+}
+
+int CGEResultStringManager::IsResultString(const CLQGUID& id, GEResultString kind) const
+{
+    const CGEResultStringPtrArray* entries = list(kind);
+    return entries && entries->FindResult(id) ? 1 : 0;
+}
+
 CString CGEResultStringManager::GetResultName(const CLQGUID& id) const
 {
     CString name;

@@ -82,6 +82,10 @@ int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const
 {
     return writeValue(element, name, static_cast<const CArray<int, int>&>(value));
 }
+int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const CLQDMS& value)
+{
+    return writeValue(element, name, value);
+}
 
 int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, int& value)
 {
@@ -130,6 +134,10 @@ int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CLQInt
         return 0;
     value.Copy(read);
     return 1;
+}
+int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CLQDMS& value)
+{
+    return readValue(element, name, value);
 }
 
 int WriteArchiveIndexedAttribute(CLQArchiveElement* element, int index, int value)

@@ -1,12 +1,19 @@
 #include <gaugeengine/CGEMeasureObjectManager.h>
 
+#include <gaugeengine/CGEMeasureBase.h>
+
+#include <lqdisplay/CLQGraphicObjectBase.h>
+
 CGEMeasureBase* CGEMeasureObjectManager::CreateMeasure(const CLQGUID&)
 {
     // The measure kinds register here as they join the engine; until then no kind is known.
     return nullptr;
 }
 
-CGEMeasureBase* CGEMeasureObjectManager::GetMeasure(CLQGraphicObjectBase*) const { return nullptr; }
+CGEMeasureBase* CGEMeasureObjectManager::GetMeasure(CLQGraphicObjectBase* shape) const
+{
+    return dynamic_cast<CGEMeasureBase*>(shape);
+}
 
 CLQGraphicObjectManager& CGEMeasureObjectManager::operator=(CLQGraphicObjectManager& other)
 {

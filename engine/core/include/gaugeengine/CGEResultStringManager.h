@@ -49,6 +49,11 @@ public:
     int AddResultStrings(GEResultString kind, CGEResultString* entry);
     // The first kind, in kind order, whose list holds the id; 0 when none does.
     GEResultString FindResultString(const CLQGUID& id) const;
+    // Renaming a result: a user entry with `name` and a newly generated id joins the kind of `id`, and `id`
+    // becomes the new id. 0 with `id` unchanged when it belongs to no kind.
+    int RenameResult(CLQGUID& id, const CString& name);
+    // Whether the kind's list holds the id; 0 for a kind outside 1 to 35. Copies nothing.
+    int IsResultString(const CLQGUID& id, GEResultString kind) const;
     // The name of the first entry with the id, lists in kind order; empty when none.
     CString GetResultName(const CLQGUID& id) const;
     CString GetResultChar(const CLQGUID& id) const { return GetResultName(id); }

@@ -8,6 +8,7 @@
 #include <gaugeengine/gaugeengine_export.h>
 
 #include <lqdata/CLQArchiveElement.h>
+#include <lqdata/CLQDMS.h>
 #include <lqdata/CLQGUID.h>
 #include <lqdata/CLQIntArray.h>
 #include <lqdata/LQPoint3D.h>
@@ -33,6 +34,8 @@ GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const C
                                              const LQPointFArray& value);
 GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
                                              const CLQIntArray& value);
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+                                             const CLQDMS& value);
 
 GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, int& value);
 GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,
@@ -49,6 +52,7 @@ GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CS
                                             LQPointFArray& value);
 GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,
                                             CLQIntArray& value);
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CLQDMS& value);
 
 // WriteArchiveAttribute under the index in decimal ("0", "1", ...).
 GAUGEENGINE_EXPORT int WriteArchiveIndexedAttribute(CLQArchiveElement* element, int index, int value);

@@ -8,6 +8,7 @@
 
 #include <lqdata/CLQGUID.h>
 #include <lqdata/LQRectF.h>
+#include <lqdata/LQSize.h>
 
 class CGEMeasureBase;
 class CLQGraphicObjectBase;
@@ -20,7 +21,7 @@ public:
 
     // The measure part of a new object of the kind; null for a kind the engine does not measure.
     virtual CGEMeasureBase* CreateMeasure(const CLQGUID& kind);
-    // The measure part of a shape; null when the shape is no measure.
+    // The measure part of a shape (an object whose class derives from both); null when it is no measure.
     CGEMeasureBase* GetMeasure(CLQGraphicObjectBase* shape) const;
 
     double GetUPP() const { return m_upp; }
@@ -30,6 +31,8 @@ public:
     // Degrees.
     double GetDXFTheta() const { return m_dxfTheta; }
     void SetDXFTheta(double degrees) { m_dxfTheta = degrees; }
+    // The canvas size of the view's display window in pixels, (0, 0) without one.
+    virtual LQSize GetViewCanvasSize() const { return GetCanvasSize(); }
 
     // The graphic-object-manager part, the units per pixel, the rectangle and the DXF angle.
     CLQGraphicObjectManager& operator=(CLQGraphicObjectManager& other) override;

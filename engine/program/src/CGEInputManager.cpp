@@ -1,0 +1,7 @@
+#include <gaugeengine/CGEInputManager.h>
+
+CGEInputManager& GetGEInputManager()
+{
+    static CGEInputManager manager;
+    return manager;
+}
