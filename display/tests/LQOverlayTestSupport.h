@@ -10,9 +10,17 @@
 
 #include <mfcwnd/CWnd.h>
 
+#include <testsupport/TestApp.h>
+
 #include <vector>
 
 namespace lqoverlaytest {
+
+// A member declared before any window member, so the application exists when they are made.
+struct AppFirst
+{
+    AppFirst() { lqtest::TestApp(); }
+};
 
 // The message, object count and lParam of every notification.
 class Receiver : public CWnd
