@@ -206,4 +206,22 @@ TEST_F(Clipboard, APathOrRandomBytesUnderThePrivateFormatPasteNothing)
     manager.CancelCreatingObject();
 }
 
+TEST(ClipboardPayload, MoreThan256MiBIsRefusedUnread)
+{
+    lqtest::TestApp();
+    struct Manager : CLQGraphicObjectManager
+    {
+        int Paste(const void* bytes, std::size_t size)
+        {
+            CLQGraphicObjectPtrArray added;
+            return PasteArchiveBytes(bytes, size, added);
+        }
+    } manager;
+    const char byte = 0;
+    // The size alone decides: the single byte behind the pointer is never read past.
+    EXPECT_EQ(manager.Paste(&byte, (std::size_t(256) << 20) + 1), -1);
+    EXPECT_EQ(manager.Paste(&byte, 0), -1);
+    EXPECT_EQ(manager.GetObjectCount(1), 0);
+}
+
 } // namespace

@@ -206,6 +206,10 @@ protected:
     // with a handle; repaints afterwards when shown.
     void NotifySelectedObjects(UINT message);
 
+    // The paste of the private format from its archive bytes (the selection cleared, the objects added
+    // with new IDs, moved by (10, 10) and selected); the number added, -1 for bytes that are no archive.
+    int PasteArchiveBytes(const void* bytes, std::size_t size, CLQGraphicObjectPtrArray& added);
+
     // The clipboard format of overlay objects, shared by every manager.
     static UINT m_ClipboardFormat;
     // Set while PasteFromClipboard runs.
@@ -260,9 +264,6 @@ private:
     // Drops parent IDs naming no object of the list, and nested IDs naming none, repeated or closing a
     // cycle; resolves the rest into the nested pointers.
     static void CheckNesting(CLQGraphicObjectPtrArray& objects);
-    // The paste of the private format from the archive bytes; the number of objects added, -1 when
-    // the bytes are no archive of copied objects.
-    int PasteArchiveBytes(const void* bytes, std::size_t size, CLQGraphicObjectPtrArray& added);
     // The pastes of a text and of a bitmap; 0 when the form cannot be read or its object made.
     int PasteText(CLQGraphicObjectPtrArray& added);
     int PasteBitmap(CLQGraphicObjectPtrArray& added);
