@@ -230,18 +230,15 @@ int CLQGraphicObjectManager::PasteArchiveBytes(const void* bytes, std::size_t si
         else
             object->MoveOffset(kPasteOffset);
     }
-    CheckNesting(loaded);
     for (INT_PTR i = 0; i < loaded.GetCount(); ++i) {
         CLQGraphicObjectBase* object = loaded[i];
-        object->GetNestedObjects().RemoveAll(); // resolved again below, among the objects kept
         if (!LQF_KeepCreated(object))
             continue;
         m_selectedObjects.Add(object);
         AddObject(object);
         added.Add(object);
     }
-    for (INT_PTR i = 0; i < added.GetCount(); ++i)
-        CollectNestedObjects(added[i]);
+    CheckNesting(added);
     return static_cast<int>(added.GetCount());
 }
 

@@ -61,25 +61,30 @@ void CLQGraphicObjectManager::CheckNesting(CLQGraphicObjectPtrArray& objects)
 {
     std::map<std::string, CLQGraphicObjectBase*> byId;
     for (INT_PTR i = 0; i < objects.GetCount(); ++i)
-        if (objects[i])
+        if (objects[i]) {
             byId.emplace(key(objects[i]->GetID()), objects[i]);
+            // Parents are set again below by the objects that nest them, so that deleting a parent
+            // deletes exactly its nested objects and a nested object leaves exactly its parent.
+            objects[i]->SetParentID(CLQGUID());
+        }
+    std::set<std::string> nested;
     for (INT_PTR i = 0; i < objects.GetCount(); ++i) {
         CLQGraphicObjectBase* object = objects[i];
         if (!object)
             continue;
-        if (!object->GetParentID().IsEmpty() && !byId.count(key(object->GetParentID())))
-            object->SetParentID(CLQGUID());
         // Nested objects are resolved one by one, so an ID that would close a cycle finds the
-        // objects before it already nested and CanNest refuses it.
+        // objects before it already nested and CanNest refuses it; an object nests in one parent only.
         const CLQGUIDArray ids(object->GetNestedIDs());
         object->ResetNestedIDs();
-        std::set<std::string> seen;
         for (int k = 0; k < ids.GetCount(); ++k) {
             auto found = byId.find(key(ids[k]));
-            if (found == byId.end() || !seen.insert(key(ids[k])).second || !object->CanNest(found->second))
+            if (found == byId.end() || nested.count(found->first) || !object->CanNest(found->second))
                 continue;
-            object->GetNestedIDs().Add(ids[k]);
-            object->GetNestedObjects().Add(found->second);
+            nested.insert(found->first);
+            CLQGraphicObjectBase* child = found->second;
+            child->SetParentID(object->GetID());
+            child->SetNestedIndex(static_cast<int>(object->GetNestedIDs().Add(ids[k])));
+            object->GetNestedObjects().Add(child);
         }
     }
 }

@@ -165,9 +165,12 @@ TEST_F(OverlayFile, DamagedNestingAndUnknownKindsAreDropped)
     ASSERT_EQ(ra->GetNestedIDs().GetCount(), 1);
     EXPECT_EQ(ra->GetNestedObjects()[0], rb);
     EXPECT_EQ(rb->GetNestedIDs().GetCount(), 0);
-    EXPECT_TRUE(rb->GetParentID() == CLQGUID());
-    ra->MoveOffset(LQPointF(1, 1)); // ends, the cycle being gone
+    EXPECT_EQ(rb->GetParentID(), ra->GetID()); // the one that nests it, not the one named
+    ra->MoveOffset(LQPointF(1, 1));            // ends, the cycle being gone
     EXPECT_EQ(rb->GetPoint(0), LQPointF(1, 6));
+    // With each nested object's parent the one that nests it, deleting reaches no freed object.
+    read.DeleteAllObjects();
+    EXPECT_EQ(read.GetObjectCount(1), 0);
 }
 
 } // namespace
