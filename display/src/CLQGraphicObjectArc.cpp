@@ -136,19 +136,13 @@ int CLQGraphicObjectArc::GetDIMData(CLQDIMBaseData& data, CLQGUID dimensionId)
         !GetArcFrom3Points(GetPoint(0), GetPoint(1), GetPoint(2), centre, radius, start, end, sweep))
         return 0;
     LQPointFArray pivots;
-    switch (data.GetStyle()) {
-    case LQDIM_RADIUS:
-    case LQDIM_RADIUS_OUTSIDE:
-    case LQDIM_RADIUS_LEADER:
-    case LQDIM_RADIUS_TO_CENTER:
-    case LQDIM_DIAMETER:
-    case LQDIM_DIAMETER_LEADER:
-    case LQDIM_CIRCULARITY:
-    case LQDIM_CIRCULARITY_OUTER:
-    case LQDIM_CIRCULARITY_INNER:
+    if (LQF_IsRoundStyle(data.GetStyle())) {
         pivots.Add(centre);
         data.SetPivotLength(radius);
-        break;
+        data.SetPivotPoints(pivots);
+        return 1;
+    }
+    switch (data.GetStyle()) {
     case LQDIM_ARC_ANGLE:
         pivots.Add(centre);
         pivots.Add(LQPointF(radius, radius));

@@ -230,6 +230,25 @@ void CLQGraphicObjectBase::SetSelectedControlHandle(int index) { g_selectedContr
 
 int CLQGraphicObjectBase::GetSelectedControlHandle() { return g_selectedControlHandle; }
 
+void CLQGraphicObjectBase::AddTwoPointClick(const LQPointF& point)
+{
+    if (IsFinished())
+        return;
+    if (GetPointCount() == 0) {
+        AddPoint_Manual(point);
+        AddPoint_Manual(point);
+        PrepareDrawPath();
+        SetSelectedControlHandle(1);
+        return;
+    }
+    // A second click on the start is ignored.
+    if (point == GetPoint(0))
+        return;
+    SetPoint(point, 1);
+    PrepareDrawPath();
+    SetFinished(1);
+}
+
 void CLQGraphicObjectBase::DrawControlHandle(Gdiplus::Graphics& g, LQPointF& point, Gdiplus::Pen& pen,
                                              Gdiplus::SolidBrush& brush)
 {

@@ -41,24 +41,7 @@ int CLQGraphicObjectCircle::Initialize()
     return 1;
 }
 
-void CLQGraphicObjectCircle::AddPoint(const LQPointF& point)
-{
-    if (IsFinished())
-        return;
-    if (GetPointCount() == 0) {
-        // The first end and the end that follows the mouse.
-        AddPoint_Manual(point);
-        AddPoint_Manual(point);
-        PrepareDrawPath();
-        SetSelectedControlHandle(1);
-        return;
-    }
-    if (point == GetPoint(0))
-        return;
-    SetPoint(point, 1);
-    PrepareDrawPath();
-    SetFinished(1);
-}
+void CLQGraphicObjectCircle::AddPoint(const LQPointF& point) { AddTwoPointClick(point); }
 
 void CLQGraphicObjectCircle::PrepareDrawPath()
 {
@@ -89,20 +72,8 @@ int CLQGraphicObjectCircle::GetDIMData(CLQDIMBaseData& data, CLQGUID dimensionId
     float radius = 0;
     if (!IsCreatingComplete() || !GetCircle(centre, radius))
         return 0;
-    switch (data.GetStyle()) {
-    case LQDIM_RADIUS:
-    case LQDIM_RADIUS_OUTSIDE:
-    case LQDIM_RADIUS_LEADER:
-    case LQDIM_RADIUS_TO_CENTER:
-    case LQDIM_DIAMETER:
-    case LQDIM_DIAMETER_LEADER:
-    case LQDIM_CIRCULARITY:
-    case LQDIM_CIRCULARITY_OUTER:
-    case LQDIM_CIRCULARITY_INNER:
-        break;
-    default:
+    if (!LQF_IsRoundStyle(data.GetStyle()))
         return 0;
-    }
     LQPointFArray pivots;
     pivots.Add(centre);
     data.SetPivotPoints(pivots);

@@ -52,7 +52,11 @@ int CLQGraphicObjectImage::Initialize()
     return 1;
 }
 
-void CLQGraphicObjectImage::FreeImage() { std::vector<BYTE>().swap(m_image); }
+void CLQGraphicObjectImage::FreeImage()
+{
+    std::vector<BYTE>().swap(m_image);
+    m_bitmap.reset();
+}
 
 void CLQGraphicObjectImage::RemoveAll()
 {
@@ -98,13 +102,14 @@ void CLQGraphicObjectImage::Draw(Gdiplus::Graphics& g, float scale)
     };
     // Upper left, upper right, lower left.
     const Gdiplus::PointF destination[3] = {at(0), at(1), at(3)};
-    std::unique_ptr<Gdiplus::Bitmap> bitmap(Gdiplus::Bitmap::FromPackedDib(m_image.data(), m_image.size()));
-    if (bitmap->GetLastStatus() == Gdiplus::Ok) {
+    if (!m_bitmap)
+        m_bitmap.reset(Gdiplus::Bitmap::FromPackedDib(m_image.data(), m_image.size()));
+    if (m_bitmap->GetLastStatus() == Gdiplus::Ok) {
         const Gdiplus::SmoothingMode smoothing = g.GetSmoothingMode();
         const Gdiplus::InterpolationMode interpolation = g.GetInterpolationMode();
         g.SetSmoothingMode(Gdiplus::SmoothingModeNone);
         g.SetInterpolationMode(Gdiplus::InterpolationModeLowQuality);
-        g.DrawImage(bitmap.get(), destination, 3);
+        g.DrawImage(m_bitmap.get(), destination, 3);
         g.SetSmoothingMode(smoothing);
         g.SetInterpolationMode(interpolation);
     }
@@ -153,8 +158,10 @@ CLQGraphicObjectBase& CLQGraphicObjectImage::operator=(CLQGraphicObjectBase& oth
     const auto* source = dynamic_cast<CLQGraphicObjectImage*>(&other);
     FreeImage();
     CLQGraphicObjectBase::operator=(other);
-    if (source)
+    if (source) {
         m_image = source->m_image;
+        m_bitmap = source->m_bitmap;
+    }
     return *this;
 }
 

@@ -44,24 +44,7 @@ int CLQGraphicObjectLine::Initialize()
     return 1;
 }
 
-void CLQGraphicObjectLine::AddPoint(const LQPointF& point)
-{
-    if (IsFinished())
-        return;
-    if (GetPointCount() == 0) {
-        // The start and the end that follows the mouse.
-        AddPoint_Manual(point);
-        AddPoint_Manual(point);
-        PrepareDrawPath();
-        SetSelectedControlHandle(1);
-        return;
-    }
-    if (point == GetPoint(0))
-        return;
-    SetPoint(point, 1);
-    PrepareDrawPath();
-    SetFinished(1);
-}
+void CLQGraphicObjectLine::AddPoint(const LQPointF& point) { AddTwoPointClick(point); }
 
 void CLQGraphicObjectLine::PrepareDrawPath()
 {

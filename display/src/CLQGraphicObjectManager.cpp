@@ -9,6 +9,7 @@
 
 #include "LQDIMObjectKindFactory.h"
 #include "LQGraphicObjectKindFactory.h"
+#include "LQShapeSupport.h"
 
 #include <lqbase/CLQClipboard.h>
 
@@ -1136,18 +1137,21 @@ void applyLine(CLQGraphicObjectBase* object, COLORREF color, float weight, BYTE 
 
 } // namespace
 
-int CLQGraphicObjectManager::InsertCreatingTextBoxObject(CString&)
+int CLQGraphicObjectManager::InsertCreatingTextBoxObject(CString& text)
 {
-    // Text boxes are made by kind; a manager without the kind inserts nothing.
     CLQGraphicObjectBase* object = CreateObject(LQGUID_GRAPHIC_TEXTBOX);
     if (!object) {
         m_bClipboardPasteMode = 0;
         return 0;
     }
-    // Setting the text and measuring it needs the text box class itself.
-    object->OnDestroy();
-    delete object;
-    return 0;
+    if (!LQF_PrepareInsertedTextBox(*object, GetObjectDefaultProperty(LQGUID_GRAPHIC_TEXTBOX), text)) {
+        // A class answering the kind that is no text box cannot take the text.
+        object->OnDestroy();
+        delete object;
+        m_bClipboardPasteMode = 0;
+        return 0;
+    }
+    return insertFinished(*this, object);
 }
 
 int CLQGraphicObjectManager::InsertCreatingCircle(CRect rect, COLORREF color, float weight, BYTE alpha)

@@ -178,6 +178,27 @@ void registerObjectCursors()
     dot.addEllipse(QPointF(22, 22), 3, 3);
     RegisterCursorResource(IDC_LQ_CREATE_POINT, creating(dot));
     RegisterCursorResource(IDC_LQ_CREATE_LINE, creating(polyFigure({{17, 28}, {29, 16}}, false)));
+    QPainterPath circle;
+    circle.addEllipse(QPointF(23, 23), 7, 7);
+    RegisterCursorResource(IDC_LQ_CREATE_CIRCLE, creating(circle));
+    QPainterPath ellipse;
+    ellipse.addEllipse(QPointF(23, 23), 8, 5);
+    RegisterCursorResource(IDC_LQ_CREATE_ELLIPSE, creating(ellipse));
+    RegisterCursorResource(IDC_LQ_CREATE_RECTANGLE,
+                           creating(polyFigure({{16, 17}, {30, 17}, {30, 28}, {16, 28}}, true)));
+    QPainterPath slot;
+    slot.addRoundedRect(QRectF(14, 18, 17, 10), 5, 5);
+    RegisterCursorResource(IDC_LQ_CREATE_SLOT, creating(slot));
+    QPainterPath arc;
+    arc.arcMoveTo(QRectF(15, 17, 16, 16), 160);
+    arc.arcTo(QRectF(15, 17, 16, 16), 160, -140);
+    RegisterCursorResource(IDC_LQ_CREATE_ARC, creating(arc));
+    // A box with the letter A in it.
+    QPainterPath text = polyFigure({{15, 16}, {31, 16}, {31, 30}, {15, 30}}, true);
+    text.addPath(polyFigure({{19, 27}, {23, 19}, {27, 27}}, false));
+    text.moveTo(21, 24);
+    text.lineTo(25, 24);
+    RegisterCursorResource(IDC_LQ_CREATE_TEXTBOX, creating(text));
     RegisterCursorResource(IDC_LQ_CREATE_POLYLINE,
                            creating(polyFigure({{16, 28}, {20, 18}, {25, 25}, {30, 17}}, false)));
     RegisterCursorResource(IDC_LQ_CREATE_POLYGON,

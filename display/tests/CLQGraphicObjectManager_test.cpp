@@ -857,8 +857,6 @@ TEST(CLQGraphicObjectManager, KindsCreateTheirShapesAndDerivedManagersDieThrough
     // No class answers a reticle or an unknown kind here.
     for (const GUID& kind : {LQGUID_CHART_GRID, GUID{1, 2, 3, {4}}})
         EXPECT_EQ(m.CreateObject(kind), nullptr);
-    CString text = "x";
-    EXPECT_EQ(m.InsertCreatingTextBoxObject(text), 0);
 
     bool destroyed = false;
     CLQGraphicObjectManager* derived = new CTestManager;

@@ -104,6 +104,9 @@ protected:
     // The handle chosen by the mouse, shared by every object of the process (-1: none).
     static void SetSelectedControlHandle(int index);
     static int GetSelectedControlHandle();
+    // The click, move, click creation of a figure of two points: the first click sets the start and an
+    // end that follows the mouse (handle 1), a later click elsewhere fixes the end and finishes.
+    void AddTwoPointClick(const LQPointF& point);
     // One handle at a canvas point in the handle style.
     void DrawControlHandle(Gdiplus::Graphics& g, LQPointF& point, Gdiplus::Pen& pen,
                            Gdiplus::SolidBrush& brush);

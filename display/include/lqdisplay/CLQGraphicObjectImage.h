@@ -8,7 +8,12 @@
 
 #include <gdi/Bitmap.h>
 
+#include <memory>
 #include <vector>
+
+namespace Gdiplus {
+class Bitmap;
+} // namespace Gdiplus
 
 class LQDISPLAY_EXPORT CLQGraphicObjectImage : public CLQGraphicObjectBox
 {
@@ -49,4 +54,6 @@ private:
     void FreeImage();
 
     std::vector<BYTE> m_image;
+    // The picture of m_image, decoded on the first draw; copies share it.
+    std::shared_ptr<const Gdiplus::Bitmap> m_bitmap;
 };
