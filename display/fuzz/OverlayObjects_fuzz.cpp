@@ -1,6 +1,8 @@
 // Reads arbitrary bytes as an archive and every element of it as the overlay objects and dimension
 // records an overlay file holds; each object read is then drawn-prepared, hit-tested, bounded and
-// measured as the manager would, and written back.
+// measured as the manager would, and written back. The same bytes go to a manager as an overlay
+// element and as a paste of the private clipboard format; what the manager loaded is drawn once,
+// hit-tested, moved and written again.
 
 #include <lqdisplay/CLQDIMBaseData.h>
 #include <lqdisplay/CLQDIMDataArray.h>
@@ -9,9 +11,17 @@
 #include <lqdisplay/CLQGraphicObjectPolygon.h>
 #include <lqdisplay/CLQGraphicObjectPolyline.h>
 
+#include <lqdisplay/CLQGraphicObjectManager.h>
+
 #include <testsupport/ArchiveFuzz.h>
+#include <testsupport/MemoryDc.h>
+
+#include <gdi/GdiplusGraphics.h>
+
+#include <QGuiApplication>
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -32,10 +42,50 @@ template <class Shape> void useShape(CLQArchiveElement* element, CLQArchiveEleme
     shape.Write(sink->AddChild("Object"));
 }
 
+class FuzzManager : public CLQGraphicObjectManager
+{
+public:
+    void Paste(const std::uint8_t* data, std::size_t size)
+    {
+        CLQGraphicObjectPtrArray added;
+        PasteArchiveBytes(data, size, added);
+    }
+};
+
+// Draws, hit-tests, moves and writes what the manager holds, then empties it.
+void useManager(FuzzManager& manager, CLQArchiveElement* sink)
+{
+    static MemoryDc dc(64, 64);
+    {
+        Gdiplus::Graphics g(dc.dc);
+        manager.Draw(g, 1.0f);
+    }
+    CLQGraphicObjectPtrArray hit;
+    manager.GetObjectsInArea(LQRectF(0.0f, 0.0f, 10.0f, 10.0f), hit, 0);
+    LQRectF bounds;
+    manager.GetBoundOfAllObject(bounds);
+    manager.MoveObjects(LQPointF(1.0f, 1.0f));
+    manager.Write(sink->AddChild("Manager"));
+    manager.RemoveAll();
+}
+
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    {
+        FuzzManager manager;
+        CLQArchiveElement sink;
+        manager.Paste(data, size);
+        useManager(manager, &sink);
+    }
     lqfuzz::ForEachArchiveElement(data, size, [](CLQArchiveElement* e, CLQArchiveElement* sink) {
         useShape<CLQGraphicObjectPoint>(e, sink);
         useShape<CLQGraphicObjectLine>(e, sink);
@@ -43,6 +93,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         useShape<CLQGraphicObjectPolygon>(e, sink);
         lqfuzz::ReadAndWriteBack<CLQDIMBaseData>(e, sink, "DIM");
         lqfuzz::ReadAndWriteBack<CLQDIMDataArray>(e, sink, "DIMs");
+        if (e->GetChild("Graphic Manager")) {
+            FuzzManager manager;
+            if (manager.Read(e))
+                useManager(manager, sink);
+            manager.RemoveAll();
+        }
     });
     return 0;
 }

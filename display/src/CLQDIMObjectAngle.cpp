@@ -78,14 +78,7 @@ void CLQDIMObjectAngle::PrepareDrawPath()
     CLQDIMObjectBase::PrepareDrawPath();
 }
 
-int CLQDIMObjectAngle::CalculateDIMInfo(LQRectF& rect, float& angle)
-{
-    float w = 0.0f, h = 0.0f;
-    if (!TextSize(IsCreatingComplete() != 0, w, h))
-        return 0;
-    PlaceRotated(m_points[7], m_points[8], w, h, rect, angle);
-    return 1;
-}
+int CLQDIMObjectAngle::CalculateDIMInfo(LQRectF& rect, float& angle) { return PlaceText(7, 8, rect, angle); }
 
 int CLQDIMObjectAngle::GetControlHandlePoint(int index, LQPointF& point, LQPointF*)
 {
@@ -97,10 +90,9 @@ int CLQDIMObjectAngle::GetControlHandlePoint(int index, LQPointF& point, LQPoint
 
 void CLQDIMObjectAngle::MoveControlHandleOffset(int index, LQPointF offset)
 {
-    if (!IsCreatingComplete() || index < 0 || index > 1)
+    LQPointF moved;
+    if (!MovedHandle(index, offset, moved))
         return;
-    const LQPointF moved(m_points[3 + index].X + offset.X, m_points[3 + index].Y + offset.Y);
-    OnSetCursor(moved);
     const LQPointF u = LQF_UnitBetween(m_points[3 + index], m_points[5 + index]);
     const float length = LQF_SignedAlong(m_points[1 + index], u, moved) - m_data.GetPivotLength();
     if (length < 0.0f)

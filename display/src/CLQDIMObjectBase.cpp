@@ -199,6 +199,16 @@ void CLQDIMObjectBase::SetLastPartCaps(LQArrowStyle caps)
         m_parts.back().caps = caps;
 }
 
+bool CLQDIMObjectBase::MovedHandle(int index, LQPointF offset, LQPointF& moved)
+{
+    LQPointF handle;
+    if (!GetControlHandlePoint(index, handle, nullptr))
+        return false;
+    moved = LQPointF(handle.X + offset.X, handle.Y + offset.Y);
+    OnSetCursor(moved);
+    return true;
+}
+
 bool CLQDIMObjectBase::ScaledPoints(LQPointFArray& points, int needed)
 {
     return PrepareDrawPoints(points, GetDisplayScale()) >= needed;
@@ -282,6 +292,21 @@ int CLQDIMObjectBase::TextSize(bool complete, float& w, float& h)
         CLQGraphicObjectDrawUtil::GetStringBound(m_data.GetInfoString(), style->GetLogFont());
     w = size.Width + 50.0f;
     h = size.Height + 10.0f;
+    return 1;
+}
+
+int CLQDIMObjectBase::PlaceText(int r, int t, LQRectF& rect, float& angle)
+{
+    float w = 0.0f, h = 0.0f;
+    if (!TextSize(IsCreatingComplete() != 0, w, h) || r < 0 || t < 0 || r >= GetPointCount() ||
+        t >= GetPointCount())
+        return 0;
+    if (m_rotatedText) {
+        PlaceRotated(m_points[r], m_points[t], w, h, rect, angle);
+    } else {
+        angle = 0.0f;
+        PlaceLanding(m_points[r], m_points[t], w, h, rect);
+    }
     return 1;
 }
 

@@ -83,12 +83,7 @@ void CLQDIMObjectCircularity::PrepareDrawPath()
 
 int CLQDIMObjectCircularity::CalculateDIMInfo(LQRectF& rect, float& angle)
 {
-    float w = 0.0f, h = 0.0f;
-    if (!TextSize(IsCreatingComplete() != 0, w, h))
-        return 0;
-    angle = 0.0f;
-    PlaceLanding(m_points[2], m_points[3], w, h, rect);
-    return 1;
+    return PlaceText(2, 3, rect, angle);
 }
 
 int CLQDIMObjectCircularity::GetControlHandlePoint(int index, LQPointF& point, LQPointF*)
@@ -101,11 +96,9 @@ int CLQDIMObjectCircularity::GetControlHandlePoint(int index, LQPointF& point, L
 
 void CLQDIMObjectCircularity::MoveControlHandleOffset(int index, LQPointF offset)
 {
-    LQPointF handle;
-    if (!GetControlHandlePoint(index, handle, nullptr))
+    LQPointF moved;
+    if (!MovedHandle(index, offset, moved))
         return;
-    const LQPointF moved(handle.X + offset.X, handle.Y + offset.Y);
-    OnSetCursor(moved);
     float p = 0.0f;
     const LQPointF centre = m_points[0];
     if (!GetPolarAngle(centre, moved, p))

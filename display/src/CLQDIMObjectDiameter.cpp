@@ -79,12 +79,7 @@ void CLQDIMObjectDiameter::PrepareDrawPath()
 
 int CLQDIMObjectDiameter::CalculateDIMInfo(LQRectF& rect, float& angle)
 {
-    float w = 0.0f, h = 0.0f;
-    if (!TextSize(IsCreatingComplete() != 0, w, h))
-        return 0;
-    angle = 0.0f;
-    PlaceLanding(m_points[3], m_points[4], w, h, rect);
-    return 1;
+    return PlaceText(3, 4, rect, angle);
 }
 
 int CLQDIMObjectDiameter::GetControlHandlePoint(int index, LQPointF& point, LQPointF*)
@@ -97,10 +92,9 @@ int CLQDIMObjectDiameter::GetControlHandlePoint(int index, LQPointF& point, LQPo
 
 void CLQDIMObjectDiameter::MoveControlHandleOffset(int index, LQPointF offset)
 {
-    if (!IsCreatingComplete() || index != 0)
+    LQPointF moved;
+    if (!MovedHandle(index, offset, moved))
         return;
-    const LQPointF moved(m_points[3].X + offset.X, m_points[3].Y + offset.Y);
-    OnSetCursor(moved);
     if (!isAxis(m_data.GetStyle())) {
         float p = 0.0f;
         if (!GetPolarAngle(m_points[0], moved, p))

@@ -105,14 +105,7 @@ void CLQDIMObjectLength::PrepareDrawPath()
     CLQDIMObjectBase::PrepareDrawPath();
 }
 
-int CLQDIMObjectLength::CalculateDIMInfo(LQRectF& rect, float& angle)
-{
-    float w = 0.0f, h = 0.0f;
-    if (!TextSize(IsCreatingComplete() != 0, w, h))
-        return 0;
-    PlaceRotated(m_points[8], m_points[9], w, h, rect, angle);
-    return 1;
-}
+int CLQDIMObjectLength::CalculateDIMInfo(LQRectF& rect, float& angle) { return PlaceText(8, 9, rect, angle); }
 
 int CLQDIMObjectLength::GetControlHandlePoint(int index, LQPointF& point, LQPointF*)
 {
@@ -124,11 +117,9 @@ int CLQDIMObjectLength::GetControlHandlePoint(int index, LQPointF& point, LQPoin
 
 void CLQDIMObjectLength::MoveControlHandleOffset(int index, LQPointF offset)
 {
-    if (!IsCreatingComplete() || index < 0 || index > 1)
+    LQPointF moved;
+    if (!MovedHandle(index, offset, moved))
         return;
-    const LQPointF handle = m_points[2 + index];
-    const LQPointF moved(handle.X + offset.X, handle.Y + offset.Y);
-    OnSetCursor(moved);
     const LQPointF u = LQF_UnitBetween(m_points[2 + index], m_points[4 + index]);
     // Signed, so a drag across the measured line cannot flip the annotation to the other side.
     const float length = LQF_SignedAlong(m_points[index], u, moved) - m_data.GetPivotLength();

@@ -105,15 +105,7 @@ void CLQDIMObjectLine::PrepareDrawPath()
     CLQDIMObjectBase::PrepareDrawPath();
 }
 
-int CLQDIMObjectLine::CalculateDIMInfo(LQRectF& rect, float& angle)
-{
-    float w = 0.0f, h = 0.0f;
-    if (!TextSize(IsCreatingComplete() != 0, w, h))
-        return 0;
-    angle = 0.0f;
-    PlaceLanding(m_points[1], m_points[2], w, h, rect);
-    return 1;
-}
+int CLQDIMObjectLine::CalculateDIMInfo(LQRectF& rect, float& angle) { return PlaceText(1, 2, rect, angle); }
 
 int CLQDIMObjectLine::GetControlHandlePoint(int index, LQPointF& point, LQPointF*)
 {
@@ -125,10 +117,9 @@ int CLQDIMObjectLine::GetControlHandlePoint(int index, LQPointF& point, LQPointF
 
 void CLQDIMObjectLine::MoveControlHandleOffset(int index, LQPointF offset)
 {
-    if (!IsCreatingComplete() || index != 0)
+    LQPointF moved;
+    if (!MovedHandle(index, offset, moved))
         return;
-    const LQPointF moved(m_points[1].X + offset.X, m_points[1].Y + offset.Y);
-    OnSetCursor(moved);
     m_points[1] = moved;
     const LQDIMStyle style = m_data.GetStyle();
     const LQPointFArray& p = m_data.GetPivotPoints();

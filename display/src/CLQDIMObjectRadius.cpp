@@ -93,15 +93,7 @@ void CLQDIMObjectRadius::PrepareDrawPath()
     CLQDIMObjectBase::PrepareDrawPath();
 }
 
-int CLQDIMObjectRadius::CalculateDIMInfo(LQRectF& rect, float& angle)
-{
-    float w = 0.0f, h = 0.0f;
-    if (!TextSize(IsCreatingComplete() != 0, w, h))
-        return 0;
-    angle = 0.0f;
-    PlaceLanding(m_points[2], m_points[3], w, h, rect);
-    return 1;
-}
+int CLQDIMObjectRadius::CalculateDIMInfo(LQRectF& rect, float& angle) { return PlaceText(2, 3, rect, angle); }
 
 int CLQDIMObjectRadius::GetControlHandlePoint(int index, LQPointF& point, LQPointF*)
 {
@@ -131,10 +123,9 @@ float CLQDIMObjectRadius::SignedStandOff(LQPointF circlePoint, LQPointF point)
 
 void CLQDIMObjectRadius::MoveControlHandleOffset(int index, LQPointF offset)
 {
-    if (!IsCreatingComplete() || index != 0)
+    LQPointF moved;
+    if (!MovedHandle(index, offset, moved))
         return;
-    const LQPointF moved(m_points[2].X + offset.X, m_points[2].Y + offset.Y);
-    OnSetCursor(moved);
     const LQDIMStyle style = m_data.GetStyle();
     if (!isSemiAxis(style)) {
         float p = 0.0f;

@@ -82,14 +82,7 @@ void CLQDIMObjectText::PrepareDrawPath()
     CLQDIMObjectBase::PrepareDrawPath();
 }
 
-int CLQDIMObjectText::CalculateDIMInfo(LQRectF& rect, float& angle)
-{
-    float w = 0.0f, h = 0.0f;
-    if (!TextSize(IsCreatingComplete() != 0, w, h))
-        return 0;
-    PlaceRotated(m_points[0], m_points[1], w, h, rect, angle);
-    return 1;
-}
+int CLQDIMObjectText::CalculateDIMInfo(LQRectF& rect, float& angle) { return PlaceText(0, 1, rect, angle); }
 
 int CLQDIMObjectText::GetControlHandlePoint(int index, LQPointF& point, LQPointF*)
 {
@@ -101,10 +94,9 @@ int CLQDIMObjectText::GetControlHandlePoint(int index, LQPointF& point, LQPointF
 
 void CLQDIMObjectText::MoveControlHandleOffset(int index, LQPointF offset)
 {
-    if (!IsCreatingComplete() || index != 0)
+    LQPointF moved;
+    if (!MovedHandle(index, offset, moved))
         return;
-    const LQPointF moved(m_points[1].X + offset.X, m_points[1].Y + offset.Y);
-    OnSetCursor(moved);
     m_points[1] = moved;
     const float a = GetLineAngle(m_points[0], moved), pa = m_data.GetPivotAngle();
     const LQPointFArray& p = m_data.GetPivotPoints();

@@ -13,6 +13,8 @@
 #include "LQGraphicObjectKindFactory.h"
 #include "LQShapeSupport.h"
 
+#include <lqbase/CLQClipboard.h>
+
 #include <lqdata/CLQGUIDArray.h>
 
 #include <gdi/Bitmap.h>
@@ -25,7 +27,8 @@
 #include <cstring>
 #include <unordered_set>
 
-UINT CLQGraphicObjectManager::m_ClipboardFormat = 0;
+// Registered when the library loads, so every manager and every copy agree on it.
+UINT CLQGraphicObjectManager::m_ClipboardFormat = CLQClipboard::RegisterFormat("LQ Graphic Manager");
 int CLQGraphicObjectManager::m_bClipboardPasteMode = 0;
 
 namespace {
@@ -1191,16 +1194,3 @@ int CLQGraphicObjectManager::InsertCreatingEllipse(LQPointF* points, COLORREF co
         object->AddPoint_Manual(points[i]);
     return insertFinished(*this, object);
 }
-
-// ---- files, clipboard, DXF: with the overlay files ---------------------------------------------------
-
-int CLQGraphicObjectManager::PasteFromClipboard() { return 0; }
-int CLQGraphicObjectManager::CopyToClipboard() { return 0; }
-int CLQGraphicObjectManager::CutToClipboard() { return 0; }
-int CLQGraphicObjectManager::IsClipboardAvailable() { return 0; }
-int CLQGraphicObjectManager::Read(CLQArchiveElement*) { return 0; }
-int CLQGraphicObjectManager::Read(CString) { return 0; }
-int CLQGraphicObjectManager::Write(CLQArchiveElement*) { return 0; }
-int CLQGraphicObjectManager::Write(CString) { return 0; }
-void CLQGraphicObjectManager::WriteDXF(void*, void*, void*) {}
-int CLQGraphicObjectManager::WriteDXF(CString) { return 0; }

@@ -97,6 +97,8 @@ protected:
     void AddArcPart(LQPointF centre, float radius, float start, float sweep, LQArrowStyle caps);
     // Gives the last part the caps (the arrow of a figure goes on its last part).
     void SetLastPartCaps(LQArrowStyle caps);
+    // The handle's position moved by the offset, the cursor set for it; false without that handle.
+    bool MovedHandle(int index, LQPointF offset, LQPointF& moved);
     // The scaled layout points, or none when fewer than `needed`.
     bool ScaledPoints(LQPointFArray& points, int needed);
     float LineWeight() const;
@@ -108,6 +110,9 @@ protected:
     static void PlaceRotated(LQPointF r, LQPointF t, float w, float h, LQRectF& rect, float& angle);
     // Text rectangle of the landing placement, never rotated.
     static void PlaceLanding(LQPointF r, LQPointF t, float w, float h, LQRectF& rect);
+    // The members' CalculateDIMInfo: the text rectangle from the layout points r (the end of the leader)
+    // and t (the text's anchor), turned or on a landing as m_rotatedText says; 0 as CalculateDIMInfo.
+    int PlaceText(int r, int t, LQRectF& rect, float& angle);
     // Whether the text turns with its angle about the text centre (length, angle, text annotations).
     bool m_rotatedText = false;
     // Whether the bounds come from the drawn parts (PrepareBoundPath) rather than the points.

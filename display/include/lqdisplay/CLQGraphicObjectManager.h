@@ -29,6 +29,8 @@
 
 #include <win32/Types.h>
 
+#include <cstddef>
+
 namespace Gdiplus {
 class Graphics;
 class Pen;
@@ -204,6 +206,10 @@ protected:
     // with a handle; repaints afterwards when shown.
     void NotifySelectedObjects(UINT message);
 
+    // The paste of the private format from its archive bytes (the selection cleared, the objects added
+    // with new IDs, moved by (10, 10) and selected); the number added, -1 for bytes that are no archive.
+    int PasteArchiveBytes(const void* bytes, std::size_t size, CLQGraphicObjectPtrArray& added);
+
     // The clipboard format of overlay objects, shared by every manager.
     static UINT m_ClipboardFormat;
     // Set while PasteFromClipboard runs.
@@ -252,6 +258,19 @@ private:
     void OnLButtonDownSelect(UINT flags, const LQPointF& point);
     void OnMouseMoveSelect(UINT flags, const LQPointF& point);
     void OnLButtonUpSelect(UINT flags, const LQPointF& point);
+
+    // An object of the element's kind that read it, or null (unknown kind, a record that does not read).
+    CLQGraphicObjectBase* LoadObject(CLQArchiveElement* element);
+    // Drops parent IDs naming no object of the list, and nested IDs naming none, repeated or closing a
+    // cycle; resolves the rest into the nested pointers.
+    static void CheckNesting(CLQGraphicObjectPtrArray& objects);
+    // The pastes of a text and of a bitmap; 0 when the form cannot be read or its object made.
+    int PasteText(CLQGraphicObjectPtrArray& added);
+    int PasteBitmap(CLQGraphicObjectPtrArray& added);
+    // The corners of a w x h box about the paste centre, finished.
+    void AddCentredCorners(CLQGraphicObjectBase* object, float w, float h);
+    // The display window's view centre (image pixels); (0, 0) without a window.
+    LQPointF PasteCentre() const;
 
     // Set while RemoveAll runs: the destruction it causes notifies nobody.
     int m_quiet = 0;

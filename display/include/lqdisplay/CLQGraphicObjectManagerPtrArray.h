@@ -12,6 +12,7 @@ class LQDISPLAY_EXPORT CLQGraphicObjectManagerPtrArray
     : public CArray<CLQGraphicObjectManager*, CLQGraphicObjectManager*>
 {
 public:
-    // DXF output of all managers comes with the overlay files; 0 until then.
-    int WriteDXF(CString) { return 0; }
+    // One DXF drawing of every manager, the one at position i on layer "Layer<i>" (positions without a
+    // manager still get their layer); replaces the file only when all of it was written. 1, or 0.
+    int WriteDXF(CString path);
 };
