@@ -35,11 +35,11 @@ BOOL CLQColorPopup::Create(const RECT& buttonRect, CWnd* parent, DWORD popupStyl
     const DWORD style = (popupStyle & ~LQUI_CPS_NOFILL) | LQUI_CPS_USERCOLORS | LQUI_CPS_DIALOGCUSTOM;
     if (!LQUiColorPopup::Create(buttonRect, parent, style, current, defaultColour))
         return FALSE;
-    OnCreate();
+    SetUpCells();
     return TRUE;
 }
 
-void CLQColorPopup::OnCreate()
+void CLQColorPopup::SetUpCells()
 {
     Cell* automatic = GetCell(0);
     if (!automatic)

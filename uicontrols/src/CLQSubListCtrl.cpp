@@ -37,7 +37,7 @@ BOOL CLQSubListCtrl::OnReflectedNotify(NMHDR* header, LRESULT* result)
         *result = 0;
         return TRUE;
     case LVN_KEYDOWN:
-        *result = OnKeyDown(reinterpret_cast<const NMLVKEYDOWN*>(header));
+        *result = OnListKeyDown(reinterpret_cast<const NMLVKEYDOWN*>(header));
         return TRUE;
     default:
         return FALSE;
@@ -82,7 +82,7 @@ void CLQSubListCtrl::OnClick(const NMITEMACTIVATE* click)
     invalidate_grid(m_selectedRow, m_selectedCol);
 }
 
-LRESULT CLQSubListCtrl::OnKeyDown(const NMLVKEYDOWN* key)
+LRESULT CLQSubListCtrl::OnListKeyDown(const NMLVKEYDOWN* key)
 {
     const int lastRow = GetNumberOfRows() - 1, lastCol = GetNumberOfCols() - 1;
     if (lastRow < 0 || lastCol < 0)

@@ -130,7 +130,7 @@ TEST_F(NominalTest, ArchiveKeepsEachToleranceOnItsSide)
     ASSERT_EQ(read.Read(e), 1);
     EXPECT_DOUBLE_EQ(read.GetUpperTolerance(), 0.2);
     EXPECT_DOUBLE_EQ(read.GetLowerTolerance(), 0.1);
-    EXPECT_TRUE(read == written);
+    EXPECT_TRUE(read == static_cast<const CGENominal&>(written));
     EXPECT_EQ(read.IsValid(), GERV_WITHIN);
 
     // A geometric element has no size child.

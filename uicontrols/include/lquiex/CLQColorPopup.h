@@ -31,7 +31,7 @@ protected:
     void DrawColorCell(Cell* cell, QPainter& painter, BOOL hot, BOOL pressed) override;
 
 private:
-    void OnCreate();
+    void SetUpCells();
 
     DWORD m_dwMode = 1;
 };

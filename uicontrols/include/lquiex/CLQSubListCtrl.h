@@ -28,7 +28,7 @@ protected:
 private:
     LRESULT OnCustomDraw(NMLVCUSTOMDRAW* draw);
     void OnClick(const NMITEMACTIVATE* click);
-    LRESULT OnKeyDown(const NMLVKEYDOWN* key);
+    LRESULT OnListKeyDown(const NMLVKEYDOWN* key);
 
     BOOL m_customDraw = TRUE;
     int m_selectedRow = -1;
