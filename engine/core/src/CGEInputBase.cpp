@@ -382,7 +382,7 @@ void CGEInputBase::DrawMenuPath(Gdiplus::Graphics& graphics, Gdiplus::GraphicsPa
     text.Transform(&move);
     const Gdiplus::SmoothingMode before = graphics.GetSmoothingMode();
     graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-    const Gdiplus::SolidBrush black(Gdiplus::Color(Gdiplus::Color::Black));
+    const Gdiplus::SolidBrush black{Gdiplus::Color(Gdiplus::Color::Black)};
     graphics.FillPath(&black, &text);
     graphics.SetSmoothingMode(before);
 }

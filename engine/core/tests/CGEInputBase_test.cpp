@@ -226,10 +226,10 @@ TEST_F(PointMarks, ProfilePathSplitsByIncludeFlagAndResultPathTakesIncludedOnly)
 TEST_F(PointMarks, MarksDrawInTheProfileColours)
 {
     GETestInput input(&m_manager);
-    auto* property = new CGEInputObjectRangeProfileProperty;
-    property->SetIncludeColor(Gdiplus::Color(0, 0, 255));
-    property->SetExcludeColor(Gdiplus::Color(0, 255, 0));
-    input.SetObjectProperty(property);
+    CGEInputObjectRangeProfileProperty property;
+    property.SetIncludeColor(Gdiplus::Color(0, 0, 255));
+    property.SetExcludeColor(Gdiplus::Color(0, 255, 0));
+    input.SetObjectProperty(&property); // the shape keeps a clone
     input.CreateIncludePath();
     input.CreateExcludePath();
     input.AddResultPoint(LQPoint3D(0, 0, 0));
