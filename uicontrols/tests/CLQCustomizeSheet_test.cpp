@@ -15,8 +15,10 @@
 
 #include <mfc/CMenu.h>
 
+#include <QDropEvent>
 #include <QListWidget>
 #include <QMimeData>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -349,4 +351,37 @@ TEST(CLQCustomizeToolbarsPage, ListsContextMenuBarsAndKeepsTheSelection)
     ASSERT_NE(list->currentItem(), nullptr);
     EXPECT_EQ(list->currentItem()->text(), "Measure");
     EXPECT_EQ(list->currentItem()->checkState(), Qt::Checked);
+}
+
+TEST(CLQCustomizeSheet, WhileItRunsACommandDroppedOnABarBecomesAButton)
+{
+    lqtest::TestApp();
+    Frame frame;
+    CLQCustomizeSheet sheet(frame.bars.get());
+    std::unique_ptr<QMimeData> dragged(LQUiToolBar::CreateCommandMimeData(ID_EDIT_COPY, "Copy"));
+    LQUiToolBar* standard = frame.bars->GetToolBar(kStandardBar);
+    // The bar's drag events, as a drag over it delivers them (Qt hands drag events to a widget only
+    // while a drag runs, so they go to the bar's event handler here).
+    auto drop = [&] {
+        const QPointF at(standard->GetControl(1)->GetRect().CenterPoint().x, 10);
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+        static_cast<QObject*>(standard)->event(&move);
+        QDropEvent event(at, Qt::CopyAction, dragged.get(), Qt::LeftButton, Qt::NoModifier);
+        static_cast<QObject*>(standard)->event(&event);
+        return move.isAccepted() && event.isAccepted();
+    };
+    EXPECT_FALSE(drop()) << "not while the bars are in use";
+    bool customising = false;
+    bool dropped = false;
+    QTimer::singleShot(0, &sheet, [&] {
+        customising = frame.bars->IsCustomizeMode();
+        dropped = drop();
+        sheet.accept();
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_TRUE(customising);
+    EXPECT_TRUE(dropped);
+    EXPECT_FALSE(frame.bars->IsCustomizeMode());
+    EXPECT_EQ(frame.Ids(kStandardBar), (std::vector<UINT>{ID_FILE_OPEN, ID_EDIT_COPY, ID_FILE_SAVE}));
+    EXPECT_EQ(standard->GetControl(1)->GetCaption(), "Copy");
 }
