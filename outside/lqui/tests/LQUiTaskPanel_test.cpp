@@ -5,11 +5,13 @@
 #include <testsupport/TestApp.h>
 
 #include <QMimeData>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 TEST(LQUiTaskPanelDragItem, OnlyWholeRecordsOfThePrivateFormatParse)
 {
@@ -107,4 +109,54 @@ TEST(LQUiToolBar, CommandsInThePrivateFormatOnly)
     QMimeData text;
     text.setText("Open");
     EXPECT_FALSE(LQUiToolBar::ParseCommandMimeData(&text, &id, &caption));
+}
+
+TEST(LQUiTaskPanel, ClicksSelectWithCtrlTogglingAndShiftExtending)
+{
+    lqtest::TestApp();
+    CWnd host;
+    ASSERT_TRUE(host.Create(nullptr, "host", WS_POPUP, RECT{0, 0, 200, 300}, nullptr, 0));
+    LQUiTaskPanel panel;
+    ASSERT_TRUE(panel.Create(WS_VISIBLE, RECT{0, 0, 200, 300}, &host, 1));
+    panel.SetSelectItemOnFocus(true);
+    LQUiTaskPanelGroup* group = panel.AddGroup(1);
+    group->SetExpanded(true);
+    for (UINT id : {10, 11, 12, 13})
+        group->AddLinkItem(id);
+    auto click = [&](int index, UINT flags) {
+        const QPoint at = group->GetItem(index)->GetItemRect().center();
+        panel.OnLButtonDown(flags, CPoint(at.x(), at.y()));
+        panel.OnLButtonUp(flags, CPoint(at.x(), at.y()));
+    };
+    auto selected = [&] {
+        std::vector<UINT> ids;
+        for (int i = 0; i < group->GetItemCount(); ++i)
+            if (group->GetItem(i)->IsItemSelected())
+                ids.push_back(group->GetItem(i)->GetID());
+        return ids;
+    };
+    click(1, 0);
+    EXPECT_EQ(selected(), (std::vector<UINT>{11}));
+    click(3, MK_SHIFT);
+    EXPECT_EQ(selected(), (std::vector<UINT>{11, 12, 13}));
+    click(2, MK_CONTROL);
+    EXPECT_EQ(selected(), (std::vector<UINT>{11, 13}));
+    click(0, 0);
+    EXPECT_EQ(selected(), (std::vector<UINT>{10}));
+    // A caption click collapses the group unless groups are not expandable.
+    const QPointF caption = group->GetItemRect().center();
+    auto clickCaption = [&] {
+        QMouseEvent press(QEvent::MouseButtonPress, caption, caption, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        static_cast<QObject*>(&panel)->event(&press);
+        QMouseEvent release(QEvent::MouseButtonRelease, caption, caption, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        static_cast<QObject*>(&panel)->event(&release);
+    };
+    panel.SetGroupsExpandable(false);
+    clickCaption();
+    EXPECT_TRUE(group->IsExpanded());
+    panel.SetGroupsExpandable(true);
+    clickCaption();
+    EXPECT_FALSE(group->IsExpanded());
 }
