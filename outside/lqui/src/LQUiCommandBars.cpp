@@ -1,8 +1,10 @@
 #include <lqui/LQUiCommandBars.h>
 
+#include <QObject>
+
 #include <algorithm>
 
-LQUiCommandBars::LQUiCommandBars(CWnd* site) : m_pSite(site) {}
+LQUiCommandBars::LQUiCommandBars(CWnd* site) : m_pSite(site), m_guard(std::make_unique<QObject>()) {}
 
 LQUiCommandBars::~LQUiCommandBars() = default;
 
@@ -18,6 +20,13 @@ LQUiToolBar* LQUiCommandBars::Add(const CString& title, UINT id, int position,
     if (m_pSite && !bar->GetSafeHwnd() && !bar->Create(m_pSite, id))
         return nullptr;
     bar->SetPosition(position);
+    LQUiToolBar* added = bar.get();
+    QObject::connect(added, &QObject::destroyed, m_guard.get(), [this, added] {
+        for (auto& owned : m_bars)
+            if (owned.get() == added)
+                owned.release();
+        m_bars.erase(std::remove(m_bars.begin(), m_bars.end(), nullptr), m_bars.end());
+    });
     m_bars.push_back(std::move(bar));
     RecalcFrameLayout();
     return m_bars.back().get();
@@ -38,9 +47,14 @@ LQUiToolBar* LQUiCommandBars::GetToolBar(UINT id) const
 
 void LQUiCommandBars::Remove(LQUiToolBar* bar)
 {
-    m_bars.erase(
-        std::remove_if(m_bars.begin(), m_bars.end(), [bar](const auto& b) { return b.get() == bar; }),
-        m_bars.end());
+    const auto it =
+        std::find_if(m_bars.begin(), m_bars.end(), [bar](const auto& b) { return b.get() == bar; });
+    if (it == m_bars.end())
+        return;
+    std::unique_ptr<LQUiToolBar> owned = std::move(*it);
+    m_bars.erase(it);
+    QObject::disconnect(owned.get(), nullptr, m_guard.get(), nullptr);
+    owned.reset();
     RecalcFrameLayout();
 }
 

@@ -22,6 +22,10 @@ struct LQUiCommandBarsOptions
     BOOL bLargeIcons = FALSE;
 };
 
+class QObject;
+
+// The bars are child windows of the site: a site destroyed first takes them with it, and the command bars
+// then forget them.
 class LQUILAYER_EXPORT LQUiCommandBars : public CObject
 {
 public:
@@ -69,4 +73,6 @@ private:
     LQUiShortcutManager m_shortcuts;
     LQUiCommandBarsOptions m_options;
     BOOL m_bCustomize = FALSE;
+    // Context of the bars' destroyed connections; goes first, so deleting the bars here tells nobody.
+    std::unique_ptr<QObject> m_guard;
 };
