@@ -146,7 +146,10 @@ BOOL CLQCustomizeToolWnd::OnInitDialog()
     SetResize(IDC_HIDE_PANEL, 0.5f, 0, 1, 1);
     SetResize(IDC_MOVE_RIGHT, 0.5f, 0.5f, 0.5f, 0.5f);
     SetResize(IDC_MOVE_LEFT, 0.5f, 0.5f, 0.5f, 0.5f);
-    if (!IsPage()) {
+    if (IsPage()) {
+        // Inside a preference dialog the dialog keeps the placement.
+        SetSection("");
+    } else {
         CLQWindowPos pos(this);
         pos.LoadWindowPos(kPageName);
     }
