@@ -145,7 +145,8 @@ TEST_F(CommandBarsState, ACustomisedLayoutComesBackAfterARestart)
         list->item(1)->setCheckState(Qt::Unchecked);
         EXPECT_FALSE(frame.bars->GetToolBar(kDrawingBar)->IsVisible());
 
-        // Give "Close" the key Ctrl+W.
+        // Give "Close" the key Ctrl+W, which "Save" had.
+        frame.bars->GetShortcutManager()->SetAccelerators({{FVIRTKEY | FCONTROL, 'W', ID_FILE_SAVE}});
         keyboard.SelectCategory(0);
         keyboard.GetCommandList()->setCurrentRow(RowOf(keyboard, "Close"));
         ASSERT_TRUE(keyboard.AssignShortcut(ACCEL{FVIRTKEY | FCONTROL, 'W', 0}));
@@ -197,6 +198,7 @@ TEST_F(CommandBarsState, ACustomisedLayoutComesBackAfterARestart)
     CString shortcut;
     ASSERT_TRUE(frame.bars->GetShortcutManager()->FindDefaultAccelerator(ID_FILE_CLOSE, &shortcut));
     EXPECT_EQ(shortcut, "Ctrl+W");
+    EXPECT_FALSE(frame.bars->GetShortcutManager()->FindDefaultAccelerator(ID_FILE_SAVE, &shortcut));
 }
 
 TEST_F(CommandBarsState, ControlsWithoutTheirPropertiesTakeTheDefaults)
