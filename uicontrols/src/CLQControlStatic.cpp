@@ -1,5 +1,7 @@
 #include <lquiex/CLQControlStatic.h>
 
+#include <gdi/DeviceContext.h>
+#include <gdi/GdiObjects.h>
 #include <gdi/SysColor.h>
 #include <gdi/Text.h>
 
@@ -37,6 +39,18 @@ void CLQControlStatic::Draw(HDC dc)
     m_bChecked = checked;
     SetBkMode(dc, TRANSPARENT);
     const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+    // On a bar docked at the left or right the caption runs down the bar, in the DC's font turned a
+    // quarter clockwise.
+    HFONT vertical = nullptr;
+    HGDIOBJ oldFont = nullptr;
+    if (m_bVertical) {
+        LOGFONTA lf = GdiMessageLogFont();
+        if (HGDIOBJ current = GetCurrentObject(dc, OBJ_FONT))
+            GetObjectA(current, sizeof lf, &lf);
+        lf.lfEscapement = lf.lfOrientation = -900;
+        vertical = CreateFontIndirectA(&lf);
+        oldFont = SelectObject(dc, vertical);
+    }
     RECT rect = m_rcControl;
     if (!m_bEnabled) {
         RECT shifted{rect.left + 1, rect.top + 1, rect.right + 1, rect.bottom + 1};
@@ -47,6 +61,10 @@ void CLQControlStatic::Draw(HDC dc)
         SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     }
     DrawTextA(dc, m_strCaption, m_strCaption.GetLength(), &rect, format);
+    if (vertical) {
+        SelectObject(dc, oldFont);
+        DeleteObject(vertical);
+    }
 }
 
 LQUiControl* CLQControlStatic::Clone(BOOL recursive) const { return LQUiControl::Clone(recursive); }

@@ -1,8 +1,11 @@
 #include <lqui/LQUiTaskPanel.h>
 
+#include <lqui/LQUiImageManager.h>
+
 #include <mfcwnd/DialogMessages.h>
 #include <mfcwnd/WindowFunctions.h>
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -38,6 +41,13 @@ void LQUiTaskPanelItem::SetCaption(const CString& caption)
         m_panel->Reposition();
 }
 
+void LQUiTaskPanelItem::SetItemSelected(bool selected)
+{
+    m_selected = selected;
+    if (m_panel)
+        m_panel->update();
+}
+
 void LQUiTaskPanelGroup::SetExpanded(bool expanded)
 {
     if (m_panel)
@@ -53,7 +63,9 @@ void LQUiTaskPanelGroup::SetSpecialGroup(bool special)
         m_panel->update();
 }
 
-LQUiTaskPanelItem* LQUiTaskPanelGroup::AddLinkItem(UINT id, int icon)
+LQUiTaskPanelItem* LQUiTaskPanelGroup::AddLinkItem(UINT id, int icon) { return InsertLinkItem(-1, id, icon); }
+
+LQUiTaskPanelItem* LQUiTaskPanelGroup::InsertLinkItem(int index, UINT id, int icon)
 {
     auto item = std::make_unique<LQUiTaskPanelItem>();
     item->m_id = id;
@@ -61,10 +73,14 @@ LQUiTaskPanelItem* LQUiTaskPanelGroup::AddLinkItem(UINT id, int icon)
     item->m_panel = m_panel;
     item->m_group = this;
     item->LoadTexts(id);
-    m_items.push_back(std::move(item));
+    LQUiTaskPanelItem* added = item.get();
+    if (index < 0 || index >= GetItemCount())
+        m_items.push_back(std::move(item));
+    else
+        m_items.insert(m_items.begin() + index, std::move(item));
     if (m_panel)
         m_panel->Reposition();
-    return m_items.back().get();
+    return added;
 }
 
 LQUiTaskPanelItem* LQUiTaskPanelGroup::AddTextItem(const CString& text)
@@ -102,6 +118,34 @@ bool LQUiTaskPanelGroup::RemoveItem(LQUiTaskPanelItem* item)
     return true;
 }
 
+void LQUiTaskPanelGroup::RemoveAllItems()
+{
+    while (!m_items.empty())
+        RemoveItem(m_items.back().get());
+}
+
+int LQUiTaskPanelGroup::GetItemIndex(const LQUiTaskPanelItem* item) const
+{
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        if (m_items[i].get() == item)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool LQUiTaskPanelGroup::MoveItem(LQUiTaskPanelItem* item, int index)
+{
+    const int from = GetItemIndex(item);
+    if (from < 0)
+        return false;
+    const int to = std::clamp(index, 0, GetItemCount() - 1);
+    auto owned = std::move(m_items[static_cast<std::size_t>(from)]);
+    m_items.erase(m_items.begin() + from);
+    m_items.insert(m_items.begin() + to, std::move(owned));
+    if (m_panel)
+        m_panel->Reposition();
+    return true;
+}
+
 bool LQUiTaskPanelGroup::IsItemVisible(const LQUiTaskPanelItem*) const { return true; }
 
 LQUiTaskPanelItem* LQUiTaskPanelGroup::HitTest(const QPoint& point, QRect* rect) const
@@ -121,10 +165,11 @@ int LQUiTaskPanelGroup::OnCalcClientHeight() const
 {
     const auto visible = std::count_if(m_items.begin(), m_items.end(),
                                        [this](const auto& item) { return IsItemVisible(item.get()); });
-    return static_cast<int>(visible) * LQUiTaskPanel::kItemHeight + 2 * LQUiTaskPanel::kMargin;
+    const int itemHeight = m_panel ? m_panel->GetItemHeight() : LQUiTaskPanel::kItemHeight;
+    return static_cast<int>(visible) * itemHeight + 2 * LQUiTaskPanel::kMargin;
 }
 
-LQUiTaskPanel::LQUiTaskPanel() = default;
+LQUiTaskPanel::LQUiTaskPanel() : m_images(std::make_unique<LQUiImageManager>()) {}
 LQUiTaskPanel::~LQUiTaskPanel() = default;
 
 BOOL LQUiTaskPanel::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
@@ -133,6 +178,8 @@ BOOL LQUiTaskPanel::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
         return FALSE;
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    // Whether a drop is taken is decided per drag (OnDragOver).
+    setAcceptDrops(true);
     return TRUE;
 }
 
@@ -159,6 +206,28 @@ LQUiTaskPanelGroup* LQUiTaskPanel::FindGroup(UINT id) const
         if (g->m_id == id)
             return g.get();
     return nullptr;
+}
+
+void LQUiTaskPanel::RemoveAllGroups()
+{
+    m_hot = m_focused = m_pressed = nullptr;
+    m_groups.clear();
+    Reposition();
+}
+
+void LQUiTaskPanel::EnsureVisible(LQUiTaskPanelItem* item)
+{
+    if (!item)
+        return;
+    Reposition();
+    const QRect r = item->m_rect;
+    if (r.isNull())
+        return;
+    if (r.top() < 0)
+        m_scroll = std::max(0, m_scroll + r.top() - kMargin);
+    else if (r.bottom() > height())
+        m_scroll += r.bottom() - height() + kMargin;
+    Reposition();
 }
 
 void LQUiTaskPanel::SetFocusedItem(LQUiTaskPanelItem* item)
@@ -192,8 +261,8 @@ void LQUiTaskPanel::Reposition(BOOL)
                     item->m_rect = QRect();
                     continue;
                 }
-                item->m_rect = QRect(kMargin * 2, itemY, std::max(0, w - 2 * kMargin), kItemHeight);
-                itemY += kItemHeight;
+                item->m_rect = QRect(kMargin * 2, itemY, std::max(0, w - 2 * kMargin), GetItemHeight());
+                itemY += GetItemHeight();
             }
             y += g->OnCalcClientHeight();
         } else {
@@ -251,12 +320,35 @@ INT_PTR LQUiTaskPanel::OnToolHitTest(CPoint point, TOOLINFO* info) const
     return 1;
 }
 
-void LQUiTaskPanel::OnLButtonDown(UINT, CPoint point)
+void LQUiTaskPanel::OnLButtonDown(UINT flags, CPoint point)
 {
     m_pressed = HitTestItem(QPoint(point.x, point.y));
-    if (m_pressed && m_pressed->IsAcceptFocus())
+    m_pressPos = QPoint(point.x, point.y);
+    if (m_pressed && m_pressed->IsAcceptFocus()) {
+        if (m_selectOnFocus && !m_pressed->IsGroup())
+            SelectOnClick(m_pressed, flags & MK_CONTROL, flags & MK_SHIFT);
         m_focused = m_pressed;
+    }
     update();
+}
+
+void LQUiTaskPanel::SelectOnClick(LQUiTaskPanelItem* item, bool toggle, bool extend)
+{
+    LQUiTaskPanelGroup* group = item->m_group;
+    if (!group)
+        return;
+    if (toggle) {
+        item->m_selected = !item->m_selected;
+        return;
+    }
+    const int at = group->GetItemIndex(item);
+    int from = at;
+    if (extend && m_focused && m_focused->m_group == group)
+        from = group->GetItemIndex(m_focused);
+    const int low = std::min(from, at);
+    const int high = std::max(from, at);
+    for (int i = 0; i < group->GetItemCount(); ++i)
+        group->GetItem(i)->m_selected = i >= low && i <= high;
 }
 
 void LQUiTaskPanel::OnLButtonUp(UINT, CPoint)
@@ -269,7 +361,8 @@ void LQUiTaskPanel::OnLButtonUp(UINT, CPoint)
     }
     if (pressed->IsGroup()) {
         auto* group = static_cast<LQUiTaskPanelGroup*>(pressed);
-        group->SetExpanded(!group->IsExpanded());
+        if (m_expandable)
+            group->SetExpanded(!group->IsExpanded());
     } else {
         OnClick(pressed);
     }
@@ -320,7 +413,8 @@ void LQUiTaskPanel::OnKeyDown(UINT key, UINT, UINT)
             return;
         if (m_focused->IsGroup()) {
             auto* group = static_cast<LQUiTaskPanelGroup*>(m_focused);
-            group->SetExpanded(!group->IsExpanded());
+            if (m_expandable)
+                group->SetExpanded(!group->IsExpanded());
         } else {
             OnClick(m_focused);
         }
@@ -334,8 +428,11 @@ void LQUiTaskPanel::OnDraw(QPainter& painter)
 {
     painter.fillRect(rect(), palette().color(QPalette::Base));
     for (const auto& g : m_groups) {
-        const QColor captionColour =
+        QColor captionColour =
             g->m_special ? palette().color(QPalette::Highlight) : palette().color(QPalette::Button);
+        if (!g->m_special && m_groupColour != static_cast<COLORREF>(-1))
+            captionColour =
+                QColor(GetRValue(m_groupColour), GetGValue(m_groupColour), GetBValue(m_groupColour));
         painter.fillRect(g->m_rect, captionColour);
         painter.setPen(g->m_special ? palette().color(QPalette::HighlightedText)
                                     : palette().color(QPalette::ButtonText));
@@ -353,12 +450,23 @@ void LQUiTaskPanel::OnDraw(QPainter& painter)
         for (const auto& item : g->m_items) {
             if (!g->IsItemVisible(item.get()))
                 continue;
+            QRect textRect = item->m_rect;
+            if (item->m_selected)
+                painter.fillRect(item->m_rect, palette().color(QPalette::Highlight).lighter(160));
+            if (const QImage* icon =
+                    item->m_icon >= 0 ? m_images->GetImage(static_cast<UINT>(item->m_icon)) : nullptr) {
+                const int side = std::min(item->m_rect.height(), static_cast<int>(m_iconSize.cy));
+                painter.drawImage(
+                    QRect(textRect.left(), textRect.top() + (textRect.height() - side) / 2, side, side),
+                    *icon);
+                textRect.setLeft(textRect.left() + side + 4);
+            }
             QFont f = font();
             f.setUnderline(m_hot == item.get() && item->m_acceptFocus);
             painter.setFont(f);
             painter.setPen(item->m_acceptFocus ? palette().color(QPalette::Link)
                                                : palette().color(QPalette::Text));
-            painter.drawText(item->m_rect, Qt::AlignVCenter | Qt::TextShowMnemonic, qt(item->m_caption));
+            painter.drawText(textRect, Qt::AlignVCenter | Qt::TextShowMnemonic, qt(item->m_caption));
         }
     }
 }
@@ -388,8 +496,13 @@ void LQUiTaskPanel::paintEvent(QPaintEvent*)
 
 void LQUiTaskPanel::mousePressEvent(QMouseEvent* e)
 {
+    UINT flags = 0;
+    if (e->modifiers() & Qt::ControlModifier)
+        flags |= MK_CONTROL;
+    if (e->modifiers() & Qt::ShiftModifier)
+        flags |= MK_SHIFT;
     if (e->button() == Qt::LeftButton)
-        OnLButtonDown(0, CPoint(e->position().toPoint().x(), e->position().toPoint().y()));
+        OnLButtonDown(flags, CPoint(e->position().toPoint().x(), e->position().toPoint().y()));
 }
 
 void LQUiTaskPanel::mouseReleaseEvent(QMouseEvent* e)
@@ -404,6 +517,14 @@ void LQUiTaskPanel::mouseReleaseEvent(QMouseEvent* e)
 
 void LQUiTaskPanel::mouseMoveEvent(QMouseEvent* e)
 {
+    if ((e->buttons() & Qt::LeftButton) && m_dragFlags && m_pressed && !m_pressed->IsGroup() &&
+        m_pressed->IsAcceptFocus() &&
+        (e->position().toPoint() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
+        LQUiTaskPanelItem* item = m_pressed;
+        m_pressed = nullptr;
+        OnStartItemDrag(item);
+        return;
+    }
     LQUiTaskPanelItem* hot = HitTestItem(e->position().toPoint());
     if (hot != m_hot) {
         m_hot = hot;

@@ -1,14 +1,45 @@
 #include <lqui/LQUiToolBar.h>
 
-#include <gdi/GdiObject.h>
+#include <lqui/LQUiCommandBars.h>
+#include <lqui/LQUiTheme.h>
 
+#include <mfcwnd/CPaintDC.h>
+
+#include <gdi/DeviceContext.h>
+#include <gdi/GdiObject.h>
+#include <gdi/GdiObjects.h>
+#include <gdi/Painting.h>
+#include <gdi/SysColor.h>
+#include <gdi/Text.h>
+
+#include <QDropEvent>
 #include <QHelpEvent>
-#include <QPainter>
+#include <QMimeData>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(LQUiToolBar, CWnd)
+
+namespace {
+constexpr int kBarThickness = 26;
+constexpr int kMaxCaption = 1024;
+
+// A DC with the bar's font to measure controls before the bar is painted.
+class MeasureDC
+{
+public:
+    MeasureDC() : m_dc(CreateCompatibleDC(nullptr)) {}
+    ~MeasureDC() { DeleteDC(m_dc); }
+    MeasureDC(const MeasureDC&) = delete;
+    MeasureDC& operator=(const MeasureDC&) = delete;
+    HDC Get() const { return m_dc; }
+
+private:
+    HDC m_dc;
+};
+} // namespace
 
 LQUiToolBar::LQUiToolBar() = default;
 LQUiToolBar::~LQUiToolBar() = default;
@@ -18,16 +49,47 @@ BOOL LQUiToolBar::Create(CWnd* parent, UINT id)
     RECT client{0, 0, 0, 0};
     if (parent)
         parent->GetClientRect(&client);
-    return CWnd::Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, client.right, 26}, parent, id);
+    if (!m_nBarID)
+        m_nBarID = id;
+    if (!CWnd::Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, client.right, kBarThickness},
+                      parent, id))
+        return FALSE;
+    setAcceptDrops(true);
+    RecalcLayout();
+    return TRUE;
 }
 
 LQUiControl* LQUiToolBar::AddControl(std::unique_ptr<LQUiControl> control)
 {
+    return InsertControl(-1, std::move(control));
+}
+
+LQUiControl* LQUiToolBar::InsertControl(int index, std::unique_ptr<LQUiControl> control)
+{
     if (!control)
         return nullptr;
-    m_controls.push_back(std::move(control));
+    LQUiControl* added = control.get();
+    added->SetVerticalBar(m_nPosition == LQUI_BAR_LEFT || m_nPosition == LQUI_BAR_RIGHT);
+    if (index < 0 || index >= GetControlCount())
+        m_controls.push_back(std::move(control));
+    else
+        m_controls.insert(m_controls.begin() + index, std::move(control));
     RecalcLayout();
-    return m_controls.back().get();
+    return added;
+}
+
+void LQUiToolBar::RemoveControl(int index)
+{
+    if (index < 0 || index >= GetControlCount())
+        return;
+    m_controls.erase(m_controls.begin() + index);
+    RecalcLayout();
+}
+
+void LQUiToolBar::RemoveAllControls()
+{
+    m_controls.clear();
+    RecalcLayout();
 }
 
 LQUiControl* LQUiToolBar::GetControl(int index) const
@@ -36,19 +98,67 @@ LQUiControl* LQUiToolBar::GetControl(int index) const
                                                    : nullptr;
 }
 
+int LQUiToolBar::GetControlIndex(const LQUiControl* control) const
+{
+    for (std::size_t i = 0; i < m_controls.size(); ++i)
+        if (m_controls[i].get() == control)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void LQUiToolBar::SetPosition(int position)
+{
+    m_nPosition = position;
+    const BOOL vertical = position == LQUI_BAR_LEFT || position == LQUI_BAR_RIGHT;
+    for (const auto& control : m_controls)
+        control->SetVerticalBar(vertical);
+    RecalcLayout();
+}
+
+void LQUiToolBar::SetVisible(BOOL visible)
+{
+    m_bShown = visible;
+    if (m_hWnd)
+        ShowWindow(visible ? SW_SHOW : SW_HIDE);
+}
+
 void LQUiToolBar::RecalcLayout()
 {
-    int x = 2;
+    const bool vertical = m_nPosition == LQUI_BAR_LEFT || m_nPosition == LQUI_BAR_RIGHT;
+    MeasureDC measure;
+    int along = 2;
     for (const auto& control : m_controls) {
         if (!control->IsVisible())
             continue;
-        CSize size = control->GetSize(nullptr);
-        if (size.cx <= 0)
-            size.cx = 23;
-        control->SetRect(CRect(x, 2, x + size.cx, 2 + std::max<int>(size.cy, 22)));
-        x += size.cx;
+        CSize size = control->GetSize(measure.Get());
+        if (vertical) {
+            if (size.cy <= 0)
+                size.cy = 23;
+            control->SetRect(CRect(2, along, 2 + std::max<int>(size.cx, 22), along + size.cy));
+            along += size.cy;
+        } else {
+            if (size.cx <= 0)
+                size.cx = 23;
+            control->SetRect(CRect(along, 2, along + size.cx, 2 + std::max<int>(size.cy, 22)));
+            along += size.cx;
+        }
     }
     update();
+}
+
+CSize LQUiToolBar::CalcSize() const
+{
+    const bool vertical = m_nPosition == LQUI_BAR_LEFT || m_nPosition == LQUI_BAR_RIGHT;
+    int along = 4;
+    int across = kBarThickness;
+    for (const auto& control : m_controls) {
+        if (!control->IsVisible())
+            continue;
+        const CRect r = control->GetRect();
+        along = std::max<int>(along, (vertical ? r.bottom : r.right) + 2);
+        across = std::max<int>(across, (vertical ? r.Width() : r.Height()) + 4);
+    }
+    return vertical ? CSize(across, along) : CSize(along, across);
 }
 
 LQUiControl* LQUiToolBar::HitTest(CPoint point) const
@@ -84,7 +194,8 @@ bool LQUiToolBar::event(QEvent* e)
     if (e->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(e);
         LQUITOOLINFO info;
-        if (OnToolHitTest(CPoint(help->pos().x(), help->pos().y()), &info) >= 0 && info.lpszText)
+        const bool tips = !m_pCommandBars || m_pCommandBars->GetCommandBarsOptions()->bShowScreenTips;
+        if (tips && OnToolHitTest(CPoint(help->pos().x(), help->pos().y()), &info) >= 0 && info.lpszText)
             QToolTip::showText(help->globalPos(), QString::fromUtf8(info.lpszText), this);
         else
             QToolTip::hideText();
@@ -94,8 +205,100 @@ bool LQUiToolBar::event(QEvent* e)
     return CWnd::event(e);
 }
 
-void LQUiToolBar::paintEvent(QPaintEvent*)
+void LQUiToolBar::OnPaint()
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
+    CPaintDC dc(this);
+    CRect client;
+    GetClientRect(&client);
+    HBRUSH face = CreateSolidBrush(LQUiTheme::GetColor(LQUI_COLOR_TOOLBAR_FACE));
+    FillRect(dc, &client, face);
+    DeleteObject(face);
+    for (const auto& control : m_controls) {
+        if (!control->IsVisible())
+            continue;
+        control->Draw(dc);
+        // A plain command button shows its caption; derived controls draw their own face.
+        if (control->GetRuntimeClass() == RUNTIME_CLASS(LQUiControl) && !control->GetCaption().IsEmpty()) {
+            RECT r = control->GetRect();
+            SetBkMode(dc, TRANSPARENT);
+            SetTextColor(dc, control->GetEnabled() ? LQUiTheme::GetColor(COLOR_BTNTEXT)
+                                                   : LQUiTheme::GetColor(LQUI_COLOR_DISABLED));
+            DrawTextA(dc, control->GetCaption(), control->GetCaption().GetLength(), &r,
+                      DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        }
+    }
+}
+
+QMimeData* LQUiToolBar::CreateCommandMimeData(UINT id, const CString& caption)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 4; ++i)
+        bytes.append(static_cast<char>((id >> (8 * i)) & 0xFF));
+    const QByteArray text(caption.GetString(), std::min(caption.GetLength(), kMaxCaption));
+    bytes.append(text);
+    auto* data = new QMimeData;
+    data->setData(LQUI_COMMAND_MIMETYPE, bytes);
+    return data;
+}
+
+BOOL LQUiToolBar::ParseCommandMimeData(const QMimeData* data, UINT* id, CString* caption)
+{
+    if (!data || !data->hasFormat(LQUI_COMMAND_MIMETYPE))
+        return FALSE;
+    const QByteArray bytes = data->data(LQUI_COMMAND_MIMETYPE);
+    // The id, then the caption without a zero byte.
+    if (bytes.size() < 4 || bytes.size() > 4 + kMaxCaption || bytes.indexOf('\0', 4) >= 0)
+        return FALSE;
+    UINT value = 0;
+    for (int i = 0; i < 4; ++i)
+        value |= static_cast<UINT>(static_cast<BYTE>(bytes[i])) << (8 * i);
+    if (!value)
+        return FALSE;
+    if (id)
+        *id = value;
+    if (caption)
+        *caption = CString(bytes.mid(4).toStdString().c_str());
+    return TRUE;
+}
+
+LQUiControl* LQUiToolBar::DropCommand(CPoint point, const QMimeData* data)
+{
+    UINT id = 0;
+    CString caption;
+    if (!m_pCommandBars || !m_pCommandBars->IsCustomizeMode() || !ParseCommandMimeData(data, &id, &caption))
+        return nullptr;
+    auto button = std::make_unique<LQUiControl>();
+    button->SetID(id);
+    button->SetCaption(caption);
+    button->SetTooltip(caption);
+    MeasureDC measure;
+    SIZE text{0, 0};
+    GetTextExtentPoint32A(measure.Get(), caption, caption.GetLength(), &text);
+    button->SetWidth(std::max<int>(23, text.cx + 12));
+    const LQUiControl* under = HitTest(point);
+    return InsertControl(under ? GetControlIndex(under) : -1, std::move(button));
+}
+
+void LQUiToolBar::dragEnterEvent(QDragEnterEvent* e) { dragMoveEvent(e); }
+
+void LQUiToolBar::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (m_pCommandBars && m_pCommandBars->IsCustomizeMode() &&
+        ParseCommandMimeData(e->mimeData(), nullptr, nullptr)) {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+    } else {
+        e->ignore();
+    }
+}
+
+void LQUiToolBar::dropEvent(QDropEvent* e)
+{
+    const QPoint at = e->position().toPoint();
+    if (DropCommand(CPoint(at.x(), at.y()), e->mimeData())) {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+    } else {
+        e->ignore();
+    }
 }

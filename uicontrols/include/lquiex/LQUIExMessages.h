@@ -21,3 +21,6 @@ constexpr UINT LQUXM_BROWSE = 0x522F;
 constexpr UINT LQUXM_MEASURELIST_CHANGED = 0x5225;
 // To the parent of a single list when a click selected another column: wParam the new index, lParam 0.
 constexpr UINT LQUXM_SINGLELIST_SELCHANGE = 0x5257;
+// To the parent of a customise task panel after a drop into it or a move up or down changed its order:
+// wParam and lParam 0.
+constexpr UINT LQUXM_TASKPANEL_MODIFIED = 0x5243;

@@ -11,17 +11,52 @@
 #include <mfc/CObject.h>
 #include <mfc/CPoint.h>
 #include <mfc/CRect.h>
+#include <mfc/CSize.h>
 #include <mfc/CString.h>
 
+#include <win32/Clipboard.h>
+
+#include <QByteArray>
+
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
+class LQUiImageManager;
 class LQUiTaskPanel;
 class LQUiTaskPanelGroup;
+class QMimeData;
 
 constexpr UINT LQUI_TASKPANEL_NOTIFY = 0x8A18;
 constexpr WPARAM LQUI_TPN_CLICK = 1;
 constexpr WPARAM LQUI_TPN_RCLICK = 2;
+
+// Drag flags: items can be dragged (moved between panels, reordered within one); with COPY only a copy
+// leaves the panel and the item stays.
+constexpr long LQUI_TASKITEM_ALLOWDRAG = 0x1;
+constexpr long LQUI_TASKITEM_ALLOWDRAG_COPY = 0x8;
+
+// The private clipboard format of dragged items.
+constexpr const char* LQUI_TASKPANEL_MIMETYPE = "application/x-lqui-taskpanel-item";
+
+// What a dragged item carries.
+struct LQUILAYER_EXPORT LQUiTaskPanelDragItem
+{
+    UINT id = 0;
+    int icon = -1;
+    CString caption;
+    CString tooltip;
+    // Matches the drag this process started, so its source can be found; 0 for none.
+    DWORD serial = 0;
+
+    QByteArray Encode() const;
+    // Null for bytes that are not a whole record (wrong magic, lengths beyond the data, trailing bytes).
+    static std::optional<LQUiTaskPanelDragItem> Decode(const QByteArray& bytes);
+    // Null without the private format or when its bytes do not parse.
+    static std::optional<LQUiTaskPanelDragItem> FromMimeData(const QMimeData* data);
+    QMimeData* ToMimeData() const;
+};
 
 // The part of the common tool-information record that hit tests fill.
 struct TOOLINFO
@@ -55,6 +90,8 @@ public:
     // Link items and groups take the focus; text items do not.
     bool IsAcceptFocus() const { return m_acceptFocus; }
     void SetAcceptFocus(bool accept) { m_acceptFocus = accept; }
+    bool IsItemSelected() const { return m_selected; }
+    void SetItemSelected(bool selected);
     int GetIconIndex() const { return m_icon; }
     void SetIconIndex(int icon) { m_icon = icon; }
     LQUiTaskPanel* GetTaskPanel() const { return m_panel; }
@@ -72,6 +109,7 @@ protected:
     CString m_tooltip;
     bool m_acceptFocus = true;
     int m_icon = -1;
+    bool m_selected = false;
     QRect m_rect;
 };
 
@@ -89,11 +127,18 @@ public:
 
     // Appends an item; the group owns it.
     LQUiTaskPanelItem* AddLinkItem(UINT id, int icon = -1);
+    // Inserts a link item before the index (appends for an index outside the list).
+    LQUiTaskPanelItem* InsertLinkItem(int index, UINT id, int icon = -1);
     LQUiTaskPanelItem* AddTextItem(const CString& text);
     int GetItemCount() const { return static_cast<int>(m_items.size()); }
     LQUiTaskPanelItem* GetItem(int index) const;
     LQUiTaskPanelItem* FindItem(UINT id) const;
     bool RemoveItem(LQUiTaskPanelItem* item);
+    void RemoveAllItems();
+    // -1 for an item of another group.
+    int GetItemIndex(const LQUiTaskPanelItem* item) const;
+    // Moves the item to the index (clamped to the list); false for an item of another group.
+    bool MoveItem(LQUiTaskPanelItem* item, int index);
 
     // Hidden items take no space, are not drawn and cannot be hit.
     virtual bool IsItemVisible(const LQUiTaskPanelItem* item) const;
@@ -139,6 +184,32 @@ public:
     int GetGroupCount() const { return static_cast<int>(m_groups.size()); }
     LQUiTaskPanelGroup* GetAt(int index) const;
     LQUiTaskPanelGroup* FindGroup(UINT id) const;
+    void RemoveAllGroups();
+
+    // Settings of the kit's panel: behaviour and theme numbers are kept for callers; a click selects the
+    // focused item when select-on-focus is set (Ctrl toggles, Shift extends); groups whose captions do
+    // not expand or collapse them when not expandable.
+    void SetBehaviour(int behaviour) { m_behaviour = behaviour; }
+    int GetBehaviour() const { return m_behaviour; }
+    void SetTheme(int theme) { m_theme = theme; }
+    int GetTheme() const { return m_theme; }
+    void SetSelectItemOnFocus(bool select) { m_selectOnFocus = select; }
+    bool IsSelectItemOnFocus() const { return m_selectOnFocus; }
+    void AllowDrag(long flags) { m_dragFlags = flags; }
+    long GetAllowDrag() const { return m_dragFlags; }
+    void SetIconSize(CSize size) { m_iconSize = size; }
+    CSize GetIconSize() const { return m_iconSize; }
+    // Items are as tall as their icons and a little more, at least kItemHeight.
+    int GetItemHeight() const { return std::max<int>(kItemHeight, m_iconSize.cy + 4); }
+    void SetGroupsExpandable(bool expandable) { m_expandable = expandable; }
+    bool IsGroupsExpandable() const { return m_expandable; }
+    // The caption colour of ordinary groups; -1 (CLR_NONE) for the style's.
+    void SetGroupColor(COLORREF colour) { m_groupColour = colour; }
+    COLORREF GetGroupColor() const { return m_groupColour; }
+    // The icons of the items, by icon index.
+    LQUiImageManager* GetImageManager() const { return m_images.get(); }
+    // Scrolls so the item is shown.
+    void EnsureVisible(LQUiTaskPanelItem* item);
 
     LQUiTaskPanelItem* GetHotItem() const { return m_hot; }
     LQUiTaskPanelItem* GetFocusedItem() const { return m_focused; }
@@ -157,6 +228,16 @@ public:
     virtual void OnDraw(QPainter& painter);
     virtual LRESULT NotifyOwner(WPARAM wParam, LPARAM lParam);
     virtual void OnItemRemoved(LQUiTaskPanelItem* item);
+    // Starts dragging the item (the drag runs a nested event loop).
+    virtual void OnStartItemDrag(LQUiTaskPanelItem* item);
+    // The effect a drop at the point would have: DROPEFFECT_NONE without the private format or an
+    // expanded group to take the item.
+    virtual DWORD OnDragOver(const QMimeData* data, DWORD keyState, CPoint point);
+    // Inserts the dragged item (or moves it within this panel) before the item under the point, else at
+    // the end of the group there or of the expanded group. FALSE when nothing was dropped.
+    virtual BOOL OnDrop(const QMimeData* data, DWORD effect, CPoint point);
+    // Whether the dragged record is this panel's own item being dragged now.
+    bool IsOwnDrag(const LQUiTaskPanelDragItem& dragged) const;
 
     // Tooltip support: 1 with the record filled for a tool, -1 for none.
     virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* info) const;
@@ -179,9 +260,16 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+    // The group that takes a drop at the point: the one under it, else the first expanded one.
+    LQUiTaskPanelGroup* DropGroup(CPoint point) const;
 
 private:
     std::vector<LQUiTaskPanelItem*> FocusOrder() const;
+    void SelectOnClick(LQUiTaskPanelItem* item, bool toggle, bool extend);
 
     std::vector<std::unique_ptr<LQUiTaskPanelGroup>> m_groups;
     LQUiTaskPanelItem* m_hot = nullptr;
@@ -189,4 +277,13 @@ private:
     LQUiTaskPanelItem* m_pressed = nullptr;
     HWND m_owner = nullptr;
     int m_scroll = 0;
+    int m_behaviour = 0;
+    int m_theme = 0;
+    bool m_selectOnFocus = false;
+    long m_dragFlags = 0;
+    CSize m_iconSize{16, 16};
+    bool m_expandable = true;
+    COLORREF m_groupColour = static_cast<COLORREF>(-1);
+    std::unique_ptr<LQUiImageManager> m_images;
+    QPoint m_pressPos;
 };

@@ -1,0 +1,78 @@
+#pragma once
+// The command bars of a frame: its tool bars (title, id, visibility, docking edge and row), laid out along
+// the edges of the site window, their options and the frame's shortcuts. The whole layout is saved to
+// and loaded from the registry, one key per bar and below it one key per control, so a restart brings
+// back what the user customised.
+
+#include <lqui/lquilayer_export.h>
+
+#include <lqui/LQUiShortcutManager.h>
+#include <lqui/LQUiToolBar.h>
+
+#include <mfc/CObject.h>
+#include <mfc/CString.h>
+
+#include <memory>
+#include <vector>
+
+struct LQUiCommandBarsOptions
+{
+    BOOL bShowScreenTips = TRUE;
+    BOOL bShowShortcutsInTips = FALSE;
+    BOOL bLargeIcons = FALSE;
+};
+
+class QObject;
+
+// The bars are child windows of the site: a site destroyed first takes them with it, and the command bars
+// then forget them.
+class LQUILAYER_EXPORT LQUiCommandBars : public CObject
+{
+public:
+    // Bounds of a stored layout; a state beyond them does not load.
+    static constexpr int kMaxBars = 64;
+    static constexpr int kMaxControls = 512;
+    static constexpr int kMaxShortcuts = 4096;
+
+    explicit LQUiCommandBars(CWnd* site = nullptr);
+    ~LQUiCommandBars() override;
+    LQUiCommandBars(const LQUiCommandBars&) = delete;
+    LQUiCommandBars& operator=(const LQUiCommandBars&) = delete;
+
+    void SetSite(CWnd* site) { m_pSite = site; }
+    CWnd* GetSite() const { return m_pSite; }
+
+    // Creates a bar on the site (a plain LQUiToolBar unless one is given); null when it cannot be created.
+    LQUiToolBar* Add(const CString& title, UINT id, int position = LQUI_BAR_TOP,
+                     std::unique_ptr<LQUiToolBar> bar = nullptr);
+    int GetCount() const { return static_cast<int>(m_bars.size()); }
+    LQUiToolBar* GetAt(int index) const;
+    LQUiToolBar* GetToolBar(UINT id) const;
+    void Remove(LQUiToolBar* bar);
+
+    LQUiShortcutManager* GetShortcutManager() { return &m_shortcuts; }
+    LQUiCommandBarsOptions* GetCommandBarsOptions() { return &m_options; }
+
+    // While customised, bars take commands dropped on them.
+    void SetCustomizeMode(BOOL customize) { m_bCustomize = customize; }
+    BOOL IsCustomizeMode() const { return m_bCustomize; }
+
+    // Places the shown bars along the site's edges, row by row.
+    void RecalcFrameLayout();
+
+    // HKEY_CURRENT_USER\<rootKey>\<section>. FALSE when the key cannot be written.
+    BOOL SaveCommandBars(const CString& rootKey, const CString& section) const;
+    // FALSE, with the bars as they are, when there is no state or it does not parse (counts beyond the
+    // bounds, a missing bar or control key, values of the wrong type). A control whose class is unknown
+    // is skipped. Bars of the state are matched by id; a bar id not present is created.
+    BOOL LoadCommandBars(const CString& rootKey, const CString& section);
+
+private:
+    CWnd* m_pSite;
+    std::vector<std::unique_ptr<LQUiToolBar>> m_bars;
+    LQUiShortcutManager m_shortcuts;
+    LQUiCommandBarsOptions m_options;
+    BOOL m_bCustomize = FALSE;
+    // Context of the bars' destroyed connections; goes first, so deleting the bars here tells nobody.
+    std::unique_ptr<QObject> m_guard;
+};

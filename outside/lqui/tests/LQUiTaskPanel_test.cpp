@@ -1,0 +1,162 @@
+#include <lqui/LQUiTaskPanel.h>
+
+#include <lqui/LQUiToolBar.h>
+
+#include <testsupport/TestApp.h>
+
+#include <QMimeData>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+TEST(LQUiTaskPanelDragItem, OnlyWholeRecordsOfThePrivateFormatParse)
+{
+    LQUiTaskPanelDragItem item;
+    item.id = 0xE101;
+    item.icon = 7;
+    item.caption = "Open";
+    item.tooltip = "Opens a file";
+    item.serial = 3;
+    const QByteArray good = item.Encode();
+    const auto back = LQUiTaskPanelDragItem::Decode(good);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->id, 0xE101u);
+    EXPECT_EQ(back->icon, 7);
+    EXPECT_EQ(back->caption, "Open");
+    EXPECT_EQ(back->tooltip, "Opens a file");
+    EXPECT_EQ(back->serial, 3u);
+    // Every cut of the record is refused.
+    for (int length = 0; length < good.size(); ++length)
+        EXPECT_FALSE(LQUiTaskPanelDragItem::Decode(good.left(length))) << length;
+
+    struct Case
+    {
+        const char* what;
+        std::function<void(QByteArray&)> damage;
+    };
+    const Case cases[] = {
+        {"wrong magic", [](QByteArray& b) { b[0] = 'X'; }},
+        {"another version", [](QByteArray& b) { b[4] = 2; }},
+        {"a caption longer than the data", [](QByteArray& b) { b[18] = 0x7F; }},
+        {"a caption length beyond any caption", [](QByteArray& b) { b[20] = 0x01; }},
+        {"a zero byte in the caption", [](QByteArray& b) { b[22] = 0; }},
+        {"a trailing byte", [](QByteArray& b) { b.append('x'); }},
+    };
+    for (const Case& c : cases) {
+        QByteArray bytes = good;
+        c.damage(bytes);
+        EXPECT_FALSE(LQUiTaskPanelDragItem::Decode(bytes)) << c.what;
+    }
+    QMimeData text;
+    text.setText("Open");
+    EXPECT_FALSE(LQUiTaskPanelDragItem::FromMimeData(&text));
+    EXPECT_FALSE(LQUiTaskPanelDragItem::FromMimeData(nullptr));
+    std::unique_ptr<QMimeData> data(item.ToMimeData());
+    EXPECT_TRUE(LQUiTaskPanelDragItem::FromMimeData(data.get()));
+}
+
+TEST(LQUiTaskPanel, DropsGoBeforeTheItemUnderThePointAndOnlyIntoDraggingPanels)
+{
+    lqtest::TestApp();
+    CWnd host;
+    ASSERT_TRUE(host.Create(nullptr, "host", WS_POPUP, RECT{0, 0, 200, 300}, nullptr, 0));
+    LQUiTaskPanel panel;
+    ASSERT_TRUE(panel.Create(WS_VISIBLE, RECT{0, 0, 200, 300}, &host, 1));
+    LQUiTaskPanelGroup* group = panel.AddGroup(1);
+    group->SetExpanded(true);
+    group->AddLinkItem(10);
+    group->AddLinkItem(11);
+    LQUiTaskPanelDragItem item;
+    item.id = 12;
+    item.caption = "Twelve";
+    std::unique_ptr<QMimeData> data(item.ToMimeData());
+    const QRect second = group->GetItem(1)->GetItemRect();
+    const CPoint onSecond(second.center().x(), second.center().y());
+    EXPECT_EQ(panel.OnDragOver(data.get(), 0, onSecond), DROPEFFECT_NONE) << "the panel does not drag";
+    panel.AllowDrag(LQUI_TASKITEM_ALLOWDRAG);
+    const DWORD effect = panel.OnDragOver(data.get(), 0, onSecond);
+    EXPECT_EQ(effect, DROPEFFECT_COPY) << "from elsewhere";
+    ASSERT_TRUE(panel.OnDrop(data.get(), effect, onSecond));
+    ASSERT_EQ(group->GetItemCount(), 3);
+    EXPECT_EQ(group->GetItem(1)->GetID(), 12u);
+    EXPECT_EQ(group->GetItem(1)->GetCaption(), "Twelve");
+    // Moving within the group.
+    EXPECT_TRUE(group->MoveItem(group->GetItem(0), 5));
+    EXPECT_EQ(group->GetItem(2)->GetID(), 10u);
+    EXPECT_FALSE(group->MoveItem(nullptr, 0));
+}
+
+TEST(LQUiToolBar, CommandsInThePrivateFormatOnly)
+{
+    lqtest::TestApp();
+    std::unique_ptr<QMimeData> data(LQUiToolBar::CreateCommandMimeData(0xE101, "Open"));
+    UINT id = 0;
+    CString caption;
+    ASSERT_TRUE(LQUiToolBar::ParseCommandMimeData(data.get(), &id, &caption));
+    EXPECT_EQ(id, 0xE101u);
+    EXPECT_EQ(caption, "Open");
+    const QByteArray bytes = data->data(LQUI_COMMAND_MIMETYPE);
+    for (const QByteArray& bad : {bytes.left(3), QByteArray(4, '\0') + "Open", bytes + QByteArray(1, '\0'),
+                                  bytes + QByteArray(2000, 'x')}) {
+        QMimeData damaged;
+        damaged.setData(LQUI_COMMAND_MIMETYPE, bad);
+        EXPECT_FALSE(LQUiToolBar::ParseCommandMimeData(&damaged, &id, &caption));
+    }
+    QMimeData text;
+    text.setText("Open");
+    EXPECT_FALSE(LQUiToolBar::ParseCommandMimeData(&text, &id, &caption));
+}
+
+TEST(LQUiTaskPanel, ClicksSelectWithCtrlTogglingAndShiftExtending)
+{
+    lqtest::TestApp();
+    CWnd host;
+    ASSERT_TRUE(host.Create(nullptr, "host", WS_POPUP, RECT{0, 0, 200, 300}, nullptr, 0));
+    LQUiTaskPanel panel;
+    ASSERT_TRUE(panel.Create(WS_VISIBLE, RECT{0, 0, 200, 300}, &host, 1));
+    panel.SetSelectItemOnFocus(true);
+    LQUiTaskPanelGroup* group = panel.AddGroup(1);
+    group->SetExpanded(true);
+    for (UINT id : {10, 11, 12, 13})
+        group->AddLinkItem(id);
+    auto click = [&](int index, UINT flags) {
+        const QPoint at = group->GetItem(index)->GetItemRect().center();
+        panel.OnLButtonDown(flags, CPoint(at.x(), at.y()));
+        panel.OnLButtonUp(flags, CPoint(at.x(), at.y()));
+    };
+    auto selected = [&] {
+        std::vector<UINT> ids;
+        for (int i = 0; i < group->GetItemCount(); ++i)
+            if (group->GetItem(i)->IsItemSelected())
+                ids.push_back(group->GetItem(i)->GetID());
+        return ids;
+    };
+    click(1, 0);
+    EXPECT_EQ(selected(), (std::vector<UINT>{11}));
+    click(3, MK_SHIFT);
+    EXPECT_EQ(selected(), (std::vector<UINT>{11, 12, 13}));
+    click(2, MK_CONTROL);
+    EXPECT_EQ(selected(), (std::vector<UINT>{11, 13}));
+    click(0, 0);
+    EXPECT_EQ(selected(), (std::vector<UINT>{10}));
+    // A caption click collapses the group unless groups are not expandable.
+    const QPointF caption = group->GetItemRect().center();
+    auto clickCaption = [&] {
+        QMouseEvent press(QEvent::MouseButtonPress, caption, caption, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        static_cast<QObject*>(&panel)->event(&press);
+        QMouseEvent release(QEvent::MouseButtonRelease, caption, caption, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        static_cast<QObject*>(&panel)->event(&release);
+    };
+    panel.SetGroupsExpandable(false);
+    clickCaption();
+    EXPECT_TRUE(group->IsExpanded());
+    panel.SetGroupsExpandable(true);
+    clickCaption();
+    EXPECT_FALSE(group->IsExpanded());
+}
