@@ -15,6 +15,7 @@
 
 #include <QApplication>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,24 +87,23 @@ COleDataSource* CLQGridCtrl::CopyTextFromGrid()
     return source;
 }
 
-void CLQGridCtrl::OnEditCopy()
+namespace {
+
+// The selection's text on the desktop clipboard; false when nothing valid is selected.
+bool copyToClipboard(CLQGridCtrl& grid)
 {
-    if (COleDataSource* source = CopyTextFromGrid()) {
-        source->SetClipboard();
-        delete source;
-    }
+    std::unique_ptr<COleDataSource> source(grid.CopyTextFromGrid());
+    return source && source->SetClipboard();
 }
+
+} // namespace
+
+void CLQGridCtrl::OnEditCopy() { copyToClipboard(*this); }
 
 void CLQGridCtrl::OnEditCut()
 {
-    if (!m_bEditable)
-        return;
-    COleDataSource* source = CopyTextFromGrid();
-    if (!source)
-        return;
-    source->SetClipboard();
-    delete source;
-    CutSelectedText();
+    if (m_bEditable && copyToClipboard(*this))
+        CutSelectedText();
 }
 
 void CLQGridCtrl::CutSelectedText()

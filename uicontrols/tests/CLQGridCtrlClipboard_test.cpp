@@ -48,6 +48,13 @@ protected:
         data.AttachText(text);
         return grid.PasteTextToGrid(CLQCellID(row, col), &data, FALSE);
     }
+    // A grid window in a parent that records its notifications.
+    struct WindowGrid
+    {
+        WindowGrid() { EXPECT_TRUE(grid.Create(CRect(0, 0, 300, 200), &parent, 5)); }
+        Parent parent;
+        CLQGridCtrl grid;
+    };
     static std::vector<std::string> Column(CLQGridCtrl& grid, int col)
     {
         std::vector<std::string> texts;
@@ -131,9 +138,8 @@ TEST_F(GridClipboard, PasteRefusesWhatItCannotWrite)
 
 TEST_F(GridClipboard, CutAndPasteThroughTheDesktopClipboard)
 {
-    Parent parent;
-    CLQGridCtrl grid;
-    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &parent, 5));
+    WindowGrid window;
+    CLQGridCtrl& grid = window.grid;
     Fill(grid, 3, 3, 1);
     grid.SetSelectedRange(1, 1, 1, 2);
     grid.OnEditCut();
@@ -148,9 +154,9 @@ TEST_F(GridClipboard, CutAndPasteThroughTheDesktopClipboard)
 
 TEST_F(GridClipboard, SelectAllTakesTheNonFixedCellsAndTellsTheParent)
 {
-    Parent parent;
-    CLQGridCtrl grid;
-    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &parent, 5));
+    WindowGrid window;
+    Parent& parent = window.parent;
+    CLQGridCtrl& grid = window.grid;
     Fill(grid, 3, 4, 1);
     parent.notes.clear();
     grid.SendMessage(WM_COMMAND, 57642, 0);
@@ -162,9 +168,9 @@ TEST_F(GridClipboard, SelectAllTakesTheNonFixedCellsAndTellsTheParent)
 
 TEST_F(GridClipboard, MovingDragCutsTheSourceCells)
 {
-    Parent parent;
-    CLQGridCtrl grid;
-    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &parent, 5));
+    WindowGrid window;
+    Parent& parent = window.parent;
+    CLQGridCtrl& grid = window.grid;
     Fill(grid, 3, 3, 1);
     grid.EnableDragAndDrop(TRUE);
     grid.SetSelectedRange(1, 1, 2, 1);
@@ -186,9 +192,8 @@ TEST_F(GridClipboard, MovingDragCutsTheSourceCells)
 
 TEST_F(GridClipboard, DropPastesAtTheCellUnderThePoint)
 {
-    Parent parent;
-    CLQGridCtrl grid;
-    ASSERT_TRUE(grid.Create(CRect(0, 0, 300, 200), &parent, 5));
+    WindowGrid window;
+    CLQGridCtrl& grid = window.grid;
     gridtest::Shape(grid, 4, 4, 20, 50);
     grid.EnableDragAndDrop(TRUE);
     COleDataObject data;
