@@ -74,6 +74,28 @@ bool countsSane(long long rows, long long cols, long long fixedRows, long long f
            fixedRows >= 0 && fixedCols >= 0 && fixedRows <= rows && fixedCols <= cols;
 }
 
+enum class FileRead
+{
+    Done,
+    NotOpened,
+    Failed
+};
+
+// The whole file; the grid is changed only after all of it was read.
+FileRead readFile(const char* path, std::string& bytes)
+{
+    FILE* stream = path ? CLQFile::Open(path, 0, 1) : nullptr;
+    if (!stream)
+        return FileRead::NotOpened;
+    char buffer[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0)
+        bytes.append(buffer, got);
+    const bool failed = std::ferror(stream) != 0;
+    CLQFile::Close(stream);
+    return failed ? FileRead::Failed : FileRead::Done;
+}
+
 void tellFileError(const char* path, int error)
 {
     CString text;
@@ -231,7 +253,12 @@ int CLQGridCtrl::SaveConfig(FILE* stream, float version)
 
 int CLQGridCtrl::LoadConfig(const char* path)
 {
-    FILE* stream = path ? CLQFile::Open(path, 0, 1) : nullptr;
+    // Read from memory: the bounds checks ask for the bytes left at every record, which costs a file
+    // stream a refill each time.
+    std::string bytes;
+    if (readFile(path, bytes) != FileRead::Done || bytes.empty())
+        return 0;
+    FILE* stream = ::fmemopen(bytes.data(), bytes.size(), "rb");
     if (!stream)
         return 0;
     CString header;
@@ -240,7 +267,7 @@ int CLQGridCtrl::LoadConfig(const char* path)
              lqgrid::ReadUInt32(stream, versionBits);
     const float version = std::bit_cast<float>(versionBits);
     ok = ok && version >= kOldestVersion && LoadConfig(stream, version);
-    CLQFile::Close(stream);
+    std::fclose(stream);
     return ok;
 }
 
@@ -569,22 +596,16 @@ int CLQGridCtrl::Load(const char* path, char separator)
 {
     if (m_bVirtualMode)
         return 0;
-    FILE* stream = path ? CLQFile::Open(path, 0, 1) : nullptr;
-    if (!stream) {
+    std::string text;
+    switch (readFile(path, text)) {
+    case FileRead::NotOpened:
         tellFileError(path, errno);
         return 0;
-    }
-    // The whole file is read before the grid changes, so a failed read leaves the grid as it was.
-    std::string text;
-    char buffer[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, stream)) > 0)
-        text.append(buffer, got);
-    const bool failed = std::ferror(stream) != 0;
-    CLQFile::Close(stream);
-    if (failed) {
+    case FileRead::Failed:
         ::AfxMessageBox("Unable to load grid data", MB_OK | MB_ICONEXCLAMATION);
         return 0;
+    case FileRead::Done:
+        break;
     }
     const std::vector<std::vector<CString>> lines = splitText(text, separator);
     DeleteAllItems();
