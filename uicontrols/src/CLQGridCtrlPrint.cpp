@@ -141,6 +141,11 @@ void CLQGridCtrl::Print(CPrintDialog* printDialog)
     info.m_pPD = printDialog;
     info.m_rectDraw = CRect(0, 0, canvas.GetDeviceCaps(HORZRES), canvas.GetDeviceCaps(VERTRES));
     OnBeginPrinting(&canvas, &info);
+    if (!m_PrinterFont || info.GetMaxPage() < info.GetMinPage()) {
+        // The page source could not lay the pages out: print nothing rather than every possible page.
+        OnEndPrinting(&canvas, &info);
+        return;
+    }
     QPainter painter;
     bool ok = painter.begin(printer);
     for (UINT page = info.GetMinPage(); ok && page <= info.GetMaxPage(); ++page) {
