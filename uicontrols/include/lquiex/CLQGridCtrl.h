@@ -411,8 +411,8 @@ private:
     // Prints a cell (a merge head over its whole range, a covered cell not at all) at a rectangle given in
     // logical page units.
     void PrintOneCell(CDC* dc, int row, int col, CRect rect);
-    // Logical page units to the page canvas: the design's window origin, kept here because drawing on
-    // this platform does not go through a DC's origin.
+    // Logical page units to the page canvas through the window origin of the band being printed, kept
+    // here because drawing on this platform does not go through a DC's origin.
     CRect ToCanvas(CRect rect) const
     {
         return CRect(rect.left - m_PrintOrg.x, rect.top - m_PrintOrg.y, rect.right - m_PrintOrg.x,
