@@ -1,11 +1,13 @@
 // Reads arbitrary bytes as each outside form of a grid: the configuration file (path and stream forms),
-// every element of an archive as a grid element, and separated text with both usual separators. Each
-// grid read is written again, so what a load accepts is also what the writers can handle.
+// every element of an archive as a grid element, separated text with both usual separators, and a paste
+// of the bytes as text. Each grid read is written again, so what a load accepts is also what the writers
+// can handle.
 
 #include <lquiex/CLQGridCtrl.h>
 
 #include <lqdata/CLQArchiveElement.h>
 
+#include <mfcwnd/COleDataObject.h>
 #include <mfcwnd/MessageBox.h>
 
 #include <testsupport/ArchiveFuzz.h>
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -66,6 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (grid.Read(e))
             grid.Write(sink->AddChild("Grid"));
     });
+    {
+        // The same bytes pasted or dropped as text.
+        CLQGridCtrl& grid = freshGrid();
+        COleDataObject text;
+        text.AttachText(CString(std::string(reinterpret_cast<const char*>(data), size)));
+        grid.PasteTextToGrid(CLQCellID(0, 0), &text, TRUE);
+    }
     for (char separator : {';', ','}) {
         CLQGridCtrl& grid = freshGrid();
         if (grid.Load(path.c_str(), separator))
