@@ -54,12 +54,14 @@ public:
     ~CLQGridCtrl() override;
 
     // ---- Overridable operations, in their designed order ------------------------------------------
-    // Files (grid configuration file and archive element): 0 here; the grid file support overrides them.
+    // Files: the stream form of the configuration file and the archive element (see Grid files below);
+    // each answers 1 done, 0 for a damaged or refused input, which leaves the grid unchanged.
     virtual int SaveConfig(FILE* stream, float version);
     virtual int LoadConfig(FILE* stream, float version);
     virtual int Read(CLQArchiveElement* element);
     virtual int Write(CLQArchiveElement* element);
-    // Clipboard and drag-and-drop: nothing here; the clipboard support overrides them.
+    // Clipboard and drag-and-drop: plain text with tabs between fields and line feeds between rows. The
+    // drop operations are for a host's drop target to forward to; the grid registers none itself.
     virtual void CutSelectedText();
     virtual COleDataSource* CopyTextFromGrid();
     virtual BOOL PasteTextToGrid(CLQCellID cell, COleDataObject* dataObject, BOOL selectPastedCells = TRUE);
@@ -71,9 +73,10 @@ public:
     virtual void OnEditCut();
     virtual void OnEditCopy();
     virtual void OnEditPaste();
-    // Selects every cell.
+    // Selects every non-fixed cell, telling the parent before and after (GVN_SELCHANGING, GVN_SELCHANGED).
     virtual void OnEditSelectAll();
-    // Printing: nothing here; the printing support overrides them.
+    // Printing: the page source of a print loop (OnBeginPrinting, then OnPrint per page, OnEndPrinting)
+    // and its steps, which a derived grid may replace.
     virtual void OnBeginPrinting(CDC* dc, CPrintInfo* info);
     virtual void OnPrint(CDC* dc, CPrintInfo* info);
     virtual void OnEndPrinting(CDC* dc, CPrintInfo* info);
