@@ -2,12 +2,17 @@
 // heading column) filled with text, and an 800 x 600 client painted at the first page, a page in the
 // middle and the last page, into a 32-bit image. Beside each, a QTableView on a QStandardItemModel of
 // the same data, rows 20 and columns 60 pixels as ours; and selecting all cells of the grid. The memory
-// per cell is the growth of the resident set while filling, divided by the cells. Ratios ours / Qt.
+// per cell is the growth of the resident set while filling, divided by the cells. Then a numeric sort of
+// 10,000 rows (beside QStandardItemModel's), copy and paste of 10,000 lines and a configuration file
+// round trip of them. Ratios ours / Qt.
 
 #include "BenchOneCpu.h"
 #include "BenchTimes.h"
 
 #include <lquiex/CLQGridCtrl.h>
+
+#include <mfcwnd/COleDataObject.h>
+#include <mfcwnd/COleDataSource.h>
 
 #include <mfc/CDC.h>
 
@@ -250,12 +255,114 @@ void BM_GridSelectAll(benchmark::State& state)
     for (auto _ : state) {
         scene.grid.OnEditSelectAll();
         state.PauseTiming();
-        if (scene.grid.GetSelectedCount() != kRows * kCols)
+        // Select all takes the non-fixed cells.
+        if (scene.grid.GetSelectedCount() != (kRows - 1) * (kCols - 1))
             state.SkipWithError("not all selected");
         scene.grid.SetSelectedRange(-1, -1, -1, -1);
         state.ResumeTiming();
     }
-    state.counters["cells"] = double(kRows) * kCols;
+    state.counters["cells"] = double(kRows - 1) * (kCols - 1);
+}
+
+constexpr int kEditRows = 10000;
+
+// kEditRows rows of numbers in a pseudo-random order in column 1, and texts in three more columns.
+void fillNumbers(CLQGridCtrl& grid)
+{
+    grid.SetRowCount(kEditRows + 1);
+    grid.SetColumnCount(5);
+    grid.SetFixedRowCount(1);
+    grid.SetFixedColumnCount(1);
+    char text[32];
+    for (int r = 1; r <= kEditRows; ++r) {
+        std::snprintf(text, sizeof text, "%d", (r * 7919) % 100003);
+        grid.SetItemText(r, 1, text);
+        for (int c = 2; c < 5; ++c) {
+            cellText(text, sizeof text, r, c);
+            grid.SetItemText(r, c, text);
+        }
+    }
+}
+
+void BM_GridSortNumeric(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        CLQGridCtrl grid;
+        fillNumbers(grid);
+        state.ResumeTiming();
+        grid.SortItems(CLQGridCtrl::pfnCellNumericCompare, 1, TRUE);
+        state.PauseTiming();
+        for (int r = 2; r <= kEditRows; ++r)
+            if (std::atoi(grid.GetItemText(r - 1, 1)) > std::atoi(grid.GetItemText(r, 1))) {
+                state.SkipWithError("not sorted");
+                break;
+            }
+        state.ResumeTiming();
+    }
+}
+
+void BM_QtSortNumeric(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        QStandardItemModel model(kEditRows, 4);
+        for (int r = 0; r < kEditRows; ++r) {
+            auto* item = new QStandardItem;
+            item->setData(((r + 1) * 7919) % 100003, Qt::DisplayRole);
+            model.setItem(r, 0, item);
+        }
+        state.ResumeTiming();
+        model.sort(0);
+        state.PauseTiming();
+        if (model.item(0, 0)->data(Qt::DisplayRole).toInt() > model.item(1, 0)->data(Qt::DisplayRole).toInt())
+            state.SkipWithError("not sorted");
+        state.ResumeTiming();
+    }
+}
+
+// Copying the body of kEditRows rows to text and pasting it back one column to the right.
+void BM_GridCopyPaste(benchmark::State& state)
+{
+    CLQGridCtrl grid;
+    fillNumbers(grid);
+    grid.SetColumnCount(6);
+    for (auto _ : state) {
+        grid.SetSelectedRange(1, 1, kEditRows, 4);
+        std::unique_ptr<COleDataSource> source(grid.CopyTextFromGrid());
+        COleDataObject data;
+        data.AttachText(source ? source->GetText() : CString());
+        if (!grid.PasteTextToGrid(CLQCellID(1, 2), &data, FALSE))
+            state.SkipWithError("paste refused");
+        state.PauseTiming();
+        if (grid.GetItemText(kEditRows, 2) != grid.GetItemText(kEditRows, 1))
+            state.SkipWithError("wrong paste");
+        fillNumbers(grid);
+        grid.SetColumnCount(6);
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = kEditRows;
+}
+
+// Writing the configuration file of kEditRows rows and reading it into another grid.
+void BM_GridFileRoundTrip(benchmark::State& state)
+{
+    CLQGridCtrl grid;
+    fillNumbers(grid);
+    char folder[] = "/tmp/lqgridbench-XXXXXX";
+    if (!mkdtemp(folder)) {
+        state.SkipWithError("no folder");
+        return;
+    }
+    const std::string path = std::string(folder) + "/grid.cfg";
+    for (auto _ : state) {
+        CLQGridCtrl loaded;
+        if (!grid.SaveConfig(path.c_str()) || !loaded.LoadConfig(path.c_str()) ||
+            loaded.GetItemText(kEditRows, 4) != grid.GetItemText(kEditRows, 4))
+            state.SkipWithError("round trip failed");
+    }
+    std::remove(path.c_str());
+    rmdir(folder);
 }
 
 void PrintBytes(const BenchTimesReporter& reporter, const char* what, const std::string& ours,
@@ -279,6 +386,10 @@ BENCHMARK(BM_QtFill)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1
 BENCHMARK(BM_GridPaint)->Arg(First)->Arg(Middle)->Arg(Last)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_QtPaint)->Arg(First)->Arg(Middle)->Arg(Last)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_GridSelectAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_GridSortNumeric)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_QtSortNumeric)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GridCopyPaste)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GridFileRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
@@ -296,6 +407,7 @@ int main(int argc, char** argv)
     reporter.PrintRatio("paint first page", "BM_GridPaint/0", "BM_QtPaint/0", 32);
     reporter.PrintRatio("paint middle page", "BM_GridPaint/1", "BM_QtPaint/1", 32);
     reporter.PrintRatio("paint last page", "BM_GridPaint/2", "BM_QtPaint/2", 32);
+    reporter.PrintRatio("numeric sort, 10,000 rows", "BM_GridSortNumeric", "BM_QtSortNumeric", 32);
     PrintBytes(reporter, "memory per cell", "BM_GridFill/iterations:1/real_time",
                "BM_QtFill/iterations:1/real_time");
     std::fflush(stdout);

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation fonts-dejavu-core xvfb xauth
   locales
+  poppler-utils
 )
 
 missing=()

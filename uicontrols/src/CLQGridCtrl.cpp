@@ -79,37 +79,6 @@ CLQGridCtrl::~CLQGridCtrl()
 
 // ---- Overridable operations owned by the file, clipboard, printing and editing support ----------------
 
-int CLQGridCtrl::SaveConfig(FILE*, float) { return 0; }
-int CLQGridCtrl::LoadConfig(FILE*, float) { return 0; }
-int CLQGridCtrl::Read(CLQArchiveElement*) { return 0; }
-int CLQGridCtrl::Write(CLQArchiveElement*) { return 0; }
-void CLQGridCtrl::CutSelectedText() {}
-COleDataSource* CLQGridCtrl::CopyTextFromGrid() { return nullptr; }
-BOOL CLQGridCtrl::PasteTextToGrid(CLQCellID, COleDataObject*, BOOL) { return FALSE; }
-void CLQGridCtrl::OnBeginDrag() {}
-DWORD CLQGridCtrl::OnDragEnter(COleDataObject*, DWORD, CPoint) { return 0; }
-DWORD CLQGridCtrl::OnDragOver(COleDataObject*, DWORD, CPoint) { return 0; }
-void CLQGridCtrl::OnDragLeave() {}
-BOOL CLQGridCtrl::OnDrop(COleDataObject*, DWORD, CPoint) { return FALSE; }
-void CLQGridCtrl::OnEditCut() {}
-void CLQGridCtrl::OnEditCopy() {}
-void CLQGridCtrl::OnEditPaste() {}
-void CLQGridCtrl::OnEditSelectAll()
-{
-    if (m_nRows > 0 && m_nCols > 0)
-        SetSelectedRange(0, 0, m_nRows - 1, m_nCols - 1, TRUE, TRUE);
-}
-void CLQGridCtrl::OnBeginPrinting(CDC*, CPrintInfo*) {}
-void CLQGridCtrl::OnPrint(CDC*, CPrintInfo*) {}
-void CLQGridCtrl::OnEndPrinting(CDC*, CPrintInfo*) {}
-void CLQGridCtrl::PrintFixedRowCells(int, int, int&, CRect&, CDC*, int&) {}
-void CLQGridCtrl::PrintColumnHeadings(CDC*, CPrintInfo*) {}
-void CLQGridCtrl::PrintHeader(CDC*, CPrintInfo*) {}
-void CLQGridCtrl::PrintFooter(CDC*, CPrintInfo*) {}
-void CLQGridCtrl::PrintRowButtons(CDC*, CPrintInfo*) {}
-CImageList* CLQGridCtrl::CreateDragImage(CPoint*) { return nullptr; }
-void CLQGridCtrl::OnFixedColumnClick(CLQCellID&) {}
-void CLQGridCtrl::OnFixedRowClick(CLQCellID&) {}
 void CLQGridCtrl::OnEditCell(int, int, CPoint, UINT) {}
 void CLQGridCtrl::OnEndEditCell(int, int, CString) {}
 int CLQGridCtrl::ValidateEdit(int, int, const char*) { return TRUE; }
@@ -189,6 +158,7 @@ BOOL CLQGridCtrl::Create(const RECT& rect, CWnd* parent, UINT nID, DWORD dwStyle
     if (!CWnd::Create("LQGridCtrl", nullptr, dwStyle, rect, parent, nID))
         return FALSE;
     Initialise();
+    m_TitleTip.SetParentWnd(this);
     try {
         m_arRowHeights.assign(static_cast<std::size_t>(m_nRows),
                               static_cast<UINT>(m_cellDefault.GetHeight()));

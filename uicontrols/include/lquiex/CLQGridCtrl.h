@@ -10,6 +10,7 @@
 #include <lquiex/CLQGridCellBase.h>
 #include <lquiex/CLQGridCellRange.h>
 #include <lquiex/CLQGridSettings.h>
+#include <lquiex/CLQGridTitleTip.h>
 #include <lquiex/LQGridTypes.h>
 #include <lquiex/lquiex_export.h>
 
@@ -25,18 +26,23 @@
 
 #include <QPointer>
 
+#include <array>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+class CCmdUI;
 class CDC;
 class CImageList;
 class CLQArchiveElement;
 class COleDataObject;
 class COleDataSource;
+class CFont;
+class CPrintDialog;
 class CPrintInfo;
 
 class LQUIEX_EXPORT CLQGridCtrl : public CWnd, public CLQGridSettings
@@ -48,12 +54,14 @@ public:
     ~CLQGridCtrl() override;
 
     // ---- Overridable operations, in their designed order ------------------------------------------
-    // Files (grid configuration file and archive element): 0 here; the grid file support overrides them.
+    // Files: the stream form of the configuration file and the archive element (see Grid files below);
+    // each answers 1 done, 0 for a damaged or refused input, which leaves the grid unchanged.
     virtual int SaveConfig(FILE* stream, float version);
     virtual int LoadConfig(FILE* stream, float version);
     virtual int Read(CLQArchiveElement* element);
     virtual int Write(CLQArchiveElement* element);
-    // Clipboard and drag-and-drop: nothing here; the clipboard support overrides them.
+    // Clipboard and drag-and-drop: plain text with tabs between fields and line feeds between rows. The
+    // drop operations are for a host's drop target to forward to; the grid registers none itself.
     virtual void CutSelectedText();
     virtual COleDataSource* CopyTextFromGrid();
     virtual BOOL PasteTextToGrid(CLQCellID cell, COleDataObject* dataObject, BOOL selectPastedCells = TRUE);
@@ -65,9 +73,10 @@ public:
     virtual void OnEditCut();
     virtual void OnEditCopy();
     virtual void OnEditPaste();
-    // Selects every cell.
+    // Selects every non-fixed cell, telling the parent before and after (GVN_SELCHANGING, GVN_SELCHANGED).
     virtual void OnEditSelectAll();
-    // Printing: nothing here; the printing support overrides them.
+    // Printing: the page source of a print loop (OnBeginPrinting, then OnPrint per page, OnEndPrinting)
+    // and its steps, which a derived grid may replace.
     virtual void OnBeginPrinting(CDC* dc, CPrintInfo* info);
     virtual void OnPrint(CDC* dc, CPrintInfo* info);
     virtual void OnEndPrinting(CDC* dc, CPrintInfo* info);
@@ -277,6 +286,69 @@ public:
     void SetRedraw(BOOL bAllowDraw, BOOL bResetScrollBars = FALSE);
     void SetGridLines(int nWhichLines = GVL_BOTH);
 
+    // ---- Grid files -----------------------------------------------------------------------------------
+    // The grid configuration file: the header packet "LQ GRID FILE", float32 version 1.4, then the stream
+    // form. SaveConfig replaces the file whole: 0 when it cannot be written. The loaders read into a new
+    // grid state and take it only when all of it was read, so a missing file, a foreign header, a version
+    // below 1.2 or any damage answers 0 with the grid unchanged.
+    int SaveConfig(const char* path);
+    int LoadConfig(const char* path);
+    // Cell texts, fields ended by `separator`, rows by CR LF; a field holding the separator, a quote or a
+    // line break is quoted (quotes doubled). Load takes the first row as column headings and answers 0
+    // in virtual mode or when the file cannot be read (the grid unchanged); failures are told in a box.
+    int Save(const char* path, char separator = ',');
+    int Load(const char* path, char separator = ',');
+
+    // ---- Program edits and hit testing (what the clipboard and drops rely on) --------------------------
+    // 0 when the grid is not editable or the cell is read-only (a missing cell counts as editable).
+    int IsCellEditable(int nRow, int nCol) const;
+    // A text change made by the program (cut, paste, drop): nothing for a cell that is not editable or
+    // when the parent answers GVN_BEGINLABELEDIT below 0; a text that ValidateEdit or the parent's
+    // GVN_ENDLABELEDIT answer refuses is put back and the cell keeps its modified state.
+    void ValidateAndModifyCellContents(int nRow, int nCol, const char* str);
+    // The cell under a client point, fixed cells only with the flag; (-1, -1) or a -1 part where there is
+    // none; a cell covered by a merge gives the merge's head.
+    CLQCellID GetCellFromPt(CPoint point, BOOL bAllowFixedCellCheck = TRUE);
+    // Extends the selection to the cell by the mouse mode (1 all, 2 columns, 3 rows, 4 cells).
+    void OnSelecting(const CLQCellID& currentCell);
+
+    // ---- Clipboard, drag-and-drop and sorting ---------------------------------------------------------
+    // A comparison of two cells (CLQGridCellBase* in the first two arguments) with the caller's data:
+    // negative, zero or positive.
+    using PFNLVCOMPARE = int (*)(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
+    // Sort the non-fixed rows by a column's cells; fixed columns move with their rows. 1 sorted, 0 for a
+    // column outside the grid, fewer than two non-fixed rows or a virtual grid.
+    BOOL SortTextItems(int nCol, BOOL bAscending, LPARAM data = 0);
+    // With the function of SetCompareFunction, the text comparison when none is set.
+    BOOL SortItems(int nCol, BOOL bAscending, LPARAM data = 0);
+    BOOL SortItems(PFNLVCOMPARE pfnCompare, int nCol, BOOL bAscending, LPARAM data = 0);
+    void SetCompareFunction(PFNLVCOMPARE pfnCompare) { m_pfnCompare = pfnCompare; }
+    // Byte order; whole numbers (a leading number, 0 without one); floating-point numbers likewise.
+    // Each answers 0 when either cell is null.
+    static int pfnCellTextCompare(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
+    static int pfnCellNumericCompare(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
+    static int pfnCellDoubleCompare(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
+    // Whether the edit commands (cut 57635, copy 57634, paste 57637, select all 57642) are enabled.
+    void OnUpdateEditCut(CCmdUI* cmdUI);
+    void OnUpdateEditCopy(CCmdUI* cmdUI);
+    void OnUpdateEditPaste(CCmdUI* cmdUI);
+    void OnUpdateEditSelectAll(CCmdUI* cmdUI);
+
+    // ---- Printing -------------------------------------------------------------------------------------
+    // Prints every page on the dialog's printer; without one the print dialog asks first, and nothing is
+    // printed when it is cancelled.
+    void Print(CPrintDialog* printDialog = nullptr);
+    // Header, footer, left, right, top and bottom margin and gap; an argument below 0 keeps its margin.
+    // Header, footer and gap count lines of the printer font, left and right its average characters.
+    void SetPrintMarginInfo(int header, int footer, int left, int right, int top, int bottom, int gap);
+    void GetPrintMarginInfo(int& header, int& footer, int& left, int& right, int& top, int& bottom,
+                            int& gap) const;
+    // The figures OnBeginPrinting found: logical page (grid units), body height and width, multiplier.
+    CSize GetPrintLogicalPageSize() const { return m_LogicalPageSize; }
+    int GetPrintPageHeight() const { return m_nPageHeight; }
+    int GetPrintPageWidth() const { return m_nPageWidth; }
+    int GetPrintPageMultiplier() const { return m_nPageMultiplier; }
+
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
@@ -314,8 +386,62 @@ protected:
     int m_nTimerInterval = 25;
     int m_nResizeCaptureRange = 3;
     CLQCellID m_LastDragOverCell;
+    PFNLVCOMPARE m_pfnCompare = nullptr;
+    BOOL m_bLMouseButtonDown = FALSE;
+    // Shows the whole text of a clipped cell; its parent is this grid once the window exists.
+    CLQGridTitleTip m_TitleTip;
+    // Print state, from OnBeginPrinting to OnEndPrinting.
+    std::unique_ptr<CFont> m_PrinterFont;
+    CSize m_CharSize;
+    CSize m_PaperSize;
+    CSize m_LogicalPageSize;
+    int m_nPageHeight = 0;
+    int m_nPageWidth = 0;
+    int m_nPageMultiplier = 1;
+    int m_nCurrPrintRow = 0;
+    int m_nPrintColumn = 0;
+    CPoint m_PrintOrg;
+    int m_nHeaderHeight = 2;
+    int m_nFooterHeight = 2;
+    int m_nLeftMargin = 4;
+    int m_nRightMargin = 4;
+    int m_nTopMargin = 1;
+    int m_nBottomMargin = 1;
+    int m_nGap = 1;
 
 private:
+    // ---- Printing -------------------------------------------------------------------------------------
+    // Prints a cell (a merge head over its whole range, a covered cell not at all) at a rectangle given in
+    // logical page units.
+    void PrintOneCell(CDC* dc, int row, int col, CRect rect);
+    // Logical page units to the page canvas through the window origin of the band being printed, kept
+    // here because drawing on this platform does not go through a DC's origin.
+    CRect ToCanvas(CRect rect) const
+    {
+        return CRect(rect.left - m_PrintOrg.x, rect.top - m_PrintOrg.y, rect.right - m_PrintOrg.x,
+                     rect.bottom - m_PrintOrg.y);
+    }
+    void PrintLine(CDC* dc, int x1, int y1, int x2, int y2);
+    void PrintBandText(CDC* dc, const CRect& rect, const CString& left, UINT leftFormat, const CString& right,
+                       UINT rightFormat);
+
+    // ---- Clipboard, drag-and-drop and sorting ---------------------------------------------------------
+    BOOL SortRows(PFNLVCOMPARE compare, int nCol, BOOL ascending, LPARAM data, int low, int high);
+    void SwapRows(int a, int b);
+    // The target row (column) of the n-th pasted line (field) from `start`, past hidden ones.
+    int PasteTarget(bool rows, int start, int n) const;
+
+    // ---- Grid files ----------------------------------------------------------------------------------
+    struct FileState;
+    static constexpr int kSettingsWords = 36;
+    std::array<std::int32_t, kSettingsWords> GetSettingsWords() const;
+    void SetSettingsWords(const std::array<std::int32_t, kSettingsWords>& words);
+    // A cell of the default class for a place of a grid with those fixed counts.
+    CLQGridCellBase* NewFileCell(int nRow, int nCol, int nFixedRows, int nFixedCols);
+    int ReadConfigStream(FILE* stream, float version, FileState& state);
+    int ReadArchive(CLQArchiveElement* element, FileState& state);
+    void TakeFileState(FileState& state);
+
     // Cells to walk while painting: the visible ones meeting the clip box.
     void DrawCells(CDC* dc, int rowFrom, int rowTo, int yStart, int colFrom, int colTo, int xStart,
                    const CRect& clip);
