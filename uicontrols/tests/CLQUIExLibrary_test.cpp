@@ -5,11 +5,8 @@
 #include <lquiex/CLQManageState.h>
 #include <lquiex/CLQResourceManager.h>
 
-#include <lqappinfo/CLQAppInfo.h>
 #include <lqappinfo/CLQLanguageInfo.h>
 #include <lqappinfo/CLQProductManager.h>
-#include <lqbase/CLQProcessInfo.h>
-#include <lqbase/CLQRegistry.h>
 
 #include <mfcwnd/AfxModuleState.h>
 #include <mfcwnd/CButton.h>
@@ -19,7 +16,7 @@
 #include <win32/LastError.h>
 #include <win32/Resource.h>
 
-#include <testsupport/TempDir.h>
+#include <testsupport/LanguageFolder.h>
 #include <testsupport/TestApp.h>
 
 #include <QApplication>
@@ -32,13 +29,10 @@
 #include <dlfcn.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const char kRoot[] = "SOFTWARE\\MORWENA\\Quendal";
 
 CString Text(UINT id)
 {
@@ -63,43 +57,22 @@ class UIFolder : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const fs::path program = m_dir.Path() / "prog" / "Quendal";
-        m_ui = m_dir.Path() / "prog" / "UI";
-        fs::create_directories(m_ui);
-        const struct
-        {
-            int id;
-            const char* name;
-        } languages[] = {{9, "ENG"}, {1, "ALT"}, {2, "ALT2"}, {3, "NOEXP"}, {4, "BAD"}, {5, "OUT"}};
-        for (const auto& l : languages)
-            std::ofstream(m_ui / (std::string(l.name) + ".lf"))
-                << "ID=" << l.id << "\nNAME=" << l.name << "\n";
+        ASSERT_TRUE(
+            m_folder.Install({{9, "ENG"}, {1, "ALT"}, {2, "ALT2"}, {3, "NOEXP"}, {4, "BAD"}, {5, "OUT"}}));
         const fs::path modules = LQ_UIEX_TEST_MODULES;
         for (const char* name : {"ALT", "ALT2", "NOEXP", "BAD"})
             fs::copy_file(modules / ("liblqUIEx " + std::string(name) + ".so"), Module(name));
         fs::copy_file(fs::path(LQ_UIEX_MODULES) / "liblqUIEx ENG.so", Module("ENG"));
-        fs::copy_file(modules / "liblqUIEx ALT.so", m_dir.Path() / "outside.so");
-        fs::create_symlink(m_dir.Path() / "outside.so", Module("OUT"));
-
-        CLQRegistry reg;
-        ASSERT_TRUE(reg.CreateKey(CLQRegistry::HKeyCurrentUser, kRoot));
-        ASSERT_TRUE(reg.SetValue("Install Path", program.c_str()));
-        CLQAppInfo info;
-        info.LoadDefaultInfo(LQPRODUCT_QUENDAL);
-        ASSERT_EQ(info.Initialize(kRoot, "Install Path"), 1);
-        LQF_GetProductManager().SetAppInfo(info);
-        LQF_GetProductManager().SetGlobalAppInfo(LQPRODUCT_QUENDAL);
-        ASSERT_EQ(LQF_GetLanguageInfo().LoadLanguageInfo(CString(m_ui.string() + "/")), 1);
+        fs::copy_file(modules / "liblqUIEx ALT.so", m_folder.Root() / "outside.so");
+        fs::create_symlink(m_folder.Root() / "outside.so", Module("OUT"));
     }
 
     fs::path Module(const char* name) const
     {
-        const CString file = CLQProcessInfo::GetName(CLQUIExLibrary::GetModuleHandle());
-        return m_ui / (CString(file.Left(file.GetLength() - 3)) + " " + name + ".so").GetString();
+        return m_folder.Module(CLQUIExLibrary::GetModuleHandle(), name);
     }
 
-    lqtest::TempDir m_dir;
-    fs::path m_ui;
+    lqtest::LanguageFolder m_folder;
 };
 
 } // namespace
@@ -142,7 +115,7 @@ TEST_F(UIFolder, LanguageSwitchKeepsWorkingResourcesWhateverTheModule)
     }
     EXPECT_FALSE(IsLoaded(Module("NOEXP")));
     EXPECT_FALSE(IsLoaded(Module("BAD")));
-    EXPECT_FALSE(IsLoaded(m_dir.Path() / "outside.so"));
+    EXPECT_FALSE(IsLoaded(m_folder.Root() / "outside.so"));
 
     HMODULE first = library.GetResourceLibrary();
     library.UpdateLanguage(2);
