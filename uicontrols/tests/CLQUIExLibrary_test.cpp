@@ -26,8 +26,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -39,14 +37,6 @@ CString Text(UINT id)
     CString s;
     s.LoadString(id);
     return s;
-}
-
-bool IsLoaded(const fs::path& file)
-{
-    void* h = dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (h)
-        dlclose(h);
-    return h != nullptr;
 }
 
 // A program folder with a UI folder holding language files and the tests' modules: ALT and ALT2 are
@@ -91,7 +81,7 @@ TEST_F(UIFolder, LanguageSwitchKeepsWorkingResourcesWhateverTheModule)
     library.UpdateLanguage(1);
     ASSERT_NE(library.GetResourceLibrary(), nullptr);
     EXPECT_EQ(library.GetLanguage(), 1u);
-    EXPECT_TRUE(IsLoaded(Module("ALT")));
+    EXPECT_TRUE(lqtest::LanguageFolder::IsLoaded(Module("ALT")));
     EXPECT_EQ(CLQManageState::GetResourceHandle(), library.GetResourceLibrary());
     {
         CLQManageState state;
@@ -113,14 +103,14 @@ TEST_F(UIFolder, LanguageSwitchKeepsWorkingResourcesWhateverTheModule)
         CLQManageState state;
         EXPECT_EQ(Text(17266), "Alt OK") << foreign;
     }
-    EXPECT_FALSE(IsLoaded(Module("NOEXP")));
-    EXPECT_FALSE(IsLoaded(Module("BAD")));
-    EXPECT_FALSE(IsLoaded(m_folder.Root() / "outside.so"));
+    EXPECT_FALSE(lqtest::LanguageFolder::IsLoaded(Module("NOEXP")));
+    EXPECT_FALSE(lqtest::LanguageFolder::IsLoaded(Module("BAD")));
+    EXPECT_FALSE(lqtest::LanguageFolder::IsLoaded(m_folder.Root() / "outside.so"));
 
     HMODULE first = library.GetResourceLibrary();
     library.UpdateLanguage(2);
     EXPECT_NE(library.GetResourceLibrary(), first);
-    EXPECT_FALSE(IsLoaded(Module("ALT")));
+    EXPECT_FALSE(lqtest::LanguageFolder::IsLoaded(Module("ALT")));
     {
         CLQManageState state;
         EXPECT_EQ(Text(17266), "Second OK");

@@ -23,8 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -234,14 +232,6 @@ TEST(CGEGaugeEngine, HooksDriveTheThreadObjectAndContainExceptions)
     EXPECT_NE(dynamic_cast<CGEGaugeEngineApp*>(GEGetEngineThread()), nullptr);
 }
 
-bool isLoaded(const fs::path& file)
-{
-    void* h = dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (h)
-        dlclose(h);
-    return h != nullptr;
-}
-
 // The engine's English module in the UI folder (language 9), a language file without a module (1) and a
 // link to a module outside the folder (5).
 class EngineLanguages : public ::testing::Test
@@ -274,7 +264,7 @@ TEST_F(EngineLanguages, SwitchingLoadsOneContainedModule)
             EXPECT_EQ(info.GetLanguage(), 9u);
             EXPECT_EQ(info.GetInstance(), nullptr);
         }
-        EXPECT_FALSE(isLoaded(m_folder.Root() / "outside.so"));
+        EXPECT_FALSE(lqtest::LanguageFolder::IsLoaded(m_folder.Root() / "outside.so"));
 
         ASSERT_EQ(info.SetLanguage(9), 1);
         HINSTANCE module = info.GetInstance();
@@ -290,9 +280,9 @@ TEST_F(EngineLanguages, SwitchingLoadsOneContainedModule)
         EXPECT_EQ(info.SetLanguage(1), 0) << "a missing module keeps the one in use";
         EXPECT_EQ(info.GetLanguage(), 9u);
         EXPECT_EQ(GEGetResourceModule(), module);
-        EXPECT_TRUE(isLoaded(Module("ENG")));
+        EXPECT_TRUE(lqtest::LanguageFolder::IsLoaded(Module("ENG")));
     }
-    EXPECT_FALSE(isLoaded(Module("ENG"))) << "two switches hold the module once";
+    EXPECT_FALSE(lqtest::LanguageFolder::IsLoaded(Module("ENG"))) << "two switches hold the module once";
     EXPECT_EQ(GEGetResourceModule(), GEGetEngineModule());
     LQUiSetResourceManager(nullptr);
 

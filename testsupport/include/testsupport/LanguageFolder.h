@@ -11,6 +11,8 @@
 #include <lqbase/CLQProcessInfo.h>
 #include <lqbase/CLQRegistry.h>
 
+#include <dlfcn.h>
+
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -49,6 +51,15 @@ public:
         LQF_GetProductManager().SetAppInfo(info);
         LQF_GetProductManager().SetGlobalAppInfo(LQPRODUCT_QUENDAL);
         return LQF_GetLanguageInfo().LoadLanguageInfo(CString(m_ui.string() + "/")) == 1;
+    }
+
+    // Whether the module file is loaded in the process (it stays as loaded as it was).
+    static bool IsLoaded(const std::filesystem::path& file)
+    {
+        void* h = dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD);
+        if (h)
+            dlclose(h);
+        return h != nullptr;
     }
 
     const std::filesystem::path& Root() const { return m_dir.Path(); }
