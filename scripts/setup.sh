@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   libopencv-dev libeigen3-dev libsodium-dev libhwy-dev
   libdime-dev
+  qt6-image-formats-plugins
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation fonts-dejavu-core xvfb xauth
   locales

@@ -2,15 +2,12 @@
 
 #include <lquiex/CLQManageState.h>
 
-#include <lqappinfo/CLQAppInfo.h>
+#include <lqappinfo/CLQResourceLibrary.h>
 #include <lqbase/CLQProcessInfo.h>
 
 #include <mfcwnd/AfxModuleState.h>
 
 #include <win32/ModuleName.h>
-#include <win32/Resource.h>
-
-#include <dlfcn.h>
 
 namespace {
 
@@ -33,15 +30,7 @@ struct LibraryModule
 struct LanguageState
 {
     UINT language = 9;
-    HMODULE library = nullptr;
-
-    ~LanguageState()
-    {
-        if (library) {
-            UnregisterModuleResources(library);
-            dlclose(library);
-        }
-    }
+    CLQResourceLibrary library;
 };
 
 LibraryModule& libraryModule()
@@ -71,31 +60,13 @@ HMODULE CLQUIExLibrary::GetModuleHandle() { return libraryModule().extension.hMo
 
 UINT CLQUIExLibrary::GetLanguage() const { return languageState().language; }
 
-HMODULE CLQUIExLibrary::GetResourceLibrary() const { return languageState().library; }
+HMODULE CLQUIExLibrary::GetResourceLibrary() const { return languageState().library.GetHandle(); }
 
 void CLQUIExLibrary::UpdateLanguage(UINT languageId)
 {
     const CString path = CLQProcessInfo::GetPathName(GetModuleHandle());
-    HMODULE loaded = CLQAppInfo::LoadUILibrary(path, languageId);
-    if (!loaded)
-        return;
     LanguageState& state = languageState();
-    if (loaded == state.library) {
-        // The same file again: the loader counted one more reference to the module already in use.
-        dlclose(loaded);
+    if (state.library.Switch(path, languageId,
+                             [](HMODULE loaded) { CLQManageState::ResetModuleInfo(loaded, loaded); }))
         state.language = languageId;
-        return;
-    }
-    // Code named by a language file is only kept when it really is a resource module.
-    if (!RegisterModuleResourcesFromExport(loaded)) {
-        dlclose(loaded);
-        return;
-    }
-    if (state.library) {
-        UnregisterModuleResources(state.library);
-        dlclose(state.library);
-    }
-    state.library = loaded;
-    CLQManageState::ResetModuleInfo(loaded, loaded);
-    state.language = languageId;
 }

@@ -5,11 +5,8 @@
 #include <lquiex/CLQManageState.h>
 #include <lquiex/CLQResourceManager.h>
 
-#include <lqappinfo/CLQAppInfo.h>
 #include <lqappinfo/CLQLanguageInfo.h>
 #include <lqappinfo/CLQProductManager.h>
-#include <lqbase/CLQProcessInfo.h>
-#include <lqbase/CLQRegistry.h>
 
 #include <mfcwnd/AfxModuleState.h>
 #include <mfcwnd/CButton.h>
@@ -19,7 +16,7 @@
 #include <win32/LastError.h>
 #include <win32/Resource.h>
 
-#include <testsupport/TempDir.h>
+#include <testsupport/LanguageFolder.h>
 #include <testsupport/TestApp.h>
 
 #include <QApplication>
@@ -29,30 +26,17 @@
 
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const char kRoot[] = "SOFTWARE\\MORWENA\\Quendal";
 
 CString Text(UINT id)
 {
     CString s;
     s.LoadString(id);
     return s;
-}
-
-bool IsLoaded(const fs::path& file)
-{
-    void* h = dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (h)
-        dlclose(h);
-    return h != nullptr;
 }
 
 // A program folder with a UI folder holding language files and the tests' modules: ALT and ALT2 are
@@ -63,43 +47,22 @@ class UIFolder : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const fs::path program = m_dir.Path() / "prog" / "Quendal";
-        m_ui = m_dir.Path() / "prog" / "UI";
-        fs::create_directories(m_ui);
-        const struct
-        {
-            int id;
-            const char* name;
-        } languages[] = {{9, "ENG"}, {1, "ALT"}, {2, "ALT2"}, {3, "NOEXP"}, {4, "BAD"}, {5, "OUT"}};
-        for (const auto& l : languages)
-            std::ofstream(m_ui / (std::string(l.name) + ".lf"))
-                << "ID=" << l.id << "\nNAME=" << l.name << "\n";
+        ASSERT_TRUE(
+            m_folder.Install({{9, "ENG"}, {1, "ALT"}, {2, "ALT2"}, {3, "NOEXP"}, {4, "BAD"}, {5, "OUT"}}));
         const fs::path modules = LQ_UIEX_TEST_MODULES;
         for (const char* name : {"ALT", "ALT2", "NOEXP", "BAD"})
             fs::copy_file(modules / ("liblqUIEx " + std::string(name) + ".so"), Module(name));
         fs::copy_file(fs::path(LQ_UIEX_MODULES) / "liblqUIEx ENG.so", Module("ENG"));
-        fs::copy_file(modules / "liblqUIEx ALT.so", m_dir.Path() / "outside.so");
-        fs::create_symlink(m_dir.Path() / "outside.so", Module("OUT"));
-
-        CLQRegistry reg;
-        ASSERT_TRUE(reg.CreateKey(CLQRegistry::HKeyCurrentUser, kRoot));
-        ASSERT_TRUE(reg.SetValue("Install Path", program.c_str()));
-        CLQAppInfo info;
-        info.LoadDefaultInfo(LQPRODUCT_QUENDAL);
-        ASSERT_EQ(info.Initialize(kRoot, "Install Path"), 1);
-        LQF_GetProductManager().SetAppInfo(info);
-        LQF_GetProductManager().SetGlobalAppInfo(LQPRODUCT_QUENDAL);
-        ASSERT_EQ(LQF_GetLanguageInfo().LoadLanguageInfo(CString(m_ui.string() + "/")), 1);
+        fs::copy_file(modules / "liblqUIEx ALT.so", m_folder.Root() / "outside.so");
+        fs::create_symlink(m_folder.Root() / "outside.so", Module("OUT"));
     }
 
     fs::path Module(const char* name) const
     {
-        const CString file = CLQProcessInfo::GetName(CLQUIExLibrary::GetModuleHandle());
-        return m_ui / (CString(file.Left(file.GetLength() - 3)) + " " + name + ".so").GetString();
+        return m_folder.Module(CLQUIExLibrary::GetModuleHandle(), name);
     }
 
-    lqtest::TempDir m_dir;
-    fs::path m_ui;
+    lqtest::LanguageFolder m_folder;
 };
 
 } // namespace
@@ -118,7 +81,7 @@ TEST_F(UIFolder, LanguageSwitchKeepsWorkingResourcesWhateverTheModule)
     library.UpdateLanguage(1);
     ASSERT_NE(library.GetResourceLibrary(), nullptr);
     EXPECT_EQ(library.GetLanguage(), 1u);
-    EXPECT_TRUE(IsLoaded(Module("ALT")));
+    EXPECT_TRUE(lqtest::LanguageFolder::IsLoaded(Module("ALT")));
     EXPECT_EQ(CLQManageState::GetResourceHandle(), library.GetResourceLibrary());
     {
         CLQManageState state;
@@ -140,14 +103,14 @@ TEST_F(UIFolder, LanguageSwitchKeepsWorkingResourcesWhateverTheModule)
         CLQManageState state;
         EXPECT_EQ(Text(17266), "Alt OK") << foreign;
     }
-    EXPECT_FALSE(IsLoaded(Module("NOEXP")));
-    EXPECT_FALSE(IsLoaded(Module("BAD")));
-    EXPECT_FALSE(IsLoaded(m_dir.Path() / "outside.so"));
+    EXPECT_FALSE(lqtest::LanguageFolder::IsLoaded(Module("NOEXP")));
+    EXPECT_FALSE(lqtest::LanguageFolder::IsLoaded(Module("BAD")));
+    EXPECT_FALSE(lqtest::LanguageFolder::IsLoaded(m_folder.Root() / "outside.so"));
 
     HMODULE first = library.GetResourceLibrary();
     library.UpdateLanguage(2);
     EXPECT_NE(library.GetResourceLibrary(), first);
-    EXPECT_FALSE(IsLoaded(Module("ALT")));
+    EXPECT_FALSE(lqtest::LanguageFolder::IsLoaded(Module("ALT")));
     {
         CLQManageState state;
         EXPECT_EQ(Text(17266), "Second OK");

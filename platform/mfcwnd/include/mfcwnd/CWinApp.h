@@ -4,9 +4,11 @@
 
 #include <mfcwnd/mfcwndlayer_export.h>
 
+#include <mfcwnd/CWinThread.h>
+
 #include <win32/Types.h>
 
-class MFCWNDLAYER_EXPORT CWinApp
+class MFCWNDLAYER_EXPORT CWinApp : public CWinThread
 {
 public:
     CWinApp() = default;
