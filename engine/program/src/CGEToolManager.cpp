@@ -18,6 +18,13 @@ void replaceByClones(CGEToolPtrArray& to, const CGEToolPtrArray& from)
             to.Add(tool->GetClone());
 }
 
+// One manager of each palette for the whole process.
+template <class Manager> Manager& processManager()
+{
+    static Manager manager;
+    return manager;
+}
+
 } // namespace
 
 CGEToolManager::CGEToolManager(GEToolType type) : m_toolType(type)
@@ -49,26 +56,13 @@ CGETool* CGEToolManager::FindTool(const CLQGUID& toolId) const
     return m_hideTools.Find(toolId);
 }
 
-CGEInputToolManager& GetGEInputToolManager()
-{
-    static CGEInputToolManager manager;
-    return manager;
-}
+CGEInputToolManager& GetGEInputToolManager() { return processManager<CGEInputToolManager>(); }
 
 CGEMeasureProgramToolManager& GetGEMeasureProgramToolManager()
 {
-    static CGEMeasureProgramToolManager manager;
-    return manager;
+    return processManager<CGEMeasureProgramToolManager>();
 }
 
-CGEAlignToolManager& GetGEAlignToolManager()
-{
-    static CGEAlignToolManager manager;
-    return manager;
-}
+CGEAlignToolManager& GetGEAlignToolManager() { return processManager<CGEAlignToolManager>(); }
 
-CGERelationToolManager& GetGERelationToolManager()
-{
-    static CGERelationToolManager manager;
-    return manager;
-}
+CGERelationToolManager& GetGERelationToolManager() { return processManager<CGERelationToolManager>(); }
