@@ -24,6 +24,14 @@
 #include <gaugeengine/CGEResultStringPtrArray.h>
 #include <gaugeengine/CGETool.h>
 
+// The input, option and edit bases with their lists and best-fit info.
+#include <gaugeengine/CGEBestFitInfo.h>
+#include <gaugeengine/CGEEditBase.h>
+#include <gaugeengine/CGEEditPtrArray.h>
+#include <gaugeengine/CGEInputBase.h>
+#include <gaugeengine/CGEInputPtrArray.h>
+#include <gaugeengine/CGEOptionBase.h>
+
 #include <lqmath/CLQGeometryDatum.h>
 
 #include <lqappinfo/CLQProductManager.h>
@@ -77,6 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lqfuzz::ReadAndWriteBack<CGEAlignPtrArray>(e, sink, "Aligns");
         lqfuzz::ReadAndWriteBack<CGEMeasureBase>(e, sink, "Measure");
         lqfuzz::ReadAndWriteBack<CGEMeasurePtrArray>(e, sink, "Measures");
+        lqfuzz::ReadAndWriteBack<CGEBestFitInfo>(e, sink, "Best Fit");
+        lqfuzz::ReadAndWriteBack<CGEInputBase>(e, sink, "Input");
+        lqfuzz::ReadAndWriteBack<CGEInputPtrArray>(e, sink, "Inputs");
+        lqfuzz::ReadAndWriteBack<CGEOptionBase>(e, sink, "Preview");
+        lqfuzz::ReadAndWriteBack<CGEEditBase>(e, sink, "Edit");
+        lqfuzz::ReadAndWriteBack<CGEEditPtrArray>(e, sink, "Edits");
     });
 
     const std::string names = lqfuzz::WriteInput("ResultString.cfg", data, size);

@@ -22,6 +22,11 @@
 #include <gaugeengine/GEArchive.h>
 #include <gaugeengine/GEResultIDs.h>
 
+#include <gaugeengine/CGEBestFitInfo.h>
+#include <gaugeengine/CGEEditBase.h>
+#include <gaugeengine/CGEInputBase.h>
+#include <gaugeengine/CGEOptionBase.h>
+
 #include <lqmath/CLQGeometryDatum.h>
 
 #include <lqappinfo/CLQProductManager.h>
@@ -93,6 +98,40 @@ bool writeResults(const std::string& path)
     return archive.Write(path.c_str()) != 0;
 }
 
+// An input with a tool, included and excluded points, a stack and best-fit info; a preview with two input
+// groups and path counts; an edit object with its points.
+bool writeBases(const std::string& path)
+{
+    CLQArchiveManager archive;
+    CGEInputBase input;
+    CGETool tool;
+    tool.SetToolType(GETOOL_INPUT);
+    input.SetInputTool(&tool);
+    input.AddResultPoint(LQPoint3D(1.0, 2.0, 0.0));
+    CGEDevicePoint excluded(LQPoint3D(3.0, 4.0, 0.0), 0);
+    input.AddResultPoint(excluded);
+    input.GetResultStackArray().Add(LQPoint3D(5.0, 6.0, 0.0));
+    CGEBestFitInfo info;
+    info.SetDistance(0.5);
+    input.SetBestFitInfo(&info);
+    input.Write(archive.AddRootElement("Input"));
+
+    CGEOptionBase preview;
+    CLQArchiveElement* element = archive.AddRootElement("Preview");
+    preview.Write(element);
+    CLQArchiveElement* groups = element->GetChild("Input Points");
+    LQPointFArray points;
+    points.Add(LQPointF(1.0f, 2.0f));
+    WriteArchiveAttribute(groups, "1", points);
+    WriteArchiveAttribute(element, "Result Path", 2);
+
+    CGEEditBase edit;
+    edit.AddDevicePoint(LQPoint3D(1.0, 1.0, 0.0));
+    edit.AddDevicePoint(LQPoint3D(1.0, 0.0, 0.0));
+    edit.Write(archive.AddRootElement("Edit"));
+    return archive.Write(path.c_str()) != 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -147,6 +186,7 @@ int main(int argc, char** argv)
         datum.Write(records.AddRootElement("Geometry Datum"));
         failed += records.Write((dir + "/records.dat").c_str()) ? 0 : 1;
         failed += writeResults(dir + "/results.dat") ? 0 : 1;
+        failed += writeBases(dir + "/bases.dat") ? 0 : 1;
         std::filesystem::remove_all(dir + "/work");
         return failed ? 1 : 0;
     });

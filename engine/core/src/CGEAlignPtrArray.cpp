@@ -21,42 +21,23 @@ void CGEAlignPtrArray::DeleteAll()
     RemoveAll();
 }
 
-int CGEAlignPtrArray::Find(const CGEAlignBase* align) const
-{
-    for (const CGEAlignBase* a : *this)
-        if (a == align)
-            return 1;
-    return 0;
-}
+int CGEAlignPtrArray::Find(const CGEAlignBase* align) const { return geowned::ContainsEntry(*this, align); }
 
 int CGEAlignPtrArray::Find(const CLQGraphicObjectBase* shape) const
 {
-    for (const CGEAlignBase* a : *this)
-        if (a && a->GetGraphicObject() == shape)
-            return 1;
-    return 0;
+    return geowned::ContainsShape(*this, shape);
 }
 
 CGEAlignBase* CGEAlignPtrArray::Find(const CLQGUID& id) const { return geowned::FindByShapeID(*this, id); }
 
 int CGEAlignPtrArray::GetObjectIDs(CLQGUIDArray& ids) const
 {
-    if (IsEmpty())
-        return 0;
-    for (const CGEAlignBase* a : *this)
-        if (a)
-            ids.Add(a->GetID());
-    return 1;
+    return geowned::AppendEach(*this, ids, [](const CGEAlignBase* e) { return e->GetID(); });
 }
 
 int CGEAlignPtrArray::GetGraphicObjectPtrArray(CLQGraphicObjectPtrArray& shapes) const
 {
-    if (IsEmpty())
-        return 0;
-    for (const CGEAlignBase* a : *this)
-        if (a)
-            shapes.Add(a->GetGraphicObject());
-    return 1;
+    return geowned::AppendEach(*this, shapes, [](const CGEAlignBase* e) { return e->GetGraphicObject(); });
 }
 
 CGEAlignPtrArray& CGEAlignPtrArray::operator=(const CGEAlignPtrArray& other)

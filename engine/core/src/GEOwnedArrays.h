@@ -81,4 +81,33 @@ auto FindByShapeID(const Array& array, const CLQGUID& id) -> std::remove_cvref_t
     return nullptr;
 }
 
+// 1 when an entry is the object.
+template <class Array, class T> int ContainsEntry(const Array& array, const T* object)
+{
+    for (const auto* entry : array)
+        if (entry == object)
+            return 1;
+    return 0;
+}
+
+// 1 when an entry's display shape is the shape.
+template <class Array> int ContainsShape(const Array& array, const CLQGraphicObjectBase* shape)
+{
+    for (const auto* entry : array)
+        if (entry && entry->GetGraphicObject() == shape)
+            return 1;
+    return 0;
+}
+
+// Appends `value(entry)` of each non-null entry to out without emptying it; 0 for an empty array.
+template <class Array, class Out, class Value> int AppendEach(const Array& array, Out& out, Value value)
+{
+    if (array.IsEmpty())
+        return 0;
+    for (const auto* entry : array)
+        if (entry)
+            out.Add(value(entry));
+    return 1;
+}
+
 } // namespace geowned
