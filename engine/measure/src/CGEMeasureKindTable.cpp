@@ -49,7 +49,11 @@ GEMeasureCreator creators[CGEMeasureKindTable::kRowCount] = {};
 
 } // namespace
 
-const GUID& CGEMeasureKindTable::GetKind(int row) { return kKinds[row]; }
+const GUID& CGEMeasureKindTable::GetKind(int row)
+{
+    static constexpr GUID none{};
+    return row >= 0 && row < kRowCount ? kKinds[row] : none;
+}
 
 int CGEMeasureKindTable::FindRow(const CLQGUID& kind)
 {

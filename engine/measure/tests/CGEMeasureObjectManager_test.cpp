@@ -176,6 +176,7 @@ TEST(CGEMeasureKindTable, RowsInFactoryOrder)
         EXPECT_EQ(CGEMeasureKindTable::FindRow(CLQGUID(none)), -1);
     EXPECT_EQ(CGEMeasureKindTable::SetCreator(CLQGUID(GEID_MEASURE_PLANE), makePoint), nullptr);
     EXPECT_EQ(CGEMeasureKindTable::GetCreator(-1), nullptr);
+    EXPECT_TRUE(CLQGUID(CGEMeasureKindTable::GetKind(CGEMeasureKindTable::kRowCount)).IsEmpty());
     EXPECT_EQ(CGEMeasureKindTable::GetCreator(CGEMeasureKindTable::kRowCount), nullptr);
 }
 

@@ -23,7 +23,7 @@ public:
 
     static constexpr int kRowCount = 36;
 
-    // The kind of a row, 0 to kRowCount - 1.
+    // The kind of a row, 0 to kRowCount - 1; the nil identifier outside the table.
     static const GUID& GetKind(int row);
     // The row of a kind, -1 for a kind without one.
     static int FindRow(const CLQGUID& kind);
