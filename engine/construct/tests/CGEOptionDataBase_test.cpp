@@ -66,6 +66,7 @@ TEST(CGEOptionDataBase, ReadsStepsAndFlagsByPosition)
     EXPECT_EQ(record.IsMultiMode(0), 1);
     EXPECT_EQ(record.IsMultiMode(1), 0);
     EXPECT_EQ(record.IsMultiMode(2), 0);
+    EXPECT_EQ(record.IsMultiModes(), 0);
 
     // Read in this order on the same record: a count beyond the bound or a missing one keeps the count.
     struct Case
