@@ -1,7 +1,8 @@
 // Reads arbitrary bytes as an archive and every element of it as the engine's records: device points and
 // their arrays, integer rows, the property records, result-name lists, the coordinate datum, nominals,
-// result rows and results, option data, tools, the align and measure bases and their lists; what was read
-// is written back. The whole input also goes through the result-name manager and the configuration reader.
+// result rows and results, option data of every kind, the measure-object property table, tools, the align and
+// measure bases and their lists; what was read is written back. The whole input also goes through the
+// result-name manager and the configuration reader.
 
 #include <gaugeengine/CGEAlignBase.h>
 #include <gaugeengine/CGEAlignPtrArray.h>
@@ -15,8 +16,18 @@
 #include <gaugeengine/CGEMeasurePtrArray.h>
 #include <gaugeengine/CGENominalGeometry.h>
 #include <gaugeengine/CGENominalSize.h>
+#include <gaugeengine/CGEMeasureObjectPropertyManager.h>
+#include <gaugeengine/CGEOptionDataArc.h>
 #include <gaugeengine/CGEOptionDataBase.h>
+#include <gaugeengine/CGEOptionDataDistance.h>
+#include <gaugeengine/CGEOptionDataGage.h>
+#include <gaugeengine/CGEOptionDataIntersectPoint.h>
+#include <gaugeengine/CGEOptionDataLine.h>
+#include <gaugeengine/CGEOptionDataOrientation.h>
 #include <gaugeengine/CGEOptionDataPtrArray.h>
+#include <gaugeengine/CGEOptionDataSegmentPoint.h>
+#include <gaugeengine/CGEOptionDataSlot.h>
+#include <gaugeengine/CGEOptionDataTangentLine.h>
 #include <gaugeengine/CGEResultElement.h>
 #include <gaugeengine/CGEResultElementPtrArray.h>
 #include <gaugeengine/CGEResultPtrArray.h>
@@ -79,7 +90,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lqfuzz::ReadAndWriteBack<CGEResultElementPtrArray>(e, sink, "Rows");
         lqfuzz::ReadAndWriteBack<CGEResultPtrArray>(e, sink, "Results");
         lqfuzz::ReadAndWriteBack<CGEOptionDataBase>(e, sink, "Option");
+        lqfuzz::ReadAndWriteBack<CGEOptionDataSegmentPoint>(e, sink, "Option");
+        lqfuzz::ReadAndWriteBack<CGEOptionDataIntersectPoint>(e, sink, "Option");
+        lqfuzz::ReadAndWriteBack<CGEOptionDataRectangle>(e, sink, "Option");
+        lqfuzz::ReadAndWriteBack<CGEOptionDataSlot>(e, sink, "Option");
+        lqfuzz::ReadAndWriteBack<CGEOptionDataArc>(e, sink, "Option");
+        lqfuzz::ReadAndWriteBack<CGEOptionDataDistance>(e, sink, "Option");
+        lqfuzz::ReadAndWriteBack<CGEOptionDataGage>(e, sink, "Option");
+        lqfuzz::ReadAndWriteBack<CGEOptionDataLine>(e, sink, "Option");
+        lqfuzz::ReadAndWriteBack<CGEOptionDataTangentLine>(e, sink, "Option");
+        lqfuzz::ReadAndWriteBack<CGEOptionDataOrientation>(e, sink, "Option");
         lqfuzz::ReadAndWriteBack<CGEOptionDataPtrArray>(e, sink, "Options");
+        lqfuzz::ReadAndWriteBack<CGEMeasureObjectPropertyManager>(e, sink, "Properties");
         lqfuzz::ReadAndWriteBack<CGETool>(e, sink, "Tool");
         lqfuzz::ReadAndWriteBack<CGEAlignBase>(e, sink, "Align");
         lqfuzz::ReadAndWriteBack<CGEAlignPtrArray>(e, sink, "Aligns");

@@ -1,7 +1,8 @@
 // Writes the engine's files as the engine writes them into the folder given: "geConfig.pff" with changed
 // records, "ResultString.cfg" with a user name, an archive of device points, integer rows, execution
 // steps and a coordinate datum, and an archive of a measure with results of every kind, a coordinate
-// system and option data.
+// system and option data of every kind (the configuration file carries the measure-object property
+// table).
 
 #include <gaugeengine/CGEAlignBase.h>
 #include <gaugeengine/CGEAngleProperty.h>
@@ -12,7 +13,9 @@
 #include <gaugeengine/CGEMeasureBase.h>
 #include <gaugeengine/CGENominalGeometry.h>
 #include <gaugeengine/CGENominalSize.h>
+#include <gaugeengine/CGEOptionDataArc.h>
 #include <gaugeengine/CGEOptionDataBase.h>
+#include <gaugeengine/CGEOptionDataRectangle.h>
 #include <gaugeengine/CGEOptionDataPtrArray.h>
 #include <gaugeengine/CGEResultBase.h>
 #include <gaugeengine/CGEResultElement.h>
@@ -85,12 +88,28 @@ bool writeResults(const std::string& path)
     align.GetGeometryDatum().SetOrigin(LQPointD(2.0, -1.0));
     align.Write(archive.AddRootElement("Align"));
 
+    // One record of every kind, with the arc's point orders and the rectangle's rows.
     CGEOptionDataPtrArray options;
-    for (int i = 0; i < 2; ++i) {
-        auto* option = new CGEOptionDataBase;
-        option->SetMeasureStep(i + 1);
+    for (int type = GEOPTION_BASE; type <= GEOPTION_ORIENTATION; ++type) {
+        CGEOptionDataBase* option = CGEOptionDataBase::CreateOptionData(static_cast<GEOptionType>(type));
+        option->SetMeasureStep(type % 3 + 1);
         option->SetMultiModes(1);
-        option->SetOption(0x100u << i);
+        option->SetOption(0x100u << (type % 8));
+        if (auto* arc = dynamic_cast<CGEOptionDataArc*>(option)) {
+            CLQIntArray order;
+            order.Add(2);
+            order.Add(0);
+            order.Add(1);
+            arc->SetPointOrders(order);
+        } else if (auto* rectangle = dynamic_cast<CGEOptionDataRectangle*>(option)) {
+            CGEInt2DArray sides;
+            CLQIntArray side;
+            side.Add(0);
+            side.Add(1);
+            sides.Add(side);
+            sides.Add(CLQIntArray());
+            rectangle->SetPointOrder2Ds(sides);
+        }
         options.Add(option);
     }
     options.Write(archive.AddRootElement("Options"));

@@ -32,6 +32,8 @@ public:
     CLQGraphicObjectPropertyPtrArray& GetProperties() { return m_properties; }
 
 protected:
+    // Derived managers mark the table filled once their Initialize has run.
+    void SetLoaded(int loaded) { m_loaded = loaded; }
     // The first property whose type has a bit of the mask, or null.
     CLQGraphicObjectBaseProperty* GetDefaultProperty(LQPropertyType mask);
 

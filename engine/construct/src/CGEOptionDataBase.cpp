@@ -1,5 +1,14 @@
 #include <gaugeengine/CGEOptionDataBase.h>
 
+#include <gaugeengine/CGEOptionDataArc.h>
+#include <gaugeengine/CGEOptionDataDistance.h>
+#include <gaugeengine/CGEOptionDataGage.h>
+#include <gaugeengine/CGEOptionDataIntersectPoint.h>
+#include <gaugeengine/CGEOptionDataLine.h>
+#include <gaugeengine/CGEOptionDataOrientation.h>
+#include <gaugeengine/CGEOptionDataSegmentPoint.h>
+#include <gaugeengine/CGEOptionDataSlot.h>
+#include <gaugeengine/CGEOptionDataTangentLine.h>
 #include <gaugeengine/GEArchive.h>
 
 #include <lqdata/CLQArchiveElement.h>
@@ -62,9 +71,11 @@ int CGEOptionDataBase::Read(CLQArchiveElement* element)
     if (!element)
         return 0;
     RemoveAll();
+    // A count beyond the bound is taken as missing, so no stored count sizes an allocation.
     int steps = m_measureStep;
-    ReadArchiveAttribute(element, "Measure Step", steps);
-    SetMeasureStep(steps < 0 ? 1 : std::min(steps, kMaxMeasureSteps));
+    if (ReadArchiveAttribute(element, "Measure Step", steps) && steps > kMaxMeasureSteps)
+        steps = m_measureStep;
+    SetMeasureStep(steps < 0 ? 1 : steps);
     if (CLQArchiveElement* modes = element->GetChild("Multi Mode")) {
         const int n = std::min(m_measureStep, modes->GetAttributeCount());
         for (int i = 0; i < n; ++i) {
@@ -117,11 +128,29 @@ CGEOptionDataBase* CGEOptionDataBase::GetClone() const { return new CGEOptionDat
 
 CGEOptionDataBase* CGEOptionDataBase::CreateOptionData(GEOptionType type)
 {
-    // The other kinds join here with their classes.
     switch (type) {
     case GEOPTION_BASE:
         return new CGEOptionDataBase;
-    default:
-        return nullptr;
+    case GEOPTION_SEGMENT_POINT:
+        return new CGEOptionDataSegmentPoint;
+    case GEOPTION_INTERSECT_POINT:
+        return new CGEOptionDataIntersectPoint;
+    case GEOPTION_RECTANGLE:
+        return new CGEOptionDataRectangle;
+    case GEOPTION_SLOT:
+        return new CGEOptionDataSlot;
+    case GEOPTION_ARC:
+        return new CGEOptionDataArc;
+    case GEOPTION_DISTANCE:
+        return new CGEOptionDataDistance;
+    case GEOPTION_GAGE:
+        return new CGEOptionDataGage;
+    case GEOPTION_LINE:
+        return new CGEOptionDataLine;
+    case GEOPTION_TANGENT_LINE:
+        return new CGEOptionDataTangentLine;
+    case GEOPTION_ORIENTATION:
+        return new CGEOptionDataOrientation;
     }
+    return nullptr;
 }

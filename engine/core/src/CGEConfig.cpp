@@ -19,6 +19,13 @@ CGEAngleProperty CGEConfig::AngleProperty;
 CLQCrossHairProperty CGEConfig::CrossHairProperty;
 CGEMeasureObjectPropertyManager CGEConfig::MeasureObjectProperty;
 
+namespace {
+
+// Fills every record, the measure-object property table among them, when the library loads.
+const CGEConfig startupConfig;
+
+} // namespace
+
 void CGEConfig::Initialize()
 {
     DROProperty.Initialize();

@@ -31,8 +31,8 @@ protected:
     virtual void RemoveAll();
 
 public:
-    // Starts from empty arrays; a missing value keeps the field. A stored step count below 0 reads as 1,
-    // and no more steps than kMaxMeasureSteps are made. 1, or 0 for a null element.
+    // Starts from empty arrays; a missing value keeps the field. A stored step count below 0 reads as 1;
+    // one above kMaxMeasureSteps is taken as missing (the count stays). 1, or 0 for a null element.
     virtual int Read(CLQArchiveElement* element);
     virtual int Write(CLQArchiveElement* element);
     virtual CGEOptionDataBase& operator=(const CGEOptionDataBase& other);
@@ -61,8 +61,8 @@ public:
     // A new record of the kind the caller owns; null for a kind this library does not make.
     static CGEOptionDataBase* CreateOptionData(GEOptionType type);
 
-    // Bounds what a stored step count may allocate.
-    static constexpr int kMaxMeasureSteps = 1024;
+    // The most steps a stored record may ask for.
+    static constexpr int kMaxMeasureSteps = 100;
 
 private:
     GEOptionType m_optionType = GEOPTION_BASE;

@@ -1,8 +1,11 @@
 #pragma once
 // Kind identifiers of the engine's objects and tool commands: the shape kinds of measured, constructed and
-// relation objects, the template tools, the offset construct tool, the input kinds and the align kinds.
+// relation objects, the template tools, the offset construct tool, the input kinds, the align kinds and
+// the dimension kinds.
 
 #include <gaugeengine/GEGuid.h>
+
+#include <lqdisplay/LQGraphicObjectKinds.h>
 
 // Point
 inline constexpr GUID GEID_MEASURE_POINT = GEMakeGUID("{8C0FCF9A-3722-47BB-8E00-4AED6EA8AAC9}");
@@ -98,3 +101,12 @@ inline constexpr GUID GEID_ALIGN_Y_AXIS_PARALLEL = GEMakeGUID("{9280D4D5-99B6-4A
 inline constexpr GUID GEID_ALIGN_X_AXIS_ROTATE = GEMakeGUID("{C9208FC9-655F-49FE-A935-AAE031F42336}");
 inline constexpr GUID GEID_ALIGN_Z_ORIGIN = GEMakeGUID("{85521B71-C451-4F85-B945-38E99813182C}");
 inline constexpr GUID GEID_ALIGN_KEY = GEMakeGUID("{21920AE8-1CB6-4453-9A11-0DD212487288}");
+// Dimension kinds of the display library that measures create and style
+inline constexpr GUID GEID_DIM_LINE = LQGUID_DIM_LINE;
+inline constexpr GUID GEID_DIM_LENGTH = LQGUID_DIM_LENGTH;
+inline constexpr GUID GEID_DIM_RADIUS = LQGUID_DIM_RADIUS;
+inline constexpr GUID GEID_DIM_DIAMETER = LQGUID_DIM_DIAMETER;
+inline constexpr GUID GEID_DIM_ANGLE = LQGUID_DIM_ANGLE;
+inline constexpr GUID GEID_DIM_TEXT = LQGUID_DIM_TEXT;
+inline constexpr GUID GEID_DIM_CIRCULARITY = LQGUID_DIM_CIRCULARITY;
+inline constexpr GUID GEID_DIM_STRAIGHTNESS = LQGUID_DIM_STRAIGHTNESS;

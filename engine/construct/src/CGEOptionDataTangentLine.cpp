@@ -1,0 +1,9 @@
+#include <gaugeengine/CGEOptionDataTangentLine.h>
+
+CGEOptionDataTangentLine::CGEOptionDataTangentLine() { CGEOptionDataTangentLine::Initialize(); }
+
+void CGEOptionDataTangentLine::Initialize()
+{
+    CGEOptionDataIntersectPoint::Initialize();
+    SetOptionType(GEOPTION_TANGENT_LINE);
+}

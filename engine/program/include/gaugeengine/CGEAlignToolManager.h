@@ -1,0 +1,15 @@
+#pragma once
+// The palette of the align tools, whose ids are the align kinds.
+
+#include <gaugeengine/gaugeengine_export.h>
+
+#include <gaugeengine/CGEToolManager.h>
+
+class GAUGEENGINE_EXPORT CGEAlignToolManager : public CGEToolManager
+{
+public:
+    CGEAlignToolManager() : CGEToolManager(GETOOL_ALIGN) {}
+};
+
+// The process-wide manager; callers never free it.
+GAUGEENGINE_EXPORT CGEAlignToolManager& GetGEAlignToolManager();

@@ -1,0 +1,15 @@
+#pragma once
+// The palette of the relation tools, whose ids are the relation kinds.
+
+#include <gaugeengine/gaugeengine_export.h>
+
+#include <gaugeengine/CGEToolManager.h>
+
+class GAUGEENGINE_EXPORT CGERelationToolManager : public CGEToolManager
+{
+public:
+    CGERelationToolManager() : CGEToolManager(GETOOL_RELATION) {}
+};
+
+// The process-wide manager; callers never free it.
+GAUGEENGINE_EXPORT CGERelationToolManager& GetGERelationToolManager();
