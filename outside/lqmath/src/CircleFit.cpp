@@ -14,32 +14,6 @@ namespace lqm {
 
 namespace {
 
-// Points moved to their centroid and scaled to unit RMS distance, so that far-off or tiny figures keep
-// their digits; back() undoes it.
-struct Normalised
-{
-    std::vector<V2> q;
-    V2 mean;
-    double scale = 1.0;
-
-    explicit Normalised(const std::vector<V2>& points)
-    {
-        for (V2 p : points)
-            mean = mean + p;
-        mean = mean * (1.0 / static_cast<double>(points.size()));
-        double sum = 0.0;
-        for (V2 p : points)
-            sum += dot(p - mean, p - mean);
-        scale = std::sqrt(sum / static_cast<double>(points.size()));
-        if (!(scale > 0.0))
-            scale = 1.0;
-        q.reserve(points.size());
-        for (V2 p : points)
-            q.push_back((p - mean) * (1.0 / scale));
-    }
-    Circle2 back(const Circle2& c) const { return {mean + c.c * scale, c.r * scale}; }
-};
-
 // Circle x^2 + y^2 + D x + E y + F = 0; its radius squared D^2/4 + E^2/4 - F. Keeping D, E, F as the
 // parameters leaves nearly straight arcs (huge radius, F of order 1) well conditioned.
 struct Algebraic

@@ -165,21 +165,8 @@ std::optional<Params> directEllipse(const std::vector<V2>& q)
 
 std::optional<Ellipse2> fitEllipse(const std::vector<V2>& points)
 {
-    V2 mean;
-    for (V2 p : points)
-        mean = mean + p;
-    mean = mean * (1.0 / static_cast<double>(points.size()));
-    double sum = 0.0;
-    for (V2 p : points)
-        sum += dot(p - mean, p - mean);
-    const double scale = std::sqrt(sum / static_cast<double>(points.size()));
-    if (!(scale > 0.0))
-        return std::nullopt;
-    std::vector<V2> q;
-    q.reserve(points.size());
-    for (V2 p : points)
-        q.push_back((p - mean) * (1.0 / scale));
-
+    const Normalised nd(points);
+    const std::vector<V2>& q = nd.q;
     std::optional<Params> start = directEllipse(q);
     if (!start)
         return std::nullopt;
@@ -219,9 +206,9 @@ std::optional<Ellipse2> fitEllipse(const std::vector<V2>& points)
         }
     }
     Ellipse2 e;
-    e.c = mean + V2{p.xc, p.yc} * scale;
-    e.a = p.a * scale;
-    e.b = p.b * scale;
+    e.c = nd.back(V2{p.xc, p.yc});
+    e.a = p.a * nd.scale;
+    e.b = p.b * nd.scale;
     double degrees = p.t * kDegPerRad;
     if (e.b > e.a) {
         std::swap(e.a, e.b);

@@ -312,6 +312,16 @@ double GetPerpendicularDistanceXY(const LQPoint3D& a, const LQPoint3D& b, const 
     return d;
 }
 
+double GetPerpendicularDistance(const LQPoint3D& a, const LQPoint3D& b, const LQPoint3D& p, LQPoint3D* foot)
+{
+    return GetPerpendicularDistanceXY(a, b, p, foot);
+}
+
+int GetIntersectingAngleXAxis(const LQPoint3D& a, const LQPoint3D& b, double& angle)
+{
+    return GetPolarAngle(a, b, angle);
+}
+
 int GetIntersectingPoint(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0, const LQPointF& b1,
                          LQPointF& crossing)
 {

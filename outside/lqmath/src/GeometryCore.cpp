@@ -68,6 +68,23 @@ std::optional<Circle2> circleThrough(V2 a, V2 b, V2 c)
     return circle;
 }
 
+Normalised::Normalised(const std::vector<V2>& points)
+{
+    for (V2 p : points)
+        mean = mean + p;
+    if (!points.empty())
+        mean = mean * (1.0 / static_cast<double>(points.size()));
+    double sum = 0.0;
+    for (V2 p : points)
+        sum += dot(p - mean, p - mean);
+    scale = points.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(points.size()));
+    if (!(scale > 0.0))
+        scale = 1.0;
+    q.reserve(points.size());
+    for (V2 p : points)
+        q.push_back((p - mean) * (1.0 / scale));
+}
+
 bool allFinite(const std::vector<V2>& points)
 {
     return std::all_of(points.begin(), points.end(), [](V2 p) { return finite(p); });

@@ -68,6 +68,19 @@ struct Circle2
 // Circle through three points; none when they are collinear or two coincide.
 std::optional<Circle2> circleThrough(V2 a, V2 b, V2 c);
 
+// Points moved to their centroid and scaled to unit RMS distance, so that far-off or tiny figures keep
+// their digits in the fits; back() undoes it.
+struct Normalised
+{
+    std::vector<V2> q;
+    V2 mean;
+    double scale = 1.0;
+
+    explicit Normalised(const std::vector<V2>& points);
+    V2 back(V2 v) const { return mean + v * scale; }
+    Circle2 back(const Circle2& c) const { return {back(c.c), c.r * scale}; }
+};
+
 // Points collinear within 1e-12 of their extent (also true for fewer than three distinct points).
 bool collinear(const std::vector<V2>& points);
 bool allFinite(const std::vector<V2>& points);

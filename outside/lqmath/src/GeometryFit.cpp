@@ -164,14 +164,17 @@ int slotFit(const A& g0, const A& g1, const A& g2, const A& g3, P& centre, A& po
     return 1;
 }
 
+// Points 0 and 1 in group 0, then one point in each other group.
 template <class A, class P>
-void groupsOf5(const P& p0, const P& p1, const P& p2, const P& p3, const P& p4, A* g)
+std::array<A, 4> groupsOf5(const P& p0, const P& p1, const P& p2, const P& p3, const P& p4)
 {
+    std::array<A, 4> g;
     g[0].Add(p0);
     g[0].Add(p1);
     g[1].Add(p2);
     g[2].Add(p3);
     g[3].Add(p4);
+    return g;
 }
 
 } // namespace
@@ -272,16 +275,14 @@ int GetRectangleFrom5Points(const LQPoint3D& p0, const LQPoint3D& p1, const LQPo
                             const LQPoint3D& p3, const LQPoint3D& p4, LQPoint3D& centre,
                             LQPoint3DArray& points, double& value)
 {
-    LQPoint3DArray g[4];
-    groupsOf5(p0, p1, p2, p3, p4, g);
+    const auto g = groupsOf5<LQPoint3DArray>(p0, p1, p2, p3, p4);
     return rectangleFit(g[0], g[1], g[2], g[3], centre, points, value);
 }
 
 int GetRectangleFrom5Points(const LQPointF& p0, const LQPointF& p1, const LQPointF& p2, const LQPointF& p3,
                             const LQPointF& p4, LQPointF& centre, LQPointFArray& points, float& value)
 {
-    LQPointFArray g[4];
-    groupsOf5(p0, p1, p2, p3, p4, g);
+    const auto g = groupsOf5<LQPointFArray>(p0, p1, p2, p3, p4);
     return rectangleFit(g[0], g[1], g[2], g[3], centre, points, value);
 }
 
@@ -303,8 +304,7 @@ int GetSlotFrom5Points(const LQPoint3D& p0, const LQPoint3D& p1, const LQPoint3D
                        const LQPoint3D& p4, LQPoint3D& centre, LQPoint3DArray& points, double& radius,
                        double& value)
 {
-    LQPoint3DArray g[4];
-    groupsOf5(p0, p1, p2, p3, p4, g);
+    const auto g = groupsOf5<LQPoint3DArray>(p0, p1, p2, p3, p4);
     return slotFit(g[0], g[1], g[2], g[3], centre, points, radius, value);
 }
 
@@ -312,8 +312,7 @@ int GetSlotFrom5Points(const LQPointF& p0, const LQPointF& p1, const LQPointF& p
                        const LQPointF& p4, LQPointF& centre, LQPointFArray& points, float& radius,
                        float& value)
 {
-    LQPointFArray g[4];
-    groupsOf5(p0, p1, p2, p3, p4, g);
+    const auto g = groupsOf5<LQPointFArray>(p0, p1, p2, p3, p4);
     return slotFit(g[0], g[1], g[2], g[3], centre, points, radius, value);
 }
 

@@ -8,34 +8,29 @@ namespace lqm {
 
 namespace {
 
-// All groups moved to their common centroid and scaled to unit RMS distance.
+// All groups normalised together, then split again.
 struct Frame
 {
-    V2 mean;
-    double scale = 1.0;
     std::array<std::vector<V2>, 4> q;
+    Normalised all;
 
-    explicit Frame(const std::array<std::vector<V2>, 4>& groups)
+    explicit Frame(const std::array<std::vector<V2>, 4>& groups) : all(joined(groups))
     {
-        std::size_t count = 0;
-        for (const auto& g : groups)
-            for (V2 p : g) {
-                mean = mean + p;
-                ++count;
-            }
-        mean = mean * (1.0 / static_cast<double>(std::max<std::size_t>(count, 1)));
-        double sum = 0.0;
-        for (const auto& g : groups)
-            for (V2 p : g)
-                sum += dot(p - mean, p - mean);
-        scale = count ? std::sqrt(sum / static_cast<double>(count)) : 0.0;
-        if (!(scale > 0.0))
-            scale = 1.0;
+        std::size_t at = 0;
         for (std::size_t k = 0; k < 4; ++k)
-            for (V2 p : groups[k])
-                q[k].push_back((p - mean) * (1.0 / scale));
+            for (std::size_t i = 0; i < groups[k].size(); ++i)
+                q[k].push_back(all.q[at++]);
     }
-    V2 back(V2 v) const { return mean + v * scale; }
+    V2 back(V2 v) const { return all.back(v); }
+    double scale() const { return all.scale; }
+
+    static std::vector<V2> joined(const std::array<std::vector<V2>, 4>& groups)
+    {
+        std::vector<V2> points;
+        for (const auto& g : groups)
+            points.insert(points.end(), g.begin(), g.end());
+        return points;
+    }
 };
 
 Eigen::Matrix2d scatter(const std::vector<V2>& g)
@@ -100,7 +95,7 @@ std::optional<RectangleFit> fitRectangle(const std::array<std::vector<V2>, 4>& s
     r.axis0 = (r.corners[3] + r.corners[0]) * 0.5;
     r.axis1 = (r.corners[1] + r.corners[2]) * 0.5;
     r.centre = (r.corners[0] + r.corners[1] + r.corners[2] + r.corners[3]) * 0.25;
-    r.value = value * f.scale;
+    r.value = value * f.scale();
     for (V2 p : r.corners)
         if (!finite(p))
             return std::nullopt;
@@ -239,8 +234,8 @@ std::optional<SlotFit> fitSlot(const std::array<std::vector<V2>, 4>& groups)
                 f.back(c1),
                 f.back(c3)};
     s.centre = f.back((c1 + c3) * 0.5);
-    s.radius = p.r() * f.scale;
-    s.value = slotResiduals(p, f.q, nullptr, nullptr) * f.scale;
+    s.radius = p.r() * f.scale();
+    s.value = slotResiduals(p, f.q, nullptr, nullptr) * f.scale();
     for (V2 q : s.points)
         if (!finite(q))
             return std::nullopt;

@@ -139,6 +139,11 @@ TEST(GeometryConstruct, LineConstructions)
     EXPECT_DOUBLE_EQ(
         GetPerpendicularDistanceXY(D3(0.0, 0.0, 0.0), D3(10.0, 0.0, 0.0), D3(4.0, -3.0, 9.0), &foot), 3.0);
     EXPECT_EQ(foot.X, 4.0);
+    EXPECT_DOUBLE_EQ(
+        GetPerpendicularDistance(D3(0.0, 0.0, 0.0), D3(10.0, 0.0, 0.0), D3(4.0, 2.5, 9.0), nullptr), 2.5);
+    double xAngle = -1;
+    ASSERT_EQ(GetIntersectingAngleXAxis(D3(1.0, 1.0, 0.0), D3(1.0, -3.0, 0.0), xAngle), 1);
+    EXPECT_EQ(xAngle, 270.0);
     ASSERT_EQ(GetPerpendicularPoint(D3(0.0, 0.0, 0.0), D3(0.0, 10.0, 0.0), D3(4.0, 3.0, 9.0), foot), 1);
     EXPECT_EQ(foot.Y, 3.0);
 

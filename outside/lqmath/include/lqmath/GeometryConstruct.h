@@ -49,6 +49,12 @@ LQMATH_EXPORT int GetPerpendicularPoint(const LQPoint3D& a, const LQPoint3D& b, 
 // XY distance of p from the line a-b (from a when they coincide); its foot into foot when given.
 LQMATH_EXPORT double GetPerpendicularDistanceXY(const LQPoint3D& a, const LQPoint3D& b, const LQPoint3D& p,
                                                 LQPoint3D* foot = nullptr);
+// Distance of p from the line a-b in XY (from a when they coincide), its foot into foot when given: the
+// double form of Geometry2D.h's.
+LQMATH_EXPORT double GetPerpendicularDistance(const LQPoint3D& a, const LQPoint3D& b, const LQPoint3D& p,
+                                              LQPoint3D* foot);
+// Angle of a -> b against the X axis in XY, in [0, 360). 1, or 0 (angle untouched) when they coincide.
+LQMATH_EXPORT int GetIntersectingAngleXAxis(const LQPoint3D& a, const LQPoint3D& b, double& angle);
 // Crossing of the lines a0-a1 and b0-b1 (extended). 1, or 0 when they are parallel or one has no length.
 LQMATH_EXPORT int GetIntersectingPoint(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0,
                                        const LQPointF& b1, LQPointF& crossing);
