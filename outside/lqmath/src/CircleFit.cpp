@@ -290,7 +290,7 @@ std::optional<V2> zoneCentre(const std::vector<V2>& q, V2 start, Zone zone, cons
             }
             x = lp.Maximise(objective);
             if (!x)
-                return std::nullopt;
+                break;
             // Add the rows that the solution breaks most, a few of each kind.
             std::vector<std::pair<double, std::pair<int, std::size_t>>> broken;
             for (int kind = 0; kind < 3; ++kind) {
@@ -316,6 +316,9 @@ std::optional<V2> zoneCentre(const std::vector<V2>& q, V2 start, Zone zone, cons
             for (const auto& b : broken)
                 active.push_back(b.second);
         }
+        // A program that does not settle ends the search at the best centre so far.
+        if (!x)
+            break;
         const V2 s{(*x)[0] - (*x)[1], (*x)[2] - (*x)[3]};
         const double length = std::max(std::fabs(s.x), std::fabs(s.y));
         if (length <= 1e-15)

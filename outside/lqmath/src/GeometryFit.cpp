@@ -60,6 +60,11 @@ template <class A, class P> int lineFit(const A& points, P& start, P& end, CLQDo
     return 1;
 }
 
+template <class P> bool finiteOut(const P& p)
+{
+    return std::isfinite(static_cast<double>(p.X)) && std::isfinite(static_cast<double>(p.Y));
+}
+
 std::optional<Circle2> circleOf(const std::vector<V2>& q, int method)
 {
     if (q.size() < 3 || !allFinite(q) || collinear(q))
@@ -85,7 +90,10 @@ int circleFit(const A& points, P& centre, R& radius, int method, CLQDoubleArray*
     const std::optional<Circle2> c = circleOf(q, method);
     if (!c || !std::isfinite(static_cast<R>(c->r)))
         return 0;
-    centre = makePoint<P>(c->c);
+    const P fitted = makePoint<P>(c->c);
+    if (!finiteOut(fitted))
+        return 0;
+    centre = fitted;
     radius = static_cast<R>(c->r);
     radialDeviations(q, *c, deviations);
     return 1;
@@ -110,10 +118,14 @@ int arcFit(const A& points, P& centre, R& radius, P& start, R& startAngle, P& en
     double s = travel >= 0.0 ? normalizeDegrees(a1 - a0) : -normalizeDegrees(a0 - a1);
     if (s == 0.0 && std::fabs(travel) > 180.0)
         s = travel > 0.0 ? 360.0 : -360.0;
-    centre = makePoint<P>(c->c);
+    const P fitted = makePoint<P>(c->c), first = makePoint<P>(c->c + unitOf(a0) * c->r),
+            last = makePoint<P>(c->c + unitOf(a1) * c->r);
+    if (!finiteOut(fitted) || !finiteOut(first) || !finiteOut(last))
+        return 0;
+    centre = fitted;
     radius = static_cast<R>(c->r);
-    start = makePoint<P>(c->c + unitOf(a0) * c->r);
-    end = makePoint<P>(c->c + unitOf(a1) * c->r);
+    start = first;
+    end = last;
     startAngle = static_cast<R>(a0);
     endAngle = static_cast<R>(a1);
     sweep = static_cast<R>(s);
