@@ -547,13 +547,32 @@ int commonTangents(const LQPointF& c1f, float r1f, const LQPointF& c2f, float r2
     if (!(d > 0.0))
         return 0;
     const double k = (sign * r2 - r1) / d; // cos of the angle between the normal and v
-    if (std::fabs(k) > 1.0 + 1e-9)
+    // A missing line holds the centres.
+    const LQPointF centre1 = c1f, centre2 = c2f;
+    if (std::fabs(k) > 1.0 + 1e-9) {
+        q0 = q2 = centre1;
+        q1 = q3 = centre2;
         return 0;
+    }
     const double kk = std::clamp(k, -1.0, 1.0), h = std::sqrt((1.0 - kk) * (1.0 + kk));
     const V2 u = v * (1.0 / d), w = perp(u);
-    // Normals pointing from each contact towards its circle centre's far side: contact = centre - r n.
-    const V2 n0 = u * kk + w * h, n1 = u * kk - w * h;
     bool ok = true;
+    if (!(h > 1e-12)) {
+        // Touching circles: one line, through the touching point along w; both contacts are that point, so
+        // the pair is a radius either way along the line.
+        const V2 p = c1 - u * (kk * r1);
+        const LQPointF a = makeChecked<LQPointF>(p + w * r1, 0.0, ok),
+                       b = makeChecked<LQPointF>(p - w * r2, 0.0, ok);
+        if (!ok)
+            return 0;
+        q0 = a;
+        q1 = b;
+        q2 = centre1;
+        q3 = centre2;
+        return 1;
+    }
+    // Normals pointing from each contact towards its circle centre's side: contact = centre - r n.
+    const V2 n0 = u * kk + w * h, n1 = u * kk - w * h;
     const LQPointF a = makeChecked<LQPointF>(c1 - n0 * r1, 0.0, ok);
     const LQPointF b = makeChecked<LQPointF>(c2 - n0 * (sign * r2), 0.0, ok);
     const LQPointF c = makeChecked<LQPointF>(c1 - n1 * r1, 0.0, ok);
@@ -564,7 +583,7 @@ int commonTangents(const LQPointF& c1f, float r1f, const LQPointF& c2f, float r2
     q1 = b;
     q2 = c;
     q3 = e;
-    return h > 1e-12 ? 2 : 1;
+    return 2;
 }
 
 } // namespace

@@ -230,6 +230,11 @@ TEST(GeometryConstruct, CirclesAndTangents)
         EXPECT_NEAR(e.X * (5 - e.X) + e.Y * (0 - e.Y), 0.0, 1e-4);
     }
     EXPECT_EQ(GetTangentLinesFromCircle(F(0, 0), 3.0f, F(1, 0), e0, e1), 0);
+    F untouched[4] = {F(-9, -9), F(-9, -9), F(-9, -9), F(-9, -9)};
+    EXPECT_EQ(GetInternalTangentLinesFromTwoCircles(F(1, 1), 2.0f, F(1, 1), 1.0f, untouched[0], untouched[1],
+                                                    untouched[2], untouched[3]),
+              0);
+    EXPECT_EQ(untouched[3].X, -9.0f);
 
     struct Case
     {
@@ -251,14 +256,13 @@ TEST(GeometryConstruct, CirclesAndTangents)
                     ? GetExteriorTangentLinesFromTwoCircles(c.c1, c.r1, c.c2, c.r2, q[0], q[1], q[2], q[3])
                     : GetInternalTangentLinesFromTwoCircles(c.c1, c.r1, c.c2, c.r2, q[0], q[1], q[2], q[3]);
             EXPECT_EQ(count, exterior ? c.exterior : c.internal) << c.c2.X << exterior;
-            if (count == 0) {
-                EXPECT_EQ(q[0].X, -9.0f);
-                continue;
+            // A missing line holds the centres.
+            for (int line = count; line < 2; ++line) {
+                EXPECT_EQ(q[2 * line].X, c.c1.X);
+                EXPECT_EQ(q[2 * line + 1].X, c.c2.X);
             }
-            for (int line = 0; line < 2; ++line) {
+            for (int line = 0; line < count; ++line) {
                 const F &t0 = q[2 * line], &t1 = q[2 * line + 1];
-                if (t0.X == t1.X && t0.Y == t1.Y)
-                    continue;
                 const double d1 = distanceFromLine(t0, t1, c.c1), d2 = distanceFromLine(t0, t1, c.c2);
                 EXPECT_NEAR(std::fabs(d1), c.r1, 1e-4);
                 EXPECT_NEAR(std::fabs(d2), c.r2, 1e-4);
