@@ -27,14 +27,16 @@ template <class A, class P> int lineFit(const A& points, P& start, P& end, CLQDo
 {
     if (points.GetSize() < 2 || !finitePoints(points))
         return 0;
-    const std::vector<V2> q = xyOfArray(points);
+    // Read in place: a copy of a million points costs more than the fit.
+    const INT_PTR n = points.GetSize();
+    const auto* data = points.GetData();
     V2 mean;
-    for (V2 p : q)
-        mean = mean + p;
-    mean = mean * (1.0 / static_cast<double>(q.size()));
+    for (INT_PTR i = 0; i < n; ++i)
+        mean = mean + xyOf(data[i]);
+    mean = mean * (1.0 / static_cast<double>(n));
     double sxx = 0.0, sxy = 0.0, syy = 0.0;
-    for (V2 p : q) {
-        const V2 d = p - mean;
+    for (INT_PTR i = 0; i < n; ++i) {
+        const V2 d = xyOf(data[i]) - mean;
         sxx += d.x * d.x;
         sxy += d.x * d.y;
         syy += d.y * d.y;
@@ -44,18 +46,19 @@ template <class A, class P> int lineFit(const A& points, P& start, P& end, CLQDo
     // Direction of the larger principal axis, pointing from the first point towards the last.
     const double angle = 0.5 * std::atan2(2.0 * sxy, sxx - syy);
     V2 dir{std::cos(angle), std::sin(angle)};
-    if (dot(q.back() - q.front(), dir) < 0.0)
+    const V2 first = xyOf(data[0]), last = xyOf(data[n - 1]);
+    if (dot(last - first, dir) < 0.0)
         dir = dir * -1.0;
     const Line2 line{mean, dir};
-    const V2 a = foot(line, q.front()), b = foot(line, q.back());
+    const V2 a = foot(line, first), b = foot(line, last);
     if (!finite(a) || !finite(b))
         return 0;
-    start = makePoint<P>(a, zOf(points.GetData()[0]));
-    end = makePoint<P>(b, zOf(points.GetData()[points.GetSize() - 1]));
+    start = makePoint<P>(a, zOf(data[0]));
+    end = makePoint<P>(b, zOf(data[n - 1]));
     if (deviations) {
         deviations->RemoveAll();
-        for (V2 p : q)
-            deviations->Add(dot(p - mean, perp(dir)));
+        for (INT_PTR i = 0; i < n; ++i)
+            deviations->Add(dot(xyOf(data[i]) - mean, perp(dir)));
     }
     return 1;
 }
