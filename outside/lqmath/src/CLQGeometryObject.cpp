@@ -2,6 +2,8 @@
 
 #include <lqmath/Geometry2D.h>
 
+#include "GeometryCore.h"
+
 #include <cmath>
 #include <vector>
 
@@ -239,4 +241,38 @@ int CLQGeometryObject::GetDiagonalPath(Gdiplus::GraphicsPath& path, LQPointF p, 
                     LQPointF(float(p.X + hi * u.X), float(p.Y + hi * u.Y)), 1);
     }
     return 1;
+}
+
+namespace {
+
+template <class P>
+int ellipseApexPoints(P* points, int count, const P& centre, double a, double b, double angle)
+{
+    const lqm::V2 c = lqm::xyOf(centre);
+    if (!points || count < 6 || !(a > 0.0) || !(b > 0.0) || !std::isfinite(a) || !std::isfinite(b) ||
+        !std::isfinite(angle) || !lqm::finite(c) || !std::isfinite(lqm::zOf(centre)))
+        return 0;
+    const lqm::V2 u = lqm::unitOf(angle), n = lqm::perp(u);
+    const lqm::V2 p0 = c - u * a, p1 = c + u * a;
+    const lqm::V2 all[6] = {p0, p1, p0 + n * b, p1 + n * b, p1 - n * b, p0 - n * b};
+    for (const lqm::V2& p : all)
+        if (!lqm::finite(p))
+            return 0;
+    for (int i = 0; i < 6; ++i)
+        points[i] = lqm::makePoint<P>(all[i], lqm::zOf(centre));
+    return 1;
+}
+
+} // namespace
+
+int CLQGeometryObject::GetEllipseApexPoints(LQPointD* points, int count, const LQPointD& centre, double a,
+                                            double b, double angle)
+{
+    return ellipseApexPoints(points, count, centre, a, b, angle);
+}
+
+int CLQGeometryObject::GetEllipseApexPoints(LQPoint3D* points, int count, const LQPoint3D& centre, double a,
+                                            double b, double angle)
+{
+    return ellipseApexPoints(points, count, centre, a, b, angle);
 }

@@ -47,7 +47,34 @@ public:
     // A direction in device degrees -> the same direction in the system (angle minus the rotation).
     void TransformAngle(double& degrees) const;
 
+    // Alignments: each sets this datum from measured device points and a reference datum (the machine
+    // system when null), whose Z origin the XY alignments keep; the rotation lands in [0, 360). 1, or 0
+    // (datum unchanged) when the defining points coincide or a value is not finite.
+    // Origin at the point, axes of the reference.
+    int AlignXYOrigin(const LQPoint3D& point, const CLQGeometryDatum* reference);
+    // Axes of the reference, moved across so that the X (Y) axis runs through the point.
+    int AlignXAxisParallel(const LQPoint3D& point, const CLQGeometryDatum* reference);
+    int AlignYAxisParallel(const LQPoint3D& point, const CLQGeometryDatum* reference);
+    // Origin of the reference, X axis turned towards the point.
+    int AlignXAxisRotate(const LQPoint3D& point, const CLQGeometryDatum* reference);
+    // Origin at points[0], the X (Y) axis towards points[1].
+    int AlignXAxisXYOrigin(const LQPoint3DArray& points, const CLQGeometryDatum* reference);
+    int AlignYAxisXYOrigin(const LQPoint3DArray& points, const CLQGeometryDatum* reference);
+    // X axis along points[0] -> points[1], origin at the foot of the point on it (the Y axis through it).
+    int AlignXAxisYAxis(const LQPoint3DArray& points, const LQPoint3D& point,
+                        const CLQGeometryDatum* reference);
+    // The machine system's XY with the Z origin at the point's z; the reference is not used.
+    int AlignZOrigin(const LQPoint3D& point, const CLQGeometryDatum* reference);
+    // Origin and X-axis angle keyed in the reference's coordinates (origin Z onto its Z origin).
+    int AlignKey(const LQPoint3D& origin, double angle, const CLQGeometryDatum* reference);
+    // Axes of the reference, origin at the measured point plus the offset along the reference's axes.
+    int AlignKeyOffset(const LQPoint3D& measured, const LQPoint3D& offset, const CLQGeometryDatum* reference);
+
 private:
+    int setFrom(double originX, double originY, double rotation, double zOrigin);
+    int alignAxisThrough(const LQPoint3D& point, const CLQGeometryDatum* reference, double across);
+    int alignTwoPoints(const LQPoint3DArray& points, const CLQGeometryDatum* reference, double turn);
+
     LQPointD m_origin;
     double m_rotation = 0.0;
     double m_zOrigin = 0.0;

@@ -7,6 +7,8 @@
 
 #include <gdi/GdiplusGraphicsPath.h>
 
+#include <lqdata/LQPoint3D.h>
+#include <lqdata/LQPointD.h>
 #include <lqdata/LQPointF.h>
 #include <lqdata/LQRectF.h>
 
@@ -61,6 +63,14 @@ public:
     // The unrotated rectangle (centred on the corners' centre, width along corners 0-1, height along 1-2),
     // that centre and the angle of the edge 0-1 (GetLineAngle). 0 when the first edge has no length.
     static int GetHorizonRect(const LQPointF corners[4], LQRectF& rect, LQPointF& centre, float& angle);
+    // The six points of an ellipse with semi-axes a (along angle, degrees) and b about the centre, as the
+    // ellipse shape holds them: the axis ends p0 = centre - a u and p1 = centre + a u, then p0 + b n,
+    // p1 + b n, p1 - b n, p0 - b n (n: u turned by +90 degrees). 1, or 0 (points untouched) for count
+    // below 6, a or b not positive, or a value that is not finite. The 3-D form keeps the centre's z.
+    static int GetEllipseApexPoints(LQPointD* points, int count, const LQPointD& centre, double a, double b,
+                                    double angle);
+    static int GetEllipseApexPoints(LQPoint3D* points, int count, const LQPoint3D& centre, double a, double b,
+                                    double angle);
     // The foci of the ellipse with the given centre and semi-axes a along angle and b across it.
     static void GetEllipseFocusPoints(LQPointF centre, float a, float b, float angle, LQPointF& f1,
                                       LQPointF& f2);

@@ -1,0 +1,393 @@
+#include "CircleFit.h"
+
+#include "SmallSimplex.h"
+
+#include <lqmath/GeometryFit.h>
+
+#include <Eigen/Dense>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+namespace lqm {
+
+namespace {
+
+// Circle x^2 + y^2 + D x + E y + F = 0; its radius squared D^2/4 + E^2/4 - F. Keeping D, E, F as the
+// parameters leaves nearly straight arcs (huge radius, F of order 1) well conditioned.
+struct Algebraic
+{
+    double D = 0.0, E = 0.0, F = 0.0;
+    V2 centre() const { return {-D / 2.0, -E / 2.0}; }
+    double radius2() const { return D * D / 4.0 + E * E / 4.0 - F; }
+};
+
+// Geometric residual |p - c| - r computed as (|p|^2 + D x + E y + F) / (|p - c| + r): no cancellation
+// between two huge lengths.
+double residual(const Algebraic& a, double r, V2 p, double* rho = nullptr)
+{
+    const double distance = norm(p - a.centre());
+    if (rho)
+        *rho = distance;
+    return (dot(p, p) + a.D * p.x + a.E * p.y + a.F) / (distance + r);
+}
+
+double cost(const Algebraic& a, const std::vector<V2>& q)
+{
+    const double r2 = a.radius2();
+    if (!(r2 > 0.0) || !std::isfinite(r2))
+        return std::numeric_limits<double>::infinity();
+    const double r = std::sqrt(r2);
+    double s = 0.0;
+    for (V2 p : q) {
+        const double d = residual(a, r, p);
+        s += d * d;
+    }
+    return s;
+}
+
+std::optional<Algebraic> algebraicStart(const std::vector<V2>& q)
+{
+    const Eigen::Index n = static_cast<Eigen::Index>(q.size());
+    Eigen::MatrixXd m(n, 3);
+    Eigen::VectorXd rhs(n);
+    for (Eigen::Index i = 0; i < n; ++i) {
+        const V2 p = q[static_cast<std::size_t>(i)];
+        m(i, 0) = p.x;
+        m(i, 1) = p.y;
+        m(i, 2) = 1.0;
+        rhs(i) = -dot(p, p);
+    }
+    const Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(m);
+    if (qr.rank() < 3)
+        return std::nullopt;
+    const Eigen::Vector3d x = qr.solve(rhs);
+    Algebraic a{x(0), x(1), x(2)};
+    if (!(a.radius2() > 0.0) || !std::isfinite(a.radius2()))
+        return std::nullopt;
+    return a;
+}
+
+} // namespace
+
+std::optional<Circle2> leastSquaresCircle(const std::vector<V2>& points)
+{
+    const Normalised nd(points);
+    const std::vector<V2>& q = nd.q;
+    std::optional<Algebraic> start = algebraicStart(q);
+    if (!start)
+        return std::nullopt;
+    Algebraic a = *start;
+    double current = cost(a, q);
+    const Eigen::Index n = static_cast<Eigen::Index>(q.size());
+    Eigen::MatrixXd jacobian(n, 3);
+    Eigen::VectorXd d(n);
+    for (int iteration = 0; iteration < 100 && current > 0.0; ++iteration) {
+        const double r = std::sqrt(a.radius2());
+        const V2 c = a.centre();
+        for (Eigen::Index i = 0; i < n; ++i) {
+            const V2 p = q[static_cast<std::size_t>(i)];
+            double rho = 0.0;
+            const double di = residual(a, r, p, &rho);
+            d(i) = di;
+            // d/dD of |p - c| - r is ((x - a)/rho + a/r) / 2, written without cancellation.
+            jacobian(i, 0) = (p.x + c.x * di / r) / (2.0 * rho);
+            jacobian(i, 1) = (p.y + c.y * di / r) / (2.0 * rho);
+            jacobian(i, 2) = 1.0 / (2.0 * r);
+        }
+        const Eigen::Vector3d step = jacobian.colPivHouseholderQr().solve(-d);
+        if (!step.allFinite())
+            break;
+        double t = 1.0;
+        bool improved = false;
+        const double size = std::max({std::fabs(a.D), std::fabs(a.E), std::fabs(a.F), 1.0});
+        // Close to the optimum the cost no longer tells a full step from rounding: take it.
+        const bool near = step.cwiseAbs().maxCoeff() <= 1e-6 * size;
+        for (int halving = 0; halving < 40; ++halving, t *= 0.5) {
+            const Algebraic trial{a.D + t * step(0), a.E + t * step(1), a.F + t * step(2)};
+            const double c2 = cost(trial, q);
+            if (c2 < current || (near && c2 <= current * (1.0 + 1e-12))) {
+                a = trial;
+                current = c2;
+                improved = true;
+                break;
+            }
+        }
+        if (!improved || t * step.cwiseAbs().maxCoeff() <= 1e-15 * size)
+            break;
+    }
+    const Circle2 circle = nd.back({a.centre(), std::sqrt(a.radius2())});
+    if (!finite(circle.c) || !std::isfinite(circle.r) || !(circle.r > 0.0))
+        return std::nullopt;
+    return circle;
+}
+
+namespace {
+
+Circle2 circleOn2(V2 a, V2 b) { return {(a + b) * 0.5, norm(b - a) * 0.5}; }
+
+bool holds(const Circle2& c, V2 p) { return norm(p - c.c) <= c.r * (1.0 + 1e-14) + 1e-300; }
+
+Circle2 circleOn3(V2 a, V2 b, V2 c)
+{
+    if (std::optional<Circle2> circle = circleThrough(a, b, c))
+        return *circle;
+    // Collinear: the circle on the farthest pair.
+    Circle2 best = circleOn2(a, b);
+    for (const Circle2& other : {circleOn2(a, c), circleOn2(b, c)})
+        if (other.r > best.r)
+            best = other;
+    return best;
+}
+
+} // namespace
+
+std::optional<Circle2> minCircumscribedCircle(const std::vector<V2>& points)
+{
+    const Normalised nd(points);
+    std::vector<V2> q = nd.q;
+    // A fixed seed: the same points give the same circle on every run.
+    std::mt19937 random(12345u);
+    std::shuffle(q.begin(), q.end(), random);
+    Circle2 c{q[0], 0.0};
+    for (std::size_t i = 1; i < q.size(); ++i) {
+        if (holds(c, q[i]))
+            continue;
+        c = {q[i], 0.0};
+        for (std::size_t j = 0; j < i; ++j) {
+            if (holds(c, q[j]))
+                continue;
+            c = circleOn2(q[i], q[j]);
+            for (std::size_t k = 0; k < j; ++k)
+                if (!holds(c, q[k]))
+                    c = circleOn3(q[i], q[j], q[k]);
+        }
+    }
+    return nd.back(c);
+}
+
+std::vector<V2> convexHull(std::vector<V2> points)
+{
+    std::sort(points.begin(), points.end(),
+              [](V2 a, V2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (points.size() < 3)
+        return points;
+    std::vector<V2> hull(2 * points.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && cross(hull[k - 1] - hull[k - 2], points[i] - hull[k - 2]) <= 0.0)
+            --k;
+        hull[k++] = points[i];
+    }
+    for (std::size_t i = points.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && cross(hull[k - 1] - hull[k - 2], points[i - 1] - hull[k - 2]) <= 0.0)
+            --k;
+        hull[k++] = points[i - 1];
+    }
+    hull.resize(k - 1);
+    return hull;
+}
+
+namespace {
+
+enum class Zone
+{
+    Inscribed,
+    MinZone,
+};
+
+// max_i |q_i - c| - min_i |q_i - c| (MinZone) or -min_i |q_i - c| (Inscribed): smaller is better.
+struct Spread
+{
+    double inner = 0.0, outer = 0.0;
+    double objective(Zone z) const { return z == Zone::MinZone ? outer - inner : -inner; }
+};
+
+Spread spreadAt(const std::vector<V2>& q, V2 c)
+{
+    Spread s{std::numeric_limits<double>::infinity(), 0.0};
+    for (V2 p : q) {
+        const double d = norm(p - c);
+        s.inner = std::min(s.inner, d);
+        s.outer = std::max(s.outer, d);
+    }
+    return s;
+}
+
+struct HullEdge
+{
+    V2 n; // outward unit normal
+    double h = 0.0;
+};
+
+bool insideHull(const std::vector<HullEdge>& edges, V2 c, double slack)
+{
+    return std::all_of(edges.begin(), edges.end(),
+                       [&](const HullEdge& e) { return dot(e.n, c) <= e.h + slack; });
+}
+
+// Sequential linear programming: at the centre c the distances are linearised, d_i(c + s) ~ d_i - u_i.s,
+// and the linear program over a trust box |s| <= delta is solved on a growing set of rows (the rows that
+// the last solution breaks are added until it breaks none). The program's variables are s = s+ - s-
+// and the radii, shifted so that x = 0 is feasible.
+std::optional<V2> zoneCentre(const std::vector<V2>& q, V2 start, Zone zone, const std::vector<HullEdge>& hull)
+{
+    V2 c = start;
+    Spread current = spreadAt(q, c);
+    double delta = 0.1;
+    const std::size_t n = q.size();
+    std::vector<double> d(n);
+    std::vector<V2> u(n);
+    const int variables = zone == Zone::MinZone ? 6 : 5;
+    for (int iteration = 0; iteration < 200 && delta > 1e-15; ++iteration) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const V2 v = q[i] - c;
+            d[i] = norm(v);
+            u[i] = d[i] > 0.0 ? v * (1.0 / d[i]) : V2{};
+        }
+        const double high = current.outer + 1.0, low = current.inner - 1.0;
+        // Row kinds: 0 inner (r <= d_i - u_i.s), 1 outer (d_i - u_i.s <= R), 2 hull edge.
+        auto row = [&](int kind, std::size_t i, std::vector<double>& a) -> double {
+            a.assign(static_cast<std::size_t>(variables), 0.0);
+            if (kind == 2) {
+                const HullEdge& e = hull[i];
+                a[0] = e.n.x, a[1] = -e.n.x, a[2] = e.n.y, a[3] = -e.n.y;
+                return e.h - dot(e.n, c);
+            }
+            if (kind == 0) {
+                a[0] = u[i].x, a[1] = -u[i].x, a[2] = u[i].y, a[3] = -u[i].y, a[4] = 1.0;
+                return d[i] - low;
+            }
+            a[0] = -u[i].x, a[1] = u[i].x, a[2] = -u[i].y, a[3] = u[i].y, a[5] = 1.0;
+            return high - d[i];
+        };
+        std::vector<std::pair<int, std::size_t>> active;
+        std::vector<std::size_t> order(n);
+        std::iota(order.begin(), order.end(), std::size_t(0));
+        std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return d[a] < d[b]; });
+        for (std::size_t k = 0; k < std::min<std::size_t>(6, n); ++k) {
+            active.emplace_back(0, order[k]);
+            if (zone == Zone::MinZone)
+                active.emplace_back(1, order[n - 1 - k]);
+        }
+        std::vector<double> objective(static_cast<std::size_t>(variables), 0.0);
+        objective[4] = 1.0;
+        if (zone == Zone::MinZone)
+            objective[5] = 1.0;
+        std::optional<std::vector<double>> x;
+        std::vector<double> a;
+        for (int round = 0; round < 100; ++round) {
+            SmallSimplex lp(variables);
+            for (int j = 0; j < 4; ++j) {
+                std::vector<double> box(static_cast<std::size_t>(variables), 0.0);
+                box[static_cast<std::size_t>(j)] = 1.0;
+                lp.AddRow(box, delta);
+            }
+            for (const auto& [kind, i] : active) {
+                const double b = row(kind, i, a);
+                lp.AddRow(a, b);
+            }
+            x = lp.Maximise(objective);
+            if (!x)
+                break;
+            // Add the rows that the solution breaks most, a few of each kind.
+            std::vector<std::pair<double, std::pair<int, std::size_t>>> broken;
+            for (int kind = 0; kind < 3; ++kind) {
+                if (kind == 1 && zone != Zone::MinZone)
+                    continue;
+                const std::size_t count = kind == 2 ? hull.size() : n;
+                std::vector<std::pair<double, std::pair<int, std::size_t>>> ofKind;
+                for (std::size_t i = 0; i < count; ++i) {
+                    const double b = row(kind, i, a);
+                    double lhs = 0.0;
+                    for (int j = 0; j < variables; ++j)
+                        lhs += a[static_cast<std::size_t>(j)] * (*x)[static_cast<std::size_t>(j)];
+                    if (lhs > b + 1e-13 * (1.0 + std::fabs(b)))
+                        ofKind.push_back({lhs - b, {kind, i}});
+                }
+                std::sort(ofKind.begin(), ofKind.end(),
+                          [](const auto& l, const auto& r) { return l.first > r.first; });
+                for (std::size_t k = 0; k < std::min<std::size_t>(4, ofKind.size()); ++k)
+                    broken.push_back(ofKind[k]);
+            }
+            if (broken.empty())
+                break;
+            for (const auto& b : broken)
+                active.push_back(b.second);
+        }
+        // A program that does not settle ends the search at the best centre so far.
+        if (!x)
+            break;
+        const V2 s{(*x)[0] - (*x)[1], (*x)[2] - (*x)[3]};
+        const double length = std::max(std::fabs(s.x), std::fabs(s.y));
+        if (length <= 1e-15)
+            break;
+        const V2 trial = c + s;
+        const Spread next = spreadAt(q, trial);
+        if ((hull.empty() || insideHull(hull, trial, 1e-12)) &&
+            next.objective(zone) < current.objective(zone)) {
+            c = trial;
+            current = next;
+            delta = std::max(delta, 2.0 * length);
+        } else {
+            delta = 0.25 * length;
+        }
+    }
+    return c;
+}
+
+std::optional<Circle2> zoneCircle(const std::vector<V2>& points, Zone zone)
+{
+    const Normalised nd(points);
+    std::vector<HullEdge> edges;
+    if (zone == Zone::Inscribed) {
+        const std::vector<V2> hull = convexHull(nd.q);
+        for (std::size_t i = 0; i < hull.size(); ++i) {
+            const V2 a = hull[i], b = hull[(i + 1) % hull.size()];
+            const V2 e = unit(b - a);
+            const V2 n{e.y, -e.x};
+            edges.push_back({n, dot(n, a)});
+        }
+    }
+    V2 start;
+    if (std::optional<Circle2> ls = leastSquaresCircle(nd.q);
+        ls && (edges.empty() || insideHull(edges, ls->c, 0.0)))
+        start = ls->c;
+    const std::optional<V2> c = zoneCentre(nd.q, start, zone, edges);
+    if (!c)
+        return std::nullopt;
+    const Spread s = spreadAt(nd.q, *c);
+    const double r = zone == Zone::MinZone ? 0.5 * (s.inner + s.outer) : s.inner;
+    if (!(r > 0.0))
+        return std::nullopt;
+    return nd.back({*c, r});
+}
+
+} // namespace
+
+std::optional<Circle2> maxInscribedCircle(const std::vector<V2>& points)
+{
+    return zoneCircle(points, Zone::Inscribed);
+}
+
+std::optional<Circle2> minZoneCircle(const std::vector<V2>& points)
+{
+    return zoneCircle(points, Zone::MinZone);
+}
+
+std::optional<Circle2> fitCircle(const std::vector<V2>& points, int method)
+{
+    switch (method) {
+    case LQOC_MAX_INSCRIBED:
+        return maxInscribedCircle(points);
+    case LQOC_MIN_CIRCUMSCRIBED:
+        return minCircumscribedCircle(points);
+    case LQOC_MIN_ZONE:
+        return minZoneCircle(points);
+    default:
+        return leastSquaresCircle(points);
+    }
+}
+
+} // namespace lqm

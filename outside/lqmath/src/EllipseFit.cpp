@@ -1,0 +1,226 @@
+#include "ShapeFit.h"
+
+#include <Eigen/Dense>
+
+#include <algorithm>
+
+namespace lqm {
+
+namespace {
+
+// Root of (r0 z0 / (s + r0))^2 + (z1 / (s + 1))^2 = 1 by bisection (the robust point-ellipse distance).
+double footRoot(double r0, double z0, double z1, double g)
+{
+    const double n0 = r0 * z0;
+    double s0 = z1 - 1.0;
+    double s1 = g < 0.0 ? 0.0 : std::hypot(n0, z1) - 1.0;
+    double s = 0.0;
+    for (int i = 0; i < 1200; ++i) {
+        s = 0.5 * (s0 + s1);
+        if (s == s0 || s == s1)
+            break;
+        const double ratio0 = n0 / (s + r0), ratio1 = z1 / (s + 1.0);
+        const double v = ratio0 * ratio0 + ratio1 * ratio1 - 1.0;
+        if (v > 0.0)
+            s0 = s;
+        else if (v < 0.0)
+            s1 = s;
+        else
+            break;
+    }
+    return s;
+}
+
+// Nearest point of the axis ellipse (x/e0)^2 + (y/e1)^2 = 1, e0 >= e1, to (y0, y1) with y0, y1 >= 0.
+V2 footFirstQuadrant(double e0, double e1, double y0, double y1)
+{
+    if (y1 > 0.0) {
+        if (y0 > 0.0) {
+            const double z0 = y0 / e0, z1 = y1 / e1, g = z0 * z0 + z1 * z1 - 1.0;
+            if (g == 0.0)
+                return {y0, y1};
+            const double r0 = (e0 / e1) * (e0 / e1);
+            const double s = footRoot(r0, z0, z1, g);
+            return {r0 * y0 / (s + r0), y1 / (s + 1.0)};
+        }
+        return {0.0, e1};
+    }
+    const double numer = e0 * y0, denom = e0 * e0 - e1 * e1;
+    if (numer < denom) {
+        const double x = numer / denom;
+        return {e0 * x, e1 * std::sqrt(std::max(0.0, 1.0 - x * x))};
+    }
+    return {e0, 0.0};
+}
+
+// Foot of (u, v) on the axis ellipse of semi-axes a (x) and b (y), any order of a and b.
+V2 foot(double a, double b, double u, double v)
+{
+    V2 f;
+    if (a >= b)
+        f = footFirstQuadrant(a, b, std::fabs(u), std::fabs(v));
+    else {
+        const V2 g = footFirstQuadrant(b, a, std::fabs(v), std::fabs(u));
+        f = {g.y, g.x};
+    }
+    return {std::copysign(f.x, u), std::copysign(f.y, v)};
+}
+
+struct Params
+{
+    double xc = 0.0, yc = 0.0, a = 1.0, b = 1.0, t = 0.0; // t radians
+};
+
+// Signed distances (outwards > 0) and, when wanted, their derivatives by the five parameters: at the
+// nearest point, the derivative of the distance is -n . dF/dq with the ellipse parameter held.
+double evaluate(const Params& q, const std::vector<V2>& pts, Eigen::VectorXd* d, Eigen::MatrixXd* jacobian)
+{
+    const double ct = std::cos(q.t), st = std::sin(q.t);
+    double sum = 0.0;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        const double px = pts[i].x - q.xc, py = pts[i].y - q.yc;
+        const double u = ct * px + st * py, v = -st * px + ct * py;
+        const V2 f = foot(q.a, q.b, u, v);
+        V2 n{f.x / (q.a * q.a), f.y / (q.b * q.b)};
+        const double nn = norm(n);
+        n = nn > 0.0 ? n * (1.0 / nn) : V2{1.0, 0.0};
+        const double di = n.x * (u - f.x) + n.y * (v - f.y);
+        sum += di * di;
+        if (d)
+            (*d)(static_cast<Eigen::Index>(i)) = di;
+        if (jacobian) {
+            const Eigen::Index r = static_cast<Eigen::Index>(i);
+            // Normal in world axes.
+            const double wx = ct * n.x - st * n.y, wy = st * n.x + ct * n.y;
+            const double cosT = f.x / q.a, sinT = f.y / q.b;
+            (*jacobian)(r, 0) = -wx;
+            (*jacobian)(r, 1) = -wy;
+            (*jacobian)(r, 2) = -n.x * cosT;
+            (*jacobian)(r, 3) = -n.y * sinT;
+            // dF/dt is F - c turned by 90 degrees: in ellipse axes (-f.y, f.x).
+            (*jacobian)(r, 4) = -(n.x * -f.y + n.y * f.x);
+        }
+    }
+    return sum;
+}
+
+// Direct least-squares ellipse (the numerically stable split form of the ellipse-specific conic fit).
+std::optional<Params> directEllipse(const std::vector<V2>& q)
+{
+    Eigen::Matrix3d s1 = Eigen::Matrix3d::Zero(), s2 = Eigen::Matrix3d::Zero(), s3 = Eigen::Matrix3d::Zero();
+    for (V2 p : q) {
+        const Eigen::Vector3d d1(p.x * p.x, p.x * p.y, p.y * p.y), d2(p.x, p.y, 1.0);
+        s1 += d1 * d1.transpose();
+        s2 += d1 * d2.transpose();
+        s3 += d2 * d2.transpose();
+    }
+    const Eigen::FullPivLU<Eigen::Matrix3d> lu(s3);
+    if (!lu.isInvertible())
+        return std::nullopt;
+    const Eigen::Matrix3d t = -lu.solve(s2.transpose());
+    const Eigen::Matrix3d m = s1 + s2 * t;
+    Eigen::Matrix3d reduced;
+    reduced.row(0) = m.row(2) / 2.0;
+    reduced.row(1) = -m.row(1);
+    reduced.row(2) = m.row(0) / 2.0;
+    const Eigen::EigenSolver<Eigen::Matrix3d> solver(reduced);
+    if (solver.info() != Eigen::Success)
+        return std::nullopt;
+    std::optional<Eigen::Vector3d> a1;
+    double bestCondition = 0.0;
+    for (int k = 0; k < 3; ++k) {
+        const Eigen::Vector3d v = solver.eigenvectors().col(k).real();
+        const double condition = 4.0 * v(0) * v(2) - v(1) * v(1);
+        if (condition > bestCondition) {
+            bestCondition = condition;
+            a1 = v;
+        }
+    }
+    if (!a1)
+        return std::nullopt;
+    const Eigen::Vector3d a2 = t * *a1;
+    const double A = (*a1)(0), B = (*a1)(1), C = (*a1)(2), D = a2(0), E = a2(1), F = a2(2);
+    Eigen::Matrix2d quad;
+    quad << A, B / 2.0, B / 2.0, C;
+    const Eigen::Vector2d centre = quad.fullPivLu().solve(Eigen::Vector2d(-D / 2.0, -E / 2.0));
+    const double f0 = F + (D * centre(0) + E * centre(1)) / 2.0;
+    const Eigen::SelfAdjointEigenSolver<Eigen::Matrix2d> axes(quad);
+    const Eigen::Vector2d l = axes.eigenvalues();
+    if (!(-f0 / l(0) > 0.0) || !(-f0 / l(1) > 0.0))
+        return std::nullopt;
+    Params p;
+    p.xc = centre(0);
+    p.yc = centre(1);
+    // The smaller eigenvalue belongs to the longer axis.
+    p.a = std::sqrt(-f0 / l(0));
+    p.b = std::sqrt(-f0 / l(1));
+    const Eigen::Vector2d major = axes.eigenvectors().col(0);
+    p.t = std::atan2(major(1), major(0));
+    if (!std::isfinite(p.a) || !std::isfinite(p.b) || !std::isfinite(p.xc) || !std::isfinite(p.yc))
+        return std::nullopt;
+    return p;
+}
+
+} // namespace
+
+std::optional<Ellipse2> fitEllipse(const std::vector<V2>& points)
+{
+    const Normalised nd(points);
+    const std::vector<V2>& q = nd.q;
+    std::optional<Params> start = directEllipse(q);
+    if (!start)
+        return std::nullopt;
+    Params p = *start;
+    const Eigen::Index n = static_cast<Eigen::Index>(q.size());
+    Eigen::VectorXd d(n);
+    Eigen::MatrixXd jacobian(n, 5);
+    double current = evaluate(p, q, &d, &jacobian);
+    double lambda = 1e-3;
+    for (int iteration = 0; iteration < 500 && current > 0.0 && lambda < 1e16; ++iteration) {
+        const Eigen::Matrix<double, 5, 5> jtj = jacobian.transpose() * jacobian;
+        const Eigen::Matrix<double, 5, 1> jtd = jacobian.transpose() * d;
+        Eigen::Matrix<double, 5, 5> damped = jtj;
+        for (int k = 0; k < 5; ++k)
+            damped(k, k) += lambda * std::max(jtj(k, k), 1e-300);
+        const Eigen::Matrix<double, 5, 1> step = damped.ldlt().solve(-jtd);
+        if (!step.allFinite())
+            break;
+        const Params trial{p.xc + step(0), p.yc + step(1), p.a + step(2), p.b + step(3), p.t + step(4)};
+        const double size = std::max({std::fabs(p.a), std::fabs(p.b), 1.0});
+        if (!(trial.a > 0.0) || !(trial.b > 0.0)) {
+            lambda *= 10.0;
+            continue;
+        }
+        const double next = evaluate(trial, q, nullptr, nullptr);
+        // Close to the optimum the cost no longer tells a good step from rounding: take it.
+        const bool near = step.cwiseAbs().maxCoeff() <= 1e-6 * size;
+        if (next < current || (near && next <= current * (1.0 + 1e-12))) {
+            const bool tiny = step.cwiseAbs().maxCoeff() <= 1e-14 * size;
+            p = trial;
+            current = evaluate(p, q, &d, &jacobian);
+            lambda = std::max(lambda / 10.0, 1e-12);
+            if (tiny)
+                break;
+        } else {
+            lambda *= 10.0;
+        }
+    }
+    Ellipse2 e;
+    e.c = nd.back(V2{p.xc, p.yc});
+    e.a = p.a * nd.scale;
+    e.b = p.b * nd.scale;
+    double degrees = p.t * kDegPerRad;
+    if (e.b > e.a) {
+        std::swap(e.a, e.b);
+        degrees += 90.0;
+    }
+    degrees = std::fmod(degrees, 180.0);
+    if (degrees < 0.0)
+        degrees += 180.0;
+    e.angle = degrees >= 180.0 ? 0.0 : degrees;
+    if (!finite(e.c) || !std::isfinite(e.a) || !std::isfinite(e.b) || !(e.b > 0.0))
+        return std::nullopt;
+    return e;
+}
+
+} // namespace lqm

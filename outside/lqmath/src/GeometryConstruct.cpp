@@ -1,0 +1,651 @@
+#include <lqmath/GeometryConstruct.h>
+
+#include "GeometryCore.h"
+
+#include <algorithm>
+
+using namespace lqm;
+
+namespace {
+
+template <class P> bool finitePoint(const P& p) { return finite(xyOf(p)) && std::isfinite(zOf(p)); }
+
+template <class P> P makeChecked(V2 v, double z, bool& ok)
+{
+    ok = ok && finite(v) && std::isfinite(z);
+    return makePoint<P>(v, z);
+}
+
+template <class P> std::optional<Line2> lineOf(const P& a, const P& b)
+{
+    return lineThrough(xyOf(a), xyOf(b));
+}
+
+template <class P> int intersecting(const P& a0, const P& a1, const P& b0, const P& b1, P& out)
+{
+    const std::optional<Line2> a = lineOf(a0, a1), b = lineOf(b0, b1);
+    if (!a || !b)
+        return 0;
+    const std::optional<V2> x = crossing(*a, *b);
+    if (!x)
+        return 0;
+    bool ok = std::isfinite(zOf(a0));
+    const P p = makeChecked<P>(*x, zOf(a0), ok);
+    if (!ok)
+        return 0;
+    out = p;
+    return 1;
+}
+
+template <class P> int parallelLines(const P& a, const P& b, const P& through, P& out0, P& out1)
+{
+    const std::optional<Line2> l = lineOf(a, b);
+    const V2 t = xyOf(through);
+    if (!l || !finite(t))
+        return 0;
+    const V2 offset = t - foot(*l, t);
+    bool ok = true;
+    const P p0 = makeChecked<P>(xyOf(a) + offset, zOf(through), ok);
+    const P p1 = makeChecked<P>(xyOf(b) + offset, zOf(through), ok);
+    if (!ok)
+        return 0;
+    out0 = p0;
+    out1 = p1;
+    return 1;
+}
+
+template <class P, class R>
+int perpendicularLines(const P& a, const P& b, const P& through, R length, P& out0, P& out1)
+{
+    const std::optional<Line2> l = lineOf(a, b);
+    const V2 t = xyOf(through);
+    if (!l || !finite(t) || !(length > 0) || !std::isfinite(static_cast<double>(length)))
+        return 0;
+    const V2 f = foot(*l, t), n = perp(l->d);
+    bool ok = true;
+    const P p0 = makeChecked<P>(f + n * static_cast<double>(length), zOf(a), ok);
+    const P p1 = makeChecked<P>(f - n * static_cast<double>(length), zOf(a), ok);
+    if (!ok)
+        return 0;
+    out0 = p0;
+    out1 = p1;
+    return 1;
+}
+
+template <class P> int bisectorType(const P& a0, const P& a1, const P& b0, const P& b1, P& x)
+{
+    const std::optional<Line2> a = lineOf(a0, a1), b = lineOf(b0, b1);
+    if (!a || !b)
+        return LQBLT_NONE;
+    if (intersecting(a0, a1, b0, b1, x))
+        return LQBLT_CROSSING;
+    return LQBLT_PARALLEL;
+}
+
+template <class P> int bisector(const P& a0, const P& a1, const P& b0, const P& b1, P& p, P& q, int which)
+{
+    const std::optional<Line2> a = lineOf(a0, a1), b = lineOf(b0, b1);
+    if (!a || !b)
+        return 0;
+    const double length = 0.5 * (norm(xyOf(a1) - xyOf(a0)) + norm(xyOf(b1) - xyOf(b0)));
+    V2 from, to;
+    if (const std::optional<V2> x = crossing(*a, *b)) {
+        // Bisector of the two directions, or the one across it.
+        V2 d = a->d + b->d;
+        if (norm(d) < 1e-12)
+            d = perp(a->d);
+        d = unit(d);
+        if (which != 0)
+            d = perp(d);
+        from = *x;
+        to = *x + d * length;
+    } else {
+        const V2 m0 = (xyOf(a0) + foot(*b, xyOf(a0))) * 0.5, m1 = (xyOf(a1) + foot(*b, xyOf(a1))) * 0.5;
+        from = m0;
+        to = m1;
+        if (which != 0) {
+            const V2 mid = (m0 + m1) * 0.5, n = perp(a->d) * (0.5 * norm(m1 - m0));
+            from = mid - n;
+            to = mid + n;
+        }
+    }
+    bool ok = true;
+    const P pp = makeChecked<P>(from, zOf(a0), ok), qq = makeChecked<P>(to, zOf(a0), ok);
+    if (!ok)
+        return 0;
+    p = pp;
+    q = qq;
+    return 1;
+}
+
+template <class P, class R>
+int circleLine(const P& centre, R radius, const P& a, const P& b, P& out0, P& out1)
+{
+    const std::optional<Line2> l = lineOf(a, b);
+    const V2 c = xyOf(centre);
+    const double r = static_cast<double>(radius);
+    if (!l || !finite(c) || !(r > 0.0) || !std::isfinite(r))
+        return 0;
+    const V2 f = foot(*l, c);
+    const double d = norm(f - c);
+    if (d > r * (1.0 + 1e-12))
+        return 0;
+    const double h = d >= r ? 0.0 : std::sqrt((r - d) * (r + d));
+    bool ok = true;
+    const P p0 = makeChecked<P>(f - l->d * h, zOf(a), ok), p1 = makeChecked<P>(f + l->d * h, zOf(a), ok);
+    if (!ok)
+        return 0;
+    out0 = p0;
+    out1 = p1;
+    return h > 0.0 ? 2 : 1;
+}
+
+// Triangle of three lines: corner opposite each line.
+struct Triangle
+{
+    V2 opposite[3]; // opposite[k]: the corner not on line k
+};
+
+std::optional<Triangle> triangleOf(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0,
+                                   const LQPointF& b1, const LQPointF& c0, const LQPointF& c1)
+{
+    const std::optional<Line2> l[3] = {lineOf(a0, a1), lineOf(b0, b1), lineOf(c0, c1)};
+    if (!l[0] || !l[1] || !l[2])
+        return std::nullopt;
+    const std::optional<V2> x12 = crossing(*l[1], *l[2]), x02 = crossing(*l[0], *l[2]),
+                            x01 = crossing(*l[0], *l[1]);
+    if (!x12 || !x02 || !x01)
+        return std::nullopt;
+    Triangle t{{*x12, *x02, *x01}};
+    const double extent = std::max({norm(*x12 - *x02), norm(*x02 - *x01), norm(*x01 - *x12)});
+    if (!(std::fabs(cross(*x02 - *x12, *x01 - *x12)) > 1e-12 * extent * extent))
+        return std::nullopt;
+    return t;
+}
+
+// Weighted corner centre: sum w_k corner_k / sum w_k with w_k = sign_k * side length opposite corner k.
+int triangleCentre(const std::optional<Triangle>& t, int excircle, LQPointF& centre, float& radius)
+{
+    if (!t)
+        return 0;
+    const V2 A = t->opposite[0], B = t->opposite[1], C = t->opposite[2];
+    const double a = norm(B - C), b = norm(C - A), c = norm(A - B);
+    const double s = 0.5 * (a + b + c), area = 0.5 * std::fabs(cross(B - A, C - A));
+    const double wa = excircle ? -a : a;
+    const double denominator = wa + b + c;
+    const double radial = excircle ? s - a : s;
+    if (!(std::fabs(denominator) > 0.0) || !(radial > 0.0))
+        return 0;
+    const V2 o = (A * wa + B * b + C * c) * (1.0 / denominator);
+    const double r = area / radial;
+    if (!finite(o) || !std::isfinite(static_cast<float>(r)) || !(r > 0.0))
+        return 0;
+    centre = makePoint<LQPointF>(o);
+    radius = static_cast<float>(r);
+    return 1;
+}
+
+} // namespace
+
+LQPoint3D GetMiddlePoint(const LQPoint3D& a, const LQPoint3D& b)
+{
+    return LQPoint3D(0.5 * (a.X + b.X), 0.5 * (a.Y + b.Y), 0.5 * (a.Z + b.Z));
+}
+
+LQPointD GetMiddlePoint(const LQPointD& a, const LQPointD& b)
+{
+    return LQPointD(0.5 * (a.X + b.X), 0.5 * (a.Y + b.Y));
+}
+
+LQPoint3D GetSegmentPoint(const LQPoint3D& a, const LQPoint3D& b, double ratio)
+{
+    return LQPoint3D(a.X + ratio * (b.X - a.X), a.Y + ratio * (b.Y - a.Y), a.Z + ratio * (b.Z - a.Z));
+}
+
+LQPointF GetSegmentPoint(const LQPointF& a, const LQPointF& b, float ratio)
+{
+    return LQPointF(a.X + ratio * (b.X - a.X), a.Y + ratio * (b.Y - a.Y));
+}
+
+double GetDistance(const LQPoint3D& a, const LQPoint3D& b)
+{
+    const double dx = b.X - a.X, dy = b.Y - a.Y, dz = b.Z - a.Z;
+    return std::hypot(std::hypot(dx, dy), dz);
+}
+
+double GetPolyLength(const LQPoint3DArray& points, int closed)
+{
+    const INT_PTR n = points.GetSize();
+    double length = 0.0;
+    for (INT_PTR i = 1; i < n; ++i)
+        length += GetDistance(points[i - 1], points[i]);
+    if (closed && n > 2)
+        length += GetDistance(points[n - 1], points[0]);
+    return length;
+}
+
+int GetPolyCentroid(const LQPoint3DArray& points, LQPoint3D& centroid, double* area)
+{
+    const INT_PTR n = points.GetSize();
+    if (n < 3)
+        return 0;
+    // About the first point, so that far-off polygons keep their digits.
+    const V2 o = xyOf(points[0]);
+    double twiceArea = 0.0, z = 0.0;
+    V2 sum;
+    for (INT_PTR i = 0; i < n; ++i) {
+        const V2 p = xyOf(points[i]) - o, q = xyOf(points[(i + 1) % n]) - o;
+        const double w = cross(p, q);
+        twiceArea += w;
+        sum = sum + (p + q) * w;
+        z += points[i].Z;
+    }
+    if (!std::isfinite(twiceArea) || !(std::fabs(twiceArea) > 0.0))
+        return 0;
+    const V2 c = o + sum * (1.0 / (3.0 * twiceArea));
+    z /= static_cast<double>(n);
+    if (!finite(c) || !std::isfinite(z))
+        return 0;
+    centroid = LQPoint3D(c.x, c.y, z);
+    if (area)
+        *area = 0.5 * std::fabs(twiceArea);
+    return 1;
+}
+
+LQPointD GetPolarCoordinate(double x, double y)
+{
+    const double r = std::hypot(x, y);
+    if (!(r > 0.0) || !std::isfinite(r))
+        return LQPointD(std::isfinite(r) ? r : 0.0, 0.0);
+    return LQPointD(r, angleOf({x, y}));
+}
+
+LQPointD GetPolarCoordinate(const LQPointD& point) { return GetPolarCoordinate(point.X, point.Y); }
+
+LQPointD GetPolarCoordinate(const LQPoint3D& point) { return GetPolarCoordinate(point.X, point.Y); }
+
+LQPointD GetCartesianCoordinate(double radius, double azimuth)
+{
+    const V2 p = unitOf(azimuth) * radius;
+    return finite(p) ? LQPointD(p.x, p.y) : LQPointD(0.0, 0.0);
+}
+
+int GetPolarAngle(const LQPoint3D& a, const LQPoint3D& b, double& angle)
+{
+    const V2 d = xyOf(b) - xyOf(a);
+    if (!finite(d) || (d.x == 0.0 && d.y == 0.0))
+        return 0;
+    angle = angleOf(d);
+    return 1;
+}
+
+LQPoint3D GetPointFromCircle(const LQPoint3D& centre, double radius, double angle)
+{
+    const V2 p = xyOf(centre) + unitOf(angle) * radius;
+    return LQPoint3D(p.x, p.y, centre.Z);
+}
+
+void RotatePoint(const LQPointF& centre, float degrees, LQPointF& point)
+{
+    const V2 c = xyOf(centre), d = xyOf(point) - c, u = unitOf(degrees);
+    point = makePoint<LQPointF>(c + V2{u.x * d.x - u.y * d.y, u.y * d.x + u.x * d.y});
+}
+
+int GetPerpendicularPoint(const LQPoint3D& a, const LQPoint3D& b, const LQPoint3D& p, LQPoint3D& foot)
+{
+    const std::optional<Line2> l = lineOf(a, b);
+    if (!l || !finitePoint(p))
+        return 0;
+    foot = makePoint<LQPoint3D>(::lqm::foot(*l, xyOf(p)), a.Z);
+    return 1;
+}
+
+double GetPerpendicularDistanceXY(const LQPoint3D& a, const LQPoint3D& b, const LQPoint3D& p, LQPoint3D* foot)
+{
+    const std::optional<Line2> l = lineOf(a, b);
+    const V2 f = l ? ::lqm::foot(*l, xyOf(p)) : xyOf(a);
+    const double d = norm(xyOf(p) - f);
+    if (!finite(f) || !std::isfinite(d))
+        return 0.0;
+    if (foot)
+        *foot = makePoint<LQPoint3D>(f, a.Z);
+    return d;
+}
+
+double GetPerpendicularDistance(const LQPoint3D& a, const LQPoint3D& b, const LQPoint3D& p, LQPoint3D* foot)
+{
+    return GetPerpendicularDistanceXY(a, b, p, foot);
+}
+
+int GetIntersectingAngleXAxis(const LQPoint3D& a, const LQPoint3D& b, double& angle)
+{
+    return GetPolarAngle(a, b, angle);
+}
+
+int GetIntersectingPoint(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0, const LQPointF& b1,
+                         LQPointF& crossing)
+{
+    return intersecting(a0, a1, b0, b1, crossing);
+}
+
+int GetIntersectingPoint(const LQPoint3F& a0, const LQPoint3F& a1, const LQPoint3F& b0, const LQPoint3F& b1,
+                         LQPoint3F& crossing)
+{
+    return intersecting(a0, a1, b0, b1, crossing);
+}
+
+int GetIntersectingPoint(const LQPoint3D& a0, const LQPoint3D& a1, const LQPoint3D& b0, const LQPoint3D& b1,
+                         LQPoint3D& crossing)
+{
+    return intersecting(a0, a1, b0, b1, crossing);
+}
+
+int GetIntersectingAngle(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0, const LQPointF& b1,
+                         float& angle)
+{
+    const std::optional<Line2> a = lineOf(a0, a1), b = lineOf(b0, b1);
+    if (!a || !b)
+        return 0;
+    angle = static_cast<float>(std::atan2(std::fabs(cross(a->d, b->d)), dot(a->d, b->d)) * kDegPerRad);
+    return 1;
+}
+
+int GetParallelLines(const LQPointF& a, const LQPointF& b, const LQPointF& through, LQPointF& out0,
+                     LQPointF& out1)
+{
+    return parallelLines(a, b, through, out0, out1);
+}
+
+int GetParallelLines(const LQPoint3F& a, const LQPoint3F& b, const LQPoint3F& through, LQPoint3F& out0,
+                     LQPoint3F& out1)
+{
+    return parallelLines(a, b, through, out0, out1);
+}
+
+int GetParallelLines(const LQPoint3D& a, const LQPoint3D& b, const LQPoint3D& through, LQPoint3D& out0,
+                     LQPoint3D& out1)
+{
+    return parallelLines(a, b, through, out0, out1);
+}
+
+int GetPerpendicularLines(const LQPointF& a, const LQPointF& b, const LQPointF& through, float length,
+                          LQPointF& out0, LQPointF& out1)
+{
+    return perpendicularLines(a, b, through, length, out0, out1);
+}
+
+int GetPerpendicularLines(const LQPoint3D& a, const LQPoint3D& b, const LQPoint3D& through, double length,
+                          LQPoint3D& out0, LQPoint3D& out1)
+{
+    return perpendicularLines(a, b, through, length, out0, out1);
+}
+
+int PtInLine(const LQPointF& p, const LQPointF& a, const LQPointF& b)
+{
+    const std::optional<Line2> l = lineOf(a, b);
+    const V2 q = xyOf(p);
+    if (!l || !finite(q))
+        return 0;
+    const double length = norm(xyOf(b) - xyOf(a)), t = dot(q - l->p, l->d);
+    const double tolerance = 1e-6 * length;
+    return std::fabs(cross(l->d, q - l->p)) <= tolerance && t >= -tolerance && t <= length + tolerance;
+}
+
+int GetAngleBisectorLineType(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0, const LQPointF& b1,
+                             LQPointF& crossing)
+{
+    return bisectorType(a0, a1, b0, b1, crossing);
+}
+
+int GetAngleBisectorLineType(const LQPoint3D& a0, const LQPoint3D& a1, const LQPoint3D& b0,
+                             const LQPoint3D& b1, LQPoint3D& crossing)
+{
+    return bisectorType(a0, a1, b0, b1, crossing);
+}
+
+int GetAngleBisectorLine(const LQPoint3D& a0, const LQPoint3D& a1, const LQPoint3D& b0, const LQPoint3D& b1,
+                         LQPoint3D& p, LQPoint3D& q)
+{
+    return bisector(a0, a1, b0, b1, p, q, 0);
+}
+
+int GetAngleBisectorLine(const LQPoint3D& a0, const LQPoint3D& a1, const LQPoint3D& b0, const LQPoint3D& b1,
+                         LQPoint3D& p, LQPoint3D& q, int which)
+{
+    return bisector(a0, a1, b0, b1, p, q, which);
+}
+
+int GetAngleBisectorLine(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0, const LQPointF& b1,
+                         LQPointF& p, LQPointF& q, int which)
+{
+    return bisector(a0, a1, b0, b1, p, q, which);
+}
+
+int GetAngleBisectorLine(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0, const LQPointF& b1,
+                         const LQPointF& crossing, LQPointF& u0, LQPointF& u1)
+{
+    LQPointF x, p, q;
+    if (bisectorType(a0, a1, b0, b1, x) != LQBLT_CROSSING || !finitePoint(crossing) ||
+        !bisector(a0, a1, b0, b1, p, q, 0))
+        return 0;
+    const V2 d = unit(xyOf(q) - xyOf(p));
+    u0 = makePoint<LQPointF>(xyOf(crossing) + d);
+    u1 = makePoint<LQPointF>(xyOf(crossing) + perp(d));
+    return 2;
+}
+
+namespace {
+
+V2 fartherEnd(V2 x, V2 p0, V2 p1) { return norm(p1 - x) >= norm(p0 - x) ? p1 : p0; }
+
+int selectBisector(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0, const LQPointF& b1,
+                   const LQPointF& crossing, const LQPointF& through, LQPointF& p, LQPointF& q)
+{
+    LQPointF x0;
+    const V2 x = xyOf(crossing);
+    const std::optional<Line2> bis = lineThrough(x, xyOf(through));
+    if (bisectorType(a0, a1, b0, b1, x0) != LQBLT_CROSSING || !bis)
+        return 0;
+    const V2 spread = (fartherEnd(x, xyOf(a0), xyOf(a1)) - x) + (fartherEnd(x, xyOf(b0), xyOf(b1)) - x);
+    const V2 d = dot(spread, bis->d) < 0.0 ? bis->d * -1.0 : bis->d;
+    const double length = std::max(norm(xyOf(a1) - xyOf(a0)), norm(xyOf(b1) - xyOf(b0)));
+    bool ok = true;
+    const LQPointF pp = makeChecked<LQPointF>(x, 0.0, ok),
+                   qq = makeChecked<LQPointF>(x + d * length, 0.0, ok);
+    if (!ok)
+        return 0;
+    p = pp;
+    q = qq;
+    return 1;
+}
+
+} // namespace
+
+int SelectAngleBisectorLine1(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0, const LQPointF& b1,
+                             const LQPointF& crossing, const LQPointF& u0, const LQPointF& /*u1*/,
+                             LQPointF& p, LQPointF& q)
+{
+    if (!selectBisector(a0, a1, b0, b1, crossing, u0, p, q))
+        return 0;
+    const int onA = PtInLine(crossing, a0, a1), onB = PtInLine(crossing, b0, b1);
+    return onA && onB ? 2 : (onA || onB ? 1 : 3);
+}
+
+int SelectAngleBisectorLine2(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0, const LQPointF& b1,
+                             const LQPointF& crossing, const LQPointF& /*u0*/, const LQPointF& u1,
+                             LQPointF& p, LQPointF& q)
+{
+    return selectBisector(a0, a1, b0, b1, crossing, u1, p, q);
+}
+
+int AlignLinePoints(const LQPointF& crossing, LQPointF& a0, LQPointF& a1, LQPointF& b0, LQPointF& b1)
+{
+    const V2 x = xyOf(crossing);
+    if (!finite(x) || !lineOf(a0, a1) || !lineOf(b0, b1))
+        return 0;
+    if (norm(xyOf(a0) - x) > norm(xyOf(a1) - x))
+        std::swap(a0, a1);
+    if (norm(xyOf(b0) - x) > norm(xyOf(b1) - x))
+        std::swap(b0, b1);
+    return 1;
+}
+
+int GetIntersectingPointFromCircleLine(const LQPointF& centre, float radius, const LQPointF& a,
+                                       const LQPointF& b, LQPointF& out0, LQPointF& out1)
+{
+    return circleLine(centre, radius, a, b, out0, out1);
+}
+
+int GetIntersectingPointFromCircleLine(const LQPoint3D& centre, double radius, const LQPoint3D& a,
+                                       const LQPoint3D& b, LQPoint3D& out0, LQPoint3D& out1)
+{
+    return circleLine(centre, radius, a, b, out0, out1);
+}
+
+int GetTangentLinesFromCircle(const LQPointF& centre, float radius, const LQPointF& t, LQPointF& e0,
+                              LQPointF& e1)
+{
+    const V2 c = xyOf(centre), p = xyOf(t);
+    const double r = radius, d = norm(p - c);
+    if (!finite(c) || !finite(p) || !(r > 0.0) || !std::isfinite(r) || d < r * (1.0 - 1e-6))
+        return 0;
+    bool ok = true;
+    LQPointF p0, p1;
+    int count = 1;
+    if (d <= r * (1.0 + 1e-6)) {
+        const V2 along = perp(unit(p - c)) * r;
+        p0 = makeChecked<LQPointF>(p - along, 0.0, ok);
+        p1 = makeChecked<LQPointF>(p + along, 0.0, ok);
+    } else {
+        // Contact points: seen from the centre, at acos(r / d) either side of the direction to t.
+        const V2 u = unit(p - c);
+        const double cosA = r / d, sinA = std::sqrt((1.0 - cosA) * (1.0 + cosA));
+        p0 = makeChecked<LQPointF>(c + V2{u.x * cosA - u.y * sinA, u.y * cosA + u.x * sinA} * r, 0.0, ok);
+        p1 = makeChecked<LQPointF>(c + V2{u.x * cosA + u.y * sinA, u.y * cosA - u.x * sinA} * r, 0.0, ok);
+        count = 2;
+    }
+    if (!ok)
+        return 0;
+    e0 = p0;
+    e1 = p1;
+    return count;
+}
+
+namespace {
+
+// Common tangents of two circles; sign +1 for exterior, -1 for internal ones. A tangent with unit normal
+// n satisfies n.c1 - k1 = r1 and n.c2 - k2 = sign r2 for one offset: n.(c2 - c1) = sign r2 - r1.
+int commonTangents(const LQPointF& c1f, float r1f, const LQPointF& c2f, float r2f, double sign, LQPointF& q0,
+                   LQPointF& q1, LQPointF& q2, LQPointF& q3)
+{
+    const V2 c1 = xyOf(c1f), c2 = xyOf(c2f);
+    const double r1 = r1f, r2 = r2f;
+    if (!finite(c1) || !finite(c2) || !(r1 > 0.0) || !(r2 > 0.0) || !std::isfinite(r1) || !std::isfinite(r2))
+        return 0;
+    const V2 v = c2 - c1;
+    const double d = norm(v);
+    if (!(d > 0.0))
+        return 0;
+    const double k = (sign * r2 - r1) / d; // cos of the angle between the normal and v
+    // A missing line holds the centres.
+    const LQPointF centre1 = c1f, centre2 = c2f;
+    if (std::fabs(k) > 1.0 + 1e-9) {
+        q0 = q2 = centre1;
+        q1 = q3 = centre2;
+        return 0;
+    }
+    const double kk = std::clamp(k, -1.0, 1.0), h = std::sqrt((1.0 - kk) * (1.0 + kk));
+    const V2 u = v * (1.0 / d), w = perp(u);
+    bool ok = true;
+    if (!(h > 1e-12)) {
+        // Touching circles: one line, through the touching point along w; both contacts are that point, so
+        // the pair is a radius either way along the line.
+        const V2 p = c1 - u * (kk * r1);
+        const LQPointF a = makeChecked<LQPointF>(p + w * r1, 0.0, ok),
+                       b = makeChecked<LQPointF>(p - w * r2, 0.0, ok);
+        if (!ok)
+            return 0;
+        q0 = a;
+        q1 = b;
+        q2 = centre1;
+        q3 = centre2;
+        return 1;
+    }
+    // Normals pointing from each contact towards its circle centre's side: contact = centre - r n.
+    const V2 n0 = u * kk + w * h, n1 = u * kk - w * h;
+    const LQPointF a = makeChecked<LQPointF>(c1 - n0 * r1, 0.0, ok);
+    const LQPointF b = makeChecked<LQPointF>(c2 - n0 * (sign * r2), 0.0, ok);
+    const LQPointF c = makeChecked<LQPointF>(c1 - n1 * r1, 0.0, ok);
+    const LQPointF e = makeChecked<LQPointF>(c2 - n1 * (sign * r2), 0.0, ok);
+    if (!ok)
+        return 0;
+    q0 = a;
+    q1 = b;
+    q2 = c;
+    q3 = e;
+    return 2;
+}
+
+} // namespace
+
+int GetInternalTangentLinesFromTwoCircles(const LQPointF& c1, float r1, const LQPointF& c2, float r2,
+                                          LQPointF& q0, LQPointF& q1, LQPointF& q2, LQPointF& q3)
+{
+    return commonTangents(c1, r1, c2, r2, -1.0, q0, q1, q2, q3);
+}
+
+int GetExteriorTangentLinesFromTwoCircles(const LQPointF& c1, float r1, const LQPointF& c2, float r2,
+                                          LQPointF& q0, LQPointF& q1, LQPointF& q2, LQPointF& q3)
+{
+    return commonTangents(c1, r1, c2, r2, 1.0, q0, q1, q2, q3);
+}
+
+int GetCircumCircleFrom3Lines(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0, const LQPointF& b1,
+                              const LQPointF& c0, const LQPointF& c1, LQPointF& centre, float& radius)
+{
+    const std::optional<Triangle> t = triangleOf(a0, a1, b0, b1, c0, c1);
+    if (!t)
+        return 0;
+    const std::optional<Circle2> c = circleThrough(t->opposite[0], t->opposite[1], t->opposite[2]);
+    if (!c || !std::isfinite(static_cast<float>(c->r)))
+        return 0;
+    centre = makePoint<LQPointF>(c->c);
+    radius = static_cast<float>(c->r);
+    return 1;
+}
+
+int GetInCircleFrom3Lines(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0, const LQPointF& b1,
+                          const LQPointF& c0, const LQPointF& c1, LQPointF& centre, float& radius)
+{
+    return triangleCentre(triangleOf(a0, a1, b0, b1, c0, c1), 0, centre, radius);
+}
+
+int GetExCircleFrom3Lines(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0, const LQPointF& b1,
+                          const LQPointF& c0, const LQPointF& c1, LQPointF& centre, float& radius)
+{
+    return triangleCentre(triangleOf(a0, a1, b0, b1, c0, c1), 1, centre, radius);
+}
+
+int GetGageCircleFrom2Lines(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0, const LQPointF& b1,
+                            float radius, LQPointF& centre)
+{
+    LQPointF xf;
+    if (!(radius > 0.0f) || !std::isfinite(radius) || bisectorType(a0, a1, b0, b1, xf) != LQBLT_CROSSING)
+        return 0;
+    const V2 x = xyOf(xf);
+    auto away = [&](const LQPointF& p0, const LQPointF& p1) {
+        const V2 d = xyOf(p1) - x;
+        return norm(d) > 0.0 ? unit(d) : unit(xyOf(p1) - xyOf(p0));
+    };
+    const V2 u = away(a0, a1), w = away(b0, b1);
+    const double sinHalf = std::sqrt(std::max(0.0, 0.5 * (1.0 - dot(u, w))));
+    const V2 bis = u + w;
+    if (!(sinHalf > 1e-12) || !(norm(bis) > 1e-12))
+        return 0;
+    bool ok = true;
+    const LQPointF c = makeChecked<LQPointF>(x + unit(bis) * (radius / sinHalf), 0.0, ok);
+    if (!ok)
+        return 0;
+    centre = c;
+    return 1;
+}

@@ -1,0 +1,375 @@
+#include <lqmath/GeometryFit.h>
+
+#include "CircleFit.h"
+#include "GeometryCore.h"
+#include "ShapeFit.h"
+
+#include <Eigen/Dense>
+
+#include <algorithm>
+
+using namespace lqm;
+
+namespace {
+
+template <class A> bool finitePoints(const A& points)
+{
+    for (INT_PTR i = 0; i < points.GetSize(); ++i) {
+        const auto& p = points.GetData()[i];
+        if (!std::isfinite(static_cast<double>(p.X)) || !std::isfinite(static_cast<double>(p.Y)) ||
+            !std::isfinite(zOf(p)))
+            return false;
+    }
+    return true;
+}
+
+template <class A, class P> int lineFit(const A& points, P& start, P& end, CLQDoubleArray* deviations)
+{
+    if (points.GetSize() < 2 || !finitePoints(points))
+        return 0;
+    // Read in place: a copy of a million points costs more than the fit.
+    const INT_PTR n = points.GetSize();
+    const auto* data = points.GetData();
+    V2 mean;
+    for (INT_PTR i = 0; i < n; ++i)
+        mean = mean + xyOf(data[i]);
+    mean = mean * (1.0 / static_cast<double>(n));
+    double sxx = 0.0, sxy = 0.0, syy = 0.0;
+    for (INT_PTR i = 0; i < n; ++i) {
+        const V2 d = xyOf(data[i]) - mean;
+        sxx += d.x * d.x;
+        sxy += d.x * d.y;
+        syy += d.y * d.y;
+    }
+    if (!(sxx + syy > 0.0))
+        return 0;
+    // Direction of the larger principal axis, pointing from the first point towards the last.
+    const double angle = 0.5 * std::atan2(2.0 * sxy, sxx - syy);
+    V2 dir{std::cos(angle), std::sin(angle)};
+    const V2 first = xyOf(data[0]), last = xyOf(data[n - 1]);
+    if (dot(last - first, dir) < 0.0)
+        dir = dir * -1.0;
+    const Line2 line{mean, dir};
+    const V2 a = foot(line, first), b = foot(line, last);
+    if (!finite(a) || !finite(b))
+        return 0;
+    start = makePoint<P>(a, zOf(data[0]));
+    end = makePoint<P>(b, zOf(data[n - 1]));
+    if (deviations) {
+        deviations->RemoveAll();
+        for (INT_PTR i = 0; i < n; ++i)
+            deviations->Add(dot(xyOf(data[i]) - mean, perp(dir)));
+    }
+    return 1;
+}
+
+template <class P> bool finiteOut(const P& p)
+{
+    return std::isfinite(static_cast<double>(p.X)) && std::isfinite(static_cast<double>(p.Y));
+}
+
+std::optional<Circle2> circleOf(const std::vector<V2>& q, int method)
+{
+    if (q.size() < 3 || !allFinite(q) || collinear(q))
+        return std::nullopt;
+    return fitCircle(q, method);
+}
+
+void radialDeviations(const std::vector<V2>& q, const Circle2& c, CLQDoubleArray* deviations)
+{
+    if (!deviations)
+        return;
+    deviations->RemoveAll();
+    for (V2 p : q)
+        deviations->Add(norm(p - c.c) - c.r);
+}
+
+template <class A, class P, class R>
+int circleFit(const A& points, P& centre, R& radius, int method, CLQDoubleArray* deviations)
+{
+    if (!finitePoints(points))
+        return 0;
+    const std::vector<V2> q = xyOfArray(points);
+    const std::optional<Circle2> c = circleOf(q, method);
+    if (!c || !std::isfinite(static_cast<R>(c->r)))
+        return 0;
+    const P fitted = makePoint<P>(c->c);
+    if (!finiteOut(fitted))
+        return 0;
+    centre = fitted;
+    radius = static_cast<R>(c->r);
+    radialDeviations(q, *c, deviations);
+    return 1;
+}
+
+template <class A, class P, class R>
+int arcFit(const A& points, P& centre, R& radius, P& start, R& startAngle, P& end, R& endAngle, R& sweep,
+           int method, CLQDoubleArray* deviations)
+{
+    if (!finitePoints(points))
+        return 0;
+    const std::vector<V2> q = xyOfArray(points);
+    const std::optional<Circle2> c = circleOf(q, method);
+    if (!c || !std::isfinite(static_cast<R>(c->r)))
+        return 0;
+    // The travel: the sum of the turns between neighbouring points, each the short way round.
+    double travel = 0.0;
+    for (std::size_t i = 1; i < q.size(); ++i)
+        travel += std::atan2(cross(q[i - 1] - c->c, q[i] - c->c), dot(q[i - 1] - c->c, q[i] - c->c));
+    travel *= kDegPerRad;
+    const double a0 = angleOf(q.front() - c->c), a1 = angleOf(q.back() - c->c);
+    double s = travel >= 0.0 ? normalizeDegrees(a1 - a0) : -normalizeDegrees(a0 - a1);
+    if (s == 0.0 && std::fabs(travel) > 180.0)
+        s = travel > 0.0 ? 360.0 : -360.0;
+    const P fitted = makePoint<P>(c->c), first = makePoint<P>(c->c + unitOf(a0) * c->r),
+            last = makePoint<P>(c->c + unitOf(a1) * c->r);
+    if (!finiteOut(fitted) || !finiteOut(first) || !finiteOut(last))
+        return 0;
+    centre = fitted;
+    radius = static_cast<R>(c->r);
+    start = first;
+    end = last;
+    startAngle = static_cast<R>(a0);
+    endAngle = static_cast<R>(a1);
+    sweep = static_cast<R>(s);
+    radialDeviations(q, *c, deviations);
+    return 1;
+}
+
+template <class A> std::array<std::vector<V2>, 4> groupsOf(const A& g0, const A& g1, const A& g2, const A& g3)
+{
+    return {xyOfArray(g0), xyOfArray(g1), xyOfArray(g2), xyOfArray(g3)};
+}
+
+template <class A> bool finiteGroups(const A& g0, const A& g1, const A& g2, const A& g3)
+{
+    return finitePoints(g0) && finitePoints(g1) && finitePoints(g2) && finitePoints(g3);
+}
+
+template <class A, class P, class R>
+int rectangleFit(const A& g0, const A& g1, const A& g2, const A& g3, P& centre, A& points, R& value)
+{
+    if (!finiteGroups(g0, g1, g2, g3) || g0.GetSize() < 2)
+        return 0;
+    const std::optional<RectangleFit> r = fitRectangle(groupsOf(g0, g1, g2, g3));
+    if (!r)
+        return 0;
+    for (V2 c : r->corners)
+        points.Add(makePoint<P>(c));
+    points.Add(makePoint<P>(r->axis0));
+    points.Add(makePoint<P>(r->axis1));
+    centre = makePoint<P>(r->centre);
+    value = static_cast<R>(r->value);
+    return 1;
+}
+
+template <class A, class P, class R>
+int slotFit(const A& g0, const A& g1, const A& g2, const A& g3, P& centre, A& points, R& radius, R& value)
+{
+    if (!finiteGroups(g0, g1, g2, g3) || g0.GetSize() < 2)
+        return 0;
+    const std::optional<SlotFit> s = fitSlot(groupsOf(g0, g1, g2, g3));
+    if (!s || !std::isfinite(static_cast<R>(s->radius)))
+        return 0;
+    for (V2 p : s->points)
+        points.Add(makePoint<P>(p));
+    centre = makePoint<P>(s->centre);
+    radius = static_cast<R>(s->radius);
+    value = static_cast<R>(s->value);
+    return 1;
+}
+
+// Points 0 and 1 in group 0, then one point in each other group.
+template <class A, class P>
+std::array<A, 4> groupsOf5(const P& p0, const P& p1, const P& p2, const P& p3, const P& p4)
+{
+    std::array<A, 4> g;
+    g[0].Add(p0);
+    g[0].Add(p1);
+    g[1].Add(p2);
+    g[2].Add(p3);
+    g[3].Add(p4);
+    return g;
+}
+
+} // namespace
+
+int GetPointFromMultiPoints(const LQPoint3DArray& points, LQPoint3D& point)
+{
+    const INT_PTR n = points.GetSize();
+    if (n < 1 || !finitePoints(points))
+        return 0;
+    long double x = 0, y = 0, z = 0;
+    for (INT_PTR i = 0; i < n; ++i) {
+        x += points[i].X;
+        y += points[i].Y;
+        z += points[i].Z;
+    }
+    const LQPoint3D mean(static_cast<double>(x / n), static_cast<double>(y / n), static_cast<double>(z / n));
+    if (!std::isfinite(mean.X) || !std::isfinite(mean.Y) || !std::isfinite(mean.Z))
+        return 0;
+    point = mean;
+    return 1;
+}
+
+int GetLineFromMultiPoints(const LQPoint3DArray& points, LQPoint3D& start, LQPoint3D& end,
+                           CLQDoubleArray* deviations, int /*method*/)
+{
+    return lineFit(points, start, end, deviations);
+}
+
+int GetLineFromMultiPoints(const LQPointFArray& points, LQPointF& start, LQPointF& end,
+                           CLQDoubleArray* deviations, int /*method*/)
+{
+    return lineFit(points, start, end, deviations);
+}
+
+int GetCircleFromMultiPoints(const LQPoint3DArray& points, LQPoint3D& centre, double& radius, int method,
+                             CLQDoubleArray* deviations)
+{
+    return circleFit(points, centre, radius, method, deviations);
+}
+
+int GetCircleFromMultiPoints(const LQPointFArray& points, LQPointF& centre, float& radius, int method,
+                             CLQDoubleArray* deviations)
+{
+    return circleFit(points, centre, radius, method, deviations);
+}
+
+int GetArcFromMultiPoints(const LQPoint3DArray& points, LQPoint3D& centre, double& radius, LQPoint3D& start,
+                          double& startAngle, LQPoint3D& end, double& endAngle, double& sweepAngle,
+                          int method, CLQDoubleArray* deviations)
+{
+    return arcFit(points, centre, radius, start, startAngle, end, endAngle, sweepAngle, method, deviations);
+}
+
+int GetArcFromMultiPoints(const LQPointFArray& points, LQPointF& centre, float& radius, LQPointF& start,
+                          float& startAngle, LQPointF& end, float& endAngle, float& sweepAngle, int method,
+                          CLQDoubleArray* deviations)
+{
+    return arcFit(points, centre, radius, start, startAngle, end, endAngle, sweepAngle, method, deviations);
+}
+
+int GetEllipseFromMultiPoints(const LQPoint3DArray& points, LQPoint3D& centre, LQPoint3D& focus1,
+                              LQPoint3D& focus2, double& a, double& b, double& angle)
+{
+    if (points.GetSize() < 6 || !finitePoints(points))
+        return 0;
+    const std::vector<V2> q = xyOfArray(points);
+    if (collinear(q))
+        return 0;
+    const std::optional<Ellipse2> e = fitEllipse(q);
+    if (!e)
+        return 0;
+    const double f = std::sqrt(std::max(0.0, (e->a - e->b) * (e->a + e->b)));
+    const V2 u = unitOf(e->angle);
+    centre = makePoint<LQPoint3D>(e->c);
+    focus1 = makePoint<LQPoint3D>(e->c - u * f);
+    focus2 = makePoint<LQPoint3D>(e->c + u * f);
+    a = e->a;
+    b = e->b;
+    angle = e->angle;
+    return 1;
+}
+
+int GetRectangleFromMultiPoints(const LQPoint3DArray& side0, const LQPoint3DArray& side1,
+                                const LQPoint3DArray& side2, const LQPoint3DArray& side3, LQPoint3D& centre,
+                                LQPoint3DArray& points, double& value)
+{
+    return rectangleFit(side0, side1, side2, side3, centre, points, value);
+}
+
+int GetRectangleFromMultiPoints(const LQPointFArray& side0, const LQPointFArray& side1,
+                                const LQPointFArray& side2, const LQPointFArray& side3, LQPointF& centre,
+                                LQPointFArray& points, float& value)
+{
+    return rectangleFit(side0, side1, side2, side3, centre, points, value);
+}
+
+int GetRectangleFrom5Points(const LQPoint3D& p0, const LQPoint3D& p1, const LQPoint3D& p2,
+                            const LQPoint3D& p3, const LQPoint3D& p4, LQPoint3D& centre,
+                            LQPoint3DArray& points, double& value)
+{
+    const auto g = groupsOf5<LQPoint3DArray>(p0, p1, p2, p3, p4);
+    return rectangleFit(g[0], g[1], g[2], g[3], centre, points, value);
+}
+
+int GetRectangleFrom5Points(const LQPointF& p0, const LQPointF& p1, const LQPointF& p2, const LQPointF& p3,
+                            const LQPointF& p4, LQPointF& centre, LQPointFArray& points, float& value)
+{
+    const auto g = groupsOf5<LQPointFArray>(p0, p1, p2, p3, p4);
+    return rectangleFit(g[0], g[1], g[2], g[3], centre, points, value);
+}
+
+int GetSlotFromMultiPoints(const LQPoint3DArray& side0, const LQPoint3DArray& arc1,
+                           const LQPoint3DArray& side2, const LQPoint3DArray& arc3, LQPoint3D& centre,
+                           LQPoint3DArray& points, double& radius, double& value)
+{
+    return slotFit(side0, arc1, side2, arc3, centre, points, radius, value);
+}
+
+int GetSlotFromMultiPoints(const LQPointFArray& side0, const LQPointFArray& arc1, const LQPointFArray& side2,
+                           const LQPointFArray& arc3, LQPointF& centre, LQPointFArray& points, float& radius,
+                           float& value)
+{
+    return slotFit(side0, arc1, side2, arc3, centre, points, radius, value);
+}
+
+int GetSlotFrom5Points(const LQPoint3D& p0, const LQPoint3D& p1, const LQPoint3D& p2, const LQPoint3D& p3,
+                       const LQPoint3D& p4, LQPoint3D& centre, LQPoint3DArray& points, double& radius,
+                       double& value)
+{
+    const auto g = groupsOf5<LQPoint3DArray>(p0, p1, p2, p3, p4);
+    return slotFit(g[0], g[1], g[2], g[3], centre, points, radius, value);
+}
+
+int GetSlotFrom5Points(const LQPointF& p0, const LQPointF& p1, const LQPointF& p2, const LQPointF& p3,
+                       const LQPointF& p4, LQPointF& centre, LQPointFArray& points, float& radius,
+                       float& value)
+{
+    const auto g = groupsOf5<LQPointFArray>(p0, p1, p2, p3, p4);
+    return slotFit(g[0], g[1], g[2], g[3], centre, points, radius, value);
+}
+
+int GetCircleFrom3Points(const LQPoint3D& p0, const LQPoint3D& p1, const LQPoint3D& p2, LQPoint3D& centre,
+                         double& radius)
+{
+    const std::optional<Circle2> c = circleThrough(xyOf(p0), xyOf(p1), xyOf(p2));
+    if (!c)
+        return 0;
+    centre = makePoint<LQPoint3D>(c->c);
+    radius = c->r;
+    return 1;
+}
+
+int GetPlaneFromMultiPoints(const LQPoint3DArray& points, LQPoint3D& centroid, LQPoint3D& normal,
+                            double& flatness)
+{
+    const INT_PTR n = points.GetSize();
+    if (n < 3 || !finitePoints(points))
+        return 0;
+    Eigen::Vector3d mean = Eigen::Vector3d::Zero();
+    for (INT_PTR i = 0; i < n; ++i)
+        mean += Eigen::Vector3d(points[i].X, points[i].Y, points[i].Z);
+    mean /= static_cast<double>(n);
+    Eigen::MatrixX3d centred(n, 3);
+    for (INT_PTR i = 0; i < n; ++i)
+        centred.row(static_cast<Eigen::Index>(i)) =
+            Eigen::Vector3d(points[i].X, points[i].Y, points[i].Z) - mean;
+    const Eigen::JacobiSVD<Eigen::MatrixX3d> svd(centred, Eigen::ComputeThinV);
+    const Eigen::Vector3d s = svd.singularValues();
+    // Collinear (or coincident) points leave the second singular value at round-off.
+    if (!(s(0) > 0.0) || !(s(1) > 1e-12 * s(0)))
+        return 0;
+    Eigen::Vector3d nv = svd.matrixV().col(2);
+    if (nv(2) < 0.0 || (nv(2) == 0.0 && (nv(0) < 0.0 || (nv(0) == 0.0 && nv(1) < 0.0))))
+        nv = -nv;
+    const Eigen::VectorXd distances = centred * nv;
+    const double pv = distances.maxCoeff() - distances.minCoeff();
+    if (!mean.allFinite() || !nv.allFinite() || !std::isfinite(pv))
+        return 0;
+    centroid = LQPoint3D(mean(0), mean(1), mean(2));
+    normal = LQPoint3D(nv(0), nv(1), nv(2));
+    flatness = pv;
+    return 1;
+}

@@ -1,0 +1,611 @@
+#include <lqmath/GeometryFit.h>
+
+#include <Eigen/Dense>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+LQPoint3DArray arrayOf(const std::vector<LQPoint3D>& points)
+{
+    LQPoint3DArray a;
+    for (const LQPoint3D& p : points)
+        a.Add(p);
+    return a;
+}
+
+LQPoint3D onCircle(double cx, double cy, double r, double degrees)
+{
+    // Long double so that the test's points are the circle's to the last bit.
+    const long double t = static_cast<long double>(degrees) * std::numbers::pi_v<long double> / 180.0L;
+    return LQPoint3D(static_cast<double>(cx + r * std::cos(t)), static_cast<double>(cy + r * std::sin(t)),
+                     0.0);
+}
+
+std::vector<LQPoint3D> arcPoints(double cx, double cy, double r, double from, double sweep, int n)
+{
+    std::vector<LQPoint3D> points;
+    for (int i = 0; i < n; ++i)
+        points.push_back(onCircle(cx, cy, r, from + sweep * i / (n - 1)));
+    return points;
+}
+
+void expectRelative(double actual, double expected, double tolerance, const char* what)
+{
+    EXPECT_NEAR(actual, expected, tolerance * std::max(1.0, std::fabs(expected))) << what;
+}
+
+// The reference line of the test: principal axis of the centred points in long double.
+struct ReferenceLine
+{
+    long double mx = 0, my = 0, angle = 0;
+};
+
+ReferenceLine referenceLine(const std::vector<LQPoint3D>& points)
+{
+    ReferenceLine r;
+    for (const LQPoint3D& p : points) {
+        r.mx += p.X;
+        r.my += p.Y;
+    }
+    r.mx /= points.size();
+    r.my /= points.size();
+    long double sxx = 0, sxy = 0, syy = 0;
+    for (const LQPoint3D& p : points) {
+        const long double dx = p.X - r.mx, dy = p.Y - r.my;
+        sxx += dx * dx;
+        sxy += dx * dy;
+        syy += dy * dy;
+    }
+    r.angle = 0.5L * std::atan2(2.0L * sxy, sxx - syy);
+    return r;
+}
+
+TEST(GeometryFit, PointIsTheMean)
+{
+    LQPoint3D p;
+    ASSERT_EQ(GetPointFromMultiPoints(arrayOf({{1.0, 2.0, 3.0}, {3.0, 6.0, -3.0}}), p), 1);
+    EXPECT_EQ(p.X, 2.0);
+    EXPECT_EQ(p.Y, 4.0);
+    EXPECT_EQ(p.Z, 0.0);
+    ASSERT_EQ(GetPointFromMultiPoints(arrayOf({{7.5, -1.0, 2.0}}), p), 1);
+    EXPECT_EQ(p.X, 7.5);
+}
+
+// Exact and scattered lines against the test's own principal axis; the ends are the projections of the
+// first and last point.
+TEST(GeometryFit, LineMatchesLongDoubleReference)
+{
+    std::mt19937 random(7);
+    std::normal_distribution<double> noise(0.0, 0.01);
+    struct Case
+    {
+        double x0, y0, degrees, length, sigma;
+    };
+    const Case cases[] = {{0, 0, 0, 10, 0},  {5, -3, 30, 20, 0}, {1e6, 1e6, 123.4, 2, 0},
+                          {-2, 7, 90, 4, 0}, {0, 0, 17, 50, 1},  {3e5, -4e5, 271, 7, 1}};
+    for (const Case& c : cases) {
+        std::vector<LQPoint3D> points;
+        const double ux = std::cos(c.degrees * kPi / 180), uy = std::sin(c.degrees * kPi / 180);
+        for (int i = 0; i < 25; ++i) {
+            const double t = c.length * i / 24.0, e = c.sigma * noise(random);
+            points.emplace_back(c.x0 + t * ux - e * uy, c.y0 + t * uy + e * ux, 0.5 * i);
+        }
+        LQPoint3D s, e;
+        CLQDoubleArray deviations;
+        ASSERT_EQ(GetLineFromMultiPoints(arrayOf(points), s, e, &deviations, LQOL_LEAST_SQUARES), 1);
+        const ReferenceLine r = referenceLine(points);
+        const long double rx = std::cos(r.angle), ry = std::sin(r.angle);
+        for (const auto& [fit, p] : {std::pair{s, points.front()}, std::pair{e, points.back()}}) {
+            const long double t = (p.X - r.mx) * rx + (p.Y - r.my) * ry;
+            expectRelative(fit.X, static_cast<double>(r.mx + t * rx), 1e-9, "x");
+            expectRelative(fit.Y, static_cast<double>(r.my + t * ry), 1e-9, "y");
+        }
+        EXPECT_EQ(s.Z, points.front().Z);
+        EXPECT_EQ(e.Z, points.back().Z);
+        ASSERT_EQ(deviations.GetSize(), 25);
+    }
+}
+
+// The least-squares circle of these six points, from 50-digit arithmetic.
+TEST(GeometryFit, LeastSquaresCircleOfSixPoints)
+{
+    const LQPoint3DArray points = arrayOf({{1, 7, 0}, {2, 6, 0}, {5, 8, 0}, {7, 7, 0}, {9, 5, 0}, {3, 7, 0}});
+    LQPoint3D c;
+    double r = 0;
+    ASSERT_EQ(GetCircleFromMultiPoints(points, c, r, LQOC_LEAST_SQUARES), 1);
+    expectRelative(c.X, 4.739782410906074, 1e-12, "cx");
+    expectRelative(c.Y, 2.983532699292475, 1e-12, "cy");
+    expectRelative(r, 4.714226037792110, 1e-12, "r");
+}
+
+// The orthogonal-distance ellipse of those points and two more, from 50-digit arithmetic.
+TEST(GeometryFit, EllipseOfEightPoints)
+{
+    const LQPoint3DArray points =
+        arrayOf({{1, 7, 0}, {2, 6, 0}, {5, 8, 0}, {7, 7, 0}, {9, 5, 0}, {3, 7, 0}, {6, 2, 0}, {8, 4, 0}});
+    LQPoint3D c, f1, f2;
+    double a = 0, b = 0, angle = 0;
+    ASSERT_EQ(GetEllipseFromMultiPoints(points, c, f1, f2, a, b, angle), 1);
+    expectRelative(c.X, 2.699612187941200, 1e-9, "cx");
+    expectRelative(c.Y, 3.815956645939116, 1e-9, "cy");
+    expectRelative(a, 6.518722302526588, 1e-9, "a");
+    expectRelative(b, 3.031886001736263, 1e-9, "b");
+    expectRelative(angle, 20.60495294114954, 1e-9, "angle");
+    // Foci on the major axis, focus 2 - focus 1 along its direction.
+    const double f = std::sqrt(a * a - b * b);
+    EXPECT_NEAR(f2.X - f1.X, 2 * f * std::cos(angle * kPi / 180), 1e-9);
+    EXPECT_NEAR(f2.Y - f1.Y, 2 * f * std::sin(angle * kPi / 180), 1e-9);
+    EXPECT_NEAR(0.5 * (f1.X + f2.X), c.X, 1e-12);
+}
+
+TEST(GeometryFit, ExactEllipsesGiveTheirValues)
+{
+    struct Case
+    {
+        double cx, cy, a, b, angle, from, sweep;
+    };
+    const Case cases[] = {{0, 0, 5, 3, 0, 0, 360},
+                          {10, -4, 8, 2, 37, 0, 360},
+                          {1e4, 2e4, 3, 1, 150, 10, 200},
+                          {-2, 3, 4, 3.9, 95, 0, 300}};
+    for (const Case& c : cases) {
+        std::vector<LQPoint3D> points;
+        const long double ca = std::cos(c.angle * std::numbers::pi_v<long double> / 180),
+                          sa = std::sin(c.angle * std::numbers::pi_v<long double> / 180);
+        for (int i = 0; i < 40; ++i) {
+            const long double t = (c.from + c.sweep * i / 40.0L) * std::numbers::pi_v<long double> / 180;
+            const long double u = c.a * std::cos(t), v = c.b * std::sin(t);
+            points.emplace_back(static_cast<double>(c.cx + ca * u - sa * v),
+                                static_cast<double>(c.cy + sa * u + ca * v), 0.0);
+        }
+        LQPoint3D centre, f1, f2;
+        double a = 0, b = 0, angle = 0;
+        ASSERT_EQ(GetEllipseFromMultiPoints(arrayOf(points), centre, f1, f2, a, b, angle), 1) << c.angle;
+        expectRelative(centre.X, c.cx, 1e-9, "cx");
+        expectRelative(centre.Y, c.cy, 1e-9, "cy");
+        expectRelative(a, c.a, 1e-9, "a");
+        expectRelative(b, c.b, 1e-9, "b");
+        EXPECT_NEAR(angle, std::fmod(c.angle, 180.0), 1e-7) << c.angle;
+    }
+}
+
+// Exact circles and arcs, and the ill-conditioned cases: short arcs, far-off centres, a huge radius.
+TEST(GeometryFit, ExactAndIllConditionedCircles)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<LQPoint3D> points;
+        double cx, cy, r, tolerance; // relative, or absolute when absolute is set
+        bool absolute;
+    };
+    const Case cases[] = {
+        {"full circle", arcPoints(3, -4, 5, 0, 360, 13), 3, -4, 5, 1e-12, false},
+        {"arc 90", arcPoints(-7, 2, 12, 20, 90, 9), -7, 2, 12, 1e-12, false},
+        {"arc 200 clockwise", arcPoints(0.5, 0.25, 0.01, 300, -200, 11), 0.5, 0.25, 0.01, 1e-11, false},
+        {"arc 1 degree", arcPoints(0, 0, 10, 45, 1, 15), 0, 0, 10, 1e-9, false},
+        {"radius 1 far off", arcPoints(1e6, -1e6, 1, 0, 360, 12), 1e6, -1e6, 1, 1e-8, true},
+        {"1 degree far off", arcPoints(1e6, 1e6, 10, 10, 1, 15), 1e6, 1e6, 10, 1e-6, false},
+        {"huge radius",
+         {{0.0, 0.0, 0.0}, {1.0, 1e-9, 0.0}, {2.0, 0.0, 0.0}},
+         1,
+         1e-9 - 5e8,
+         5e8 + 0.5e-9,
+         1e-6,
+         false},
+    };
+    for (const Case& c : cases) {
+        LQPoint3D centre;
+        double r = 0;
+        ASSERT_EQ(GetCircleFromMultiPoints(arrayOf(c.points), centre, r, LQOC_LEAST_SQUARES), 1) << c.name;
+        if (c.absolute) {
+            EXPECT_NEAR(centre.X, c.cx, c.tolerance) << c.name;
+            EXPECT_NEAR(centre.Y, c.cy, c.tolerance) << c.name;
+            EXPECT_NEAR(r, c.r, c.tolerance) << c.name;
+        } else {
+            EXPECT_NEAR(r, c.r, c.tolerance * c.r) << c.name;
+            EXPECT_NEAR(centre.X, c.cx, c.tolerance * std::max(c.r, std::fabs(c.cx))) << c.name;
+            EXPECT_NEAR(centre.Y, c.cy, c.tolerance * std::max(c.r, std::fabs(c.cy))) << c.name;
+        }
+    }
+}
+
+TEST(GeometryFit, ArcStartsAtFirstPointAndSweepsAsTheyTravel)
+{
+    struct Case
+    {
+        double from, sweep;
+    };
+    const Case cases[] = {{10, 90}, {350, 40}, {300, -200}, {0, 350}, {180, -90}};
+    for (const Case& c : cases) {
+        LQPoint3D centre, start, end;
+        double r = 0, a0 = 0, a1 = 0, sweep = 0;
+        ASSERT_EQ(GetArcFromMultiPoints(arrayOf(arcPoints(2, 3, 4, c.from, c.sweep, 10)), centre, r, start,
+                                        a0, end, a1, sweep, LQOC_LEAST_SQUARES, nullptr),
+                  1);
+        EXPECT_NEAR(sweep, c.sweep, 1e-9) << c.from;
+        EXPECT_NEAR(a0, std::fmod(c.from + 360, 360), 1e-9);
+        EXPECT_NEAR(a1, std::fmod(c.from + c.sweep + 720, 360), 1e-9);
+        EXPECT_GE(a0, 0.0);
+        EXPECT_LT(a1, 360.0);
+        EXPECT_NEAR(start.X, onCircle(2, 3, 4, c.from).X, 1e-12);
+        EXPECT_NEAR(end.Y, onCircle(2, 3, 4, c.from + c.sweep).Y, 1e-12);
+    }
+}
+
+// --- Methods 1-3 against references written here -----------------------------------------------------
+
+struct C2
+{
+    double x, y, r;
+};
+
+double distanceTo(const C2& c, const LQPoint3D& p) { return std::hypot(p.X - c.x, p.Y - c.y); }
+
+C2 circleOn(const LQPoint3D& a, const LQPoint3D& b)
+{
+    return {(a.X + b.X) / 2, (a.Y + b.Y) / 2, std::hypot(a.X - b.X, a.Y - b.Y) / 2};
+}
+
+bool circumcentre(const LQPoint3D& a, const LQPoint3D& b, const LQPoint3D& c, double& x, double& y)
+{
+    const double bx = b.X - a.X, by = b.Y - a.Y, cx = c.X - a.X, cy = c.Y - a.Y, d = 2 * (bx * cy - by * cx);
+    if (std::fabs(d) < 1e-300)
+        return false;
+    x = a.X + (cy * (bx * bx + by * by) - by * (cx * cx + cy * cy)) / d;
+    y = a.Y + (bx * (cx * cx + cy * cy) - cx * (bx * bx + by * by)) / d;
+    return true;
+}
+
+// Randomised incremental smallest enclosing circle.
+C2 enclosingReference(std::vector<LQPoint3D> p, std::mt19937& random)
+{
+    std::shuffle(p.begin(), p.end(), random);
+    auto inside = [](const C2& c, const LQPoint3D& q) { return distanceTo(c, q) <= c.r * (1 + 1e-12); };
+    C2 c{p[0].X, p[0].Y, 0};
+    for (std::size_t i = 1; i < p.size(); ++i) {
+        if (inside(c, p[i]))
+            continue;
+        c = {p[i].X, p[i].Y, 0};
+        for (std::size_t j = 0; j < i; ++j) {
+            if (inside(c, p[j]))
+                continue;
+            c = circleOn(p[i], p[j]);
+            for (std::size_t k = 0; k < j; ++k)
+                if (!inside(c, p[k])) {
+                    double x = 0, y = 0;
+                    circumcentre(p[i], p[j], p[k], x, y);
+                    c = {x, y, std::hypot(p[i].X - x, p[i].Y - y)};
+                }
+        }
+    }
+    return c;
+}
+
+struct Spread
+{
+    double inner, outer;
+};
+
+Spread spreadAbout(const std::vector<LQPoint3D>& p, double x, double y)
+{
+    Spread s{std::numeric_limits<double>::infinity(), 0};
+    for (const LQPoint3D& q : p) {
+        const double d = std::hypot(q.X - x, q.Y - y);
+        s.inner = std::min(s.inner, d);
+        s.outer = std::max(s.outer, d);
+    }
+    return s;
+}
+
+// Inside the convex hull of the points (gift wrapping, written for the test).
+bool insideHull(const std::vector<LQPoint3D>& p, double x, double y)
+{
+    std::size_t start = 0;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        if (p[i].X < p[start].X)
+            start = i;
+    std::size_t current = start;
+    do {
+        std::size_t next = (current + 1) % p.size();
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            const double c = (p[next].X - p[current].X) * (p[i].Y - p[current].Y) -
+                             (p[next].Y - p[current].Y) * (p[i].X - p[current].X);
+            if (c < 0)
+                next = i;
+        }
+        // Counter-clockwise hull: the centre must be left of every edge.
+        if ((p[next].X - p[current].X) * (y - p[current].Y) -
+                (p[next].Y - p[current].Y) * (x - p[current].X) <
+            0)
+            return false;
+        current = next;
+    } while (current != start);
+    return true;
+}
+
+// Brute force over candidate centres: crossings of the bisectors of two point pairs (circumcentres of
+// triples among them). Answers the largest inner radius and the thinnest zone found.
+void bruteForce(const std::vector<LQPoint3D>& p, double& bestInner, double& bestZone)
+{
+    bestInner = 0;
+    bestZone = std::numeric_limits<double>::infinity();
+    const std::size_t n = p.size();
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j)
+            pairs.emplace_back(i, j);
+    for (std::size_t a = 0; a < pairs.size(); ++a)
+        for (std::size_t b = a + 1; b < pairs.size(); ++b) {
+            // Bisector of (i, j): (pj - pi).x = (|pj|^2 - |pi|^2) / 2.
+            const LQPoint3D &pi = p[pairs[a].first], &pj = p[pairs[a].second];
+            const LQPoint3D &pk = p[pairs[b].first], &pl = p[pairs[b].second];
+            const double a1 = pj.X - pi.X, b1 = pj.Y - pi.Y,
+                         c1 = (pj.X * pj.X + pj.Y * pj.Y - pi.X * pi.X - pi.Y * pi.Y) / 2;
+            const double a2 = pl.X - pk.X, b2 = pl.Y - pk.Y,
+                         c2 = (pl.X * pl.X + pl.Y * pl.Y - pk.X * pk.X - pk.Y * pk.Y) / 2;
+            const double det = a1 * b2 - a2 * b1;
+            if (std::fabs(det) < 1e-12)
+                continue;
+            const double x = (c1 * b2 - c2 * b1) / det, y = (a1 * c2 - a2 * c1) / det;
+            const Spread s = spreadAbout(p, x, y);
+            bestZone = std::min(bestZone, s.outer - s.inner);
+            // A shared point makes the crossing a circumcentre: an inscribed candidate.
+            const bool shared = pairs[a].first == pairs[b].first || pairs[a].first == pairs[b].second ||
+                                pairs[a].second == pairs[b].first || pairs[a].second == pairs[b].second;
+            if (shared && insideHull(p, x, y))
+                bestInner = std::max(bestInner, s.inner);
+        }
+}
+
+TEST(GeometryFit, ZoneMethodsReachTheOptimaOfReferences)
+{
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> jitter(-0.02, 0.02), phase(0, 360);
+        const double radius = 5.0 + seed, cx = 100.0 * seed, cy = -50.0;
+        const int n = 20 + 5 * static_cast<int>(seed % 5);
+        std::vector<LQPoint3D> points;
+        for (int i = 0; i < n; ++i) {
+            const double t = (phase(random) / 360.0 + i) * 2 * kPi / n;
+            const double r = radius * (1 + jitter(random));
+            points.emplace_back(cx + r * std::cos(t), cy + r * std::sin(t), 0.0);
+        }
+        const LQPoint3DArray array = arrayOf(points);
+        const double tolerance = 1e-7 * radius;
+
+        LQPoint3D c;
+        double r = 0;
+        ASSERT_EQ(GetCircleFromMultiPoints(array, c, r, LQOC_MIN_CIRCUMSCRIBED), 1);
+        const C2 mec = enclosingReference(points, random);
+        EXPECT_NEAR(r, mec.r, tolerance) << seed;
+        EXPECT_NEAR(c.X, mec.x, 1e-6 * radius) << seed;
+        EXPECT_LE(spreadAbout(points, c.X, c.Y).outer, r + tolerance);
+
+        double bestInner = 0, bestZone = 0;
+        bruteForce(points, bestInner, bestZone);
+
+        ASSERT_EQ(GetCircleFromMultiPoints(array, c, r, LQOC_MAX_INSCRIBED), 1);
+        EXPECT_NEAR(r, bestInner, tolerance) << seed;
+        EXPECT_GE(spreadAbout(points, c.X, c.Y).inner, r - tolerance);
+
+        ASSERT_EQ(GetCircleFromMultiPoints(array, c, r, LQOC_MIN_ZONE), 1);
+        const Spread zone = spreadAbout(points, c.X, c.Y);
+        EXPECT_NEAR(zone.outer - zone.inner, bestZone, tolerance) << seed;
+        EXPECT_NEAR(r, 0.5 * (zone.outer + zone.inner), tolerance);
+
+        // The zone is never wider than the circularity about the least-squares circle.
+        ASSERT_EQ(GetCircleFromMultiPoints(array, c, r, LQOC_LEAST_SQUARES), 1);
+        const Spread ls = spreadAbout(points, c.X, c.Y);
+        EXPECT_LE(bestZone, ls.outer - ls.inner + tolerance);
+    }
+}
+
+TEST(GeometryFit, RectangleFromSidesGivesCornersInOrderAndAxis)
+{
+    // Rectangle of width 8 along 30 degrees and height 3, corner 0 at (1, 2).
+    const double t = 30 * kPi / 180;
+    const LQPointD u(std::cos(t), std::sin(t)), v(-std::sin(t), std::cos(t));
+    auto at = [&](double s, double h) {
+        return LQPoint3D(1 + s * u.X + h * v.X, 2 + s * u.Y + h * v.Y, 0.0);
+    };
+    const LQPoint3D corners[4] = {at(0, 0), at(8, 0), at(8, 3), at(0, 3)};
+    const LQPoint3DArray sides[4] = {arrayOf({at(1, 0), at(4, 0), at(7, 0)}), arrayOf({at(8, 1), at(8, 2)}),
+                                     arrayOf({at(6, 3), at(2, 3)}), arrayOf({at(0, 1.5)})};
+    LQPoint3D centre;
+    LQPoint3DArray points;
+    double value = -1;
+    ASSERT_EQ(GetRectangleFromMultiPoints(sides[0], sides[1], sides[2], sides[3], centre, points, value), 1);
+    ASSERT_EQ(points.GetSize(), 6);
+    // Corner k joins sides k-1 and k: corner 0 on sides 3 and 0, corner 1 on sides 0 and 1.
+    const LQPoint3D expected[6] = {corners[0], corners[1], corners[2], corners[3], at(0, 1.5), at(8, 1.5)};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_NEAR(points[k].X, expected[k].X, 1e-12) << k;
+        EXPECT_NEAR(points[k].Y, expected[k].Y, 1e-12) << k;
+    }
+    EXPECT_NEAR(centre.X, at(4, 1.5).X, 1e-12);
+    EXPECT_NEAR(value, 0.0, 1e-12);
+
+    // The five-point form, 2 + 1 + 1 + 1.
+    LQPoint3DArray five;
+    ASSERT_EQ(GetRectangleFrom5Points(at(1, 0), at(5, 0), at(8, 2), at(3, 3), at(0, 1), centre, five, value),
+              1);
+    ASSERT_EQ(five.GetSize(), 6);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(five[k].Y, expected[k].Y, 1e-12) << k;
+}
+
+TEST(GeometryFit, SlotFromSidesAndArcs)
+{
+    // The slot of sides (0, 0)-(20, 0) and (20, 10)-(0, 10), arc centres (0, 5) and (20, 5), turned by 25
+    // degrees about the origin and moved.
+    const double t = 25 * kPi / 180;
+    auto at = [&](double x, double y) {
+        return LQPoint3D(300 + x * std::cos(t) - y * std::sin(t), -40 + x * std::sin(t) + y * std::cos(t),
+                         0.0);
+    };
+    auto arc = [&](double cx, double degrees) {
+        return at(cx + 5 * std::cos(degrees * kPi / 180), 5 + 5 * std::sin(degrees * kPi / 180));
+    };
+    const LQPoint3D expected[6] = {at(0, 0), at(20, 0), at(20, 10), at(0, 10), at(0, 5), at(20, 5)};
+    struct Case
+    {
+        const char* name;
+        LQPoint3DArray g[4];
+    };
+    const Case cases[] = {
+        {"many",
+         {arrayOf({at(2, 0), at(9, 0), at(17, 0)}), arrayOf({arc(0, 200), arc(0, 180), arc(0, 135)}),
+          arrayOf({at(15, 10), at(4, 10)}), arrayOf({arc(20, -60), arc(20, 10), arc(20, 80)})}},
+        {"2+1+1+1",
+         {arrayOf({at(2, 0), at(17, 0)}), arrayOf({arc(0, 160)}), arrayOf({at(11, 10)}),
+          arrayOf({arc(20, -30)})}},
+    };
+    for (const Case& c : cases) {
+        LQPoint3D centre;
+        LQPoint3DArray points;
+        double radius = 0, value = -1;
+        ASSERT_EQ(GetSlotFromMultiPoints(c.g[0], c.g[1], c.g[2], c.g[3], centre, points, radius, value), 1)
+            << c.name;
+        ASSERT_EQ(points.GetSize(), 6);
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_NEAR(points[k].X, expected[k].X, 1e-9) << c.name << k;
+            EXPECT_NEAR(points[k].Y, expected[k].Y, 1e-9) << c.name << k;
+        }
+        EXPECT_NEAR(radius, 5.0, 1e-9) << c.name;
+        EXPECT_NEAR(centre.X, at(10, 5).X, 1e-9);
+        EXPECT_NEAR(value, 0.0, 1e-9);
+    }
+    LQPoint3DArray points;
+    LQPoint3D centre;
+    double radius = 0, value = 0;
+    ASSERT_EQ(GetSlotFrom5Points(at(1, 0), at(12, 0), arc(0, 225), at(8, 10), arc(20, 0), centre, points,
+                                 radius, value),
+              1);
+    EXPECT_NEAR(radius, 5.0, 1e-9);
+}
+
+// Planes against the long-double SVD of the centred points.
+TEST(GeometryFit, PlaneMatchesLongDoubleReference)
+{
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> spread(-10, 10), noise(-0.05, 0.05);
+    for (int trial = 0; trial < 4; ++trial) {
+        const double a = 0.3 * trial, b = -0.2, z0 = 1e3 * trial;
+        std::vector<LQPoint3D> points;
+        for (int i = 0; i < 30; ++i) {
+            const double x = spread(random) + 1e4 * trial, y = spread(random);
+            points.emplace_back(x, y, z0 + a * x + b * y + (trial % 2 ? noise(random) : 0.0));
+        }
+        using M = Eigen::Matrix<long double, 3, 3>;
+        Eigen::Matrix<long double, 3, 1> mean = Eigen::Matrix<long double, 3, 1>::Zero();
+        for (const LQPoint3D& p : points)
+            mean += Eigen::Matrix<long double, 3, 1>(p.X, p.Y, p.Z);
+        mean /= points.size();
+        M cov = M::Zero();
+        for (const LQPoint3D& p : points) {
+            const Eigen::Matrix<long double, 3, 1> d = Eigen::Matrix<long double, 3, 1>(p.X, p.Y, p.Z) - mean;
+            cov += d * d.transpose();
+        }
+        Eigen::Matrix<long double, 3, 1> n = Eigen::SelfAdjointEigenSolver<M>(cov).eigenvectors().col(0);
+        if (n(2) < 0)
+            n = -n;
+        long double lo = 1e300, hi = -1e300;
+        for (const LQPoint3D& p : points) {
+            const long double d = (Eigen::Matrix<long double, 3, 1>(p.X, p.Y, p.Z) - mean).dot(n);
+            lo = std::min(lo, d);
+            hi = std::max(hi, d);
+        }
+        LQPoint3D centroid, normal;
+        double flatness = -1;
+        ASSERT_EQ(GetPlaneFromMultiPoints(arrayOf(points), centroid, normal, flatness), 1);
+        EXPECT_NEAR(normal.X, static_cast<double>(n(0)), 1e-9);
+        EXPECT_NEAR(normal.Y, static_cast<double>(n(1)), 1e-9);
+        EXPECT_NEAR(normal.Z, static_cast<double>(n(2)), 1e-9);
+        expectRelative(centroid.Z, static_cast<double>(mean(2)), 1e-12, "z");
+        EXPECT_NEAR(flatness, static_cast<double>(hi - lo), 1e-9);
+    }
+}
+
+// Too few, duplicate, collinear and non-finite points fail and leave every output alone.
+TEST(GeometryFit, DegenerateInputFailsAndLeavesOutputs)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::vector<LQPoint3D>> bad = {
+        {},
+        {{1, 1, 0}},
+        {{1, 1, 0}, {1, 1, 0}, {1, 1, 0}, {1, 1, 0}, {1, 1, 0}, {1, 1, 0}},
+        {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {4, 4, 0}, {5, 5, 0}},
+        {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {nan, 2.0, 0.0}, {3, 1, 0}, {2, 5, 0}},
+        {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {3.0, inf, 0.0}, {3, 1, 0}, {2, 5, 0}},
+    };
+    const LQPoint3D sentinel(-7, -7, -7);
+    for (std::size_t k = 0; k < bad.size(); ++k) {
+        const LQPoint3DArray points = arrayOf(bad[k]);
+        LQPoint3D c = sentinel, s = sentinel, e = sentinel;
+        double r = -7, a0 = -7, a1 = -7, sweep = -7, a = -7, b = -7, angle = -7;
+        for (int method = 0; method < 4; ++method) {
+            EXPECT_EQ(GetCircleFromMultiPoints(points, c, r, method), 0) << k << " " << method;
+            EXPECT_EQ(GetArcFromMultiPoints(points, c, r, s, a0, e, a1, sweep, method, nullptr), 0) << k;
+        }
+        EXPECT_EQ(GetEllipseFromMultiPoints(points, c, s, e, a, b, angle), 0) << k;
+        LQPoint3D n = sentinel;
+        EXPECT_EQ(GetPlaneFromMultiPoints(points, c, n, a), 0) << k;
+        if (k != 3) {
+            EXPECT_EQ(GetLineFromMultiPoints(points, s, e, nullptr, 0), 0) << k;
+        }
+        EXPECT_EQ(c.X, -7.0);
+        EXPECT_EQ(s.Y, -7.0);
+        EXPECT_EQ(r, -7.0);
+        EXPECT_EQ(a, -7.0);
+    }
+    // Collinear points make a line.
+    LQPoint3D s, e;
+    EXPECT_EQ(GetLineFromMultiPoints(arrayOf(bad[3]), s, e, nullptr, 0), 1);
+    EXPECT_NEAR(e.X, 5.0, 1e-12);
+
+    // Rectangle and slot: an empty group, a side of no length, and two points of one place on side 0.
+    const LQPoint3DArray empty, one = arrayOf({{5, 5, 0}}), side = arrayOf({{0, 0, 0}, {4, 0, 0}});
+    LQPoint3DArray out;
+    LQPoint3D centre = sentinel;
+    double value = -7, radius = -7;
+    EXPECT_EQ(GetRectangleFromMultiPoints(side, one, empty, one, centre, out, value), 0);
+    EXPECT_EQ(GetRectangleFromMultiPoints(side, arrayOf({{4, 1, 0}}), arrayOf({{2, 3, 0}}),
+                                          arrayOf({{4, 2, 0}}), centre, out, value),
+              0);
+    EXPECT_EQ(
+        GetRectangleFrom5Points({1, 1, 0}, {1, 1, 0}, {4, 1, 0}, {2, 3, 0}, {0, 2, 0}, centre, out, value),
+        0);
+    EXPECT_EQ(GetSlotFromMultiPoints(side, one, empty, one, centre, out, radius, value), 0);
+    EXPECT_EQ(GetSlotFromMultiPoints(side, one, arrayOf({{2, 0, 0}}), one, centre, out, radius, value), 0);
+    EXPECT_EQ(out.GetSize(), 0);
+    EXPECT_EQ(centre.X, -7.0);
+    EXPECT_EQ(radius, -7.0);
+}
+
+TEST(GeometryFit, FloatFormsAgreeWithDouble)
+{
+    LQPointFArray points;
+    for (const LQPoint3D& p : arcPoints(40, 30, 20, 0, 180, 9))
+        points.Add(LQPointF(static_cast<float>(p.X), static_cast<float>(p.Y)));
+    LQPointF c, s, e;
+    float r = 0, a0 = 0, a1 = 0, sweep = 0;
+    ASSERT_EQ(GetArcFromMultiPoints(points, c, r, s, a0, e, a1, sweep, LQOC_LEAST_SQUARES, nullptr), 1);
+    EXPECT_NEAR(c.X, 40.0f, 1e-4);
+    EXPECT_NEAR(r, 20.0f, 1e-4);
+    EXPECT_NEAR(sweep, 180.0f, 1e-3);
+    ASSERT_EQ(GetLineFromMultiPoints(points, s, e, nullptr, 0), 1);
+    EXPECT_NEAR(s.X, 60.0f, 1e-3);
+}
+
+} // namespace
