@@ -21,8 +21,7 @@ constexpr UINT WM_SYSCOLORCHANGE = 0x0015;
 constexpr UINT WM_SETFONT = 0x0030;
 constexpr UINT WM_GETFONT = 0x0031;
 constexpr UINT WM_GETDLGCODE = 0x0087;
-constexpr LRESULT DLGC_WANTARROWS = 0x0001;
-constexpr LRESULT DLGC_WANTALLKEYS = 0x0004;
+constexpr UINT WM_IME_CHAR = 0x0286;
 constexpr UINT ID_EDIT_COPY = 57634;
 constexpr UINT ID_EDIT_CUT = 57635;
 constexpr UINT ID_EDIT_PASTE = 57637;
@@ -79,10 +78,6 @@ CLQGridCtrl::~CLQGridCtrl()
 
 // ---- Overridable operations owned by the file, clipboard, printing and editing support ----------------
 
-void CLQGridCtrl::OnEditCell(int, int, CPoint, UINT) {}
-void CLQGridCtrl::OnEndEditCell(int, int, CString) {}
-int CLQGridCtrl::ValidateEdit(int, int, const char*) { return TRUE; }
-void CLQGridCtrl::EndEditing() {}
 
 // ---- Cells --------------------------------------------------------------------------------------------
 
@@ -244,7 +239,29 @@ LRESULT CLQGridCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case GridMsg::WM_GETFONT:
         return OnGetFont(wParam, lParam);
     case GridMsg::WM_GETDLGCODE:
-        return GridMsg::DLGC_WANTARROWS | (m_bHandleTabKey ? GridMsg::DLGC_WANTALLKEYS : 0);
+        return OnGetDlgCode();
+    // Editing and input.
+    case WM_NOTIFY: {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        if (header && header->code == GVN_ENDLABELEDIT && header->idFrom == IDC_INPLACE_CONTROL) {
+            LRESULT result = 0;
+            OnEndInPlaceEdit(header, &result);
+            return result;
+        }
+        break;
+    }
+    case WM_CHAR:
+        OnChar(static_cast<UINT>(wParam), LOWORD(static_cast<DWORD_PTR>(lParam)),
+               HIWORD(static_cast<DWORD_PTR>(lParam)));
+        return 0;
+    case GridMsg::WM_IME_CHAR:
+        return OnImeChar(wParam, lParam);
+    case WM_CAPTURECHANGED:
+        OnCaptureChanged(CWnd::FromHandle(reinterpret_cast<HWND>(lParam)));
+        return 0;
+    case WM_RBUTTONDOWN:
+        // OnRButtonDown is for derived controls; the message itself only gets default processing.
+        return DefWindowProc(message, wParam, lParam);
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case GridMsg::ID_EDIT_CUT:
@@ -932,63 +949,4 @@ LRESULT CLQGridCtrl::SendCacheHintToParent(const CLQGridCellRange& range)
     if (!target || !target->GetSafeHwnd())
         return 0;
     return target->SendMessage(WM_NOTIFY, GetDlgCtrlID(), reinterpret_cast<LPARAM>(&hint));
-}
-
-// ---- Selection and focus ------------------------------------------------------------------------------
-
-BOOL CLQGridCtrl::IsCellSelected(int nRow, int nCol) const
-{
-    return m_SelectedCellMap.count(CellKey(nRow, nCol)) != 0;
-}
-
-void CLQGridCtrl::ResetSelectedRange()
-{
-    m_PrevSelectedCellMap.clear();
-    SetSelectedRange(-1, -1, -1, -1, FALSE, TRUE);
-    SetFocusCell(-1, -1);
-}
-
-void CLQGridCtrl::SetSelectedRange(int nMinRow, int nMinCol, int nMaxRow, int nMaxCol, BOOL bForceRepaint,
-                                   BOOL bSelectCells)
-{
-    for (const auto& [key, id] : m_SelectedCellMap) {
-        if (CLQGridCellBase* cell = SettableCell(id.row, id.col))
-            cell->SetState(cell->GetState() & ~GVIS_SELECTED);
-    }
-    m_SelectedCellMap.clear();
-    const CLQGridCellRange range(nMinRow, nMinCol, nMaxRow, nMaxCol);
-    if (bSelectCells && IsValid(range)) {
-        m_SelectedCellMap.reserve(static_cast<std::size_t>(range.GetRowSpan()) *
-                                  static_cast<std::size_t>(range.GetColSpan()));
-        for (int row = nMinRow; row <= nMaxRow; ++row)
-            for (int col = nMinCol; col <= nMaxCol; ++col)
-                SetItemState(row, col, GetItemState(row, col) | GVIS_SELECTED);
-    }
-    if (bForceRepaint)
-        Refresh();
-}
-
-CLQGridCellRange CLQGridCtrl::GetSelectedCellRange() const
-{
-    if (m_SelectedCellMap.empty())
-        return CLQGridCellRange();
-    CLQGridCellRange range(m_nRows, m_nCols, -1, -1);
-    for (const auto& [key, id] : m_SelectedCellMap) {
-        range.SetMinRow(std::min(range.GetMinRow(), id.row));
-        range.SetMinCol(std::min(range.GetMinCol(), id.col));
-        range.SetMaxRow(std::max(range.GetMaxRow(), id.row));
-        range.SetMaxCol(std::max(range.GetMaxCol(), id.col));
-    }
-    return range;
-}
-
-CLQCellID CLQGridCtrl::SetFocusCell(int nRow, int nCol)
-{
-    const CLQCellID previous = m_idCurrentCell;
-    if (CLQGridCellBase* cell = previous.IsValid() ? SettableCell(previous.row, previous.col) : nullptr)
-        cell->SetState(cell->GetState() & ~GVIS_FOCUSED);
-    m_idCurrentCell = CLQCellID(nRow, nCol);
-    if (CLQGridCellBase* cell = IsValid(nRow, nCol) ? SettableCell(nRow, nCol) : nullptr)
-        cell->SetState(cell->GetState() | GVIS_FOCUSED);
-    return previous;
 }

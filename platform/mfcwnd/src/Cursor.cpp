@@ -41,6 +41,10 @@ Qt::CursorShape standardShape(UINT id, bool& known)
         return Qt::SizeAllCursor;
     case IDC_HAND:
         return Qt::PointingHandCursor;
+    case IDC_SIZEWE:
+        return Qt::SizeHorCursor;
+    case IDC_SIZENS:
+        return Qt::SizeVerCursor;
     default:
         known = false;
         return Qt::ArrowCursor;

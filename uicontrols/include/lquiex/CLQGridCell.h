@@ -5,6 +5,9 @@
 #include <lquiex/lquiex_export.h>
 
 #include <mfc/CString.h>
+#include <mfcwnd/CWnd.h>
+
+#include <QPointer>
 
 #include <memory>
 
@@ -48,6 +51,11 @@ public:
     BOOL IsEditing() const override { return m_bEditing; }
 
     void Reset() override;
+    // Opens the in-place edit over rect (aligned as the format says); while editing, the character goes
+    // to the open editor. 1.
+    BOOL Edit(int nRow, int nCol, CRect rect, CPoint point, UINT nID, UINT nChar) override;
+    // Ends the open editor's edit, which notifies the grid.
+    void EndEdit() override;
     void OnEndEdit() override;
 
     // Copies through CLQGridCellBase::operator= unless source is this cell.
@@ -68,5 +76,6 @@ protected:
     UINT m_nMargin = GV_DEFAULT_MARGIN;
     BOOL m_bEditing = FALSE;
     CLQGridSettings* m_pGrid = nullptr;
-    CWnd* m_pEditWnd = nullptr;
+    // The open editor; it frees itself, so the pointer clears when it is gone.
+    QPointer<CWnd> m_pEditWnd;
 };

@@ -37,6 +37,8 @@
 
 class CCmdUI;
 class CDC;
+class QEvent;
+class QKeyEvent;
 class CImageList;
 class CLQArchiveElement;
 class COleDataObject;
@@ -192,6 +194,36 @@ public:
     CLQCellID SetFocusCell(int nRow, int nCol);
     CLQCellID SetFocusCell(CLQCellID cell) { return SetFocusCell(cell.row, cell.col); }
 
+    // ---- Selection, focus and editing -----------------------------------------------------------
+    // The grid's editable flag; read-only cells stay read-only either way.
+    void SetEditable(BOOL bEditable = TRUE) { m_bEditable = bEditable; }
+    BOOL IsEditable() const { return m_bEditable; }
+    void SetSingleColSelection(BOOL bSingle = TRUE) { m_bSingleColSelection = bSingle; }
+    BOOL GetSingleColSelection() const { return m_bSingleColSelection; }
+    void SetSelectedRange(const CLQGridCellRange& range, BOOL bForceRepaint = FALSE,
+                          BOOL bSelectCells = TRUE);
+    // The whole non-fixed area.
+    void SelectAllCells();
+    // From the selection start cell to current (a whole column, or row, with single selection on).
+    void SelectColumns(CLQCellID currentCell, BOOL bForceRedraw = FALSE, BOOL bSelectCells = TRUE);
+    void SelectRows(CLQCellID currentCell, BOOL bForceRedraw = FALSE, BOOL bSelectCells = TRUE);
+    // The rectangle from the selection start cell to current, grown over merges.
+    void SelectCells(CLQCellID currentCell, BOOL bForceRedraw = FALSE, BOOL bSelectCells = TRUE);
+    // Extends the selection to the cell by the mouse mode (select all, columns, rows or cells).
+    void OnSelecting(const CLQCellID& currentCell);
+    BOOL IsCellSelected(const CLQCellID& cell) const { return IsCellSelected(cell.row, cell.col); }
+    // The next cell after `cell` in the GVNI_ direction whose state matches a GVNI_ state flag;
+    // (-1, -1) when none.
+    CLQCellID GetNextItem(const CLQCellID& cell, int nFlags) const;
+    // 0 when the grid is not editable or the cell is read-only; a missing cell is editable.
+    BOOL IsCellEditable(int nRow, int nCol) const;
+    BOOL IsCellEditable(const CLQCellID& cell) const { return IsCellEditable(cell.row, cell.col); }
+    // A text change made by the program (clearing, cutting, pasting, dropping): asks the parent
+    // (GVN_BEGINLABELEDIT, then GVN_ENDLABELEDIT) and the cell; a refused change leaves the cell as it was.
+    void ValidateAndModifyCellContents(int nRow, int nCol, const char* str);
+    // Empties the texts of the shown cells of the range.
+    void ClearCells(CLQGridCellRange selection);
+
     // ---- Sizes ----------------------------------------------------------------------------------------
     // -1 for an invalid row or column.
     int GetRowHeight(int nRow) const;
@@ -299,19 +331,6 @@ public:
     int Save(const char* path, char separator = ',');
     int Load(const char* path, char separator = ',');
 
-    // ---- Program edits and hit testing (what the clipboard and drops rely on) --------------------------
-    // 0 when the grid is not editable or the cell is read-only (a missing cell counts as editable).
-    int IsCellEditable(int nRow, int nCol) const;
-    // A text change made by the program (cut, paste, drop): nothing for a cell that is not editable or
-    // when the parent answers GVN_BEGINLABELEDIT below 0; a text that ValidateEdit or the parent's
-    // GVN_ENDLABELEDIT answer refuses is put back and the cell keeps its modified state.
-    void ValidateAndModifyCellContents(int nRow, int nCol, const char* str);
-    // The cell under a client point, fixed cells only with the flag; (-1, -1) or a -1 part where there is
-    // none; a cell covered by a merge gives the merge's head.
-    CLQCellID GetCellFromPt(CPoint point, BOOL bAllowFixedCellCheck = TRUE);
-    // Extends the selection to the cell by the mouse mode (1 all, 2 columns, 3 rows, 4 cells).
-    void OnSelecting(const CLQCellID& currentCell);
-
     // ---- Clipboard, drag-and-drop and sorting ---------------------------------------------------------
     // A comparison of two cells (CLQGridCellBase* in the first two arguments) with the caller's data:
     // negative, zero or positive.
@@ -348,10 +367,59 @@ public:
     int GetPrintPageHeight() const { return m_nPageHeight; }
     int GetPrintPageWidth() const { return m_nPageWidth; }
     int GetPrintPageMultiplier() const { return m_nPageMultiplier; }
+    // ---- Mouse and keyboard input ---------------------------------------------------------------
+    // The cell under a client point, (-1, -1) parts where there is none; a covered cell gives its merge
+    // origin. Fixed cells only with bAllowFixedCellCheck.
+    CLQCellID GetCellFromPt(CPoint point, BOOL bAllowFixedCellCheck = TRUE);
+    // Within the resize capture range of a row divider in the fixed columns (a column divider in the
+    // fixed rows).
+    BOOL MouseOverRowResizeArea(CPoint& point);
+    BOOL MouseOverColumnResizeArea(CPoint& point);
+    // GVMOUSE_ values.
+    using CLQGridSettings::GetMouseMode;
+    using CLQGridSettings::SetMouseMode;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
+    // ---- Editing messages -----------------------------------------------------------------------
+    // GVN_ENDLABELEDIT from an in-place editor (IDC_INPLACE_CONTROL): stores the text, and a leaving key
+    // moves on and edits the next cell.
+    void OnEndInPlaceEdit(NMHDR* nmhdr, LRESULT* result);
+    UINT OnGetDlgCode();
+
+    // ---- Input handlers -------------------------------------------------------------------------
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnLButtonDblClk(UINT nFlags, CPoint point) override;
+    void OnMouseMove(UINT nFlags, CPoint point) override;
+    // For derived controls: the right-button message does not reach it.
+    void OnRButtonDown(UINT nFlags, CPoint point) override;
+    void OnRButtonUp(UINT nFlags, CPoint point) override;
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint point) override;
+    void OnTimer(UINT_PTR nIDEvent) override;
+    BOOL OnSetCursor(CWnd* wnd, UINT nHitTest, UINT message) override;
+    void OnCaptureChanged(CWnd* wnd);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    LRESULT OnImeChar(WPARAM wCharCode, LPARAM lParam);
+    // The title tip over a clipped text (the title-tip support gives them their bodies).
+    void ShowTitleTip(CRect tipRect, LPCTSTR text, int xOffset, LPRECT hoverRect, const LOGFONT* font,
+                      COLORREF textColour, COLORREF backColour);
+    void HideTitleTip();
+    // Tab and Shift+Tab reach the grid as keys instead of moving the focus; typed text follows each key
+    // as WM_CHAR (WM_IME_CHAR above 127).
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+    // Input state: the left and right button are down, the last left press and the last mouse point.
+    BOOL m_bLMouseButtonDown = FALSE;
+    BOOL m_bRMouseButtonDown = FALSE;
+    CPoint m_LeftClickDownPoint;
+    CPoint m_LastMousePoint;
+    // MK_SHIFT and MK_CONTROL of the key being handled.
+    UINT m_nKeyState = 0;
+
     void OnPaint() override;
     BOOL OnEraseBkgnd(CDC* dc) override;
     void OnSize(UINT nType, int cx, int cy) override;
@@ -387,7 +455,6 @@ protected:
     int m_nResizeCaptureRange = 3;
     CLQCellID m_LastDragOverCell;
     PFNLVCOMPARE m_pfnCompare = nullptr;
-    BOOL m_bLMouseButtonDown = FALSE;
     // Shows the whole text of a clipped cell; its parent is this grid once the window exists.
     CLQGridTitleTip m_TitleTip;
     // Print state, from OnBeginPrinting to OnEndPrinting.
@@ -441,6 +508,22 @@ private:
     int ReadConfigStream(FILE* stream, float version, FileState& state);
     int ReadArchive(CLQArchiveElement* element, FileState& state);
     void TakeFileState(FileState& state);
+    // ---- Selection and input helpers -----------------------------------------------------------
+    // Redraws a cell now (with a dc) or invalidates it, when it is visible.
+    void RefreshCellIn(int nRow, int nCol, CDC* dc, const CLQGridCellRange& visible);
+    // Stores a changed text when the grid's validation and the parent accept it; otherwise the cell
+    // keeps its text and its modified state.
+    void StoreAcceptedText(int nRow, int nCol, const CString& text);
+    BOOL IsKeyDown(UINT vk) const;
+    // The divider press of a sizing mode; 0 when there is nothing to size.
+    BOOL BeginSizing(bool columns, CPoint point);
+    void EndSizing(bool columns, CPoint point);
+    void InvertSizingLine(bool columns, int at);
+    void DoubleClickDivider(bool columns, CLQCellID cell, CPoint point);
+    // Key navigation: the next cell for one navigation key.
+    CLQCellID NextCellForKey(UINT nChar, bool shift, bool ctrl, bool& lineChange, bool& vertScroll,
+                             bool& horzScroll);
+    void ScrollForKey(UINT nChar, bool shift, bool lineChange, bool& vertScroll, bool& horzScroll);
 
     // Cells to walk while painting: the visible ones meeting the clip box.
     void DrawCells(CDC* dc, int rowFrom, int rowTo, int yStart, int colFrom, int colTo, int xStart,

@@ -106,3 +106,37 @@ struct GV_CACHEHINTINFO
 
 // Virtual mode's display callback: fills the record's item; the result is not used.
 using GRIDCALLBACK = BOOL (*)(GV_DISPINFO* dispInfo, LPARAM param);
+
+// ---- Selection search, editing and the mouse ------------------------------------------------------
+// GetNextItem: state flags (GVNI_MODIFIED matches GVIS_MODIFIED) and directions; GVNI_ALL searches every
+// cell after the given one, GVNI_AREA the rows from the given one down, right of its column.
+constexpr int GVNI_FOCUSED = 0x0001;
+constexpr int GVNI_SELECTED = 0x0002;
+constexpr int GVNI_DROPHILITED = 0x0004;
+constexpr int GVNI_READONLY = 0x0008;
+constexpr int GVNI_FIXED = 0x0010;
+constexpr int GVNI_MODIFIED = 0x0020;
+constexpr int GVNI_ABOVE = 0x0100;
+constexpr int GVNI_BELOW = 0x0200;
+constexpr int GVNI_TOLEFT = 0x0400;
+constexpr int GVNI_TORIGHT = 0x0800;
+constexpr int GVNI_ALL = GVNI_BELOW | GVNI_TOLEFT | GVNI_TORIGHT;
+constexpr int GVNI_AREA = GVNI_BELOW | GVNI_TORIGHT;
+
+// The control id of every in-place editor of a grid cell.
+constexpr UINT IDC_INPLACE_CONTROL = 8;
+
+// What a press, drag or release of the grid currently means (GetMouseMode, SetMouseMode).
+constexpr int GVMOUSE_NOTHING = 0;
+constexpr int GVMOUSE_SELECT_ALL = 1;
+constexpr int GVMOUSE_SELECT_COL = 2;
+constexpr int GVMOUSE_SELECT_ROW = 3;
+constexpr int GVMOUSE_SELECT_CELLS = 4;
+constexpr int GVMOUSE_SCROLLING_CELLS = 5;
+constexpr int GVMOUSE_OVER_ROW_DIVIDE = 6;
+constexpr int GVMOUSE_SIZING_ROW = 7;
+constexpr int GVMOUSE_OVER_COL_DIVIDE = 8;
+constexpr int GVMOUSE_SIZING_COL = 9;
+constexpr int GVMOUSE_PREPARE_EDIT = 10;
+constexpr int GVMOUSE_PREPARE_DRAG = 11;
+constexpr int GVMOUSE_DRAGGING = 12;

@@ -15,6 +15,8 @@ constexpr UINT IDC_IBEAM = 32513;
 constexpr UINT IDC_WAIT = 32514;
 constexpr UINT IDC_CROSS = 32515;
 constexpr UINT IDC_SIZEALL = 32646;
+constexpr UINT IDC_SIZEWE = 32644;
+constexpr UINT IDC_SIZENS = 32645;
 constexpr UINT IDC_HAND = 32649;
 
 // Registers (or replaces) the cursor of an id; the handle stays valid for the process.
