@@ -1,9 +1,9 @@
 #include <lqstagemanager/CLQStageConfig.h>
 
-#include "StageArchive.h"
+#include <lqbase/CLQString.h>
 
 #include <lqdata/CLQArchiveElement.h>
-#include <lqbase/CLQString.h>
+#include <lqdata/LQArchiveFields.h>
 
 CLQStageConfig::CLQStageConfig() : m_nInputFormat(LQCU_MM), m_nOutputFormat(LQCU_MM)
 {
@@ -43,8 +43,8 @@ int CLQStageConfig::Read(const CLQArchiveElement* e)
 {
     if (!e)
         return 0;
-    using StageArchive::Read;
-    using StageArchive::ReadEnum;
+    using LQArchiveFields::Read;
+    using LQArchiveFields::ReadEnum;
     Read(e, "Config Name", m_strName);
     ReadEnum(e, "Active Axis", m_nActiveAxis, LQSAXIS_X, LQSTAGE_AXIS_COUNT - 1);
     ReadEnum(e, "Input Format", m_nInputFormat, LQCU_PIXEL, LQCU_MILE);
@@ -63,7 +63,7 @@ int CLQStageConfig::Write(CLQArchiveElement* e) const
 {
     if (!e)
         return 0;
-    using StageArchive::Write;
+    using LQArchiveFields::Write;
     Write(e, "Config Name", m_strName);
     Write(e, "Active Axis", static_cast<std::int32_t>(m_nActiveAxis));
     Write(e, "Input Format", static_cast<std::int32_t>(m_nInputFormat));
