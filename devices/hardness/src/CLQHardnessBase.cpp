@@ -9,10 +9,7 @@
 #include <lqdata/CLQArchiveManager.h>
 #include <lqdata/LQArchiveFields.h>
 
-#include <mfcwnd/CWnd.h>
-
 #include <win32/Handle.h>
-#include <win32/Message.h>
 #include <win32/Thread.h>
 
 namespace {
@@ -471,20 +468,13 @@ void CLQHardnessBase::OnChangeTurretPos(LQTurretPos pos)
 
 void CLQHardnessBase::SetMSGReceiver(CWnd* window)
 {
-    {
-        std::lock_guard lock(m_receiverLock);
-        m_pMsgWnd = window;
-    }
+    m_target.SetWindow(window);
     SendMessage(LQMSG_HARDNESS_ATTACHED, 0, 0);
 }
 
 void CLQHardnessBase::SetCallback(void* context, LQDeviceMsgCallback callback)
 {
-    {
-        std::lock_guard lock(m_receiverLock);
-        m_pCallbackContext = context;
-        m_pCallback = callback;
-    }
+    m_target.SetCallback(context, callback);
     SendMessage(LQMSG_HARDNESS_ATTACHED, 0, 0);
     SendMessage(LQMSG_HARDNESS_POSITION_CHANGED, LQHARDNESS_XYZ_CHANGED, 0);
     SendMessage(LQMSG_HARDNESS_TURRET_CHANGED, 0, 0);
@@ -492,18 +482,7 @@ void CLQHardnessBase::SetCallback(void* context, LQDeviceMsgCallback callback)
 
 LRESULT CLQHardnessBase::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    HWND window = nullptr;
-    void* context = nullptr;
-    LQDeviceMsgCallback callback = nullptr;
-    {
-        std::lock_guard lock(m_receiverLock);
-        window = m_pMsgWnd ? m_pMsgWnd->GetSafeHwnd() : nullptr;
-        context = m_pCallbackContext;
-        callback = m_pCallback;
-    }
-    if (window)
-        return ::SendMessage(window, message, wParam, lParam);
-    return callback ? callback(context, message, wParam, lParam) : 0;
+    return m_target.Send(message, wParam, lParam);
 }
 
 void CLQHardnessBase::SuspendThread()

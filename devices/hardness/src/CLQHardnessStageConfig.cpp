@@ -1,42 +1,25 @@
 #include <lqhardnessmanager/CLQHardnessStageConfig.h>
 
-#include <lqbase/CLQString.h>
-
 #include <lqdata/CLQArchiveElement.h>
 #include <lqdata/LQArchiveFields.h>
 
-CLQHardnessStageConfig::CLQHardnessStageConfig()
-{
-    for (int i = 0; i < LQHARDNESS_AXIS_COUNT; ++i)
-        m_axes[i].SetAxisType(static_cast<LQHardnessAxisType>(i));
-}
-
 void CLQHardnessStageConfig::SetActiveAxis(LQHardnessAxisType type)
 {
-    if (type >= LQHAXIS_X && type < LQHARDNESS_AXIS_COUNT)
+    if (m_axes.IsAxis(type))
         m_nActiveAxis = type;
 }
 
 CLQHardnessStageAxis* CLQHardnessStageConfig::GetAxis(LQHardnessAxisType type)
 {
-    return const_cast<CLQHardnessStageAxis*>(static_cast<const CLQHardnessStageConfig*>(this)->GetAxis(type));
+    return m_axes.Get(type, m_nActiveAxis);
 }
 
 const CLQHardnessStageAxis* CLQHardnessStageConfig::GetAxis(LQHardnessAxisType type) const
 {
-    if (type == LQHAXIS_ACTIVE)
-        type = m_nActiveAxis;
-    if (type < LQHAXIS_X || type >= LQHARDNESS_AXIS_COUNT)
-        return nullptr;
-    return &m_axes[type];
+    return m_axes.Get(type, m_nActiveAxis);
 }
 
-void CLQHardnessStageConfig::SetAliveAxis(int x, int y, int z, int t)
-{
-    const int alive[] = {x, y, z, t};
-    for (int i = 0; i < 4; ++i)
-        m_axes[i].SetAlive(alive[i]);
-}
+void CLQHardnessStageConfig::SetAliveAxis(int x, int y, int z, int t) { m_axes.SetAlive(x, y, z, t); }
 
 int CLQHardnessStageConfig::Read(const CLQArchiveElement* e)
 {
@@ -53,9 +36,7 @@ int CLQHardnessStageConfig::Read(const CLQArchiveElement* e)
     Read(e, "Output Decimal Size - Load", m_nOutputDecimalSizeLoad);
     Read(e, "Output Decimal Size - HardnessValue", m_nOutputDecimalSizeHardness);
     Read(e, "Output Decimal Size - ConvertValue", m_nOutputDecimalSizeConvert);
-    if (const CLQArchiveElement* axes = e->GetChild("Axises"))
-        for (int i = 0; i < LQHARDNESS_AXIS_COUNT; ++i)
-            m_axes[i].Read(axes->GetChild(CLQString::IntToString(i)));
+    m_axes.Read(e);
     return 1;
 }
 
@@ -73,8 +54,5 @@ int CLQHardnessStageConfig::Write(CLQArchiveElement* e) const
     Write(e, "Output Decimal Size - Load", static_cast<std::int32_t>(m_nOutputDecimalSizeLoad));
     Write(e, "Output Decimal Size - HardnessValue", static_cast<std::int32_t>(m_nOutputDecimalSizeHardness));
     Write(e, "Output Decimal Size - ConvertValue", static_cast<std::int32_t>(m_nOutputDecimalSizeConvert));
-    CLQArchiveElement* axes = e->AddChild("Axises");
-    for (int i = 0; i < LQHARDNESS_AXIS_COUNT; ++i)
-        m_axes[i].Write(axes->AddChild(CLQString::IntToString(i)));
-    return 1;
+    return m_axes.Write(e);
 }

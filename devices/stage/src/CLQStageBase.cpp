@@ -12,10 +12,6 @@
 #include <lqdata/LQArchiveFields.h>
 #include <lqdata/CLQArchiveManager.h>
 
-#include <mfcwnd/CWnd.h>
-
-#include <win32/Message.h>
-
 #include <chrono>
 #include <cmath>
 
@@ -523,37 +519,19 @@ int CLQStageBase::LoadConfig(const CString& folder)
 
 void CLQStageBase::SetMSGReceiver(CWnd* window)
 {
-    {
-        std::lock_guard lock(m_receiverLock);
-        m_pMsgWnd = window;
-    }
+    m_target.SetWindow(window);
     SendMessage(LQMSG_STAGE_ATTACHED, 0, 0);
 }
 
 void CLQStageBase::SetCallback(void* context, LQDeviceMsgCallback callback)
 {
-    {
-        std::lock_guard lock(m_receiverLock);
-        m_pCallbackContext = context;
-        m_pCallback = callback;
-    }
+    m_target.SetCallback(context, callback);
     SendMessage(LQMSG_STAGE_ATTACHED, 0, 0);
 }
 
 LRESULT CLQStageBase::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    HWND window = nullptr;
-    void* context = nullptr;
-    LQDeviceMsgCallback callback = nullptr;
-    {
-        std::lock_guard lock(m_receiverLock);
-        window = m_pMsgWnd ? m_pMsgWnd->GetSafeHwnd() : nullptr;
-        context = m_pCallbackContext;
-        callback = m_pCallback;
-    }
-    if (window)
-        return ::SendMessage(window, message, wParam, lParam);
-    return callback ? callback(context, message, wParam, lParam) : 0;
+    return m_target.Send(message, wParam, lParam);
 }
 
 void CLQStageBase::StopThread()

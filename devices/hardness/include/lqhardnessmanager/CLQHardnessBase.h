@@ -22,6 +22,8 @@
 
 #include <lqcalibrationmanager/LQCalibrationUnit.h>
 
+#include <lqbase/CLQDeviceMsgTarget.h>
+
 #include <lqdata/LQPoint3D.h>
 #include <lqdata/LQPointD.h>
 #include <lqdata/LQSize.h>
@@ -224,10 +226,7 @@ private:
     CLQHardnessTestForceThread m_testForceThread;
     CLQHardnessTriggerThread m_triggerThread;
 
-    mutable std::mutex m_receiverLock;
-    CWnd* m_pMsgWnd = nullptr;
-    void* m_pCallbackContext = nullptr;
-    LQDeviceMsgCallback m_pCallback = nullptr;
+    CLQDeviceMsgTarget m_target;
 
     CLQHardnessConnect m_connect;
     int m_nSendDataInterval = 33;

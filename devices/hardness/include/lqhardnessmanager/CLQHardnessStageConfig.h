@@ -9,15 +9,13 @@
 
 #include <lqcalibrationmanager/LQCalibrationUnit.h>
 
-#include <array>
+#include <lqdata/LQAxisArray.h>
 
 class CLQArchiveElement;
 
 class LQHARDNESSMANAGER_EXPORT CLQHardnessStageConfig
 {
 public:
-    CLQHardnessStageConfig();
-
     LQHardnessAxisType GetActiveAxisType() const { return m_nActiveAxis; }
     // Axis 6 and codes outside 0..4 are refused (the active axis stays).
     void SetActiveAxis(LQHardnessAxisType type);
@@ -60,5 +58,5 @@ private:
     int m_nOutputDecimalSizeLoad = 0;
     int m_nOutputDecimalSizeHardness = 1;
     int m_nOutputDecimalSizeConvert = 1;
-    std::array<CLQHardnessStageAxis, LQHARDNESS_AXIS_COUNT> m_axes;
+    LQAxisArray<CLQHardnessStageAxis, LQHardnessAxisType, LQHAXIS_ACTIVE> m_axes;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Codes, messages, commands and the message callback shared by the hardness testers and their drivers.
 
+#include <lqbase/CLQDeviceMsgTarget.h>
 #include <lqbase/LQStatus.h>
 
 #include <win32/Types.h>
@@ -117,6 +118,3 @@ enum LQHardnessCommand : std::int32_t
     LQHCMD_TURRET_OC = 23,
     LQHCMD_TURRET_OD = 24,
 };
-
-// Receives the device's messages when no receiver window is set; runs on the thread that sends.
-using LQDeviceMsgCallback = LRESULT (*)(void* context, UINT message, WPARAM wParam, LPARAM lParam);
