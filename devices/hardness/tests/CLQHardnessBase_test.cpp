@@ -152,7 +152,7 @@ TEST(CLQHardnessBase, PollersRunWhileInitialisedAndStopOnlyWhileTheLineIsUsable)
 
     // Suspended pollers hold between rounds.
     tester.SuspendThread();
-    std::this_thread::sleep_for(20ms);
+    std::this_thread::sleep_for(50ms); // a round under way ends
     const int held = tester.checks;
     std::this_thread::sleep_for(20ms);
     EXPECT_EQ(tester.checks, held);

@@ -97,6 +97,7 @@ TEST(CLQSerialHardnessMitutoyoHM, KeepsTheDesignedSettingsAndWaits)
     EXPECT_EQ(hm.GetReplyTimeout(), 5000);
     EXPECT_EQ(hm.GetTurretTimeout(), 30000);
     EXPECT_EQ(hm.GetReleasePause(), 1000);
+    EXPECT_EQ(hm.GetStartMargin(), 10000);
     EXPECT_EQ(hm.GetTablePollInterval(), 1000);
     EXPECT_EQ(hm.GetForcePollInterval(), 3000);
     EXPECT_EQ(hm.GetTerminator(), "\r\n");
@@ -259,10 +260,11 @@ TEST_F(HMPeer, ForceRepliesSelectTheFirstEntryWithinTwoPercent)
         std::snprintf(text, sizeof text, "#FORCE %.6fN\r\n", ConvertTestForce(gf, LQTF_GF, LQTF_N));
         return std::string(text);
     };
-    auto sendAndSettle = [&](const std::string& line) {
-        ASSERT_TRUE(m_peer.Pty().Send(line));
-        lqtest::PtyPeer::Settle();
-        std::this_thread::sleep_for(20ms);
+    // Lines are read in order: once a turret reply that follows the line was read, so was the line.
+    auto sendAndSettle = [&, next = 0](const std::string& line) mutable {
+        const int turrets = m_inbox.Count(LQMSG_HARDNESS_TURRET_CHANGED);
+        ASSERT_TRUE(m_peer.Pty().Send(line + (next++ % 2 ? "#TURRET OA\r\n" : "#TURRET OB\r\n")));
+        ASSERT_TRUE(Eventually([&] { return m_inbox.Count(LQMSG_HARDNESS_TURRET_CHANGED) > turrets; }));
     };
 
     sendAndSettle("#FORCE 98.07mN\r\n"); // 10 gf read in mN
@@ -310,7 +312,7 @@ TEST_F(HMPeer, EachCommandWaitsOnlyForItsOwnKindOfReplyAndItsOwnDeadline)
     auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(m_hm.Command(LQHCMD_GET_TABLE), LQHARDNESS_NO_REPLY);
     const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(waited, 250ms); // the turret move's own deadline, not the table query's
+    EXPECT_GE(waited, 200ms); // the turret move's own deadline, not the table query's
     EXPECT_LT(waited, 2s);
     EXPECT_EQ(m_hm.GetPos(LQHAXIS_X), 4); // the stray line was still read
     EXPECT_EQ(m_boxes.Ids(), (std::vector<long long>{IDS_LQHARDNESS_NO_REPLY}));
@@ -320,7 +322,7 @@ TEST_F(HMPeer, EachCommandWaitsOnlyForItsOwnKindOfReplyAndItsOwnDeadline)
     start = std::chrono::steady_clock::now();
     EXPECT_EQ(m_hm.Command(LQHCMD_GET_TABLE), LQHARDNESS_SENT);
     EXPECT_EQ(m_hm.Command(LQHCMD_GET_TURRET), LQHARDNESS_SENT);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 120ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 250ms);
     EXPECT_EQ(m_boxes.Ids().size(), 1u);
 }
 

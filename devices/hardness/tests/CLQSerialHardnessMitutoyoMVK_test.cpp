@@ -83,7 +83,10 @@ TEST_F(MVKPeer, AChangedLoadWeightIsReportedEvenWithoutAnEqualEntry)
     };
     for (const auto& r : replies) {
         ASSERT_TRUE(m_peer.Pty().Send(r.line));
-        lqtest::PtyPeer::Settle();
+        EXPECT_TRUE(Eventually([&] {
+            return m_inbox.Count(LQMSG_HARDNESS_TESTFORCE_CHANGED) == r.messages &&
+                   m_mvk.GetTurretConfig()->GetActiveTestForce() == r.active;
+        }));
         std::this_thread::sleep_for(20ms);
         EXPECT_EQ(m_mvk.GetTurretConfig()->GetActiveTestForce(), r.active) << r.line;
         EXPECT_EQ(m_inbox.Count(LQMSG_HARDNESS_TESTFORCE_CHANGED), r.messages) << r.line;
