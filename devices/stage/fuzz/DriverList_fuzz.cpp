@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as the driver list "StageDevice.cfg" (no library is loaded) and checks every
 // name it gives against the plain-name rule the loader applies.
 
-#include <lqstagemanager/LQStageDriverList.h>
+#include <lqbase/LQDriverLoader.h>
 
 #include <testsupport/FuzzSupport.h>
 
@@ -13,9 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string path = lqfuzz::WriteInput("StageDevice.cfg", data, size);
     std::vector<CString> names;
-    if (!LQF_ReadStageDriverList(path.c_str(), names))
+    if (!LQF_ReadDriverList(path.c_str(), names))
         return 0;
-    if (names.size() > static_cast<std::size_t>(kMaxStageDrivers))
+    if (names.size() > static_cast<std::size_t>(kMaxDrivers))
         std::abort();
     for (const CString& name : names)
         if (LQF_IsPlainFileName(name) && (name.Find('/') >= 0 || name == ".."))

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes, cut where the input says, to the receive framer of the serial stages in text
 // and in binary mode, and checks what it hands on: bounded lines, packets of whole hexadecimal pairs.
 
-#include "CLQStageLineFramer.h"
+#include <lqbase/CLQLineFramer.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -14,13 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t chunk = 1 + data[1] % 120;
     data += 2;
     size -= 2;
-    CLQStageLineFramer framer;
+    CLQLineFramer framer;
     auto check = [binary](const CString& line) {
         const int length = line.GetLength();
         if (binary) {
-            if (length % 2 || length > 2 * static_cast<int>(CLQStageLineFramer::kPacketSize))
+            if (length % 2 || length > 2 * static_cast<int>(CLQLineFramer::kPacketSize))
                 std::abort();
-        } else if (length > static_cast<int>(CLQStageLineFramer::kMaxLine) || line.Find('\r') >= 0) {
+        } else if (length > static_cast<int>(CLQLineFramer::kMaxLine) || line.Find('\r') >= 0) {
             std::abort();
         }
     };

@@ -1,21 +1,16 @@
 #include <lqstagemanager/CLQStageBase.h>
 
 #include <lqstagemanager/CLQStageManager.h>
-#include <lqstagemanager/LQStageDriverList.h>
-
-#include "StageArchive.h"
-#include "StageWait.h"
 
 #include <lqcalibrationmanager/CLQCalibrationManager.h>
 
 #include <lqbase/CLQString.h>
+#include <lqbase/LQDriverLoader.h>
+#include <lqbase/LQWait.h>
 
 #include <lqdata/CLQArchiveElement.h>
+#include <lqdata/LQArchiveFields.h>
 #include <lqdata/CLQArchiveManager.h>
-
-#include <mfcwnd/CWnd.h>
-
-#include <win32/Message.h>
 
 #include <chrono>
 #include <cmath>
@@ -69,7 +64,7 @@ int CLQStageBase::Stop(LQSAxisType axis)
     if (!CheckAxis(axis))
         return 0;
     m_checkEnd[axis].StopThread();
-    return m_checkEnd[axis].WaitForEndThread(StageWait::Multiple(m_nCheckEndInterval, 2));
+    return m_checkEnd[axis].WaitForEndThread(LQWait::Multiple(m_nCheckEndInterval, 2));
 }
 
 int CLQStageBase::IsEnable() { return 0; }
@@ -93,7 +88,7 @@ int CLQStageBase::StartCheckPos(int interval, LQSAxisType axis)
 
 int CLQStageBase::StopCheckPos(LQSAxisType axis)
 {
-    const DWORD wait = StageWait::Multiple(m_nCheckPosInterval, 3);
+    const DWORD wait = LQWait::Multiple(m_nCheckPosInterval, 3);
     if (axis == LQSAXIS_ACTIVE) {
         for (CLQCheckPosThread& thread : m_checkPos)
             thread.StopThread();
@@ -167,7 +162,7 @@ int CLQStageBase::SetPosWait(double pos, LQSAxisType axis)
         }
         if (std::chrono::steady_clock::now() >= deadline)
             return 0;
-        StageWait::SleepHandlingEvents(StageWait::Multiple(m_nCheckEndInterval, 1));
+        LQWait::SleepHandlingEvents(LQWait::Multiple(m_nCheckEndInterval, 1));
     }
 }
 
@@ -457,7 +452,7 @@ int CLQStageBase::SaveConfig()
         return 0;
     CLQArchiveManager archive;
     CLQArchiveElement* root = archive.AddRootElement("");
-    using StageArchive::Write;
+    using LQArchiveFields::Write;
     Write(root, "FileHeader", CString(kFileHeader));
     m_connect.Write(root->AddChild("Connect Info"));
     {
@@ -484,7 +479,7 @@ int CLQStageBase::LoadConfig(const CString& folder)
         return 0;
     const CLQArchiveElement* root = archive.GetRootElement("");
     CString header;
-    StageArchive::Read(root, "FileHeader", header);
+    LQArchiveFields::Read(root, "FileHeader", header);
     const CLQArchiveElement* list = root ? root->GetChild("Config Array") : nullptr;
     if (header != kFileHeader || !list)
         return 0;
@@ -492,10 +487,10 @@ int CLQStageBase::LoadConfig(const CString& folder)
     // Everything is read aside first, so a damaged file changes nothing it cannot replace whole.
     std::int32_t active = GetActiveConfigIndex();
     std::int32_t intervals[3] = {m_nSendDataInterval, m_nCheckPosInterval, m_nCheckEndInterval};
-    StageArchive::Read(root, "Active Config Index", active);
-    StageArchive::Read(root, "Send Data Interval", intervals[0]);
-    StageArchive::Read(root, "Check Pos Interval", intervals[1]);
-    StageArchive::Read(root, "Check End Interval", intervals[2]);
+    LQArchiveFields::Read(root, "Active Config Index", active);
+    LQArchiveFields::Read(root, "Send Data Interval", intervals[0]);
+    LQArchiveFields::Read(root, "Check Pos Interval", intervals[1]);
+    LQArchiveFields::Read(root, "Check End Interval", intervals[2]);
     CLQStageConnect connect = m_connect;
     connect.Read(root->GetChild("Connect Info"));
     std::vector<std::unique_ptr<CLQStageConfig>> configs;
@@ -524,46 +519,28 @@ int CLQStageBase::LoadConfig(const CString& folder)
 
 void CLQStageBase::SetMSGReceiver(CWnd* window)
 {
-    {
-        std::lock_guard lock(m_receiverLock);
-        m_pMsgWnd = window;
-    }
+    m_target.SetWindow(window);
     SendMessage(LQMSG_STAGE_ATTACHED, 0, 0);
 }
 
 void CLQStageBase::SetCallback(void* context, LQDeviceMsgCallback callback)
 {
-    {
-        std::lock_guard lock(m_receiverLock);
-        m_pCallbackContext = context;
-        m_pCallback = callback;
-    }
+    m_target.SetCallback(context, callback);
     SendMessage(LQMSG_STAGE_ATTACHED, 0, 0);
 }
 
 LRESULT CLQStageBase::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    HWND window = nullptr;
-    void* context = nullptr;
-    LQDeviceMsgCallback callback = nullptr;
-    {
-        std::lock_guard lock(m_receiverLock);
-        window = m_pMsgWnd ? m_pMsgWnd->GetSafeHwnd() : nullptr;
-        context = m_pCallbackContext;
-        callback = m_pCallback;
-    }
-    if (window)
-        return ::SendMessage(window, message, wParam, lParam);
-    return callback ? callback(context, message, wParam, lParam) : 0;
+    return m_target.Send(message, wParam, lParam);
 }
 
 void CLQStageBase::StopThread()
 {
     for (int i = 0; i < LQSTAGE_AXIS_COUNT; ++i) {
         m_checkEnd[i].StopThread();
-        m_checkEnd[i].WaitForEndThread(StageWait::Multiple(m_nCheckEndInterval, 2));
+        m_checkEnd[i].WaitForEndThread(LQWait::Multiple(m_nCheckEndInterval, 2));
         m_checkPos[i].StopThread();
-        m_checkPos[i].WaitForEndThread(StageWait::Multiple(m_nCheckPosInterval, 2));
+        m_checkPos[i].WaitForEndThread(LQWait::Multiple(m_nCheckPosInterval, 2));
     }
     // A poller still inside a slow CheckPos is waited for: none may run on what is replaced next.
     for (int i = 0; i < LQSTAGE_AXIS_COUNT; ++i) {

@@ -1,6 +1,6 @@
 #include <lqstagemanager/CLQStageConnect.h>
 
-#include "StageArchive.h"
+#include <lqdata/LQArchiveFields.h>
 
 // The stored fields in file order; the binary-packets flag is the driver's and never stored.
 template <class Self, class Visit> void CLQStageConnect::VisitFields(Self& self, Visit&& visit)
@@ -23,7 +23,7 @@ int CLQStageConnect::Read(const CLQArchiveElement* e)
 {
     if (!e)
         return 0;
-    VisitFields(*this, [e](const char* key, auto& field) { StageArchive::Read(e, key, field); });
+    VisitFields(*this, [e](const char* key, auto& field) { LQArchiveFields::Read(e, key, field); });
     return 1;
 }
 
@@ -31,6 +31,6 @@ int CLQStageConnect::Write(CLQArchiveElement* e) const
 {
     if (!e)
         return 0;
-    VisitFields(*this, [e](const char* key, const auto& field) { StageArchive::Write(e, key, field); });
+    VisitFields(*this, [e](const char* key, const auto& field) { LQArchiveFields::Write(e, key, field); });
     return 1;
 }

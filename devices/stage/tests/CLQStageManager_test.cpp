@@ -1,7 +1,7 @@
 #include <lqstagemanager/CLQStageManager.h>
 
 #include <lqstagemanager/CLQStageBase.h>
-#include <lqstagemanager/LQStageDriverList.h>
+#include <lqbase/LQDriverLoader.h>
 
 #include <testsupport/TempDir.h>
 
@@ -150,15 +150,15 @@ TEST_F(DriverFolder, NamesThatLeaveTheFolderAndFoldersOthersMayWriteAreRefused)
     fs::permissions(m_drivers, fs::perms::others_write, fs::perm_options::remove);
 }
 
-TEST(LQStageDriverList, ReadsTheFileNameLinesOnly)
+TEST(LQDriverList, ReadsTheFileNameLinesOnly)
 {
     lqtest::TempDir dir;
     std::ofstream(dir.File("list")) << "[A]\r\nFile Name = a.so\r\nfile name = b.so\nFile Name=c.so\n"
                                     << "File Name =\t d e.so \t\n  File Name = f.so\nFile Name = g.so";
     std::vector<CString> names;
-    ASSERT_TRUE(LQF_ReadStageDriverList(dir.File("list").c_str(), names));
+    ASSERT_TRUE(LQF_ReadDriverList(dir.File("list").c_str(), names));
     EXPECT_EQ(names, (std::vector<CString>{"a.so", "d e.so", "g.so"}));
-    EXPECT_FALSE(LQF_ReadStageDriverList(dir.File("missing").c_str(), names));
+    EXPECT_FALSE(LQF_ReadDriverList(dir.File("missing").c_str(), names));
     EXPECT_TRUE(names.empty());
 
     for (const char* bad : {"", ".", "..", "../x.so", "/abs.so", "a\\b.so", "sub/x.so"})

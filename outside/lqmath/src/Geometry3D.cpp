@@ -1,5 +1,7 @@
 #include <lqmath/Geometry3D.h>
 
+#include <lqdata/LQNumeric.h>
+
 #include <Eigen/Dense>
 
 #include <array>
@@ -67,21 +69,7 @@ void ProjectOnY(LQPoint3D& point) { point.X = point.Z = 0.0; }
 
 void ProjectOnZ(LQPoint3D& point) { point.X = point.Y = 0.0; }
 
-int GetIntegerLength(double value)
-{
-    if (!std::isfinite(value))
-        return 0;
-    const double whole = std::floor(std::fabs(value));
-    // Powers of ten up to 1e22 are exact doubles; above, each is the double nearest to it, which is also
-    // where the integer parts with one more digit begin.
-    int digits = 1;
-    double bound = 10.0;
-    while (digits < 309 && whole >= bound) {
-        ++digits;
-        bound *= 10.0;
-    }
-    return digits;
-}
+int GetIntegerLength(double value) { return lq::IntegerLength(value); }
 
 int GetIntersectingPointFromRectLine(const LQPointFArray& corners, const LQPointF& p1, const LQPointF& p2,
                                      LQPointFArray& out)

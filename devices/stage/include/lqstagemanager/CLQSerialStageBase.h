@@ -7,14 +7,9 @@
 #include <lqstagemanager/CLQStageBase.h>
 #include <lqstagemanager/lqstagemanager_export.h>
 
-#include <lqbase/CLQSerialDevice.h>
+#include <lqbase/CLQSerialLine.h>
 
 #include <mfc/CString.h>
-
-#include <atomic>
-#include <memory>
-
-class CLQStageLineFramer;
 
 class LQSTAGEMANAGER_EXPORT CLQSerialStageBase : public CLQStageBase
 {
@@ -42,22 +37,18 @@ public:
 
     static LONG CALLBACK OnCBSerialDevice(void* context, UINT message, UINT wParam, LONG lParam);
 
-    CLQSerialDevice& GetSerialDevice() { return m_serial; }
+    CLQSerialDevice& GetSerialDevice() { return m_line.GetDevice(); }
     void SetTerminator(const CString& terminator) { m_strTerminator = terminator; }
     CString GetTerminator() const { return m_strTerminator; }
     // Longest wait of one write (ms); a port that takes longer fails the write.
-    void SetWriteTimeout(DWORD ms) { m_dwWriteTimeout = ms; }
-    DWORD GetWriteTimeout() const { return m_dwWriteTimeout; }
+    void SetWriteTimeout(DWORD ms) { m_line.SetWriteTimeout(ms); }
+    DWORD GetWriteTimeout() const { return m_line.GetWriteTimeout(); }
 
 protected:
     // One write of text + terminator under the library's serial lock; the write's error code (0 success).
     virtual LONG SendDataToDevice(const CString& text);
 
 private:
-    CLQSerialDevice m_serial;
+    CLQSerialLine m_line;
     CString m_strTerminator = "\r\n";
-    DWORD m_dwWriteTimeout = 2000;
-    std::unique_ptr<CLQStageLineFramer> m_framer;
-    // Set while the port closes: a peer that never stops sending cannot hold the listener.
-    std::atomic<bool> m_closing{false};
 };

@@ -15,6 +15,7 @@
 #include <lqstagemanager/LQStageTypes.h>
 #include <lqstagemanager/lqstagemanager_export.h>
 
+#include <lqbase/CLQDeviceMsgTarget.h>
 #include <lqbase/LQStatus.h>
 
 #include <lqdata/LQPoint3D.h>
@@ -190,10 +191,7 @@ private:
     std::array<CLQCheckEndThread, LQSTAGE_AXIS_COUNT> m_checkEnd;
     CLQStageConnect m_connect;
 
-    mutable std::mutex m_receiverLock;
-    CWnd* m_pMsgWnd = nullptr;
-    void* m_pCallbackContext = nullptr;
-    LQDeviceMsgCallback m_pCallback = nullptr;
+    CLQDeviceMsgTarget m_target;
 
     mutable std::recursive_mutex m_configLock;
     int m_nActiveConfig = -1;

@@ -8,9 +8,9 @@
 
 #include <lqcalibrationmanager/LQCalibrationUnit.h>
 
-#include <mfc/CString.h>
+#include <lqdata/LQAxisArray.h>
 
-#include <array>
+#include <mfc/CString.h>
 
 class CLQArchiveElement;
 
@@ -55,5 +55,5 @@ private:
     int m_nInputFormatAuto = 0;
     int m_nOutputFormatSame = 1;
     int m_nOutputDecimalSize = 3;
-    std::array<CLQStageAxis, LQSTAGE_AXIS_COUNT> m_axes;
+    LQAxisArray<CLQStageAxis, LQSAxisType, LQSAXIS_ACTIVE> m_axes;
 };

@@ -3,21 +3,17 @@
 // "StageDevice.cfg", else every "*.so" there), creates each one's device through its GetStageDriver
 // export, remembers the active device in "ActiveStage" of the settings folder and loads and initialises
 // it. Used from the UI thread only.
-//
-// Loading a driver runs its code, so only plain file names (no folder separator, not "." or "..") of
-// regular files inside the driver folder are loaded; a library without the export is unloaded again.
-// The driver folder is the installation's, never one that others may write to: a world-writable folder
-// or library is refused.
+// Loading follows the containment rule of LQDriverLoader.h.
 
 #include <lqstagemanager/lqstagemanager_export.h>
 
 #include <lqcalibrationmanager/LQCalibrationUnit.h>
 
+#include <lqbase/CLQDriverSet.h>
+
 #include <win32/Types.h>
 
 #include <mfc/CString.h>
-
-#include <vector>
 
 class CLQStageBase;
 class CWnd;
@@ -50,12 +46,12 @@ public:
     int ReleaseActiveDriver();
     int LoadActiveConfig();
 
-    int GetCount() const { return static_cast<int>(m_drivers.size()); }
+    int GetCount() const { return m_set.GetCount(); }
     // Null at or past the end (and for a negative index).
     CLQStageBase* GetStage(int index) const;
     // The first device whose name equals `name` exactly, else null.
     CLQStageBase* GetStage(const CString& name) const;
-    CLQStageBase* GetActiveStage() const { return m_pActiveDriver; }
+    CLQStageBase* GetActiveStage() const { return m_set.GetActive(); }
     int SetActiveStage(CLQStageBase* stage);
     int SetActiveStageByIndex(int index);
     int SetActiveStageByName(const CString& name);
@@ -65,9 +61,9 @@ public:
     LQCalibrationUnit GetActiveInputFormat() const;
     LQCalibrationUnit GetActiveOutputFormat() const;
     void SetManagerWnd(CWnd* window) { m_pManagerWnd = window; }
-    int CheckInitialized() const { return m_nInitialized; }
-    CString GetDriverFolder() const { return m_strDriverFolder; }
-    CString GetSettingsFolder() const { return m_strSettingsFolder; }
+    int CheckInitialized() const { return m_set.CheckInitialized(); }
+    CString GetDriverFolder() const { return m_set.GetDriverFolder(); }
+    CString GetSettingsFolder() const { return m_set.GetSettingsFolder(); }
 
 protected:
     // Reads "StageDevice.cfg" and "ActiveStage"; 0 when the list is missing or gives no device.
@@ -79,16 +75,9 @@ protected:
     void Clean() {}
 
 private:
-    // The device of the library `fileName` in the driver folder, or null (refused, not loadable, no export).
-    CLQStageBase* loadDriver(const CString& fileName);
-
-    CString m_strDriverFolder;
-    CString m_strSettingsFolder;
+    CLQDriverSet<CLQStageBase> m_set{"StageDevice.cfg", "ActiveStage", LQSTAGE_DRIVER_EXPORT_NAME};
     CString m_strDefault = "Default";
-    std::vector<CLQStageBase*> m_drivers;
-    CLQStageBase* m_pActiveDriver = nullptr;
     CWnd* m_pManagerWnd = nullptr;
-    int m_nInitialized = 0;
 };
 
 // The one manager of the process; never free it.

@@ -1,6 +1,8 @@
 #pragma once
 // Axis codes, messages, commands and the message callback shared by the stage devices and their drivers.
 
+#include <lqbase/CLQDeviceMsgTarget.h>
+
 #include <win32/Types.h>
 
 #include <cstdint>
@@ -40,6 +42,3 @@ enum LQStageCommand : std::int32_t
     // lParam points at an int that receives the LQCalibrationUnit the device reports in.
     LQSCMD_GET_UNIT = 5,
 };
-
-// Receives the device's messages when no receiver window is set; runs on the thread that sends.
-using LQDeviceMsgCallback = LRESULT (*)(void* context, UINT message, WPARAM wParam, LPARAM lParam);

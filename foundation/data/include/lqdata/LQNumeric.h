@@ -103,4 +103,21 @@ template <class E> E Mul(E a, E b)
         return a * b;
 }
 
+// Digits of the integer part of |value| (0.5 -> 1, 12.3 -> 2, -999 -> 3); 0 for a value that is not finite.
+inline int IntegerLength(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const double whole = std::floor(std::fabs(value));
+    // Powers of ten up to 1e22 are exact doubles; above, each is the double nearest to it, which is also
+    // where the integer parts with one more digit begin.
+    int digits = 1;
+    double bound = 10.0;
+    while (digits < 309 && whole >= bound) {
+        ++digits;
+        bound *= 10.0;
+    }
+    return digits;
+}
+
 } // namespace lq

@@ -1,4 +1,4 @@
-#include "CLQStageLineFramer.h"
+#include <lqbase/CLQLineFramer.h>
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<std::string> frame(const std::string& bytes, bool binary, CLQStageLineFramer& framer)
+std::vector<std::string> frame(const std::string& bytes, bool binary, CLQLineFramer& framer)
 {
     std::vector<std::string> out;
     framer.Feed(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), binary,
@@ -17,11 +17,11 @@ std::vector<std::string> frame(const std::string& bytes, bool binary, CLQStageLi
 
 std::vector<std::string> frame(const std::string& bytes, bool binary)
 {
-    CLQStageLineFramer framer;
+    CLQLineFramer framer;
     return frame(bytes, binary, framer);
 }
 
-TEST(CLQStageLineFramer, CutsTextAndPacketsAsTheDriversReadThem)
+TEST(CLQLineFramer, CutsTextAndPacketsAsTheDriversReadThem)
 {
     using V = std::vector<std::string>;
     struct Case
@@ -53,17 +53,17 @@ TEST(CLQStageLineFramer, CutsTextAndPacketsAsTheDriversReadThem)
     }
 }
 
-TEST(CLQStageLineFramer, KeepsStateAcrossReadsAndCapsLongLines)
+TEST(CLQLineFramer, KeepsStateAcrossReadsAndCapsLongLines)
 {
-    CLQStageLineFramer framer;
+    CLQLineFramer framer;
     EXPECT_TRUE(frame("12", false, framer).empty());
     EXPECT_EQ(frame("3\r4", false, framer), std::vector<std::string>{"123"});
     EXPECT_EQ(frame("\r", false, framer), std::vector<std::string>{"4"});
 
-    const std::string huge(3 * CLQStageLineFramer::kMaxLine, 'q');
+    const std::string huge(3 * CLQLineFramer::kMaxLine, 'q');
     const auto lines = frame(huge + "\rok\r", false, framer);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], std::string(CLQStageLineFramer::kMaxLine, 'q'));
+    EXPECT_EQ(lines[0], std::string(CLQLineFramer::kMaxLine, 'q'));
     EXPECT_EQ(lines[1], "ok");
 
     EXPECT_TRUE(frame("\x01\x02", true, framer).empty());

@@ -1,5 +1,5 @@
 #pragma once
-// Cuts the bytes of a stage's serial line into what the driver reads: text lines ended by CR (the byte
+// Cuts the bytes of a device's serial line into what the driver reads: text lines ended by CR (the byte
 // after it, such as the LF of CR LF, begins the next line; bytes that are neither printable nor white
 // space become '.'), or binary packets ended by 0xFE (handed on as two upper-case hexadecimal digits per
 // byte). A packet longer than the buffer is dropped whole and framing resumes after the next 0xFE; a text
@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <string>
 
-class CLQStageLineFramer
+class CLQLineFramer
 {
 public:
     static constexpr std::size_t kPacketSize = 16;

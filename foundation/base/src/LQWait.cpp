@@ -1,4 +1,4 @@
-#include "StageWait.h"
+#include <lqbase/LQWait.h>
 
 #include <win32/Thread.h>
 
@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <thread>
 
-namespace StageWait {
+namespace LQWait {
 
 DWORD Multiple(int interval, int factor)
 {
@@ -36,4 +36,4 @@ void SleepHandlingEvents(DWORD ms)
     }
 }
 
-} // namespace StageWait
+} // namespace LQWait

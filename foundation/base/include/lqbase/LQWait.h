@@ -1,15 +1,17 @@
 #pragma once
-// Waits of the stage devices on the calling thread.
+// Waits of the device pollers and commands on the calling thread.
+
+#include <lqbase/lqbase_export.h>
 
 #include <win32/Types.h>
 
-namespace StageWait {
+namespace LQWait {
 
 // factor x interval ms, at least 1 ms and never overflowing.
-DWORD Multiple(int interval, int factor);
+LQBASE_EXPORT DWORD Multiple(int interval, int factor);
 
 // Sleeps ms while letting through what other threads send to this thread's windows and, on the UI
 // thread, the pending events other than user input.
-void SleepHandlingEvents(DWORD ms);
+LQBASE_EXPORT void SleepHandlingEvents(DWORD ms);
 
-} // namespace StageWait
+} // namespace LQWait

@@ -1,12 +1,12 @@
-#include <lqstagemanager/CLQStageThread.h>
+#include <lqbase/CLQPollingThread.h>
 
 #include <win32/Thread.h>
 
 #include <chrono>
 
-CLQStageThread::~CLQStageThread() { Join(); }
+CLQPollingThread::~CLQPollingThread() { Join(); }
 
-int CLQStageThread::StartThread(HWND ownerWindow, int interval)
+int CLQPollingThread::StartThread(HWND ownerWindow, int interval)
 {
     m_hOwnerWnd = ownerWindow;
     m_nInterval = interval;
@@ -28,7 +28,7 @@ int CLQStageThread::StartThread(HWND ownerWindow, int interval)
     return 1;
 }
 
-void CLQStageThread::run()
+void CLQPollingThread::run()
 {
     m_dwThreadID = GetCurrentThreadId();
     unsigned code = static_cast<unsigned>(-1);
@@ -41,7 +41,7 @@ void CLQStageThread::run()
     m_running = false;
 }
 
-int CLQStageThread::StopThread()
+int CLQPollingThread::StopThread()
 {
     std::lock_guard lock(m_lock);
     if (m_running.load()) {
@@ -51,7 +51,7 @@ int CLQStageThread::StopThread()
     return 1;
 }
 
-int CLQStageThread::WaitForEndThread(DWORD ms)
+int CLQPollingThread::WaitForEndThread(DWORD ms)
 {
     if (m_thread.get_id() == std::this_thread::get_id())
         return 0; // a thread never waits for itself
@@ -67,21 +67,41 @@ int CLQStageThread::WaitForEndThread(DWORD ms)
     return 1;
 }
 
-void CLQStageThread::Join()
+void CLQPollingThread::Join()
 {
     StopThread();
     WaitForEndThread(INFINITE);
 }
 
-int CLQStageThread::CheckStop(int ms)
+int CLQPollingThread::CheckStop(int ms)
 {
     std::unique_lock lock(m_lock);
     if (ms > 0)
         m_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_nStop != 0; });
+    m_wake.wait(lock, [this] { return m_nStop != 0 || m_nSuspended == 0; });
     return m_nStop;
 }
 
-void CLQStageThread::OnEndThread()
+void CLQPollingThread::Suspend()
+{
+    std::lock_guard lock(m_lock);
+    m_nSuspended = 1;
+}
+
+void CLQPollingThread::Resume()
+{
+    std::lock_guard lock(m_lock);
+    m_nSuspended = 0;
+    m_wake.notify_all();
+}
+
+int CLQPollingThread::CheckSuspended() const
+{
+    std::lock_guard lock(m_lock);
+    return m_nSuspended;
+}
+
+void CLQPollingThread::OnEndThread()
 {
     if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
         m_thread.join();
