@@ -78,7 +78,6 @@ CLQGridCtrl::~CLQGridCtrl()
 
 // ---- Overridable operations owned by the file, clipboard, printing and editing support ----------------
 
-
 // ---- Cells --------------------------------------------------------------------------------------------
 
 CLQGridCellBase* CLQGridCtrl::CreateCell(int nRow, int nCol)

@@ -2,8 +2,8 @@
 
 #include <lquiex/CLQGridCtrl.h>
 
-void CLQGridCtrl::ShowTitleTip(CRect tipRect, LPCTSTR text, int xOffset, LPRECT hoverRect, const LOGFONT* font,
-                               COLORREF textColour, COLORREF backColour)
+void CLQGridCtrl::ShowTitleTip(CRect tipRect, LPCTSTR text, int xOffset, LPRECT hoverRect,
+                               const LOGFONT* font, COLORREF textColour, COLORREF backColour)
 {
     m_TitleTip.Show(tipRect, text, xOffset, hoverRect, font, textColour, backColour);
 }
