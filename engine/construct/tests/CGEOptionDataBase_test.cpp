@@ -232,7 +232,8 @@ TEST(CGEOptionDataBase, EveryKindRoundTripsAndClones)
         SCOPED_TRACE(c.type);
         std::unique_ptr<CGEOptionDataBase> source(CGEOptionDataBase::CreateOptionData(c.type));
         ASSERT_NE(source, nullptr);
-        EXPECT_EQ(typeid(*source), c.cls);
+        const CGEOptionDataBase& made = *source;
+        EXPECT_EQ(typeid(made), c.cls);
         EXPECT_EQ(source->GetOptionType(), c.type);
         EXPECT_EQ(source->GetMeasureStep(), c.steps);
         source->SetMeasureStep(2);
@@ -253,7 +254,8 @@ TEST(CGEOptionDataBase, EveryKindRoundTripsAndClones)
         EXPECT_TRUE(sameTree(stored, again));
 
         std::unique_ptr<CGEOptionDataBase> clone(source->GetClone());
-        EXPECT_EQ(typeid(*clone), c.cls);
+        const CGEOptionDataBase& cloneRef = *clone;
+        EXPECT_EQ(typeid(cloneRef), c.cls);
         CGEOptionDataBase& self = *clone;
         self = *clone;
         CLQArchiveElement* cloned = archive.AddRootElement("Option");

@@ -48,6 +48,7 @@ public:
     }
 
     std::vector<int> calculations;
+    using GETestMeasure::Calculate;
     int Calculate(int flags) override
     {
         calculations.push_back(flags);

@@ -63,8 +63,8 @@ private:
     int m_nColumn;
     UINT m_nLastChar = 0;
     BOOL m_bExitOnArrows = FALSE;
-    COLORREF m_crForeClr;
-    COLORREF m_crBackClr;
+    [[maybe_unused]] COLORREF m_crForeClr; // the cell's colours; the Qt editor draws in the style's
+    [[maybe_unused]] COLORREF m_crBackClr;
     QDateTimeEdit* m_picker = nullptr;
     bool m_bEnded = false;
     bool m_bDestroying = false;

@@ -56,8 +56,8 @@ private:
     int m_nColumn;
     UINT m_nLastChar = 0;
     BOOL m_bExitOnArrows = FALSE;
-    COLORREF m_crForeClr;
-    COLORREF m_crBackClr;
+    [[maybe_unused]] COLORREF m_crForeClr; // the cell's colours; the Qt editor draws in the style's
+    [[maybe_unused]] COLORREF m_crBackClr;
     int m_nDroppedWidth = 0;
     // The check marks at the start, which Escape puts back.
     std::vector<int> m_initialChecks;
