@@ -65,8 +65,12 @@ void unite(LQRectF& r, const LQRectF& other)
 // Sine and cosine exact at the quarter turns, as the rotation handle needs.
 void sinCosDegrees(float degrees, double& s, double& c)
 {
-    double a = std::fmod(static_cast<double>(static_cast<int>(degrees)), 360.0) +
-               (static_cast<double>(degrees) - std::trunc(static_cast<double>(degrees)));
+    // A damaged overlay can carry an infinite or huge angle; reduce it in floating point.
+    if (!std::isfinite(degrees)) {
+        s = 0.0, c = 1.0;
+        return;
+    }
+    double a = std::fmod(static_cast<double>(degrees), 360.0);
     if (a > 180.0)
         a -= 360.0;
     else if (a < -180.0)
