@@ -23,6 +23,8 @@ INT_PTR CGEEngineDialogs::RunProgramProperty(CGEProgramBase*, CGEProgramProperty
     return IDCANCEL;
 }
 
+INT_PTR CGEEngineDialogs::RunAlignInputKey(CGEAlignInputKeyData&) { return IDCANCEL; }
+
 void GESetEngineDialogs(CGEEngineDialogs* dialogs) { g_dialogs = dialogs; }
 
 CGEEngineDialogs& GEGetEngineDialogs()

@@ -9,6 +9,7 @@
 
 #include <win32/Types.h>
 
+struct CGEAlignInputKeyData;
 class CGEAngleProperty;
 class CGEInputBase;
 class CGEMeasureBase;
@@ -36,6 +37,8 @@ public:
     // The program property wizard with the option's title and the icon (resource id, 0 for none).
     virtual INT_PTR RunProgramProperty(CGEProgramBase* program, CGEProgramPropertyUIOption* option,
                                        UINT icon);
+    // The key-in align dialog; after IDOK `values` holds what was entered.
+    virtual INT_PTR RunAlignInputKey(CGEAlignInputKeyData& values);
 };
 
 // Registers the provider (not owned; it stays registered until replaced); null takes it back.

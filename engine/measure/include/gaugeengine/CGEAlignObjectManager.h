@@ -1,5 +1,6 @@
 #pragma once
-// The graphic object manager of the coordinate-system objects.
+// The graphic object manager of the coordinate-system objects: it makes the nine align kinds and holds
+// the display shapes of the registered systems.
 
 #include <gaugeengine/gaugeengine_export.h>
 
@@ -16,9 +17,11 @@ public:
     CGEAlignObjectManager() = default;
     CGEAlignObjectManager(const CGEAlignObjectManager&) = delete;
 
+    // A new object of an align kind with a fresh id, not added to the list; null for any other kind.
+    CLQGraphicObjectBase* CreateObject(const CLQGUID& kind) override;
     // The align part of a new object of the kind; null for a kind the engine does not make.
     virtual CGEAlignBase* CreateAlign(const CLQGUID& kind);
-    // The align part of a shape (an object whose class derives from both); null when it is none.
+    // The align part of a shape of an align kind; null otherwise.
     CGEAlignBase* GetAlign(CLQGraphicObjectBase* shape) const;
 };
 

@@ -1,0 +1,42 @@
+#include <gaugeengine/CGEAlignObjectKey.h>
+
+#include <gaugeengine/CGEMeasureObjectManager.h>
+
+#include <gaugeengine/CGEAlignInputKeyData.h>
+#include <gaugeengine/CGEConfig.h>
+#include <gaugeengine/CGEEngineDialogs.h>
+#include <gaugeengine/CGEMeasureBase.h>
+#include <gaugeengine/CGEMeasurePtrArray.h>
+#include <gaugeengine/GEKindIDs.h>
+
+#include <mfcwnd/MessageBox.h>
+
+CGEAlignObjectKey::CGEAlignObjectKey(CLQGraphicObjectManager* manager)
+    : CGEAlignObject(manager, CLQGUID(GEID_ALIGN_KEY))
+{
+}
+
+int CGEAlignObjectKey::QueryCanAlign(CGEMeasurePtrArray&) { return 1; }
+
+int CGEAlignObjectKey::Process(CGEMeasurePtrArray&)
+{
+    CGEAlignInputKeyData values;
+    if (GEGetEngineDialogs().RunAlignInputKey(values) != IDOK)
+        return 0;
+    const CLQGeometryDatum* reference = GetReferenceDatum();
+    if (!values.m_offsetUse) {
+        // The user keys the angle in the engine's angle sense; the datum turns counterclockwise.
+        double angle = values.m_xAngle;
+        if (CGEConfig::AngleProperty.GetAngleDirection() == GEANGLE_DIRECTION_CCW)
+            angle = -angle;
+        return GetGeometryDatum().AlignKey(values.m_origin, angle, reference) > 0;
+    }
+    CGEMeasurePtrArray selected;
+    GetGEMeasureObjectManager().GetSelectedMeasures(selected);
+    CGEMeasureBase* m = selected.GetSize() > 0 ? selected[0] : nullptr;
+    LQPoint3D measured;
+    if (!m || (!m->GetConstructPoint(&measured) && !m->GetConstructCenterPoint(&measured) &&
+               !m->GetConstructSegmentPoint(&measured, 0.5)))
+        return 0;
+    return GetGeometryDatum().AlignKeyOffset(measured, values.m_offset, reference) > 0;
+}
