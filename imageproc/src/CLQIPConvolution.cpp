@@ -636,6 +636,13 @@ void median3Gray(const RowCtx& c, BYTE* out)
                      static_cast<std::size_t>(c.count));
 }
 
+void median5Gray(const RowCtx& c, BYTE* out)
+{
+    const BYTE* rows[5] = {c.band->Row(c.y - 2), c.band->Row(c.y - 1), c.band->Row(c.y), c.band->Row(c.y + 1),
+                           c.band->Row(c.y + 2)};
+    lqip::Median25Row(rows, out, static_cast<std::size_t>(c.count));
+}
+
 void medianGray(const RowCtx& c, std::vector<BYTE>& win, BYTE* out)
 {
     const int n = c.n;
@@ -687,18 +694,27 @@ void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lum
     const int area = n * n;
     const int mid = area / 2;
     const int pixels = c.count / c.bpp;
-    if (n == 3) {
-        // Keys luminance x 16 + window index are distinct, so the middle key names one pixel; the rows
-        // hold the luminance already times 16, and a key is at most 255 x 16 + 8, so 16 bits hold it.
-        const uint16_t* l0 = lumaRows[c.y - 1 - lumaRow0].data();
-        const uint16_t* l1 = lumaRows[c.y - lumaRow0].data();
-        const uint16_t* l2 = lumaRows[c.y + 1 - lumaRow0].data();
-        const BYTE* rows[3] = {c.band->Row(c.y - 1), c.band->Row(c.y), c.band->Row(c.y + 1)};
-        // Row and column of each window index, and a pixel copy of a size known at compile time.
-        static constexpr int rowOf[9] = {0, 0, 0, 1, 1, 1, 2, 2, 2};
-        static constexpr int colOf[9] = {0, 1, 2, 0, 1, 2, 0, 1, 2};
+    if (n == 3 || n == 5) {
+        // Keys luminance x 64 + window index are distinct, so the middle key names one pixel; the rows
+        // hold the luminance already times 64, and a key is at most 255 x 64 + 24, so 16 bits hold it.
+        const uint16_t* l[5];
+        const BYTE* rows[5];
+        for (int r = 0; r < n; ++r) {
+            l[r] = lumaRows[c.y - n / 2 + r - lumaRow0].data();
+            rows[r] = c.band->Row(c.y - n / 2 + r);
+        }
         picks.resize(static_cast<std::size_t>(pixels));
-        lqip::Median9Picks16(l0, l1, l2, picks.data(), static_cast<std::size_t>(pixels));
+        if (n == 3)
+            lqip::Median9Picks16(l[0], l[1], l[2], picks.data(), static_cast<std::size_t>(pixels));
+        else
+            lqip::Median25Picks16(l, picks.data(), static_cast<std::size_t>(pixels));
+        // The picked pixel's row and column for each window index, and a copy of a size known at compile
+        // time.
+        BYTE rowOf[25], colOf[25];
+        for (int k = 0; k < n * n; ++k) {
+            rowOf[k] = static_cast<BYTE>(k / n);
+            colOf[k] = static_cast<BYTE>(k % n);
+        }
         const BYTE* pk = picks.data();
         if (c.bpp == 4) {
             for (int x = 0; x < pixels; ++x)
@@ -721,7 +737,7 @@ void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lum
                 const uint16_t* l = lumaRows[c.y - n / 2 + r - lumaRow0].data() + x0;
                 for (int q = 0; q < n; ++q, ++k)
                     for (int i = 0; i < lanes; ++i)
-                        slots[k][i] = static_cast<uint16_t>(((l[i + q] >> 4) << 6) | k);
+                        slots[k][i] = static_cast<uint16_t>(l[i + q] | k);
             }
             const uint16_t* picks = lqip::ApplySelectionNetwork<uint16_t, kKeyLanes>(*net, slots);
             for (int i = 0; i < lanes; ++i) {
@@ -738,7 +754,7 @@ void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lum
         for (int r = 0; r < n; ++r) {
             const uint16_t* l = lumaRows[c.y - n / 2 + r - lumaRow0].data() + x;
             for (int q = 0; q < n; ++q, ++k)
-                keys[k] = (static_cast<uint64_t>(l[q] >> 4) << 32) | static_cast<uint32_t>(k);
+                keys[k] = (static_cast<uint64_t>(l[q] >> 6) << 32) | static_cast<uint32_t>(k);
         }
         std::nth_element(keys.begin(), keys.begin() + mid, keys.begin() + area);
         const int pick = static_cast<int>(keys[mid] & 0xffffffffu);
@@ -780,7 +796,7 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
             std::vector<std::vector<uint16_t>> lumaRows;
             const bool colourMedian = kind == Hood::Median && bpp > 1;
             if (colourMedian) {
-                // Luminance x 16, the window index going in the low bits of the sort keys.
+                // Luminance x 64, the window index going in the low bits of the sort keys.
                 for (int y = ya - before; y < yb + after; ++y) {
                     const BYTE* s = band.Row(y);
                     const int cols = band.Cols();
@@ -788,10 +804,10 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
                     uint16_t* lp = l.data();
                     if (bpp == 3)
                         for (int i = 0; i < cols; ++i, s += 3)
-                            lp[i] = static_cast<uint16_t>(luma(s) << 4);
+                            lp[i] = static_cast<uint16_t>(luma(s) << 6);
                     else
                         for (int i = 0; i < cols; ++i, s += 4)
-                            lp[i] = static_cast<uint16_t>(luma(s) << 4);
+                            lp[i] = static_cast<uint16_t>(luma(s) << 6);
                     lumaRows.push_back(std::move(l));
                 }
             }
@@ -815,6 +831,8 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
                                      picks, o);
                     else if (n == 3)
                         median3Gray(c, o);
+                    else if (n == 5)
+                        median5Gray(c, o);
                     else if (network)
                         medianGrayNetwork(c, net, grayLanes, o);
                     else

@@ -247,6 +247,57 @@ TEST_P(HwyRowsTest, MedianPicksNameTheMiddleKey)
     }
 }
 
+TEST_P(HwyRowsTest, MedianOfTwentyFiveIsTheMiddleOfTheSortedWindow)
+{
+    std::mt19937 rng(41);
+    for (std::size_t n : Widths()) {
+        for (int spread : {3, 256}) {
+            Bytes rows[5];
+            const std::uint8_t* p[5];
+            for (int k = 0; k < 5; ++k) {
+                rows[k] = RandomBytes(n + 4, rng);
+                for (std::uint8_t& b : rows[k])
+                    b = static_cast<std::uint8_t>(b % spread);
+                p[k] = rows[k].data();
+            }
+            Bytes out(n, 0xAA);
+            lqip::Median25Row(p, out.data(), n);
+            for (std::size_t i = 0; i < n; ++i) {
+                std::uint8_t w[25];
+                for (int k = 0; k < 25; ++k)
+                    w[k] = rows[k / 5][i + k % 5];
+                std::nth_element(w, w + 12, w + 25);
+                ASSERT_EQ(out[i], w[12]) << n << " " << i;
+            }
+        }
+    }
+}
+
+TEST_P(HwyRowsTest, MedianOfTwentyFivePicksNameTheMiddleKey)
+{
+    std::mt19937 rng(43);
+    for (std::size_t n : Widths()) {
+        // Luminances times 64, few of them and the largest, so that the window index decides.
+        std::vector<std::uint16_t> l[5];
+        const std::uint16_t* p[5];
+        for (int k = 0; k < 5; ++k) {
+            l[k].resize(n + 4);
+            for (std::uint16_t& v : l[k])
+                v = static_cast<std::uint16_t>((rng() % 2 ? 255 : rng() % 3) * 64);
+            p[k] = l[k].data();
+        }
+        Bytes picks(n, 0xAA);
+        lqip::Median25Picks16(p, picks.data(), n);
+        for (std::size_t x = 0; x < n; ++x) {
+            std::uint16_t k[25];
+            for (int i = 0; i < 25; ++i)
+                k[i] = static_cast<std::uint16_t>(l[i / 5][x + i % 5] | i);
+            std::nth_element(k, k + 12, k + 25);
+            ASSERT_EQ(picks[x], k[12] & 63) << n << " " << x;
+        }
+    }
+}
+
 TEST_P(HwyRowsTest, MirrorReversesThePixels)
 {
     std::mt19937 rng(31);
