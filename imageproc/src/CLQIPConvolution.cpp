@@ -682,13 +682,42 @@ void medianGrayNetwork(const RowCtx& c, const lqip::SelectionNetwork& net, std::
     }
 }
 
-inline int luma(const BYTE* p) { return (307 * p[2] + 604 * p[1] + 113 * p[0]) >> 10; }
+// Luminance x 64 of the band's rows (the window index goes in the low bits of the sort keys), held like
+// the band's own rows: those of one window.
+class LumaRows
+{
+public:
+    LumaRows(const lqip::PaddedBand& band, int bpp, int first, int slots)
+        : m_band(&band), m_bpp(bpp), m_first(first), m_slots(slots),
+          m_rows(static_cast<std::size_t>(band.Cols()) * slots),
+          m_rowOf(static_cast<std::size_t>(slots), first - 1)
+    {
+    }
+    const uint16_t* Row(int y) const
+    {
+        const int slot = (y - m_first) % m_slots;
+        uint16_t* d = m_rows.data() + static_cast<std::size_t>(m_band->Cols()) * slot;
+        if (m_rowOf[slot] != y) {
+            lqip::LumaRow16(m_band->Row(y), d, static_cast<std::size_t>(m_band->Cols()), m_bpp, 6);
+            m_rowOf[slot] = y;
+        }
+        return d;
+    }
+
+private:
+    const lqip::PaddedBand* m_band;
+    int m_bpp;
+    int m_first;
+    int m_slots;
+    mutable std::vector<uint16_t> m_rows;
+    mutable std::vector<int> m_rowOf;
+};
 
 // Colour median: the pixel of middle luminance; equal luminances keep the window order (row by row), as
 // a stable sort would.
-void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lumaRows, int lumaRow0,
-                  std::vector<uint64_t>& keys, const lqip::SelectionNetwork* net,
-                  std::vector<uint16_t>& keyBuffer, std::vector<BYTE>& picks, BYTE* out)
+void medianColour(const RowCtx& c, const LumaRows& lumaRows, std::vector<uint64_t>& keys,
+                  const lqip::SelectionNetwork* net, std::vector<uint16_t>& keyBuffer,
+                  std::vector<BYTE>& picks, BYTE* out)
 {
     const int n = c.n;
     const int area = n * n;
@@ -700,7 +729,7 @@ void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lum
         const uint16_t* l[5];
         const BYTE* rows[5];
         for (int r = 0; r < n; ++r) {
-            l[r] = lumaRows[c.y - n / 2 + r - lumaRow0].data();
+            l[r] = lumaRows.Row(c.y - n / 2 + r);
             rows[r] = c.band->Row(c.y - n / 2 + r);
         }
         picks.resize(static_cast<std::size_t>(pixels));
@@ -708,22 +737,24 @@ void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lum
             lqip::Median9Picks16(l[0], l[1], l[2], picks.data(), static_cast<std::size_t>(pixels));
         else
             lqip::Median25Picks16(l, picks.data(), static_cast<std::size_t>(pixels));
-        // The picked pixel's row and column for each window index, and a copy of a size known at compile
-        // time.
-        BYTE rowOf[25], colOf[25];
-        for (int k = 0; k < n * n; ++k) {
-            rowOf[k] = static_cast<BYTE>(k / n);
-            colOf[k] = static_cast<BYTE>(k % n);
-        }
+        // Where each window index's pixel starts for output pixel 0, and copies of a size known at compile
+        // time; 24-bit pixels go four bytes at a time, the next pixel overwriting the fourth (a window
+        // pixel before the last column has a byte after it in the row).
+        const BYTE* at[25];
+        for (int k = 0; k < n * n; ++k)
+            at[k] = rows[k / n] + static_cast<std::size_t>(k % n) * c.bpp;
         const BYTE* pk = picks.data();
         if (c.bpp == 4) {
             for (int x = 0; x < pixels; ++x)
                 std::memcpy(out + static_cast<std::size_t>(x) * 4,
-                            rows[rowOf[pk[x]]] + static_cast<std::size_t>(x + colOf[pk[x]]) * 4, 4);
-        } else {
-            for (int x = 0; x < pixels; ++x)
+                            at[pk[x]] + static_cast<std::size_t>(x) * 4, 4);
+        } else if (pixels > 0) {
+            int x = 0;
+            for (; x + 1 < pixels; ++x)
                 std::memcpy(out + static_cast<std::size_t>(x) * 3,
-                            rows[rowOf[pk[x]]] + static_cast<std::size_t>(x + colOf[pk[x]]) * 3, 3);
+                            at[pk[x]] + static_cast<std::size_t>(x) * 3, 4);
+            std::memcpy(out + static_cast<std::size_t>(x) * 3, at[pk[x]] + static_cast<std::size_t>(x) * 3,
+                        3);
         }
         return;
     }
@@ -734,7 +765,7 @@ void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lum
             const int lanes = std::min(kKeyLanes, pixels - x0);
             int k = 0;
             for (int r = 0; r < n; ++r) {
-                const uint16_t* l = lumaRows[c.y - n / 2 + r - lumaRow0].data() + x0;
+                const uint16_t* l = lumaRows.Row(c.y - n / 2 + r) + x0;
                 for (int q = 0; q < n; ++q, ++k)
                     for (int i = 0; i < lanes; ++i)
                         slots[k][i] = static_cast<uint16_t>(l[i + q] | k);
@@ -752,7 +783,7 @@ void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lum
     for (int x = 0; x < pixels; ++x) {
         int k = 0;
         for (int r = 0; r < n; ++r) {
-            const uint16_t* l = lumaRows[c.y - n / 2 + r - lumaRow0].data() + x;
+            const uint16_t* l = lumaRows.Row(c.y - n / 2 + r) + x;
             for (int q = 0; q < n; ++q, ++k)
                 keys[k] = (static_cast<uint64_t>(l[q] >> 6) << 32) | static_cast<uint32_t>(k);
         }
@@ -785,7 +816,7 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
         rect.top, rect.bottom, static_cast<long long>(rect.Width()) * n, [&](int ya, int yb) {
             std::vector<BYTE> grayLanes(network ? static_cast<std::size_t>(n) * n * kGrayLanes : 0);
             std::vector<uint16_t> keyLanes(network ? static_cast<std::size_t>(n) * n * kKeyLanes : 0);
-            const lqip::PaddedBand band(src, rect, ya, yb, before, after);
+            const lqip::PaddedBand band(src, rect, ya, before, after);
             const int reach = count + (n - 1) * bpp;
             std::vector<BYTE> out(count), out2(count), lo(reach), hi(reach),
                 win(static_cast<std::size_t>(n) * n);
@@ -793,24 +824,8 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
             std::vector<uint16_t> acc16(reach);
             std::vector<uint64_t> keys(static_cast<std::size_t>(n) * n);
             std::vector<BYTE> picks;
-            std::vector<std::vector<uint16_t>> lumaRows;
             const bool colourMedian = kind == Hood::Median && bpp > 1;
-            if (colourMedian) {
-                // Luminance x 64, the window index going in the low bits of the sort keys.
-                for (int y = ya - before; y < yb + after; ++y) {
-                    const BYTE* s = band.Row(y);
-                    const int cols = band.Cols();
-                    std::vector<uint16_t> l(cols);
-                    uint16_t* lp = l.data();
-                    if (bpp == 3)
-                        for (int i = 0; i < cols; ++i, s += 3)
-                            lp[i] = static_cast<uint16_t>(luma(s) << 6);
-                    else
-                        for (int i = 0; i < cols; ++i, s += 4)
-                            lp[i] = static_cast<uint16_t>(luma(s) << 6);
-                    lumaRows.push_back(std::move(l));
-                }
-            }
+            const LumaRows lumaRows(band, bpp, ya - before, colourMedian ? n : 1);
             lqip::ForEachRowInMemoryOrder(ya, yb, [&](int y) {
                 const RowCtx c{&band, y, n, bpp, count};
                 BYTE* d = dstImage->GetLine(y) + static_cast<std::size_t>(x0) * bpp;
@@ -827,8 +842,7 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
                     break;
                 case Hood::Median:
                     if (colourMedian)
-                        medianColour(c, lumaRows, ya - before, keys, network ? &net : nullptr, keyLanes,
-                                     picks, o);
+                        medianColour(c, lumaRows, keys, network ? &net : nullptr, keyLanes, picks, o);
                     else if (n == 3)
                         median3Gray(c, o);
                     else if (n == 5)

@@ -119,6 +119,34 @@ void LumaRowImpl(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int 
         LumaRowN<4>(s, d, width);
 }
 
+template <int Channels> void LumaRow16N(const std::uint8_t* s, std::uint16_t* d, std::size_t width, int shift)
+{
+    const hn::ScalableTag<std::uint16_t> du16;
+    const hn::Rebind<std::uint8_t, decltype(du16)> d8;
+    const std::size_t lanes = hn::Lanes(du16);
+    std::size_t x = 0;
+    for (; x + lanes <= width; x += lanes) {
+        hn::Vec<decltype(d8)> b, g, r;
+        if constexpr (Channels == 3) {
+            hn::LoadInterleaved3(d8, s + 3 * x, b, g, r);
+        } else {
+            hn::Vec<decltype(d8)> a;
+            hn::LoadInterleaved4(d8, s + 4 * x, b, g, r, a);
+        }
+        hn::StoreU(hn::ShiftLeftSame(Luma16(du16, b, g, r), shift), du16, d + x);
+    }
+    for (const std::uint8_t* p = s + Channels * x; x < width; ++x, p += Channels)
+        d[x] = static_cast<std::uint16_t>(((307u * p[2] + 604u * p[1] + 113u * p[0]) >> 10) << shift);
+}
+
+void LumaRow16Impl(const std::uint8_t* s, std::uint16_t* d, std::size_t width, int channels, int shift)
+{
+    if (channels == 3)
+        LumaRow16N<3>(s, d, width, shift);
+    else
+        LumaRow16N<4>(s, d, width, shift);
+}
+
 template <int Channels> void GrayToColorN(const std::uint8_t* s, std::uint8_t* d, std::size_t width)
 {
     const hn::ScalableTag<std::uint8_t> d8;
@@ -586,6 +614,13 @@ HWY_EXPORT(RoundDivideToBytes16Impl);
 HWY_EXPORT(Median9RowImpl);
 HWY_EXPORT(MirrorRowImpl);
 HWY_EXPORT(Median9Picks16Impl);
+HWY_EXPORT(LumaRow16Impl);
+
+void LumaRow16(const std::uint8_t* s, std::uint16_t* d, std::size_t width, int channels, int shift)
+{
+    HWY_DYNAMIC_DISPATCH(LumaRow16Impl)(s, d, width, channels, shift);
+}
+
 HWY_EXPORT(Median25RowImpl);
 HWY_EXPORT(Median25Picks16Impl);
 

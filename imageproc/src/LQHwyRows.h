@@ -19,6 +19,9 @@ bool AllBytesSet(const std::uint8_t* m, std::size_t n);
 // (307 R + 604 G + 113 B) >> 10 of `width` B, G, R (channels 3) or B, G, R, A (channels 4) pixels.
 void LumaRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int channels);
 
+// The same luma shifted left by `shift` (0..8) into 16-bit values.
+void LumaRow16(const std::uint8_t* s, std::uint16_t* d, std::size_t width, int channels, int shift);
+
 // Gray bytes to B = G = R = gray pixels of `channels` 3 or 4 bytes, the fourth byte 0.
 void GrayToColorRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int channels);
 

@@ -87,10 +87,14 @@ TEST_P(HwyRowsTest, LumaMatchesTheIntegerWeights)
                 s[static_cast<std::size_t>(channels) + 2] = 255;
             }
             Bytes d(n, 0xAA);
+            std::vector<std::uint16_t> d16(n, 0xAAAA);
             lqip::LumaRow(s.data(), d.data(), n, channels);
+            lqip::LumaRow16(s.data(), d16.data(), n, channels, 6);
             for (std::size_t x = 0; x < n; ++x) {
                 const std::uint8_t* p = &s[x * channels];
-                ASSERT_EQ(d[x], (307u * p[2] + 604u * p[1] + 113u * p[0]) >> 10) << channels << " " << n;
+                const unsigned luma = (307u * p[2] + 604u * p[1] + 113u * p[0]) >> 10;
+                ASSERT_EQ(d[x], luma) << channels << " " << n;
+                ASSERT_EQ(d16[x], luma << 6) << channels << " " << n;
             }
         }
     }
