@@ -220,6 +220,21 @@ void convolveGray8Separable16(const KernelJob& j, const Factors& f, const std::v
     const int reach = n + j.width - 1;
     const int shift = divisorShift(j.divisor);
     std::vector<int16_t> rowWeights(f.row.begin(), f.row.end());
+    if (shift >= 0 && j.width == 3 && j.height == 3) {
+        // Both passes in registers, one read of the three rows.
+        const std::vector<int16_t> colWeights(f.col.begin(), f.col.end());
+        lqip::ForEachRowBand(j.y0, j.y1, n * 6LL, [&](int ya, int yb) {
+            lqip::ForEachRowInMemoryOrder(ya, yb, [&](int y) {
+                const BYTE* rows[3];
+                for (int r = 0; r < 3; ++r)
+                    rows[r] = j.src->GetLine(y - 1 + r) + (j.x0 - 1);
+                const BYTE* m = j.fullMask ? nullptr : j.mask->GetLine(y) + j.x0;
+                lqip::Separable3x3Row16(rows, colWeights.data(), rowWeights.data(), shift, j.offset, m,
+                                        j.dst->GetLine(y) + j.x0, static_cast<std::size_t>(n));
+            });
+        });
+        return;
+    }
     lqip::ForEachRowBand(j.y0, j.y1, n * static_cast<long long>(j.width + j.height), [&](int ya, int yb) {
         std::vector<int16_t> colSum(reach), acc(n);
         std::vector<BYTE> out(n);

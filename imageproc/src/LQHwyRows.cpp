@@ -308,6 +308,49 @@ void AbsShiftToBytes16Impl(const std::int16_t* acc, std::size_t n, int shift, in
     }
 }
 
+void Separable3x3Row16Impl(const std::uint8_t* const* r, const std::int16_t* col, const std::int16_t* row,
+                           int shift, int offset, const std::uint8_t* m, std::uint8_t* out, std::size_t n)
+{
+    const hn::ScalableTag<std::int16_t> d16;
+    const hn::RebindToUnsigned<decltype(d16)> du16;
+    const hn::Rebind<std::uint8_t, decltype(d16)> d8;
+    const std::size_t lanes = hn::Lanes(d16);
+    const std::uint8_t *r0 = r[0], *r1 = r[1], *r2 = r[2];
+    const auto c0 = hn::Set(d16, col[0]), c1 = hn::Set(d16, col[1]), c2 = hn::Set(d16, col[2]);
+    const auto w0 = hn::Set(d16, row[0]), w1 = hn::Set(d16, row[1]), w2 = hn::Set(d16, row[2]);
+    const auto voff = hn::Set(d16, static_cast<std::int16_t>(std::clamp(offset, -32768, 32767)));
+    const auto zero8 = hn::Zero(d8);
+    const auto load = [&](const std::uint8_t* p) {
+        return hn::BitCast(d16, hn::PromoteTo(du16, hn::LoadU(d8, p)));
+    };
+    const auto column = [&](std::size_t i) {
+        return hn::Add(hn::Add(hn::Mul(load(r0 + i), c0), hn::Mul(load(r1 + i), c1)),
+                       hn::Mul(load(r2 + i), c2));
+    };
+    std::size_t i = 0;
+    for (; i + lanes <= n; i += lanes) {
+        const auto sum =
+            hn::Add(hn::Add(hn::Mul(column(i), w0), hn::Mul(column(i + 1), w1)), hn::Mul(column(i + 2), w2));
+        // |sum| >> shift is at most 32767, so the saturated add keeps the order of the exact sum.
+        const auto bytes = hn::DemoteTo(d8, hn::SaturatedAdd(hn::ShiftRightSame(hn::Abs(sum), shift), voff));
+        if (m) {
+            const auto on = hn::Ne(hn::LoadU(d8, m + i), zero8);
+            hn::StoreU(hn::IfThenElse(on, bytes, hn::LoadU(d8, out + i)), d8, out + i);
+        } else {
+            hn::StoreU(bytes, d8, out + i);
+        }
+    }
+    for (; i < n; ++i) {
+        if (m && !m[i])
+            continue;
+        int sum = 0;
+        for (int k = 0; k < 3; ++k)
+            for (int c = 0; c < 3; ++c)
+                sum += col[k] * row[c] * r[k][i + c];
+        out[i] = static_cast<std::uint8_t>(std::clamp(((sum < 0 ? -sum : sum) >> shift) + offset, 0, 255));
+    }
+}
+
 // The 19-exchange selection network for the middle of nine, on anything with min and max.
 template <class T, class Min, class Max>
 HWY_INLINE T Median9(T p0, T p1, T p2, T p3, T p4, T p5, T p6, T p7, T p8, Min mn, Max mx)
@@ -619,6 +662,14 @@ HWY_EXPORT(LumaRow16Impl);
 void LumaRow16(const std::uint8_t* s, std::uint16_t* d, std::size_t width, int channels, int shift)
 {
     HWY_DYNAMIC_DISPATCH(LumaRow16Impl)(s, d, width, channels, shift);
+}
+
+HWY_EXPORT(Separable3x3Row16Impl);
+
+void Separable3x3Row16(const std::uint8_t* const* r, const std::int16_t* col, const std::int16_t* row,
+                       int shift, int offset, const std::uint8_t* m, std::uint8_t* out, std::size_t n)
+{
+    HWY_DYNAMIC_DISPATCH(Separable3x3Row16Impl)(r, col, row, shift, offset, m, out, n);
 }
 
 HWY_EXPORT(Median25RowImpl);

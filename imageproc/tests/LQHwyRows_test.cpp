@@ -175,6 +175,50 @@ TEST_P(HwyRowsTest, SixteenBitSumsMatchTheScalarLoops)
     }
 }
 
+TEST_P(HwyRowsTest, SeparableThreeByThreeMatchesTheFullSum)
+{
+    std::mt19937 rng(47);
+    // Gaussian, a signed edge column and the largest weights that keep every sum in 16 bits.
+    const std::int16_t factors[][2][3] = {
+        {{1, 2, 1}, {1, 2, 1}}, {{1, 0, -1}, {1, 2, 1}}, {{-3, 5, 7}, {2, -1, 4}}};
+    for (std::size_t n : Widths()) {
+        Bytes rows[3];
+        const std::uint8_t* p[3];
+        for (int k = 0; k < 3; ++k) {
+            rows[k] = RandomBytes(n + 2, rng);
+            p[k] = rows[k].data();
+        }
+        // Full-scale pixels reach the largest sums.
+        if (n > 0)
+            rows[0][0] = rows[1][1] = rows[2][2] = 255;
+        Bytes m(n);
+        for (std::size_t i = 0; i < n; ++i)
+            m[i] = i % 3 ? 1 : 0;
+        for (const auto& f : factors) {
+            for (int shift : {0, 4}) {
+                for (int offset : {-300, 0, 127, 40000}) {
+                    for (bool masked : {false, true}) {
+                        const Bytes before = RandomBytes(n, rng);
+                        Bytes out = before;
+                        lqip::Separable3x3Row16(p, f[0], f[1], shift, offset, masked ? m.data() : nullptr,
+                                                out.data(), n);
+                        for (std::size_t i = 0; i < n; ++i) {
+                            int sum = 0;
+                            for (int k = 0; k < 3; ++k)
+                                for (int c = 0; c < 3; ++c)
+                                    sum += f[0][k] * f[1][c] * rows[k][i + c];
+                            const int want = masked && !m[i]
+                                                 ? before[i]
+                                                 : std::clamp((std::abs(sum) >> shift) + offset, 0, 255);
+                            ASSERT_EQ(out[i], want) << n << " " << i << " " << shift << " " << offset;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_P(HwyRowsTest, StridedTapsAndFloatRoundingMatchTheScalarLoops)
 {
     std::mt19937 rng(23);
