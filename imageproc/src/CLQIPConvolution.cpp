@@ -728,6 +728,21 @@ private:
     mutable std::vector<int> m_rowOf;
 };
 
+// out pixel x = the pixel at at[pk[x]] + x; 24-bit pixels go four bytes at a time, the next pixel
+// overwriting the fourth (a window pixel before the last column has a byte after it in the row).
+template <int Bpp>
+void gatherPixels(const BYTE* const* at, const BYTE* __restrict pk, int pixels, BYTE* __restrict out)
+{
+    const BYTE* a[25];
+    std::copy(at, at + 25, a);
+    int x = 0;
+    for (; x + 1 < pixels; ++x)
+        std::memcpy(out + static_cast<std::size_t>(x) * Bpp, a[pk[x]] + static_cast<std::size_t>(x) * Bpp, 4);
+    if (x < pixels)
+        std::memcpy(out + static_cast<std::size_t>(x) * Bpp, a[pk[x]] + static_cast<std::size_t>(x) * Bpp,
+                    Bpp);
+}
+
 // Colour median: the pixel of middle luminance; equal luminances keep the window order (row by row), as
 // a stable sort would.
 void medianColour(const RowCtx& c, const LumaRows& lumaRows, std::vector<uint64_t>& keys,
@@ -752,25 +767,15 @@ void medianColour(const RowCtx& c, const LumaRows& lumaRows, std::vector<uint64_
             lqip::Median9Picks16(l[0], l[1], l[2], picks.data(), static_cast<std::size_t>(pixels));
         else
             lqip::Median25Picks16(l, picks.data(), static_cast<std::size_t>(pixels));
-        // Where each window index's pixel starts for output pixel 0, and copies of a size known at compile
-        // time; 24-bit pixels go four bytes at a time, the next pixel overwriting the fourth (a window
-        // pixel before the last column has a byte after it in the row).
-        const BYTE* at[25];
+        // Where each window index's pixel starts for output pixel 0.
+        const BYTE* at[25] = {};
         for (int k = 0; k < n * n; ++k)
             at[k] = rows[k / n] + static_cast<std::size_t>(k % n) * c.bpp;
         const BYTE* pk = picks.data();
-        if (c.bpp == 4) {
-            for (int x = 0; x < pixels; ++x)
-                std::memcpy(out + static_cast<std::size_t>(x) * 4,
-                            at[pk[x]] + static_cast<std::size_t>(x) * 4, 4);
-        } else if (pixels > 0) {
-            int x = 0;
-            for (; x + 1 < pixels; ++x)
-                std::memcpy(out + static_cast<std::size_t>(x) * 3,
-                            at[pk[x]] + static_cast<std::size_t>(x) * 3, 4);
-            std::memcpy(out + static_cast<std::size_t>(x) * 3, at[pk[x]] + static_cast<std::size_t>(x) * 3,
-                        3);
-        }
+        if (c.bpp == 4)
+            gatherPixels<4>(at, pk, pixels, out);
+        else
+            gatherPixels<3>(at, pk, pixels, out);
         return;
     }
     if (net && !net->steps.empty()) {
@@ -844,8 +849,9 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
             lqip::ForEachRowInMemoryOrder(ya, yb, [&](int y) {
                 const RowCtx c{&band, y, n, bpp, count};
                 BYTE* d = dstImage->GetLine(y) + static_cast<std::size_t>(x0) * bpp;
-                // Under a full mask the row goes straight into the destination.
-                BYTE* o = fullMask ? d : out.data();
+                // Under a full mask the row goes straight into the destination; the colour median gathers
+                // into the cached row first, which is faster than scattered stores into fresh memory.
+                BYTE* o = fullMask && !colourMedian ? d : out.data();
                 switch (kind) {
                 case Hood::Mean:
                     if (n == 3)
@@ -887,8 +893,11 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
                 if (bpp == 4 && kind != Hood::Median)
                     for (int i = 3; i < count; i += 4)
                         o[i] = 0;
-                if (fullMask)
+                if (fullMask) {
+                    if (o != d)
+                        std::memcpy(d, o, count);
                     return;
+                }
                 const BYTE* m = mask.GetLine(y) + x0;
                 if (bpp == 1) {
                     for (int i = 0; i < count; ++i)
