@@ -89,7 +89,8 @@ template <class D16, class V8> HWY_INLINE hn::Vec<D16> Luma16(D16 d16, V8 b, V8 
     return hn::ShiftRight<8>(hn::Add(t, e));
 }
 
-template <int Channels> void LumaRowN(const std::uint8_t* s, std::uint8_t* d, std::size_t width)
+// Bytes, or 16-bit values shifted left by `shift`.
+template <int Channels, class Out> void LumaRowN(const std::uint8_t* s, Out* d, std::size_t width, int shift)
 {
     // Pixels go in as many at a time as 16-bit lanes fit, their bytes loaded into half-width vectors.
     const hn::ScalableTag<std::uint16_t> du16;
@@ -105,46 +106,30 @@ template <int Channels> void LumaRowN(const std::uint8_t* s, std::uint8_t* d, st
             hn::Vec<decltype(d8)> a;
             hn::LoadInterleaved4(d8, s + 4 * x, b, g, r, a);
         }
-        hn::StoreU(hn::DemoteTo(d8, hn::BitCast(di16, Luma16(du16, b, g, r))), d8, d + x);
+        const auto luma = Luma16(du16, b, g, r);
+        if constexpr (sizeof(Out) == 1)
+            hn::StoreU(hn::DemoteTo(d8, hn::BitCast(di16, luma)), d8, d + x);
+        else
+            hn::StoreU(hn::ShiftLeftSame(luma, shift), du16, d + x);
     }
     for (const std::uint8_t* p = s + Channels * x; x < width; ++x, p += Channels)
-        d[x] = static_cast<std::uint8_t>((307u * p[2] + 604u * p[1] + 113u * p[0]) >> 10);
+        d[x] = static_cast<Out>(((307u * p[2] + 604u * p[1] + 113u * p[0]) >> 10) << shift);
 }
 
 void LumaRowImpl(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int channels)
 {
     if (channels == 3)
-        LumaRowN<3>(s, d, width);
+        LumaRowN<3>(s, d, width, 0);
     else
-        LumaRowN<4>(s, d, width);
-}
-
-template <int Channels> void LumaRow16N(const std::uint8_t* s, std::uint16_t* d, std::size_t width, int shift)
-{
-    const hn::ScalableTag<std::uint16_t> du16;
-    const hn::Rebind<std::uint8_t, decltype(du16)> d8;
-    const std::size_t lanes = hn::Lanes(du16);
-    std::size_t x = 0;
-    for (; x + lanes <= width; x += lanes) {
-        hn::Vec<decltype(d8)> b, g, r;
-        if constexpr (Channels == 3) {
-            hn::LoadInterleaved3(d8, s + 3 * x, b, g, r);
-        } else {
-            hn::Vec<decltype(d8)> a;
-            hn::LoadInterleaved4(d8, s + 4 * x, b, g, r, a);
-        }
-        hn::StoreU(hn::ShiftLeftSame(Luma16(du16, b, g, r), shift), du16, d + x);
-    }
-    for (const std::uint8_t* p = s + Channels * x; x < width; ++x, p += Channels)
-        d[x] = static_cast<std::uint16_t>(((307u * p[2] + 604u * p[1] + 113u * p[0]) >> 10) << shift);
+        LumaRowN<4>(s, d, width, 0);
 }
 
 void LumaRow16Impl(const std::uint8_t* s, std::uint16_t* d, std::size_t width, int channels, int shift)
 {
     if (channels == 3)
-        LumaRow16N<3>(s, d, width, shift);
+        LumaRowN<3>(s, d, width, shift);
     else
-        LumaRow16N<4>(s, d, width, shift);
+        LumaRowN<4>(s, d, width, shift);
 }
 
 template <int Channels> void GrayToColorN(const std::uint8_t* s, std::uint8_t* d, std::size_t width)
