@@ -220,6 +220,21 @@ void convolveGray8Separable16(const KernelJob& j, const Factors& f, const std::v
     const int reach = n + j.width - 1;
     const int shift = divisorShift(j.divisor);
     std::vector<int16_t> rowWeights(f.row.begin(), f.row.end());
+    if (shift >= 0 && j.width == 3 && j.height == 3) {
+        // Both passes in registers, one read of the three rows.
+        const std::vector<int16_t> colWeights(f.col.begin(), f.col.end());
+        lqip::ForEachRowBand(j.y0, j.y1, n * 6LL, [&](int ya, int yb) {
+            lqip::ForEachRowInMemoryOrder(ya, yb, [&](int y) {
+                const BYTE* rows[3];
+                for (int r = 0; r < 3; ++r)
+                    rows[r] = j.src->GetLine(y - 1 + r) + (j.x0 - 1);
+                const BYTE* m = j.fullMask ? nullptr : j.mask->GetLine(y) + j.x0;
+                lqip::Separable3x3Row16(rows, colWeights.data(), rowWeights.data(), shift, j.offset, m,
+                                        j.dst->GetLine(y) + j.x0, static_cast<std::size_t>(n));
+            });
+        });
+        return;
+    }
     lqip::ForEachRowBand(j.y0, j.y1, n * static_cast<long long>(j.width + j.height), [&](int ya, int yb) {
         std::vector<int16_t> colSum(reach), acc(n);
         std::vector<BYTE> out(n);
@@ -636,6 +651,13 @@ void median3Gray(const RowCtx& c, BYTE* out)
                      static_cast<std::size_t>(c.count));
 }
 
+void median5Gray(const RowCtx& c, BYTE* out)
+{
+    const BYTE* rows[5] = {c.band->Row(c.y - 2), c.band->Row(c.y - 1), c.band->Row(c.y), c.band->Row(c.y + 1),
+                           c.band->Row(c.y + 2)};
+    lqip::Median25Row(rows, out, static_cast<std::size_t>(c.count));
+}
+
 void medianGray(const RowCtx& c, std::vector<BYTE>& win, BYTE* out)
 {
     const int n = c.n;
@@ -675,40 +697,85 @@ void medianGrayNetwork(const RowCtx& c, const lqip::SelectionNetwork& net, std::
     }
 }
 
-inline int luma(const BYTE* p) { return (307 * p[2] + 604 * p[1] + 113 * p[0]) >> 10; }
+// Luminance x 64 of the band's rows (the window index goes in the low bits of the sort keys), held like
+// the band's own rows: those of one window.
+class LumaRows
+{
+public:
+    LumaRows(const lqip::PaddedBand& band, int bpp, int first, int slots)
+        : m_band(&band), m_bpp(bpp), m_first(first), m_slots(slots),
+          m_rows(static_cast<std::size_t>(band.Cols()) * slots),
+          m_rowOf(static_cast<std::size_t>(slots), first - 1)
+    {
+    }
+    const uint16_t* Row(int y) const
+    {
+        const int slot = (y - m_first) % m_slots;
+        uint16_t* d = m_rows.data() + static_cast<std::size_t>(m_band->Cols()) * slot;
+        if (m_rowOf[slot] != y) {
+            lqip::LumaRow16(m_band->Row(y), d, static_cast<std::size_t>(m_band->Cols()), m_bpp, 6);
+            m_rowOf[slot] = y;
+        }
+        return d;
+    }
+
+private:
+    const lqip::PaddedBand* m_band;
+    int m_bpp;
+    int m_first;
+    int m_slots;
+    mutable std::vector<uint16_t> m_rows;
+    mutable std::vector<int> m_rowOf;
+};
+
+// out pixel x = the pixel at at[pk[x]] + x; 24-bit pixels go four bytes at a time, the next pixel
+// overwriting the fourth (a window pixel before the last column has a byte after it in the row).
+template <int Bpp>
+void gatherPixels(const BYTE* const* at, const BYTE* __restrict pk, int pixels, BYTE* __restrict out)
+{
+    const BYTE* a[25];
+    std::copy(at, at + 25, a);
+    int x = 0;
+    for (; x + 1 < pixels; ++x)
+        std::memcpy(out + static_cast<std::size_t>(x) * Bpp, a[pk[x]] + static_cast<std::size_t>(x) * Bpp, 4);
+    if (x < pixels)
+        std::memcpy(out + static_cast<std::size_t>(x) * Bpp, a[pk[x]] + static_cast<std::size_t>(x) * Bpp,
+                    Bpp);
+}
 
 // Colour median: the pixel of middle luminance; equal luminances keep the window order (row by row), as
 // a stable sort would.
-void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lumaRows, int lumaRow0,
-                  std::vector<uint64_t>& keys, const lqip::SelectionNetwork* net,
-                  std::vector<uint16_t>& keyBuffer, std::vector<BYTE>& picks, BYTE* out)
+void medianColour(const RowCtx& c, const LumaRows& lumaRows, std::vector<uint64_t>& keys,
+                  const lqip::SelectionNetwork* net, std::vector<uint16_t>& keyBuffer,
+                  std::vector<BYTE>& picks, BYTE* out)
 {
     const int n = c.n;
     const int area = n * n;
     const int mid = area / 2;
     const int pixels = c.count / c.bpp;
-    if (n == 3) {
-        // Keys luminance x 16 + window index are distinct, so the middle key names one pixel; the rows
-        // hold the luminance already times 16, and a key is at most 255 x 16 + 8, so 16 bits hold it.
-        const uint16_t* l0 = lumaRows[c.y - 1 - lumaRow0].data();
-        const uint16_t* l1 = lumaRows[c.y - lumaRow0].data();
-        const uint16_t* l2 = lumaRows[c.y + 1 - lumaRow0].data();
-        const BYTE* rows[3] = {c.band->Row(c.y - 1), c.band->Row(c.y), c.band->Row(c.y + 1)};
-        // Row and column of each window index, and a pixel copy of a size known at compile time.
-        static constexpr int rowOf[9] = {0, 0, 0, 1, 1, 1, 2, 2, 2};
-        static constexpr int colOf[9] = {0, 1, 2, 0, 1, 2, 0, 1, 2};
-        picks.resize(static_cast<std::size_t>(pixels));
-        lqip::Median9Picks16(l0, l1, l2, picks.data(), static_cast<std::size_t>(pixels));
-        const BYTE* pk = picks.data();
-        if (c.bpp == 4) {
-            for (int x = 0; x < pixels; ++x)
-                std::memcpy(out + static_cast<std::size_t>(x) * 4,
-                            rows[rowOf[pk[x]]] + static_cast<std::size_t>(x + colOf[pk[x]]) * 4, 4);
-        } else {
-            for (int x = 0; x < pixels; ++x)
-                std::memcpy(out + static_cast<std::size_t>(x) * 3,
-                            rows[rowOf[pk[x]]] + static_cast<std::size_t>(x + colOf[pk[x]]) * 3, 3);
+    if (n == 3 || n == 5) {
+        // Keys luminance x 64 + window index are distinct, so the middle key names one pixel; the rows
+        // hold the luminance already times 64, and a key is at most 255 x 64 + 24, so 16 bits hold it.
+        const uint16_t* l[5];
+        const BYTE* rows[5];
+        for (int r = 0; r < n; ++r) {
+            l[r] = lumaRows.Row(c.y - n / 2 + r);
+            rows[r] = c.band->Row(c.y - n / 2 + r);
         }
+        picks.resize(static_cast<std::size_t>(pixels));
+        if (n == 3)
+            lqip::Median9Picks16(l[0], l[1], l[2], picks.data(), static_cast<std::size_t>(pixels));
+        else
+            lqip::Median25Picks16(l, picks.data(), static_cast<std::size_t>(pixels));
+        // Where each window index's pixel starts for output pixel 0.
+        const BYTE* at[25] = {};
+        for (int k = 0; k < n * n; ++k)
+            at[k] = rows[k / n] + static_cast<std::size_t>(k % n) * c.bpp;
+        const BYTE* pk = picks.data();
+        if (c.bpp == 4)
+            gatherPixels<4>(at, pk, pixels, out);
+        else
+            gatherPixels<3>(at, pk, pixels, out);
         return;
     }
     if (net && !net->steps.empty()) {
@@ -718,10 +785,10 @@ void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lum
             const int lanes = std::min(kKeyLanes, pixels - x0);
             int k = 0;
             for (int r = 0; r < n; ++r) {
-                const uint16_t* l = lumaRows[c.y - n / 2 + r - lumaRow0].data() + x0;
+                const uint16_t* l = lumaRows.Row(c.y - n / 2 + r) + x0;
                 for (int q = 0; q < n; ++q, ++k)
                     for (int i = 0; i < lanes; ++i)
-                        slots[k][i] = static_cast<uint16_t>(((l[i + q] >> 4) << 6) | k);
+                        slots[k][i] = static_cast<uint16_t>(l[i + q] | k);
             }
             const uint16_t* picks = lqip::ApplySelectionNetwork<uint16_t, kKeyLanes>(*net, slots);
             for (int i = 0; i < lanes; ++i) {
@@ -736,9 +803,9 @@ void medianColour(const RowCtx& c, const std::vector<std::vector<uint16_t>>& lum
     for (int x = 0; x < pixels; ++x) {
         int k = 0;
         for (int r = 0; r < n; ++r) {
-            const uint16_t* l = lumaRows[c.y - n / 2 + r - lumaRow0].data() + x;
+            const uint16_t* l = lumaRows.Row(c.y - n / 2 + r) + x;
             for (int q = 0; q < n; ++q, ++k)
-                keys[k] = (static_cast<uint64_t>(l[q] >> 4) << 32) | static_cast<uint32_t>(k);
+                keys[k] = (static_cast<uint64_t>(l[q] >> 6) << 32) | static_cast<uint32_t>(k);
         }
         std::nth_element(keys.begin(), keys.begin() + mid, keys.begin() + area);
         const int pick = static_cast<int>(keys[mid] & 0xffffffffu);
@@ -769,7 +836,7 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
         rect.top, rect.bottom, static_cast<long long>(rect.Width()) * n, [&](int ya, int yb) {
             std::vector<BYTE> grayLanes(network ? static_cast<std::size_t>(n) * n * kGrayLanes : 0);
             std::vector<uint16_t> keyLanes(network ? static_cast<std::size_t>(n) * n * kKeyLanes : 0);
-            const lqip::PaddedBand band(src, rect, ya, yb, before, after);
+            const lqip::PaddedBand band(src, rect, ya, before, after);
             const int reach = count + (n - 1) * bpp;
             std::vector<BYTE> out(count), out2(count), lo(reach), hi(reach),
                 win(static_cast<std::size_t>(n) * n);
@@ -777,29 +844,14 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
             std::vector<uint16_t> acc16(reach);
             std::vector<uint64_t> keys(static_cast<std::size_t>(n) * n);
             std::vector<BYTE> picks;
-            std::vector<std::vector<uint16_t>> lumaRows;
             const bool colourMedian = kind == Hood::Median && bpp > 1;
-            if (colourMedian) {
-                // Luminance x 16, the window index going in the low bits of the sort keys.
-                for (int y = ya - before; y < yb + after; ++y) {
-                    const BYTE* s = band.Row(y);
-                    const int cols = band.Cols();
-                    std::vector<uint16_t> l(cols);
-                    uint16_t* lp = l.data();
-                    if (bpp == 3)
-                        for (int i = 0; i < cols; ++i, s += 3)
-                            lp[i] = static_cast<uint16_t>(luma(s) << 4);
-                    else
-                        for (int i = 0; i < cols; ++i, s += 4)
-                            lp[i] = static_cast<uint16_t>(luma(s) << 4);
-                    lumaRows.push_back(std::move(l));
-                }
-            }
+            const LumaRows lumaRows(band, bpp, ya - before, colourMedian ? n : 1);
             lqip::ForEachRowInMemoryOrder(ya, yb, [&](int y) {
                 const RowCtx c{&band, y, n, bpp, count};
                 BYTE* d = dstImage->GetLine(y) + static_cast<std::size_t>(x0) * bpp;
-                // Under a full mask the row goes straight into the destination.
-                BYTE* o = fullMask ? d : out.data();
+                // Under a full mask the row goes straight into the destination; the colour median gathers
+                // into the cached row first, which is faster than scattered stores into fresh memory.
+                BYTE* o = fullMask && !colourMedian ? d : out.data();
                 switch (kind) {
                 case Hood::Mean:
                     if (n == 3)
@@ -811,10 +863,11 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
                     break;
                 case Hood::Median:
                     if (colourMedian)
-                        medianColour(c, lumaRows, ya - before, keys, network ? &net : nullptr, keyLanes,
-                                     picks, o);
+                        medianColour(c, lumaRows, keys, network ? &net : nullptr, keyLanes, picks, o);
                     else if (n == 3)
                         median3Gray(c, o);
+                    else if (n == 5)
+                        median5Gray(c, o);
                     else if (network)
                         medianGrayNetwork(c, net, grayLanes, o);
                     else
@@ -840,8 +893,11 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
                 if (bpp == 4 && kind != Hood::Median)
                     for (int i = 3; i < count; i += 4)
                         o[i] = 0;
-                if (fullMask)
+                if (fullMask) {
+                    if (o != d)
+                        std::memcpy(d, o, count);
                     return;
+                }
                 const BYTE* m = mask.GetLine(y) + x0;
                 if (bpp == 1) {
                     for (int i = 0; i < count; ++i)

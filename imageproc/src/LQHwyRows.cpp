@@ -1,7 +1,17 @@
 #include "LQHwyRows.h"
 
+#include "LQIPSelectionNetwork.h"
+
 #include <algorithm>
 #include <cstring>
+#include <utility>
+
+#ifndef LQIP_HWY_ROWS_NETWORKS
+#define LQIP_HWY_ROWS_NETWORKS
+namespace lqip {
+inline constexpr auto kMedian25 = MakeFixedSelectionNetwork<25, 12>();
+} // namespace lqip
+#endif
 
 // Compiled once for every target Highway generates; the dispatch tables come after the last pass.
 #undef HWY_TARGET_INCLUDE
@@ -79,7 +89,8 @@ template <class D16, class V8> HWY_INLINE hn::Vec<D16> Luma16(D16 d16, V8 b, V8 
     return hn::ShiftRight<8>(hn::Add(t, e));
 }
 
-template <int Channels> void LumaRowN(const std::uint8_t* s, std::uint8_t* d, std::size_t width)
+// Bytes, or 16-bit values shifted left by `shift`.
+template <int Channels, class Out> void LumaRowN(const std::uint8_t* s, Out* d, std::size_t width, int shift)
 {
     // Pixels go in as many at a time as 16-bit lanes fit, their bytes loaded into half-width vectors.
     const hn::ScalableTag<std::uint16_t> du16;
@@ -95,18 +106,30 @@ template <int Channels> void LumaRowN(const std::uint8_t* s, std::uint8_t* d, st
             hn::Vec<decltype(d8)> a;
             hn::LoadInterleaved4(d8, s + 4 * x, b, g, r, a);
         }
-        hn::StoreU(hn::DemoteTo(d8, hn::BitCast(di16, Luma16(du16, b, g, r))), d8, d + x);
+        const auto luma = Luma16(du16, b, g, r);
+        if constexpr (sizeof(Out) == 1)
+            hn::StoreU(hn::DemoteTo(d8, hn::BitCast(di16, luma)), d8, d + x);
+        else
+            hn::StoreU(hn::ShiftLeftSame(luma, shift), du16, d + x);
     }
     for (const std::uint8_t* p = s + Channels * x; x < width; ++x, p += Channels)
-        d[x] = static_cast<std::uint8_t>((307u * p[2] + 604u * p[1] + 113u * p[0]) >> 10);
+        d[x] = static_cast<Out>(((307u * p[2] + 604u * p[1] + 113u * p[0]) >> 10) << shift);
 }
 
 void LumaRowImpl(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int channels)
 {
     if (channels == 3)
-        LumaRowN<3>(s, d, width);
+        LumaRowN<3>(s, d, width, 0);
     else
-        LumaRowN<4>(s, d, width);
+        LumaRowN<4>(s, d, width, 0);
+}
+
+void LumaRow16Impl(const std::uint8_t* s, std::uint16_t* d, std::size_t width, int channels, int shift)
+{
+    if (channels == 3)
+        LumaRowN<3>(s, d, width, shift);
+    else
+        LumaRowN<4>(s, d, width, shift);
 }
 
 template <int Channels> void GrayToColorN(const std::uint8_t* s, std::uint8_t* d, std::size_t width)
@@ -270,6 +293,49 @@ void AbsShiftToBytes16Impl(const std::int16_t* acc, std::size_t n, int shift, in
     }
 }
 
+void Separable3x3Row16Impl(const std::uint8_t* const* r, const std::int16_t* col, const std::int16_t* row,
+                           int shift, int offset, const std::uint8_t* m, std::uint8_t* out, std::size_t n)
+{
+    const hn::ScalableTag<std::int16_t> d16;
+    const hn::RebindToUnsigned<decltype(d16)> du16;
+    const hn::Rebind<std::uint8_t, decltype(d16)> d8;
+    const std::size_t lanes = hn::Lanes(d16);
+    const std::uint8_t *r0 = r[0], *r1 = r[1], *r2 = r[2];
+    const auto c0 = hn::Set(d16, col[0]), c1 = hn::Set(d16, col[1]), c2 = hn::Set(d16, col[2]);
+    const auto w0 = hn::Set(d16, row[0]), w1 = hn::Set(d16, row[1]), w2 = hn::Set(d16, row[2]);
+    const auto voff = hn::Set(d16, static_cast<std::int16_t>(std::clamp(offset, -32768, 32767)));
+    const auto zero8 = hn::Zero(d8);
+    const auto load = [&](const std::uint8_t* p) {
+        return hn::BitCast(d16, hn::PromoteTo(du16, hn::LoadU(d8, p)));
+    };
+    const auto column = [&](std::size_t i) {
+        return hn::Add(hn::Add(hn::Mul(load(r0 + i), c0), hn::Mul(load(r1 + i), c1)),
+                       hn::Mul(load(r2 + i), c2));
+    };
+    std::size_t i = 0;
+    for (; i + lanes <= n; i += lanes) {
+        const auto sum =
+            hn::Add(hn::Add(hn::Mul(column(i), w0), hn::Mul(column(i + 1), w1)), hn::Mul(column(i + 2), w2));
+        // |sum| >> shift is at most 32767, so the saturated add keeps the order of the exact sum.
+        const auto bytes = hn::DemoteTo(d8, hn::SaturatedAdd(hn::ShiftRightSame(hn::Abs(sum), shift), voff));
+        if (m) {
+            const auto on = hn::Ne(hn::LoadU(d8, m + i), zero8);
+            hn::StoreU(hn::IfThenElse(on, bytes, hn::LoadU(d8, out + i)), d8, out + i);
+        } else {
+            hn::StoreU(bytes, d8, out + i);
+        }
+    }
+    for (; i < n; ++i) {
+        if (m && !m[i])
+            continue;
+        int sum = 0;
+        for (int k = 0; k < 3; ++k)
+            for (int c = 0; c < 3; ++c)
+                sum += col[k] * row[c] * r[k][i + c];
+        out[i] = static_cast<std::uint8_t>(std::clamp(((sum < 0 ? -sum : sum) >> shift) + offset, 0, 255));
+    }
+}
+
 // The 19-exchange selection network for the middle of nine, on anything with min and max.
 template <class T, class Min, class Max>
 HWY_INLINE T Median9(T p0, T p1, T p2, T p3, T p4, T p5, T p6, T p7, T p8, Min mn, Max mx)
@@ -352,6 +418,98 @@ void Median9Picks16Impl(const std::uint16_t* l0, const std::uint16_t* l1, const 
         const std::uint16_t m = Median9(k(l0, 0), k(l0 + 1, 1), k(l0 + 2, 2), k(l1, 3), k(l1 + 1, 4),
                                         k(l1 + 2, 5), k(l2, 6), k(l2 + 1, 7), k(l2 + 2, 8), smin, smax);
         picks[x] = static_cast<std::uint8_t>(m & 15);
+    }
+}
+
+// One exchange of a fixed network on named slots; only the outputs a later step reads are formed.
+template <int Low, int High, int Keep, class T, class Min, class Max>
+HWY_INLINE void ExchangeAt(T* v, Min mn, Max mx)
+{
+    if constexpr (Keep == (kKeepLow | kKeepHigh)) {
+        const T t = mn(v[Low], v[High]);
+        v[High] = mx(v[Low], v[High]);
+        v[Low] = t;
+    } else if constexpr (Keep == kKeepLow) {
+        v[Low] = mn(v[Low], v[High]);
+    } else {
+        v[High] = mx(v[Low], v[High]);
+    }
+}
+
+// The 5 x 5 median network unrolled, so that the compiler keeps the slots in registers.
+template <class T, class Min, class Max, std::size_t... I>
+HWY_INLINE T Median25(T* v, Min mn, Max mx, std::index_sequence<I...>)
+{
+    (ExchangeAt<kMedian25.steps[I].low, kMedian25.steps[I].high, kMedian25.steps[I].keep>(v, mn, mx), ...);
+    return v[kMedian25.result];
+}
+
+template <class T, class Min, class Max> HWY_INLINE T Median25(T* v, Min mn, Max mx)
+{
+    return Median25(v, mn, mx, std::make_index_sequence<kMedian25.count>());
+}
+
+// v[5 k + c] = load(k, c) for the 25 slots, unrolled.
+template <class T, class Load, std::size_t... I>
+HWY_INLINE void Fill25(T* v, Load load, std::index_sequence<I...>)
+{
+    ((v[I] = load(static_cast<int>(I / 5), static_cast<int>(I % 5))), ...);
+}
+
+void Median25RowImpl(const std::uint8_t* const* rows, std::uint8_t* out, std::size_t n)
+{
+    const hn::ScalableTag<std::uint8_t> d8;
+    using V = hn::Vec<decltype(d8)>;
+    const std::size_t lanes = hn::Lanes(d8);
+    const auto vmin = [](V a, V b) { return hn::Min(a, b); };
+    const auto vmax = [](V a, V b) { return hn::Max(a, b); };
+    std::size_t i = 0;
+    for (; i + lanes <= n; i += lanes) {
+        V v[25];
+        const std::uint8_t* r[5] = {rows[0] + i, rows[1] + i, rows[2] + i, rows[3] + i, rows[4] + i};
+        Fill25(
+            v, [&](int k, int c) { return hn::LoadU(d8, r[k] + c); }, std::make_index_sequence<25>());
+        hn::StoreU(Median25(v, vmin, vmax), d8, out + i);
+    }
+    const auto smin = [](std::uint8_t a, std::uint8_t b) { return std::min(a, b); };
+    const auto smax = [](std::uint8_t a, std::uint8_t b) { return std::max(a, b); };
+    for (; i < n; ++i) {
+        std::uint8_t v[25];
+        for (int k = 0; k < 25; ++k)
+            v[k] = rows[k / 5][i + k % 5];
+        out[i] = Median25(v, smin, smax);
+    }
+}
+
+void Median25Picks16Impl(const std::uint16_t* const* l, std::uint8_t* picks, std::size_t n)
+{
+    const hn::ScalableTag<std::uint16_t> d16;
+    const hn::Rebind<std::uint8_t, decltype(d16)> d8;
+    const hn::Rebind<std::int16_t, decltype(d16)> di16;
+    using V = hn::Vec<decltype(d16)>;
+    const std::size_t lanes = hn::Lanes(d16);
+    const auto vmin = [](V a, V b) { return hn::Min(a, b); };
+    const auto vmax = [](V a, V b) { return hn::Max(a, b); };
+    std::size_t x = 0;
+    for (; x + lanes <= n; x += lanes) {
+        V v[25];
+        const std::uint16_t* r[5] = {l[0] + x, l[1] + x, l[2] + x, l[3] + x, l[4] + x};
+        Fill25(
+            v,
+            [&](int k, int c) {
+                return hn::Or(hn::LoadU(d16, r[k] + c), hn::Set(d16, static_cast<std::uint16_t>(5 * k + c)));
+            },
+            std::make_index_sequence<25>());
+        const auto index = hn::And(Median25(v, vmin, vmax), hn::Set(d16, std::uint16_t{63}));
+        hn::StoreU(hn::DemoteTo(d8, hn::BitCast(di16, index)), d8, picks + x);
+    }
+    const auto smin = [](std::uint16_t a, std::uint16_t b) { return std::min(a, b); };
+    const auto smax = [](std::uint16_t a, std::uint16_t b) { return std::max(a, b); };
+    for (; x < n; ++x) {
+        std::uint16_t v[25];
+        for (int k = 0; k < 25; ++k)
+            v[k] = static_cast<std::uint16_t>(l[k / 5][x + k % 5] | k);
+        picks[x] = static_cast<std::uint8_t>(Median25(v, smin, smax) & 63);
     }
 }
 
@@ -484,6 +642,33 @@ HWY_EXPORT(RoundDivideToBytes16Impl);
 HWY_EXPORT(Median9RowImpl);
 HWY_EXPORT(MirrorRowImpl);
 HWY_EXPORT(Median9Picks16Impl);
+HWY_EXPORT(LumaRow16Impl);
+
+void LumaRow16(const std::uint8_t* s, std::uint16_t* d, std::size_t width, int channels, int shift)
+{
+    HWY_DYNAMIC_DISPATCH(LumaRow16Impl)(s, d, width, channels, shift);
+}
+
+HWY_EXPORT(Separable3x3Row16Impl);
+
+void Separable3x3Row16(const std::uint8_t* const* r, const std::int16_t* col, const std::int16_t* row,
+                       int shift, int offset, const std::uint8_t* m, std::uint8_t* out, std::size_t n)
+{
+    HWY_DYNAMIC_DISPATCH(Separable3x3Row16Impl)(r, col, row, shift, offset, m, out, n);
+}
+
+HWY_EXPORT(Median25RowImpl);
+HWY_EXPORT(Median25Picks16Impl);
+
+void Median25Row(const std::uint8_t* const* rows, std::uint8_t* out, std::size_t n)
+{
+    HWY_DYNAMIC_DISPATCH(Median25RowImpl)(rows, out, n);
+}
+
+void Median25Picks16(const std::uint16_t* const* l, std::uint8_t* picks, std::size_t n)
+{
+    HWY_DYNAMIC_DISPATCH(Median25Picks16Impl)(l, picks, n);
+}
 
 void Median9Picks16(const std::uint16_t* l0, const std::uint16_t* l1, const std::uint16_t* l2,
                     std::uint8_t* picks, std::size_t n)

@@ -19,6 +19,9 @@ bool AllBytesSet(const std::uint8_t* m, std::size_t n);
 // (307 R + 604 G + 113 B) >> 10 of `width` B, G, R (channels 3) or B, G, R, A (channels 4) pixels.
 void LumaRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int channels);
 
+// The same luma shifted left by `shift` (0..8) into 16-bit values.
+void LumaRow16(const std::uint8_t* s, std::uint16_t* d, std::size_t width, int channels, int shift);
+
 // Gray bytes to B = G = R = gray pixels of `channels` 3 or 4 bytes, the fourth byte 0.
 void GrayToColorRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int channels);
 
@@ -41,6 +44,11 @@ void RoundDivideToBytes16(const std::int16_t* acc, std::size_t n, int divisor, i
 void AbsShiftToBytes16(const std::int16_t* acc, std::size_t n, int shift, int offset, const std::uint8_t* m,
                        std::uint8_t* out);
 
+// out[i] = (|sum over k, c in 0..2 of col[k] x row[c] x r[k][i + c]| >> shift) + offset saturated to 0..255,
+// where m is set (a null m: everywhere), in 16-bit lanes; the caller keeps every partial sum in range.
+void Separable3x3Row16(const std::uint8_t* const* r, const std::int16_t* col, const std::int16_t* row,
+                       int shift, int offset, const std::uint8_t* m, std::uint8_t* out, std::size_t n);
+
 // out[i] = the middle of the nine bytes r[k][i + c], k and c in 0..2, by the 19-exchange network.
 void Median9Row(const std::uint8_t* r0, const std::uint8_t* r1, const std::uint8_t* r2, std::uint8_t* out,
                 std::size_t n);
@@ -49,6 +57,13 @@ void Median9Row(const std::uint8_t* r0, const std::uint8_t* r1, const std::uint8
 // c in 0..2, for keys whose low four bits are clear.
 void Median9Picks16(const std::uint16_t* l0, const std::uint16_t* l1, const std::uint16_t* l2,
                     std::uint8_t* picks, std::size_t n);
+
+// out[i] = the middle of the 25 bytes rows[k][i + c], k and c in 0..4.
+void Median25Row(const std::uint8_t* const* rows, std::uint8_t* out, std::size_t n);
+
+// picks[x] = the window index (0..24, row by row) of the middle of the 25 keys l[k][x + c] + 5 k + c, k and
+// c in 0..4, for keys whose low six bits are clear.
+void Median25Picks16(const std::uint16_t* const* l, std::uint8_t* picks, std::size_t n);
 
 // d = s with its `width` pixels of `bytes` 1, 3 or 4 in reverse order.
 void MirrorRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int bytes);

@@ -5,6 +5,8 @@
 // cannot reach the wanted rank removed.
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -29,7 +31,7 @@ struct SelectionNetwork
 
 // For 1 <= n <= 256: after the steps, slot `result` of n slots holds the value of rank `rank` (0 the
 // smallest) of the n values the slots held before.
-inline SelectionNetwork MakeSelectionNetwork(int n, int rank)
+constexpr SelectionNetwork MakeSelectionNetwork(int n, int rank)
 {
     SelectionNetwork net;
     int size = 1;
@@ -75,6 +77,27 @@ inline SelectionNetwork MakeSelectionNetwork(int n, int rank)
     }
     net.steps.assign(kept.rbegin(), kept.rend());
     return net;
+}
+
+// The network for n values and one rank, built at compile time for kernels that unroll it.
+template <std::size_t MaxSteps> struct FixedSelectionNetwork
+{
+    std::array<Exchange, MaxSteps> steps{};
+    std::size_t count = 0;
+    int result = 0;
+};
+
+template <int N, int Rank, std::size_t MaxSteps = 256>
+constexpr FixedSelectionNetwork<MaxSteps> MakeFixedSelectionNetwork()
+{
+    const SelectionNetwork net = MakeSelectionNetwork(N, Rank);
+    FixedSelectionNetwork<MaxSteps> fixed;
+    if (net.steps.size() > MaxSteps)
+        throw "too many steps"; // not a constant expression: the build fails
+    for (const Exchange& e : net.steps)
+        fixed.steps[fixed.count++] = e;
+    fixed.result = net.result;
+    return fixed;
 }
 
 namespace detail {

@@ -442,35 +442,50 @@ TEST(CLQIPConvolution, EdgeMagnitudesAreTheLargerOfTheTwoConvolutions)
 // Kernels that factor into a column and a row take two passes; the result is the plain tap-by-tap sum.
 TEST(CLQIPConvolution, SeparableKernelsEqualThePlainSum)
 {
-    const int col[3] = {1, -2, 3}, row[5] = {2, 0, -1, 4, 1};
-    int kernel[15];
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 5; ++c)
-            kernel[r * 5 + c] = col[r] * row[c];
-    for (int w : {41, 66, 257}) {
-        const int h = 19;
-        CLQImage src = Random(LQCM_GRAY8, w, h, static_cast<unsigned>(w) + 1);
-        CLQGImage mask;
-        mask.Create(w, h, 0);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                mask.SetAt(x, y, (x + y * 2) % 5 ? 255 : 0);
-        CRect rect(0, 1, w, h - 1);
-        CLQImage out = Random(LQCM_GRAY8, w, h, 7), expected = out;
-        for (int y = 1; y < rect.bottom - 2; ++y)
-            for (int x = 2; x < w - 3; ++x) {
-                if (!mask.GetAt(x, y))
-                    continue;
-                int sum = 0;
-                for (int r = 0; r < 3; ++r)
-                    for (int c = 0; c < 5; ++c)
-                        sum += kernel[r * 5 + c] * At(src, x - 2 + c, y - 1 + r);
-                At(expected, x, y) = static_cast<BYTE>(std::min(std::abs(sum) / 3 + 5, 255));
+    // A 5 x 3 kernel with a plain divisor, and 3 x 3 ones that divide by a shift, negative weights included.
+    struct Case
+    {
+        std::vector<int> col, row;
+        int divisor, offset;
+    };
+    const Case cases[] = {
+        {{1, -2, 3}, {2, 0, -1, 4, 1}, 3, 5}, {{1, 2, 1}, {1, 2, 1}, 16, 0}, {{1, 0, -1}, {-3, 5, 2}, 4, 9}};
+    for (const Case& k : cases) {
+        const int kh = static_cast<int>(k.col.size()), kw = static_cast<int>(k.row.size());
+        std::vector<int> kernel(static_cast<std::size_t>(kh * kw));
+        for (int r = 0; r < kh; ++r)
+            for (int c = 0; c < kw; ++c)
+                kernel[r * kw + c] = k.col[r] * k.row[c];
+        for (int w : {41, 66, 257}) {
+            for (bool masked : {true, false}) {
+                const int h = 19;
+                CLQImage src = Random(LQCM_GRAY8, w, h, static_cast<unsigned>(w) + 1);
+                CLQGImage mask;
+                mask.Create(w, h, 0);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        mask.SetAt(x, y, !masked || (x + y * 2) % 5 ? 255 : 0);
+                CRect rect(0, 1, w, h - 1);
+                const CRect used = masked ? rect : CRect(0, 0, w, h);
+                CLQImage out = Random(LQCM_GRAY8, w, h, 7), expected = out;
+                for (int y = std::max<int>(used.top, kh / 2); y < used.bottom - (kh - kh / 2); ++y)
+                    for (int x = kw / 2; x < w - (kw - kw / 2); ++x) {
+                        if (!mask.GetAt(x, y))
+                            continue;
+                        int sum = 0;
+                        for (int r = 0; r < kh; ++r)
+                            for (int c = 0; c < kw; ++c)
+                                sum += kernel[r * kw + c] * At(src, x - kw / 2 + c, y - kh / 2 + r);
+                        At(expected, x, y) =
+                            static_cast<BYTE>(std::min(std::abs(sum) / k.divisor + k.offset, 255));
+                    }
+                CLQIPConvolution op;
+                ASSERT_EQ(op.SetImage(&out, &src, masked ? &mask : nullptr, masked ? &rect : nullptr), 1);
+                ASSERT_EQ(op.Convolution(kernel.data(), kw, kh, k.divisor, k.offset), 1);
+                EXPECT_EQ(std::memcmp(out.GetData(), expected.GetData(), out.GetDataSize()), 0)
+                    << kw << "x" << kh << " " << w << " " << masked;
             }
-        CLQIPConvolution op;
-        ASSERT_EQ(op.SetImage(&out, &src, &mask, &rect), 1);
-        ASSERT_EQ(op.Convolution(kernel, 5, 3, 3, 5), 1);
-        EXPECT_EQ(std::memcmp(out.GetData(), expected.GetData(), out.GetDataSize()), 0) << w;
+        }
     }
 }
 

@@ -87,10 +87,14 @@ TEST_P(HwyRowsTest, LumaMatchesTheIntegerWeights)
                 s[static_cast<std::size_t>(channels) + 2] = 255;
             }
             Bytes d(n, 0xAA);
+            std::vector<std::uint16_t> d16(n, 0xAAAA);
             lqip::LumaRow(s.data(), d.data(), n, channels);
+            lqip::LumaRow16(s.data(), d16.data(), n, channels, 6);
             for (std::size_t x = 0; x < n; ++x) {
                 const std::uint8_t* p = &s[x * channels];
-                ASSERT_EQ(d[x], (307u * p[2] + 604u * p[1] + 113u * p[0]) >> 10) << channels << " " << n;
+                const unsigned luma = (307u * p[2] + 604u * p[1] + 113u * p[0]) >> 10;
+                ASSERT_EQ(d[x], luma) << channels << " " << n;
+                ASSERT_EQ(d16[x], luma << 6) << channels << " " << n;
             }
         }
     }
@@ -171,6 +175,50 @@ TEST_P(HwyRowsTest, SixteenBitSumsMatchTheScalarLoops)
     }
 }
 
+TEST_P(HwyRowsTest, SeparableThreeByThreeMatchesTheFullSum)
+{
+    std::mt19937 rng(47);
+    // Gaussian, a signed edge column and the largest weights that keep every sum in 16 bits.
+    const std::int16_t factors[][2][3] = {
+        {{1, 2, 1}, {1, 2, 1}}, {{1, 0, -1}, {1, 2, 1}}, {{-3, 5, 7}, {2, -1, 4}}};
+    for (std::size_t n : Widths()) {
+        Bytes rows[3];
+        const std::uint8_t* p[3];
+        for (int k = 0; k < 3; ++k) {
+            rows[k] = RandomBytes(n + 2, rng);
+            p[k] = rows[k].data();
+        }
+        // Full-scale pixels reach the largest sums.
+        if (n > 0)
+            rows[0][0] = rows[1][1] = rows[2][2] = 255;
+        Bytes m(n);
+        for (std::size_t i = 0; i < n; ++i)
+            m[i] = i % 3 ? 1 : 0;
+        for (const auto& f : factors) {
+            for (int shift : {0, 4}) {
+                for (int offset : {-300, 0, 127, 40000}) {
+                    for (bool masked : {false, true}) {
+                        const Bytes before = RandomBytes(n, rng);
+                        Bytes out = before;
+                        lqip::Separable3x3Row16(p, f[0], f[1], shift, offset, masked ? m.data() : nullptr,
+                                                out.data(), n);
+                        for (std::size_t i = 0; i < n; ++i) {
+                            int sum = 0;
+                            for (int k = 0; k < 3; ++k)
+                                for (int c = 0; c < 3; ++c)
+                                    sum += f[0][k] * f[1][c] * rows[k][i + c];
+                            const int want = masked && !m[i]
+                                                 ? before[i]
+                                                 : std::clamp((std::abs(sum) >> shift) + offset, 0, 255);
+                            ASSERT_EQ(out[i], want) << n << " " << i << " " << shift << " " << offset;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_P(HwyRowsTest, StridedTapsAndFloatRoundingMatchTheScalarLoops)
 {
     std::mt19937 rng(23);
@@ -243,6 +291,57 @@ TEST_P(HwyRowsTest, MedianPicksNameTheMiddleKey)
                 k[i] = static_cast<std::uint16_t>(l[i / 3][x + i % 3] | i);
             std::nth_element(k, k + 4, k + 9);
             ASSERT_EQ(picks[x], k[4] & 15) << n << " " << x;
+        }
+    }
+}
+
+TEST_P(HwyRowsTest, MedianOfTwentyFiveIsTheMiddleOfTheSortedWindow)
+{
+    std::mt19937 rng(41);
+    for (std::size_t n : Widths()) {
+        for (int spread : {3, 256}) {
+            Bytes rows[5];
+            const std::uint8_t* p[5];
+            for (int k = 0; k < 5; ++k) {
+                rows[k] = RandomBytes(n + 4, rng);
+                for (std::uint8_t& b : rows[k])
+                    b = static_cast<std::uint8_t>(b % spread);
+                p[k] = rows[k].data();
+            }
+            Bytes out(n, 0xAA);
+            lqip::Median25Row(p, out.data(), n);
+            for (std::size_t i = 0; i < n; ++i) {
+                std::uint8_t w[25];
+                for (int k = 0; k < 25; ++k)
+                    w[k] = rows[k / 5][i + k % 5];
+                std::nth_element(w, w + 12, w + 25);
+                ASSERT_EQ(out[i], w[12]) << n << " " << i;
+            }
+        }
+    }
+}
+
+TEST_P(HwyRowsTest, MedianOfTwentyFivePicksNameTheMiddleKey)
+{
+    std::mt19937 rng(43);
+    for (std::size_t n : Widths()) {
+        // Luminances times 64, few of them and the largest, so that the window index decides.
+        std::vector<std::uint16_t> l[5];
+        const std::uint16_t* p[5];
+        for (int k = 0; k < 5; ++k) {
+            l[k].resize(n + 4);
+            for (std::uint16_t& v : l[k])
+                v = static_cast<std::uint16_t>((rng() % 2 ? 255 : rng() % 3) * 64);
+            p[k] = l[k].data();
+        }
+        Bytes picks(n, 0xAA);
+        lqip::Median25Picks16(p, picks.data(), n);
+        for (std::size_t x = 0; x < n; ++x) {
+            std::uint16_t k[25];
+            for (int i = 0; i < 25; ++i)
+                k[i] = static_cast<std::uint16_t>(l[i / 5][x + i % 5] | i);
+            std::nth_element(k, k + 12, k + 25);
+            ASSERT_EQ(picks[x], k[12] & 63) << n << " " << x;
         }
     }
 }
