@@ -473,8 +473,9 @@ void CLQGraphicObjectBase::Draw(Gdiplus::Graphics& g, float scale)
 {
     if (!m_property || !m_figurePath)
         return;
-    if (m_property->GetPropertyType() & LQPT_FILL) {
-        auto* fill = static_cast<CLQGraphicObjectFillProperty*>(m_property);
+    // The type flags come from stored files, so only a real fill record is drawn as one.
+    auto* fill = dynamic_cast<CLQGraphicObjectFillProperty*>(m_property);
+    if (fill && (m_property->GetPropertyType() & LQPT_FILL)) {
         if (fill->IsFill())
             DrawFill(g, scale, *m_figurePath);
         if (fill->IsShowLine())

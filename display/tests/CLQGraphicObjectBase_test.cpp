@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -280,6 +281,10 @@ TEST(CLQGraphicObjectBase, RotationHandleLies20UnitsOffTheFirstEdgeMiddle)
     }
     LQPointF flat[4] = {{3, 3}, {3, 3}, {5, 5}, {6, 6}};
     EXPECT_EQ(f.GetRotateControlHandlePoint(flat, handle, nullptr), 0);
+    // A damaged overlay's corners give no usable angle; the handle is still placed without overflow.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    LQPointF damaged[4] = {{nan, 0.0f}, {10.0f, nan}, {10, 10}, {0, 10}};
+    f.GetRotateControlHandlePoint(damaged, handle, nullptr);
 }
 
 TEST(CLQGraphicObjectBase, ArchiveKeepsEveryKeyAndAMissingKeyKeepsTheField)
@@ -531,6 +536,19 @@ TEST(CLQGraphicObjectBase, XorLineInvertsWholePixelsAndASecondPassRestoresThem)
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
             ASSERT_EQ(after.pixel(x, y) & 0xFFFFFF, before.pixel(x, y) & 0xFFFFFF) << x << "," << y;
+}
+
+TEST(CLQGraphicObjectBase, AStoredFillFlagOnALineRecordDrawsTheLine)
+{
+    // The record's type flags are read from files; a plain record claiming to be a fill is drawn as a line.
+    lqtest::TestApp();
+    XorCanvas canvas;
+    CLQGraphicObjectLineProperty property;
+    property.SetLineColor(Gdiplus::Color(0xFF000000u));
+    property.SetPropertyType(static_cast<LQPropertyType>(property.GetPropertyType() | LQPT_FILL));
+    canvas.line.SetObjectProperty(&property);
+    canvas.Draw();
+    EXPECT_EQ(canvas.dc.At(32, 32), 0x000000u);
 }
 
 TEST(CLQGraphicObjectBase, HandlesDrawInTheirStyleAndNotWithoutACount)
