@@ -39,11 +39,12 @@ constexpr SelectionNetwork MakeSelectionNetwork(int n, int rank)
         size <<= 1;
     // Network positions are mapped to slots; a padding position holds +infinity, so an exchange with it is
     // a no-op or a renaming of two positions, never work.
-    std::vector<int> slot(static_cast<std::size_t>(size));
-    std::vector<bool> infinite(static_cast<std::size_t>(size));
+    // Vectors grow by push_back only: clang's constant evaluator rejects the fill of a sized constructor.
+    std::vector<int> slot;
+    std::vector<char> infinite;
     for (int i = 0; i < size; ++i) {
-        slot[i] = i;
-        infinite[i] = i >= n;
+        slot.push_back(i);
+        infinite.push_back(i >= n);
     }
     auto compare = [&](int a, int b) {
         if (infinite[b])
@@ -65,8 +66,9 @@ constexpr SelectionNetwork MakeSelectionNetwork(int n, int rank)
                         compare(i + j, i + j + k);
     net.result = slot[rank];
     // Backwards from the result: keep only the outputs of an exchange that a later step or the result reads.
-    std::vector<bool> needed(static_cast<std::size_t>(n), false);
-    needed[net.result] = true;
+    std::vector<char> needed;
+    for (int i = 0; i < n; ++i)
+        needed.push_back(i == net.result);
     std::vector<Exchange> kept;
     for (auto it = net.steps.rbegin(); it != net.steps.rend(); ++it) {
         std::uint8_t keep = (needed[it->low] ? kKeepLow : 0) | (needed[it->high] ? kKeepHigh : 0);
@@ -75,7 +77,9 @@ constexpr SelectionNetwork MakeSelectionNetwork(int n, int rank)
         kept.push_back({it->low, it->high, keep});
         needed[it->low] = needed[it->high] = true;
     }
-    net.steps.assign(kept.rbegin(), kept.rend());
+    net.steps.clear();
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it)
+        net.steps.push_back(*it);
     return net;
 }
 
