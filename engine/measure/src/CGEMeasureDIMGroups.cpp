@@ -6,6 +6,7 @@
 #include <lqdisplay/CLQDIMObjectBase.h>
 #include <lqdisplay/CLQGraphicObjectBase.h>
 #include <lqdisplay/CLQGraphicObjectManager.h>
+#include <lqdisplay/CLQGraphicObjectPtrArray.h>
 
 namespace {
 
@@ -35,6 +36,19 @@ CLQDIMBaseData CGEMeasureDIMGroups::MakeData(int style, float length, float angl
     CLQDIMBaseData data(static_cast<LQDIMStyle>(style), length, angle);
     data.SetPivotShow(pivotShown);
     return data;
+}
+
+void CGEMeasureDIMGroups::CopyNestedData(CLQGraphicObjectBase& shape, CLQDIMBaseData& data,
+                                         const CLQGUID& dim)
+{
+    if (dim == CLQGUID())
+        return;
+    CLQGraphicObjectPtrArray& nested = shape.GetNestedObjects();
+    for (INT_PTR i = 0; i < nested.GetSize(); ++i)
+        if (auto* own = dynamic_cast<CLQDIMObjectBase*>(nested[i]); own && own->GetID() == dim) {
+            data = own->GetDIMData();
+            return;
+        }
 }
 
 CLQDIMObjectBase* CGEMeasureDIMGroups::FindDIMObject(CGEMeasureBase& measure, const CLQGUID& dim)

@@ -3,6 +3,9 @@
 #include <gaugeengine/CGEAlignBase.h>
 #include <gaugeengine/CGEAlignManager.h>
 #include <gaugeengine/CGEMeasureBase.h>
+#include <gaugeengine/CGEMeasureObjectManager.h>
+
+#include <lqdisplay/CLQGraphicObjectBase.h>
 
 #include <lqmath/CLQGeometryDatum.h>
 
@@ -39,4 +42,12 @@ double CGEMeasureSystem::ToActiveSystem(double angle)
 {
     systemOf(nullptr)->GetGeometryDatum().TransformAngle(angle);
     return angle;
+}
+
+CGEMeasureObjectManager* CGEMeasureSystem::GetMeasureView(const CGEMeasureBase& measure)
+{
+    CLQGraphicObjectBase* shape = measure.GetGraphicObject();
+    if (auto* view = shape ? dynamic_cast<CGEMeasureObjectManager*>(shape->GetGraphicManager()) : nullptr)
+        return view;
+    return &GetGEMeasureObjectManager();
 }

@@ -8,7 +8,7 @@
 // Use: a class lists its groups once, {elements, builder}, in a static table of
 // GEMeasureDIMGroup<Class>, and its ShowDIMObject / HideDIMObject call
 //     GEShowDIMGroup(*this, table, element, refresh)   and   GEHideDIMGroup(*this, table, element, dim,
-//     refresh, preparePath)
+//     refresh)
 // with refresh = [this](CLQGUIDArray& ids, CLQDIMObjectBase* dim) { ResetDIMObject(ids, dim); } (the
 // base's refresh is protected, so the class hands it over).
 
@@ -43,16 +43,20 @@ public:
                     const Refresh& refresh, int preparePath);
     // The data a builder hands to AddDIMObject: style (LQDIMStyle), length, angle (degrees), pivot shown.
     static CLQDIMBaseData MakeData(int style, float length, float angle, int pivotShown);
+    // The data of the shape's nested dimension with the id copied into `data` (nothing for the null id or
+    // an id that names none): a dimension asking for its anchor keeps its own settings.
+    static void CopyNestedData(CLQGraphicObjectBase& shape, CLQDIMBaseData& data, const CLQGUID& dim);
     // The dimension object of the id in the measure's graphic manager, or null.
     static CLQDIMObjectBase* FindDIMObject(CGEMeasureBase& measure, const CLQGUID& dim);
 };
 
-// One row of a class's table: the elements a dimension shows and the builder that makes it (null
-// target: the measure's own dimension).
+// One row of a class's table: the elements a dimension shows, the builder that makes it (null target:
+// the measure's own dimension) and whether the shape's path is prepared again when it is deleted.
 template <class Measure> struct GEMeasureDIMGroup
 {
     std::vector<CLQGUID> elements;
     void (Measure::*build)(CLQGraphicObjectBase* target);
+    int preparePath;
 
     int Contains(const CLQGUID& element) const
     {
@@ -86,13 +90,12 @@ int GEShowDIMGroup(Measure& measure, const std::vector<GEMeasureDIMGroup<Measure
 
 template <class Measure>
 int GEHideDIMGroup(Measure& measure, const std::vector<GEMeasureDIMGroup<Measure>>& table,
-                   const CLQGUID& element, const CLQGUID& dim, const CGEMeasureDIMGroups::Refresh& refresh,
-                   int preparePath)
+                   const CLQGUID& element, const CLQGUID& dim, const CGEMeasureDIMGroups::Refresh& refresh)
 {
     for (const GEMeasureDIMGroup<Measure>& row : table)
         if (row.Contains(element)) {
             CLQGUIDArray group = row.Group();
-            return CGEMeasureDIMGroups::Hide(measure, group, element, dim, refresh, preparePath);
+            return CGEMeasureDIMGroups::Hide(measure, group, element, dim, refresh, row.preparePath);
         }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <lqdata/LQPoint3D.h>
 
 class CGEMeasureBase;
+class CGEMeasureObjectManager;
 
 class GAUGEENGINE_EXPORT CGEMeasureSystem
 {
@@ -19,4 +20,7 @@ public:
     static double ToMeasureSystem(const CGEMeasureBase& measure, double angle);
     static LQPoint3D ToActiveSystem(LQPoint3D point);
     static double ToActiveSystem(double angle);
+    // The measure view the measure's canvas geometry is drawn in: its shape's manager when that is a
+    // measure-object manager, else the process's one.
+    static CGEMeasureObjectManager* GetMeasureView(const CGEMeasureBase& measure);
 };

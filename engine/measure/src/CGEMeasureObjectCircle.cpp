@@ -1,0 +1,754 @@
+#include <gaugeengine/CGEMeasureObjectCircle.h>
+
+#include <gaugeengine/CGEMeasureKindTable.h>
+#include <gaugeengine/CGEMeasureObjectPropertyManager.h>
+#include <gaugeengine/CGEMeasureSystem.h>
+#include <gaugeengine/CGEMeasureUnit.h>
+#include <gaugeengine/GEMeasureStringIDs.h>
+
+#include <gaugeengine/CGEHelper.h>
+#include <gaugeengine/CGEMeasureProgramToolManager.h>
+#include <gaugeengine/CGENominalGeometry.h>
+#include <gaugeengine/CGEResultArea.h>
+#include <gaugeengine/CGEResultCMILArea.h>
+#include <gaugeengine/CGEResultElement.h>
+#include <gaugeengine/CGEResultLength.h>
+#include <gaugeengine/CGEResultPoint.h>
+#include <gaugeengine/CGEResultPolar.h>
+#include <gaugeengine/CGEResultProfile.h>
+#include <gaugeengine/CGEResultTolerance.h>
+#include <gaugeengine/GEKindIDs.h>
+#include <gaugeengine/GEResources.h>
+#include <gaugeengine/GEResultIDs.h>
+
+#include <lqdisplay/CLQDIMBaseData.h>
+#include <lqdisplay/CLQGraphicObjectBaseProperty.h>
+#include <lqdisplay/CLQGraphicObjectFillProperty.h>
+#include <lqdisplay/CLQGraphicObjectManager.h>
+
+#include <lqmath/CLQGeometryHitTest.h>
+#include <lqmath/CLQGeometryObject.h>
+#include <lqmath/GeometryConstruct.h>
+#include <lqmath/GeometryFit.h>
+#include <lqmath/GeometryForm.h>
+
+#include <lqdata/CLQArchiveElement.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr char kArchiveName[] = "Measure Object Circle Ver.2";
+
+const GEMeasureCreatorRegistration
+kRegistration(GEID_MEASURE_CIRCLE, [](CLQGraphicObjectManager* manager) -> CLQGraphicObjectBase* {
+    return new CGEMeasureObjectCircle(manager);
+});
+
+// One dimension of the circle: the elements it shows and how it is drawn.
+struct DIMRow
+{
+    std::vector<CLQGUID> elements;
+    GUID kind;
+    int style;
+    float length;
+    float angle;
+    int pivotShown;
+    UINT caption;
+};
+
+enum DIMRowIndex
+{
+    ROW_POINT,
+    ROW_CIRCLE,
+    ROW_RADIUS,
+    ROW_DIAMETER,
+    ROW_CIRCULARITY,
+    ROW_PROFILE_PLUS,
+    ROW_PROFILE_MINUS,
+};
+
+const std::vector<DIMRow>& dimRows()
+{
+    static const std::vector<DIMRow> rows = {
+        {{CLQGUID(GEID_RESULT_X), CLQGUID(GEID_RESULT_Y), CLQGUID(GEID_RESULT_POSITION),
+          CLQGUID(GEID_RESULT_POLAR_RADIUS), CLQGUID(GEID_RESULT_POLAR_AZIMUTH)},
+         GEID_DIM_RADIUS,
+         104,
+         20.0f,
+         45.0f,
+         1,
+         IDS_GE_DIM_CENTER_POINT},
+        {{CLQGUID(GEID_RESULT_AREA), CLQGUID(GEID_RESULT_CIRCULAR_MIL), CLQGUID(GEID_RESULT_CIRCUMFERENCE)},
+         GEID_DIM_RADIUS,
+         103,
+         20.0f,
+         135.0f,
+         0,
+         IDS_GE_DIM_CIRCULAR_INFO},
+        {{CLQGUID(GEID_RESULT_RADIUS)}, GEID_DIM_RADIUS, 101, 20.0f, 225.0f, 1, IDS_GE_DIM_RADIUS},
+        {{CLQGUID(GEID_RESULT_DIAMETER)}, GEID_DIM_DIAMETER, 131, 20.0f, 315.0f, 1, IDS_GE_DIM_DIAMETER},
+        {{CLQGUID(GEID_RESULT_CIRCULARITY)},
+         GEID_DIM_CIRCULARITY,
+         201,
+         0.0f,
+         90.0f,
+         0,
+         IDS_GE_DIM_CIRCULARITY},
+        {{CLQGUID(GEID_RESULT_PROFILE_PLUS)},
+         GEID_DIM_CIRCULARITY,
+         202,
+         0.0f,
+         0.0f,
+         0,
+         IDS_GE_DIM_PROFILE_PLUS},
+        {{CLQGUID(GEID_RESULT_PROFILE_MINUS)},
+         GEID_DIM_CIRCULARITY,
+         203,
+         0.0f,
+         180.0f,
+         0,
+         IDS_GE_DIM_PROFILE_MINUS},
+    };
+    return rows;
+}
+
+template <class T> T* resultAt(const CGEMeasureBase& measure, int index)
+{
+    return dynamic_cast<T*>(measure.GetMeasureResult(index));
+}
+
+LQRectF squareOf(const LQPointF& a, const LQPointF& b)
+{
+    return LQRectF(std::min(a.X, b.X), std::min(a.Y, b.Y), std::fabs(b.X - a.X), std::fabs(b.Y - a.Y));
+}
+
+float lineWeight(const CLQGraphicObjectBase& shape)
+{
+    return shape.GetObjectProperty() ? shape.GetObjectProperty()->GetLineWeight() : 1.0f;
+}
+
+bool finite(const LQPoint3D& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
+
+} // namespace
+
+CGEMeasureObjectCircle::CGEMeasureObjectCircle()
+{
+    SetShape(CLQGUID(GEID_MEASURE_CIRCLE));
+    SetGraphicObject(this);
+    CGEMeasureObjectCircle::Initialize();
+}
+
+CGEMeasureObjectCircle::CGEMeasureObjectCircle(CLQGraphicObjectManager* manager)
+    : CLQGraphicObjectCircle(manager)
+{
+    SetShape(CLQGUID(GEID_MEASURE_CIRCLE));
+    SetGraphicObject(this);
+    CGEMeasureObjectCircle::Initialize();
+}
+
+CGEMeasureObjectCircle::CGEMeasureObjectCircle(CGEMeasureObjectCircle& other)
+    : CLQGraphicObjectCircle(other), CGEMeasureBase(other)
+{
+    SetGraphicObject(this);
+}
+
+int CGEMeasureObjectCircle::Initialize()
+{
+    SetControlHandleCount(0);
+    SetMeasureSelectionStyle(GetObjectProperty());
+    SetMeasureStep(1);
+    SetDeviceMinCount(kMinCount, 0);
+    CGEResultPtrArray& results = GetResults();
+    results.DeleteAll();
+    results.Add(new CGEResultPoint(CLQGUID(GEID_RESULT_POINT), this, GEMC_NONE));
+    results.Add(new CGEResultPolar(CLQGUID(GEID_RESULT_POLAR_POINT), this));
+    results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_RADIUS), this));
+    results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_DIAMETER), this));
+    results.Add(new CGEResultArea(CLQGUID(GEID_RESULT_AREA), this));
+    results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_CIRCUMFERENCE), this));
+    results.Add(new CGEResultTolerance(CLQGUID(GEID_RESULT_CIRCULARITY), this, GEMC_NOT_SET));
+    results.Add(new CGEResultProfile(CLQGUID(GEID_RESULT_PROFILE), this, GEMC_NOT_SET));
+    results.Add(new CGEResultCMILArea(CLQGUID(GEID_RESULT_CIRCULAR_MIL), this));
+    if (CGEResultElement* diameter = GetMeasureResultElement(RESULT_DIAMETER, 0))
+        diameter->SetUseBonus(1);
+    SetMeasureTool(GetGEMeasureProgramToolManager().FindTool(CLQGUID(GEID_MEASURE_CIRCLE)));
+    SetCalcMethod(0);
+    return 1;
+}
+
+// ---- shape --------------------------------------------------------------------------------------------
+
+int CGEMeasureObjectCircle::GetSquare(CLQGraphicObjectBase& shape, LQPointF& centre, float& radius)
+{
+    if (shape.GetPointCount() < 2)
+        return 0;
+    const LQPointF a = shape.GetPoint(0);
+    const LQPointF b = shape.GetPoint(1);
+    centre = LQPointF((a.X + b.X) * 0.5f, (a.Y + b.Y) * 0.5f);
+    radius = std::fabs(a.X - b.X) * 0.5f;
+    return 1;
+}
+
+int CGEMeasureObjectCircle::IsRoundStyle(int style)
+{
+    return (style >= 101 && style <= 104) || style == 131 || style == 132 || (style >= 201 && style <= 203);
+}
+
+void CGEMeasureObjectCircle::PrepareDrawPath()
+{
+    // Emptied canvas points (a failed fit) draw nothing rather than the old figure.
+    Gdiplus::GraphicsPath& path = ResetFigurePath();
+    if (GetPointCount() < 2)
+        return;
+    LQPointFArray points;
+    if (PrepareDrawPoints(points, GetDisplayScale()) > 1)
+        CLQGeometryObject::GetCirclePath(path, squareOf(points[0], points[1]), 0.0f, 1.0f);
+}
+
+int CGEMeasureObjectCircle::HitTest(LQRectF rect)
+{
+    LQPointFArray points;
+    if (!IsCreatingComplete() || PrepareDrawPoints(points, GetDisplayScale()) < 2)
+        return 0;
+    const LQPointF centre((points[0].X + points[1].X) * 0.5f, (points[0].Y + points[1].Y) * 0.5f);
+    const float radius = std::fabs(points[0].X - points[1].X) * 0.5f;
+    auto* fill = dynamic_cast<CLQGraphicObjectFillProperty*>(GetObjectProperty());
+    return CLQGeometryHitTest::HitTestCircle(rect, centre, radius, lineWeight(*this),
+                                             fill ? fill->IsHitTestInner() : 0);
+}
+
+int CGEMeasureObjectCircle::GetBoundRect(LQRectF& rect, int nested)
+{
+    if (!IsCreatingComplete())
+        return GetDeviceBoundRect(rect);
+    LQRectF r = squareOf(GetPoint(0), GetPoint(1));
+    if (const float weight = lineWeight(*this); weight > 1.0f) {
+        const float grow = (weight - 1.0f) * 0.5f;
+        r = LQRectF(r.X - grow, r.Y - grow, r.Width + 2 * grow, r.Height + 2 * grow);
+    }
+    if (nested)
+        for (INT_PTR i = 0; i < m_nestedObjects.GetSize(); ++i) {
+            LQRectF n;
+            if (m_nestedObjects[i] && m_nestedObjects[i] != this && m_nestedObjects[i]->GetBoundRect(n, 0)) {
+                const float x0 = std::min(r.X, n.X), y0 = std::min(r.Y, n.Y);
+                const float x1 = std::max(r.X + r.Width, n.X + n.Width);
+                const float y1 = std::max(r.Y + r.Height, n.Y + n.Height);
+                r = LQRectF(x0, y0, x1 - x0, y1 - y0);
+            }
+        }
+    rect = r;
+    return 1;
+}
+
+int CGEMeasureObjectCircle::GetDIMData(CLQDIMBaseData& data, CLQGUID dimensionId)
+{
+    LQPointF centre;
+    float radius = 0.0f;
+    if (!IsCreatingComplete() || !GetSquare(*this, centre, radius))
+        return 0;
+    CGEMeasureDIMGroups::CopyNestedData(*this, data, dimensionId);
+    data.SetPivotLength(radius);
+    if (!IsRoundStyle(data.GetStyle()))
+        return 0;
+    LQPointFArray pivots;
+    pivots.Add(centre);
+    data.SetPivotPoints(pivots);
+    return 1;
+}
+
+int CGEMeasureObjectCircle::Read(CLQArchiveElement* element)
+{
+    if (!element)
+        return 0;
+    CLQGraphicObjectBase::Read(element);
+    CLQArchiveElement* child = element->GetChild(kArchiveName);
+    if (!child)
+        return 0;
+    CGEMeasureBase::Read(child);
+    return 1;
+}
+
+int CGEMeasureObjectCircle::Write(CLQArchiveElement* element)
+{
+    if (!element)
+        return 0;
+    CLQGraphicObjectBase::Write(element);
+    CLQArchiveElement* child = element->AddChild(kArchiveName);
+    if (!child)
+        return 0;
+    CGEMeasureBase::Write(child);
+    return 1;
+}
+
+CLQGraphicObjectBase& CGEMeasureObjectCircle::operator=(CLQGraphicObjectBase& other)
+{
+    if (auto* circle = dynamic_cast<CGEMeasureObjectCircle*>(&other))
+        return *this = *circle;
+    return CLQGraphicObjectBase::operator=(other);
+}
+
+CGEMeasureBase& CGEMeasureObjectCircle::operator=(CGEMeasureBase& other)
+{
+    return CGEMeasureBase::operator=(other);
+}
+
+CGEMeasureObjectCircle& CGEMeasureObjectCircle::operator=(CGEMeasureObjectCircle& other)
+{
+    if (this != &other) {
+        CLQGraphicObjectBase::operator=(other);
+        CGEMeasureBase::operator=(other);
+    }
+    return *this;
+}
+
+CLQGraphicObjectBase* CGEMeasureObjectCircle::GetClone()
+{
+    auto* clone = new CGEMeasureObjectCircle(GetGraphicManager());
+    *clone = *this;
+    return clone;
+}
+
+// ---- dimensions ---------------------------------------------------------------------------------------
+
+const std::vector<GEMeasureDIMGroup<CGEMeasureObjectCircle>>& CGEMeasureObjectCircle::DIMGroups()
+{
+    using C = CGEMeasureObjectCircle;
+    static const std::vector<GEMeasureDIMGroup<C>> groups = {
+        {dimRows()[ROW_POINT].elements, &C::AddDIMPoint, 0},
+        {dimRows()[ROW_CIRCLE].elements, &C::AddDIMCircle, 1},
+        {dimRows()[ROW_RADIUS].elements, &C::AddDIMRadius, 1},
+        {dimRows()[ROW_DIAMETER].elements, &C::AddDIMDiameter, 1},
+        {dimRows()[ROW_CIRCULARITY].elements, &C::AddDIMCircularity, 1},
+        {dimRows()[ROW_PROFILE_PLUS].elements, &C::AddDIMProfilePlus, 1},
+        {dimRows()[ROW_PROFILE_MINUS].elements, &C::AddDIMProfileMinus, 1},
+    };
+    return groups;
+}
+
+namespace {
+
+// The row's dimension through the base's AddDIMObject, which the builder below hands in.
+template <class Add> void addRow(int index, CLQDIMBaseData data, Add add)
+{
+    const DIMRow& row = dimRows()[static_cast<std::size_t>(index)];
+    CLQGUIDArray ids;
+    for (const CLQGUID& id : row.elements)
+        ids.Add(id);
+    add(ids, CLQGUID(row.kind), data, GELoadString(row.caption));
+}
+
+CLQDIMBaseData rowData(int index)
+{
+    const DIMRow& row = dimRows()[static_cast<std::size_t>(index)];
+    return CGEMeasureDIMGroups::MakeData(row.style, row.length, row.angle, row.pivotShown);
+}
+
+} // namespace
+
+#define GE_CIRCLE_ADD(target)                                                                                \
+    [&](CLQGUIDArray& ids, const CLQGUID& kind, CLQDIMBaseData& data, const CString& caption) {              \
+        AddDIMObject(ids, kind, data, target, caption);                                                      \
+    }
+
+void CGEMeasureObjectCircle::AddDIMPoint(CLQGraphicObjectBase* target)
+{
+    addRow(ROW_POINT, rowData(ROW_POINT), GE_CIRCLE_ADD(target));
+}
+
+void CGEMeasureObjectCircle::AddDIMCircle(CLQGraphicObjectBase* target)
+{
+    addRow(ROW_CIRCLE, rowData(ROW_CIRCLE), GE_CIRCLE_ADD(target));
+}
+
+void CGEMeasureObjectCircle::AddDIMRadius(CLQGraphicObjectBase* target)
+{
+    addRow(ROW_RADIUS, rowData(ROW_RADIUS), GE_CIRCLE_ADD(target));
+}
+
+void CGEMeasureObjectCircle::AddDIMDiameter(CLQGraphicObjectBase* target)
+{
+    addRow(ROW_DIAMETER, rowData(ROW_DIAMETER), GE_CIRCLE_ADD(target));
+}
+
+void CGEMeasureObjectCircle::AddDIMCircularity(CLQGraphicObjectBase* target)
+{
+    CLQDIMBaseData data = rowData(ROW_CIRCULARITY);
+    // A clone's dimension carries the values it shows; the measure's own reads them from the results.
+    if (target) {
+        const LQSizeD profile = GetResultCircleProfile();
+        data.SetLength(LQSizeF(static_cast<float>(profile.Width), static_cast<float>(profile.Height)));
+    }
+    addRow(ROW_CIRCULARITY, data, GE_CIRCLE_ADD(target));
+}
+
+void CGEMeasureObjectCircle::AddDIMProfilePlus(CLQGraphicObjectBase* target)
+{
+    CLQDIMBaseData data = rowData(ROW_PROFILE_PLUS);
+    if (target)
+        data.SetLength(static_cast<float>(GetResultCircleProfile().Width));
+    addRow(ROW_PROFILE_PLUS, data, GE_CIRCLE_ADD(target));
+}
+
+void CGEMeasureObjectCircle::AddDIMProfileMinus(CLQGraphicObjectBase* target)
+{
+    CLQDIMBaseData data = rowData(ROW_PROFILE_MINUS);
+    if (target)
+        data.SetLength(static_cast<float>(GetResultCircleProfile().Height));
+    addRow(ROW_PROFILE_MINUS, data, GE_CIRCLE_ADD(target));
+}
+
+#undef GE_CIRCLE_ADD
+
+void CGEMeasureObjectCircle::AddDIMObjects(CLQGraphicObjectBase* target)
+{
+    GEBuildDIMGroups(*this, DIMGroups(), target);
+    if (!target && GetGraphicManager())
+        GetGraphicManager()->RepaintCanvas();
+}
+
+void CGEMeasureObjectCircle::ShowDIMObject(const CLQGUID& element)
+{
+    GEShowDIMGroup(*this, DIMGroups(), element,
+                   [this](CLQGUIDArray& ids, CLQDIMObjectBase* dim) { ResetDIMObject(ids, dim); });
+}
+
+void CGEMeasureObjectCircle::HideDIMObject(const CLQGUID& element, const CLQGUID& dim)
+{
+    GEHideDIMGroup(*this, DIMGroups(), element, dim,
+                   [this](CLQGUIDArray& ids, CLQDIMObjectBase* d) { ResetDIMObject(ids, d); });
+}
+
+// ---- measure ------------------------------------------------------------------------------------------
+
+void CGEMeasureObjectCircle::GetResultPoints(LQPoint3DArray& points)
+{
+    if (GetResultPointCount() < 1)
+        return;
+    const LQPoint3D centre = GetResultPoint(0);
+    const double r = GetResultRadius();
+    const double y = static_cast<float>(centre.Y);
+    const double left = static_cast<float>(centre.X - r);
+    const double right = static_cast<float>(centre.X + r);
+    points.Add(LQPoint3D(left, y, 0.0));
+    points.Add(LQPoint3D(right, y, 0.0));
+}
+
+void CGEMeasureObjectCircle::SetDevicePoints(LQPoint3DArray& points)
+{
+    LQPoint3DArray* group = GetDevicePointArray(0);
+    if (!group)
+        return;
+    const INT_PTR n = std::min(group->GetSize(), points.GetSize());
+    for (INT_PTR i = 0; i < n; ++i)
+        (*group)[i] = points[i];
+}
+
+int CGEMeasureObjectCircle::HasProfileOption()
+{
+    return GetDevicePointCount(-1) > GetDeviceMinCount(-1) ? 1 : 0;
+}
+
+int CGEMeasureObjectCircle::FitCircle(CGEMeasureBase& measure, LQPoint3DArray& points, int method,
+                                      double& radius)
+{
+    CGEHelper::Prepare2DPoints(points);
+    LQPoint3D centre;
+    double r = 0.0;
+    // A damaged point (NaN, infinity) fails the fit instead of spreading into the results.
+    if (GetCircleFromMultiPoints(points, centre, r, method, nullptr) < 1 || !finite(centre) ||
+        !std::isfinite(r)) {
+        measure.SetCalcFailed(1);
+        return 0;
+    }
+    measure.ResetResultPoints();
+    measure.AddResultPoint(centre);
+    measure.SetCalcFailed(0);
+    radius = r;
+    return 1;
+}
+
+int CGEMeasureObjectCircle::Calculate()
+{
+    CGEMeasureBase::Calculate();
+    LQPoint3DArray* points = GetDevicePointArray(0);
+    if (!GetOptionData() || !points)
+        return 0;
+    double r = 0.0;
+    if (!FitCircle(*this, *points, GetCalcMethod(), r))
+        return 0;
+    SetResultRadius(r);
+    SetResultDiameter(2.0 * r);
+    SetResultArea(CGEMeasureUnit::kPi * r * r);
+    SetResultCircumference(CGEMeasureUnit::kTwoPi * r);
+    const double rmm = CGEMeasureUnit::ToMillimetre(r);
+    SetResultCMILArea(CGEMeasureUnit::GetCMILArea(CGEMeasureUnit::kPi * rmm * rmm));
+    const LQSizeD profile = GetCircleProfile(GetResultPoint(0), r, *points, nullptr, nullptr);
+    SetResultCircularity(profile.Width - profile.Height);
+    SetResultCircleProfile(profile);
+    return 1;
+}
+
+int CGEMeasureObjectCircle::Calculate(int flags)
+{
+    if (!CGEMeasureBase::Calculate(flags))
+        return 0;
+    if (flags & GEMCALC_FIT) {
+        const LQPoint3D centre = CGEMeasureSystem::ToMeasureSystem(*this, GetResultPoint(0));
+        SetResultCenterPoint(centre);
+        const LQPointD polar = GetPolarCoordinate(centre);
+        SetResultCenterPolar(LQPoint3D(polar.X, polar.Y, 0.0));
+    }
+    if (flags & GEMCALC_CHECK)
+        ResetDrawPoints();
+    return 1;
+}
+
+void CGEMeasureObjectCircle::ResetCircleDrawPoints(CGEMeasureBase& measure, CLQGraphicObjectBase& shape,
+                                                   double radius)
+{
+    shape.ResetPoints();
+    if (measure.GetResultPointCount() > 0) {
+        LQPointFArray corners;
+        CGEHelper::ConvertToGraphicPoint(measure.GetResultPoint(0), radius, corners,
+                                         CGEMeasureSystem::GetMeasureView(measure), 1);
+        for (INT_PTR i = 0; i < corners.GetSize(); ++i)
+            shape.AddPoint_Manual(corners[i]);
+    }
+    shape.PrepareDrawPath();
+    shape.MoveNestedObjects();
+}
+
+void CGEMeasureObjectCircle::ResetDrawPoints() { ResetCircleDrawPoints(*this, *this, GetResultRadius()); }
+
+int CGEMeasureObjectCircle::GetConstructSegmentPoint(LQPoint3D* point, double angle)
+{
+    if (GetResultPointCount() < 1)
+        return 0;
+    if (point)
+        *point = GetPointFromCircle(GetResultPoint(0), GetResultRadius(), angle);
+    return 1;
+}
+
+int CGEMeasureObjectCircle::GetConstructCenterPoint(LQPoint3D* point)
+{
+    if (GetResultPointCount() < 1)
+        return 0;
+    if (point)
+        *point = GetResultPoint(0);
+    return 1;
+}
+
+CLQGraphicObjectBase* CGEMeasureObjectCircle::GetGraphicClone(CLQGraphicObjectManager* target)
+{
+    LQPoint3DArray points;
+    GetResultPoints(points);
+    if (!target || points.GetSize() < 2)
+        return nullptr;
+    auto* clone = new CLQGraphicObjectCircle(target);
+    for (INT_PTR i = 0; i < points.GetSize(); ++i)
+        clone->AddPoint_Manual(LQPointF(static_cast<float>(points[i].X), static_cast<float>(points[i].Y)));
+    clone->SetFinished(1);
+    target->AddObject(clone);
+    AddDIMObjects(clone);
+    return clone;
+}
+
+// ---- results ------------------------------------------------------------------------------------------
+
+void CGEMeasureObjectCircle::SetResultCenterPoint(const LQPoint3D& point)
+{
+    if (auto* r = resultAt<CGEResultPoint>(*this, RESULT_POINT))
+        r->SetPoint(point);
+}
+
+LQPoint3D CGEMeasureObjectCircle::GetResultCenterPoint()
+{
+    auto* r = resultAt<CGEResultPoint>(*this, RESULT_POINT);
+    return r ? r->GetPoint() : LQPoint3D();
+}
+
+void CGEMeasureObjectCircle::SetResultCenterPolar(const LQPoint3D& polar)
+{
+    if (auto* r = resultAt<CGEResultPolar>(*this, RESULT_POLAR))
+        r->SetPolar(polar);
+}
+
+LQPoint3D CGEMeasureObjectCircle::GetResultCenterPolar()
+{
+    auto* r = resultAt<CGEResultPolar>(*this, RESULT_POLAR);
+    return r ? r->GetPolar() : LQPoint3D();
+}
+
+void CGEMeasureObjectCircle::SetResultArea(const double& value)
+{
+    if (auto* r = resultAt<CGEResultArea>(*this, RESULT_AREA))
+        r->SetArea(value);
+}
+
+double CGEMeasureObjectCircle::GetResultArea()
+{
+    auto* r = resultAt<CGEResultArea>(*this, RESULT_AREA);
+    return r ? r->GetArea() : 0.0;
+}
+
+void CGEMeasureObjectCircle::SetResultCMILArea(const double& value)
+{
+    if (auto* r = resultAt<CGEResultCMILArea>(*this, RESULT_CMIL_AREA))
+        r->SetCMILArea(value);
+}
+
+double CGEMeasureObjectCircle::GetResultCMILArea()
+{
+    auto* r = resultAt<CGEResultCMILArea>(*this, RESULT_CMIL_AREA);
+    return r ? r->GetCMILArea() : 0.0;
+}
+
+void CGEMeasureObjectCircle::SetResultRadius(const double& value)
+{
+    if (auto* r = resultAt<CGEResultLength>(*this, RESULT_RADIUS))
+        r->SetLength(value);
+}
+
+double CGEMeasureObjectCircle::GetResultRadius()
+{
+    auto* r = resultAt<CGEResultLength>(*this, RESULT_RADIUS);
+    return r ? r->GetLength() : 0.0;
+}
+
+void CGEMeasureObjectCircle::SetResultDiameter(const double& value)
+{
+    if (auto* r = resultAt<CGEResultLength>(*this, RESULT_DIAMETER))
+        r->SetLength(value);
+}
+
+double CGEMeasureObjectCircle::GetResultDiameter()
+{
+    auto* r = resultAt<CGEResultLength>(*this, RESULT_DIAMETER);
+    return r ? r->GetLength() : 0.0;
+}
+
+void CGEMeasureObjectCircle::SetResultCircumference(const double& value)
+{
+    if (auto* r = resultAt<CGEResultLength>(*this, RESULT_CIRCUMFERENCE))
+        r->SetLength(value);
+}
+
+double CGEMeasureObjectCircle::GetResultCircumference()
+{
+    auto* r = resultAt<CGEResultLength>(*this, RESULT_CIRCUMFERENCE);
+    return r ? r->GetLength() : 0.0;
+}
+
+double CGEMeasureObjectCircle::GetResultPosition()
+{
+    auto* r = resultAt<CGEResultPoint>(*this, RESULT_POINT);
+    return r ? r->GetPosition() : 0.0;
+}
+
+void CGEMeasureObjectCircle::SetResultCircularity(const double& value)
+{
+    if (auto* r = resultAt<CGEResultTolerance>(*this, RESULT_CIRCULARITY))
+        r->SetTolerance(value);
+}
+
+double CGEMeasureObjectCircle::GetResultCircularity()
+{
+    auto* r = resultAt<CGEResultTolerance>(*this, RESULT_CIRCULARITY);
+    return r ? r->GetTolerance() : 0.0;
+}
+
+void CGEMeasureObjectCircle::SetResultCircleProfile(const LQSizeD& profile)
+{
+    if (auto* r = resultAt<CGEResultProfile>(*this, RESULT_PROFILE))
+        r->SetProfile(profile);
+}
+
+LQSizeD CGEMeasureObjectCircle::GetResultCircleProfile()
+{
+    auto* r = resultAt<CGEResultProfile>(*this, RESULT_PROFILE);
+    return r ? r->GetProfile() : LQSizeD();
+}
+
+// ---- nominals -----------------------------------------------------------------------------------------
+
+std::vector<GEClosedForm> CGEMeasureObjectCircle::CircleForms(int radius, int diameter, int area,
+                                                              int circumference, double circumferenceShare)
+{
+    const double c = CGEMeasureUnit::kTwoPi * circumferenceShare;
+    // The whole circle keeps the literal 1 / (2 pi); a share of it has no literal.
+    const double inverseC = circumferenceShare == 1.0 ? CGEMeasureUnit::kInverseTwoPi : 1.0 / c;
+    return {
+        {radius, 1.0, 1.0, 1},
+        {diameter, 2.0, 0.5, 1},
+        {area, CGEMeasureUnit::kPi, CGEMeasureUnit::kInversePi, 2},
+        {circumference, c, inverseC, 1},
+    };
+}
+
+std::vector<GEClosedForm> CGEMeasureObjectCircle::Forms() const
+{
+    return CircleForms(RESULT_RADIUS, RESULT_DIAMETER, RESULT_AREA, RESULT_CIRCUMFERENCE, 1.0);
+}
+
+namespace {
+enum Form
+{
+    FORM_RADIUS,
+    FORM_DIAMETER,
+    FORM_AREA,
+    FORM_CIRCUMFERENCE,
+};
+} // namespace
+
+#define GE_CIRCLE_HOOKS(Name, form)                                                                          \
+    void CGEMeasureObjectCircle::Changed##Name##Nominal(double value)                                        \
+    {                                                                                                        \
+        const std::vector<GEClosedForm> forms = Forms();                                                     \
+        CGEMeasureNominalForms::SetNominals(*this, forms.data(), static_cast<int>(forms.size()), form,       \
+                                            value);                                                          \
+    }                                                                                                        \
+    void CGEMeasureObjectCircle::Changed##Name##UpperTolerance(double value)                                 \
+    {                                                                                                        \
+        const std::vector<GEClosedForm> forms = Forms();                                                     \
+        CGEMeasureNominalForms::SetTolerances(*this, forms.data(), static_cast<int>(forms.size()), form,     \
+                                              value, 1);                                                     \
+    }                                                                                                        \
+    void CGEMeasureObjectCircle::Changed##Name##LowerTolerance(double value)                                 \
+    {                                                                                                        \
+        const std::vector<GEClosedForm> forms = Forms();                                                     \
+        CGEMeasureNominalForms::SetTolerances(*this, forms.data(), static_cast<int>(forms.size()), form,     \
+                                              value, 0);                                                     \
+    }
+
+GE_CIRCLE_HOOKS(Radius, FORM_RADIUS)
+GE_CIRCLE_HOOKS(Diameter, FORM_DIAMETER)
+GE_CIRCLE_HOOKS(Area, FORM_AREA)
+GE_CIRCLE_HOOKS(Circumference, FORM_CIRCUMFERENCE)
+
+#undef GE_CIRCLE_HOOKS
+
+void CGEMeasureObjectCircle::ChangedPointNominal(LQPointD point)
+{
+    CGEMeasureNominalForms::PointToPolar(*this, RESULT_POLAR, point, 1);
+}
+
+void CGEMeasureObjectCircle::ChangedPolarNominal(LQPointD polar)
+{
+    CGEMeasureNominalForms::PolarToPoint(*this, RESULT_POINT, polar, 1);
+}
+
+void CGEMeasureObjectCircle::ChangedMMCBonus(double value)
+{
+    CGENominalGeometry* position = GetNominalGeometry(RESULT_POINT, 3);
+    if (position && position->GetMaterialCondition() != GEMC_NOT_SET)
+        position->SetEffectMMCBonus(value);
+}
+
+void CGEMeasureObjectCircle::ChangedLMCBonus(double value)
+{
+    CGENominalGeometry* position = GetNominalGeometry(RESULT_POINT, 3);
+    if (position && position->GetMaterialCondition() != GEMC_NOT_SET)
+        position->SetEffectLMCBonus(value);
+}
