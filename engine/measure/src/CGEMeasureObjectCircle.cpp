@@ -2,6 +2,7 @@
 
 #include <gaugeengine/CGEMeasureKindTable.h>
 #include <gaugeengine/CGEMeasureObjectPropertyManager.h>
+#include <gaugeengine/CGEMeasureResults.h>
 #include <gaugeengine/CGEMeasureSystem.h>
 #include <gaugeengine/CGEMeasureUnit.h>
 #include <gaugeengine/GEMeasureStringIDs.h>
@@ -557,119 +558,51 @@ CLQGraphicObjectBase* CGEMeasureObjectCircle::GetGraphicClone(CLQGraphicObjectMa
 
 // ---- results ------------------------------------------------------------------------------------------
 
+using R = CGEMeasureResults;
+
 void CGEMeasureObjectCircle::SetResultCenterPoint(const LQPoint3D& point)
 {
-    if (auto* r = resultAt<CGEResultPoint>(*this, RESULT_POINT))
-        r->SetPoint(point);
+    R::SetPoint(*this, RESULT_POINT, point);
 }
-
-LQPoint3D CGEMeasureObjectCircle::GetResultCenterPoint()
-{
-    auto* r = resultAt<CGEResultPoint>(*this, RESULT_POINT);
-    return r ? r->GetPoint() : LQPoint3D();
-}
-
+LQPoint3D CGEMeasureObjectCircle::GetResultCenterPoint() { return R::GetPoint(*this, RESULT_POINT); }
 void CGEMeasureObjectCircle::SetResultCenterPolar(const LQPoint3D& polar)
 {
-    if (auto* r = resultAt<CGEResultPolar>(*this, RESULT_POLAR))
-        r->SetPolar(polar);
+    R::SetPolar(*this, RESULT_POLAR, polar);
 }
-
-LQPoint3D CGEMeasureObjectCircle::GetResultCenterPolar()
-{
-    auto* r = resultAt<CGEResultPolar>(*this, RESULT_POLAR);
-    return r ? r->GetPolar() : LQPoint3D();
-}
-
-void CGEMeasureObjectCircle::SetResultArea(const double& value)
-{
-    if (auto* r = resultAt<CGEResultArea>(*this, RESULT_AREA))
-        r->SetArea(value);
-}
-
-double CGEMeasureObjectCircle::GetResultArea()
-{
-    auto* r = resultAt<CGEResultArea>(*this, RESULT_AREA);
-    return r ? r->GetArea() : 0.0;
-}
-
+LQPoint3D CGEMeasureObjectCircle::GetResultCenterPolar() { return R::GetPolar(*this, RESULT_POLAR); }
+void CGEMeasureObjectCircle::SetResultArea(const double& value) { R::SetArea(*this, RESULT_AREA, value); }
+double CGEMeasureObjectCircle::GetResultArea() { return R::GetArea(*this, RESULT_AREA); }
 void CGEMeasureObjectCircle::SetResultCMILArea(const double& value)
 {
-    if (auto* r = resultAt<CGEResultCMILArea>(*this, RESULT_CMIL_AREA))
-        r->SetCMILArea(value);
+    R::SetCMILArea(*this, RESULT_CMIL_AREA, value);
 }
-
-double CGEMeasureObjectCircle::GetResultCMILArea()
-{
-    auto* r = resultAt<CGEResultCMILArea>(*this, RESULT_CMIL_AREA);
-    return r ? r->GetCMILArea() : 0.0;
-}
-
+double CGEMeasureObjectCircle::GetResultCMILArea() { return R::GetCMILArea(*this, RESULT_CMIL_AREA); }
 void CGEMeasureObjectCircle::SetResultRadius(const double& value)
 {
-    if (auto* r = resultAt<CGEResultLength>(*this, RESULT_RADIUS))
-        r->SetLength(value);
+    R::SetLength(*this, RESULT_RADIUS, value);
 }
-
-double CGEMeasureObjectCircle::GetResultRadius()
-{
-    auto* r = resultAt<CGEResultLength>(*this, RESULT_RADIUS);
-    return r ? r->GetLength() : 0.0;
-}
-
+double CGEMeasureObjectCircle::GetResultRadius() { return R::GetLength(*this, RESULT_RADIUS); }
 void CGEMeasureObjectCircle::SetResultDiameter(const double& value)
 {
-    if (auto* r = resultAt<CGEResultLength>(*this, RESULT_DIAMETER))
-        r->SetLength(value);
+    R::SetLength(*this, RESULT_DIAMETER, value);
 }
-
-double CGEMeasureObjectCircle::GetResultDiameter()
-{
-    auto* r = resultAt<CGEResultLength>(*this, RESULT_DIAMETER);
-    return r ? r->GetLength() : 0.0;
-}
-
+double CGEMeasureObjectCircle::GetResultDiameter() { return R::GetLength(*this, RESULT_DIAMETER); }
 void CGEMeasureObjectCircle::SetResultCircumference(const double& value)
 {
-    if (auto* r = resultAt<CGEResultLength>(*this, RESULT_CIRCUMFERENCE))
-        r->SetLength(value);
+    R::SetLength(*this, RESULT_CIRCUMFERENCE, value);
 }
-
-double CGEMeasureObjectCircle::GetResultCircumference()
-{
-    auto* r = resultAt<CGEResultLength>(*this, RESULT_CIRCUMFERENCE);
-    return r ? r->GetLength() : 0.0;
-}
-
-double CGEMeasureObjectCircle::GetResultPosition()
-{
-    auto* r = resultAt<CGEResultPoint>(*this, RESULT_POINT);
-    return r ? r->GetPosition() : 0.0;
-}
-
+double CGEMeasureObjectCircle::GetResultCircumference() { return R::GetLength(*this, RESULT_CIRCUMFERENCE); }
+double CGEMeasureObjectCircle::GetResultPosition() { return R::GetPosition(*this, RESULT_POINT); }
 void CGEMeasureObjectCircle::SetResultCircularity(const double& value)
 {
-    if (auto* r = resultAt<CGEResultTolerance>(*this, RESULT_CIRCULARITY))
-        r->SetTolerance(value);
+    R::SetTolerance(*this, RESULT_CIRCULARITY, value);
 }
-
-double CGEMeasureObjectCircle::GetResultCircularity()
-{
-    auto* r = resultAt<CGEResultTolerance>(*this, RESULT_CIRCULARITY);
-    return r ? r->GetTolerance() : 0.0;
-}
-
+double CGEMeasureObjectCircle::GetResultCircularity() { return R::GetTolerance(*this, RESULT_CIRCULARITY); }
 void CGEMeasureObjectCircle::SetResultCircleProfile(const LQSizeD& profile)
 {
-    if (auto* r = resultAt<CGEResultProfile>(*this, RESULT_PROFILE))
-        r->SetProfile(profile);
+    R::SetProfile(*this, RESULT_PROFILE, profile);
 }
-
-LQSizeD CGEMeasureObjectCircle::GetResultCircleProfile()
-{
-    auto* r = resultAt<CGEResultProfile>(*this, RESULT_PROFILE);
-    return r ? r->GetProfile() : LQSizeD();
-}
+LQSizeD CGEMeasureObjectCircle::GetResultCircleProfile() { return R::GetProfile(*this, RESULT_PROFILE); }
 
 // ---- nominals -----------------------------------------------------------------------------------------
 
