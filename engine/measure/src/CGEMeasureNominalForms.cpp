@@ -2,6 +2,7 @@
 
 #include <gaugeengine/CGEMeasureBase.h>
 #include <gaugeengine/CGENominal.h>
+#include <gaugeengine/CGENominalGeometry.h>
 #include <gaugeengine/CGENominalSize.h>
 #include <gaugeengine/CGEResultPoint.h>
 
@@ -113,4 +114,16 @@ void CGEMeasureNominalForms::PolarToPoint(CGEMeasureBase& measure, int point, LQ
     setPair(measure, point, GetCartesianCoordinate(polarValue.X, polarValue.Y), single);
     if (auto* result = dynamic_cast<CGEResultPoint*>(measure.GetMeasureResult(point)))
         result->CalculatePosition();
+}
+
+void CGEMeasureNominalForms::SetPositionBonus(CGEMeasureBase& measure, int result, int element, double bonus,
+                                              int mmc)
+{
+    CGENominalGeometry* position = measure.GetNominalGeometry(result, element);
+    if (!position || position->GetMaterialCondition() == GEMC_NOT_SET)
+        return;
+    if (mmc)
+        position->SetEffectMMCBonus(bonus);
+    else
+        position->SetEffectLMCBonus(bonus);
 }

@@ -9,7 +9,6 @@
 
 #include <gaugeengine/CGEHelper.h>
 #include <gaugeengine/CGEMeasureProgramToolManager.h>
-#include <gaugeengine/CGENominalGeometry.h>
 #include <gaugeengine/CGEResultArea.h>
 #include <gaugeengine/CGEResultCMILArea.h>
 #include <gaugeengine/CGEResultElement.h>
@@ -47,19 +46,7 @@ kRegistration(GEID_MEASURE_CIRCLE, [](CLQGraphicObjectManager* manager) -> CLQGr
     return new CGEMeasureObjectCircle(manager);
 });
 
-// One dimension of the circle: the elements it shows and how it is drawn.
-struct DIMRow
-{
-    std::vector<CLQGUID> elements;
-    GUID kind;
-    int style;
-    float length;
-    float angle;
-    int pivotShown;
-    UINT caption;
-};
-
-enum DIMRowIndex
+enum DIMRow
 {
     ROW_POINT,
     ROW_CIRCLE,
@@ -69,56 +56,6 @@ enum DIMRowIndex
     ROW_PROFILE_PLUS,
     ROW_PROFILE_MINUS,
 };
-
-const std::vector<DIMRow>& dimRows()
-{
-    static const std::vector<DIMRow> rows = {
-        {{CLQGUID(GEID_RESULT_X), CLQGUID(GEID_RESULT_Y), CLQGUID(GEID_RESULT_POSITION),
-          CLQGUID(GEID_RESULT_POLAR_RADIUS), CLQGUID(GEID_RESULT_POLAR_AZIMUTH)},
-         GEID_DIM_RADIUS,
-         104,
-         20.0f,
-         45.0f,
-         1,
-         IDS_GE_DIM_CENTER_POINT},
-        {{CLQGUID(GEID_RESULT_AREA), CLQGUID(GEID_RESULT_CIRCULAR_MIL), CLQGUID(GEID_RESULT_CIRCUMFERENCE)},
-         GEID_DIM_RADIUS,
-         103,
-         20.0f,
-         135.0f,
-         0,
-         IDS_GE_DIM_CIRCULAR_INFO},
-        {{CLQGUID(GEID_RESULT_RADIUS)}, GEID_DIM_RADIUS, 101, 20.0f, 225.0f, 1, IDS_GE_DIM_RADIUS},
-        {{CLQGUID(GEID_RESULT_DIAMETER)}, GEID_DIM_DIAMETER, 131, 20.0f, 315.0f, 1, IDS_GE_DIM_DIAMETER},
-        {{CLQGUID(GEID_RESULT_CIRCULARITY)},
-         GEID_DIM_CIRCULARITY,
-         201,
-         0.0f,
-         90.0f,
-         0,
-         IDS_GE_DIM_CIRCULARITY},
-        {{CLQGUID(GEID_RESULT_PROFILE_PLUS)},
-         GEID_DIM_CIRCULARITY,
-         202,
-         0.0f,
-         0.0f,
-         0,
-         IDS_GE_DIM_PROFILE_PLUS},
-        {{CLQGUID(GEID_RESULT_PROFILE_MINUS)},
-         GEID_DIM_CIRCULARITY,
-         203,
-         0.0f,
-         180.0f,
-         0,
-         IDS_GE_DIM_PROFILE_MINUS},
-    };
-    return rows;
-}
-
-template <class T> T* resultAt(const CGEMeasureBase& measure, int index)
-{
-    return dynamic_cast<T*>(measure.GetMeasureResult(index));
-}
 
 LQRectF squareOf(const LQPointF& a, const LQPointF& b)
 {
@@ -317,90 +254,131 @@ const std::vector<GEMeasureDIMGroup<CGEMeasureObjectCircle>>& CGEMeasureObjectCi
 {
     using C = CGEMeasureObjectCircle;
     static const std::vector<GEMeasureDIMGroup<C>> groups = {
-        {dimRows()[ROW_POINT].elements, &C::AddDIMPoint, 0},
-        {dimRows()[ROW_CIRCLE].elements, &C::AddDIMCircle, 1},
-        {dimRows()[ROW_RADIUS].elements, &C::AddDIMRadius, 1},
-        {dimRows()[ROW_DIAMETER].elements, &C::AddDIMDiameter, 1},
-        {dimRows()[ROW_CIRCULARITY].elements, &C::AddDIMCircularity, 1},
-        {dimRows()[ROW_PROFILE_PLUS].elements, &C::AddDIMProfilePlus, 1},
-        {dimRows()[ROW_PROFILE_MINUS].elements, &C::AddDIMProfileMinus, 1},
+        {{CLQGUID(GEID_RESULT_X), CLQGUID(GEID_RESULT_Y), CLQGUID(GEID_RESULT_POSITION),
+          CLQGUID(GEID_RESULT_POLAR_RADIUS), CLQGUID(GEID_RESULT_POLAR_AZIMUTH)},
+         &C::AddDIMPoint,
+         0,
+         GEID_DIM_RADIUS,
+         104,
+         20.0f,
+         45.0f,
+         1,
+         IDS_GE_DIM_CENTER_POINT},
+        {{CLQGUID(GEID_RESULT_AREA), CLQGUID(GEID_RESULT_CIRCULAR_MIL), CLQGUID(GEID_RESULT_CIRCUMFERENCE)},
+         &C::AddDIMCircle,
+         1,
+         GEID_DIM_RADIUS,
+         103,
+         20.0f,
+         135.0f,
+         0,
+         IDS_GE_DIM_CIRCULAR_INFO},
+        {{CLQGUID(GEID_RESULT_RADIUS)},
+         &C::AddDIMRadius,
+         1,
+         GEID_DIM_RADIUS,
+         101,
+         20.0f,
+         225.0f,
+         1,
+         IDS_GE_DIM_RADIUS},
+        {{CLQGUID(GEID_RESULT_DIAMETER)},
+         &C::AddDIMDiameter,
+         1,
+         GEID_DIM_DIAMETER,
+         131,
+         20.0f,
+         315.0f,
+         1,
+         IDS_GE_DIM_DIAMETER},
+        {{CLQGUID(GEID_RESULT_CIRCULARITY)},
+         &C::AddDIMCircularity,
+         1,
+         GEID_DIM_CIRCULARITY,
+         201,
+         0.0f,
+         90.0f,
+         0,
+         IDS_GE_DIM_CIRCULARITY},
+        {{CLQGUID(GEID_RESULT_PROFILE_PLUS)},
+         &C::AddDIMProfilePlus,
+         1,
+         GEID_DIM_CIRCULARITY,
+         202,
+         0.0f,
+         0.0f,
+         0,
+         IDS_GE_DIM_PROFILE_PLUS},
+        {{CLQGUID(GEID_RESULT_PROFILE_MINUS)},
+         &C::AddDIMProfileMinus,
+         1,
+         GEID_DIM_CIRCULARITY,
+         203,
+         0.0f,
+         180.0f,
+         0,
+         IDS_GE_DIM_PROFILE_MINUS},
     };
     return groups;
 }
 
-namespace {
-
-// The row's dimension through the base's AddDIMObject, which the builder below hands in.
-template <class Add> void addRow(int index, CLQDIMBaseData data, Add add)
+void CGEMeasureObjectCircle::AddDIMRow(int row, CLQGraphicObjectBase* target, CLQDIMBaseData data)
 {
-    const DIMRow& row = dimRows()[static_cast<std::size_t>(index)];
-    CLQGUIDArray ids;
-    for (const CLQGUID& id : row.elements)
-        ids.Add(id);
-    add(ids, CLQGUID(row.kind), data, GELoadString(row.caption));
+    const GEMeasureDIMGroup<CGEMeasureObjectCircle>& group = DIMGroups()[static_cast<std::size_t>(row)];
+    CLQGUIDArray ids = group.Group();
+    AddDIMObject(ids, CLQGUID(group.kind), data, target, GELoadString(group.caption));
 }
-
-CLQDIMBaseData rowData(int index)
-{
-    const DIMRow& row = dimRows()[static_cast<std::size_t>(index)];
-    return CGEMeasureDIMGroups::MakeData(row.style, row.length, row.angle, row.pivotShown);
-}
-
-} // namespace
-
-#define GE_CIRCLE_ADD(target)                                                                                \
-    [&](CLQGUIDArray& ids, const CLQGUID& kind, CLQDIMBaseData& data, const CString& caption) {              \
-        AddDIMObject(ids, kind, data, target, caption);                                                      \
-    }
 
 void CGEMeasureObjectCircle::AddDIMPoint(CLQGraphicObjectBase* target)
 {
-    addRow(ROW_POINT, rowData(ROW_POINT), GE_CIRCLE_ADD(target));
+    AddDIMRow(ROW_POINT, target, DIMGroups()[ROW_POINT].Data());
 }
 
 void CGEMeasureObjectCircle::AddDIMCircle(CLQGraphicObjectBase* target)
 {
-    addRow(ROW_CIRCLE, rowData(ROW_CIRCLE), GE_CIRCLE_ADD(target));
+    AddDIMRow(ROW_CIRCLE, target, DIMGroups()[ROW_CIRCLE].Data());
 }
 
 void CGEMeasureObjectCircle::AddDIMRadius(CLQGraphicObjectBase* target)
 {
-    addRow(ROW_RADIUS, rowData(ROW_RADIUS), GE_CIRCLE_ADD(target));
+    AddDIMRow(ROW_RADIUS, target, DIMGroups()[ROW_RADIUS].Data());
 }
 
 void CGEMeasureObjectCircle::AddDIMDiameter(CLQGraphicObjectBase* target)
 {
-    addRow(ROW_DIAMETER, rowData(ROW_DIAMETER), GE_CIRCLE_ADD(target));
+    AddDIMRow(ROW_DIAMETER, target, DIMGroups()[ROW_DIAMETER].Data());
 }
 
 void CGEMeasureObjectCircle::AddDIMCircularity(CLQGraphicObjectBase* target)
 {
-    CLQDIMBaseData data = rowData(ROW_CIRCULARITY);
-    // A clone's dimension carries the values it shows; the measure's own reads them from the results.
-    if (target) {
-        const LQSizeD profile = GetResultCircleProfile();
-        data.SetLength(LQSizeF(static_cast<float>(profile.Width), static_cast<float>(profile.Height)));
-    }
-    addRow(ROW_CIRCULARITY, data, GE_CIRCLE_ADD(target));
+    AddDIMRow(ROW_CIRCULARITY, target,
+              ProfileDIMData(DIMGroups()[ROW_CIRCULARITY].Data(), target, GetResultCircleProfile(), 0));
 }
 
 void CGEMeasureObjectCircle::AddDIMProfilePlus(CLQGraphicObjectBase* target)
 {
-    CLQDIMBaseData data = rowData(ROW_PROFILE_PLUS);
-    if (target)
-        data.SetLength(static_cast<float>(GetResultCircleProfile().Width));
-    addRow(ROW_PROFILE_PLUS, data, GE_CIRCLE_ADD(target));
+    AddDIMRow(ROW_PROFILE_PLUS, target,
+              ProfileDIMData(DIMGroups()[ROW_PROFILE_PLUS].Data(), target, GetResultCircleProfile(), 1));
 }
 
 void CGEMeasureObjectCircle::AddDIMProfileMinus(CLQGraphicObjectBase* target)
 {
-    CLQDIMBaseData data = rowData(ROW_PROFILE_MINUS);
-    if (target)
-        data.SetLength(static_cast<float>(GetResultCircleProfile().Height));
-    addRow(ROW_PROFILE_MINUS, data, GE_CIRCLE_ADD(target));
+    AddDIMRow(ROW_PROFILE_MINUS, target,
+              ProfileDIMData(DIMGroups()[ROW_PROFILE_MINUS].Data(), target, GetResultCircleProfile(), -1));
 }
 
-#undef GE_CIRCLE_ADD
+CLQDIMBaseData CGEMeasureObjectCircle::ProfileDIMData(CLQDIMBaseData data, CLQGraphicObjectBase* target,
+                                                      const LQSizeD& profile, int side)
+{
+    // A clone's dimension carries the values it shows; the measure's own reads them from the results.
+    if (!target)
+        return data;
+    if (side == 0)
+        data.SetLength(LQSizeF(static_cast<float>(profile.Width), static_cast<float>(profile.Height)));
+    else
+        data.SetLength(static_cast<float>(side > 0 ? profile.Width : profile.Height));
+    return data;
+}
 
 void CGEMeasureObjectCircle::AddDIMObjects(CLQGraphicObjectBase* target)
 {
@@ -625,42 +603,10 @@ std::vector<GEClosedForm> CGEMeasureObjectCircle::Forms() const
     return CircleForms(RESULT_RADIUS, RESULT_DIAMETER, RESULT_AREA, RESULT_CIRCUMFERENCE, 1.0);
 }
 
-namespace {
-enum Form
-{
-    FORM_RADIUS,
-    FORM_DIAMETER,
-    FORM_AREA,
-    FORM_CIRCUMFERENCE,
-};
-} // namespace
-
-#define GE_CIRCLE_HOOKS(Name, form)                                                                          \
-    void CGEMeasureObjectCircle::Changed##Name##Nominal(double value)                                        \
-    {                                                                                                        \
-        const std::vector<GEClosedForm> forms = Forms();                                                     \
-        CGEMeasureNominalForms::SetNominals(*this, forms.data(), static_cast<int>(forms.size()), form,       \
-                                            value);                                                          \
-    }                                                                                                        \
-    void CGEMeasureObjectCircle::Changed##Name##UpperTolerance(double value)                                 \
-    {                                                                                                        \
-        const std::vector<GEClosedForm> forms = Forms();                                                     \
-        CGEMeasureNominalForms::SetTolerances(*this, forms.data(), static_cast<int>(forms.size()), form,     \
-                                              value, 1);                                                     \
-    }                                                                                                        \
-    void CGEMeasureObjectCircle::Changed##Name##LowerTolerance(double value)                                 \
-    {                                                                                                        \
-        const std::vector<GEClosedForm> forms = Forms();                                                     \
-        CGEMeasureNominalForms::SetTolerances(*this, forms.data(), static_cast<int>(forms.size()), form,     \
-                                              value, 0);                                                     \
-    }
-
-GE_CIRCLE_HOOKS(Radius, FORM_RADIUS)
-GE_CIRCLE_HOOKS(Diameter, FORM_DIAMETER)
-GE_CIRCLE_HOOKS(Area, FORM_AREA)
-GE_CIRCLE_HOOKS(Circumference, FORM_CIRCUMFERENCE)
-
-#undef GE_CIRCLE_HOOKS
+GE_DEFINE_SIZE_HOOKS(CGEMeasureObjectCircle, Radius, FORM_RADIUS)
+GE_DEFINE_SIZE_HOOKS(CGEMeasureObjectCircle, Diameter, FORM_DIAMETER)
+GE_DEFINE_SIZE_HOOKS(CGEMeasureObjectCircle, Area, FORM_AREA)
+GE_DEFINE_SIZE_HOOKS(CGEMeasureObjectCircle, Circumference, FORM_CIRCUMFERENCE)
 
 void CGEMeasureObjectCircle::ChangedPointNominal(LQPointD point)
 {
@@ -674,14 +620,10 @@ void CGEMeasureObjectCircle::ChangedPolarNominal(LQPointD polar)
 
 void CGEMeasureObjectCircle::ChangedMMCBonus(double value)
 {
-    CGENominalGeometry* position = GetNominalGeometry(RESULT_POINT, 3);
-    if (position && position->GetMaterialCondition() != GEMC_NOT_SET)
-        position->SetEffectMMCBonus(value);
+    CGEMeasureNominalForms::SetPositionBonus(*this, RESULT_POINT, 3, value, 1);
 }
 
 void CGEMeasureObjectCircle::ChangedLMCBonus(double value)
 {
-    CGENominalGeometry* position = GetNominalGeometry(RESULT_POINT, 3);
-    if (position && position->GetMaterialCondition() != GEMC_NOT_SET)
-        position->SetEffectLMCBonus(value);
+    CGEMeasureNominalForms::SetPositionBonus(*this, RESULT_POINT, 3, value, 0);
 }

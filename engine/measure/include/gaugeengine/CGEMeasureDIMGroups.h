@@ -19,6 +19,8 @@
 #include <lqdata/CLQGUID.h>
 #include <lqdata/CLQGUIDArray.h>
 
+#include <win32/Types.h>
+
 #include <functional>
 #include <vector>
 
@@ -51,13 +53,21 @@ public:
 };
 
 // One row of a class's table: the elements a dimension shows, the builder that makes it (null target:
-// the measure's own dimension) and whether the shape's path is prepared again when it is deleted.
+// the measure's own dimension), whether the shape's path is prepared again when it is deleted, and how
+// the builder draws it: dimension kind, style (LQDIMStyle), length, angle, pivot shown, caption string id.
 template <class Measure> struct GEMeasureDIMGroup
 {
     std::vector<CLQGUID> elements;
     void (Measure::*build)(CLQGraphicObjectBase* target);
     int preparePath;
+    GUID kind;
+    int style;
+    float length;
+    float angle;
+    int pivotShown;
+    UINT caption;
 
+    CLQDIMBaseData Data() const { return CGEMeasureDIMGroups::MakeData(style, length, angle, pivotShown); }
     int Contains(const CLQGUID& element) const
     {
         for (const CLQGUID& id : elements)

@@ -57,4 +57,29 @@ public:
     // `single` nonzero the pair passes through single precision first.
     static void PointToPolar(CGEMeasureBase& measure, int polar, LQPointD xy, int single);
     static void PolarToPoint(CGEMeasureBase& measure, int point, LQPointD polarValue, int single);
+    // The diameter's bonus changed: the geometric nominal of the element (a position) takes it as its
+    // effective MMC (`mmc` nonzero) or LMC bonus, when it has a material condition.
+    static void SetPositionBonus(CGEMeasureBase& measure, int result, int element, double bonus, int mmc);
 };
+
+// Defines Class::Changed<Name>Nominal, ...UpperTolerance and ...LowerTolerance over the class's
+// `std::vector<GEClosedForm> Forms() const`, `form` being the row of that size in it.
+#define GE_DEFINE_SIZE_HOOKS(Class, Name, form)                                                              \
+    void Class::Changed##Name##Nominal(double value)                                                         \
+    {                                                                                                        \
+        const std::vector<GEClosedForm> forms = Forms();                                                     \
+        CGEMeasureNominalForms::SetNominals(*this, forms.data(), static_cast<int>(forms.size()), form,       \
+                                            value);                                                          \
+    }                                                                                                        \
+    void Class::Changed##Name##UpperTolerance(double value)                                                  \
+    {                                                                                                        \
+        const std::vector<GEClosedForm> forms = Forms();                                                     \
+        CGEMeasureNominalForms::SetTolerances(*this, forms.data(), static_cast<int>(forms.size()), form,     \
+                                              value, 1);                                                     \
+    }                                                                                                        \
+    void Class::Changed##Name##LowerTolerance(double value)                                                  \
+    {                                                                                                        \
+        const std::vector<GEClosedForm> forms = Forms();                                                     \
+        CGEMeasureNominalForms::SetTolerances(*this, forms.data(), static_cast<int>(forms.size()), form,     \
+                                              value, 0);                                                     \
+    }

@@ -136,6 +136,14 @@ public:
     // The fit of the first group's points (projected onto XY): centre into result point 0 and the radius.
     // 0 with the calculation-failed flag set when no circle fits (too few, collinear or not finite points).
     static int FitCircle(CGEMeasureBase& measure, LQPoint3DArray& points, int method, double& radius);
+    // The rows of CircleForms.
+    enum CircleForm : int
+    {
+        FORM_RADIUS,
+        FORM_DIAMETER,
+        FORM_AREA,
+        FORM_CIRCUMFERENCE,
+    };
     // Radius, diameter, area, circumference as closed forms of the radius at their result indices: the
     // circumference is circumferenceShare (1 for the whole circle) of 2 pi r.
     static std::vector<GEClosedForm> CircleForms(int radius, int diameter, int area, int circumference,
@@ -144,8 +152,13 @@ public:
     static int GetSquare(CLQGraphicObjectBase& shape, LQPointF& centre, float& radius);
     // The round dimension styles anchored at the centre of the square.
     static int IsRoundStyle(int style);
+    // The circularity (side 0: the pair as a size), profile + (side 1) or profile - (side -1) data of a
+    // clone's dimension carries the values; the measure's own (null target) is left as it is.
+    static CLQDIMBaseData ProfileDIMData(CLQDIMBaseData data, CLQGraphicObjectBase* target,
+                                         const LQSizeD& profile, int side);
 
 private:
     static const std::vector<GEMeasureDIMGroup<CGEMeasureObjectCircle>>& DIMGroups();
     std::vector<GEClosedForm> Forms() const;
+    void AddDIMRow(int row, CLQGraphicObjectBase* target, CLQDIMBaseData data);
 };
