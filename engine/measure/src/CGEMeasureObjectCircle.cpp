@@ -1,5 +1,6 @@
 #include <gaugeengine/CGEMeasureObjectCircle.h>
 
+#include <gaugeengine/CGEMeasureArchive.h>
 #include <gaugeengine/CGEMeasureKindTable.h>
 #include <gaugeengine/CGEMeasureObjectPropertyManager.h>
 #include <gaugeengine/CGEMeasureResults.h>
@@ -167,17 +168,23 @@ int CGEMeasureObjectCircle::GetBoundRect(LQRectF& rect, int nested)
         r = LQRectF(r.X - grow, r.Y - grow, r.Width + 2 * grow, r.Height + 2 * grow);
     }
     if (nested)
-        for (INT_PTR i = 0; i < m_nestedObjects.GetSize(); ++i) {
-            LQRectF n;
-            if (m_nestedObjects[i] && m_nestedObjects[i] != this && m_nestedObjects[i]->GetBoundRect(n, 0)) {
-                const float x0 = std::min(r.X, n.X), y0 = std::min(r.Y, n.Y);
-                const float x1 = std::max(r.X + r.Width, n.X + n.Width);
-                const float y1 = std::max(r.Y + r.Height, n.Y + n.Height);
-                r = LQRectF(x0, y0, x1 - x0, y1 - y0);
-            }
-        }
+        UniteNestedBounds(*this, r);
     rect = r;
     return 1;
+}
+
+void CGEMeasureObjectCircle::UniteNestedBounds(CLQGraphicObjectBase& shape, LQRectF& r)
+{
+    CLQGraphicObjectPtrArray& nested = shape.GetNestedObjects();
+    for (INT_PTR i = 0; i < nested.GetSize(); ++i) {
+        LQRectF n;
+        if (nested[i] && nested[i] != &shape && nested[i]->GetBoundRect(n, 0)) {
+            const float x0 = std::min(r.X, n.X), y0 = std::min(r.Y, n.Y);
+            const float x1 = std::max(r.X + r.Width, n.X + n.Width);
+            const float y1 = std::max(r.Y + r.Height, n.Y + n.Height);
+            r = LQRectF(x0, y0, x1 - x0, y1 - y0);
+        }
+    }
 }
 
 int CGEMeasureObjectCircle::GetDIMData(CLQDIMBaseData& data, CLQGUID dimensionId)
@@ -198,26 +205,12 @@ int CGEMeasureObjectCircle::GetDIMData(CLQDIMBaseData& data, CLQGUID dimensionId
 
 int CGEMeasureObjectCircle::Read(CLQArchiveElement* element)
 {
-    if (!element)
-        return 0;
-    CLQGraphicObjectBase::Read(element);
-    CLQArchiveElement* child = element->GetChild(kArchiveName);
-    if (!child)
-        return 0;
-    CGEMeasureBase::Read(child);
-    return 1;
+    return CGEMeasureArchive::Read(*this, *this, element, kArchiveName) ? 1 : 0;
 }
 
 int CGEMeasureObjectCircle::Write(CLQArchiveElement* element)
 {
-    if (!element)
-        return 0;
-    CLQGraphicObjectBase::Write(element);
-    CLQArchiveElement* child = element->AddChild(kArchiveName);
-    if (!child)
-        return 0;
-    CGEMeasureBase::Write(child);
-    return 1;
+    return CGEMeasureArchive::Write(*this, *this, element, kArchiveName) ? 1 : 0;
 }
 
 CLQGraphicObjectBase& CGEMeasureObjectCircle::operator=(CLQGraphicObjectBase& other)
@@ -414,15 +407,17 @@ void CGEMeasureObjectCircle::GetResultPoints(LQPoint3DArray& points)
     points.Add(LQPoint3D(right, y, 0.0));
 }
 
-void CGEMeasureObjectCircle::SetDevicePoints(LQPoint3DArray& points)
+void CGEMeasureObjectCircle::SetGroupPoints(CGEMeasureBase& measure, LQPoint3DArray& points)
 {
-    LQPoint3DArray* group = GetDevicePointArray(0);
+    LQPoint3DArray* group = measure.GetDevicePointArray(0);
     if (!group)
         return;
     const INT_PTR n = std::min(group->GetSize(), points.GetSize());
     for (INT_PTR i = 0; i < n; ++i)
         (*group)[i] = points[i];
 }
+
+void CGEMeasureObjectCircle::SetDevicePoints(LQPoint3DArray& points) { SetGroupPoints(*this, points); }
 
 int CGEMeasureObjectCircle::HasProfileOption()
 {
