@@ -41,6 +41,8 @@
 #include <algorithm>
 #include <cmath>
 
+using R = CGEMeasureResults;
+
 namespace {
 
 constexpr char kArchiveName[] = "Measure Object Arc Ver.2";
@@ -458,20 +460,16 @@ void CGEMeasureObjectArc::AddDIMProfileMinus(CLQGraphicObjectBase* target)
 void CGEMeasureObjectArc::AddDIMObjects(CLQGraphicObjectBase* target)
 {
     GEBuildDIMGroups(*this, DIMGroups(), target);
-    if (!target && GetGraphicManager())
-        GetGraphicManager()->RepaintCanvas();
 }
 
 void CGEMeasureObjectArc::ShowDIMObject(const CLQGUID& element)
 {
-    GEShowDIMGroup(*this, DIMGroups(), element,
-                   [this](CLQGUIDArray& ids, CLQDIMObjectBase* dim) { ResetDIMObject(ids, dim); });
+    GEShowDIMGroup(*this, DIMGroups(), element, &CGEMeasureObjectArc::ResetDIMObject);
 }
 
 void CGEMeasureObjectArc::HideDIMObject(const CLQGUID& element, const CLQGUID& dim)
 {
-    GEHideDIMGroup(*this, DIMGroups(), element, dim,
-                   [this](CLQGUIDArray& ids, CLQDIMObjectBase* d) { ResetDIMObject(ids, d); });
+    GEHideDIMGroup(*this, DIMGroups(), element, dim, &CGEMeasureObjectArc::ResetDIMObject);
 }
 
 // ---- measure ------------------------------------------------------------------------------------------
@@ -566,11 +564,7 @@ int CGEMeasureObjectArc::GetConstructSegmentPoint(LQPoint3D* point, double angle
 
 int CGEMeasureObjectArc::GetConstructCenterPoint(LQPoint3D* point)
 {
-    if (GetResultPointCount() < 1)
-        return 0;
-    if (point)
-        *point = GetResultPoint(0);
-    return 1;
+    return R::OfferResultPoint(*this, 0, point);
 }
 
 CLQGraphicObjectBase* CGEMeasureObjectArc::GetGraphicClone(CLQGraphicObjectManager* target)
@@ -579,13 +573,7 @@ CLQGraphicObjectBase* CGEMeasureObjectArc::GetGraphicClone(CLQGraphicObjectManag
     GetResultPoints(points);
     if (!target || points.GetSize() < 3)
         return nullptr;
-    auto* clone = new CLQGraphicObjectArc(target);
-    for (INT_PTR i = 0; i < points.GetSize(); ++i)
-        clone->AddPoint_Manual(LQPointF(static_cast<float>(points[i].X), static_cast<float>(points[i].Y)));
-    clone->SetFinished(1);
-    target->AddObject(clone);
-    AddDIMObjects(clone);
-    return clone;
+    return CGEMeasureDIMGroups::FinishGraphicClone(*this, new CLQGraphicObjectArc(target), points, target);
 }
 
 double CGEMeasureObjectArc::GetStartAngle() { return CGEMeasureSystem::ToActiveSystem(m_startAngle); }
@@ -593,8 +581,6 @@ double CGEMeasureObjectArc::GetStartAngle() { return CGEMeasureSystem::ToActiveS
 double CGEMeasureObjectArc::GetEndAngle() { return CGEMeasureSystem::ToActiveSystem(m_endAngle); }
 
 // ---- results ------------------------------------------------------------------------------------------
-
-using R = CGEMeasureResults;
 
 void CGEMeasureObjectArc::SetResultCenterPoint(const LQPoint3D& point)
 {

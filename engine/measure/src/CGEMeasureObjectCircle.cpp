@@ -38,6 +38,8 @@
 #include <algorithm>
 #include <cmath>
 
+using R = CGEMeasureResults;
+
 namespace {
 
 constexpr char kArchiveName[] = "Measure Object Circle Ver.2";
@@ -376,20 +378,16 @@ CLQDIMBaseData CGEMeasureObjectCircle::ProfileDIMData(CLQDIMBaseData data, CLQGr
 void CGEMeasureObjectCircle::AddDIMObjects(CLQGraphicObjectBase* target)
 {
     GEBuildDIMGroups(*this, DIMGroups(), target);
-    if (!target && GetGraphicManager())
-        GetGraphicManager()->RepaintCanvas();
 }
 
 void CGEMeasureObjectCircle::ShowDIMObject(const CLQGUID& element)
 {
-    GEShowDIMGroup(*this, DIMGroups(), element,
-                   [this](CLQGUIDArray& ids, CLQDIMObjectBase* dim) { ResetDIMObject(ids, dim); });
+    GEShowDIMGroup(*this, DIMGroups(), element, &CGEMeasureObjectCircle::ResetDIMObject);
 }
 
 void CGEMeasureObjectCircle::HideDIMObject(const CLQGUID& element, const CLQGUID& dim)
 {
-    GEHideDIMGroup(*this, DIMGroups(), element, dim,
-                   [this](CLQGUIDArray& ids, CLQDIMObjectBase* d) { ResetDIMObject(ids, d); });
+    GEHideDIMGroup(*this, DIMGroups(), element, dim, &CGEMeasureObjectCircle::ResetDIMObject);
 }
 
 // ---- measure ------------------------------------------------------------------------------------------
@@ -507,11 +505,7 @@ int CGEMeasureObjectCircle::GetConstructSegmentPoint(LQPoint3D* point, double an
 
 int CGEMeasureObjectCircle::GetConstructCenterPoint(LQPoint3D* point)
 {
-    if (GetResultPointCount() < 1)
-        return 0;
-    if (point)
-        *point = GetResultPoint(0);
-    return 1;
+    return R::OfferResultPoint(*this, 0, point);
 }
 
 CLQGraphicObjectBase* CGEMeasureObjectCircle::GetGraphicClone(CLQGraphicObjectManager* target)
@@ -520,18 +514,10 @@ CLQGraphicObjectBase* CGEMeasureObjectCircle::GetGraphicClone(CLQGraphicObjectMa
     GetResultPoints(points);
     if (!target || points.GetSize() < 2)
         return nullptr;
-    auto* clone = new CLQGraphicObjectCircle(target);
-    for (INT_PTR i = 0; i < points.GetSize(); ++i)
-        clone->AddPoint_Manual(LQPointF(static_cast<float>(points[i].X), static_cast<float>(points[i].Y)));
-    clone->SetFinished(1);
-    target->AddObject(clone);
-    AddDIMObjects(clone);
-    return clone;
+    return CGEMeasureDIMGroups::FinishGraphicClone(*this, new CLQGraphicObjectCircle(target), points, target);
 }
 
 // ---- results ------------------------------------------------------------------------------------------
-
-using R = CGEMeasureResults;
 
 void CGEMeasureObjectCircle::SetResultCenterPoint(const LQPoint3D& point)
 {

@@ -35,6 +35,8 @@
 
 #include <cmath>
 
+using R = CGEMeasureResults;
+
 namespace {
 
 constexpr char kArchiveName[] = "Measure Object Ellipse Ver.2";
@@ -317,20 +319,16 @@ void CGEMeasureObjectEllipse::AddDIMAngle(CLQGraphicObjectBase* target) { AddDIM
 void CGEMeasureObjectEllipse::AddDIMObjects(CLQGraphicObjectBase* target)
 {
     GEBuildDIMGroups(*this, DIMGroups(), target);
-    if (!target && GetGraphicManager())
-        GetGraphicManager()->RepaintCanvas();
 }
 
 void CGEMeasureObjectEllipse::ShowDIMObject(const CLQGUID& element)
 {
-    GEShowDIMGroup(*this, DIMGroups(), element,
-                   [this](CLQGUIDArray& ids, CLQDIMObjectBase* dim) { ResetDIMObject(ids, dim); });
+    GEShowDIMGroup(*this, DIMGroups(), element, &CGEMeasureObjectEllipse::ResetDIMObject);
 }
 
 void CGEMeasureObjectEllipse::HideDIMObject(const CLQGUID& element, const CLQGUID& dim)
 {
-    GEHideDIMGroup(*this, DIMGroups(), element, dim,
-                   [this](CLQGUIDArray& ids, CLQDIMObjectBase* d) { ResetDIMObject(ids, d); });
+    GEHideDIMGroup(*this, DIMGroups(), element, dim, &CGEMeasureObjectEllipse::ResetDIMObject);
 }
 
 // ---- measure ------------------------------------------------------------------------------------------
@@ -433,11 +431,7 @@ void CGEMeasureObjectEllipse::ResetDrawPoints()
 
 int CGEMeasureObjectEllipse::GetConstructCenterPoint(LQPoint3D* point)
 {
-    if (GetResultPointCount() < 1)
-        return 0;
-    if (point)
-        *point = GetResultPoint(0);
-    return 1;
+    return R::OfferResultPoint(*this, 0, point);
 }
 
 int CGEMeasureObjectEllipse::GetConstructLine(LQPoint3DArray* points)
@@ -462,18 +456,11 @@ CLQGraphicObjectBase* CGEMeasureObjectEllipse::GetGraphicClone(CLQGraphicObjectM
     GetResultPoints(points);
     if (!target || points.GetSize() < kApexCount)
         return nullptr;
-    auto* clone = new CLQGraphicObjectEllipse(target);
-    for (INT_PTR i = 0; i < points.GetSize(); ++i)
-        clone->AddPoint_Manual(LQPointF(static_cast<float>(points[i].X), static_cast<float>(points[i].Y)));
-    clone->SetFinished(1);
-    target->AddObject(clone);
-    AddDIMObjects(clone);
-    return clone;
+    return CGEMeasureDIMGroups::FinishGraphicClone(*this, new CLQGraphicObjectEllipse(target), points,
+                                                   target);
 }
 
 // ---- results ------------------------------------------------------------------------------------------
-
-using R = CGEMeasureResults;
 
 void CGEMeasureObjectEllipse::SetResultCenterPoint(const LQPoint3D& p)
 {
