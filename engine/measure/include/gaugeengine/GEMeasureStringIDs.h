@@ -1,0 +1,28 @@
+#pragma once
+// String-table ids of the captions the measured elements give their dimensions (texts in the engine's
+// string table, current language).
+
+#include <win32/Types.h>
+
+enum GEMeasureStringID : UINT
+{
+    IDS_GE_DIM_ANGLE = 18707,
+    IDS_GE_DIM_CENTER_POINT = 18708,
+    IDS_GE_DIM_RADIUS = 18712,
+    IDS_GE_DIM_DIAMETER = 18713,
+    IDS_GE_DIM_AREA = 18714,
+    IDS_GE_DIM_FOCUS_POINT_1 = 18716,
+    IDS_GE_DIM_FOCUS_POINT_2 = 18720,
+    IDS_GE_DIM_FOCUS_DISTANCE = 18724,
+    IDS_GE_DIM_MAJOR_RADIUS = 18725,
+    IDS_GE_DIM_MINOR_RADIUS = 18726,
+    IDS_GE_DIM_MAJOR_DIAMETER = 18727,
+    IDS_GE_DIM_MINOR_DIAMETER = 18728,
+    IDS_GE_DIM_START_ANGLE = 18731,
+    IDS_GE_DIM_END_ANGLE = 18732,
+    IDS_GE_DIM_CIRCULARITY = 18760,
+    IDS_GE_DIM_PROFILE_PLUS = 18768,
+    IDS_GE_DIM_PROFILE_MINUS = 18769,
+    IDS_GE_DIM_CIRCULAR_INFO = 18776,
+    IDS_GE_DIM_ARCUATE_INFO = 18777,
+};

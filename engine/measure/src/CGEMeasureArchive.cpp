@@ -1,0 +1,32 @@
+#include <gaugeengine/CGEMeasureArchive.h>
+
+#include <gaugeengine/CGEMeasureBase.h>
+
+#include <lqdisplay/CLQGraphicObjectBase.h>
+
+#include <lqdata/CLQArchiveElement.h>
+
+// The parts are written by the bases' own operations: the classes' overrides are what calls us.
+CLQArchiveElement* CGEMeasureArchive::Write(CLQGraphicObjectBase& shape, CGEMeasureBase& measure,
+                                            CLQArchiveElement* element, const char* name)
+{
+    if (!element)
+        return nullptr;
+    shape.CLQGraphicObjectBase::Write(element);
+    CLQArchiveElement* child = element->AddChild(name);
+    if (child)
+        measure.CGEMeasureBase::Write(child);
+    return child;
+}
+
+CLQArchiveElement* CGEMeasureArchive::Read(CLQGraphicObjectBase& shape, CGEMeasureBase& measure,
+                                           CLQArchiveElement* element, const char* name)
+{
+    if (!element)
+        return nullptr;
+    shape.CLQGraphicObjectBase::Read(element);
+    CLQArchiveElement* child = element->GetChild(name);
+    if (child)
+        measure.CGEMeasureBase::Read(child);
+    return child;
+}
