@@ -1,8 +1,8 @@
 // Reads arbitrary bytes as an archive and every element of it as the engine's records: device points and
 // their arrays, integer rows, the property records, result-name lists, the coordinate datum, nominals,
 // result rows and results, option data of every kind, the measure-object property table, tools, the align and
-// measure bases and their lists; what was read is written back. The whole input also goes through the
-// result-name manager and the configuration reader.
+// measure bases and their lists, the construction previews; what was read is written back. The whole input
+// also goes through the result-name manager and the configuration reader.
 
 #include <gaugeengine/CGEAlignBase.h>
 #include <gaugeengine/CGEAlignPtrArray.h>
@@ -53,7 +53,31 @@
 #include <cstdint>
 #include <filesystem>
 
+// The construction previews.
+#include <gaugeengine/CGEOptionObjectManager.h>
+#include <gaugeengine/CGEOptionObjectShape.h>
+#include <gaugeengine/GEOptionObjectKinds.h>
+
+#include <iterator>
+#include <memory>
+
 namespace {
+
+// Reads the element as every construction preview; what was read prepares its paths, gives its bounds and
+// is written back.
+void readPreviews(CLQArchiveElement* element, CLQArchiveElement* sink)
+{
+    CGEOptionObjectManager manager;
+    for (const GUID& kind : GEID_OPTION_KINDS) {
+        std::unique_ptr<CLQGraphicObjectBase> preview(manager.CreateObject(kind));
+        if (!preview || !preview->Read(element))
+            continue;
+        preview->PrepareDrawPath();
+        LQRectF bound;
+        preview->GetBoundRect(bound, 0);
+        preview->Write(sink->AddChild("Preview"));
+    }
+}
 
 // The configuration folder of the global application information, in the scratch folder.
 void selectScratchFolders()
@@ -113,6 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lqfuzz::ReadAndWriteBack<CGEOptionBase>(e, sink, "Preview");
         lqfuzz::ReadAndWriteBack<CGEEditBase>(e, sink, "Edit");
         lqfuzz::ReadAndWriteBack<CGEEditPtrArray>(e, sink, "Edits");
+        readPreviews(e, sink);
     });
 
     const std::string names = lqfuzz::WriteInput("ResultString.cfg", data, size);

@@ -30,10 +30,16 @@
 #include <gaugeengine/CGEInputBase.h>
 #include <gaugeengine/CGEOptionBase.h>
 
+// The construction previews.
+#include <gaugeengine/CGEOptionObjectManager.h>
+#include <gaugeengine/CGEOptionObjectShape.h>
+#include <gaugeengine/GEOptionObjectKinds.h>
+
 #include <lqmath/CLQGeometryDatum.h>
 
 #include <lqappinfo/CLQProductManager.h>
 #include <lqdata/CLQArchiveManager.h>
+#include <lqdata/CLQDataCell.h>
 
 #include <testsupport/FuzzSupport.h>
 
@@ -151,6 +157,32 @@ bool writeBases(const std::string& path)
     return archive.Write(path.c_str()) != 0;
 }
 
+// One calculated preview of every built kind, each under its own root element.
+bool writePreviews(const std::string& path)
+{
+    CLQArchiveManager archive;
+    CGEOptionObjectManager manager;
+    const LQPointF points[] = {{0, 0}, {40, 0}, {0, 0}, {0, 30}, {40, 0}, {0, 30}};
+    for (const GUID& kind : GEID_OPTION_KINDS) {
+        CGEOptionBase* option = manager.CreateOption(kind);
+        if (!option)
+            continue;
+        for (const LQPointF& p : points)
+            option->AddDevicePoint(p);
+        option->SetRadius(5.0f);
+        CLQDataCell radius(3.0f);
+        option->SetInfo(0x1, radius);
+        option->SetInfo(0x10, radius);
+        CLQDataCell diameter(4.0f);
+        if (CLQGUID(kind) == CLQGUID(GEID_OPTION_GAGE_CIRCLE) ||
+            CLQGUID(kind) == CLQGUID(GEID_OPTION_GAGE_LINE))
+            option->SetOption(0, diameter);
+        option->Calculate();
+        option->GetGraphicObject()->Write(archive.AddRootElement("Preview"));
+    }
+    return archive.Write(path.c_str()) != 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -206,6 +238,7 @@ int main(int argc, char** argv)
         failed += records.Write((dir + "/records.dat").c_str()) ? 0 : 1;
         failed += writeResults(dir + "/results.dat") ? 0 : 1;
         failed += writeBases(dir + "/bases.dat") ? 0 : 1;
+        failed += writePreviews(dir + "/previews.dat") ? 0 : 1;
         std::filesystem::remove_all(dir + "/work");
         return failed ? 1 : 0;
     });

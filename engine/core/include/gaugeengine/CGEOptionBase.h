@@ -167,6 +167,9 @@ protected:
     LQPointFArray& GetGuidePoints() { return m_guidePoints; }
     LQPointFArray& GetSelectedPoints() { return m_selectedPoints; }
     void SetCalculated(int calculated) { m_calculated = calculated; }
+    // The shared radius itself, for the previews that keep one.
+    float GetRadiusValue() const { return m_radius; }
+    void SetRadiusValue(float radius) { m_radius = radius; }
     // The path sets themselves (size = the set's count), for the preview classes.
     PathSet& GetGuidePaths() { return m_guidePaths; }
     PathSet& GetInputPaths() { return m_inputPaths; }
