@@ -41,6 +41,8 @@
 #include <algorithm>
 #include <cmath>
 
+using R = CGEMeasureResults;
+
 namespace {
 
 constexpr char kArchiveName[] = "Measure Object Arc Ver.2";
@@ -296,99 +298,31 @@ CLQGraphicObjectBase* CGEMeasureObjectArc::GetClone()
 const std::vector<GEMeasureDIMGroup<CGEMeasureObjectArc>>& CGEMeasureObjectArc::DIMGroups()
 {
     using C = CGEMeasureObjectArc;
+    // clang-format off
     static const std::vector<GEMeasureDIMGroup<C>> groups = {
         {{CLQGUID(GEID_RESULT_X), CLQGUID(GEID_RESULT_Y), CLQGUID(GEID_RESULT_POSITION),
           CLQGUID(GEID_RESULT_POLAR_RADIUS), CLQGUID(GEID_RESULT_POLAR_AZIMUTH)},
-         &C::AddDIMPoint,
-         0,
-         GEID_DIM_RADIUS,
-         104,
-         20.0f,
-         45.0f,
-         1,
-         IDS_GE_DIM_CENTER_POINT},
+            &C::AddDIMPoint, 0, GEID_DIM_RADIUS, 104, 20.0f, 45.0f, 1, IDS_GE_DIM_CENTER_POINT},
         {{CLQGUID(GEID_RESULT_RADIUS)},
-         &C::AddDIMRadius,
-         1,
-         GEID_DIM_RADIUS,
-         101,
-         20.0f,
-         225.0f,
-         1,
-         IDS_GE_DIM_RADIUS},
+            &C::AddDIMRadius, 1, GEID_DIM_RADIUS, 101, 20.0f, 225.0f, 1, IDS_GE_DIM_RADIUS},
         {{CLQGUID(GEID_RESULT_DIAMETER)},
-         &C::AddDIMDiameter,
-         1,
-         GEID_DIM_DIAMETER,
-         131,
-         20.0f,
-         315.0f,
-         1,
-         IDS_GE_DIM_DIAMETER},
+            &C::AddDIMDiameter, 1, GEID_DIM_DIAMETER, 131, 20.0f, 315.0f, 1, IDS_GE_DIM_DIAMETER},
         {{CLQGUID(GEID_RESULT_AREA), CLQGUID(GEID_RESULT_CIRCULAR_MIL)},
-         &C::AddDIMArea,
-         1,
-         GEID_DIM_RADIUS,
-         103,
-         20.0f,
-         90.0f,
-         0,
-         IDS_GE_DIM_AREA},
+            &C::AddDIMArea, 1, GEID_DIM_RADIUS, 103, 20.0f, 90.0f, 0, IDS_GE_DIM_AREA},
         {{CLQGUID(GEID_RESULT_SWEEP_ANGLE), CLQGUID(GEID_RESULT_CIRCUMFERENCE)},
-         &C::AddDIMSweep,
-         1,
-         GEID_DIM_ANGLE,
-         kStyleSweep,
-         20.0f,
-         0.0f,
-         0,
-         IDS_GE_DIM_ARCUATE_INFO},
+            &C::AddDIMSweep, 1, GEID_DIM_ANGLE, kStyleSweep, 20.0f, 0.0f, 0, IDS_GE_DIM_ARCUATE_INFO},
         {{CLQGUID(GEID_RESULT_START_ANGLE)},
-         &C::AddDIMStart,
-         1,
-         GEID_DIM_TEXT,
-         kStyleStart,
-         0.0f,
-         0.0f,
-         0,
-         IDS_GE_DIM_START_ANGLE},
+            &C::AddDIMStart, 1, GEID_DIM_TEXT, kStyleStart, 0.0f, 0.0f, 0, IDS_GE_DIM_START_ANGLE},
         {{CLQGUID(GEID_RESULT_END_ANGLE)},
-         &C::AddDIMEnd,
-         1,
-         GEID_DIM_TEXT,
-         kStyleEnd,
-         0.0f,
-         0.0f,
-         0,
-         IDS_GE_DIM_END_ANGLE},
+            &C::AddDIMEnd, 1, GEID_DIM_TEXT, kStyleEnd, 0.0f, 0.0f, 0, IDS_GE_DIM_END_ANGLE},
         {{CLQGUID(GEID_RESULT_CIRCULARITY)},
-         &C::AddDIMCircularity,
-         1,
-         GEID_DIM_CIRCULARITY,
-         201,
-         0.0f,
-         90.0f,
-         0,
-         IDS_GE_DIM_CIRCULARITY},
+            &C::AddDIMCircularity, 1, GEID_DIM_CIRCULARITY, 201, 0.0f, 90.0f, 0, IDS_GE_DIM_CIRCULARITY},
         {{CLQGUID(GEID_RESULT_PROFILE_PLUS)},
-         &C::AddDIMProfilePlus,
-         1,
-         GEID_DIM_CIRCULARITY,
-         202,
-         0.0f,
-         0.0f,
-         0,
-         IDS_GE_DIM_PROFILE_PLUS},
+            &C::AddDIMProfilePlus, 1, GEID_DIM_CIRCULARITY, 202, 0.0f, 0.0f, 0, IDS_GE_DIM_PROFILE_PLUS},
         {{CLQGUID(GEID_RESULT_PROFILE_MINUS)},
-         &C::AddDIMProfileMinus,
-         1,
-         GEID_DIM_CIRCULARITY,
-         203,
-         0.0f,
-         180.0f,
-         0,
-         IDS_GE_DIM_PROFILE_MINUS},
+            &C::AddDIMProfileMinus, 1, GEID_DIM_CIRCULARITY, 203, 0.0f, 180.0f, 0, IDS_GE_DIM_PROFILE_MINUS},
     };
+    // clang-format on
     return groups;
 }
 
@@ -458,20 +392,16 @@ void CGEMeasureObjectArc::AddDIMProfileMinus(CLQGraphicObjectBase* target)
 void CGEMeasureObjectArc::AddDIMObjects(CLQGraphicObjectBase* target)
 {
     GEBuildDIMGroups(*this, DIMGroups(), target);
-    if (!target && GetGraphicManager())
-        GetGraphicManager()->RepaintCanvas();
 }
 
 void CGEMeasureObjectArc::ShowDIMObject(const CLQGUID& element)
 {
-    GEShowDIMGroup(*this, DIMGroups(), element,
-                   [this](CLQGUIDArray& ids, CLQDIMObjectBase* dim) { ResetDIMObject(ids, dim); });
+    GEShowDIMGroup(*this, DIMGroups(), element, &CGEMeasureObjectArc::ResetDIMObject);
 }
 
 void CGEMeasureObjectArc::HideDIMObject(const CLQGUID& element, const CLQGUID& dim)
 {
-    GEHideDIMGroup(*this, DIMGroups(), element, dim,
-                   [this](CLQGUIDArray& ids, CLQDIMObjectBase* d) { ResetDIMObject(ids, d); });
+    GEHideDIMGroup(*this, DIMGroups(), element, dim, &CGEMeasureObjectArc::ResetDIMObject);
 }
 
 // ---- measure ------------------------------------------------------------------------------------------
@@ -566,11 +496,7 @@ int CGEMeasureObjectArc::GetConstructSegmentPoint(LQPoint3D* point, double angle
 
 int CGEMeasureObjectArc::GetConstructCenterPoint(LQPoint3D* point)
 {
-    if (GetResultPointCount() < 1)
-        return 0;
-    if (point)
-        *point = GetResultPoint(0);
-    return 1;
+    return R::OfferResultPoint(*this, 0, point);
 }
 
 CLQGraphicObjectBase* CGEMeasureObjectArc::GetGraphicClone(CLQGraphicObjectManager* target)
@@ -579,13 +505,7 @@ CLQGraphicObjectBase* CGEMeasureObjectArc::GetGraphicClone(CLQGraphicObjectManag
     GetResultPoints(points);
     if (!target || points.GetSize() < 3)
         return nullptr;
-    auto* clone = new CLQGraphicObjectArc(target);
-    for (INT_PTR i = 0; i < points.GetSize(); ++i)
-        clone->AddPoint_Manual(LQPointF(static_cast<float>(points[i].X), static_cast<float>(points[i].Y)));
-    clone->SetFinished(1);
-    target->AddObject(clone);
-    AddDIMObjects(clone);
-    return clone;
+    return CGEMeasureDIMGroups::FinishGraphicClone(*this, new CLQGraphicObjectArc(target), points, target);
 }
 
 double CGEMeasureObjectArc::GetStartAngle() { return CGEMeasureSystem::ToActiveSystem(m_startAngle); }
@@ -593,8 +513,6 @@ double CGEMeasureObjectArc::GetStartAngle() { return CGEMeasureSystem::ToActiveS
 double CGEMeasureObjectArc::GetEndAngle() { return CGEMeasureSystem::ToActiveSystem(m_endAngle); }
 
 // ---- results ------------------------------------------------------------------------------------------
-
-using R = CGEMeasureResults;
 
 void CGEMeasureObjectArc::SetResultCenterPoint(const LQPoint3D& point)
 {

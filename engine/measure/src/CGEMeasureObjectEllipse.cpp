@@ -35,6 +35,8 @@
 
 #include <cmath>
 
+using R = CGEMeasureResults;
+
 namespace {
 
 constexpr char kArchiveName[] = "Measure Object Ellipse Ver.2";
@@ -184,99 +186,31 @@ const std::vector<GEMeasureDIMGroup<CGEMeasureObjectEllipse>>& CGEMeasureObjectE
 {
     using C = CGEMeasureObjectEllipse;
     // No row prepares the path after its dimension is deleted.
+    // clang-format off
     static const std::vector<GEMeasureDIMGroup<C>> groups = {
         {{CLQGUID(GEID_RESULT_X), CLQGUID(GEID_RESULT_Y), CLQGUID(GEID_RESULT_POSITION),
           CLQGUID(GEID_RESULT_POLAR_RADIUS), CLQGUID(GEID_RESULT_POLAR_AZIMUTH)},
-         &C::AddDIMPoint,
-         0,
-         GEID_DIM_LINE,
-         3,
-         40.0f,
-         -135.0f,
-         1,
-         IDS_GE_DIM_CENTER_POINT},
+            &C::AddDIMPoint, 0, GEID_DIM_LINE, 3, 40.0f, -135.0f, 1, IDS_GE_DIM_CENTER_POINT},
         {{CLQGUID(GEID_RESULT_FOCUS_1_X), CLQGUID(GEID_RESULT_FOCUS_1_Y)},
-         &C::AddDIMFocus1,
-         0,
-         GEID_DIM_LINE,
-         6,
-         40.0f,
-         135.0f,
-         1,
-         IDS_GE_DIM_FOCUS_POINT_1},
+            &C::AddDIMFocus1, 0, GEID_DIM_LINE, 6, 40.0f, 135.0f, 1, IDS_GE_DIM_FOCUS_POINT_1},
         {{CLQGUID(GEID_RESULT_FOCUS_2_X), CLQGUID(GEID_RESULT_FOCUS_2_Y)},
-         &C::AddDIMFocus2,
-         0,
-         GEID_DIM_LINE,
-         7,
-         40.0f,
-         45.0f,
-         1,
-         IDS_GE_DIM_FOCUS_POINT_2},
+            &C::AddDIMFocus2, 0, GEID_DIM_LINE, 7, 40.0f, 45.0f, 1, IDS_GE_DIM_FOCUS_POINT_2},
         {{CLQGUID(GEID_RESULT_FOCUS_DISTANCE)},
-         &C::AddDIMDistance,
-         0,
-         GEID_DIM_LENGTH,
-         51,
-         20.0f,
-         0.0f,
-         1,
-         IDS_GE_DIM_FOCUS_DISTANCE},
+            &C::AddDIMDistance, 0, GEID_DIM_LENGTH, 51, 20.0f, 0.0f, 1, IDS_GE_DIM_FOCUS_DISTANCE},
         {{CLQGUID(GEID_RESULT_MAJOR_RADIUS)},
-         &C::AddDIMMajorRadius,
-         0,
-         GEID_DIM_RADIUS,
-         106,
-         40.0f,
-         0.0f,
-         1,
-         IDS_GE_DIM_MAJOR_RADIUS},
+            &C::AddDIMMajorRadius, 0, GEID_DIM_RADIUS, 106, 40.0f, 0.0f, 1, IDS_GE_DIM_MAJOR_RADIUS},
         {{CLQGUID(GEID_RESULT_MINOR_RADIUS)},
-         &C::AddDIMMinorRadius,
-         0,
-         GEID_DIM_RADIUS,
-         108,
-         40.0f,
-         0.0f,
-         1,
-         IDS_GE_DIM_MINOR_RADIUS},
+            &C::AddDIMMinorRadius, 0, GEID_DIM_RADIUS, 108, 40.0f, 0.0f, 1, IDS_GE_DIM_MINOR_RADIUS},
         {{CLQGUID(GEID_RESULT_MAJOR_DIAMETER)},
-         &C::AddDIMMajorDiameter,
-         0,
-         GEID_DIM_DIAMETER,
-         133,
-         40.0f,
-         0.0f,
-         1,
-         IDS_GE_DIM_MAJOR_DIAMETER},
+            &C::AddDIMMajorDiameter, 0, GEID_DIM_DIAMETER, 133, 40.0f, 0.0f, 1, IDS_GE_DIM_MAJOR_DIAMETER},
         {{CLQGUID(GEID_RESULT_MINOR_DIAMETER)},
-         &C::AddDIMMinorDiameter,
-         0,
-         GEID_DIM_DIAMETER,
-         135,
-         40.0f,
-         0.0f,
-         1,
-         IDS_GE_DIM_MINOR_DIAMETER},
+            &C::AddDIMMinorDiameter, 0, GEID_DIM_DIAMETER, 135, 40.0f, 0.0f, 1, IDS_GE_DIM_MINOR_DIAMETER},
         {{CLQGUID(GEID_RESULT_AREA), CLQGUID(GEID_RESULT_CIRCULAR_MIL)},
-         &C::AddDIMArea,
-         0,
-         GEID_DIM_LINE,
-         5,
-         40.0f,
-         -45.0f,
-         0,
-         IDS_GE_DIM_AREA},
+            &C::AddDIMArea, 0, GEID_DIM_LINE, 5, 40.0f, -45.0f, 0, IDS_GE_DIM_AREA},
         {{CLQGUID(GEID_RESULT_ANGLE)},
-         &C::AddDIMAngle,
-         0,
-         GEID_DIM_TEXT,
-         182,
-         0.0f,
-         0.0f,
-         0,
-         IDS_GE_DIM_ANGLE},
+            &C::AddDIMAngle, 0, GEID_DIM_TEXT, 182, 0.0f, 0.0f, 0, IDS_GE_DIM_ANGLE},
     };
+    // clang-format on
     return groups;
 }
 
@@ -317,20 +251,16 @@ void CGEMeasureObjectEllipse::AddDIMAngle(CLQGraphicObjectBase* target) { AddDIM
 void CGEMeasureObjectEllipse::AddDIMObjects(CLQGraphicObjectBase* target)
 {
     GEBuildDIMGroups(*this, DIMGroups(), target);
-    if (!target && GetGraphicManager())
-        GetGraphicManager()->RepaintCanvas();
 }
 
 void CGEMeasureObjectEllipse::ShowDIMObject(const CLQGUID& element)
 {
-    GEShowDIMGroup(*this, DIMGroups(), element,
-                   [this](CLQGUIDArray& ids, CLQDIMObjectBase* dim) { ResetDIMObject(ids, dim); });
+    GEShowDIMGroup(*this, DIMGroups(), element, &CGEMeasureObjectEllipse::ResetDIMObject);
 }
 
 void CGEMeasureObjectEllipse::HideDIMObject(const CLQGUID& element, const CLQGUID& dim)
 {
-    GEHideDIMGroup(*this, DIMGroups(), element, dim,
-                   [this](CLQGUIDArray& ids, CLQDIMObjectBase* d) { ResetDIMObject(ids, d); });
+    GEHideDIMGroup(*this, DIMGroups(), element, dim, &CGEMeasureObjectEllipse::ResetDIMObject);
 }
 
 // ---- measure ------------------------------------------------------------------------------------------
@@ -433,11 +363,7 @@ void CGEMeasureObjectEllipse::ResetDrawPoints()
 
 int CGEMeasureObjectEllipse::GetConstructCenterPoint(LQPoint3D* point)
 {
-    if (GetResultPointCount() < 1)
-        return 0;
-    if (point)
-        *point = GetResultPoint(0);
-    return 1;
+    return R::OfferResultPoint(*this, 0, point);
 }
 
 int CGEMeasureObjectEllipse::GetConstructLine(LQPoint3DArray* points)
@@ -462,18 +388,11 @@ CLQGraphicObjectBase* CGEMeasureObjectEllipse::GetGraphicClone(CLQGraphicObjectM
     GetResultPoints(points);
     if (!target || points.GetSize() < kApexCount)
         return nullptr;
-    auto* clone = new CLQGraphicObjectEllipse(target);
-    for (INT_PTR i = 0; i < points.GetSize(); ++i)
-        clone->AddPoint_Manual(LQPointF(static_cast<float>(points[i].X), static_cast<float>(points[i].Y)));
-    clone->SetFinished(1);
-    target->AddObject(clone);
-    AddDIMObjects(clone);
-    return clone;
+    return CGEMeasureDIMGroups::FinishGraphicClone(*this, new CLQGraphicObjectEllipse(target), points,
+                                                   target);
 }
 
 // ---- results ------------------------------------------------------------------------------------------
-
-using R = CGEMeasureResults;
 
 void CGEMeasureObjectEllipse::SetResultCenterPoint(const LQPoint3D& p)
 {

@@ -7,6 +7,7 @@
 #include <gaugeengine/GEKindIDs.h>
 #include <gaugeengine/GEResultIDs.h>
 
+#include <lqdisplay/CLQDIMBaseData.h>
 #include <lqdisplay/CLQDIMObjectBase.h>
 
 #include <lqdata/CLQArchiveElement.h>
@@ -157,6 +158,38 @@ TEST_F(ArcTest, DimensionGroupsAndTheFullCircle)
     EXPECT_EQ(arc->HitTest(offArc), 1);
     setShown(GEID_RESULT_RADIUS, 0);
     EXPECT_EQ(arc->HitTest(offArc), 0);
+}
+
+TEST_F(ArcTest, DimensionAnchorsOnTheCanvas)
+{
+    measureQuarter(*arc); // canvas centre (200, 150), radius 10, start 0, sweep 90
+    struct Case
+    {
+        int style;
+        int answer;
+        LQPointF pivot;
+        float pivotAngle;
+    };
+    for (const Case& c : {Case{101, 1, LQPointF(200, 150), 0}, Case{151, 1, LQPointF(200, 150), 360},
+                          Case{183, 1, LQPointF(210, 150), 360}, Case{184, 1, LQPointF(200, 140), 270},
+                          Case{3, 0, LQPointF(), 0}}) {
+        SCOPED_TRACE(c.style);
+        CLQDIMBaseData data(static_cast<LQDIMStyle>(c.style), 0.0f, 0.0f);
+        ASSERT_EQ(arc->GetDIMData(data, CLQGUID()), c.answer);
+        if (!c.answer)
+            continue;
+        ASSERT_GE(data.GetPivotPoints().GetSize(), 1);
+        EXPECT_NEAR(data.GetPivotPoints()[0].X, c.pivot.X, 1e-3);
+        EXPECT_NEAR(data.GetPivotPoints()[0].Y, c.pivot.Y, 1e-3);
+        if (c.style == 101) {
+            EXPECT_FLOAT_EQ(data.GetPivotLength(), 10.0f);
+        } else {
+            EXPECT_NEAR(data.GetPivotAngle(), c.pivotAngle, 1e-3);
+        }
+        if (c.style == 151) {
+            EXPECT_FLOAT_EQ(data.GetAngle(), -90.0f);
+        }
+    }
 }
 
 TEST_F(ArcTest, ArchiveRoundTripAndMissingChild)
