@@ -164,11 +164,7 @@ void CGEMeasureRectangleBody::ResetDrawPoints()
 
 int CGEMeasureRectangleBody::GetConstructCenterPoint(LQPoint3D* out)
 {
-    if (GetResultPointCount() < kResultPointCount)
-        return 0;
-    if (out)
-        *out = GetResultPoint(kCenterPoint);
-    return 1;
+    return CGEMeasureResults::OfferResultPoint(*this, kCenterPoint, out);
 }
 
 int CGEMeasureRectangleBody::GetConstructLine(LQPoint3DArray* out)
@@ -209,14 +205,10 @@ CLQGraphicObjectBase* CGEMeasureRectangleBody::GetGraphicClone(CLQGraphicObjectM
     CLQGraphicObjectBase* clone = CreatePlainFigure(target);
     if (!clone)
         return nullptr;
-    for (int i = 0; i < 4; ++i) {
-        const LQPoint3D p = GetResultPoint(i);
-        clone->AddPoint_Manual(LQPointF(static_cast<float>(p.X), static_cast<float>(p.Y)));
-    }
-    clone->SetFinished(1);
-    target->AddObject(clone);
-    AddDIMObjects(clone);
-    return clone;
+    LQPoint3DArray outline;
+    for (int i = 0; i < 4; ++i)
+        outline.Add(GetResultPoint(i));
+    return CGEMeasureDIMGroups::FinishGraphicClone(*this, clone, outline, target);
 }
 
 void CGEMeasureRectangleBody::AssignFigure(CLQGraphicObjectBase& other)
@@ -296,22 +288,17 @@ const std::vector<DIMGroup>& CGEMeasureRectangleBody::GetDIMGroups() const
 void CGEMeasureRectangleBody::AddDIMObjects(CLQGraphicObjectBase* target)
 {
     GEBuildDIMGroups(*this, GetDIMGroups(), target);
-    CLQGraphicObjectBase* shape = GetGraphicObject();
-    if (!target && shape && shape->GetGraphicManager())
-        shape->GetGraphicManager()->RepaintCanvas();
 }
 
 void CGEMeasureRectangleBody::ShowDIMObject(const CLQGUID& element)
 {
-    const auto refresh = [this](CLQGUIDArray& ids, CLQDIMObjectBase* dim) { ResetDIMObject(ids, dim); };
     // The slot draws its end circle while a radius dimension is nested.
-    if (GEShowDIMGroup(*this, GetDIMGroups(), element, refresh) && element == CLQGUID(GEID_RESULT_RADIUS) &&
-        GetGraphicObject())
+    if (GEShowDIMGroup(*this, GetDIMGroups(), element, &CGEMeasureRectangleBody::ResetDIMObject) &&
+        element == CLQGUID(GEID_RESULT_RADIUS) && GetGraphicObject())
         GetGraphicObject()->PrepareDrawPath();
 }
 
 void CGEMeasureRectangleBody::HideDIMObject(const CLQGUID& element, const CLQGUID& dim)
 {
-    GEHideDIMGroup(*this, GetDIMGroups(), element, dim,
-                   [this](CLQGUIDArray& ids, CLQDIMObjectBase* shown) { ResetDIMObject(ids, shown); });
+    GEHideDIMGroup(*this, GetDIMGroups(), element, dim, &CGEMeasureRectangleBody::ResetDIMObject);
 }
