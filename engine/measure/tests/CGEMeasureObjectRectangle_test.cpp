@@ -68,6 +68,8 @@ struct FitCase
     double cmil;
 };
 
+void PrintTo(const FitCase& c, std::ostream* out) { *out << c.name; }
+
 class FigureFit : public FigureView, public ::testing::WithParamInterface<FitCase>
 {
 };
@@ -322,6 +324,8 @@ TEST_F(FigureView, CloneCopiesTheSlotRadius)
     ASSERT_EQ(plain->GetPointCount(), 4);
     EXPECT_FLOAT_EQ(plain->GetPoint(2).Y, static_cast<float>(slot->GetResultPoint(2).Y));
     EXPECT_EQ(plain->GetNestedObjects().GetSize(), 1);
+    // A plain manager does not free its objects.
+    target.DeleteAllObjects();
 }
 
 TEST_F(FigureView, WithoutResultPointsNothingIsRead)
