@@ -94,6 +94,7 @@ TEST_F(ArcTest, ResultPointsRunFromStartThroughTheMiddleToTheEnd)
     ASSERT_TRUE(clone);
     EXPECT_EQ(clone->GetPointCount(), 3);
     EXPECT_TRUE(clone->IsFinished());
+    target.DeleteAllObjects();
 }
 
 TEST_F(ArcTest, CircumferenceNominalIsTheArcLength)

@@ -273,6 +273,7 @@ TEST_F(CircleTest, GraphicCloneSpansTheDiameterInDeviceUnits)
     EXPECT_FLOAT_EQ(clone->GetPoint(0).X, 5.0f);
     EXPECT_FLOAT_EQ(clone->GetPoint(1).X, 15.0f);
     EXPECT_FLOAT_EQ(clone->GetPoint(1).Y, 20.0f);
+    target.DeleteAllObjects();
 }
 
 TEST_F(CircleTest, BadInputFailsAndKeepsThePreviousValues)

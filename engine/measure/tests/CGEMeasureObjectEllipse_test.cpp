@@ -206,6 +206,7 @@ TEST_F(EllipseTest, ArchiveKeepsTheOrientation)
     CLQGraphicObjectBase* clone = ellipse->GetGraphicClone(&target);
     ASSERT_TRUE(clone);
     EXPECT_EQ(clone->GetPointCount(), 6);
+    target.DeleteAllObjects();
 }
 
 TEST_F(EllipseTest, BadPointsFailWithoutResultPoints)
