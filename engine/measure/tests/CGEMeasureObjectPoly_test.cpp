@@ -59,6 +59,16 @@ TEST_F(PolyTest, SquareInEitherSense)
     }
 }
 
+TEST_F(PolyTest, CircularMilDoesNotDependOnTheOutputUnit)
+{
+    setOutputUnit(LQCU_UM);
+    auto* polygon = create<CGEMeasureObjectPolygon>(GEID_MEASURE_POLYGON);
+    measure(*polygon,
+            {LQPoint3D(0, 0, 0), LQPoint3D(10000, 0, 0), LQPoint3D(10000, 10000, 0), LQPoint3D(0, 10000, 0)});
+    EXPECT_TRUE(Near12(polygon->GetResultArea(), 1e8));
+    EXPECT_TRUE(Near12(polygon->GetResultCMILArea(), 197352.52413880287));
+}
+
 TEST_F(PolyTest, PolylineIsOpen)
 {
     auto* polyline = create<CGEMeasureObjectPolyline>(GEID_MEASURE_POLYLINE);
