@@ -73,8 +73,7 @@ int CGEMeasureDIMGroups::Show(CGEMeasureBase& measure, CLQGUIDArray& group, cons
         }
     }
     build();
-    if (CLQGraphicObjectManager* manager = managerOf(measure))
-        manager->RepaintCanvas();
+    RepaintCanvas(measure);
     return 1;
 }
 
@@ -99,4 +98,23 @@ int CGEMeasureDIMGroups::Hide(CGEMeasureBase& measure, CLQGUIDArray& group, cons
     if (preparePath && measure.GetGraphicObject())
         measure.GetGraphicObject()->PrepareDrawPath();
     return 1;
+}
+
+void CGEMeasureDIMGroups::RepaintCanvas(CGEMeasureBase& measure)
+{
+    if (CLQGraphicObjectManager* manager = managerOf(measure))
+        manager->RepaintCanvas();
+}
+
+CLQGraphicObjectBase* CGEMeasureDIMGroups::FinishGraphicClone(CGEMeasureBase& measure,
+                                                              CLQGraphicObjectBase* clone,
+                                                              const LQPoint3DArray& points,
+                                                              CLQGraphicObjectManager* target)
+{
+    for (INT_PTR i = 0; i < points.GetSize(); ++i)
+        clone->AddPoint_Manual(LQPointF(static_cast<float>(points[i].X), static_cast<float>(points[i].Y)));
+    clone->SetFinished(1);
+    target->AddObject(clone);
+    measure.AddDIMObjects(clone);
+    return clone;
 }

@@ -38,6 +38,8 @@
 #include <algorithm>
 #include <cmath>
 
+using R = CGEMeasureResults;
+
 namespace {
 
 constexpr char kArchiveName[] = "Measure Object Circle Ver.2";
@@ -246,72 +248,25 @@ CLQGraphicObjectBase* CGEMeasureObjectCircle::GetClone()
 const std::vector<GEMeasureDIMGroup<CGEMeasureObjectCircle>>& CGEMeasureObjectCircle::DIMGroups()
 {
     using C = CGEMeasureObjectCircle;
+    // clang-format off
     static const std::vector<GEMeasureDIMGroup<C>> groups = {
         {{CLQGUID(GEID_RESULT_X), CLQGUID(GEID_RESULT_Y), CLQGUID(GEID_RESULT_POSITION),
           CLQGUID(GEID_RESULT_POLAR_RADIUS), CLQGUID(GEID_RESULT_POLAR_AZIMUTH)},
-         &C::AddDIMPoint,
-         0,
-         GEID_DIM_RADIUS,
-         104,
-         20.0f,
-         45.0f,
-         1,
-         IDS_GE_DIM_CENTER_POINT},
+            &C::AddDIMPoint, 0, GEID_DIM_RADIUS, 104, 20.0f, 45.0f, 1, IDS_GE_DIM_CENTER_POINT},
         {{CLQGUID(GEID_RESULT_AREA), CLQGUID(GEID_RESULT_CIRCULAR_MIL), CLQGUID(GEID_RESULT_CIRCUMFERENCE)},
-         &C::AddDIMCircle,
-         1,
-         GEID_DIM_RADIUS,
-         103,
-         20.0f,
-         135.0f,
-         0,
-         IDS_GE_DIM_CIRCULAR_INFO},
+            &C::AddDIMCircle, 1, GEID_DIM_RADIUS, 103, 20.0f, 135.0f, 0, IDS_GE_DIM_CIRCULAR_INFO},
         {{CLQGUID(GEID_RESULT_RADIUS)},
-         &C::AddDIMRadius,
-         1,
-         GEID_DIM_RADIUS,
-         101,
-         20.0f,
-         225.0f,
-         1,
-         IDS_GE_DIM_RADIUS},
+            &C::AddDIMRadius, 1, GEID_DIM_RADIUS, 101, 20.0f, 225.0f, 1, IDS_GE_DIM_RADIUS},
         {{CLQGUID(GEID_RESULT_DIAMETER)},
-         &C::AddDIMDiameter,
-         1,
-         GEID_DIM_DIAMETER,
-         131,
-         20.0f,
-         315.0f,
-         1,
-         IDS_GE_DIM_DIAMETER},
+            &C::AddDIMDiameter, 1, GEID_DIM_DIAMETER, 131, 20.0f, 315.0f, 1, IDS_GE_DIM_DIAMETER},
         {{CLQGUID(GEID_RESULT_CIRCULARITY)},
-         &C::AddDIMCircularity,
-         1,
-         GEID_DIM_CIRCULARITY,
-         201,
-         0.0f,
-         90.0f,
-         0,
-         IDS_GE_DIM_CIRCULARITY},
+            &C::AddDIMCircularity, 1, GEID_DIM_CIRCULARITY, 201, 0.0f, 90.0f, 0, IDS_GE_DIM_CIRCULARITY},
         {{CLQGUID(GEID_RESULT_PROFILE_PLUS)},
-         &C::AddDIMProfilePlus,
-         1,
-         GEID_DIM_CIRCULARITY,
-         202,
-         0.0f,
-         0.0f,
-         0,
-         IDS_GE_DIM_PROFILE_PLUS},
+            &C::AddDIMProfilePlus, 1, GEID_DIM_CIRCULARITY, 202, 0.0f, 0.0f, 0, IDS_GE_DIM_PROFILE_PLUS},
         {{CLQGUID(GEID_RESULT_PROFILE_MINUS)},
-         &C::AddDIMProfileMinus,
-         1,
-         GEID_DIM_CIRCULARITY,
-         203,
-         0.0f,
-         180.0f,
-         0,
-         IDS_GE_DIM_PROFILE_MINUS},
+            &C::AddDIMProfileMinus, 1, GEID_DIM_CIRCULARITY, 203, 0.0f, 180.0f, 0, IDS_GE_DIM_PROFILE_MINUS},
     };
+    // clang-format on
     return groups;
 }
 
@@ -376,20 +331,16 @@ CLQDIMBaseData CGEMeasureObjectCircle::ProfileDIMData(CLQDIMBaseData data, CLQGr
 void CGEMeasureObjectCircle::AddDIMObjects(CLQGraphicObjectBase* target)
 {
     GEBuildDIMGroups(*this, DIMGroups(), target);
-    if (!target && GetGraphicManager())
-        GetGraphicManager()->RepaintCanvas();
 }
 
 void CGEMeasureObjectCircle::ShowDIMObject(const CLQGUID& element)
 {
-    GEShowDIMGroup(*this, DIMGroups(), element,
-                   [this](CLQGUIDArray& ids, CLQDIMObjectBase* dim) { ResetDIMObject(ids, dim); });
+    GEShowDIMGroup(*this, DIMGroups(), element, &CGEMeasureObjectCircle::ResetDIMObject);
 }
 
 void CGEMeasureObjectCircle::HideDIMObject(const CLQGUID& element, const CLQGUID& dim)
 {
-    GEHideDIMGroup(*this, DIMGroups(), element, dim,
-                   [this](CLQGUIDArray& ids, CLQDIMObjectBase* d) { ResetDIMObject(ids, d); });
+    GEHideDIMGroup(*this, DIMGroups(), element, dim, &CGEMeasureObjectCircle::ResetDIMObject);
 }
 
 // ---- measure ------------------------------------------------------------------------------------------
@@ -507,11 +458,7 @@ int CGEMeasureObjectCircle::GetConstructSegmentPoint(LQPoint3D* point, double an
 
 int CGEMeasureObjectCircle::GetConstructCenterPoint(LQPoint3D* point)
 {
-    if (GetResultPointCount() < 1)
-        return 0;
-    if (point)
-        *point = GetResultPoint(0);
-    return 1;
+    return R::OfferResultPoint(*this, 0, point);
 }
 
 CLQGraphicObjectBase* CGEMeasureObjectCircle::GetGraphicClone(CLQGraphicObjectManager* target)
@@ -520,18 +467,10 @@ CLQGraphicObjectBase* CGEMeasureObjectCircle::GetGraphicClone(CLQGraphicObjectMa
     GetResultPoints(points);
     if (!target || points.GetSize() < 2)
         return nullptr;
-    auto* clone = new CLQGraphicObjectCircle(target);
-    for (INT_PTR i = 0; i < points.GetSize(); ++i)
-        clone->AddPoint_Manual(LQPointF(static_cast<float>(points[i].X), static_cast<float>(points[i].Y)));
-    clone->SetFinished(1);
-    target->AddObject(clone);
-    AddDIMObjects(clone);
-    return clone;
+    return CGEMeasureDIMGroups::FinishGraphicClone(*this, new CLQGraphicObjectCircle(target), points, target);
 }
 
 // ---- results ------------------------------------------------------------------------------------------
-
-using R = CGEMeasureResults;
 
 void CGEMeasureObjectCircle::SetResultCenterPoint(const LQPoint3D& point)
 {

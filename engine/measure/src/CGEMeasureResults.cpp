@@ -116,3 +116,12 @@ LQSizeD CGEMeasureResults::GetProfile(const CGEMeasureBase& m, int i)
 {
     return take<CGEResultProfile, LQSizeD>(m, i, &CGEResultProfile::GetProfile);
 }
+
+int CGEMeasureResults::OfferResultPoint(CGEMeasureBase& measure, int index, LQPoint3D* point)
+{
+    if (index < 0 || measure.GetResultPointCount() <= index)
+        return 0;
+    if (point)
+        *point = measure.GetResultPoint(index);
+    return 1;
+}

@@ -113,6 +113,32 @@ TEST_F(CircleTest, CentreResultFollowsTheMeasuresSystemAndTheCanvasTheView)
     EXPECT_TRUE(Near12(circle->GetResultPoint(0).X, 10.0));
     EXPECT_TRUE(Near12(circle->GetResultPoint(0).Y, 20.0));
     EXPECT_FLOAT_EQ(circle->GetPoint(0).X, 195.0f); // drawn in the active system
+
+    // In multi-PCS mode a new system goes to the newest measure only; this one keeps its system.
+    CGEAlignManager& systems = GetGEAlignManager();
+    systems.SetMultiPCS(1);
+    create<Circle>(GEID_MEASURE_CIRCLE);
+    usePartSystem(LQPointD(-5, 0), 0.0);
+    GetGEMeasureObjectManager().UpdateAlign(GEMCALC_ALL);
+    systems.SetMultiPCS(0);
+    EXPECT_TRUE(Near12(circle->GetResultCenterPoint().X, 0.0));
+    EXPECT_TRUE(Near12(circle->GetResultCenterPoint().Y, 0.0));
+}
+
+TEST_F(CircleTest, HitOnTheOutlineAndBoundsWhileCreating)
+{
+    feed(*circle, {LQPoint3D(0, 0, 0), LQPoint3D(10, 0, 0)});
+    LQRectF bound;
+    ASSERT_EQ(circle->GetBoundRect(bound, 0), 1); // the device points' canvas rectangle
+    EXPECT_FLOAT_EQ(bound.Width, 10.0f);
+    feed(*circle, {LQPoint3D(5, 5, 0)});
+    ASSERT_TRUE(circle->IsFinished());
+    // Centre (5, 0), radius 5: canvas centre (205, 150); the outline at (210, 150), the middle empty.
+    EXPECT_EQ(circle->HitTest(LQRectF(209.5f, 149.5f, 1.0f, 1.0f)), 1);
+    EXPECT_EQ(circle->HitTest(LQRectF(204.5f, 149.5f, 1.0f, 1.0f)), 0);
+    ASSERT_EQ(circle->GetBoundRect(bound, 1), 1);
+    EXPECT_NEAR(bound.X, 200.0f, 1e-3);
+    EXPECT_NEAR(bound.Width, 10.0f, 1e-3);
 }
 
 TEST_F(CircleTest, UnitChangeConvertsThePointsAndRecalculates)

@@ -7,10 +7,10 @@
 //
 // Use: a class lists its groups once, {elements, builder}, in a static table of
 // GEMeasureDIMGroup<Class>, and its ShowDIMObject / HideDIMObject call
-//     GEShowDIMGroup(*this, table, element, refresh)   and   GEHideDIMGroup(*this, table, element, dim,
-//     refresh)
-// with refresh = [this](CLQGUIDArray& ids, CLQDIMObjectBase* dim) { ResetDIMObject(ids, dim); } (the
-// base's refresh is protected, so the class hands it over).
+//     GEShowDIMGroup(*this, table, element, &Class::ResetDIMObject)   and
+//     GEHideDIMGroup(*this, table, element, dim, &Class::ResetDIMObject)
+// (the base's refresh is protected, so the class hands it over), and AddDIMObjects
+//     GEBuildDIMGroups(*this, table, target).
 
 #include <gaugeengine/gaugeengine_export.h>
 
@@ -18,6 +18,7 @@
 
 #include <lqdata/CLQGUID.h>
 #include <lqdata/CLQGUIDArray.h>
+#include <lqdata/LQPoint3DArray.h>
 
 #include <win32/Types.h>
 
@@ -27,6 +28,7 @@
 class CGEMeasureBase;
 class CLQDIMObjectBase;
 class CLQGraphicObjectBase;
+class CLQGraphicObjectManager;
 
 class GAUGEENGINE_EXPORT CGEMeasureDIMGroups
 {
@@ -48,6 +50,13 @@ public:
     // The data of the shape's nested dimension with the id copied into `data` (nothing for the null id or
     // an id that names none): a dimension asking for its anchor keeps its own settings.
     static void CopyNestedData(CLQGraphicObjectBase& shape, CLQDIMBaseData& data, const CLQGUID& dim);
+    static void RepaintCanvas(CGEMeasureBase& measure);
+    // A plain display shape made for an image annotation: the points (device units, single precision)
+    // become its defining points, it is marked finished, added to the target and given clones of the
+    // measure's dimensions. Answers the clone.
+    static CLQGraphicObjectBase* FinishGraphicClone(CGEMeasureBase& measure, CLQGraphicObjectBase* clone,
+                                                    const LQPoint3DArray& points,
+                                                    CLQGraphicObjectManager* target);
     // The dimension object of the id in the measure's graphic manager, or null.
     static CLQDIMObjectBase* FindDIMObject(CGEMeasureBase& measure, const CLQGUID& dim);
 };
@@ -110,11 +119,37 @@ int GEHideDIMGroup(Measure& measure, const std::vector<GEMeasureDIMGroup<Measure
     return 0;
 }
 
-// Every row's builder in table order with the target (the class's AddDIMObjects).
+// Every row's builder in table order with the target, then, for the measure's own dimensions (null
+// target), a repaint of its canvas: the class's AddDIMObjects.
 template <class Measure>
 void GEBuildDIMGroups(Measure& measure, const std::vector<GEMeasureDIMGroup<Measure>>& table,
                       CLQGraphicObjectBase* target)
 {
     for (const GEMeasureDIMGroup<Measure>& row : table)
         (measure.*row.build)(target);
+    if (!target)
+        CGEMeasureDIMGroups::RepaintCanvas(measure);
+}
+
+// The base's refresh of a dimension, which a class names as &Class::ResetDIMObject.
+using GEDIMRefresh = void (CGEMeasureBase::*)(CLQGUIDArray& elements, CLQDIMObjectBase* dim);
+
+template <class Measure>
+int GEShowDIMGroup(Measure& measure, const std::vector<GEMeasureDIMGroup<Measure>>& table,
+                   const CLQGUID& element, GEDIMRefresh refresh)
+{
+    return GEShowDIMGroup(measure, table, element,
+                          [&measure, refresh](CLQGUIDArray& ids, CLQDIMObjectBase* dim) {
+                              (static_cast<CGEMeasureBase&>(measure).*refresh)(ids, dim);
+                          });
+}
+
+template <class Measure>
+int GEHideDIMGroup(Measure& measure, const std::vector<GEMeasureDIMGroup<Measure>>& table,
+                   const CLQGUID& element, const CLQGUID& dim, GEDIMRefresh refresh)
+{
+    return GEHideDIMGroup(measure, table, element, dim,
+                          [&measure, refresh](CLQGUIDArray& ids, CLQDIMObjectBase* d) {
+                              (static_cast<CGEMeasureBase&>(measure).*refresh)(ids, d);
+                          });
 }

@@ -33,6 +33,8 @@ public:
     static double GetAngle(const CGEMeasureBase& measure, int index);
     static void SetTolerance(const CGEMeasureBase& measure, int index, double value);
     static double GetTolerance(const CGEMeasureBase& measure, int index);
+    // The result point of the index for a construction: 0 without it, 1 with (written unless null).
+    static int OfferResultPoint(CGEMeasureBase& measure, int index, LQPoint3D* point);
     // CGEResultProfile: (plus, minus).
     static void SetProfile(const CGEMeasureBase& measure, int index, const LQSizeD& profile);
     static LQSizeD GetProfile(const CGEMeasureBase& measure, int index);
