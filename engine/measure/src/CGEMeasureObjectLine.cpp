@@ -411,20 +411,16 @@ void CGEMeasureObjectLine::AddDIMProfileMinus(CLQGraphicObjectBase* target)
 void CGEMeasureObjectLine::AddDIMObjects(CLQGraphicObjectBase* target)
 {
     GEBuildDIMGroups(*this, GetDIMGroups(), target);
-    if (!target && GetGraphicManager())
-        GetGraphicManager()->RepaintCanvas();
 }
 
 void CGEMeasureObjectLine::ShowDIMObject(const CLQGUID& elementId)
 {
-    GEShowDIMGroup(*this, GetDIMGroups(), elementId,
-                   [this](CLQGUIDArray& ids, CLQDIMObjectBase* dim) { ResetDIMObject(ids, dim); });
+    GEShowDIMGroup(*this, GetDIMGroups(), elementId, &CGEMeasureObjectLine::ResetDIMObject);
 }
 
 void CGEMeasureObjectLine::HideDIMObject(const CLQGUID& elementId, const CLQGUID& dimensionId)
 {
-    GEHideDIMGroup(*this, GetDIMGroups(), elementId, dimensionId,
-                   [this](CLQGUIDArray& ids, CLQDIMObjectBase* dim) { ResetDIMObject(ids, dim); });
+    GEHideDIMGroup(*this, GetDIMGroups(), elementId, dimensionId, &CGEMeasureObjectLine::ResetDIMObject);
 }
 
 // ---- results -----------------------------------------------------------------------------------------
@@ -505,13 +501,7 @@ CLQGraphicObjectBase* CGEMeasureObjectLine::GetGraphicClone(CLQGraphicObjectMana
 {
     if (!target || GetResultPointCount() < 2)
         return nullptr;
-    auto* clone = new CLQGraphicObjectLine(target);
-    for (int i = 0; i < 2; ++i) {
-        const LQPoint3D p = CGEMeasureBase::GetResultPoint(i);
-        clone->AddPoint_Manual(LQPointF(static_cast<float>(p.X), static_cast<float>(p.Y)));
-    }
-    clone->SetFinished(1);
-    target->AddObject(clone);
-    AddDIMObjects(clone);
-    return clone;
+    LQPoint3DArray ends;
+    CGEMeasureObjectHelper::AppendResultPoints(*this, ends, 0, 1);
+    return CGEMeasureDIMGroups::FinishGraphicClone(*this, new CLQGraphicObjectLine(target), ends, target);
 }

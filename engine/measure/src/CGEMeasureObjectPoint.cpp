@@ -158,11 +158,7 @@ void CGEMeasureObjectPoint::ResetDrawPoints()
 
 int CGEMeasureObjectPoint::GetConstructPoint(LQPoint3D* point)
 {
-    if (GetResultPointCount() < 1)
-        return 0;
-    if (point)
-        *point = CGEMeasureBase::GetResultPoint(0);
-    return 1;
+    return CGEMeasureResults::OfferResultPoint(*this, 0, point);
 }
 
 // ---- dimensions --------------------------------------------------------------------------------------
@@ -196,20 +192,16 @@ void CGEMeasureObjectPoint::AddDIMPoint(CLQGraphicObjectBase* target)
 void CGEMeasureObjectPoint::AddDIMObjects(CLQGraphicObjectBase* target)
 {
     GEBuildDIMGroups(*this, GetDIMGroups(), target);
-    if (!target && GetGraphicManager())
-        GetGraphicManager()->RepaintCanvas();
 }
 
 void CGEMeasureObjectPoint::ShowDIMObject(const CLQGUID& elementId)
 {
-    GEShowDIMGroup(*this, GetDIMGroups(), elementId,
-                   [this](CLQGUIDArray& ids, CLQDIMObjectBase* dim) { ResetDIMObject(ids, dim); });
+    GEShowDIMGroup(*this, GetDIMGroups(), elementId, &CGEMeasureObjectPoint::ResetDIMObject);
 }
 
 void CGEMeasureObjectPoint::HideDIMObject(const CLQGUID& elementId, const CLQGUID& dimensionId)
 {
-    GEHideDIMGroup(*this, GetDIMGroups(), elementId, dimensionId,
-                   [this](CLQGUIDArray& ids, CLQDIMObjectBase* dim) { ResetDIMObject(ids, dim); });
+    GEHideDIMGroup(*this, GetDIMGroups(), elementId, dimensionId, &CGEMeasureObjectPoint::ResetDIMObject);
 }
 
 // ---- results -----------------------------------------------------------------------------------------
@@ -242,11 +234,7 @@ CLQGraphicObjectBase* CGEMeasureObjectPoint::GetGraphicClone(CLQGraphicObjectMan
 {
     if (!target || GetResultPointCount() < 1)
         return nullptr;
-    auto* clone = new CLQGraphicObjectPoint(target);
-    const LQPoint3D p = CGEMeasureBase::GetResultPoint(0);
-    clone->AddPoint_Manual(LQPointF(static_cast<float>(p.X), static_cast<float>(p.Y)));
-    clone->SetFinished(1);
-    target->AddObject(clone);
-    AddDIMObjects(clone);
-    return clone;
+    LQPoint3DArray point;
+    CGEMeasureObjectHelper::AppendResultPoints(*this, point, 0, 0);
+    return CGEMeasureDIMGroups::FinishGraphicClone(*this, new CLQGraphicObjectPoint(target), point, target);
 }

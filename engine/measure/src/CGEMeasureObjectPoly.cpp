@@ -223,21 +223,17 @@ template <class TShape> void CGEMeasureObjectPoly<TShape>::AddDIMPoint(CLQGraphi
 template <class TShape> void CGEMeasureObjectPoly<TShape>::AddDIMObjects(CLQGraphicObjectBase* target)
 {
     GEBuildDIMGroups(*this, GetDIMGroups(), target);
-    if (!target && TShape::GetGraphicManager())
-        TShape::GetGraphicManager()->RepaintCanvas();
 }
 
 template <class TShape> void CGEMeasureObjectPoly<TShape>::ShowDIMObject(const CLQGUID& elementId)
 {
-    GEShowDIMGroup(*this, GetDIMGroups(), elementId,
-                   [this](CLQGUIDArray& ids, CLQDIMObjectBase* dim) { ResetDIMObject(ids, dim); });
+    GEShowDIMGroup(*this, GetDIMGroups(), elementId, &CGEMeasureObjectPoly::ResetDIMObject);
 }
 
 template <class TShape>
 void CGEMeasureObjectPoly<TShape>::HideDIMObject(const CLQGUID& elementId, const CLQGUID& dimensionId)
 {
-    GEHideDIMGroup(*this, GetDIMGroups(), elementId, dimensionId,
-                   [this](CLQGUIDArray& ids, CLQDIMObjectBase* dim) { ResetDIMObject(ids, dim); });
+    GEHideDIMGroup(*this, GetDIMGroups(), elementId, dimensionId, &CGEMeasureObjectPoly::ResetDIMObject);
 }
 
 // ---- results -----------------------------------------------------------------------------------------
@@ -313,16 +309,11 @@ CLQGraphicObjectBase* CGEMeasureObjectPoly<TShape>::GetGraphicClone(CLQGraphicOb
     const int count = GetResultPointCount();
     if (!target || count < 2)
         return nullptr;
+    LQPoint3DArray corners;
+    CGEMeasureObjectHelper::AppendResultPoints(*this, corners, 1, count - 1);
     auto* clone = new TShape(target);
-    for (int i = 1; i < count; ++i) {
-        const LQPoint3D p = CGEMeasureBase::GetResultPoint(i);
-        clone->AddPoint_Manual(LQPointF(static_cast<float>(p.X), static_cast<float>(p.Y)));
-    }
     clone->SetControlHandleCount(count - 1);
-    clone->SetFinished(1);
-    target->AddObject(clone);
-    AddDIMObjects(clone);
-    return clone;
+    return CGEMeasureDIMGroups::FinishGraphicClone(*this, clone, corners, target);
 }
 
 template class CGEMeasureObjectPoly<CLQGraphicObjectPolygon>;
