@@ -1,9 +1,11 @@
 // Recalculation of the measure view after a change of coordinate system (UpdateAlign) and of unit
-// (UpdateUnit) over 1000 measured circles of 360 device points each; the goal is 200 ms per run.
+// (UpdateUnit) over 1000 measures: measured circles of 360 device points and measured lines of 200, one of
+// each in turn; the goal is 200 ms per run.
 
 #include "BenchTimes.h"
 
 #include <gaugeengine/CGEMeasureObjectCircle.h>
+#include <gaugeengine/CGEMeasureObjectLine.h>
 #include <gaugeengine/CGEMeasureObjectManager.h>
 #include <gaugeengine/GEKindIDs.h>
 
@@ -19,9 +21,25 @@ namespace {
 
 constexpr int kMeasures = 1000;
 constexpr int kCirclePoints = 360;
+constexpr int kLinePoints = 200;
 constexpr double kGoalMs = 200.0;
 
-// Circles of radius 5 on a 40 x 25 grid, their points a little off the circle so the fit has work.
+// A line of length 8 across the cell at (x, y), its points a little off the line so the fit has work.
+CLQGraphicObjectBase* makeLine(CGEMeasureObjectManager& view, double x, double y)
+{
+    auto* line = dynamic_cast<CGEMeasureObjectLine*>(view.CreateObject(CLQGUID(GEID_MEASURE_LINE)));
+    if (!line)
+        std::abort();
+    line->SetDeviceMinCount(kLinePoints, 0);
+    for (int i = 0; i < kLinePoints; ++i) {
+        const double t = 8.0 * i / (kLinePoints - 1);
+        line->AddDevicePoint(LQPoint3D(x - 4.0 + t, y + 0.001 * std::sin(3.0 * t), 0.0), 0);
+    }
+    return line;
+}
+
+// Circles of radius 5 and lines on a 40 x 25 grid, their points a little off the figure so the fits have
+// work.
 void fillView()
 {
     CGEMeasureObjectManager& view = GetGEMeasureObjectManager();
@@ -30,6 +48,10 @@ void fillView()
     view.SetUPP(0.01);
     view.SetMeasuresMBR(LQRectF(0.0f, 0.0f, 400.0f, 250.0f));
     for (int m = 0; m < kMeasures; ++m) {
+        if (m % 2) {
+            view.AddObject(makeLine(view, 10.0 * (m % 40), 10.0 * (m / 40)));
+            continue;
+        }
         auto* circle = dynamic_cast<CGEMeasureObjectCircle*>(view.CreateObject(CLQGUID(GEID_MEASURE_CIRCLE)));
         if (!circle)
             std::abort();
@@ -52,13 +74,20 @@ double firstRadius()
     return circle ? circle->GetResultRadius() : 0.0;
 }
 
+double firstLength()
+{
+    CGEMeasureObjectManager& view = GetGEMeasureObjectManager();
+    auto* line = dynamic_cast<CGEMeasureObjectLine*>(view.GetObject(1));
+    return line ? line->GetResultDistance() : 0.0;
+}
+
 void BM_UpdateAlign(benchmark::State& state)
 {
     fillView();
     for (auto _ : state)
         GetGEMeasureObjectManager().UpdateAlign(GEMCALC_ALL);
-    if (std::fabs(firstRadius() - 5.0) > 1e-3)
-        state.SkipWithError("the circles lost their radius");
+    if (std::fabs(firstRadius() - 5.0) > 1e-3 || std::fabs(firstLength() - 8.0) > 1e-3)
+        state.SkipWithError("the circles lost their radius or the lines their length");
     state.counters["measures"] = kMeasures;
 }
 
@@ -74,8 +103,9 @@ void BM_UpdateUnit(benchmark::State& state)
         inMicrometres = !inMicrometres;
     }
     const double expected = inMicrometres ? 5000.0 : 5.0;
-    if (std::fabs(firstRadius() - expected) > 1e-3 * expected)
-        state.SkipWithError("the unit change lost the radius");
+    if (std::fabs(firstRadius() - expected) > 1e-3 * expected ||
+        std::fabs(firstLength() - 1.6 * expected) > 1e-3 * expected)
+        state.SkipWithError("the unit change lost the radius or the length");
     state.counters["measures"] = kMeasures;
 }
 

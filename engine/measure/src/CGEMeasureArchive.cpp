@@ -24,7 +24,10 @@ CLQArchiveElement* CGEMeasureArchive::Read(CLQGraphicObjectBase& shape, CGEMeasu
 {
     if (!element)
         return nullptr;
+    // The class fixes the kind: a stored one must not make the object look like another class.
+    const CLQGUID kind = shape.GetShape();
     shape.CLQGraphicObjectBase::Read(element);
+    shape.SetShape(kind);
     CLQArchiveElement* child = element->GetChild(name);
     if (child)
         measure.CGEMeasureBase::Read(child);

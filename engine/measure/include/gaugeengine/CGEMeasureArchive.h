@@ -21,8 +21,8 @@ public:
     // that cannot be added.
     static CLQArchiveElement* Write(CLQGraphicObjectBase& shape, CGEMeasureBase& measure,
                                     CLQArchiveElement* element, const char* name);
-    // The shape part read, then the measure part from the child: the child, or null when the element or
-    // the child is missing (the shape part then read all the same).
+    // The shape part read (the shape keeps its kind), then the measure part from the child: the child, or
+    // null when the element or the child is missing (the shape part then read all the same).
     static CLQArchiveElement* Read(CLQGraphicObjectBase& shape, CGEMeasureBase& measure,
                                    CLQArchiveElement* element, const char* name);
 };
