@@ -111,7 +111,11 @@ std::vector<Vec> arcPoints(const Vec& c, double rx, double ry, double rotDeg, do
     const double r = std::max(std::abs(rx), std::abs(ry));
     const double sweep = std::clamp(sweepDeg, -360.0, 360.0) * std::numbers::pi / 180;
     const double step = r > 0.02 ? 2 * std::acos(std::max(-1.0, 1 - 0.01 / r)) : std::numbers::pi / 2;
-    const int n = std::clamp(static_cast<int>(std::ceil(std::abs(sweep) / step)), 4, 100000);
+    // Clamped in floating point: a huge radius makes the step 0, a damaged sweep NaN.
+    double steps = std::ceil(std::abs(sweep) / step);
+    if (!(steps >= 4.0))
+        steps = 4.0;
+    const int n = static_cast<int>(std::min(steps, 100000.0));
     const double rot = rotDeg * std::numbers::pi / 180, s = startDeg * std::numbers::pi / 180;
     const double cr = std::cos(rot), sr = std::sin(rot);
     std::vector<Vec> pts;

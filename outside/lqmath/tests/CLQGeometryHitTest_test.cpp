@@ -182,6 +182,9 @@ TEST(CLQGeometryHitTest, SlotRectangleAndDegenerateFigures)
               0);
     EXPECT_EQ(CLQGeometryHitTest::HitTestPolygon(square(1.f, 1.f), nullptr, 3, 1.f, 1), 0);
     EXPECT_EQ(CLQGeometryHitTest::HitTestPoint(LQRectF(std::nanf(""), 0.f, 2.f, 2.f), {0.f, 0.f}, 5.f), 0);
+    // Axes from a damaged file: far too large or not numbers; answered without overflow.
+    for (const float axis : {1e30f, std::nanf("")})
+        CLQGeometryHitTest::HitTestEllipse(square(1.f, 1.f), {0.f, 0.f}, axis, axis, 0.f, 1.f, 0);
 
     Gdiplus::GraphicsPath path;
     path.AddEllipse(0, 0, 40, 40);
