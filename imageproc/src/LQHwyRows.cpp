@@ -283,6 +283,32 @@ void AbsShiftToBytes16Impl(const std::int16_t* acc, std::size_t n, int shift, in
     }
 }
 
+void AbsMaxToBytes16Impl(const std::int16_t* a, const std::int16_t* b, const std::uint8_t* m,
+                         std::uint8_t* out, std::size_t n)
+{
+    const hn::ScalableTag<std::int16_t> d16;
+    const hn::RebindToUnsigned<decltype(d16)> du16;
+    const hn::Rebind<std::uint8_t, decltype(d16)> d8;
+    const std::size_t lanes = hn::Lanes(d16);
+    const auto cap = hn::Set(du16, std::uint16_t{255});
+    const auto zero8 = hn::Zero(d8);
+    std::size_t i = 0;
+    for (; i + lanes <= n; i += lanes) {
+        // |x| read as an unsigned lane is exact for every 16-bit x, -32768 included.
+        const auto va = hn::Min(hn::BitCast(du16, hn::Abs(hn::LoadU(d16, a + i))), cap);
+        const auto vb = hn::Min(hn::BitCast(du16, hn::Abs(hn::LoadU(d16, b + i))), cap);
+        auto bytes = hn::DemoteTo(d8, hn::BitCast(d16, hn::Max(va, vb)));
+        if (m)
+            bytes = hn::IfThenZeroElse(hn::Eq(hn::LoadU(d8, m + i), zero8), bytes);
+        hn::StoreU(bytes, d8, out + i);
+    }
+    for (; i < n; ++i) {
+        const int va = std::min(a[i] < 0 ? -a[i] : static_cast<int>(a[i]), 255);
+        const int vb = std::min(b[i] < 0 ? -b[i] : static_cast<int>(b[i]), 255);
+        out[i] = m && !m[i] ? 0 : static_cast<std::uint8_t>(std::max(va, vb));
+    }
+}
+
 void Separable3x3Row16Impl(const std::uint8_t* const* r, const std::int16_t* col, const std::int16_t* row,
                            int shift, int offset, const std::uint8_t* m, std::uint8_t* out, std::size_t n)
 {
@@ -593,6 +619,14 @@ void AbsShiftToBytes16(const std::int16_t* acc, std::size_t n, int shift, int of
 {
     HWY_DYNAMIC_DISPATCH(AbsShiftToBytes16Impl)(acc, n, shift, offset, m, out);
 }
+HWY_EXPORT(AbsMaxToBytes16Impl);
+
+void AbsMaxToBytes16(const std::int16_t* a, const std::int16_t* b, const std::uint8_t* m, std::uint8_t* out,
+                     std::size_t n)
+{
+    HWY_DYNAMIC_DISPATCH(AbsMaxToBytes16Impl)(a, b, m, out, n);
+}
+
 HWY_EXPORT(ColorToColorRowImpl);
 
 void GrayToColorRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int channels)
