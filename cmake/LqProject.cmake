@@ -19,6 +19,16 @@ if(LQ_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# lq_sanitized_line_tables(<source>...)
+# Sources whose unrolled kernels make GCC's tracking of variables for the debug information take many
+# minutes once the sanitizers have instrumented them: in sanitized builds they keep line tables only (-g1),
+# which is all the sanitizers' stack traces need. Other builds compile them unchanged.
+function(lq_sanitized_line_tables)
+  if(LQ_SANITIZE OR LQ_FUZZ)
+    set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS -g1)
+  endif()
+endfunction()
+
 # lq_add_library(<name> [MODULE] [PREFIX <prefix>] SOURCES ... [DEPENDS ...] [PUBLIC_DEPENDS ...])
 # Shared library (or dlopen module) with hidden visibility and a generated export header
 # <prefix>/<name>_export.h. Its exported headers live in include/<prefix>/ (prefix: the name in lower case

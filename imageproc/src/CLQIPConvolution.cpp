@@ -1046,13 +1046,8 @@ int edgeMagnitude(CLQImage* src, CLQImage* dst, const CRect& rect, const CLQGIma
                                  std::memset(d + x1, 0, static_cast<std::size_t>(rect.right - x1));
                                  tapSums(ja, ta, y, a);
                                  tapSums(jb, tb, y, b);
-                                 const BYTE* m = mask.GetLine(y) + x0;
-                                 BYTE* o = d + x0;
-                                 for (int i = 0; i < x1 - x0; ++i) {
-                                     const int va = std::min<int>(a[i] < 0 ? -a[i] : a[i], 255);
-                                     const int vb = std::min<int>(b[i] < 0 ? -b[i] : b[i], 255);
-                                     o[i] = m[i] ? static_cast<BYTE>(std::max(va, vb)) : 0;
-                                 }
+                                 lqip::AbsMaxToBytes16(a.data(), b.data(), mask.GetLine(y) + x0, d + x0,
+                                                       static_cast<std::size_t>(x1 - x0));
                              });
                          });
     return 1;

@@ -261,15 +261,17 @@ inline int truncIndex(long double v)
 // coordinates below 2^30; away from whole numbers both truncate, and compare with whole bounds, alike.
 constexpr double kNearWhole = 1e-7;
 
-// trunc(v) in `t` when v is no closer than kNearWhole to a whole number (and in int range).
-inline bool clearOfWhole(double v, int& t)
+// For v in int range: trunc(v) in `t`, and whether v is no closer than kNearWhole to a whole number, that
+// is |v - t| in (kNearWhole, 1 - kNearWhole), tested without branches as ||v - t| - 1/2| < 1/2 - kNearWhole
+// (the rounding of that form moves the bound by far less than the margin of the double path).
+inline bool clearOfWholeInRange(double v, int& t)
 {
-    if (!(v > -1e9 && v < 1e9))
-        return false;
     t = static_cast<int>(v);
-    const double f = v - t;
-    return f >= 0.0 ? f > kNearWhole && f < 1.0 - kNearWhole : f < -kNearWhole && f > kNearWhole - 1.0;
+    return std::fabs(std::fabs(v - t) - 0.5) < 0.5 - kNearWhole;
 }
+
+// The same for any v: false outside int range.
+inline bool clearOfWhole(double v, int& t) { return v > -1e9 && v < 1e9 && clearOfWholeInRange(v, t); }
 
 // Columns [begin, end).
 struct Span
@@ -395,9 +397,12 @@ int CLQIPGeometry::Rotate_NearestNeighbor(double degrees)
                         for (int X = outer.begin; X < inner.begin; ++X)
                             checked(X);
                         for (int X = inner.begin; X < inner.end; ++X) {
+                            // Inside the picture both coordinates are in range: one branch per pixel.
                             int tx, ty;
                             const double fxd = cxd[X] + rowXd, fyd = rowYd - cyd[X];
-                            if (clearOfWhole(fxd, tx) && clearOfWhole(fyd, ty))
+                            const bool clearX = clearOfWholeInRange(fxd, tx);
+                            const bool clearY = clearOfWholeInRange(fyd, ty);
+                            if (clearX & clearY)
                                 copyPixel<B>(d + static_cast<std::size_t>(X) * B,
                                              rows[ty] + static_cast<std::size_t>(tx) * B);
                             else

@@ -1,17 +1,7 @@
 #include "LQHwyRows.h"
 
-#include "LQIPSelectionNetwork.h"
-
 #include <algorithm>
 #include <cstring>
-#include <utility>
-
-#ifndef LQIP_HWY_ROWS_NETWORKS
-#define LQIP_HWY_ROWS_NETWORKS
-namespace lqip {
-inline constexpr auto kMedian25 = MakeFixedSelectionNetwork<25, 12>();
-} // namespace lqip
-#endif
 
 // Compiled once for every target Highway generates; the dispatch tables come after the last pass.
 #undef HWY_TARGET_INCLUDE
@@ -293,6 +283,32 @@ void AbsShiftToBytes16Impl(const std::int16_t* acc, std::size_t n, int shift, in
     }
 }
 
+void AbsMaxToBytes16Impl(const std::int16_t* a, const std::int16_t* b, const std::uint8_t* m,
+                         std::uint8_t* out, std::size_t n)
+{
+    const hn::ScalableTag<std::int16_t> d16;
+    const hn::RebindToUnsigned<decltype(d16)> du16;
+    const hn::Rebind<std::uint8_t, decltype(d16)> d8;
+    const std::size_t lanes = hn::Lanes(d16);
+    const auto cap = hn::Set(du16, std::uint16_t{255});
+    const auto zero8 = hn::Zero(d8);
+    std::size_t i = 0;
+    for (; i + lanes <= n; i += lanes) {
+        // |x| read as an unsigned lane is exact for every 16-bit x, -32768 included.
+        const auto va = hn::Min(hn::BitCast(du16, hn::Abs(hn::LoadU(d16, a + i))), cap);
+        const auto vb = hn::Min(hn::BitCast(du16, hn::Abs(hn::LoadU(d16, b + i))), cap);
+        auto bytes = hn::DemoteTo(d8, hn::BitCast(d16, hn::Max(va, vb)));
+        if (m)
+            bytes = hn::IfThenZeroElse(hn::Eq(hn::LoadU(d8, m + i), zero8), bytes);
+        hn::StoreU(bytes, d8, out + i);
+    }
+    for (; i < n; ++i) {
+        const int va = std::min(a[i] < 0 ? -a[i] : static_cast<int>(a[i]), 255);
+        const int vb = std::min(b[i] < 0 ? -b[i] : static_cast<int>(b[i]), 255);
+        out[i] = m && !m[i] ? 0 : static_cast<std::uint8_t>(std::max(va, vb));
+    }
+}
+
 void Separable3x3Row16Impl(const std::uint8_t* const* r, const std::int16_t* col, const std::int16_t* row,
                            int shift, int offset, const std::uint8_t* m, std::uint8_t* out, std::size_t n)
 {
@@ -418,98 +434,6 @@ void Median9Picks16Impl(const std::uint16_t* l0, const std::uint16_t* l1, const 
         const std::uint16_t m = Median9(k(l0, 0), k(l0 + 1, 1), k(l0 + 2, 2), k(l1, 3), k(l1 + 1, 4),
                                         k(l1 + 2, 5), k(l2, 6), k(l2 + 1, 7), k(l2 + 2, 8), smin, smax);
         picks[x] = static_cast<std::uint8_t>(m & 15);
-    }
-}
-
-// One exchange of a fixed network on named slots; only the outputs a later step reads are formed.
-template <int Low, int High, int Keep, class T, class Min, class Max>
-HWY_INLINE void ExchangeAt(T* v, Min mn, Max mx)
-{
-    if constexpr (Keep == (kKeepLow | kKeepHigh)) {
-        const T t = mn(v[Low], v[High]);
-        v[High] = mx(v[Low], v[High]);
-        v[Low] = t;
-    } else if constexpr (Keep == kKeepLow) {
-        v[Low] = mn(v[Low], v[High]);
-    } else {
-        v[High] = mx(v[Low], v[High]);
-    }
-}
-
-// The 5 x 5 median network unrolled, so that the compiler keeps the slots in registers.
-template <class T, class Min, class Max, std::size_t... I>
-HWY_INLINE T Median25(T* v, Min mn, Max mx, std::index_sequence<I...>)
-{
-    (ExchangeAt<kMedian25.steps[I].low, kMedian25.steps[I].high, kMedian25.steps[I].keep>(v, mn, mx), ...);
-    return v[kMedian25.result];
-}
-
-template <class T, class Min, class Max> HWY_INLINE T Median25(T* v, Min mn, Max mx)
-{
-    return Median25(v, mn, mx, std::make_index_sequence<kMedian25.count>());
-}
-
-// v[5 k + c] = load(k, c) for the 25 slots, unrolled.
-template <class T, class Load, std::size_t... I>
-HWY_INLINE void Fill25(T* v, Load load, std::index_sequence<I...>)
-{
-    ((v[I] = load(static_cast<int>(I / 5), static_cast<int>(I % 5))), ...);
-}
-
-void Median25RowImpl(const std::uint8_t* const* rows, std::uint8_t* out, std::size_t n)
-{
-    const hn::ScalableTag<std::uint8_t> d8;
-    using V = hn::Vec<decltype(d8)>;
-    const std::size_t lanes = hn::Lanes(d8);
-    const auto vmin = [](V a, V b) { return hn::Min(a, b); };
-    const auto vmax = [](V a, V b) { return hn::Max(a, b); };
-    std::size_t i = 0;
-    for (; i + lanes <= n; i += lanes) {
-        V v[25];
-        const std::uint8_t* r[5] = {rows[0] + i, rows[1] + i, rows[2] + i, rows[3] + i, rows[4] + i};
-        Fill25(
-            v, [&](int k, int c) { return hn::LoadU(d8, r[k] + c); }, std::make_index_sequence<25>());
-        hn::StoreU(Median25(v, vmin, vmax), d8, out + i);
-    }
-    const auto smin = [](std::uint8_t a, std::uint8_t b) { return std::min(a, b); };
-    const auto smax = [](std::uint8_t a, std::uint8_t b) { return std::max(a, b); };
-    for (; i < n; ++i) {
-        std::uint8_t v[25];
-        for (int k = 0; k < 25; ++k)
-            v[k] = rows[k / 5][i + k % 5];
-        out[i] = Median25(v, smin, smax);
-    }
-}
-
-void Median25Picks16Impl(const std::uint16_t* const* l, std::uint8_t* picks, std::size_t n)
-{
-    const hn::ScalableTag<std::uint16_t> d16;
-    const hn::Rebind<std::uint8_t, decltype(d16)> d8;
-    const hn::Rebind<std::int16_t, decltype(d16)> di16;
-    using V = hn::Vec<decltype(d16)>;
-    const std::size_t lanes = hn::Lanes(d16);
-    const auto vmin = [](V a, V b) { return hn::Min(a, b); };
-    const auto vmax = [](V a, V b) { return hn::Max(a, b); };
-    std::size_t x = 0;
-    for (; x + lanes <= n; x += lanes) {
-        V v[25];
-        const std::uint16_t* r[5] = {l[0] + x, l[1] + x, l[2] + x, l[3] + x, l[4] + x};
-        Fill25(
-            v,
-            [&](int k, int c) {
-                return hn::Or(hn::LoadU(d16, r[k] + c), hn::Set(d16, static_cast<std::uint16_t>(5 * k + c)));
-            },
-            std::make_index_sequence<25>());
-        const auto index = hn::And(Median25(v, vmin, vmax), hn::Set(d16, std::uint16_t{63}));
-        hn::StoreU(hn::DemoteTo(d8, hn::BitCast(di16, index)), d8, picks + x);
-    }
-    const auto smin = [](std::uint16_t a, std::uint16_t b) { return std::min(a, b); };
-    const auto smax = [](std::uint16_t a, std::uint16_t b) { return std::max(a, b); };
-    for (; x < n; ++x) {
-        std::uint16_t v[25];
-        for (int k = 0; k < 25; ++k)
-            v[k] = static_cast<std::uint16_t>(l[k / 5][x + k % 5] | k);
-        picks[x] = static_cast<std::uint8_t>(Median25(v, smin, smax) & 63);
     }
 }
 
@@ -657,19 +581,6 @@ void Separable3x3Row16(const std::uint8_t* const* r, const std::int16_t* col, co
     HWY_DYNAMIC_DISPATCH(Separable3x3Row16Impl)(r, col, row, shift, offset, m, out, n);
 }
 
-HWY_EXPORT(Median25RowImpl);
-HWY_EXPORT(Median25Picks16Impl);
-
-void Median25Row(const std::uint8_t* const* rows, std::uint8_t* out, std::size_t n)
-{
-    HWY_DYNAMIC_DISPATCH(Median25RowImpl)(rows, out, n);
-}
-
-void Median25Picks16(const std::uint16_t* const* l, std::uint8_t* picks, std::size_t n)
-{
-    HWY_DYNAMIC_DISPATCH(Median25Picks16Impl)(l, picks, n);
-}
-
 void Median9Picks16(const std::uint16_t* l0, const std::uint16_t* l1, const std::uint16_t* l2,
                     std::uint8_t* picks, std::size_t n)
 {
@@ -708,6 +619,14 @@ void AbsShiftToBytes16(const std::int16_t* acc, std::size_t n, int shift, int of
 {
     HWY_DYNAMIC_DISPATCH(AbsShiftToBytes16Impl)(acc, n, shift, offset, m, out);
 }
+HWY_EXPORT(AbsMaxToBytes16Impl);
+
+void AbsMaxToBytes16(const std::int16_t* a, const std::int16_t* b, const std::uint8_t* m, std::uint8_t* out,
+                     std::size_t n)
+{
+    HWY_DYNAMIC_DISPATCH(AbsMaxToBytes16Impl)(a, b, m, out, n);
+}
+
 HWY_EXPORT(ColorToColorRowImpl);
 
 void GrayToColorRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int channels)

@@ -44,6 +44,10 @@ void RoundDivideToBytes16(const std::int16_t* acc, std::size_t n, int divisor, i
 void AbsShiftToBytes16(const std::int16_t* acc, std::size_t n, int shift, int offset, const std::uint8_t* m,
                        std::uint8_t* out);
 
+// out[i] = max(min(|a[i]|, 255), min(|b[i]|, 255)) where m is set, else 0 (a null m: set everywhere).
+void AbsMaxToBytes16(const std::int16_t* a, const std::int16_t* b, const std::uint8_t* m, std::uint8_t* out,
+                     std::size_t n);
+
 // out[i] = (|sum over k, c in 0..2 of col[k] x row[c] x r[k][i + c]| >> shift) + offset saturated to 0..255,
 // where m is set (a null m: everywhere), in 16-bit lanes; the caller keeps every partial sum in range.
 void Separable3x3Row16(const std::uint8_t* const* r, const std::int16_t* col, const std::int16_t* row,

@@ -175,6 +175,32 @@ TEST_P(HwyRowsTest, SixteenBitSumsMatchTheScalarLoops)
     }
 }
 
+TEST_P(HwyRowsTest, LargerOfTwoMagnitudesMatchesTheScalarRule)
+{
+    std::mt19937 rng(53);
+    for (std::size_t n : Widths()) {
+        // Small sums, those around the 255 cap and the 16-bit ends, -32768 included.
+        std::vector<std::int16_t> a(n), b(n);
+        const std::int16_t ends[] = {-32768, -32767, -256, -255, 255, 256, 32767, 0};
+        for (std::size_t i = 0; i < n; ++i) {
+            a[i] =
+                rng() % 4 ? static_cast<std::int16_t>(static_cast<int>(rng() % 1200) - 600) : ends[rng() % 8];
+            b[i] =
+                rng() % 4 ? static_cast<std::int16_t>(static_cast<int>(rng() % 1200) - 600) : ends[rng() % 8];
+        }
+        const Bytes m = RandomBytes(n, rng, 3);
+        for (bool masked : {false, true}) {
+            Bytes out(n, 0xAA);
+            lqip::AbsMaxToBytes16(a.data(), b.data(), masked ? m.data() : nullptr, out.data(), n);
+            for (std::size_t i = 0; i < n; ++i) {
+                const int want =
+                    std::max(std::min(std::abs(int{a[i]}), 255), std::min(std::abs(int{b[i]}), 255));
+                ASSERT_EQ(out[i], masked && !m[i] ? 0 : want) << n << " " << i;
+            }
+        }
+    }
+}
+
 TEST_P(HwyRowsTest, SeparableThreeByThreeMatchesTheFullSum)
 {
     std::mt19937 rng(47);
