@@ -74,6 +74,10 @@ int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const
 {
     return writeValue(element, name, value);
 }
+int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const LQPointD& value)
+{
+    return writeValue(element, name, value);
+}
 int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const LQPointFArray& value)
 {
     return writeValue(element, name, value);
@@ -122,6 +126,10 @@ int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, LQPoin
 int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, LQPoint3DArray& value)
 {
     return readArray(element, name, value, LQDT_LQPOINT3DARRAY);
+}
+int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, LQPointD& value)
+{
+    return readValue(element, name, value);
 }
 int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, LQPointFArray& value)
 {

@@ -261,7 +261,8 @@ TEST_F(MeasureTest, CopyResultPropertyPairsTheSameResults)
 TEST_F(MeasureTest, ListSkipsKindsTheManagerCannotMake)
 {
     CGEMeasurePtrArray list;
-    auto* line = new GETestMeasure(GEID_MEASURE_LINE, 1, 2);
+    // The plane has no class, so the manager cannot make it.
+    auto* line = new GETestMeasure(GEID_MEASURE_PLANE, 1, 2);
     line->SetCalcMethod(5);
     list.Add(line);
     CGEOptionDataPtrArray options;

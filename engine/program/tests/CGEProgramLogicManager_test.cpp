@@ -6,6 +6,7 @@
 #include "../../core/tests/GETestMeasure.h"
 
 #include <gaugeengine/CGEInputObjectBoxProfileProperty.h>
+#include <gaugeengine/CGEMeasureObjectManager.h>
 #include <gaugeengine/CGEOptionDataBase.h>
 #include <gaugeengine/CGEInputObjectCircleProfileProperty.h>
 #include <gaugeengine/GEKindIDs.h>
@@ -90,6 +91,23 @@ TEST_F(ProgramLogic, AMeasureProgramNeedsAMeasureOfItsKind)
 {
     EXPECT_EQ(logic.CreateAndActiveProgram(CLQGUID(1)), 0);
     EXPECT_EQ(logic.GetActiveProgram(), nullptr);
+
+    // A line program: its measure waits in the measure-object manager and takes a box profile's
+    // fitting method with its points.
+    CGEMeasureObjectManager& measures = GetGEMeasureObjectManager();
+    ASSERT_EQ(logic.CreateAndActiveProgram(CLQGUID(GEID_MEASURE_LINE)), 1);
+    ASSERT_NE(logic.GetActiveProgram(), nullptr);
+    EXPECT_EQ(logic.GetActiveProgram()->GetToolType(), GETOOL_MEASURE_PROGRAM);
+    CGEMeasureBase* line = logic.GetCurrentMeasure();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->GetGraphicObject()->GetShape(), CLQGUID(GEID_MEASURE_LINE));
+    EXPECT_EQ(measures.GetObjectCount(1), 1);
+    ProfileInput<CGEInputObjectBoxProfileProperty> box(GEID_INPUT_BOX_PROFILE);
+    EXPECT_EQ(logic.AddDevicePoints(&box), GEMEASURE_RET_ADDED);
+    EXPECT_EQ(line->GetCalcMethod(), 2);
+    EXPECT_EQ(line->GetDevicePointCount(0), 1);
+    logic.SetActiveProgram(nullptr, nullptr);
+    measures.DeleteAllObjects();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <lqdata/CLQIntArray.h>
 #include <lqdata/LQPoint3D.h>
 #include <lqdata/LQPoint3DArray.h>
+#include <lqdata/LQPointD.h>
 #include <lqdata/LQPointFArray.h>
 
 #include <mfc/CString.h>
@@ -31,6 +32,8 @@ GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const C
 GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
                                              const LQPoint3DArray& value);
 GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+                                             const LQPointD& value);
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
                                              const LQPointFArray& value);
 GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
                                              const CLQIntArray& value);
@@ -48,6 +51,7 @@ GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CS
                                             LQPoint3D& value);
 GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,
                                             LQPoint3DArray& value);
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, LQPointD& value);
 GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,
                                             LQPointFArray& value);
 GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,

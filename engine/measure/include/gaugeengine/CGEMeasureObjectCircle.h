@@ -1,0 +1,168 @@
+#pragma once
+// The measured circle: the device points of one group (at least three) fitted to a circle, with its
+// centre, polar centre, radius, diameter, area, circumference, circularity, profile and circular-mil area.
+// Lengths are in the stage's output unit, the circular-mil area in circular mils whatever that unit is.
+// The result point is the centre in the machine system; the centre results are in the measure's own
+// coordinate system. On the canvas the shape holds the two corners of the circle's bounding square.
+// Archive form: the shape part, then a child "Measure Object Circle Ver.2" with the measure part.
+
+#include <gaugeengine/gaugeengine_export.h>
+
+#include <gaugeengine/CGEMeasureBase.h>
+#include <gaugeengine/CGEMeasureDIMGroups.h>
+#include <gaugeengine/CGEMeasureNominalForms.h>
+
+#include <lqdisplay/CLQGraphicObjectCircle.h>
+
+#include <vector>
+
+class GAUGEENGINE_EXPORT CGEMeasureObjectCircle : public CLQGraphicObjectCircle, public CGEMeasureBase
+{
+public:
+    // Result indices.
+    enum Result : int
+    {
+        RESULT_POINT = 0,
+        RESULT_POLAR = 1,
+        RESULT_RADIUS = 2,
+        RESULT_DIAMETER = 3,
+        RESULT_AREA = 4,
+        RESULT_CIRCUMFERENCE = 5,
+        RESULT_CIRCULARITY = 6,
+        RESULT_PROFILE = 7,
+        RESULT_CMIL_AREA = 8,
+    };
+    static constexpr int kMinCount = 3;
+
+    CGEMeasureObjectCircle();
+    explicit CGEMeasureObjectCircle(CLQGraphicObjectManager* manager);
+    // The shape part and the measure part; no initialisation.
+    CGEMeasureObjectCircle(CGEMeasureObjectCircle& other);
+    ~CGEMeasureObjectCircle() override = default;
+
+protected:
+    int Initialize() override;
+
+public:
+    void PrepareDrawPath() override;
+    int HitTest(LQRectF rect) override;
+    // The device points' rectangle while the shape is being created.
+    int GetBoundRect(LQRectF& rect, int nested) override;
+    // The centre of the square and the canvas radius for the round styles; 0 for the others.
+    int GetDIMData(CLQDIMBaseData& data, CLQGUID dimensionId) override;
+    // 0 (the shape part read) without the child element.
+    int Read(CLQArchiveElement* element) override;
+    int Write(CLQArchiveElement* element) override;
+    CLQGraphicObjectBase& operator=(CLQGraphicObjectBase& other) override;
+    CGEMeasureBase& operator=(CGEMeasureBase& other) override;
+    CGEMeasureObjectCircle& operator=(CGEMeasureObjectCircle& other);
+    CLQGraphicObjectBase* GetClone() override;
+
+protected:
+    void AddDIMPoint(CLQGraphicObjectBase* target);
+    void AddDIMCircle(CLQGraphicObjectBase* target);
+    void AddDIMRadius(CLQGraphicObjectBase* target);
+    void AddDIMDiameter(CLQGraphicObjectBase* target);
+    void AddDIMCircularity(CLQGraphicObjectBase* target);
+    void AddDIMProfilePlus(CLQGraphicObjectBase* target);
+    void AddDIMProfileMinus(CLQGraphicObjectBase* target);
+
+public:
+    int GetDefaultMinCount(int) override { return kMinCount; }
+    int GetResultMinCount() override { return 1; }
+    // (cx - r, cy, 0) and (cx + r, cy, 0) in single precision; nothing without a centre.
+    void GetResultPoints(LQPoint3DArray& points) override;
+    using CGEMeasureBase::SetDevicePoints;
+    // Overwrites group 0 from its first point; points beyond the group's count are ignored.
+    void SetDevicePoints(LQPoint3DArray& points) override;
+    // 1 when the current group holds more points than its minimum.
+    int HasProfileOption() override;
+    int Calculate(int flags) override;
+
+protected:
+    int Calculate() override;
+
+public:
+    void ResetDrawPoints() override;
+    int GetConstructSegmentPoint(LQPoint3D* point, double angle) override;
+    int GetConstructCenterPoint(LQPoint3D* point) override;
+    void AddDIMObjects(CLQGraphicObjectBase* target) override;
+    void ShowDIMObject(const CLQGUID& element) override;
+    void HideDIMObject(const CLQGUID& element, const CLQGUID& dim) override;
+    void SetResultCenterPoint(const LQPoint3D& point) override;
+    LQPoint3D GetResultCenterPoint() override;
+    void SetResultCenterPolar(const LQPoint3D& polar) override;
+    LQPoint3D GetResultCenterPolar() override;
+    void SetResultArea(const double& value) override;
+    double GetResultArea() override;
+    void SetResultCMILArea(const double& value) override;
+    double GetResultCMILArea() override;
+    void SetResultRadius(const double& value) override;
+    double GetResultRadius() override;
+    void SetResultDiameter(const double& value) override;
+    double GetResultDiameter() override;
+    void SetResultCircumference(const double& value) override;
+    double GetResultCircumference() override;
+    double GetResultPosition() override;
+    void SetResultCircularity(const double& value) override;
+    double GetResultCircularity() override;
+    void SetResultCircleProfile(const LQSizeD& profile) override;
+    LQSizeD GetResultCircleProfile() override;
+    void ChangedPointNominal(LQPointD point) override;
+    void ChangedPolarNominal(LQPointD polar) override;
+    void ChangedRadiusNominal(double value) override;
+    void ChangedRadiusUpperTolerance(double value) override;
+    void ChangedRadiusLowerTolerance(double value) override;
+    void ChangedDiameterNominal(double value) override;
+    void ChangedDiameterUpperTolerance(double value) override;
+    void ChangedDiameterLowerTolerance(double value) override;
+    void ChangedAreaNominal(double value) override;
+    void ChangedAreaUpperTolerance(double value) override;
+    void ChangedAreaLowerTolerance(double value) override;
+    void ChangedCircumferenceNominal(double value) override;
+    void ChangedCircumferenceUpperTolerance(double value) override;
+    void ChangedCircumferenceLowerTolerance(double value) override;
+    void ChangedMMCBonus(double value) override;
+    void ChangedLMCBonus(double value) override;
+    // A plain circle on the target manager through (cx - r, cy) and (cx + r, cy) in device units, with
+    // clones of the dimensions; null without a centre or target.
+    CLQGraphicObjectBase* GetGraphicClone(CLQGraphicObjectManager* target) override;
+
+    // What the circle family shares (the arc and the construct circles use them too).
+    // The shape's two defining points: the corners of the bounding square of the measure's centre (result
+    // point 0) and radius on the canvas of the measure view, then its path and dimensions; none without
+    // a centre.
+    static void ResetCircleDrawPoints(CGEMeasureBase& measure, CLQGraphicObjectBase& shape, double radius);
+    // The fit of the first group's points (projected onto XY): centre into result point 0 and the radius.
+    // 0 with the calculation-failed flag set when no circle fits (too few, collinear or not finite points).
+    static int FitCircle(CGEMeasureBase& measure, LQPoint3DArray& points, int method, double& radius);
+    // The rows of CircleForms.
+    enum CircleForm : int
+    {
+        FORM_RADIUS,
+        FORM_DIAMETER,
+        FORM_AREA,
+        FORM_CIRCUMFERENCE,
+    };
+    // Radius, diameter, area, circumference as closed forms of the radius at their result indices: the
+    // circumference is circumferenceShare (1 for the whole circle) of 2 pi r.
+    static std::vector<GEClosedForm> CircleForms(int radius, int diameter, int area, int circumference,
+                                                 double circumferenceShare);
+    // The square's centre and half width; 0 with fewer than two defining points.
+    static int GetSquare(CLQGraphicObjectBase& shape, LQPointF& centre, float& radius);
+    // Overwrites group 0 of the measure from its first point; points beyond its count are ignored.
+    static void SetGroupPoints(CGEMeasureBase& measure, LQPoint3DArray& points);
+    // Unites the bounds of the shape's nested objects (its dimensions) into the rectangle.
+    static void UniteNestedBounds(CLQGraphicObjectBase& shape, LQRectF& rect);
+    // The round dimension styles anchored at the centre of the square.
+    static int IsRoundStyle(int style);
+    // The circularity (side 0: the pair as a size), profile + (side 1) or profile - (side -1) data of a
+    // clone's dimension carries the values; the measure's own (null target) is left as it is.
+    static CLQDIMBaseData ProfileDIMData(CLQDIMBaseData data, CLQGraphicObjectBase* target,
+                                         const LQSizeD& profile, int side);
+
+private:
+    static const std::vector<GEMeasureDIMGroup<CGEMeasureObjectCircle>>& DIMGroups();
+    std::vector<GEClosedForm> Forms() const;
+    void AddDIMRow(int row, CLQGraphicObjectBase* target, CLQDIMBaseData data);
+};

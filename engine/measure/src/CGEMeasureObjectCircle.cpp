@@ -1,0 +1,563 @@
+#include <gaugeengine/CGEMeasureObjectCircle.h>
+
+#include <gaugeengine/CGEMeasureArchive.h>
+#include <gaugeengine/CGEMeasureKindTable.h>
+#include <gaugeengine/CGEMeasureObjectPropertyManager.h>
+#include <gaugeengine/CGEMeasureResults.h>
+#include <gaugeengine/CGEMeasureSystem.h>
+#include <gaugeengine/CGEMeasureUnit.h>
+#include <gaugeengine/GEMeasureStringIDs.h>
+
+#include <gaugeengine/CGEHelper.h>
+#include <gaugeengine/CGEMeasureProgramToolManager.h>
+#include <gaugeengine/CGEResultArea.h>
+#include <gaugeengine/CGEResultCMILArea.h>
+#include <gaugeengine/CGEResultElement.h>
+#include <gaugeengine/CGEResultLength.h>
+#include <gaugeengine/CGEResultPoint.h>
+#include <gaugeengine/CGEResultPolar.h>
+#include <gaugeengine/CGEResultProfile.h>
+#include <gaugeengine/CGEResultTolerance.h>
+#include <gaugeengine/GEKindIDs.h>
+#include <gaugeengine/GEResources.h>
+#include <gaugeengine/GEResultIDs.h>
+
+#include <lqdisplay/CLQDIMBaseData.h>
+#include <lqdisplay/CLQGraphicObjectBaseProperty.h>
+#include <lqdisplay/CLQGraphicObjectFillProperty.h>
+#include <lqdisplay/CLQGraphicObjectManager.h>
+
+#include <lqmath/CLQGeometryHitTest.h>
+#include <lqmath/CLQGeometryObject.h>
+#include <lqmath/GeometryConstruct.h>
+#include <lqmath/GeometryFit.h>
+#include <lqmath/GeometryForm.h>
+
+#include <lqdata/CLQArchiveElement.h>
+
+#include <algorithm>
+#include <cmath>
+
+using R = CGEMeasureResults;
+
+namespace {
+
+constexpr char kArchiveName[] = "Measure Object Circle Ver.2";
+
+const GEMeasureCreatorRegistration
+kRegistration(GEID_MEASURE_CIRCLE, [](CLQGraphicObjectManager* manager) -> CLQGraphicObjectBase* {
+    return new CGEMeasureObjectCircle(manager);
+});
+
+enum DIMRow
+{
+    ROW_POINT,
+    ROW_CIRCLE,
+    ROW_RADIUS,
+    ROW_DIAMETER,
+    ROW_CIRCULARITY,
+    ROW_PROFILE_PLUS,
+    ROW_PROFILE_MINUS,
+};
+
+LQRectF squareOf(const LQPointF& a, const LQPointF& b)
+{
+    return LQRectF(std::min(a.X, b.X), std::min(a.Y, b.Y), std::fabs(b.X - a.X), std::fabs(b.Y - a.Y));
+}
+
+float lineWeight(const CLQGraphicObjectBase& shape)
+{
+    return shape.GetObjectProperty() ? shape.GetObjectProperty()->GetLineWeight() : 1.0f;
+}
+
+bool finite(const LQPoint3D& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
+
+} // namespace
+
+CGEMeasureObjectCircle::CGEMeasureObjectCircle()
+{
+    SetShape(CLQGUID(GEID_MEASURE_CIRCLE));
+    SetGraphicObject(this);
+    CGEMeasureObjectCircle::Initialize();
+}
+
+CGEMeasureObjectCircle::CGEMeasureObjectCircle(CLQGraphicObjectManager* manager)
+    : CLQGraphicObjectCircle(manager)
+{
+    SetShape(CLQGUID(GEID_MEASURE_CIRCLE));
+    SetGraphicObject(this);
+    CGEMeasureObjectCircle::Initialize();
+}
+
+CGEMeasureObjectCircle::CGEMeasureObjectCircle(CGEMeasureObjectCircle& other)
+    : CLQGraphicObjectCircle(other), CGEMeasureBase(other)
+{
+    SetGraphicObject(this);
+}
+
+int CGEMeasureObjectCircle::Initialize()
+{
+    SetControlHandleCount(0);
+    SetMeasureSelectionStyle(GetObjectProperty());
+    SetMeasureStep(1);
+    SetDeviceMinCount(kMinCount, 0);
+    CGEResultPtrArray& results = GetResults();
+    results.DeleteAll();
+    results.Add(new CGEResultPoint(CLQGUID(GEID_RESULT_POINT), this, GEMC_NONE));
+    results.Add(new CGEResultPolar(CLQGUID(GEID_RESULT_POLAR_POINT), this));
+    results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_RADIUS), this));
+    results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_DIAMETER), this));
+    results.Add(new CGEResultArea(CLQGUID(GEID_RESULT_AREA), this));
+    results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_CIRCUMFERENCE), this));
+    results.Add(new CGEResultTolerance(CLQGUID(GEID_RESULT_CIRCULARITY), this, GEMC_NOT_SET));
+    results.Add(new CGEResultProfile(CLQGUID(GEID_RESULT_PROFILE), this, GEMC_NOT_SET));
+    results.Add(new CGEResultCMILArea(CLQGUID(GEID_RESULT_CIRCULAR_MIL), this));
+    if (CGEResultElement* diameter = GetMeasureResultElement(RESULT_DIAMETER, 0))
+        diameter->SetUseBonus(1);
+    SetMeasureTool(GetGEMeasureProgramToolManager().FindTool(CLQGUID(GEID_MEASURE_CIRCLE)));
+    SetCalcMethod(0);
+    return 1;
+}
+
+// ---- shape --------------------------------------------------------------------------------------------
+
+int CGEMeasureObjectCircle::GetSquare(CLQGraphicObjectBase& shape, LQPointF& centre, float& radius)
+{
+    if (shape.GetPointCount() < 2)
+        return 0;
+    const LQPointF a = shape.GetPoint(0);
+    const LQPointF b = shape.GetPoint(1);
+    centre = LQPointF((a.X + b.X) * 0.5f, (a.Y + b.Y) * 0.5f);
+    radius = std::fabs(a.X - b.X) * 0.5f;
+    return 1;
+}
+
+int CGEMeasureObjectCircle::IsRoundStyle(int style)
+{
+    return (style >= 101 && style <= 104) || style == 131 || style == 132 || (style >= 201 && style <= 203);
+}
+
+void CGEMeasureObjectCircle::PrepareDrawPath()
+{
+    // Emptied canvas points (a failed fit) draw nothing rather than the old figure.
+    Gdiplus::GraphicsPath& path = ResetFigurePath();
+    if (GetPointCount() < 2)
+        return;
+    LQPointFArray points;
+    if (PrepareDrawPoints(points, GetDisplayScale()) > 1)
+        CLQGeometryObject::GetCirclePath(path, squareOf(points[0], points[1]), 0.0f, 1.0f);
+}
+
+int CGEMeasureObjectCircle::HitTest(LQRectF rect)
+{
+    LQPointFArray points;
+    if (!IsCreatingComplete() || PrepareDrawPoints(points, GetDisplayScale()) < 2)
+        return 0;
+    const LQPointF centre((points[0].X + points[1].X) * 0.5f, (points[0].Y + points[1].Y) * 0.5f);
+    const float radius = std::fabs(points[0].X - points[1].X) * 0.5f;
+    auto* fill = dynamic_cast<CLQGraphicObjectFillProperty*>(GetObjectProperty());
+    return CLQGeometryHitTest::HitTestCircle(rect, centre, radius, lineWeight(*this),
+                                             fill ? fill->IsHitTestInner() : 0);
+}
+
+int CGEMeasureObjectCircle::GetBoundRect(LQRectF& rect, int nested)
+{
+    if (!IsCreatingComplete())
+        return GetDeviceBoundRect(rect);
+    LQRectF r = squareOf(GetPoint(0), GetPoint(1));
+    if (const float weight = lineWeight(*this); weight > 1.0f) {
+        const float grow = (weight - 1.0f) * 0.5f;
+        r = LQRectF(r.X - grow, r.Y - grow, r.Width + 2 * grow, r.Height + 2 * grow);
+    }
+    if (nested)
+        UniteNestedBounds(*this, r);
+    rect = r;
+    return 1;
+}
+
+void CGEMeasureObjectCircle::UniteNestedBounds(CLQGraphicObjectBase& shape, LQRectF& r)
+{
+    CLQGraphicObjectPtrArray& nested = shape.GetNestedObjects();
+    for (INT_PTR i = 0; i < nested.GetSize(); ++i) {
+        LQRectF n;
+        if (nested[i] && nested[i] != &shape && nested[i]->GetBoundRect(n, 0)) {
+            const float x0 = std::min(r.X, n.X), y0 = std::min(r.Y, n.Y);
+            const float x1 = std::max(r.X + r.Width, n.X + n.Width);
+            const float y1 = std::max(r.Y + r.Height, n.Y + n.Height);
+            r = LQRectF(x0, y0, x1 - x0, y1 - y0);
+        }
+    }
+}
+
+int CGEMeasureObjectCircle::GetDIMData(CLQDIMBaseData& data, CLQGUID dimensionId)
+{
+    LQPointF centre;
+    float radius = 0.0f;
+    if (!IsCreatingComplete() || !GetSquare(*this, centre, radius))
+        return 0;
+    CGEMeasureDIMGroups::CopyNestedData(*this, data, dimensionId);
+    data.SetPivotLength(radius);
+    if (!IsRoundStyle(data.GetStyle()))
+        return 0;
+    LQPointFArray pivots;
+    pivots.Add(centre);
+    data.SetPivotPoints(pivots);
+    return 1;
+}
+
+int CGEMeasureObjectCircle::Read(CLQArchiveElement* element)
+{
+    return CGEMeasureArchive::Read(*this, *this, element, kArchiveName) ? 1 : 0;
+}
+
+int CGEMeasureObjectCircle::Write(CLQArchiveElement* element)
+{
+    return CGEMeasureArchive::Write(*this, *this, element, kArchiveName) ? 1 : 0;
+}
+
+CLQGraphicObjectBase& CGEMeasureObjectCircle::operator=(CLQGraphicObjectBase& other)
+{
+    if (auto* circle = dynamic_cast<CGEMeasureObjectCircle*>(&other))
+        return *this = *circle;
+    return CLQGraphicObjectBase::operator=(other);
+}
+
+CGEMeasureBase& CGEMeasureObjectCircle::operator=(CGEMeasureBase& other)
+{
+    return CGEMeasureBase::operator=(other);
+}
+
+CGEMeasureObjectCircle& CGEMeasureObjectCircle::operator=(CGEMeasureObjectCircle& other)
+{
+    if (this != &other) {
+        CLQGraphicObjectBase::operator=(other);
+        CGEMeasureBase::operator=(other);
+    }
+    return *this;
+}
+
+CLQGraphicObjectBase* CGEMeasureObjectCircle::GetClone()
+{
+    auto* clone = new CGEMeasureObjectCircle(GetGraphicManager());
+    *clone = *this;
+    return clone;
+}
+
+// ---- dimensions ---------------------------------------------------------------------------------------
+
+const std::vector<GEMeasureDIMGroup<CGEMeasureObjectCircle>>& CGEMeasureObjectCircle::DIMGroups()
+{
+    using C = CGEMeasureObjectCircle;
+    // clang-format off
+    static const std::vector<GEMeasureDIMGroup<C>> groups = {
+        {{CLQGUID(GEID_RESULT_X), CLQGUID(GEID_RESULT_Y), CLQGUID(GEID_RESULT_POSITION),
+          CLQGUID(GEID_RESULT_POLAR_RADIUS), CLQGUID(GEID_RESULT_POLAR_AZIMUTH)},
+            &C::AddDIMPoint, 0, GEID_DIM_RADIUS, 104, 20.0f, 45.0f, 1, IDS_GE_DIM_CENTER_POINT},
+        {{CLQGUID(GEID_RESULT_AREA), CLQGUID(GEID_RESULT_CIRCULAR_MIL), CLQGUID(GEID_RESULT_CIRCUMFERENCE)},
+            &C::AddDIMCircle, 1, GEID_DIM_RADIUS, 103, 20.0f, 135.0f, 0, IDS_GE_DIM_CIRCULAR_INFO},
+        {{CLQGUID(GEID_RESULT_RADIUS)},
+            &C::AddDIMRadius, 1, GEID_DIM_RADIUS, 101, 20.0f, 225.0f, 1, IDS_GE_DIM_RADIUS},
+        {{CLQGUID(GEID_RESULT_DIAMETER)},
+            &C::AddDIMDiameter, 1, GEID_DIM_DIAMETER, 131, 20.0f, 315.0f, 1, IDS_GE_DIM_DIAMETER},
+        {{CLQGUID(GEID_RESULT_CIRCULARITY)},
+            &C::AddDIMCircularity, 1, GEID_DIM_CIRCULARITY, 201, 0.0f, 90.0f, 0, IDS_GE_DIM_CIRCULARITY},
+        {{CLQGUID(GEID_RESULT_PROFILE_PLUS)},
+            &C::AddDIMProfilePlus, 1, GEID_DIM_CIRCULARITY, 202, 0.0f, 0.0f, 0, IDS_GE_DIM_PROFILE_PLUS},
+        {{CLQGUID(GEID_RESULT_PROFILE_MINUS)},
+            &C::AddDIMProfileMinus, 1, GEID_DIM_CIRCULARITY, 203, 0.0f, 180.0f, 0, IDS_GE_DIM_PROFILE_MINUS},
+    };
+    // clang-format on
+    return groups;
+}
+
+void CGEMeasureObjectCircle::AddDIMRow(int row, CLQGraphicObjectBase* target, CLQDIMBaseData data)
+{
+    const GEMeasureDIMGroup<CGEMeasureObjectCircle>& group = DIMGroups()[static_cast<std::size_t>(row)];
+    CLQGUIDArray ids = group.Group();
+    AddDIMObject(ids, CLQGUID(group.kind), data, target, GELoadString(group.caption));
+}
+
+void CGEMeasureObjectCircle::AddDIMPoint(CLQGraphicObjectBase* target)
+{
+    AddDIMRow(ROW_POINT, target, DIMGroups()[ROW_POINT].Data());
+}
+
+void CGEMeasureObjectCircle::AddDIMCircle(CLQGraphicObjectBase* target)
+{
+    AddDIMRow(ROW_CIRCLE, target, DIMGroups()[ROW_CIRCLE].Data());
+}
+
+void CGEMeasureObjectCircle::AddDIMRadius(CLQGraphicObjectBase* target)
+{
+    AddDIMRow(ROW_RADIUS, target, DIMGroups()[ROW_RADIUS].Data());
+}
+
+void CGEMeasureObjectCircle::AddDIMDiameter(CLQGraphicObjectBase* target)
+{
+    AddDIMRow(ROW_DIAMETER, target, DIMGroups()[ROW_DIAMETER].Data());
+}
+
+void CGEMeasureObjectCircle::AddDIMCircularity(CLQGraphicObjectBase* target)
+{
+    AddDIMRow(ROW_CIRCULARITY, target,
+              ProfileDIMData(DIMGroups()[ROW_CIRCULARITY].Data(), target, GetResultCircleProfile(), 0));
+}
+
+void CGEMeasureObjectCircle::AddDIMProfilePlus(CLQGraphicObjectBase* target)
+{
+    AddDIMRow(ROW_PROFILE_PLUS, target,
+              ProfileDIMData(DIMGroups()[ROW_PROFILE_PLUS].Data(), target, GetResultCircleProfile(), 1));
+}
+
+void CGEMeasureObjectCircle::AddDIMProfileMinus(CLQGraphicObjectBase* target)
+{
+    AddDIMRow(ROW_PROFILE_MINUS, target,
+              ProfileDIMData(DIMGroups()[ROW_PROFILE_MINUS].Data(), target, GetResultCircleProfile(), -1));
+}
+
+CLQDIMBaseData CGEMeasureObjectCircle::ProfileDIMData(CLQDIMBaseData data, CLQGraphicObjectBase* target,
+                                                      const LQSizeD& profile, int side)
+{
+    // A clone's dimension carries the values it shows; the measure's own reads them from the results.
+    if (!target)
+        return data;
+    if (side == 0)
+        data.SetLength(LQSizeF(static_cast<float>(profile.Width), static_cast<float>(profile.Height)));
+    else
+        data.SetLength(static_cast<float>(side > 0 ? profile.Width : profile.Height));
+    return data;
+}
+
+void CGEMeasureObjectCircle::AddDIMObjects(CLQGraphicObjectBase* target)
+{
+    GEBuildDIMGroups(*this, DIMGroups(), target);
+}
+
+void CGEMeasureObjectCircle::ShowDIMObject(const CLQGUID& element)
+{
+    GEShowDIMGroup(*this, DIMGroups(), element, &CGEMeasureObjectCircle::ResetDIMObject);
+}
+
+void CGEMeasureObjectCircle::HideDIMObject(const CLQGUID& element, const CLQGUID& dim)
+{
+    GEHideDIMGroup(*this, DIMGroups(), element, dim, &CGEMeasureObjectCircle::ResetDIMObject);
+}
+
+// ---- measure ------------------------------------------------------------------------------------------
+
+void CGEMeasureObjectCircle::GetResultPoints(LQPoint3DArray& points)
+{
+    if (GetResultPointCount() < 1)
+        return;
+    const LQPoint3D centre = GetResultPoint(0);
+    const double r = GetResultRadius();
+    const double y = static_cast<float>(centre.Y);
+    const double left = static_cast<float>(centre.X - r);
+    const double right = static_cast<float>(centre.X + r);
+    points.Add(LQPoint3D(left, y, 0.0));
+    points.Add(LQPoint3D(right, y, 0.0));
+}
+
+void CGEMeasureObjectCircle::SetGroupPoints(CGEMeasureBase& measure, LQPoint3DArray& points)
+{
+    LQPoint3DArray* group = measure.GetDevicePointArray(0);
+    if (!group)
+        return;
+    const INT_PTR n = std::min(group->GetSize(), points.GetSize());
+    for (INT_PTR i = 0; i < n; ++i)
+        (*group)[i] = points[i];
+}
+
+void CGEMeasureObjectCircle::SetDevicePoints(LQPoint3DArray& points) { SetGroupPoints(*this, points); }
+
+int CGEMeasureObjectCircle::HasProfileOption()
+{
+    return GetDevicePointCount(-1) > GetDeviceMinCount(-1) ? 1 : 0;
+}
+
+int CGEMeasureObjectCircle::FitCircle(CGEMeasureBase& measure, LQPoint3DArray& points, int method,
+                                      double& radius)
+{
+    CGEHelper::Prepare2DPoints(points);
+    LQPoint3D centre;
+    double r = 0.0;
+    // A damaged point (NaN, infinity) fails the fit instead of spreading into the results.
+    if (GetCircleFromMultiPoints(points, centre, r, method, nullptr) < 1 || !finite(centre) ||
+        !std::isfinite(r)) {
+        measure.SetCalcFailed(1);
+        return 0;
+    }
+    measure.ResetResultPoints();
+    measure.AddResultPoint(centre);
+    measure.SetCalcFailed(0);
+    radius = r;
+    return 1;
+}
+
+int CGEMeasureObjectCircle::Calculate()
+{
+    CGEMeasureBase::Calculate();
+    LQPoint3DArray* points = GetDevicePointArray(0);
+    if (!GetOptionData() || !points)
+        return 0;
+    double r = 0.0;
+    if (!FitCircle(*this, *points, GetCalcMethod(), r))
+        return 0;
+    SetResultRadius(r);
+    SetResultDiameter(2.0 * r);
+    SetResultArea(CGEMeasureUnit::kPi * r * r);
+    SetResultCircumference(CGEMeasureUnit::kTwoPi * r);
+    const double rmm = CGEMeasureUnit::ToMillimetre(r);
+    SetResultCMILArea(CGEMeasureUnit::GetCMILArea(CGEMeasureUnit::kPi * rmm * rmm));
+    const LQSizeD profile = GetCircleProfile(GetResultPoint(0), r, *points, nullptr, nullptr);
+    SetResultCircularity(profile.Width - profile.Height);
+    SetResultCircleProfile(profile);
+    return 1;
+}
+
+int CGEMeasureObjectCircle::Calculate(int flags)
+{
+    if (!CGEMeasureBase::Calculate(flags))
+        return 0;
+    if (flags & GEMCALC_FIT) {
+        const LQPoint3D centre = CGEMeasureSystem::ToMeasureSystem(*this, GetResultPoint(0));
+        SetResultCenterPoint(centre);
+        const LQPointD polar = GetPolarCoordinate(centre);
+        SetResultCenterPolar(LQPoint3D(polar.X, polar.Y, 0.0));
+    }
+    if (flags & GEMCALC_CHECK)
+        ResetDrawPoints();
+    return 1;
+}
+
+void CGEMeasureObjectCircle::ResetCircleDrawPoints(CGEMeasureBase& measure, CLQGraphicObjectBase& shape,
+                                                   double radius)
+{
+    shape.ResetPoints();
+    if (measure.GetResultPointCount() > 0) {
+        LQPointFArray corners;
+        CGEHelper::ConvertToGraphicPoint(measure.GetResultPoint(0), radius, corners,
+                                         CGEMeasureSystem::GetMeasureView(measure), 1);
+        for (INT_PTR i = 0; i < corners.GetSize(); ++i)
+            shape.AddPoint_Manual(corners[i]);
+    }
+    shape.PrepareDrawPath();
+    shape.MoveNestedObjects();
+}
+
+void CGEMeasureObjectCircle::ResetDrawPoints() { ResetCircleDrawPoints(*this, *this, GetResultRadius()); }
+
+int CGEMeasureObjectCircle::GetConstructSegmentPoint(LQPoint3D* point, double angle)
+{
+    if (GetResultPointCount() < 1)
+        return 0;
+    if (point)
+        *point = GetPointFromCircle(GetResultPoint(0), GetResultRadius(), angle);
+    return 1;
+}
+
+int CGEMeasureObjectCircle::GetConstructCenterPoint(LQPoint3D* point)
+{
+    return R::OfferResultPoint(*this, 0, point);
+}
+
+CLQGraphicObjectBase* CGEMeasureObjectCircle::GetGraphicClone(CLQGraphicObjectManager* target)
+{
+    LQPoint3DArray points;
+    GetResultPoints(points);
+    if (!target || points.GetSize() < 2)
+        return nullptr;
+    return CGEMeasureDIMGroups::FinishGraphicClone(*this, new CLQGraphicObjectCircle(target), points, target);
+}
+
+// ---- results ------------------------------------------------------------------------------------------
+
+void CGEMeasureObjectCircle::SetResultCenterPoint(const LQPoint3D& point)
+{
+    R::SetPoint(*this, RESULT_POINT, point);
+}
+LQPoint3D CGEMeasureObjectCircle::GetResultCenterPoint() { return R::GetPoint(*this, RESULT_POINT); }
+void CGEMeasureObjectCircle::SetResultCenterPolar(const LQPoint3D& polar)
+{
+    R::SetPolar(*this, RESULT_POLAR, polar);
+}
+LQPoint3D CGEMeasureObjectCircle::GetResultCenterPolar() { return R::GetPolar(*this, RESULT_POLAR); }
+void CGEMeasureObjectCircle::SetResultArea(const double& value) { R::SetArea(*this, RESULT_AREA, value); }
+double CGEMeasureObjectCircle::GetResultArea() { return R::GetArea(*this, RESULT_AREA); }
+void CGEMeasureObjectCircle::SetResultCMILArea(const double& value)
+{
+    R::SetCMILArea(*this, RESULT_CMIL_AREA, value);
+}
+double CGEMeasureObjectCircle::GetResultCMILArea() { return R::GetCMILArea(*this, RESULT_CMIL_AREA); }
+void CGEMeasureObjectCircle::SetResultRadius(const double& value)
+{
+    R::SetLength(*this, RESULT_RADIUS, value);
+}
+double CGEMeasureObjectCircle::GetResultRadius() { return R::GetLength(*this, RESULT_RADIUS); }
+void CGEMeasureObjectCircle::SetResultDiameter(const double& value)
+{
+    R::SetLength(*this, RESULT_DIAMETER, value);
+}
+double CGEMeasureObjectCircle::GetResultDiameter() { return R::GetLength(*this, RESULT_DIAMETER); }
+void CGEMeasureObjectCircle::SetResultCircumference(const double& value)
+{
+    R::SetLength(*this, RESULT_CIRCUMFERENCE, value);
+}
+double CGEMeasureObjectCircle::GetResultCircumference() { return R::GetLength(*this, RESULT_CIRCUMFERENCE); }
+double CGEMeasureObjectCircle::GetResultPosition() { return R::GetPosition(*this, RESULT_POINT); }
+void CGEMeasureObjectCircle::SetResultCircularity(const double& value)
+{
+    R::SetTolerance(*this, RESULT_CIRCULARITY, value);
+}
+double CGEMeasureObjectCircle::GetResultCircularity() { return R::GetTolerance(*this, RESULT_CIRCULARITY); }
+void CGEMeasureObjectCircle::SetResultCircleProfile(const LQSizeD& profile)
+{
+    R::SetProfile(*this, RESULT_PROFILE, profile);
+}
+LQSizeD CGEMeasureObjectCircle::GetResultCircleProfile() { return R::GetProfile(*this, RESULT_PROFILE); }
+
+// ---- nominals -----------------------------------------------------------------------------------------
+
+std::vector<GEClosedForm> CGEMeasureObjectCircle::CircleForms(int radius, int diameter, int area,
+                                                              int circumference, double circumferenceShare)
+{
+    const double c = CGEMeasureUnit::kTwoPi * circumferenceShare;
+    // The whole circle keeps the literal 1 / (2 pi); a share of it has no literal.
+    const double inverseC = circumferenceShare == 1.0 ? CGEMeasureUnit::kInverseTwoPi : 1.0 / c;
+    return {
+        {radius, 1.0, 1.0, 1},
+        {diameter, 2.0, 0.5, 1},
+        {area, CGEMeasureUnit::kPi, CGEMeasureUnit::kInversePi, 2},
+        {circumference, c, inverseC, 1},
+    };
+}
+
+std::vector<GEClosedForm> CGEMeasureObjectCircle::Forms() const
+{
+    return CircleForms(RESULT_RADIUS, RESULT_DIAMETER, RESULT_AREA, RESULT_CIRCUMFERENCE, 1.0);
+}
+
+GE_DEFINE_SIZE_HOOKS(CGEMeasureObjectCircle, Radius, FORM_RADIUS)
+GE_DEFINE_SIZE_HOOKS(CGEMeasureObjectCircle, Diameter, FORM_DIAMETER)
+GE_DEFINE_SIZE_HOOKS(CGEMeasureObjectCircle, Area, FORM_AREA)
+GE_DEFINE_SIZE_HOOKS(CGEMeasureObjectCircle, Circumference, FORM_CIRCUMFERENCE)
+
+void CGEMeasureObjectCircle::ChangedPointNominal(LQPointD point)
+{
+    CGEMeasureNominalForms::PointToPolar(*this, RESULT_POLAR, point, 1);
+}
+
+void CGEMeasureObjectCircle::ChangedPolarNominal(LQPointD polar)
+{
+    CGEMeasureNominalForms::PolarToPoint(*this, RESULT_POINT, polar, 1);
+}
+
+void CGEMeasureObjectCircle::ChangedMMCBonus(double value)
+{
+    CGEMeasureNominalForms::SetPositionBonus(*this, RESULT_POINT, 3, value, 1);
+}
+
+void CGEMeasureObjectCircle::ChangedLMCBonus(double value)
+{
+    CGEMeasureNominalForms::SetPositionBonus(*this, RESULT_POINT, 3, value, 0);
+}
