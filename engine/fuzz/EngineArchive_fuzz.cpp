@@ -45,6 +45,16 @@
 
 #include <lqmath/CLQGeometryDatum.h>
 
+// The input objects, their records and the input property file.
+#include <gaugeengine/CGEInputObjectClickEdgePoint.h>
+#include <gaugeengine/CGEInputObjectClickPoint.h>
+#include <gaugeengine/CGEInputObjectCrossHairCirclePoint.h>
+#include <gaugeengine/CGEInputObjectCrossHairEdgePoint.h>
+#include <gaugeengine/CGEInputObjectCrossHairPoint.h>
+#include <gaugeengine/CGEInputObjectKey.h>
+#include <gaugeengine/CGEInputObjectPropertyManager.h>
+#include <gaugeengine/CGEInputObjectSelecter.h>
+
 #include <lqappinfo/CLQProductManager.h>
 
 #include <testsupport/ArchiveFuzz.h>
@@ -139,6 +149,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lqfuzz::ReadAndWriteBack<CGEEditPtrArray>(e, sink, "Edits");
         readPreviews(e, sink);
     });
+
+    // The input objects, their records and the input property file.
+    lqfuzz::ForEachArchiveElement(data, size, [](CLQArchiveElement* e, CLQArchiveElement* sink) {
+        lqfuzz::ReadAndWriteBack<CGEInputObjectBaseProperty>(e, sink, "Record");
+        lqfuzz::ReadAndWriteBack<CGEInputObjectSpotCrossHairProperty>(e, sink, "Record");
+        lqfuzz::ReadAndWriteBack<CGEInputObjectRangeCrossHairProperty>(e, sink, "Record");
+        lqfuzz::ReadAndWriteBack<CGEInputObjectArcProfileProperty>(e, sink, "Record");
+        lqfuzz::ReadAndWriteBack<CGEInputObjectPropertyManager>(e, sink, "Records");
+        lqfuzz::ReadAndWriteBack<CGEInputObjectClickPoint>(e, sink, "Input");
+        lqfuzz::ReadAndWriteBack<CGEInputObjectClickEdgePoint>(e, sink, "Input");
+        lqfuzz::ReadAndWriteBack<CGEInputObjectCrossHairPoint>(e, sink, "Input");
+        lqfuzz::ReadAndWriteBack<CGEInputObjectCrossHairCirclePoint>(e, sink, "Input");
+        lqfuzz::ReadAndWriteBack<CGEInputObjectCrossHairEdgePoint>(e, sink, "Input");
+        lqfuzz::ReadAndWriteBack<CGEInputObjectKey>(e, sink, "Input");
+        lqfuzz::ReadAndWriteBack<CGEInputObjectSelecter>(e, sink, "Input");
+    });
+    {
+        const std::string inputProperties = lqfuzz::WriteInput("Property.cfg", data, size);
+        CGEInputObjectPropertyManager records;
+        if (records.Load(CString(inputProperties.c_str())))
+            records.Save(CString(std::filesystem::path(inputProperties).parent_path().string().c_str()));
+    }
 
     const std::string names = lqfuzz::WriteInput("ResultString.cfg", data, size);
     CGEResultStringManager manager;

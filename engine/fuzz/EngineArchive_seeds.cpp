@@ -37,6 +37,13 @@
 
 #include <lqmath/CLQGeometryDatum.h>
 
+#include <gaugeengine/CGEInputObjectClickEdgePoint.h>
+#include <gaugeengine/CGEInputObjectCrossHairCirclePoint.h>
+#include <gaugeengine/CGEInputObjectKey.h>
+#include <gaugeengine/CGEInputObjectPropertyManager.h>
+#include <gaugeengine/CGEInputObjectSelecter.h>
+#include <gaugeengine/GEKindIDs.h>
+
 #include <lqappinfo/CLQProductManager.h>
 #include <lqdata/CLQArchiveManager.h>
 #include <lqdata/CLQDataCell.h>
@@ -183,6 +190,34 @@ bool writePreviews(const std::string& path)
     return archive.Write(path.c_str()) != 0;
 }
 
+// The input property file with changed records, and an archive of stored inputs: a click edge point with
+// its point, a cross-hair circle point with two stacked positions, a key and a selector.
+bool writeInputs(const std::string& dir)
+{
+    CGEInputObjectPropertyManager properties;
+    properties.GetDefaultProperty(CLQGUID(GEID_INPUT_CLICK_EDGE_POINT))
+        ->SetResultColor(Gdiplus::Color(9, 8, 7));
+    if (auto* cross = dynamic_cast<CGEInputObjectSpotCrossHairProperty*>(
+            properties.GetDefaultProperty(CLQGUID(GEID_INPUT_CROSSHAIR_POINT))))
+        cross->SetUseEdge(1);
+    if (!properties.Save(CString(dir.c_str())))
+        return false;
+    CLQArchiveManager archive;
+    CGEInputObjectClickEdgePoint click;
+    click.AddPoint_Manual(LQPointF(12.0f, 34.0f));
+    click.AddResultPoint(LQPoint3D(1.0, 2.0, 0.5));
+    click.Write(archive.AddRootElement("Click"));
+    CGEInputObjectCrossHairCirclePoint circle;
+    circle.AddResultStack(LQPoint3D(0.0, 0.0, 0.0));
+    circle.AddResultStack(LQPoint3D(1.0, 0.0, 0.0));
+    circle.Write(archive.AddRootElement("Circle"));
+    CGEInputObjectKey key;
+    key.Write(archive.AddRootElement("Key"));
+    CGEInputObjectSelecter selecter;
+    selecter.Write(archive.AddRootElement("Selecter"));
+    return archive.Write((dir + "/inputs.dat").c_str()) != 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -239,6 +274,7 @@ int main(int argc, char** argv)
         failed += writeResults(dir + "/results.dat") ? 0 : 1;
         failed += writeBases(dir + "/bases.dat") ? 0 : 1;
         failed += writePreviews(dir + "/previews.dat") ? 0 : 1;
+        failed += writeInputs(dir) ? 0 : 1;
         std::filesystem::remove_all(dir + "/work");
         return failed ? 1 : 0;
     });

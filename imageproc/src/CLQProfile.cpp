@@ -85,8 +85,8 @@ void CLQProfile::Clean()
 void CLQProfile::setRanges()
 {
     const int n = m_length;
-    m_startIndex[LQPT_BASE] = 0;
-    m_endIndex[LQPT_BASE] = n;
+    m_startIndex[LQPT_INTENSITY] = 0;
+    m_endIndex[LQPT_INTENSITY] = n;
     m_startIndex[LQPT_GRADIENT] = 0;
     m_endIndex[LQPT_GRADIENT] = n - 1;
     m_startIndex[LQPT_LAPLACIAN] = 1;
@@ -170,14 +170,14 @@ int CLQProfile::Create(CLQGImage* image, LQPointF start, LQPointF end, CLQProfil
         return 0;
 
     SetBase(1, 0);
-    const Statistics& raw = m_stats[LQPT_BASE][LQPD_RAW];
+    const Statistics& raw = m_stats[LQPT_INTENSITY][LQPD_RAW];
     if (static_cast<float>(raw.max - raw.min) * 0.003921569f < m_info.GetMinGapRatio())
         return 0;
     const int width = m_info.GetAutoLineWidth() ? 2 * FindProfileWidth() : m_info.GetLineWidth();
     SetBase(width, 1);
 
     const double f = FindSmoothCount();
-    m_smoothCount[LQPT_BASE] = std::max(1, roundHalfAway(f));
+    m_smoothCount[LQPT_INTENSITY] = std::max(1, roundHalfAway(f));
     m_smoothCount[LQPT_GRADIENT] = std::max(1, roundHalfAway(f * 2.0 / 5.0));
     m_smoothCount[LQPT_LAPLACIAN] = std::max(1, roundHalfAway(f * 1.0 / 5.0));
     m_smoothCount[LQPT_3RD_DIFF] = std::max(1, roundHalfAway(f * 1.0 / 5.0));
@@ -210,7 +210,7 @@ int CLQProfile::SetBase(int width, int smooth)
     auto along = [c, sn](LQPointF o, double t) {
         return LQPointF(static_cast<float>(double(o.X) + t * c), static_cast<float>(double(o.Y) + t * sn));
     };
-    LQProfileValue* base = m_data[LQPT_BASE][LQPD_RAW].data();
+    LQProfileValue* base = m_data[LQPT_INTENSITY][LQPD_RAW].data();
     for (int i = 0; i < m_length; ++i) {
         const double t = i;
         m_points[i] = along(m_start, t);
@@ -220,10 +220,10 @@ int CLQProfile::SetBase(int width, int smooth)
                 base[i] += m_image->GetAt(p.x, p.y);
         }
     }
-    m_stats[LQPT_BASE][LQPD_RAW].computed = 1;
-    FindStatistics(LQPT_BASE, LQPD_RAW, -1, -1);
+    m_stats[LQPT_INTENSITY][LQPD_RAW].computed = 1;
+    FindStatistics(LQPT_INTENSITY, LQPD_RAW, -1, -1);
     if (smooth)
-        SetSmoothed(LQPT_BASE, 1);
+        SetSmoothed(LQPT_INTENSITY, 1);
     return 1;
 }
 
@@ -239,9 +239,9 @@ int CLQProfile::SetSmoothed(LQProfileType type, int statistics)
 
 int CLQProfile::SetGradient(int smooth)
 {
-    if (!m_stats[LQPT_BASE][LQPD_SMOOTHED].computed)
+    if (!m_stats[LQPT_INTENSITY][LQPD_SMOOTHED].computed)
         return 0;
-    const LQProfileValue* b = m_data[LQPT_BASE][LQPD_SMOOTHED].data();
+    const LQProfileValue* b = m_data[LQPT_INTENSITY][LQPD_SMOOTHED].data();
     LQProfileValue* g = m_data[LQPT_GRADIENT][LQPD_RAW].data();
     for (int i = std::max(m_startIndex[LQPT_GRADIENT], 0);
          i < std::min(m_endIndex[LQPT_GRADIENT], m_length - 1); ++i)
@@ -381,10 +381,10 @@ int CLQProfile::FindStatistics(LQProfileType type, LQProfileData data, int start
 
 float CLQProfile::FindSmoothCount()
 {
-    const int start = std::max(m_startIndex[LQPT_BASE], 0);
-    const int end = std::min(m_endIndex[LQPT_BASE], m_length);
-    const int range = m_smoothRange[LQPT_BASE];
-    const LQProfileValue* p = m_data[LQPT_BASE][LQPD_RAW].data();
+    const int start = std::max(m_startIndex[LQPT_INTENSITY], 0);
+    const int end = std::min(m_endIndex[LQPT_INTENSITY], m_length);
+    const int range = m_smoothRange[LQPT_INTENSITY];
+    const LQProfileValue* p = m_data[LQPT_INTENSITY][LQPD_RAW].data();
     if (m_length <= 0 || end <= start)
         return 0.0f;
     std::vector<LQProfileValue> d(static_cast<std::size_t>(end - start));
@@ -410,7 +410,7 @@ float CLQProfile::FindSmoothCount()
 
 int CLQProfile::FindProfileWidth()
 {
-    const Statistics& s = m_stats[LQPT_BASE][LQPD_RAW];
+    const Statistics& s = m_stats[LQPT_INTENSITY][LQPD_RAW];
     if (s.max == s.min)
         return 10;
     const __int128 span = __int128(s.max) - s.min;
@@ -419,7 +419,7 @@ int CLQProfile::FindProfileWidth()
 
 int CLQProfile::SetAnalysisData()
 {
-    if (!m_stats[LQPT_BASE][LQPD_RAW].computed)
+    if (!m_stats[LQPT_INTENSITY][LQPD_RAW].computed)
         return 0;
     SetGradient(1);
     SetLaplacian(1);

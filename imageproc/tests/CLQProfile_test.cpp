@@ -64,7 +64,7 @@ TEST(CLQProfile, DarkToBrightStep)
         EXPECT_EQ(result, c.result) << c.find;
         EXPECT_EQ(pt, c.point) << c.find;
     }
-    for (int t : {LQPT_BASE, LQPT_GRADIENT, LQPT_LAPLACIAN, LQPT_3RD_DIFF})
+    for (int t : {LQPT_INTENSITY, LQPT_GRADIENT, LQPT_LAPLACIAN, LQPT_3RD_DIFF})
         EXPECT_EQ(p.GetSmoothCount(static_cast<LQProfileType>(t)), 1);
 }
 
@@ -84,7 +84,7 @@ TEST(CLQProfile, BrightToDarkStep)
     int result = 0;
     EXPECT_EQ(Found(p, LQPF_CENTER_EDGE, result), LQPointF(49.f, 30.f));
     EXPECT_EQ(result, 1);
-    for (int t : {LQPT_BASE, LQPT_GRADIENT, LQPT_LAPLACIAN, LQPT_3RD_DIFF})
+    for (int t : {LQPT_INTENSITY, LQPT_GRADIENT, LQPT_LAPLACIAN, LQPT_3RD_DIFF})
         EXPECT_EQ(p.GetSmoothCount(static_cast<LQProfileType>(t)), 1);
 }
 
@@ -112,7 +112,7 @@ TEST(CLQProfile, UniformImage)
     info.SetAutoLineWidth(1);
     ASSERT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), &info), 1);
     // Width 20 on top of the width-1 pass: 21 values per sample.
-    EXPECT_EQ(p.GetData(LQPT_BASE, LQPD_RAW)[10], 21 * 90);
+    EXPECT_EQ(p.GetData(LQPT_INTENSITY, LQPD_RAW)[10], 21 * 90);
     LQPointF pt(-1.f, -1.f);
     EXPECT_EQ(p.FindSinglePoint(pt), 0);
     EXPECT_EQ(pt, LQPointF(0.f, 0.f));
@@ -128,12 +128,12 @@ TEST(CLQProfile, SampleLinesAcrossTheSegment)
     CLQProfile p;
     ASSERT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), &info), 1);
     // Width-1 pass (row 30) plus offsets -2..1 (rows 28-31); row 32 is not sampled.
-    EXPECT_EQ(p.GetData(LQPT_BASE, LQPD_RAW)[0], 20 + 27 + 20 + 20 + 20);
+    EXPECT_EQ(p.GetData(LQPT_INTENSITY, LQPD_RAW)[0], 20 + 27 + 20 + 20 + 20);
 
     info.SetLineWidth(1);
     ASSERT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), &info), 1);
-    EXPECT_EQ(p.GetData(LQPT_BASE, LQPD_RAW)[0], 40);
-    EXPECT_EQ(p.GetData(LQPT_BASE, LQPD_SMOOTHED)[0], 40);
+    EXPECT_EQ(p.GetData(LQPT_INTENSITY, LQPD_RAW)[0], 40);
+    EXPECT_EQ(p.GetData(LQPT_INTENSITY, LQPD_SMOOTHED)[0], 40);
 }
 
 TEST(CLQProfile, TwoStepsSortedAndNearestFirst)
@@ -177,7 +177,7 @@ TEST(CLQProfile, ClippingToTheInnerRectangle)
 
     // End points sharing x stop the clipping: a vertical segment at x = 2 stays as it is.
     CLQGImage rows = lqtest::MakeGray(100, 60, [](int, int y) { return y < 30 ? 20 : 220; });
-    p.GetSmoothCount(LQPT_BASE) = 5;
+    p.GetSmoothCount(LQPT_INTENSITY) = 5;
     ASSERT_EQ(p.Create(&rows, LQPointF(2.f, 10.f), LQPointF(2.f, 50.f), nullptr), 1);
     EXPECT_EQ(p.GetStartPoint(), LQPointF(2.f, 10.f));
     EXPECT_EQ(p.GetEndPoint(), LQPointF(2.f, 50.f));
@@ -221,9 +221,9 @@ TEST(CLQProfile, BadInputFailsAndKeepsThePreviousProfile)
     CLQGImage faint = lqtest::MakeColumnStep(100, 60, 50, 100, 120);
     EXPECT_EQ(p.Create(&faint, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), nullptr), 0);
     EXPECT_EQ(p.GetLength(), 60);
-    EXPECT_EQ(p.CheckData(LQPT_BASE, LQPD_RAW), 1);
-    EXPECT_EQ(p.CheckData(LQPT_BASE, LQPD_SMOOTHED), 0);
-    EXPECT_EQ(p.GetData(LQPT_BASE, LQPD_RAW)[0], 100);
+    EXPECT_EQ(p.CheckData(LQPT_INTENSITY, LQPD_RAW), 1);
+    EXPECT_EQ(p.CheckData(LQPT_INTENSITY, LQPD_SMOOTHED), 0);
+    EXPECT_EQ(p.GetData(LQPT_INTENSITY, LQPD_RAW)[0], 100);
 }
 
 TEST(CLQProfile, StrongStepOnAWideLineKeepsSignsBeyondInt32)

@@ -70,7 +70,13 @@ CGEInputBase::CGEInputBase() { Initialize(); }
 
 CGEInputBase::CGEInputBase(CGEInputBase& other) : CGEInputBase() { operator=(other); }
 
-CGEInputBase::~CGEInputBase() { RemoveAll(); }
+CGEInputBase::~CGEInputBase()
+{
+    // The input manager must never point at a destroyed input (stored inputs are made active when read).
+    if (GetGEInputManager().GetActiveInput() == this)
+        GetGEInputManager().SetActiveInput(nullptr);
+    RemoveAll();
+}
 
 void CGEInputBase::Initialize()
 {

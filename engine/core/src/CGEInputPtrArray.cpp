@@ -45,8 +45,9 @@ CGEInputPtrArray& CGEInputPtrArray::operator=(const CGEInputPtrArray& other)
     if (this == &other)
         return *this;
     DeleteAll();
-    geowned::AppendPartClones(
-        *this, other, [](CLQGraphicObjectBase* shape) { return GetGEInputObjectManager().GetInput(shape); });
+    // A clone is an input of its source's class, whether or not the factory makes that kind.
+    geowned::AppendPartClones(*this, other,
+                              [](CLQGraphicObjectBase* shape) { return dynamic_cast<CGEInputBase*>(shape); });
     return *this;
 }
 

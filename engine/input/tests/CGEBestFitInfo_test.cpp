@@ -1,6 +1,5 @@
 #include <gaugeengine/CGEBestFitInfo.h>
 
-#include <gaugeengine/CGEInputObjectManager.h>
 #include <gaugeengine/CGEInputObjectRangeProfileProperty.h>
 
 #include <lqdata/CLQArchiveManager.h>
@@ -34,26 +33,17 @@ TEST(CGEBestFitInfo, ArchiveRoundTripAndMissingValues)
     EXPECT_EQ(kept.Write(nullptr), 0);
 }
 
-TEST(CGEInputObjectManager, CopiesTheCrossHairAndTheProfileColoursTravelWithTheProperty)
+TEST(CGEInputObjectRangeProfileProperty, TheColoursAndStepsTravelWithTheClone)
 {
-    CGEInputObjectManager a, b;
-    a.SetCrossHairPosition(LQPoint3D(10, 20, 0));
-    b = a;
-    LQPoint3D position;
-    EXPECT_EQ(b.GetCrossHairPosition(position, 1), 1);
-    EXPECT_EQ(position, LQPoint3D(10, 20, 0));
-    EXPECT_EQ(b.CreateInput(CLQGUID(1)), nullptr);
-    EXPECT_EQ(b.GetInput(nullptr), nullptr);
-
     CGEInputObjectRangeProfileProperty profile;
     profile.SetIncludeColor(Gdiplus::Color(1, 2, 3));
-    profile.GetExecutionProperty()->SetManualExecution(1);
+    profile.GetExecutionProperty().SetManualExecution(1);
     CLQGraphicObjectBaseProperty* clone = profile.GetClone();
     auto* copy = dynamic_cast<CGEInputObjectRangeProfileProperty*>(clone);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetIncludeColor(), Gdiplus::Color(1, 2, 3));
     EXPECT_EQ(copy->GetExcludeColor(), CGEInputObjectRangeProfileProperty::kDefaultExcludeColor);
-    EXPECT_EQ(copy->GetExecutionProperty()->IsManualExecution(), 1);
+    EXPECT_EQ(copy->GetExecutionProperty().IsManualExecution(), 1);
     delete clone;
 }
 

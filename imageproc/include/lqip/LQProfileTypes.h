@@ -20,7 +20,7 @@ enum LQProfileFind
 
 enum LQProfileType
 {
-    LQPT_BASE = 0,
+    LQPT_INTENSITY = 0, // the grey values themselves (not LQPT_BASE: the display names its property bit so)
     LQPT_GRADIENT = 1,
     LQPT_LAPLACIAN = 2,
     LQPT_3RD_DIFF = 3,

@@ -1,6 +1,12 @@
 #pragma once
-// The graphic object manager of the input objects: the factory of input objects by kind, the lookup of a
-// shape's input part and the cross-hair position, the pixel base of point marks.
+// The graphic-object manager of the input objects on the main image: the factory of inputs by kind, the
+// lookup of a shape's input part, the on-image menu of the first input, and the cross-hair position on
+// the canvas at which the stage position lies (the pixel base of every conversion of an image point to a
+// device point). Its notifications go to the receiver window (CGEMSGReceiver4InputObjectManager), which
+// moves finished inputs on to the program logic and to the main window.
+//
+// Every input is one object whose class derives from CGEInputBase and a display shape; the manager
+// holds the shape side, GetInput gives the input side.
 
 #include <gaugeengine/gaugeengine_export.h>
 
@@ -8,10 +14,19 @@
 
 #include <lqdata/CLQGUID.h>
 #include <lqdata/LQPoint3D.h>
+#include <lqdata/LQPointD.h>
 
+#include <mfc/CString.h>
+
+class CDC;
+class CDialog;
 class CGEInputBase;
 class CLQGraphicObjectBase;
-class CWnd;
+
+// Sent to the main window: wParam the menu id of the picked on-image menu entry.
+constexpr UINT GEMSG_INPUT_MENU = 27025;
+// Sent to the main window: an input was placed or moved while a measure program runs automatically.
+constexpr UINT GEMSG_INPUT_PLACED = 27026;
 
 class GAUGEENGINE_EXPORT CGEInputObjectManager : public CLQGraphicObjectManager
 {
@@ -19,29 +34,50 @@ public:
     CGEInputObjectManager() = default;
     CGEInputObjectManager(const CGEInputObjectManager&) = delete;
 
-    // The input part of a new object of the kind; null for a kind the engine does not make.
-    virtual CGEInputBase* CreateInput(const CLQGUID& kind);
-    // The input part of a shape (an object whose class derives from both); null when it is no input.
-    CGEInputBase* GetInput(CLQGraphicObjectBase* shape) const;
-
-    // The cross-hair position in image pixels (the flag is the callers' pixel-base request, 1); 1.
-    int GetCrossHairPosition(LQPoint3D& position, int pixel) const;
-    void SetCrossHairPosition(const LQPoint3D& position) { m_crossHair = position; }
-    // The window that receives the manager's notifications; not owned.
-    void SetReceiver(CWnd* receiver) { m_receiver = receiver; }
-    CWnd* GetReceiver() const { return m_receiver; }
-
-    // The graphic-object-manager part, the receiver and the cross-hair position.
+    // Creates the receiver window when it has none yet.
+    void Initialize() override;
+    // The factory: clears the active input, deletes the objects of another kind, makes the input with
+    // its kind's default record and makes it the active input; null for a kind it does not make.
+    CLQGraphicObjectBase* CreateObject(const CLQGUID& kind) override;
+    // Mouse in image pixels; the press and release over a hovered menu entry of the first input never
+    // reach the base class, the release sends GEMSG_INPUT_MENU.
+    void OnLButtonDown(UINT flags, const LQPointF& point) override;
+    void OnLButtonUp(UINT flags, const LQPointF& point) override;
+    void OnMouseMove(UINT flags, const LQPointF& point) override;
+    // The graphic-object-manager part and the headless cross-hair position.
     CLQGraphicObjectManager& operator=(CLQGraphicObjectManager& other) override;
-    CGEInputObjectManager& operator=(CGEInputObjectManager& other)
-    {
-        operator=(static_cast<CLQGraphicObjectManager&>(other));
-        return *this;
-    }
+    // The input part of CreateObject's result, or null.
+    virtual CGEInputBase* CreateInput(const CLQGUID& kind);
+
+    // The input part of an object of one of the factory's kinds; null for every other object.
+    CGEInputBase* GetInput(CLQGraphicObjectBase* shape) const;
+    // Image pixels: the canvas centre plus the configured centre offset plus, when `pixelOffset` is set
+    // and a calibration is active, its pixel offset; z is the device z. Without a display window the
+    // headless position (SetCrossHairPosition, (0, 0, 0) unless set).
+    LQPoint3D GetCrossHairPosition(int pixelOffset) const;
+    // The same into `position`; 1.
+    int GetCrossHairPosition(LQPoint3D& position, int pixelOffset) const;
+    // The cross-hair position used while the manager has no display window (programs run without one).
+    void SetCrossHairPosition(const LQPoint3D& position) { m_headlessCrossHair = position; }
+    // The configured centre offset plus the active calibration's pixel offset.
+    LQPointD GetCenterOffset() const;
+    // Every selected input: ChangeDirection, Process, PrepareInputPath, under the paint lock.
+    void ChangeDirection();
+    // The DXF drawing import; 0 (not read) until the importer joins the engine.
+    int ReadDXF(CString path, CDialog* dialog, CDC* dc, double angle);
+
+    // 1 for the two click kinds (finished at once, not selected, never restarted).
+    static int IsClickKind(const CLQGUID& kind);
+
+    // The menu and placement messages go to the main window; 0 without one.
+    static LRESULT SendToMainWindow(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    CWnd* m_receiver = nullptr;
-    LQPoint3D m_crossHair;
+    // The first object's input when its menu is shown, else null.
+    CGEInputBase* MenuInput();
+
+    int m_restart = 0;
+    LQPoint3D m_headlessCrossHair;
 };
 
 // The process-wide input object manager; callers never free it.

@@ -1,0 +1,51 @@
+#pragma once
+// The archive form every input object shares: the display shape's part in the element, then the
+// class's own child element holding the input base's part and, for the kinds that keep it, "Edge ON".
+// A read answers 0 when the class's child is missing.
+
+#include <gaugeengine/CGEInputBase.h>
+#include <gaugeengine/GEArchive.h>
+
+#include <lqdisplay/CLQGraphicObjectPoint.h>
+
+#include <lqdata/CLQArchiveElement.h>
+
+template <class Input>
+int GEWriteInputObject(Input& input, CLQArchiveElement* element, const char* child, const int* edgeOn)
+{
+    if (!input.CLQGraphicObjectPoint::Write(element))
+        return 0;
+    CLQArchiveElement* own = element->AddChild(child);
+    if (!own)
+        return 0;
+    input.CGEInputBase::Write(own);
+    if (edgeOn)
+        WriteArchiveAttribute(own, "Edge ON", *edgeOn);
+    return 1;
+}
+
+template <class Input>
+int GEReadInputObject(Input& input, CLQArchiveElement* element, const char* child, int* edgeOn)
+{
+    if (!input.CLQGraphicObjectPoint::Read(element))
+        return 0;
+    CLQArchiveElement* own = element->GetChild(child);
+    if (!own)
+        return 0;
+    input.CGEInputBase::Read(own);
+    if (edgeOn)
+        ReadArchiveAttribute(own, "Edge ON", *edgeOn);
+    return 1;
+}
+
+// The typed assignment of an input class: input base, then shape; `extra` copies the class's own
+// members.
+template <class Input, class Extra> Input& GEAssignInputObject(Input& self, Input& other, Extra extra)
+{
+    if (&self == &other)
+        return self;
+    self.CGEInputBase::operator=(other);
+    self.CLQGraphicObjectBase::operator=(other);
+    extra();
+    return self;
+}
