@@ -90,12 +90,16 @@ struct GEInputTestView : public ::testing::Test
         CLQImageTracker& tracker = LQF_GetImageTracker();
         tracker.Initialize(LQITSM_IMAGE, 3600000);
         tracker.SetImage(&image);
+        // What creating an edge-probing input through the manager does first; tests that build an input
+        // directly skip that step.
+        tracker.SetAction(LQITA_EDGE);
     }
     static void StopTracker()
     {
         CLQImageTracker& tracker = LQF_GetImageTracker();
         tracker.Release();
         tracker.SetImage(static_cast<CLQImage*>(nullptr));
+        tracker.SetAction(LQITA_NONE);
     }
     // 2 micrometres per pixel, turned by 0.3 rad, with a lens offset; made active.
     static void Calibrate()
