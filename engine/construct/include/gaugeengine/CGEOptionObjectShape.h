@@ -14,6 +14,7 @@
 #include <lqdata/LQRectF.h>
 
 #include <initializer_list>
+#include <span>
 
 class CGEOptionObjectBaseProperty;
 class CLQDataCell;
@@ -43,6 +44,15 @@ public:
     // The value of a cell as option bits (its 32 bits) or as a float; 0 when the cell holds neither.
     static int ReadBits(CLQDataCell& value, unsigned long& bits);
     static int ReadFloat(CLQDataCell& value, float& out);
+
+    // A distance line shown while its option bit is set: result path k of a table joins its two result
+    // points.
+    struct OptionLine
+    {
+        unsigned long bit;
+        int first;
+        int second;
+    };
 
 protected:
     // Control handles 0, a default preview property; the class then makes its paths.
@@ -86,6 +96,13 @@ protected:
     void PrepareLinePairResult(float scale, bool first, bool second);
     // The box of those result lines that are shown; 0 when the result is incomplete or none is shown.
     int GetLinePairResultBound(LQRectF& rect, bool first, bool second);
+    static unsigned long AnyOption(std::span<const OptionLine> lines);
+    void PrepareOptionLines(float scale, unsigned long option, std::span<const OptionLine> lines);
+    // All result paths with the second result pen, while any line of the table is shown.
+    void DrawOptionLines(Gdiplus::Graphics& graphics, CGEOptionObjectBaseProperty* property,
+                         unsigned long option, std::span<const OptionLine> lines);
+    // The box of the lines shown; 0 when the result is incomplete or none is shown.
+    int GetOptionLinesBound(LQRectF& rect, unsigned long option, std::span<const OptionLine> lines);
     // Draws or fills one path of the set with the pen or brush; nothing for a missing one.
     static void DrawOne(Gdiplus::Graphics& graphics, const Gdiplus::Pen* pen, PathSet& set, int index);
     static void FillOne(Gdiplus::Graphics& graphics, const Gdiplus::Brush* brush, PathSet& set, int index);
