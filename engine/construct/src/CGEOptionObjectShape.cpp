@@ -300,3 +300,19 @@ int CGEOptionObjectShape::GetOptionLinesBound(LQRectF& rect, unsigned long optio
             Join(rect, used, LQRectF(Res(line.first), Res(line.second)));
     return 1;
 }
+
+void CGEOptionObjectShape::PrepareCrossHairInput(float scale)
+{
+    constexpr float kCrossSize = 8.0f;
+    ResetInputPath();
+    LQPointFArray in;
+    PrepareInputPoints(in, scale, 0);
+    if (Gdiplus::GraphicsPath* path = PathAt(GetInputPaths(), 0))
+        for (INT_PTR i = 0; i < in.GetSize(); ++i)
+            CLQGeometryObject::GetCrossHairPath(*path, in[i], kCrossSize, 0);
+}
+
+int CGEOptionObjectShape::GetInputPointsBound(LQRectF& rect)
+{
+    return IsInputComplete() ? BoxOf(rect, *GetInputGroup(0), 0, GetInputPointCount(0)) : 0;
+}

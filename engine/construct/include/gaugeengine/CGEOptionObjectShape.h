@@ -45,6 +45,10 @@ public:
     static int ReadBits(CLQDataCell& value, unsigned long& bits);
     static int ReadFloat(CLQDataCell& value, float& out);
 
+    // Input path 0: a cross hair over every input point of group 0 at the scale.
+    void PrepareCrossHairInput(float scale);
+    // The box of all input points of group 0; 0 when the input is incomplete or empty.
+    int GetInputPointsBound(LQRectF& rect);
     // A distance line shown while its option bit is set: result path k of a table joins its two result
     // points.
     struct OptionLine
