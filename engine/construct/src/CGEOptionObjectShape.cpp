@@ -316,3 +316,15 @@ int CGEOptionObjectShape::GetInputPointsBound(LQRectF& rect)
 {
     return IsInputComplete() ? BoxOf(rect, *GetInputGroup(0), 0, GetInputPointCount(0)) : 0;
 }
+
+int CGEOptionObjectShape::BeginWithInputs(LQPointF* points, int count)
+{
+    BeginCalculate(1);
+    if (GetPointCount() < count)
+        return 0;
+    for (int i = 0; i < count; ++i) {
+        points[i] = ShapePoint(i);
+        AddInput(points[i]);
+    }
+    return 1;
+}

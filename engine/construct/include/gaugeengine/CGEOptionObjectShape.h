@@ -71,6 +71,8 @@ protected:
     // Calculation bookkeeping: clears the flag and the filled groups, and marks success.
     void BeginCalculate(int clearGuide);
     int Succeed();
+    // BeginCalculate(1), then the first count shape points into points and the input; 0 when fewer.
+    int BeginWithInputs(LQPointF* points, int count);
     // Shape point i (the origin outside).
     LQPointF ShapePoint(int index) const { return GetPoint(index); }
     LQPointF In(int index) const { return GetInputPoint(0, index); }
