@@ -51,14 +51,9 @@ int CGEOptionObjectCircle3Lines::AnyCircle() const
 
 int CGEOptionObjectCircle3Lines::Calculate()
 {
-    BeginCalculate(1);
-    if (GetPointCount() < 6)
-        return 0;
     LQPointF p[6];
-    for (int i = 0; i < 6; ++i) {
-        p[i] = ShapePoint(i);
-        AddInput(p[i]);
-    }
+    if (!BeginWithInputs(p, 6))
+        return 0;
     using Circle = int (*)(const LQPointF&, const LQPointF&, const LQPointF&, const LQPointF&,
                            const LQPointF&, const LQPointF&, LQPointF&, float&);
     const Circle circles[5] = {GetCircumCircleFrom3Lines, GetInCircleFrom3Lines, GetExCircleFrom3Lines,

@@ -5,18 +5,11 @@
 #include <gaugeengine/GEArchive.h>
 #include <gaugeengine/GEOptionObjectKinds.h>
 
-#include <lqmath/CLQGeometryObject.h>
 #include <lqmath/GeometryFit.h>
 
 #include <gdi/GdiplusGraphicsPath.h>
 
 #include <algorithm>
-
-namespace {
-
-constexpr float kCrossSize = 8.0f;
-
-} // namespace
 
 CGEOptionObjectCircleMultiPoints::CGEOptionObjectCircleMultiPoints(CLQGraphicObjectManager* manager)
     : CGEOptionObjectShape(manager, GEID_OPTION_CIRCLE_MULTI_POINTS)
@@ -82,15 +75,7 @@ int CGEOptionObjectCircleMultiPoints::Calculate()
     return Succeed();
 }
 
-void CGEOptionObjectCircleMultiPoints::PrepareInputPath(float scale)
-{
-    ResetInputPath();
-    LQPointFArray in;
-    PrepareInputPoints(in, scale, 0);
-    if (Gdiplus::GraphicsPath* path = PathAt(GetInputPaths(), 0))
-        for (INT_PTR i = 0; i < in.GetSize(); ++i)
-            CLQGeometryObject::GetCrossHairPath(*path, in[i], kCrossSize, 0);
-}
+void CGEOptionObjectCircleMultiPoints::PrepareInputPath(float scale) { PrepareCrossHairInput(scale); }
 
 void CGEOptionObjectCircleMultiPoints::PrepareResultPath(float scale)
 {
@@ -109,10 +94,7 @@ void CGEOptionObjectCircleMultiPoints::DrawResult(Gdiplus::Graphics& graphics,
         CGEOptionObjectShape::DrawResult(graphics, property);
 }
 
-int CGEOptionObjectCircleMultiPoints::GetInputBoundRect(LQRectF& rect)
-{
-    return IsInputComplete() ? BoxOf(rect, *GetInputGroup(0), 0, GetInputPointCount(0)) : 0;
-}
+int CGEOptionObjectCircleMultiPoints::GetInputBoundRect(LQRectF& rect) { return GetInputPointsBound(rect); }
 
 int CGEOptionObjectCircleMultiPoints::GetResultBoundRect(LQRectF& rect)
 {

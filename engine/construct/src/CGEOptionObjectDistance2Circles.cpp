@@ -15,6 +15,12 @@ namespace {
 constexpr float kMarkRadius = 4.0f;
 constexpr float kExtension = 1.3f;
 
+// Result paths of the average, maximum and minimum distance.
+constexpr CGEOptionObjectShape::OptionLine kResultLines[] = {
+    {CGEOptionObjectDistance2Circles::kAverage, 0, 1},
+    {CGEOptionObjectDistance2Circles::kMaximum, 2, 3},
+    {CGEOptionObjectDistance2Circles::kMinimum, 4, 5}};
+
 } // namespace
 
 CGEOptionObjectDistance2Circles::CGEOptionObjectDistance2Circles(CLQGraphicObjectManager* manager)
@@ -128,15 +134,7 @@ void CGEOptionObjectDistance2Circles::PrepareInputPath(float scale)
 
 void CGEOptionObjectDistance2Circles::PrepareResultPath(float scale)
 {
-    ResetResultPath();
-    LQPointFArray res;
-    PrepareResultPoints(res, scale, 0);
-    if (m_option & kAverage)
-        LinePath(GetResultPaths(), 0, res[0], res[1]);
-    if (m_option & kMaximum)
-        LinePath(GetResultPaths(), 1, res[2], res[3]);
-    if (m_option & kMinimum)
-        LinePath(GetResultPaths(), 2, res[4], res[5]);
+    PrepareOptionLines(scale, m_option, kResultLines);
 }
 
 void CGEOptionObjectDistance2Circles::DrawGuide(Gdiplus::Graphics& graphics,
@@ -156,8 +154,7 @@ void CGEOptionObjectDistance2Circles::DrawGuide(Gdiplus::Graphics& graphics,
 void CGEOptionObjectDistance2Circles::DrawResult(Gdiplus::Graphics& graphics,
                                                  CGEOptionObjectBaseProperty* property)
 {
-    if (property && (m_option & kAny))
-        DrawPath(graphics, property->GetResultPen2(), GetResultPaths());
+    DrawOptionLines(graphics, property, m_option, kResultLines);
 }
 
 int CGEOptionObjectDistance2Circles::GetGuideBoundRect(LQRectF& rect)
@@ -180,16 +177,7 @@ int CGEOptionObjectDistance2Circles::GetInputBoundRect(LQRectF& rect)
 
 int CGEOptionObjectDistance2Circles::GetResultBoundRect(LQRectF& rect)
 {
-    if (!IsResultComplete() || !(m_option & kAny))
-        return 0;
-    int used = 0;
-    if (m_option & kAverage)
-        Join(rect, used, LQRectF(Res(0), Res(1)));
-    if (m_option & kMaximum)
-        Join(rect, used, LQRectF(Res(2), Res(3)));
-    if (m_option & kMinimum)
-        Join(rect, used, LQRectF(Res(4), Res(5)));
-    return 1;
+    return GetOptionLinesBound(rect, m_option, kResultLines);
 }
 
 int CGEOptionObjectDistance2Circles::ReadKeys(CLQArchiveElement* element)

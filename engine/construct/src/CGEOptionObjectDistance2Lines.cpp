@@ -13,10 +13,10 @@
 
 namespace {
 
-// Result point pairs of the minimum, average and maximum.
-constexpr unsigned long kPairBits[3] = {CGEOptionObjectDistance2Lines::kMinimum,
-                                        CGEOptionObjectDistance2Lines::kAverage,
-                                        CGEOptionObjectDistance2Lines::kMaximum};
+// Result paths of the minimum, average and maximum distance.
+constexpr CGEOptionObjectShape::OptionLine kResultLines[] = {{CGEOptionObjectDistance2Lines::kMinimum, 0, 1},
+                                                             {CGEOptionObjectDistance2Lines::kAverage, 2, 3},
+                                                             {CGEOptionObjectDistance2Lines::kMaximum, 4, 5}};
 
 LQPoint3F Widen(const LQPointF& p) { return LQPoint3F(p.X, p.Y, 0.0f); }
 
@@ -86,19 +86,13 @@ void CGEOptionObjectDistance2Lines::PrepareInputPath(float scale) { PrepareLineP
 
 void CGEOptionObjectDistance2Lines::PrepareResultPath(float scale)
 {
-    ResetResultPath();
-    LQPointFArray res;
-    PrepareResultPoints(res, scale, 0);
-    for (int k = 0; k < 3; ++k)
-        if (m_option & kPairBits[k])
-            LinePath(GetResultPaths(), k, res[2 * k], res[2 * k + 1]);
+    PrepareOptionLines(scale, m_option, kResultLines);
 }
 
 void CGEOptionObjectDistance2Lines::DrawResult(Gdiplus::Graphics& graphics,
                                                CGEOptionObjectBaseProperty* property)
 {
-    if (property && (m_option & kAny))
-        DrawPath(graphics, property->GetResultPen2(), GetResultPaths());
+    DrawOptionLines(graphics, property, m_option, kResultLines);
 }
 
 int CGEOptionObjectDistance2Lines::GetInputBoundRect(LQRectF& rect)
@@ -108,13 +102,7 @@ int CGEOptionObjectDistance2Lines::GetInputBoundRect(LQRectF& rect)
 
 int CGEOptionObjectDistance2Lines::GetResultBoundRect(LQRectF& rect)
 {
-    if (!IsResultComplete() || !(m_option & kAny))
-        return 0;
-    int used = 0;
-    for (int k = 0; k < 3; ++k)
-        if (m_option & kPairBits[k])
-            Join(rect, used, LQRectF(Res(2 * k), Res(2 * k + 1)));
-    return 1;
+    return GetOptionLinesBound(rect, m_option, kResultLines);
 }
 
 int CGEOptionObjectDistance2Lines::ReadKeys(CLQArchiveElement* element)

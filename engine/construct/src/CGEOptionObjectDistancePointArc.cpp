@@ -10,28 +10,17 @@ CGEOptionObjectDistancePointArc::CGEOptionObjectDistancePointArc(CLQGraphicObjec
 }
 
 CGEOptionObjectDistancePointArc::CGEOptionObjectDistancePointArc(CGEOptionObjectDistancePointArc& other)
-    : CGEOptionObjectArcAngles(other.GetGraphicManager(), GEID_OPTION_DISTANCE_POINT_ARC,
-                               "Option Object Distance PointArc", 0x100ul, 0x10000ul, 3)
+    : CGEOptionObjectDistancePointArc(other.GetGraphicManager())
 {
     CGEOptionObjectShape::operator=(other);
 }
 
-void CGEOptionObjectDistancePointArc::PrepareInputPath(float scale)
-{
-    CGEOptionObjectDistancePointCircle::PrepareInputPath(scale);
-    LQPointFArray in;
-    PrepareInputPoints(in, scale, 0);
-    ArcPath(GetInputPaths(), 2, in[1], in[2], GetStartAngle(), GetSweepAngle());
-}
+void CGEOptionObjectDistancePointArc::PrepareInputPath(float scale) { PrepareArcInput(scale, 2, 1); }
 
 void CGEOptionObjectDistancePointArc::DrawInput(Gdiplus::Graphics& graphics,
                                                 CGEOptionObjectBaseProperty* property)
 {
-    if (!property)
-        return;
-    FillOne(graphics, property->GetInputBrush(), GetInputPaths(), 0);
-    DrawOne(graphics, property->GetInputPen2(), GetInputPaths(), 1);
-    DrawOne(graphics, property->GetInputPen(), GetInputPaths(), 2);
+    DrawDistanceArcInput(graphics, property, true);
 }
 
 CLQGraphicObjectBase* CGEOptionObjectDistancePointArc::GetClone()

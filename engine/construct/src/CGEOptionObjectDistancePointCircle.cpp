@@ -13,6 +13,12 @@ namespace {
 constexpr float kMarkRadius = 4.0f;
 constexpr float kExtension = 1.3f;
 
+// Result paths of the average, maximum and minimum distance.
+constexpr CGEOptionObjectShape::OptionLine kResultLines[] = {
+    {CGEOptionObjectDistancePointCircle::kAverage, 0, 1},
+    {CGEOptionObjectDistancePointCircle::kMaximum, 2, 4},
+    {CGEOptionObjectDistancePointCircle::kMinimum, 3, 5}};
+
 } // namespace
 
 CGEOptionObjectDistancePointCircle::CGEOptionObjectDistancePointCircle(CLQGraphicObjectManager* manager)
@@ -128,15 +134,7 @@ void CGEOptionObjectDistancePointCircle::PrepareInputPath(float scale)
 
 void CGEOptionObjectDistancePointCircle::PrepareResultPath(float scale)
 {
-    ResetResultPath();
-    LQPointFArray res;
-    PrepareResultPoints(res, scale, 0);
-    if (m_option & kAverage)
-        LinePath(GetResultPaths(), 0, res[0], res[1]);
-    if (m_option & kMaximum)
-        LinePath(GetResultPaths(), 1, res[2], res[4]);
-    if (m_option & kMinimum)
-        LinePath(GetResultPaths(), 2, res[3], res[5]);
+    PrepareOptionLines(scale, m_option, kResultLines);
 }
 
 void CGEOptionObjectDistancePointCircle::DrawGuide(Gdiplus::Graphics& graphics,
@@ -165,8 +163,7 @@ void CGEOptionObjectDistancePointCircle::DrawInput(Gdiplus::Graphics& graphics,
 void CGEOptionObjectDistancePointCircle::DrawResult(Gdiplus::Graphics& graphics,
                                                     CGEOptionObjectBaseProperty* property)
 {
-    if (property && (m_option & kAny))
-        DrawPath(graphics, property->GetResultPen2(), GetResultPaths());
+    DrawOptionLines(graphics, property, m_option, kResultLines);
 }
 
 void CGEOptionObjectDistancePointCircle::_Draw(Gdiplus::Graphics& graphics,
@@ -203,16 +200,7 @@ int CGEOptionObjectDistancePointCircle::GetInputBoundRect(LQRectF& rect)
 
 int CGEOptionObjectDistancePointCircle::GetResultBoundRect(LQRectF& rect)
 {
-    if (!IsResultComplete() || !(m_option & kAny))
-        return 0;
-    int used = 0;
-    if (m_option & kAverage)
-        Join(rect, used, LQRectF(Res(0), Res(1)));
-    if (m_option & kMaximum)
-        Join(rect, used, LQRectF(Res(2), Res(4)));
-    if (m_option & kMinimum)
-        Join(rect, used, LQRectF(Res(3), Res(5)));
-    return 1;
+    return GetOptionLinesBound(rect, m_option, kResultLines);
 }
 
 int CGEOptionObjectDistancePointCircle::ReadKeys(CLQArchiveElement* element)

@@ -73,14 +73,9 @@ int CGEOptionObjectGageCircle::PrepareLines(LQPointF points[4], LQPointF& crossi
 
 int CGEOptionObjectGageCircle::Calculate()
 {
-    BeginCalculate(1);
-    if (GetPointCount() < 4)
-        return 0;
     LQPointF p[4];
-    for (int i = 0; i < 4; ++i) {
-        p[i] = ShapePoint(i);
-        AddInput(p[i]);
-    }
+    if (!BeginWithInputs(p, 4))
+        return 0;
     const float r = m_diameter / 2.0f;
     if (!(r > 0.0f))
         return 0;

@@ -43,14 +43,9 @@ CGEOptionObjectGageLine::CGEOptionObjectGageLine(CGEOptionObjectGageLine& other)
 
 int CGEOptionObjectGageLine::Calculate()
 {
-    BeginCalculate(1);
-    if (GetPointCount() < 4)
-        return 0;
     LQPointF p[4];
-    for (int i = 0; i < 4; ++i) {
-        p[i] = ShapePoint(i);
-        AddInput(p[i]);
-    }
+    if (!BeginWithInputs(p, 4))
+        return 0;
     LQPointF x;
     if (!PrepareLines(p, x))
         return 0;

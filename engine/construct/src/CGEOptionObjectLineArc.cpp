@@ -9,19 +9,12 @@ CGEOptionObjectLineArc::CGEOptionObjectLineArc(CLQGraphicObjectManager* manager)
 }
 
 CGEOptionObjectLineArc::CGEOptionObjectLineArc(CGEOptionObjectLineArc& other)
-    : CGEOptionObjectArcAngles(other.GetGraphicManager(), GEID_OPTION_LINE_ARC, "Option Object Line Arc",
-                               0x10ul, 0x100ul, 2)
+    : CGEOptionObjectLineArc(other.GetGraphicManager())
 {
     CGEOptionObjectShape::operator=(other);
 }
 
-void CGEOptionObjectLineArc::PrepareInputPath(float scale)
-{
-    CGEOptionObjectLineCircle::PrepareInputPath(scale);
-    LQPointFArray in;
-    PrepareInputPoints(in, scale, 0);
-    ArcPath(GetInputPaths(), 1, in[1], in[2], GetStartAngle(), GetSweepAngle());
-}
+void CGEOptionObjectLineArc::PrepareInputPath(float scale) { PrepareArcInput(scale, 1, 1); }
 
 void CGEOptionObjectLineArc::DrawInput(Gdiplus::Graphics& graphics, CGEOptionObjectBaseProperty* property)
 {

@@ -8,7 +8,6 @@
 #include <lqcalibrationmanager/CLQCalibration.h>
 #include <lqcalibrationmanager/CLQCalibrationManager.h>
 #include <lqip/LQLineBestFitHT.h>
-#include <lqmath/CLQGeometryObject.h>
 #include <lqmath/GeometryFit.h>
 #include <lqstagemanager/CLQStageManager.h>
 
@@ -18,7 +17,6 @@
 
 namespace {
 
-constexpr float kCrossSize = 8.0f;
 constexpr int kAngleBins = 720;
 constexpr int kRasterSize = 1600;
 
@@ -94,15 +92,7 @@ int CGEOptionObjectLineMultiPoints::Calculate()
     return Succeed();
 }
 
-void CGEOptionObjectLineMultiPoints::PrepareInputPath(float scale)
-{
-    ResetInputPath();
-    LQPointFArray in;
-    PrepareInputPoints(in, scale, 0);
-    if (Gdiplus::GraphicsPath* path = PathAt(GetInputPaths(), 0))
-        for (INT_PTR i = 0; i < in.GetSize(); ++i)
-            CLQGeometryObject::GetCrossHairPath(*path, in[i], kCrossSize, 0);
-}
+void CGEOptionObjectLineMultiPoints::PrepareInputPath(float scale) { PrepareCrossHairInput(scale); }
 
 void CGEOptionObjectLineMultiPoints::PrepareResultPath(float scale)
 {
@@ -116,10 +106,7 @@ void CGEOptionObjectLineMultiPoints::DrawResult(Gdiplus::Graphics& graphics,
         CGEOptionObjectShape::DrawResult(graphics, property);
 }
 
-int CGEOptionObjectLineMultiPoints::GetInputBoundRect(LQRectF& rect)
-{
-    return IsInputComplete() ? BoxOf(rect, *GetInputGroup(0), 0, GetInputPointCount(0)) : 0;
-}
+int CGEOptionObjectLineMultiPoints::GetInputBoundRect(LQRectF& rect) { return GetInputPointsBound(rect); }
 
 int CGEOptionObjectLineMultiPoints::GetResultBoundRect(LQRectF& rect)
 {

@@ -262,3 +262,69 @@ int CGEOptionObjectShape::GetLinePairResultBound(LQRectF& rect, bool first, bool
         Join(rect, used, LQRectF(Res(2), Res(3)));
     return 1;
 }
+
+unsigned long CGEOptionObjectShape::AnyOption(std::span<const OptionLine> lines)
+{
+    unsigned long any = 0;
+    for (const OptionLine& line : lines)
+        any |= line.bit;
+    return any;
+}
+
+void CGEOptionObjectShape::PrepareOptionLines(float scale, unsigned long option,
+                                              std::span<const OptionLine> lines)
+{
+    ResetResultPath();
+    LQPointFArray res;
+    PrepareResultPoints(res, scale, 0);
+    for (size_t k = 0; k < lines.size(); ++k)
+        if (option & lines[k].bit)
+            LinePath(GetResultPaths(), static_cast<int>(k), res[lines[k].first], res[lines[k].second]);
+}
+
+void CGEOptionObjectShape::DrawOptionLines(Gdiplus::Graphics& graphics, CGEOptionObjectBaseProperty* property,
+                                           unsigned long option, std::span<const OptionLine> lines)
+{
+    if (property && (option & AnyOption(lines)))
+        DrawPath(graphics, property->GetResultPen2(), GetResultPaths());
+}
+
+int CGEOptionObjectShape::GetOptionLinesBound(LQRectF& rect, unsigned long option,
+                                              std::span<const OptionLine> lines)
+{
+    if (!IsResultComplete() || !(option & AnyOption(lines)))
+        return 0;
+    int used = 0;
+    for (const OptionLine& line : lines)
+        if (option & line.bit)
+            Join(rect, used, LQRectF(Res(line.first), Res(line.second)));
+    return 1;
+}
+
+void CGEOptionObjectShape::PrepareCrossHairInput(float scale)
+{
+    constexpr float kCrossSize = 8.0f;
+    ResetInputPath();
+    LQPointFArray in;
+    PrepareInputPoints(in, scale, 0);
+    if (Gdiplus::GraphicsPath* path = PathAt(GetInputPaths(), 0))
+        for (INT_PTR i = 0; i < in.GetSize(); ++i)
+            CLQGeometryObject::GetCrossHairPath(*path, in[i], kCrossSize, 0);
+}
+
+int CGEOptionObjectShape::GetInputPointsBound(LQRectF& rect)
+{
+    return IsInputComplete() ? BoxOf(rect, *GetInputGroup(0), 0, GetInputPointCount(0)) : 0;
+}
+
+int CGEOptionObjectShape::BeginWithInputs(LQPointF* points, int count)
+{
+    BeginCalculate(1);
+    if (GetPointCount() < count)
+        return 0;
+    for (int i = 0; i < count; ++i) {
+        points[i] = ShapePoint(i);
+        AddInput(points[i]);
+    }
+    return 1;
+}

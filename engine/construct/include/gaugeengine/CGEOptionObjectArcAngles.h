@@ -5,6 +5,8 @@
 
 #include <gaugeengine/CGEOptionObjectShape.h>
 
+#include <gaugeengine/CGEOptionObjectBaseProperty.h>
+
 #include <gaugeengine/GEArchive.h>
 
 #include <lqdata/CLQArchiveElement.h>
@@ -64,6 +66,30 @@ protected:
         m_start = m_sweep = 0.0f;
         this->CreateInputPath(m_inputPaths);
         return 1;
+    }
+    // The circle preview's input paths, then the arc in input path `path` inside the square of input
+    // points `corner` and `corner + 1`.
+    void PrepareArcInput(float scale, int path, int corner)
+    {
+        Circle::PrepareInputPath(scale);
+        LQPointFArray in;
+        this->PrepareInputPoints(in, scale, 0);
+        CGEOptionObjectShape::ArcPath(this->GetInputPaths(), path, in[corner], in[corner + 1], m_start,
+                                      m_sweep);
+    }
+    // The distance previews' three input paths: the first element (a filled point when fillFirst), the
+    // circle with the second input pen and the arc over it.
+    void DrawDistanceArcInput(Gdiplus::Graphics& graphics, CGEOptionObjectBaseProperty* property,
+                              bool fillFirst)
+    {
+        if (!property)
+            return;
+        if (fillFirst)
+            CGEOptionObjectShape::FillOne(graphics, property->GetInputBrush(), this->GetInputPaths(), 0);
+        else
+            CGEOptionObjectShape::DrawOne(graphics, property->GetInputPen(), this->GetInputPaths(), 0);
+        CGEOptionObjectShape::DrawOne(graphics, property->GetInputPen2(), this->GetInputPaths(), 1);
+        CGEOptionObjectShape::DrawOne(graphics, property->GetInputPen(), this->GetInputPaths(), 2);
     }
     void AssignFields(CGEOptionObjectShape& other) override
     {

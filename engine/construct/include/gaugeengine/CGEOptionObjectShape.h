@@ -14,6 +14,7 @@
 #include <lqdata/LQRectF.h>
 
 #include <initializer_list>
+#include <span>
 
 class CGEOptionObjectBaseProperty;
 class CLQDataCell;
@@ -44,6 +45,19 @@ public:
     static int ReadBits(CLQDataCell& value, unsigned long& bits);
     static int ReadFloat(CLQDataCell& value, float& out);
 
+    // Input path 0: a cross hair over every input point of group 0 at the scale.
+    void PrepareCrossHairInput(float scale);
+    // The box of all input points of group 0; 0 when the input is incomplete or empty.
+    int GetInputPointsBound(LQRectF& rect);
+    // A distance line shown while its option bit is set: result path k of a table joins its two result
+    // points.
+    struct OptionLine
+    {
+        unsigned long bit;
+        int first;
+        int second;
+    };
+
 protected:
     // Control handles 0, a default preview property; the class then makes its paths.
     int Initialize() override;
@@ -57,6 +71,8 @@ protected:
     // Calculation bookkeeping: clears the flag and the filled groups, and marks success.
     void BeginCalculate(int clearGuide);
     int Succeed();
+    // BeginCalculate(1), then the first count shape points into points and the input; 0 when fewer.
+    int BeginWithInputs(LQPointF* points, int count);
     // Shape point i (the origin outside).
     LQPointF ShapePoint(int index) const { return GetPoint(index); }
     LQPointF In(int index) const { return GetInputPoint(0, index); }
@@ -86,6 +102,13 @@ protected:
     void PrepareLinePairResult(float scale, bool first, bool second);
     // The box of those result lines that are shown; 0 when the result is incomplete or none is shown.
     int GetLinePairResultBound(LQRectF& rect, bool first, bool second);
+    static unsigned long AnyOption(std::span<const OptionLine> lines);
+    void PrepareOptionLines(float scale, unsigned long option, std::span<const OptionLine> lines);
+    // All result paths with the second result pen, while any line of the table is shown.
+    void DrawOptionLines(Gdiplus::Graphics& graphics, CGEOptionObjectBaseProperty* property,
+                         unsigned long option, std::span<const OptionLine> lines);
+    // The box of the lines shown; 0 when the result is incomplete or none is shown.
+    int GetOptionLinesBound(LQRectF& rect, unsigned long option, std::span<const OptionLine> lines);
     // Draws or fills one path of the set with the pen or brush; nothing for a missing one.
     static void DrawOne(Gdiplus::Graphics& graphics, const Gdiplus::Pen* pen, PathSet& set, int index);
     static void FillOne(Gdiplus::Graphics& graphics, const Gdiplus::Brush* brush, PathSet& set, int index);
