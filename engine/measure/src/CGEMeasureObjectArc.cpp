@@ -328,9 +328,8 @@ const std::vector<GEMeasureDIMGroup<CGEMeasureObjectArc>>& CGEMeasureObjectArc::
 
 void CGEMeasureObjectArc::AddDIMRow(int row, CLQGraphicObjectBase* target, CLQDIMBaseData data)
 {
-    const GEMeasureDIMGroup<CGEMeasureObjectArc>& group = DIMGroups()[static_cast<std::size_t>(row)];
-    CLQGUIDArray ids = group.Group();
-    AddDIMObject(ids, CLQGUID(group.kind), data, target, GELoadString(group.caption));
+    GEAddDIMRow(*this, DIMGroups()[static_cast<std::size_t>(row)], target, data,
+                &CGEMeasureObjectArc::AddDIMObject);
 }
 
 void CGEMeasureObjectArc::AddDIMPoint(CLQGraphicObjectBase* target)

@@ -272,9 +272,8 @@ const std::vector<GEMeasureDIMGroup<CGEMeasureObjectCircle>>& CGEMeasureObjectCi
 
 void CGEMeasureObjectCircle::AddDIMRow(int row, CLQGraphicObjectBase* target, CLQDIMBaseData data)
 {
-    const GEMeasureDIMGroup<CGEMeasureObjectCircle>& group = DIMGroups()[static_cast<std::size_t>(row)];
-    CLQGUIDArray ids = group.Group();
-    AddDIMObject(ids, CLQGUID(group.kind), data, target, GELoadString(group.caption));
+    GEAddDIMRow(*this, DIMGroups()[static_cast<std::size_t>(row)], target, data,
+                &CGEMeasureObjectCircle::AddDIMObject);
 }
 
 void CGEMeasureObjectCircle::AddDIMPoint(CLQGraphicObjectBase* target)

@@ -217,9 +217,7 @@ const std::vector<GEMeasureDIMGroup<CGEMeasureObjectEllipse>>& CGEMeasureObjectE
 void CGEMeasureObjectEllipse::AddDIMRow(int row, CLQGraphicObjectBase* target)
 {
     const GEMeasureDIMGroup<CGEMeasureObjectEllipse>& group = DIMGroups()[static_cast<std::size_t>(row)];
-    CLQGUIDArray ids = group.Group();
-    CLQDIMBaseData data = group.Data();
-    AddDIMObject(ids, CLQGUID(group.kind), data, target, GELoadString(group.caption));
+    GEAddDIMRow(*this, group, target, group.Data(), &CGEMeasureObjectEllipse::AddDIMObject);
 }
 
 void CGEMeasureObjectEllipse::AddDIMPoint(CLQGraphicObjectBase* target) { AddDIMRow(ROW_POINT, target); }

@@ -29,6 +29,11 @@ class CGEMeasureBase;
 class CLQDIMObjectBase;
 class CLQGraphicObjectBase;
 class CLQGraphicObjectManager;
+class CString;
+
+// The base's builder of a dimension, which a class names as &Class::AddDIMObject.
+using GEDIMAdd = void (CGEMeasureBase::*)(CLQGUIDArray& elements, const CLQGUID& kind, CLQDIMBaseData& data,
+                                          CLQGraphicObjectBase* target, CString name);
 
 class GAUGEENGINE_EXPORT CGEMeasureDIMGroups
 {
@@ -59,6 +64,9 @@ public:
                                                     CLQGraphicObjectManager* target);
     // The dimension object of the id in the measure's graphic manager, or null.
     static CLQDIMObjectBase* FindDIMObject(CGEMeasureBase& measure, const CLQGUID& dim);
+    // Builds one dimension of the group through the base's builder, captioned with the string id.
+    static void AddRow(CGEMeasureBase& measure, GEDIMAdd add, CLQGUIDArray& group, const GUID& kind,
+                       CLQDIMBaseData& data, CLQGraphicObjectBase* target, UINT caption);
 };
 
 // One row of a class's table: the elements a dimension shows, the builder that makes it (null target:
@@ -92,6 +100,16 @@ template <class Measure> struct GEMeasureDIMGroup
         return group;
     }
 };
+
+// A row's builder: the row's dimension with the given data (its own Data() unless the builder fills in
+// values), for the target or, when null, the measure itself.
+template <class Measure>
+void GEAddDIMRow(Measure& measure, const GEMeasureDIMGroup<Measure>& row, CLQGraphicObjectBase* target,
+                 CLQDIMBaseData data, GEDIMAdd add)
+{
+    CLQGUIDArray group = row.Group();
+    CGEMeasureDIMGroups::AddRow(measure, add, group, row.kind, data, target, row.caption);
+}
 
 // The first row holding the element runs the rule; 0 when no row holds it.
 template <class Measure>
