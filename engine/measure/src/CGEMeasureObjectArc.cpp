@@ -7,6 +7,7 @@
 #include <gaugeengine/CGEMeasureResults.h>
 #include <gaugeengine/CGEMeasureSystem.h>
 #include <gaugeengine/CGEMeasureUnit.h>
+#include <gaugeengine/GEMeasureShapeCopy.h>
 #include <gaugeengine/GEMeasureStringIDs.h>
 
 #include <gaugeengine/CGEHelper.h>
@@ -263,9 +264,7 @@ int CGEMeasureObjectArc::Write(CLQArchiveElement* element)
 
 CLQGraphicObjectBase& CGEMeasureObjectArc::operator=(CLQGraphicObjectBase& other)
 {
-    if (auto* arc = dynamic_cast<CGEMeasureObjectArc*>(&other))
-        return *this = *arc;
-    return CLQGraphicObjectBase::operator=(other);
+    return GEAssignShape(*this, other);
 }
 
 CGEMeasureBase& CGEMeasureObjectArc::operator=(CGEMeasureBase& other)
@@ -276,8 +275,7 @@ CGEMeasureBase& CGEMeasureObjectArc::operator=(CGEMeasureBase& other)
 CGEMeasureObjectArc& CGEMeasureObjectArc::operator=(CGEMeasureObjectArc& other)
 {
     if (this != &other) {
-        CLQGraphicObjectBase::operator=(other);
-        CGEMeasureBase::operator=(other);
+        GEAssignParts(*this, other);
         m_startAngle = other.m_startAngle;
         m_endAngle = other.m_endAngle;
         m_startPoint = other.m_startPoint;
@@ -286,12 +284,7 @@ CGEMeasureObjectArc& CGEMeasureObjectArc::operator=(CGEMeasureObjectArc& other)
     return *this;
 }
 
-CLQGraphicObjectBase* CGEMeasureObjectArc::GetClone()
-{
-    auto* clone = new CGEMeasureObjectArc(GetGraphicManager());
-    *clone = *this;
-    return clone;
-}
+CLQGraphicObjectBase* CGEMeasureObjectArc::GetClone() { return GECloneMeasure(*this); }
 
 // ---- dimensions ---------------------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include <gaugeengine/CGEMeasureResults.h>
 #include <gaugeengine/CGEMeasureSystem.h>
 #include <gaugeengine/CGEMeasureUnit.h>
+#include <gaugeengine/GEMeasureShapeCopy.h>
 #include <gaugeengine/GEMeasureStringIDs.h>
 
 #include <gaugeengine/CGEHelper.h>
@@ -217,9 +218,7 @@ int CGEMeasureObjectCircle::Write(CLQArchiveElement* element)
 
 CLQGraphicObjectBase& CGEMeasureObjectCircle::operator=(CLQGraphicObjectBase& other)
 {
-    if (auto* circle = dynamic_cast<CGEMeasureObjectCircle*>(&other))
-        return *this = *circle;
-    return CLQGraphicObjectBase::operator=(other);
+    return GEAssignShape(*this, other);
 }
 
 CGEMeasureBase& CGEMeasureObjectCircle::operator=(CGEMeasureBase& other)
@@ -229,19 +228,12 @@ CGEMeasureBase& CGEMeasureObjectCircle::operator=(CGEMeasureBase& other)
 
 CGEMeasureObjectCircle& CGEMeasureObjectCircle::operator=(CGEMeasureObjectCircle& other)
 {
-    if (this != &other) {
-        CLQGraphicObjectBase::operator=(other);
-        CGEMeasureBase::operator=(other);
-    }
+    if (this != &other)
+        GEAssignParts(*this, other);
     return *this;
 }
 
-CLQGraphicObjectBase* CGEMeasureObjectCircle::GetClone()
-{
-    auto* clone = new CGEMeasureObjectCircle(GetGraphicManager());
-    *clone = *this;
-    return clone;
-}
+CLQGraphicObjectBase* CGEMeasureObjectCircle::GetClone() { return GECloneMeasure(*this); }
 
 // ---- dimensions ---------------------------------------------------------------------------------------
 

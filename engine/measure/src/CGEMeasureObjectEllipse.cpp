@@ -8,6 +8,7 @@
 #include <gaugeengine/CGEMeasureResults.h>
 #include <gaugeengine/CGEMeasureSystem.h>
 #include <gaugeengine/CGEMeasureUnit.h>
+#include <gaugeengine/GEMeasureShapeCopy.h>
 #include <gaugeengine/GEMeasureStringIDs.h>
 
 #include <gaugeengine/CGEHelper.h>
@@ -153,9 +154,7 @@ int CGEMeasureObjectEllipse::Write(CLQArchiveElement* element)
 
 CLQGraphicObjectBase& CGEMeasureObjectEllipse::operator=(CLQGraphicObjectBase& other)
 {
-    if (auto* ellipse = dynamic_cast<CGEMeasureObjectEllipse*>(&other))
-        return *this = *ellipse;
-    return CLQGraphicObjectBase::operator=(other);
+    return GEAssignShape(*this, other);
 }
 
 CGEMeasureBase& CGEMeasureObjectEllipse::operator=(CGEMeasureBase& other)
@@ -166,19 +165,13 @@ CGEMeasureBase& CGEMeasureObjectEllipse::operator=(CGEMeasureBase& other)
 CGEMeasureObjectEllipse& CGEMeasureObjectEllipse::operator=(CGEMeasureObjectEllipse& other)
 {
     if (this != &other) {
-        CLQGraphicObjectBase::operator=(other);
-        CGEMeasureBase::operator=(other);
+        GEAssignParts(*this, other);
         m_angle = other.m_angle;
     }
     return *this;
 }
 
-CLQGraphicObjectBase* CGEMeasureObjectEllipse::GetClone()
-{
-    auto* clone = new CGEMeasureObjectEllipse(GetGraphicManager());
-    *clone = *this;
-    return clone;
-}
+CLQGraphicObjectBase* CGEMeasureObjectEllipse::GetClone() { return GECloneMeasure(*this); }
 
 // ---- dimensions ---------------------------------------------------------------------------------------
 
