@@ -115,12 +115,7 @@ CGEMeasureObjectArc::CGEMeasureObjectArc(CGEMeasureObjectArc& other)
 
 int CGEMeasureObjectArc::Initialize()
 {
-    SetControlHandleCount(0);
-    SetMeasureSelectionStyle(GetObjectProperty());
-    SetMeasureStep(1);
-    SetDeviceMinCount(kMinCount, 0);
-    CGEResultPtrArray& results = GetResults();
-    results.DeleteAll();
+    CGEResultPtrArray& results = CGEMeasureObjectCircle::BeginInitialize(*this, *this, kMinCount);
     results.Add(new CGEResultPoint(CLQGUID(GEID_RESULT_POINT), this, GEMC_NONE));
     results.Add(new CGEResultPolar(CLQGUID(GEID_RESULT_POLAR_POINT), this));
     results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_RADIUS), this));
@@ -460,10 +455,7 @@ int CGEMeasureObjectArc::Calculate(int flags)
     if (!CGEMeasureBase::Calculate(flags))
         return 0;
     if (flags & GEMCALC_FIT) {
-        const LQPoint3D centre = CGEMeasureSystem::ToMeasureSystem(*this, GetResultPoint(0));
-        SetResultCenterPoint(centre);
-        const LQPointD polar = GetPolarCoordinate(centre);
-        SetResultCenterPolar(LQPoint3D(polar.X, polar.Y, 0.0));
+        CGEMeasureObjectCircle::SetCentreResults(*this);
         SetResultStartAngle(CGEMeasureSystem::ToMeasureSystem(*this, m_startAngle));
         SetResultEndAngle(CGEMeasureSystem::ToMeasureSystem(*this, m_endAngle));
     }
@@ -479,11 +471,7 @@ void CGEMeasureObjectArc::ResetDrawPoints()
 
 int CGEMeasureObjectArc::GetConstructSegmentPoint(LQPoint3D* point, double angle)
 {
-    if (GetResultPointCount() < 1)
-        return 0;
-    if (point)
-        *point = GetPointFromCircle(GetResultPoint(0), GetResultRadius(), angle);
-    return 1;
+    return CGEMeasureObjectCircle::GetCirclePoint(*this, GetResultRadius(), point, angle);
 }
 
 int CGEMeasureObjectArc::GetConstructCenterPoint(LQPoint3D* point)

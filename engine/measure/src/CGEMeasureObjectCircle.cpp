@@ -98,12 +98,7 @@ CGEMeasureObjectCircle::CGEMeasureObjectCircle(CGEMeasureObjectCircle& other)
 
 int CGEMeasureObjectCircle::Initialize()
 {
-    SetControlHandleCount(0);
-    SetMeasureSelectionStyle(GetObjectProperty());
-    SetMeasureStep(1);
-    SetDeviceMinCount(kMinCount, 0);
-    CGEResultPtrArray& results = GetResults();
-    results.DeleteAll();
+    CGEResultPtrArray& results = BeginInitialize(*this, *this, kMinCount);
     results.Add(new CGEResultPoint(CLQGUID(GEID_RESULT_POINT), this, GEMC_NONE));
     results.Add(new CGEResultPolar(CLQGUID(GEID_RESULT_POLAR_POINT), this));
     results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_RADIUS), this));
@@ -117,6 +112,36 @@ int CGEMeasureObjectCircle::Initialize()
         diameter->SetUseBonus(1);
     SetMeasureTool(GetGEMeasureProgramToolManager().FindTool(CLQGUID(GEID_MEASURE_CIRCLE)));
     SetCalcMethod(0);
+    return 1;
+}
+
+CGEResultPtrArray& CGEMeasureObjectCircle::BeginInitialize(CLQGraphicObjectBase& shape,
+                                                           CGEMeasureBase& measure, int minCount)
+{
+    shape.SetControlHandleCount(0);
+    SetMeasureSelectionStyle(shape.GetObjectProperty());
+    measure.SetMeasureStep(1);
+    measure.SetDeviceMinCount(minCount, 0);
+    CGEResultPtrArray& results = measure.GetResults();
+    results.DeleteAll();
+    return results;
+}
+
+void CGEMeasureObjectCircle::SetCentreResults(CGEMeasureBase& measure)
+{
+    const LQPoint3D centre = CGEMeasureSystem::ToMeasureSystem(measure, measure.GetResultPoint(0));
+    measure.SetResultCenterPoint(centre);
+    const LQPointD polar = GetPolarCoordinate(centre);
+    measure.SetResultCenterPolar(LQPoint3D(polar.X, polar.Y, 0.0));
+}
+
+int CGEMeasureObjectCircle::GetCirclePoint(CGEMeasureBase& measure, double radius, LQPoint3D* point,
+                                           double angle)
+{
+    if (measure.GetResultPointCount() < 1)
+        return 0;
+    if (point)
+        *point = GetPointFromCircle(measure.GetResultPoint(0), radius, angle);
     return 1;
 }
 
@@ -410,12 +435,8 @@ int CGEMeasureObjectCircle::Calculate(int flags)
 {
     if (!CGEMeasureBase::Calculate(flags))
         return 0;
-    if (flags & GEMCALC_FIT) {
-        const LQPoint3D centre = CGEMeasureSystem::ToMeasureSystem(*this, GetResultPoint(0));
-        SetResultCenterPoint(centre);
-        const LQPointD polar = GetPolarCoordinate(centre);
-        SetResultCenterPolar(LQPoint3D(polar.X, polar.Y, 0.0));
-    }
+    if (flags & GEMCALC_FIT)
+        SetCentreResults(*this);
     if (flags & GEMCALC_CHECK)
         ResetDrawPoints();
     return 1;
@@ -440,11 +461,7 @@ void CGEMeasureObjectCircle::ResetDrawPoints() { ResetCircleDrawPoints(*this, *t
 
 int CGEMeasureObjectCircle::GetConstructSegmentPoint(LQPoint3D* point, double angle)
 {
-    if (GetResultPointCount() < 1)
-        return 0;
-    if (point)
-        *point = GetPointFromCircle(GetResultPoint(0), GetResultRadius(), angle);
-    return 1;
+    return GetCirclePoint(*this, GetResultRadius(), point, angle);
 }
 
 int CGEMeasureObjectCircle::GetConstructCenterPoint(LQPoint3D* point)

@@ -100,12 +100,7 @@ CGEMeasureObjectEllipse::CGEMeasureObjectEllipse(CGEMeasureObjectEllipse& other)
 
 int CGEMeasureObjectEllipse::Initialize()
 {
-    SetControlHandleCount(0);
-    SetMeasureSelectionStyle(GetObjectProperty());
-    SetMeasureStep(1);
-    SetDeviceMinCount(kMinCount, 0);
-    CGEResultPtrArray& results = GetResults();
-    results.DeleteAll();
+    CGEResultPtrArray& results = CGEMeasureObjectCircle::BeginInitialize(*this, *this, kMinCount);
     results.Add(new CGEResultPoint(CLQGUID(GEID_RESULT_POINT), this, GEMC_NOT_SET));
     results.Add(new CGEResultPolar(CLQGUID(GEID_RESULT_POLAR_POINT), this));
     results.Add(new CGEResultPoint(CLQGUID(GEID_RESULT_FOCUS_POINT_1), this, GEMC_NOT_SET));
@@ -314,14 +309,11 @@ int CGEMeasureObjectEllipse::Calculate(int flags)
     if (!CGEMeasureBase::Calculate(flags))
         return 0;
     if (flags & GEMCALC_FIT) {
-        const LQPoint3D centre = CGEMeasureSystem::ToMeasureSystem(*this, GetResultPoint(0));
+        CGEMeasureObjectCircle::SetCentreResults(*this);
         const LQPoint3D focus1 = CGEMeasureSystem::ToMeasureSystem(*this, GetResultPoint(1));
         const LQPoint3D focus2 = CGEMeasureSystem::ToMeasureSystem(*this, GetResultPoint(2));
         double angle = 0.0;
         GetPolarAngle(focus1, focus2, angle);
-        SetResultCenterPoint(centre);
-        const LQPointD polar = GetPolarCoordinate(centre);
-        SetResultCenterPolar(LQPoint3D(polar.X, polar.Y, 0.0));
         SetResultFocusPoint1(focus1);
         SetResultFocusPoint2(focus2);
         SetResultAngle(angle);

@@ -148,6 +148,14 @@ public:
     // circumference is circumferenceShare (1 for the whole circle) of 2 pi r.
     static std::vector<GEClosedForm> CircleForms(int radius, int diameter, int area, int circumference,
                                                  double circumferenceShare);
+    // The first steps of the family's Initialize: no control handles, the measure selection style, step 1
+    // and the first group's minimum. Answers the emptied results.
+    static CGEResultPtrArray& BeginInitialize(CLQGraphicObjectBase& shape, CGEMeasureBase& measure,
+                                              int minCount);
+    // The centre results (point and polar) from result point 0 in the measure's own system.
+    static void SetCentreResults(CGEMeasureBase& measure);
+    // The point at the angle (degrees) on the circle of result point 0 and the radius; 0 without a centre.
+    static int GetCirclePoint(CGEMeasureBase& measure, double radius, LQPoint3D* point, double angle);
     // The square's centre and half width; 0 with fewer than two defining points.
     static int GetSquare(CLQGraphicObjectBase& shape, LQPointF& centre, float& radius);
     // Overwrites group 0 of the measure from its first point; points beyond its count are ignored.
