@@ -314,67 +314,16 @@ const std::vector<GEMeasureDIMGroup<CGEMeasureObjectArc>>& CGEMeasureObjectArc::
     return groups;
 }
 
-void CGEMeasureObjectArc::AddDIMRow(int row, CLQGraphicObjectBase* target, CLQDIMBaseData data)
-{
-    GEAddDIMRow(*this, DIMGroups()[static_cast<std::size_t>(row)], target, data,
-                &CGEMeasureObjectArc::AddDIMObject);
-}
-
-void CGEMeasureObjectArc::AddDIMPoint(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_POINT, target, DIMGroups()[ROW_POINT].Data());
-}
-
-void CGEMeasureObjectArc::AddDIMRadius(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_RADIUS, target, DIMGroups()[ROW_RADIUS].Data());
-}
-
-void CGEMeasureObjectArc::AddDIMDiameter(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_DIAMETER, target, DIMGroups()[ROW_DIAMETER].Data());
-}
-
-void CGEMeasureObjectArc::AddDIMArea(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_AREA, target, DIMGroups()[ROW_AREA].Data());
-}
-
-void CGEMeasureObjectArc::AddDIMSweep(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_SWEEP, target, DIMGroups()[ROW_SWEEP].Data());
-}
-
-void CGEMeasureObjectArc::AddDIMStart(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_START, target, DIMGroups()[ROW_START].Data());
-}
-
-void CGEMeasureObjectArc::AddDIMEnd(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_END, target, DIMGroups()[ROW_END].Data());
-}
-
-void CGEMeasureObjectArc::AddDIMCircularity(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_CIRCULARITY, target,
-              CGEMeasureObjectCircle::ProfileDIMData(DIMGroups()[ROW_CIRCULARITY].Data(), target,
-                                                     GetResultCircleProfile(), 0));
-}
-
-void CGEMeasureObjectArc::AddDIMProfilePlus(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_PROFILE_PLUS, target,
-              CGEMeasureObjectCircle::ProfileDIMData(DIMGroups()[ROW_PROFILE_PLUS].Data(), target,
-                                                     GetResultCircleProfile(), 1));
-}
-
-void CGEMeasureObjectArc::AddDIMProfileMinus(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_PROFILE_MINUS, target,
-              CGEMeasureObjectCircle::ProfileDIMData(DIMGroups()[ROW_PROFILE_MINUS].Data(), target,
-                                                     GetResultCircleProfile(), -1));
-}
+GE_DEFINE_DIM_ROW(CGEMeasureObjectArc, Point, ROW_POINT)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectArc, Radius, ROW_RADIUS)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectArc, Diameter, ROW_DIAMETER)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectArc, Area, ROW_AREA)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectArc, Sweep, ROW_SWEEP)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectArc, Start, ROW_START)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectArc, End, ROW_END)
+GE_DEFINE_DIM_PROFILE_ROW(CGEMeasureObjectArc, Circularity, ROW_CIRCULARITY, 0)
+GE_DEFINE_DIM_PROFILE_ROW(CGEMeasureObjectArc, ProfilePlus, ROW_PROFILE_PLUS, 1)
+GE_DEFINE_DIM_PROFILE_ROW(CGEMeasureObjectArc, ProfileMinus, ROW_PROFILE_MINUS, -1)
 
 void CGEMeasureObjectArc::AddDIMObjects(CLQGraphicObjectBase* target)
 {

@@ -287,49 +287,13 @@ const std::vector<GEMeasureDIMGroup<CGEMeasureObjectCircle>>& CGEMeasureObjectCi
     return groups;
 }
 
-void CGEMeasureObjectCircle::AddDIMRow(int row, CLQGraphicObjectBase* target, CLQDIMBaseData data)
-{
-    GEAddDIMRow(*this, DIMGroups()[static_cast<std::size_t>(row)], target, data,
-                &CGEMeasureObjectCircle::AddDIMObject);
-}
-
-void CGEMeasureObjectCircle::AddDIMPoint(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_POINT, target, DIMGroups()[ROW_POINT].Data());
-}
-
-void CGEMeasureObjectCircle::AddDIMCircle(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_CIRCLE, target, DIMGroups()[ROW_CIRCLE].Data());
-}
-
-void CGEMeasureObjectCircle::AddDIMRadius(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_RADIUS, target, DIMGroups()[ROW_RADIUS].Data());
-}
-
-void CGEMeasureObjectCircle::AddDIMDiameter(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_DIAMETER, target, DIMGroups()[ROW_DIAMETER].Data());
-}
-
-void CGEMeasureObjectCircle::AddDIMCircularity(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_CIRCULARITY, target,
-              ProfileDIMData(DIMGroups()[ROW_CIRCULARITY].Data(), target, GetResultCircleProfile(), 0));
-}
-
-void CGEMeasureObjectCircle::AddDIMProfilePlus(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_PROFILE_PLUS, target,
-              ProfileDIMData(DIMGroups()[ROW_PROFILE_PLUS].Data(), target, GetResultCircleProfile(), 1));
-}
-
-void CGEMeasureObjectCircle::AddDIMProfileMinus(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_PROFILE_MINUS, target,
-              ProfileDIMData(DIMGroups()[ROW_PROFILE_MINUS].Data(), target, GetResultCircleProfile(), -1));
-}
+GE_DEFINE_DIM_ROW(CGEMeasureObjectCircle, Point, ROW_POINT)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectCircle, Circle, ROW_CIRCLE)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectCircle, Radius, ROW_RADIUS)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectCircle, Diameter, ROW_DIAMETER)
+GE_DEFINE_DIM_PROFILE_ROW(CGEMeasureObjectCircle, Circularity, ROW_CIRCULARITY, 0)
+GE_DEFINE_DIM_PROFILE_ROW(CGEMeasureObjectCircle, ProfilePlus, ROW_PROFILE_PLUS, 1)
+GE_DEFINE_DIM_PROFILE_ROW(CGEMeasureObjectCircle, ProfileMinus, ROW_PROFILE_MINUS, -1)
 
 CLQDIMBaseData CGEMeasureObjectCircle::ProfileDIMData(CLQDIMBaseData data, CLQGraphicObjectBase* target,
                                                       const LQSizeD& profile, int side)

@@ -202,37 +202,16 @@ const std::vector<GEMeasureDIMGroup<CGEMeasureObjectEllipse>>& CGEMeasureObjectE
     return groups;
 }
 
-void CGEMeasureObjectEllipse::AddDIMRow(int row, CLQGraphicObjectBase* target)
-{
-    const GEMeasureDIMGroup<CGEMeasureObjectEllipse>& group = DIMGroups()[static_cast<std::size_t>(row)];
-    GEAddDIMRow(*this, group, target, group.Data(), &CGEMeasureObjectEllipse::AddDIMObject);
-}
-
-void CGEMeasureObjectEllipse::AddDIMPoint(CLQGraphicObjectBase* target) { AddDIMRow(ROW_POINT, target); }
-void CGEMeasureObjectEllipse::AddDIMFocus1(CLQGraphicObjectBase* target) { AddDIMRow(ROW_FOCUS_1, target); }
-void CGEMeasureObjectEllipse::AddDIMFocus2(CLQGraphicObjectBase* target) { AddDIMRow(ROW_FOCUS_2, target); }
-void CGEMeasureObjectEllipse::AddDIMDistance(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_DISTANCE, target);
-}
-void CGEMeasureObjectEllipse::AddDIMMajorRadius(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_MAJOR_RADIUS, target);
-}
-void CGEMeasureObjectEllipse::AddDIMMinorRadius(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_MINOR_RADIUS, target);
-}
-void CGEMeasureObjectEllipse::AddDIMMajorDiameter(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_MAJOR_DIAMETER, target);
-}
-void CGEMeasureObjectEllipse::AddDIMMinorDiameter(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_MINOR_DIAMETER, target);
-}
-void CGEMeasureObjectEllipse::AddDIMArea(CLQGraphicObjectBase* target) { AddDIMRow(ROW_AREA, target); }
-void CGEMeasureObjectEllipse::AddDIMAngle(CLQGraphicObjectBase* target) { AddDIMRow(ROW_ANGLE, target); }
+GE_DEFINE_DIM_ROW(CGEMeasureObjectEllipse, Point, ROW_POINT)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectEllipse, Focus1, ROW_FOCUS_1)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectEllipse, Focus2, ROW_FOCUS_2)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectEllipse, Distance, ROW_DISTANCE)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectEllipse, MajorRadius, ROW_MAJOR_RADIUS)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectEllipse, MinorRadius, ROW_MINOR_RADIUS)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectEllipse, MajorDiameter, ROW_MAJOR_DIAMETER)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectEllipse, MinorDiameter, ROW_MINOR_DIAMETER)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectEllipse, Area, ROW_AREA)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectEllipse, Angle, ROW_ANGLE)
 
 void CGEMeasureObjectEllipse::AddDIMObjects(CLQGraphicObjectBase* target)
 {

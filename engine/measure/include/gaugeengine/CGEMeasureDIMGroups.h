@@ -111,6 +111,14 @@ void GEAddDIMRow(Measure& measure, const GEMeasureDIMGroup<Measure>& row, CLQGra
     CGEMeasureDIMGroups::AddRow(measure, add, group, row.kind, data, target, row.caption);
 }
 
+// The builder Class::AddDIM<Name> of table row `row` with the row's own data; the class's table is its
+// static DIMGroups().
+#define GE_DEFINE_DIM_ROW(Class, Name, row)                                                                  \
+    void Class::AddDIM##Name(CLQGraphicObjectBase* target)                                                   \
+    {                                                                                                        \
+        GEAddDIMRow(*this, DIMGroups()[row], target, DIMGroups()[row].Data(), &Class::AddDIMObject);         \
+    }
+
 // The first row holding the element runs the rule; 0 when no row holds it.
 template <class Measure>
 int GEShowDIMGroup(Measure& measure, const std::vector<GEMeasureDIMGroup<Measure>>& table,

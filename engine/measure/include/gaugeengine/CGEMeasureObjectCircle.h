@@ -172,5 +172,15 @@ public:
 private:
     static const std::vector<GEMeasureDIMGroup<CGEMeasureObjectCircle>>& DIMGroups();
     std::vector<GEClosedForm> Forms() const;
-    void AddDIMRow(int row, CLQGraphicObjectBase* target, CLQDIMBaseData data);
 };
+
+// The circularity (side 0), profile + (side 1) or profile - (side -1) builder Class::AddDIM<Name> of table
+// row `row`, for a member of the circle family with a static DIMGroups().
+#define GE_DEFINE_DIM_PROFILE_ROW(Class, Name, row, side)                                                    \
+    void Class::AddDIM##Name(CLQGraphicObjectBase* target)                                                   \
+    {                                                                                                        \
+        GEAddDIMRow(*this, DIMGroups()[row], target,                                                         \
+                    CGEMeasureObjectCircle::ProfileDIMData(DIMGroups()[row].Data(), target,                  \
+                                                           GetResultCircleProfile(), side),                  \
+                    &Class::AddDIMObject);                                                                   \
+    }
