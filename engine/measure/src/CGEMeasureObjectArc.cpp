@@ -443,16 +443,8 @@ double CGEMeasureObjectArc::GetEndAngle() { return CGEMeasureSystem::ToActiveSys
 
 // ---- results ------------------------------------------------------------------------------------------
 
-void CGEMeasureObjectArc::SetResultCenterPoint(const LQPoint3D& point)
-{
-    R::SetPoint(*this, RESULT_POINT, point);
-}
-LQPoint3D CGEMeasureObjectArc::GetResultCenterPoint() { return R::GetPoint(*this, RESULT_POINT); }
-void CGEMeasureObjectArc::SetResultCenterPolar(const LQPoint3D& polar)
-{
-    R::SetPolar(*this, RESULT_POLAR, polar);
-}
-LQPoint3D CGEMeasureObjectArc::GetResultCenterPolar() { return R::GetPolar(*this, RESULT_POLAR); }
+GE_DEFINE_CIRCLE_RESULTS(CGEMeasureObjectArc)
+
 void CGEMeasureObjectArc::SetResultStartAngle(const double& value)
 {
     R::SetAngle(*this, RESULT_START_ANGLE, value);
@@ -468,36 +460,6 @@ void CGEMeasureObjectArc::SetResultSweepAngle(const double& value)
     R::SetAngle(*this, RESULT_SWEEP_ANGLE, value);
 }
 double CGEMeasureObjectArc::GetResultSweepAngle() { return R::GetAngle(*this, RESULT_SWEEP_ANGLE); }
-void CGEMeasureObjectArc::SetResultArea(const double& value) { R::SetArea(*this, RESULT_AREA, value); }
-double CGEMeasureObjectArc::GetResultArea() { return R::GetArea(*this, RESULT_AREA); }
-void CGEMeasureObjectArc::SetResultCMILArea(const double& value)
-{
-    R::SetCMILArea(*this, RESULT_CMIL_AREA, value);
-}
-double CGEMeasureObjectArc::GetResultCMILArea() { return R::GetCMILArea(*this, RESULT_CMIL_AREA); }
-void CGEMeasureObjectArc::SetResultRadius(const double& value) { R::SetLength(*this, RESULT_RADIUS, value); }
-double CGEMeasureObjectArc::GetResultRadius() { return R::GetLength(*this, RESULT_RADIUS); }
-void CGEMeasureObjectArc::SetResultDiameter(const double& value)
-{
-    R::SetLength(*this, RESULT_DIAMETER, value);
-}
-double CGEMeasureObjectArc::GetResultDiameter() { return R::GetLength(*this, RESULT_DIAMETER); }
-void CGEMeasureObjectArc::SetResultCircumference(const double& value)
-{
-    R::SetLength(*this, RESULT_CIRCUMFERENCE, value);
-}
-double CGEMeasureObjectArc::GetResultCircumference() { return R::GetLength(*this, RESULT_CIRCUMFERENCE); }
-double CGEMeasureObjectArc::GetResultPosition() { return R::GetPosition(*this, RESULT_POINT); }
-void CGEMeasureObjectArc::SetResultCircularity(const double& value)
-{
-    R::SetTolerance(*this, RESULT_CIRCULARITY, value);
-}
-double CGEMeasureObjectArc::GetResultCircularity() { return R::GetTolerance(*this, RESULT_CIRCULARITY); }
-void CGEMeasureObjectArc::SetResultCircleProfile(const LQSizeD& profile)
-{
-    R::SetProfile(*this, RESULT_PROFILE, profile);
-}
-LQSizeD CGEMeasureObjectArc::GetResultCircleProfile() { return R::GetProfile(*this, RESULT_PROFILE); }
 
 // ---- nominals -----------------------------------------------------------------------------------------
 

@@ -444,49 +444,7 @@ CLQGraphicObjectBase* CGEMeasureObjectCircle::GetGraphicClone(CLQGraphicObjectMa
 
 // ---- results ------------------------------------------------------------------------------------------
 
-void CGEMeasureObjectCircle::SetResultCenterPoint(const LQPoint3D& point)
-{
-    R::SetPoint(*this, RESULT_POINT, point);
-}
-LQPoint3D CGEMeasureObjectCircle::GetResultCenterPoint() { return R::GetPoint(*this, RESULT_POINT); }
-void CGEMeasureObjectCircle::SetResultCenterPolar(const LQPoint3D& polar)
-{
-    R::SetPolar(*this, RESULT_POLAR, polar);
-}
-LQPoint3D CGEMeasureObjectCircle::GetResultCenterPolar() { return R::GetPolar(*this, RESULT_POLAR); }
-void CGEMeasureObjectCircle::SetResultArea(const double& value) { R::SetArea(*this, RESULT_AREA, value); }
-double CGEMeasureObjectCircle::GetResultArea() { return R::GetArea(*this, RESULT_AREA); }
-void CGEMeasureObjectCircle::SetResultCMILArea(const double& value)
-{
-    R::SetCMILArea(*this, RESULT_CMIL_AREA, value);
-}
-double CGEMeasureObjectCircle::GetResultCMILArea() { return R::GetCMILArea(*this, RESULT_CMIL_AREA); }
-void CGEMeasureObjectCircle::SetResultRadius(const double& value)
-{
-    R::SetLength(*this, RESULT_RADIUS, value);
-}
-double CGEMeasureObjectCircle::GetResultRadius() { return R::GetLength(*this, RESULT_RADIUS); }
-void CGEMeasureObjectCircle::SetResultDiameter(const double& value)
-{
-    R::SetLength(*this, RESULT_DIAMETER, value);
-}
-double CGEMeasureObjectCircle::GetResultDiameter() { return R::GetLength(*this, RESULT_DIAMETER); }
-void CGEMeasureObjectCircle::SetResultCircumference(const double& value)
-{
-    R::SetLength(*this, RESULT_CIRCUMFERENCE, value);
-}
-double CGEMeasureObjectCircle::GetResultCircumference() { return R::GetLength(*this, RESULT_CIRCUMFERENCE); }
-double CGEMeasureObjectCircle::GetResultPosition() { return R::GetPosition(*this, RESULT_POINT); }
-void CGEMeasureObjectCircle::SetResultCircularity(const double& value)
-{
-    R::SetTolerance(*this, RESULT_CIRCULARITY, value);
-}
-double CGEMeasureObjectCircle::GetResultCircularity() { return R::GetTolerance(*this, RESULT_CIRCULARITY); }
-void CGEMeasureObjectCircle::SetResultCircleProfile(const LQSizeD& profile)
-{
-    R::SetProfile(*this, RESULT_PROFILE, profile);
-}
-LQSizeD CGEMeasureObjectCircle::GetResultCircleProfile() { return R::GetProfile(*this, RESULT_PROFILE); }
+GE_DEFINE_CIRCLE_RESULTS(CGEMeasureObjectCircle)
 
 // ---- nominals -----------------------------------------------------------------------------------------
 

@@ -184,3 +184,60 @@ private:
                                                            GetResultCircleProfile(), side),                  \
                     &Class::AddDIMObject);                                                                   \
     }
+
+// The result accessors the circle family shares, over the class's own RESULT_POINT, RESULT_POLAR,
+// RESULT_AREA, RESULT_CMIL_AREA, RESULT_RADIUS, RESULT_DIAMETER, RESULT_CIRCUMFERENCE, RESULT_CIRCULARITY
+// and RESULT_PROFILE indices (CGEMeasureResults.h included).
+#define GE_DEFINE_CIRCLE_RESULTS(Class)                                                                      \
+    void Class::SetResultCenterPoint(const LQPoint3D& point)                                                 \
+    {                                                                                                        \
+        CGEMeasureResults::SetPoint(*this, RESULT_POINT, point);                                             \
+    }                                                                                                        \
+    LQPoint3D Class::GetResultCenterPoint() { return CGEMeasureResults::GetPoint(*this, RESULT_POINT); }     \
+    void Class::SetResultCenterPolar(const LQPoint3D& polar)                                                 \
+    {                                                                                                        \
+        CGEMeasureResults::SetPolar(*this, RESULT_POLAR, polar);                                             \
+    }                                                                                                        \
+    LQPoint3D Class::GetResultCenterPolar() { return CGEMeasureResults::GetPolar(*this, RESULT_POLAR); }     \
+    void Class::SetResultArea(const double& value)                                                           \
+    {                                                                                                        \
+        CGEMeasureResults::SetArea(*this, RESULT_AREA, value);                                               \
+    }                                                                                                        \
+    double Class::GetResultArea() { return CGEMeasureResults::GetArea(*this, RESULT_AREA); }                 \
+    void Class::SetResultCMILArea(const double& value)                                                       \
+    {                                                                                                        \
+        CGEMeasureResults::SetCMILArea(*this, RESULT_CMIL_AREA, value);                                      \
+    }                                                                                                        \
+    double Class::GetResultCMILArea() { return CGEMeasureResults::GetCMILArea(*this, RESULT_CMIL_AREA); }    \
+    void Class::SetResultRadius(const double& value)                                                         \
+    {                                                                                                        \
+        CGEMeasureResults::SetLength(*this, RESULT_RADIUS, value);                                           \
+    }                                                                                                        \
+    double Class::GetResultRadius() { return CGEMeasureResults::GetLength(*this, RESULT_RADIUS); }           \
+    void Class::SetResultDiameter(const double& value)                                                       \
+    {                                                                                                        \
+        CGEMeasureResults::SetLength(*this, RESULT_DIAMETER, value);                                         \
+    }                                                                                                        \
+    double Class::GetResultDiameter() { return CGEMeasureResults::GetLength(*this, RESULT_DIAMETER); }       \
+    void Class::SetResultCircumference(const double& value)                                                  \
+    {                                                                                                        \
+        CGEMeasureResults::SetLength(*this, RESULT_CIRCUMFERENCE, value);                                    \
+    }                                                                                                        \
+    double Class::GetResultCircumference()                                                                   \
+    {                                                                                                        \
+        return CGEMeasureResults::GetLength(*this, RESULT_CIRCUMFERENCE);                                    \
+    }                                                                                                        \
+    double Class::GetResultPosition() { return CGEMeasureResults::GetPosition(*this, RESULT_POINT); }        \
+    void Class::SetResultCircularity(const double& value)                                                    \
+    {                                                                                                        \
+        CGEMeasureResults::SetTolerance(*this, RESULT_CIRCULARITY, value);                                   \
+    }                                                                                                        \
+    double Class::GetResultCircularity()                                                                     \
+    {                                                                                                        \
+        return CGEMeasureResults::GetTolerance(*this, RESULT_CIRCULARITY);                                   \
+    }                                                                                                        \
+    void Class::SetResultCircleProfile(const LQSizeD& profile)                                               \
+    {                                                                                                        \
+        CGEMeasureResults::SetProfile(*this, RESULT_PROFILE, profile);                                       \
+    }                                                                                                        \
+    LQSizeD Class::GetResultCircleProfile() { return CGEMeasureResults::GetProfile(*this, RESULT_PROFILE); }
