@@ -325,20 +325,7 @@ GE_DEFINE_DIM_PROFILE_ROW(CGEMeasureObjectArc, Circularity, ROW_CIRCULARITY, 0)
 GE_DEFINE_DIM_PROFILE_ROW(CGEMeasureObjectArc, ProfilePlus, ROW_PROFILE_PLUS, 1)
 GE_DEFINE_DIM_PROFILE_ROW(CGEMeasureObjectArc, ProfileMinus, ROW_PROFILE_MINUS, -1)
 
-void CGEMeasureObjectArc::AddDIMObjects(CLQGraphicObjectBase* target)
-{
-    GEBuildDIMGroups(*this, DIMGroups(), target);
-}
-
-void CGEMeasureObjectArc::ShowDIMObject(const CLQGUID& element)
-{
-    GEShowDIMGroup(*this, DIMGroups(), element, &CGEMeasureObjectArc::ResetDIMObject);
-}
-
-void CGEMeasureObjectArc::HideDIMObject(const CLQGUID& element, const CLQGUID& dim)
-{
-    GEHideDIMGroup(*this, DIMGroups(), element, dim, &CGEMeasureObjectArc::ResetDIMObject);
-}
+GE_DEFINE_DIM_GROUP_HOOKS(CGEMeasureObjectArc)
 
 // ---- measure ------------------------------------------------------------------------------------------
 

@@ -308,20 +308,7 @@ CLQDIMBaseData CGEMeasureObjectCircle::ProfileDIMData(CLQDIMBaseData data, CLQGr
     return data;
 }
 
-void CGEMeasureObjectCircle::AddDIMObjects(CLQGraphicObjectBase* target)
-{
-    GEBuildDIMGroups(*this, DIMGroups(), target);
-}
-
-void CGEMeasureObjectCircle::ShowDIMObject(const CLQGUID& element)
-{
-    GEShowDIMGroup(*this, DIMGroups(), element, &CGEMeasureObjectCircle::ResetDIMObject);
-}
-
-void CGEMeasureObjectCircle::HideDIMObject(const CLQGUID& element, const CLQGUID& dim)
-{
-    GEHideDIMGroup(*this, DIMGroups(), element, dim, &CGEMeasureObjectCircle::ResetDIMObject);
-}
+GE_DEFINE_DIM_GROUP_HOOKS(CGEMeasureObjectCircle)
 
 // ---- measure ------------------------------------------------------------------------------------------
 

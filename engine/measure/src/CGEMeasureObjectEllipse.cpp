@@ -213,20 +213,7 @@ GE_DEFINE_DIM_ROW(CGEMeasureObjectEllipse, MinorDiameter, ROW_MINOR_DIAMETER)
 GE_DEFINE_DIM_ROW(CGEMeasureObjectEllipse, Area, ROW_AREA)
 GE_DEFINE_DIM_ROW(CGEMeasureObjectEllipse, Angle, ROW_ANGLE)
 
-void CGEMeasureObjectEllipse::AddDIMObjects(CLQGraphicObjectBase* target)
-{
-    GEBuildDIMGroups(*this, DIMGroups(), target);
-}
-
-void CGEMeasureObjectEllipse::ShowDIMObject(const CLQGUID& element)
-{
-    GEShowDIMGroup(*this, DIMGroups(), element, &CGEMeasureObjectEllipse::ResetDIMObject);
-}
-
-void CGEMeasureObjectEllipse::HideDIMObject(const CLQGUID& element, const CLQGUID& dim)
-{
-    GEHideDIMGroup(*this, DIMGroups(), element, dim, &CGEMeasureObjectEllipse::ResetDIMObject);
-}
+GE_DEFINE_DIM_GROUP_HOOKS(CGEMeasureObjectEllipse)
 
 // ---- measure ------------------------------------------------------------------------------------------
 

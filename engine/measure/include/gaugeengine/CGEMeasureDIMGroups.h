@@ -11,6 +11,8 @@
 //     GEHideDIMGroup(*this, table, element, dim, &Class::ResetDIMObject)
 // (the base's refresh is protected, so the class hands it over), and AddDIMObjects
 //     GEBuildDIMGroups(*this, table, target).
+// GE_DEFINE_DIM_GROUP_HOOKS(Class) writes these three over the class's static DIMGroups(), and
+// GE_DEFINE_DIM_ROW a builder that draws its row with the row's own data.
 
 #include <gaugeengine/gaugeengine_export.h>
 
@@ -117,6 +119,21 @@ void GEAddDIMRow(Measure& measure, const GEMeasureDIMGroup<Measure>& row, CLQGra
     void Class::AddDIM##Name(CLQGraphicObjectBase* target)                                                   \
     {                                                                                                        \
         GEAddDIMRow(*this, DIMGroups()[row], target, DIMGroups()[row].Data(), &Class::AddDIMObject);         \
+    }
+
+// A class's AddDIMObjects, ShowDIMObject and HideDIMObject over its static DIMGroups() table.
+#define GE_DEFINE_DIM_GROUP_HOOKS(Class)                                                                     \
+    void Class::AddDIMObjects(CLQGraphicObjectBase* target)                                                  \
+    {                                                                                                        \
+        GEBuildDIMGroups(*this, DIMGroups(), target);                                                        \
+    }                                                                                                        \
+    void Class::ShowDIMObject(const CLQGUID& element)                                                        \
+    {                                                                                                        \
+        GEShowDIMGroup(*this, DIMGroups(), element, &Class::ResetDIMObject);                                 \
+    }                                                                                                        \
+    void Class::HideDIMObject(const CLQGUID& element, const CLQGUID& dim)                                    \
+    {                                                                                                        \
+        GEHideDIMGroup(*this, DIMGroups(), element, dim, &Class::ResetDIMObject);                            \
     }
 
 // The first row holding the element runs the rule; 0 when no row holds it.
