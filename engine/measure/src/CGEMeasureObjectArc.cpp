@@ -116,20 +116,11 @@ CGEMeasureObjectArc::CGEMeasureObjectArc(CGEMeasureObjectArc& other)
 int CGEMeasureObjectArc::Initialize()
 {
     CGEResultPtrArray& results = CGEMeasureObjectCircle::BeginInitialize(*this, *this, kMinCount);
-    results.Add(new CGEResultPoint(CLQGUID(GEID_RESULT_POINT), this, GEMC_NONE));
-    results.Add(new CGEResultPolar(CLQGUID(GEID_RESULT_POLAR_POINT), this));
-    results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_RADIUS), this));
-    results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_DIAMETER), this));
-    results.Add(new CGEResultArea(CLQGUID(GEID_RESULT_AREA), this));
-    results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_CIRCUMFERENCE), this));
+    CGEMeasureObjectCircle::AddCircleResults(*this);
     results.Add(new CGEResultAngle(CLQGUID(GEID_RESULT_START_ANGLE), this));
     results.Add(new CGEResultAngle(CLQGUID(GEID_RESULT_END_ANGLE), this));
     results.Add(new CGEResultAngle(CLQGUID(GEID_RESULT_SWEEP_ANGLE), this));
-    results.Add(new CGEResultTolerance(CLQGUID(GEID_RESULT_CIRCULARITY), this, GEMC_NOT_SET));
-    results.Add(new CGEResultProfile(CLQGUID(GEID_RESULT_PROFILE), this, GEMC_NOT_SET));
-    results.Add(new CGEResultCMILArea(CLQGUID(GEID_RESULT_CIRCULAR_MIL), this));
-    if (CGEResultElement* diameter = GetMeasureResultElement(RESULT_DIAMETER, 0))
-        diameter->SetUseBonus(1);
+    CGEMeasureObjectCircle::AddFormResults(*this, RESULT_DIAMETER);
     m_startAngle = m_endAngle = 0.0;
     m_startPoint = m_endPoint = LQPointD();
     SetMeasureTool(GetGEMeasureProgramToolManager().FindTool(CLQGUID(GEID_MEASURE_ARC)));
@@ -345,10 +336,7 @@ void CGEMeasureObjectArc::SetDevicePoints(LQPoint3DArray& points)
     CGEMeasureObjectCircle::SetGroupPoints(*this, points);
 }
 
-int CGEMeasureObjectArc::HasProfileOption()
-{
-    return GetDevicePointCount(-1) > GetDeviceMinCount(-1) ? 1 : 0;
-}
+int CGEMeasureObjectArc::HasProfileOption() { return CGEMeasureObjectCircle::HasExtraPoints(*this); }
 
 int CGEMeasureObjectArc::Calculate()
 {

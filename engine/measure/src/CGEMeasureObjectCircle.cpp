@@ -98,18 +98,9 @@ CGEMeasureObjectCircle::CGEMeasureObjectCircle(CGEMeasureObjectCircle& other)
 
 int CGEMeasureObjectCircle::Initialize()
 {
-    CGEResultPtrArray& results = BeginInitialize(*this, *this, kMinCount);
-    results.Add(new CGEResultPoint(CLQGUID(GEID_RESULT_POINT), this, GEMC_NONE));
-    results.Add(new CGEResultPolar(CLQGUID(GEID_RESULT_POLAR_POINT), this));
-    results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_RADIUS), this));
-    results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_DIAMETER), this));
-    results.Add(new CGEResultArea(CLQGUID(GEID_RESULT_AREA), this));
-    results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_CIRCUMFERENCE), this));
-    results.Add(new CGEResultTolerance(CLQGUID(GEID_RESULT_CIRCULARITY), this, GEMC_NOT_SET));
-    results.Add(new CGEResultProfile(CLQGUID(GEID_RESULT_PROFILE), this, GEMC_NOT_SET));
-    results.Add(new CGEResultCMILArea(CLQGUID(GEID_RESULT_CIRCULAR_MIL), this));
-    if (CGEResultElement* diameter = GetMeasureResultElement(RESULT_DIAMETER, 0))
-        diameter->SetUseBonus(1);
+    BeginInitialize(*this, *this, kMinCount);
+    AddCircleResults(*this);
+    AddFormResults(*this, RESULT_DIAMETER);
     SetMeasureTool(GetGEMeasureProgramToolManager().FindTool(CLQGUID(GEID_MEASURE_CIRCLE)));
     SetCalcMethod(0);
     return 1;
@@ -125,6 +116,32 @@ CGEResultPtrArray& CGEMeasureObjectCircle::BeginInitialize(CLQGraphicObjectBase&
     CGEResultPtrArray& results = measure.GetResults();
     results.DeleteAll();
     return results;
+}
+
+void CGEMeasureObjectCircle::AddCircleResults(CGEMeasureBase& measure)
+{
+    CGEResultPtrArray& results = measure.GetResults();
+    results.Add(new CGEResultPoint(CLQGUID(GEID_RESULT_POINT), &measure, GEMC_NONE));
+    results.Add(new CGEResultPolar(CLQGUID(GEID_RESULT_POLAR_POINT), &measure));
+    results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_RADIUS), &measure));
+    results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_DIAMETER), &measure));
+    results.Add(new CGEResultArea(CLQGUID(GEID_RESULT_AREA), &measure));
+    results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_CIRCUMFERENCE), &measure));
+}
+
+void CGEMeasureObjectCircle::AddFormResults(CGEMeasureBase& measure, int diameter)
+{
+    CGEResultPtrArray& results = measure.GetResults();
+    results.Add(new CGEResultTolerance(CLQGUID(GEID_RESULT_CIRCULARITY), &measure, GEMC_NOT_SET));
+    results.Add(new CGEResultProfile(CLQGUID(GEID_RESULT_PROFILE), &measure, GEMC_NOT_SET));
+    results.Add(new CGEResultCMILArea(CLQGUID(GEID_RESULT_CIRCULAR_MIL), &measure));
+    if (CGEResultElement* row = measure.GetMeasureResultElement(diameter, 0))
+        row->SetUseBonus(1);
+}
+
+int CGEMeasureObjectCircle::HasExtraPoints(CGEMeasureBase& measure)
+{
+    return measure.GetDevicePointCount(-1) > measure.GetDeviceMinCount(-1) ? 1 : 0;
 }
 
 void CGEMeasureObjectCircle::SetCentreResults(CGEMeasureBase& measure)
@@ -337,10 +354,7 @@ void CGEMeasureObjectCircle::SetGroupPoints(CGEMeasureBase& measure, LQPoint3DAr
 
 void CGEMeasureObjectCircle::SetDevicePoints(LQPoint3DArray& points) { SetGroupPoints(*this, points); }
 
-int CGEMeasureObjectCircle::HasProfileOption()
-{
-    return GetDevicePointCount(-1) > GetDeviceMinCount(-1) ? 1 : 0;
-}
+int CGEMeasureObjectCircle::HasProfileOption() { return HasExtraPoints(*this); }
 
 int CGEMeasureObjectCircle::FitCircle(CGEMeasureBase& measure, LQPoint3DArray& points, int method,
                                       double& radius)

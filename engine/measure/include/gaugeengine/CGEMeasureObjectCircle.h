@@ -152,6 +152,14 @@ public:
     // and the first group's minimum. Answers the emptied results.
     static CGEResultPtrArray& BeginInitialize(CLQGraphicObjectBase& shape, CGEMeasureBase& measure,
                                               int minCount);
+    // The results the family begins with: centre point, polar centre, radius, diameter, area and
+    // circumference, in that order.
+    static void AddCircleResults(CGEMeasureBase& measure);
+    // The circularity, profile and circular-mil area results after the class's own, then the bonus on the
+    // diameter (its result index).
+    static void AddFormResults(CGEMeasureBase& measure, int diameter);
+    // 1 when the current group holds more points than its minimum.
+    static int HasExtraPoints(CGEMeasureBase& measure);
     // The centre results (point and polar) from result point 0 in the measure's own system.
     static void SetCentreResults(CGEMeasureBase& measure);
     // The point at the angle (degrees) on the circle of result point 0 and the radius; 0 without a centre.
