@@ -2,6 +2,7 @@
 
 #include <gaugeengine/CGEMeasureBase.h>
 #include <gaugeengine/CGEResultElement.h>
+#include <gaugeengine/GEResources.h>
 
 #include <lqdisplay/CLQDIMObjectBase.h>
 #include <lqdisplay/CLQGraphicObjectBase.h>
@@ -49,6 +50,12 @@ void CGEMeasureDIMGroups::CopyNestedData(CLQGraphicObjectBase& shape, CLQDIMBase
             data = own->GetDIMData();
             return;
         }
+}
+
+void CGEMeasureDIMGroups::AddRow(CGEMeasureBase& measure, GEDIMAdd add, CLQGUIDArray& group, const GUID& kind,
+                                 CLQDIMBaseData& data, CLQGraphicObjectBase* target, UINT caption)
+{
+    (measure.*add)(group, CLQGUID(kind), data, target, GELoadString(caption));
 }
 
 CLQDIMObjectBase* CGEMeasureDIMGroups::FindDIMObject(CGEMeasureBase& measure, const CLQGUID& dim)

@@ -7,6 +7,7 @@
 #include <gaugeengine/CGEMeasureResults.h>
 #include <gaugeengine/CGEMeasureSystem.h>
 #include <gaugeengine/CGEMeasureUnit.h>
+#include <gaugeengine/GEMeasureShapeCopy.h>
 #include <gaugeengine/GEMeasureStringIDs.h>
 
 #include <gaugeengine/CGEHelper.h>
@@ -114,26 +115,12 @@ CGEMeasureObjectArc::CGEMeasureObjectArc(CGEMeasureObjectArc& other)
 
 int CGEMeasureObjectArc::Initialize()
 {
-    SetControlHandleCount(0);
-    SetMeasureSelectionStyle(GetObjectProperty());
-    SetMeasureStep(1);
-    SetDeviceMinCount(kMinCount, 0);
-    CGEResultPtrArray& results = GetResults();
-    results.DeleteAll();
-    results.Add(new CGEResultPoint(CLQGUID(GEID_RESULT_POINT), this, GEMC_NONE));
-    results.Add(new CGEResultPolar(CLQGUID(GEID_RESULT_POLAR_POINT), this));
-    results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_RADIUS), this));
-    results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_DIAMETER), this));
-    results.Add(new CGEResultArea(CLQGUID(GEID_RESULT_AREA), this));
-    results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_CIRCUMFERENCE), this));
+    CGEResultPtrArray& results = CGEMeasureObjectCircle::BeginInitialize(*this, *this, kMinCount);
+    CGEMeasureObjectCircle::AddCircleResults(*this);
     results.Add(new CGEResultAngle(CLQGUID(GEID_RESULT_START_ANGLE), this));
     results.Add(new CGEResultAngle(CLQGUID(GEID_RESULT_END_ANGLE), this));
     results.Add(new CGEResultAngle(CLQGUID(GEID_RESULT_SWEEP_ANGLE), this));
-    results.Add(new CGEResultTolerance(CLQGUID(GEID_RESULT_CIRCULARITY), this, GEMC_NOT_SET));
-    results.Add(new CGEResultProfile(CLQGUID(GEID_RESULT_PROFILE), this, GEMC_NOT_SET));
-    results.Add(new CGEResultCMILArea(CLQGUID(GEID_RESULT_CIRCULAR_MIL), this));
-    if (CGEResultElement* diameter = GetMeasureResultElement(RESULT_DIAMETER, 0))
-        diameter->SetUseBonus(1);
+    CGEMeasureObjectCircle::AddFormResults(*this, RESULT_DIAMETER);
     m_startAngle = m_endAngle = 0.0;
     m_startPoint = m_endPoint = LQPointD();
     SetMeasureTool(GetGEMeasureProgramToolManager().FindTool(CLQGUID(GEID_MEASURE_ARC)));
@@ -263,9 +250,7 @@ int CGEMeasureObjectArc::Write(CLQArchiveElement* element)
 
 CLQGraphicObjectBase& CGEMeasureObjectArc::operator=(CLQGraphicObjectBase& other)
 {
-    if (auto* arc = dynamic_cast<CGEMeasureObjectArc*>(&other))
-        return *this = *arc;
-    return CLQGraphicObjectBase::operator=(other);
+    return GEAssignShape(*this, other);
 }
 
 CGEMeasureBase& CGEMeasureObjectArc::operator=(CGEMeasureBase& other)
@@ -276,8 +261,7 @@ CGEMeasureBase& CGEMeasureObjectArc::operator=(CGEMeasureBase& other)
 CGEMeasureObjectArc& CGEMeasureObjectArc::operator=(CGEMeasureObjectArc& other)
 {
     if (this != &other) {
-        CLQGraphicObjectBase::operator=(other);
-        CGEMeasureBase::operator=(other);
+        GEAssignParts(*this, other);
         m_startAngle = other.m_startAngle;
         m_endAngle = other.m_endAngle;
         m_startPoint = other.m_startPoint;
@@ -286,12 +270,7 @@ CGEMeasureObjectArc& CGEMeasureObjectArc::operator=(CGEMeasureObjectArc& other)
     return *this;
 }
 
-CLQGraphicObjectBase* CGEMeasureObjectArc::GetClone()
-{
-    auto* clone = new CGEMeasureObjectArc(GetGraphicManager());
-    *clone = *this;
-    return clone;
-}
+CLQGraphicObjectBase* CGEMeasureObjectArc::GetClone() { return GECloneMeasure(*this); }
 
 // ---- dimensions ---------------------------------------------------------------------------------------
 
@@ -326,83 +305,18 @@ const std::vector<GEMeasureDIMGroup<CGEMeasureObjectArc>>& CGEMeasureObjectArc::
     return groups;
 }
 
-void CGEMeasureObjectArc::AddDIMRow(int row, CLQGraphicObjectBase* target, CLQDIMBaseData data)
-{
-    const GEMeasureDIMGroup<CGEMeasureObjectArc>& group = DIMGroups()[static_cast<std::size_t>(row)];
-    CLQGUIDArray ids = group.Group();
-    AddDIMObject(ids, CLQGUID(group.kind), data, target, GELoadString(group.caption));
-}
+GE_DEFINE_DIM_ROW(CGEMeasureObjectArc, Point, ROW_POINT)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectArc, Radius, ROW_RADIUS)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectArc, Diameter, ROW_DIAMETER)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectArc, Area, ROW_AREA)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectArc, Sweep, ROW_SWEEP)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectArc, Start, ROW_START)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectArc, End, ROW_END)
+GE_DEFINE_DIM_PROFILE_ROW(CGEMeasureObjectArc, Circularity, ROW_CIRCULARITY, 0)
+GE_DEFINE_DIM_PROFILE_ROW(CGEMeasureObjectArc, ProfilePlus, ROW_PROFILE_PLUS, 1)
+GE_DEFINE_DIM_PROFILE_ROW(CGEMeasureObjectArc, ProfileMinus, ROW_PROFILE_MINUS, -1)
 
-void CGEMeasureObjectArc::AddDIMPoint(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_POINT, target, DIMGroups()[ROW_POINT].Data());
-}
-
-void CGEMeasureObjectArc::AddDIMRadius(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_RADIUS, target, DIMGroups()[ROW_RADIUS].Data());
-}
-
-void CGEMeasureObjectArc::AddDIMDiameter(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_DIAMETER, target, DIMGroups()[ROW_DIAMETER].Data());
-}
-
-void CGEMeasureObjectArc::AddDIMArea(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_AREA, target, DIMGroups()[ROW_AREA].Data());
-}
-
-void CGEMeasureObjectArc::AddDIMSweep(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_SWEEP, target, DIMGroups()[ROW_SWEEP].Data());
-}
-
-void CGEMeasureObjectArc::AddDIMStart(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_START, target, DIMGroups()[ROW_START].Data());
-}
-
-void CGEMeasureObjectArc::AddDIMEnd(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_END, target, DIMGroups()[ROW_END].Data());
-}
-
-void CGEMeasureObjectArc::AddDIMCircularity(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_CIRCULARITY, target,
-              CGEMeasureObjectCircle::ProfileDIMData(DIMGroups()[ROW_CIRCULARITY].Data(), target,
-                                                     GetResultCircleProfile(), 0));
-}
-
-void CGEMeasureObjectArc::AddDIMProfilePlus(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_PROFILE_PLUS, target,
-              CGEMeasureObjectCircle::ProfileDIMData(DIMGroups()[ROW_PROFILE_PLUS].Data(), target,
-                                                     GetResultCircleProfile(), 1));
-}
-
-void CGEMeasureObjectArc::AddDIMProfileMinus(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_PROFILE_MINUS, target,
-              CGEMeasureObjectCircle::ProfileDIMData(DIMGroups()[ROW_PROFILE_MINUS].Data(), target,
-                                                     GetResultCircleProfile(), -1));
-}
-
-void CGEMeasureObjectArc::AddDIMObjects(CLQGraphicObjectBase* target)
-{
-    GEBuildDIMGroups(*this, DIMGroups(), target);
-}
-
-void CGEMeasureObjectArc::ShowDIMObject(const CLQGUID& element)
-{
-    GEShowDIMGroup(*this, DIMGroups(), element, &CGEMeasureObjectArc::ResetDIMObject);
-}
-
-void CGEMeasureObjectArc::HideDIMObject(const CLQGUID& element, const CLQGUID& dim)
-{
-    GEHideDIMGroup(*this, DIMGroups(), element, dim, &CGEMeasureObjectArc::ResetDIMObject);
-}
+GE_DEFINE_DIM_GROUP_HOOKS(CGEMeasureObjectArc)
 
 // ---- measure ------------------------------------------------------------------------------------------
 
@@ -422,10 +336,7 @@ void CGEMeasureObjectArc::SetDevicePoints(LQPoint3DArray& points)
     CGEMeasureObjectCircle::SetGroupPoints(*this, points);
 }
 
-int CGEMeasureObjectArc::HasProfileOption()
-{
-    return GetDevicePointCount(-1) > GetDeviceMinCount(-1) ? 1 : 0;
-}
+int CGEMeasureObjectArc::HasProfileOption() { return CGEMeasureObjectCircle::HasExtraPoints(*this); }
 
 int CGEMeasureObjectArc::Calculate()
 {
@@ -468,10 +379,7 @@ int CGEMeasureObjectArc::Calculate(int flags)
     if (!CGEMeasureBase::Calculate(flags))
         return 0;
     if (flags & GEMCALC_FIT) {
-        const LQPoint3D centre = CGEMeasureSystem::ToMeasureSystem(*this, GetResultPoint(0));
-        SetResultCenterPoint(centre);
-        const LQPointD polar = GetPolarCoordinate(centre);
-        SetResultCenterPolar(LQPoint3D(polar.X, polar.Y, 0.0));
+        CGEMeasureObjectCircle::SetCentreResults(*this);
         SetResultStartAngle(CGEMeasureSystem::ToMeasureSystem(*this, m_startAngle));
         SetResultEndAngle(CGEMeasureSystem::ToMeasureSystem(*this, m_endAngle));
     }
@@ -487,11 +395,7 @@ void CGEMeasureObjectArc::ResetDrawPoints()
 
 int CGEMeasureObjectArc::GetConstructSegmentPoint(LQPoint3D* point, double angle)
 {
-    if (GetResultPointCount() < 1)
-        return 0;
-    if (point)
-        *point = GetPointFromCircle(GetResultPoint(0), GetResultRadius(), angle);
-    return 1;
+    return CGEMeasureObjectCircle::GetCirclePoint(*this, GetResultRadius(), point, angle);
 }
 
 int CGEMeasureObjectArc::GetConstructCenterPoint(LQPoint3D* point)
@@ -514,16 +418,8 @@ double CGEMeasureObjectArc::GetEndAngle() { return CGEMeasureSystem::ToActiveSys
 
 // ---- results ------------------------------------------------------------------------------------------
 
-void CGEMeasureObjectArc::SetResultCenterPoint(const LQPoint3D& point)
-{
-    R::SetPoint(*this, RESULT_POINT, point);
-}
-LQPoint3D CGEMeasureObjectArc::GetResultCenterPoint() { return R::GetPoint(*this, RESULT_POINT); }
-void CGEMeasureObjectArc::SetResultCenterPolar(const LQPoint3D& polar)
-{
-    R::SetPolar(*this, RESULT_POLAR, polar);
-}
-LQPoint3D CGEMeasureObjectArc::GetResultCenterPolar() { return R::GetPolar(*this, RESULT_POLAR); }
+GE_DEFINE_CIRCLE_RESULTS(CGEMeasureObjectArc)
+
 void CGEMeasureObjectArc::SetResultStartAngle(const double& value)
 {
     R::SetAngle(*this, RESULT_START_ANGLE, value);
@@ -539,36 +435,6 @@ void CGEMeasureObjectArc::SetResultSweepAngle(const double& value)
     R::SetAngle(*this, RESULT_SWEEP_ANGLE, value);
 }
 double CGEMeasureObjectArc::GetResultSweepAngle() { return R::GetAngle(*this, RESULT_SWEEP_ANGLE); }
-void CGEMeasureObjectArc::SetResultArea(const double& value) { R::SetArea(*this, RESULT_AREA, value); }
-double CGEMeasureObjectArc::GetResultArea() { return R::GetArea(*this, RESULT_AREA); }
-void CGEMeasureObjectArc::SetResultCMILArea(const double& value)
-{
-    R::SetCMILArea(*this, RESULT_CMIL_AREA, value);
-}
-double CGEMeasureObjectArc::GetResultCMILArea() { return R::GetCMILArea(*this, RESULT_CMIL_AREA); }
-void CGEMeasureObjectArc::SetResultRadius(const double& value) { R::SetLength(*this, RESULT_RADIUS, value); }
-double CGEMeasureObjectArc::GetResultRadius() { return R::GetLength(*this, RESULT_RADIUS); }
-void CGEMeasureObjectArc::SetResultDiameter(const double& value)
-{
-    R::SetLength(*this, RESULT_DIAMETER, value);
-}
-double CGEMeasureObjectArc::GetResultDiameter() { return R::GetLength(*this, RESULT_DIAMETER); }
-void CGEMeasureObjectArc::SetResultCircumference(const double& value)
-{
-    R::SetLength(*this, RESULT_CIRCUMFERENCE, value);
-}
-double CGEMeasureObjectArc::GetResultCircumference() { return R::GetLength(*this, RESULT_CIRCUMFERENCE); }
-double CGEMeasureObjectArc::GetResultPosition() { return R::GetPosition(*this, RESULT_POINT); }
-void CGEMeasureObjectArc::SetResultCircularity(const double& value)
-{
-    R::SetTolerance(*this, RESULT_CIRCULARITY, value);
-}
-double CGEMeasureObjectArc::GetResultCircularity() { return R::GetTolerance(*this, RESULT_CIRCULARITY); }
-void CGEMeasureObjectArc::SetResultCircleProfile(const LQSizeD& profile)
-{
-    R::SetProfile(*this, RESULT_PROFILE, profile);
-}
-LQSizeD CGEMeasureObjectArc::GetResultCircleProfile() { return R::GetProfile(*this, RESULT_PROFILE); }
 
 // ---- nominals -----------------------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include <gaugeengine/CGEMeasureResults.h>
 #include <gaugeengine/CGEMeasureSystem.h>
 #include <gaugeengine/CGEMeasureUnit.h>
+#include <gaugeengine/GEMeasureShapeCopy.h>
 #include <gaugeengine/GEMeasureStringIDs.h>
 
 #include <gaugeengine/CGEHelper.h>
@@ -97,25 +98,67 @@ CGEMeasureObjectCircle::CGEMeasureObjectCircle(CGEMeasureObjectCircle& other)
 
 int CGEMeasureObjectCircle::Initialize()
 {
-    SetControlHandleCount(0);
-    SetMeasureSelectionStyle(GetObjectProperty());
-    SetMeasureStep(1);
-    SetDeviceMinCount(kMinCount, 0);
-    CGEResultPtrArray& results = GetResults();
-    results.DeleteAll();
-    results.Add(new CGEResultPoint(CLQGUID(GEID_RESULT_POINT), this, GEMC_NONE));
-    results.Add(new CGEResultPolar(CLQGUID(GEID_RESULT_POLAR_POINT), this));
-    results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_RADIUS), this));
-    results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_DIAMETER), this));
-    results.Add(new CGEResultArea(CLQGUID(GEID_RESULT_AREA), this));
-    results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_CIRCUMFERENCE), this));
-    results.Add(new CGEResultTolerance(CLQGUID(GEID_RESULT_CIRCULARITY), this, GEMC_NOT_SET));
-    results.Add(new CGEResultProfile(CLQGUID(GEID_RESULT_PROFILE), this, GEMC_NOT_SET));
-    results.Add(new CGEResultCMILArea(CLQGUID(GEID_RESULT_CIRCULAR_MIL), this));
-    if (CGEResultElement* diameter = GetMeasureResultElement(RESULT_DIAMETER, 0))
-        diameter->SetUseBonus(1);
+    BeginInitialize(*this, *this, kMinCount);
+    AddCircleResults(*this);
+    AddFormResults(*this, RESULT_DIAMETER);
     SetMeasureTool(GetGEMeasureProgramToolManager().FindTool(CLQGUID(GEID_MEASURE_CIRCLE)));
     SetCalcMethod(0);
+    return 1;
+}
+
+CGEResultPtrArray& CGEMeasureObjectCircle::BeginInitialize(CLQGraphicObjectBase& shape,
+                                                           CGEMeasureBase& measure, int minCount)
+{
+    shape.SetControlHandleCount(0);
+    SetMeasureSelectionStyle(shape.GetObjectProperty());
+    measure.SetMeasureStep(1);
+    measure.SetDeviceMinCount(minCount, 0);
+    CGEResultPtrArray& results = measure.GetResults();
+    results.DeleteAll();
+    return results;
+}
+
+void CGEMeasureObjectCircle::AddCircleResults(CGEMeasureBase& measure)
+{
+    CGEResultPtrArray& results = measure.GetResults();
+    results.Add(new CGEResultPoint(CLQGUID(GEID_RESULT_POINT), &measure, GEMC_NONE));
+    results.Add(new CGEResultPolar(CLQGUID(GEID_RESULT_POLAR_POINT), &measure));
+    results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_RADIUS), &measure));
+    results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_DIAMETER), &measure));
+    results.Add(new CGEResultArea(CLQGUID(GEID_RESULT_AREA), &measure));
+    results.Add(new CGEResultLength(CLQGUID(GEID_RESULT_CIRCUMFERENCE), &measure));
+}
+
+void CGEMeasureObjectCircle::AddFormResults(CGEMeasureBase& measure, int diameter)
+{
+    CGEResultPtrArray& results = measure.GetResults();
+    results.Add(new CGEResultTolerance(CLQGUID(GEID_RESULT_CIRCULARITY), &measure, GEMC_NOT_SET));
+    results.Add(new CGEResultProfile(CLQGUID(GEID_RESULT_PROFILE), &measure, GEMC_NOT_SET));
+    results.Add(new CGEResultCMILArea(CLQGUID(GEID_RESULT_CIRCULAR_MIL), &measure));
+    if (CGEResultElement* row = measure.GetMeasureResultElement(diameter, 0))
+        row->SetUseBonus(1);
+}
+
+int CGEMeasureObjectCircle::HasExtraPoints(CGEMeasureBase& measure)
+{
+    return measure.GetDevicePointCount(-1) > measure.GetDeviceMinCount(-1) ? 1 : 0;
+}
+
+void CGEMeasureObjectCircle::SetCentreResults(CGEMeasureBase& measure)
+{
+    const LQPoint3D centre = CGEMeasureSystem::ToMeasureSystem(measure, measure.GetResultPoint(0));
+    measure.SetResultCenterPoint(centre);
+    const LQPointD polar = GetPolarCoordinate(centre);
+    measure.SetResultCenterPolar(LQPoint3D(polar.X, polar.Y, 0.0));
+}
+
+int CGEMeasureObjectCircle::GetCirclePoint(CGEMeasureBase& measure, double radius, LQPoint3D* point,
+                                           double angle)
+{
+    if (measure.GetResultPointCount() < 1)
+        return 0;
+    if (point)
+        *point = GetPointFromCircle(measure.GetResultPoint(0), radius, angle);
     return 1;
 }
 
@@ -217,9 +260,7 @@ int CGEMeasureObjectCircle::Write(CLQArchiveElement* element)
 
 CLQGraphicObjectBase& CGEMeasureObjectCircle::operator=(CLQGraphicObjectBase& other)
 {
-    if (auto* circle = dynamic_cast<CGEMeasureObjectCircle*>(&other))
-        return *this = *circle;
-    return CLQGraphicObjectBase::operator=(other);
+    return GEAssignShape(*this, other);
 }
 
 CGEMeasureBase& CGEMeasureObjectCircle::operator=(CGEMeasureBase& other)
@@ -229,19 +270,12 @@ CGEMeasureBase& CGEMeasureObjectCircle::operator=(CGEMeasureBase& other)
 
 CGEMeasureObjectCircle& CGEMeasureObjectCircle::operator=(CGEMeasureObjectCircle& other)
 {
-    if (this != &other) {
-        CLQGraphicObjectBase::operator=(other);
-        CGEMeasureBase::operator=(other);
-    }
+    if (this != &other)
+        GEAssignParts(*this, other);
     return *this;
 }
 
-CLQGraphicObjectBase* CGEMeasureObjectCircle::GetClone()
-{
-    auto* clone = new CGEMeasureObjectCircle(GetGraphicManager());
-    *clone = *this;
-    return clone;
-}
+CLQGraphicObjectBase* CGEMeasureObjectCircle::GetClone() { return GECloneMeasure(*this); }
 
 // ---- dimensions ---------------------------------------------------------------------------------------
 
@@ -270,50 +304,13 @@ const std::vector<GEMeasureDIMGroup<CGEMeasureObjectCircle>>& CGEMeasureObjectCi
     return groups;
 }
 
-void CGEMeasureObjectCircle::AddDIMRow(int row, CLQGraphicObjectBase* target, CLQDIMBaseData data)
-{
-    const GEMeasureDIMGroup<CGEMeasureObjectCircle>& group = DIMGroups()[static_cast<std::size_t>(row)];
-    CLQGUIDArray ids = group.Group();
-    AddDIMObject(ids, CLQGUID(group.kind), data, target, GELoadString(group.caption));
-}
-
-void CGEMeasureObjectCircle::AddDIMPoint(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_POINT, target, DIMGroups()[ROW_POINT].Data());
-}
-
-void CGEMeasureObjectCircle::AddDIMCircle(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_CIRCLE, target, DIMGroups()[ROW_CIRCLE].Data());
-}
-
-void CGEMeasureObjectCircle::AddDIMRadius(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_RADIUS, target, DIMGroups()[ROW_RADIUS].Data());
-}
-
-void CGEMeasureObjectCircle::AddDIMDiameter(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_DIAMETER, target, DIMGroups()[ROW_DIAMETER].Data());
-}
-
-void CGEMeasureObjectCircle::AddDIMCircularity(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_CIRCULARITY, target,
-              ProfileDIMData(DIMGroups()[ROW_CIRCULARITY].Data(), target, GetResultCircleProfile(), 0));
-}
-
-void CGEMeasureObjectCircle::AddDIMProfilePlus(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_PROFILE_PLUS, target,
-              ProfileDIMData(DIMGroups()[ROW_PROFILE_PLUS].Data(), target, GetResultCircleProfile(), 1));
-}
-
-void CGEMeasureObjectCircle::AddDIMProfileMinus(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_PROFILE_MINUS, target,
-              ProfileDIMData(DIMGroups()[ROW_PROFILE_MINUS].Data(), target, GetResultCircleProfile(), -1));
-}
+GE_DEFINE_DIM_ROW(CGEMeasureObjectCircle, Point, ROW_POINT)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectCircle, Circle, ROW_CIRCLE)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectCircle, Radius, ROW_RADIUS)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectCircle, Diameter, ROW_DIAMETER)
+GE_DEFINE_DIM_PROFILE_ROW(CGEMeasureObjectCircle, Circularity, ROW_CIRCULARITY, 0)
+GE_DEFINE_DIM_PROFILE_ROW(CGEMeasureObjectCircle, ProfilePlus, ROW_PROFILE_PLUS, 1)
+GE_DEFINE_DIM_PROFILE_ROW(CGEMeasureObjectCircle, ProfileMinus, ROW_PROFILE_MINUS, -1)
 
 CLQDIMBaseData CGEMeasureObjectCircle::ProfileDIMData(CLQDIMBaseData data, CLQGraphicObjectBase* target,
                                                       const LQSizeD& profile, int side)
@@ -328,20 +325,7 @@ CLQDIMBaseData CGEMeasureObjectCircle::ProfileDIMData(CLQDIMBaseData data, CLQGr
     return data;
 }
 
-void CGEMeasureObjectCircle::AddDIMObjects(CLQGraphicObjectBase* target)
-{
-    GEBuildDIMGroups(*this, DIMGroups(), target);
-}
-
-void CGEMeasureObjectCircle::ShowDIMObject(const CLQGUID& element)
-{
-    GEShowDIMGroup(*this, DIMGroups(), element, &CGEMeasureObjectCircle::ResetDIMObject);
-}
-
-void CGEMeasureObjectCircle::HideDIMObject(const CLQGUID& element, const CLQGUID& dim)
-{
-    GEHideDIMGroup(*this, DIMGroups(), element, dim, &CGEMeasureObjectCircle::ResetDIMObject);
-}
+GE_DEFINE_DIM_GROUP_HOOKS(CGEMeasureObjectCircle)
 
 // ---- measure ------------------------------------------------------------------------------------------
 
@@ -370,10 +354,7 @@ void CGEMeasureObjectCircle::SetGroupPoints(CGEMeasureBase& measure, LQPoint3DAr
 
 void CGEMeasureObjectCircle::SetDevicePoints(LQPoint3DArray& points) { SetGroupPoints(*this, points); }
 
-int CGEMeasureObjectCircle::HasProfileOption()
-{
-    return GetDevicePointCount(-1) > GetDeviceMinCount(-1) ? 1 : 0;
-}
+int CGEMeasureObjectCircle::HasProfileOption() { return HasExtraPoints(*this); }
 
 int CGEMeasureObjectCircle::FitCircle(CGEMeasureBase& measure, LQPoint3DArray& points, int method,
                                       double& radius)
@@ -419,12 +400,8 @@ int CGEMeasureObjectCircle::Calculate(int flags)
 {
     if (!CGEMeasureBase::Calculate(flags))
         return 0;
-    if (flags & GEMCALC_FIT) {
-        const LQPoint3D centre = CGEMeasureSystem::ToMeasureSystem(*this, GetResultPoint(0));
-        SetResultCenterPoint(centre);
-        const LQPointD polar = GetPolarCoordinate(centre);
-        SetResultCenterPolar(LQPoint3D(polar.X, polar.Y, 0.0));
-    }
+    if (flags & GEMCALC_FIT)
+        SetCentreResults(*this);
     if (flags & GEMCALC_CHECK)
         ResetDrawPoints();
     return 1;
@@ -449,11 +426,7 @@ void CGEMeasureObjectCircle::ResetDrawPoints() { ResetCircleDrawPoints(*this, *t
 
 int CGEMeasureObjectCircle::GetConstructSegmentPoint(LQPoint3D* point, double angle)
 {
-    if (GetResultPointCount() < 1)
-        return 0;
-    if (point)
-        *point = GetPointFromCircle(GetResultPoint(0), GetResultRadius(), angle);
-    return 1;
+    return GetCirclePoint(*this, GetResultRadius(), point, angle);
 }
 
 int CGEMeasureObjectCircle::GetConstructCenterPoint(LQPoint3D* point)
@@ -472,49 +445,7 @@ CLQGraphicObjectBase* CGEMeasureObjectCircle::GetGraphicClone(CLQGraphicObjectMa
 
 // ---- results ------------------------------------------------------------------------------------------
 
-void CGEMeasureObjectCircle::SetResultCenterPoint(const LQPoint3D& point)
-{
-    R::SetPoint(*this, RESULT_POINT, point);
-}
-LQPoint3D CGEMeasureObjectCircle::GetResultCenterPoint() { return R::GetPoint(*this, RESULT_POINT); }
-void CGEMeasureObjectCircle::SetResultCenterPolar(const LQPoint3D& polar)
-{
-    R::SetPolar(*this, RESULT_POLAR, polar);
-}
-LQPoint3D CGEMeasureObjectCircle::GetResultCenterPolar() { return R::GetPolar(*this, RESULT_POLAR); }
-void CGEMeasureObjectCircle::SetResultArea(const double& value) { R::SetArea(*this, RESULT_AREA, value); }
-double CGEMeasureObjectCircle::GetResultArea() { return R::GetArea(*this, RESULT_AREA); }
-void CGEMeasureObjectCircle::SetResultCMILArea(const double& value)
-{
-    R::SetCMILArea(*this, RESULT_CMIL_AREA, value);
-}
-double CGEMeasureObjectCircle::GetResultCMILArea() { return R::GetCMILArea(*this, RESULT_CMIL_AREA); }
-void CGEMeasureObjectCircle::SetResultRadius(const double& value)
-{
-    R::SetLength(*this, RESULT_RADIUS, value);
-}
-double CGEMeasureObjectCircle::GetResultRadius() { return R::GetLength(*this, RESULT_RADIUS); }
-void CGEMeasureObjectCircle::SetResultDiameter(const double& value)
-{
-    R::SetLength(*this, RESULT_DIAMETER, value);
-}
-double CGEMeasureObjectCircle::GetResultDiameter() { return R::GetLength(*this, RESULT_DIAMETER); }
-void CGEMeasureObjectCircle::SetResultCircumference(const double& value)
-{
-    R::SetLength(*this, RESULT_CIRCUMFERENCE, value);
-}
-double CGEMeasureObjectCircle::GetResultCircumference() { return R::GetLength(*this, RESULT_CIRCUMFERENCE); }
-double CGEMeasureObjectCircle::GetResultPosition() { return R::GetPosition(*this, RESULT_POINT); }
-void CGEMeasureObjectCircle::SetResultCircularity(const double& value)
-{
-    R::SetTolerance(*this, RESULT_CIRCULARITY, value);
-}
-double CGEMeasureObjectCircle::GetResultCircularity() { return R::GetTolerance(*this, RESULT_CIRCULARITY); }
-void CGEMeasureObjectCircle::SetResultCircleProfile(const LQSizeD& profile)
-{
-    R::SetProfile(*this, RESULT_PROFILE, profile);
-}
-LQSizeD CGEMeasureObjectCircle::GetResultCircleProfile() { return R::GetProfile(*this, RESULT_PROFILE); }
+GE_DEFINE_CIRCLE_RESULTS(CGEMeasureObjectCircle)
 
 // ---- nominals -----------------------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include <gaugeengine/CGEMeasureResults.h>
 #include <gaugeengine/CGEMeasureSystem.h>
 #include <gaugeengine/CGEMeasureUnit.h>
+#include <gaugeengine/GEMeasureShapeCopy.h>
 #include <gaugeengine/GEMeasureStringIDs.h>
 
 #include <gaugeengine/CGEHelper.h>
@@ -99,12 +100,7 @@ CGEMeasureObjectEllipse::CGEMeasureObjectEllipse(CGEMeasureObjectEllipse& other)
 
 int CGEMeasureObjectEllipse::Initialize()
 {
-    SetControlHandleCount(0);
-    SetMeasureSelectionStyle(GetObjectProperty());
-    SetMeasureStep(1);
-    SetDeviceMinCount(kMinCount, 0);
-    CGEResultPtrArray& results = GetResults();
-    results.DeleteAll();
+    CGEResultPtrArray& results = CGEMeasureObjectCircle::BeginInitialize(*this, *this, kMinCount);
     results.Add(new CGEResultPoint(CLQGUID(GEID_RESULT_POINT), this, GEMC_NOT_SET));
     results.Add(new CGEResultPolar(CLQGUID(GEID_RESULT_POLAR_POINT), this));
     results.Add(new CGEResultPoint(CLQGUID(GEID_RESULT_FOCUS_POINT_1), this, GEMC_NOT_SET));
@@ -153,9 +149,7 @@ int CGEMeasureObjectEllipse::Write(CLQArchiveElement* element)
 
 CLQGraphicObjectBase& CGEMeasureObjectEllipse::operator=(CLQGraphicObjectBase& other)
 {
-    if (auto* ellipse = dynamic_cast<CGEMeasureObjectEllipse*>(&other))
-        return *this = *ellipse;
-    return CLQGraphicObjectBase::operator=(other);
+    return GEAssignShape(*this, other);
 }
 
 CGEMeasureBase& CGEMeasureObjectEllipse::operator=(CGEMeasureBase& other)
@@ -166,19 +160,13 @@ CGEMeasureBase& CGEMeasureObjectEllipse::operator=(CGEMeasureBase& other)
 CGEMeasureObjectEllipse& CGEMeasureObjectEllipse::operator=(CGEMeasureObjectEllipse& other)
 {
     if (this != &other) {
-        CLQGraphicObjectBase::operator=(other);
-        CGEMeasureBase::operator=(other);
+        GEAssignParts(*this, other);
         m_angle = other.m_angle;
     }
     return *this;
 }
 
-CLQGraphicObjectBase* CGEMeasureObjectEllipse::GetClone()
-{
-    auto* clone = new CGEMeasureObjectEllipse(GetGraphicManager());
-    *clone = *this;
-    return clone;
-}
+CLQGraphicObjectBase* CGEMeasureObjectEllipse::GetClone() { return GECloneMeasure(*this); }
 
 // ---- dimensions ---------------------------------------------------------------------------------------
 
@@ -214,54 +202,18 @@ const std::vector<GEMeasureDIMGroup<CGEMeasureObjectEllipse>>& CGEMeasureObjectE
     return groups;
 }
 
-void CGEMeasureObjectEllipse::AddDIMRow(int row, CLQGraphicObjectBase* target)
-{
-    const GEMeasureDIMGroup<CGEMeasureObjectEllipse>& group = DIMGroups()[static_cast<std::size_t>(row)];
-    CLQGUIDArray ids = group.Group();
-    CLQDIMBaseData data = group.Data();
-    AddDIMObject(ids, CLQGUID(group.kind), data, target, GELoadString(group.caption));
-}
+GE_DEFINE_DIM_ROW(CGEMeasureObjectEllipse, Point, ROW_POINT)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectEllipse, Focus1, ROW_FOCUS_1)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectEllipse, Focus2, ROW_FOCUS_2)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectEllipse, Distance, ROW_DISTANCE)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectEllipse, MajorRadius, ROW_MAJOR_RADIUS)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectEllipse, MinorRadius, ROW_MINOR_RADIUS)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectEllipse, MajorDiameter, ROW_MAJOR_DIAMETER)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectEllipse, MinorDiameter, ROW_MINOR_DIAMETER)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectEllipse, Area, ROW_AREA)
+GE_DEFINE_DIM_ROW(CGEMeasureObjectEllipse, Angle, ROW_ANGLE)
 
-void CGEMeasureObjectEllipse::AddDIMPoint(CLQGraphicObjectBase* target) { AddDIMRow(ROW_POINT, target); }
-void CGEMeasureObjectEllipse::AddDIMFocus1(CLQGraphicObjectBase* target) { AddDIMRow(ROW_FOCUS_1, target); }
-void CGEMeasureObjectEllipse::AddDIMFocus2(CLQGraphicObjectBase* target) { AddDIMRow(ROW_FOCUS_2, target); }
-void CGEMeasureObjectEllipse::AddDIMDistance(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_DISTANCE, target);
-}
-void CGEMeasureObjectEllipse::AddDIMMajorRadius(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_MAJOR_RADIUS, target);
-}
-void CGEMeasureObjectEllipse::AddDIMMinorRadius(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_MINOR_RADIUS, target);
-}
-void CGEMeasureObjectEllipse::AddDIMMajorDiameter(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_MAJOR_DIAMETER, target);
-}
-void CGEMeasureObjectEllipse::AddDIMMinorDiameter(CLQGraphicObjectBase* target)
-{
-    AddDIMRow(ROW_MINOR_DIAMETER, target);
-}
-void CGEMeasureObjectEllipse::AddDIMArea(CLQGraphicObjectBase* target) { AddDIMRow(ROW_AREA, target); }
-void CGEMeasureObjectEllipse::AddDIMAngle(CLQGraphicObjectBase* target) { AddDIMRow(ROW_ANGLE, target); }
-
-void CGEMeasureObjectEllipse::AddDIMObjects(CLQGraphicObjectBase* target)
-{
-    GEBuildDIMGroups(*this, DIMGroups(), target);
-}
-
-void CGEMeasureObjectEllipse::ShowDIMObject(const CLQGUID& element)
-{
-    GEShowDIMGroup(*this, DIMGroups(), element, &CGEMeasureObjectEllipse::ResetDIMObject);
-}
-
-void CGEMeasureObjectEllipse::HideDIMObject(const CLQGUID& element, const CLQGUID& dim)
-{
-    GEHideDIMGroup(*this, DIMGroups(), element, dim, &CGEMeasureObjectEllipse::ResetDIMObject);
-}
+GE_DEFINE_DIM_GROUP_HOOKS(CGEMeasureObjectEllipse)
 
 // ---- measure ------------------------------------------------------------------------------------------
 
@@ -323,14 +275,11 @@ int CGEMeasureObjectEllipse::Calculate(int flags)
     if (!CGEMeasureBase::Calculate(flags))
         return 0;
     if (flags & GEMCALC_FIT) {
-        const LQPoint3D centre = CGEMeasureSystem::ToMeasureSystem(*this, GetResultPoint(0));
+        CGEMeasureObjectCircle::SetCentreResults(*this);
         const LQPoint3D focus1 = CGEMeasureSystem::ToMeasureSystem(*this, GetResultPoint(1));
         const LQPoint3D focus2 = CGEMeasureSystem::ToMeasureSystem(*this, GetResultPoint(2));
         double angle = 0.0;
         GetPolarAngle(focus1, focus2, angle);
-        SetResultCenterPoint(centre);
-        const LQPointD polar = GetPolarCoordinate(centre);
-        SetResultCenterPolar(LQPoint3D(polar.X, polar.Y, 0.0));
         SetResultFocusPoint1(focus1);
         SetResultFocusPoint2(focus2);
         SetResultAngle(angle);

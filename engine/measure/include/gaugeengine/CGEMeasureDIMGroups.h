@@ -11,6 +11,8 @@
 //     GEHideDIMGroup(*this, table, element, dim, &Class::ResetDIMObject)
 // (the base's refresh is protected, so the class hands it over), and AddDIMObjects
 //     GEBuildDIMGroups(*this, table, target).
+// GE_DEFINE_DIM_GROUP_HOOKS(Class) writes these three over the class's static DIMGroups(), and
+// GE_DEFINE_DIM_ROW a builder that draws its row with the row's own data.
 
 #include <gaugeengine/gaugeengine_export.h>
 
@@ -29,6 +31,11 @@ class CGEMeasureBase;
 class CLQDIMObjectBase;
 class CLQGraphicObjectBase;
 class CLQGraphicObjectManager;
+class CString;
+
+// The base's builder of a dimension, which a class names as &Class::AddDIMObject.
+using GEDIMAdd = void (CGEMeasureBase::*)(CLQGUIDArray& elements, const CLQGUID& kind, CLQDIMBaseData& data,
+                                          CLQGraphicObjectBase* target, CString name);
 
 class GAUGEENGINE_EXPORT CGEMeasureDIMGroups
 {
@@ -59,6 +66,9 @@ public:
                                                     CLQGraphicObjectManager* target);
     // The dimension object of the id in the measure's graphic manager, or null.
     static CLQDIMObjectBase* FindDIMObject(CGEMeasureBase& measure, const CLQGUID& dim);
+    // Builds one dimension of the group through the base's builder, captioned with the string id.
+    static void AddRow(CGEMeasureBase& measure, GEDIMAdd add, CLQGUIDArray& group, const GUID& kind,
+                       CLQDIMBaseData& data, CLQGraphicObjectBase* target, UINT caption);
 };
 
 // One row of a class's table: the elements a dimension shows, the builder that makes it (null target:
@@ -92,6 +102,39 @@ template <class Measure> struct GEMeasureDIMGroup
         return group;
     }
 };
+
+// A row's builder: the row's dimension with the given data (its own Data() unless the builder fills in
+// values), for the target or, when null, the measure itself.
+template <class Measure>
+void GEAddDIMRow(Measure& measure, const GEMeasureDIMGroup<Measure>& row, CLQGraphicObjectBase* target,
+                 CLQDIMBaseData data, GEDIMAdd add)
+{
+    CLQGUIDArray group = row.Group();
+    CGEMeasureDIMGroups::AddRow(measure, add, group, row.kind, data, target, row.caption);
+}
+
+// The builder Class::AddDIM<Name> of table row `row` with the row's own data; the class's table is its
+// static DIMGroups().
+#define GE_DEFINE_DIM_ROW(Class, Name, row)                                                                  \
+    void Class::AddDIM##Name(CLQGraphicObjectBase* target)                                                   \
+    {                                                                                                        \
+        GEAddDIMRow(*this, DIMGroups()[row], target, DIMGroups()[row].Data(), &Class::AddDIMObject);         \
+    }
+
+// A class's AddDIMObjects, ShowDIMObject and HideDIMObject over its static DIMGroups() table.
+#define GE_DEFINE_DIM_GROUP_HOOKS(Class)                                                                     \
+    void Class::AddDIMObjects(CLQGraphicObjectBase* target)                                                  \
+    {                                                                                                        \
+        GEBuildDIMGroups(*this, DIMGroups(), target);                                                        \
+    }                                                                                                        \
+    void Class::ShowDIMObject(const CLQGUID& element)                                                        \
+    {                                                                                                        \
+        GEShowDIMGroup(*this, DIMGroups(), element, &Class::ResetDIMObject);                                 \
+    }                                                                                                        \
+    void Class::HideDIMObject(const CLQGUID& element, const CLQGUID& dim)                                    \
+    {                                                                                                        \
+        GEHideDIMGroup(*this, DIMGroups(), element, dim, &Class::ResetDIMObject);                            \
+    }
 
 // The first row holding the element runs the rule; 0 when no row holds it.
 template <class Measure>

@@ -162,7 +162,6 @@ public:
 private:
     static const std::vector<GEMeasureDIMGroup<CGEMeasureObjectArc>>& DIMGroups();
     std::vector<GEClosedForm> Forms() const;
-    void AddDIMRow(int row, CLQGraphicObjectBase* target, CLQDIMBaseData data);
     // The canvas square's centre and radius of the prepared points; 0 with fewer than two.
     int PreparedSquare(LQPointF& centre, float& radius, LQRectF& square);
 

@@ -148,6 +148,22 @@ public:
     // circumference is circumferenceShare (1 for the whole circle) of 2 pi r.
     static std::vector<GEClosedForm> CircleForms(int radius, int diameter, int area, int circumference,
                                                  double circumferenceShare);
+    // The first steps of the family's Initialize: no control handles, the measure selection style, step 1
+    // and the first group's minimum. Answers the emptied results.
+    static CGEResultPtrArray& BeginInitialize(CLQGraphicObjectBase& shape, CGEMeasureBase& measure,
+                                              int minCount);
+    // The results the family begins with: centre point, polar centre, radius, diameter, area and
+    // circumference, in that order.
+    static void AddCircleResults(CGEMeasureBase& measure);
+    // The circularity, profile and circular-mil area results after the class's own, then the bonus on the
+    // diameter (its result index).
+    static void AddFormResults(CGEMeasureBase& measure, int diameter);
+    // 1 when the current group holds more points than its minimum.
+    static int HasExtraPoints(CGEMeasureBase& measure);
+    // The centre results (point and polar) from result point 0 in the measure's own system.
+    static void SetCentreResults(CGEMeasureBase& measure);
+    // The point at the angle (degrees) on the circle of result point 0 and the radius; 0 without a centre.
+    static int GetCirclePoint(CGEMeasureBase& measure, double radius, LQPoint3D* point, double angle);
     // The square's centre and half width; 0 with fewer than two defining points.
     static int GetSquare(CLQGraphicObjectBase& shape, LQPointF& centre, float& radius);
     // Overwrites group 0 of the measure from its first point; points beyond its count are ignored.
@@ -164,5 +180,72 @@ public:
 private:
     static const std::vector<GEMeasureDIMGroup<CGEMeasureObjectCircle>>& DIMGroups();
     std::vector<GEClosedForm> Forms() const;
-    void AddDIMRow(int row, CLQGraphicObjectBase* target, CLQDIMBaseData data);
 };
+
+// The circularity (side 0), profile + (side 1) or profile - (side -1) builder Class::AddDIM<Name> of table
+// row `row`, for a member of the circle family with a static DIMGroups().
+#define GE_DEFINE_DIM_PROFILE_ROW(Class, Name, row, side)                                                    \
+    void Class::AddDIM##Name(CLQGraphicObjectBase* target)                                                   \
+    {                                                                                                        \
+        GEAddDIMRow(*this, DIMGroups()[row], target,                                                         \
+                    CGEMeasureObjectCircle::ProfileDIMData(DIMGroups()[row].Data(), target,                  \
+                                                           GetResultCircleProfile(), side),                  \
+                    &Class::AddDIMObject);                                                                   \
+    }
+
+// The result accessors the circle family shares, over the class's own RESULT_POINT, RESULT_POLAR,
+// RESULT_AREA, RESULT_CMIL_AREA, RESULT_RADIUS, RESULT_DIAMETER, RESULT_CIRCUMFERENCE, RESULT_CIRCULARITY
+// and RESULT_PROFILE indices (CGEMeasureResults.h included).
+#define GE_DEFINE_CIRCLE_RESULTS(Class)                                                                      \
+    void Class::SetResultCenterPoint(const LQPoint3D& point)                                                 \
+    {                                                                                                        \
+        CGEMeasureResults::SetPoint(*this, RESULT_POINT, point);                                             \
+    }                                                                                                        \
+    LQPoint3D Class::GetResultCenterPoint() { return CGEMeasureResults::GetPoint(*this, RESULT_POINT); }     \
+    void Class::SetResultCenterPolar(const LQPoint3D& polar)                                                 \
+    {                                                                                                        \
+        CGEMeasureResults::SetPolar(*this, RESULT_POLAR, polar);                                             \
+    }                                                                                                        \
+    LQPoint3D Class::GetResultCenterPolar() { return CGEMeasureResults::GetPolar(*this, RESULT_POLAR); }     \
+    void Class::SetResultArea(const double& value)                                                           \
+    {                                                                                                        \
+        CGEMeasureResults::SetArea(*this, RESULT_AREA, value);                                               \
+    }                                                                                                        \
+    double Class::GetResultArea() { return CGEMeasureResults::GetArea(*this, RESULT_AREA); }                 \
+    void Class::SetResultCMILArea(const double& value)                                                       \
+    {                                                                                                        \
+        CGEMeasureResults::SetCMILArea(*this, RESULT_CMIL_AREA, value);                                      \
+    }                                                                                                        \
+    double Class::GetResultCMILArea() { return CGEMeasureResults::GetCMILArea(*this, RESULT_CMIL_AREA); }    \
+    void Class::SetResultRadius(const double& value)                                                         \
+    {                                                                                                        \
+        CGEMeasureResults::SetLength(*this, RESULT_RADIUS, value);                                           \
+    }                                                                                                        \
+    double Class::GetResultRadius() { return CGEMeasureResults::GetLength(*this, RESULT_RADIUS); }           \
+    void Class::SetResultDiameter(const double& value)                                                       \
+    {                                                                                                        \
+        CGEMeasureResults::SetLength(*this, RESULT_DIAMETER, value);                                         \
+    }                                                                                                        \
+    double Class::GetResultDiameter() { return CGEMeasureResults::GetLength(*this, RESULT_DIAMETER); }       \
+    void Class::SetResultCircumference(const double& value)                                                  \
+    {                                                                                                        \
+        CGEMeasureResults::SetLength(*this, RESULT_CIRCUMFERENCE, value);                                    \
+    }                                                                                                        \
+    double Class::GetResultCircumference()                                                                   \
+    {                                                                                                        \
+        return CGEMeasureResults::GetLength(*this, RESULT_CIRCUMFERENCE);                                    \
+    }                                                                                                        \
+    double Class::GetResultPosition() { return CGEMeasureResults::GetPosition(*this, RESULT_POINT); }        \
+    void Class::SetResultCircularity(const double& value)                                                    \
+    {                                                                                                        \
+        CGEMeasureResults::SetTolerance(*this, RESULT_CIRCULARITY, value);                                   \
+    }                                                                                                        \
+    double Class::GetResultCircularity()                                                                     \
+    {                                                                                                        \
+        return CGEMeasureResults::GetTolerance(*this, RESULT_CIRCULARITY);                                   \
+    }                                                                                                        \
+    void Class::SetResultCircleProfile(const LQSizeD& profile)                                               \
+    {                                                                                                        \
+        CGEMeasureResults::SetProfile(*this, RESULT_PROFILE, profile);                                       \
+    }                                                                                                        \
+    LQSizeD Class::GetResultCircleProfile() { return CGEMeasureResults::GetProfile(*this, RESULT_PROFILE); }

@@ -138,7 +138,6 @@ public:
 
 private:
     static const std::vector<GEMeasureDIMGroup<CGEMeasureObjectEllipse>>& DIMGroups();
-    void AddDIMRow(int row, CLQGraphicObjectBase* target);
     // One axis's radius (fromDiameter 0) or diameter (1) nominal (mode 0), upper (1) or lower (2)
     // tolerance changed to x.
     void AxisChanged(int radius, int diameter, int fromDiameter, int mode, double x);
