@@ -6,8 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <numeric>
-#include <random>
 #include <unordered_map>
 
 namespace lqm {
@@ -22,6 +20,8 @@ struct Face
     V3 n;
     double offset = 0.0;
     bool alive = true;
+    // Points not yet added that lie above this face (each point is on one face's list).
+    std::vector<int> outside;
 };
 
 std::uint64_t edgeKey(int a, int b)
@@ -87,20 +87,47 @@ public:
         return true;
     }
 
-    void add(int pi)
+    // Every point of the list above one of the faces goes onto the first such face's list.
+    void assign(const std::vector<int>& points, const std::vector<int>& faces)
+    {
+        for (int q : points)
+            for (int f : faces)
+                if (distance(f, q) > m_eps) {
+                    m_faces[f].outside.push_back(q);
+                    m_pending.push_back(f);
+                    break;
+                }
+    }
+
+    void seedPoints(const std::array<int, 4>& tetra)
+    {
+        std::vector<int> rest;
+        for (int i = 0; i < static_cast<int>(m_p.size()); ++i)
+            if (std::find(tetra.begin(), tetra.end(), i) == tetra.end())
+                rest.push_back(i);
+        const std::vector<int> faces = m_alive;
+        assign(rest, faces);
+    }
+
+    // Adds the farthest outside point of a face with outside points until none is left.
+    void run()
+    {
+        while (!m_pending.empty()) {
+            const int f = m_pending.back();
+            m_pending.pop_back();
+            if (!m_faces[f].alive || m_faces[f].outside.empty())
+                continue;
+            int far = m_faces[f].outside.front();
+            for (int q : m_faces[f].outside)
+                if (distance(f, q) > distance(f, far))
+                    far = q;
+            add(far, f);
+        }
+    }
+
+    void add(int pi, int start)
     {
         const V3& p = m_p[pi];
-        int start = -1;
-        double best = m_eps;
-        for (int f : m_alive) {
-            const double d = m_faces[f].n.dot(p) - m_faces[f].offset;
-            if (d > best) {
-                best = d;
-                start = f;
-            }
-        }
-        if (start < 0)
-            return;
         ++m_stamp;
         std::vector<int> visible{start}, stack{start};
         m_seen[start] = m_stamp;
@@ -125,27 +152,37 @@ public:
                 if (g < 0 || m_seen[g] != m_stamp)
                     horizon.push_back({m_faces[f].v[k], m_faces[f].v[(k + 1) % 3]});
             }
+        std::vector<int> orphans;
         for (int f : visible) {
             m_faces[f].alive = false;
+            for (int q : m_faces[f].outside)
+                if (q != pi)
+                    orphans.push_back(q);
+            m_faces[f].outside.clear();
             for (int k = 0; k < 3; ++k)
                 m_edges.erase(edgeKey(m_faces[f].v[k], m_faces[f].v[(k + 1) % 3]));
         }
-        m_alive.erase(
-            std::remove_if(m_alive.begin(), m_alive.end(), [&](int f) { return !m_faces[f].alive; }),
-            m_alive.end());
-        for (const auto& e : horizon)
+        std::vector<int> made;
+        for (const auto& e : horizon) {
             addFace(e[0], e[1], pi);
+            made.push_back(static_cast<int>(m_faces.size()) - 1);
+        }
+        // A point outside the new hull sees one of the faces just made.
+        assign(orphans, made);
     }
 
     void result(Hull3& hull) const
     {
         hull.points = m_p;
         hull.faces.clear();
-        for (int f : m_alive)
-            hull.faces.push_back(m_faces[f].v);
+        for (const Face& face : m_faces)
+            if (face.alive)
+                hull.faces.push_back(face.v);
     }
 
 private:
+    double distance(int f, int q) const { return m_faces[f].n.dot(m_p[q]) - m_faces[f].offset; }
+
     int across(int f, int k) const
     {
         const auto it = m_edges.find(edgeKey(m_faces[f].v[(k + 1) % 3], m_faces[f].v[k]));
@@ -171,6 +208,7 @@ private:
     double m_eps;
     std::vector<Face> m_faces;
     std::vector<int> m_alive;
+    std::vector<int> m_pending;
     std::vector<int> m_seen;
     int m_stamp = 0;
     std::unordered_map<std::uint64_t, int> m_edges;
@@ -237,14 +275,8 @@ bool buildHull3(const std::vector<V3>& points, Hull3& hull)
     std::array<int, 4> tetra{};
     if (!builder.seed(tetra))
         return false;
-    // A fixed shuffle keeps the sizes of the visible regions small on sorted input.
-    std::vector<int> order(points.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::mt19937 random(12345u);
-    std::shuffle(order.begin(), order.end(), random);
-    for (int i : order)
-        if (std::find(tetra.begin(), tetra.end(), i) == tetra.end())
-            builder.add(i);
+    builder.seedPoints(tetra);
+    builder.run();
     builder.result(hull);
     return !hull.faces.empty();
 }
@@ -320,36 +352,43 @@ double hullWidth(const Hull3& hull)
         }
     }
     std::vector<int> seen(edges.size(), -1);
+    std::vector<std::int64_t> probes;
     for (std::size_t i = 0; i < edges.size(); ++i) {
         const Edge& e = edges[i];
         arcSamples(-e.fa, -e.fb, samples);
+        probes.clear();
         for (const V3& u : samples) {
             const V3 c = u.array() + 1.0;
             for (int dx = -1; dx <= 1; ++dx)
                 for (int dy = -1; dy <= 1; ++dy)
-                    for (int dz = -1; dz <= 1; ++dz) {
-                        const V3 probe = (c + V3(dx, dy, dz) * cell).array() - 1.0;
-                        const auto it = cells.find(cellOf(probe));
-                        if (it == cells.end())
-                            continue;
-                        for (int j : it->second) {
-                            if (j <= static_cast<int>(i) || seen[j] == static_cast<int>(i))
-                                continue;
-                            seen[j] = static_cast<int>(i);
-                            const Edge& g = edges[j];
-                            V3 n = (p[e.b] - p[e.a]).cross(p[g.b] - p[g.a]);
-                            if (n.norm() <= 1e-12 * (p[e.b] - p[e.a]).norm() * (p[g.b] - p[g.a]).norm())
-                                continue;
-                            n.normalize();
-                            if (!inArc(n, e.fa, e.fb))
-                                n = -n;
-                            if (!inArc(n, e.fa, e.fb) || !inArc(-n, g.fa, g.fb))
-                                continue;
-                            // The full width along n: an upper bound that is exact for an antipodal pair.
-                            const int lo = graph.lowest(n, g.a), hi = graph.lowest(-n, e.a);
-                            width = std::min(width, n.dot(p[hi]) - n.dot(p[lo]));
-                        }
-                    }
+                    for (int dz = -1; dz <= 1; ++dz)
+                        probes.push_back(cellOf((c + V3(dx, dy, dz) * cell).array() - 1.0));
+        }
+        std::sort(probes.begin(), probes.end());
+        probes.erase(std::unique(probes.begin(), probes.end()), probes.end());
+        const V3 de = p[e.b] - p[e.a];
+        for (std::int64_t key : probes) {
+            const auto it = cells.find(key);
+            if (it == cells.end())
+                continue;
+            for (int j : it->second) {
+                if (j <= static_cast<int>(i) || seen[j] == static_cast<int>(i))
+                    continue;
+                seen[j] = static_cast<int>(i);
+                const Edge& g = edges[j];
+                const V3 dg = p[g.b] - p[g.a];
+                V3 n = de.cross(dg);
+                if (n.norm() <= 1e-12 * de.norm() * dg.norm())
+                    continue;
+                n.normalize();
+                if (!inArc(n, e.fa, e.fb))
+                    n = -n;
+                if (!inArc(n, e.fa, e.fb) || !inArc(-n, g.fa, g.fb))
+                    continue;
+                // The full width along n: an upper bound that is exact for an antipodal pair.
+                const int lo = graph.lowest(n, g.a), hi = graph.lowest(-n, e.a);
+                width = std::min(width, n.dot(p[hi]) - n.dot(p[lo]));
+            }
         }
     }
     return std::max(0.0, width);
