@@ -43,6 +43,15 @@
 #include <gaugeengine/CGEInputPtrArray.h>
 #include <gaugeengine/CGEOptionBase.h>
 
+// The relations and their shapes.
+#include <gaugeengine/CGEGraphicObject2LinesEx.h>
+#include <gaugeengine/CGEGraphicObject2PointsEx.h>
+#include <gaugeengine/CGERelationObjectAngularity.h>
+#include <gaugeengine/CGERelationObjectConcentricity.h>
+#include <gaugeengine/CGERelationObjectFlatness.h>
+#include <gaugeengine/CGERelationObjectParallelism.h>
+#include <gaugeengine/CGERelationObjectPerpendicularity.h>
+
 #include <lqmath/CLQGeometryDatum.h>
 
 // The input objects, their records and the input property file.
@@ -103,6 +112,16 @@ void selectScratchFolders()
     (void)selected;
 }
 
+// A stored relation read, recalculated from what it holds, and written back.
+template <class Relation> void readRelation(CLQArchiveElement* element, CLQArchiveElement* sink)
+{
+    Relation relation;
+    if (!relation.Read(element))
+        return;
+    relation.Calculate(GEMCALC_ALL);
+    relation.Write(sink->AddChild("Relation"));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -148,6 +167,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lqfuzz::ReadAndWriteBack<CGEEditBase>(e, sink, "Edit");
         lqfuzz::ReadAndWriteBack<CGEEditPtrArray>(e, sink, "Edits");
         readPreviews(e, sink);
+        // The relations and their shapes.
+        lqfuzz::ReadAndWriteBack<CGEGraphicObject2LinesEx>(e, sink, "Shape");
+        lqfuzz::ReadAndWriteBack<CGEGraphicObject2PointsEx>(e, sink, "Shape");
+        readRelation<CGERelationObjectParallelism>(e, sink);
+        readRelation<CGERelationObjectPerpendicularity>(e, sink);
+        readRelation<CGERelationObjectAngularity>(e, sink);
+        readRelation<CGERelationObjectConcentricity>(e, sink);
+        readRelation<CGERelationObjectFlatness>(e, sink);
     });
 
     // The input objects, their records and the input property file.

@@ -34,6 +34,15 @@
 #include <gaugeengine/CGEOptionObjectManager.h>
 #include <gaugeengine/CGEOptionObjectShape.h>
 #include <gaugeengine/GEOptionObjectKinds.h>
+// The relations and their shapes.
+#include <gaugeengine/CGEGraphicObject2LinesEx.h>
+#include <gaugeengine/CGEMeasurePtrArray.h>
+#include <gaugeengine/CGERelationObjectAngularity.h>
+#include <gaugeengine/CGERelationObjectConcentricity.h>
+#include <gaugeengine/CGERelationObjectFlatness.h>
+#include <gaugeengine/CGERelationObjectParallelism.h>
+#include <gaugeengine/CGERelationObjectPerpendicularity.h>
+#include <gaugeengine/GEKindIDs.h>
 
 #include <lqmath/CLQGeometryDatum.h>
 
@@ -52,6 +61,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -218,6 +228,70 @@ bool writeInputs(const std::string& dir)
     return archive.Write((dir + "/inputs.dat").c_str()) != 0;
 }
 
+// A measure that offers a line, a centre and a point to the relations it is handed to.
+class SeedReference : public CGEMeasureBase
+{
+public:
+    LQPoint3D a, b;
+    int GetConstructLine(LQPoint3DArray* out) override
+    {
+        if (out) {
+            out->Add(a);
+            out->Add(b);
+        }
+        return 1;
+    }
+    int GetConstructCenterPoint(LQPoint3D* out) override { return construct(out); }
+    int GetConstructPoint(LQPoint3D* out) override { return construct(out); }
+
+private:
+    int construct(LQPoint3D* out)
+    {
+        if (out)
+            *out = a;
+        return 1;
+    }
+};
+
+template <class Relation>
+void writeRelation(CLQArchiveManager& archive, const char* name, std::initializer_list<LQPoint3D> ends)
+{
+    std::vector<SeedReference> references(ends.size() / 2);
+    CGEMeasurePtrArray measures;
+    auto end = ends.begin();
+    for (SeedReference& r : references) {
+        r.a = *end++;
+        r.b = *end++;
+        measures.Add(&r);
+    }
+    Relation relation;
+    relation.AddMeasures(measures);
+    relation.Write(archive.AddRootElement(name));
+}
+
+// One relation of every kind, calculated, and a two-line shape.
+bool writeRelations(const std::string& path)
+{
+    CLQArchiveManager archive;
+    const LQPoint3D o(0.0, 0.0, 0.0), x(10.0, 0.0, 0.5), b0(1.0, 3.0, 0.0), b1(9.0, 4.0, -0.5);
+    writeRelation<CGERelationObjectParallelism>(archive, "Parallelism", {o, x, b0, b1});
+    writeRelation<CGERelationObjectPerpendicularity>(
+        archive, "Perpendicularity", {o, x, LQPoint3D(5.0, 1.0, 0.0), LQPoint3D(6.0, 9.0, 0.0)});
+    writeRelation<CGERelationObjectAngularity>(archive, "Angularity", {o, x, o, LQPoint3D(8.0, 5.0, 0.0)});
+    writeRelation<CGERelationObjectConcentricity>(archive, "Concentricity",
+                                                  {LQPoint3D(1.0, 2.0, 0.0), o, LQPoint3D(1.2, 2.1, 3.0), o});
+    writeRelation<CGERelationObjectFlatness>(
+        archive, "Flatness",
+        {o, o, LQPoint3D(4.0, 0.0, 0.1), o, LQPoint3D(0.0, 4.0, 0.05), o, LQPoint3D(4.0, 4.0, 0.0), o});
+    CGEGraphicObject2LinesEx shape;
+    shape.GetPointArray().Add(LQPointF(1, 1));
+    shape.GetPointArray().Add(LQPointF(9, 1));
+    shape.GetPointArray().Add(LQPointF(5, 3));
+    shape.SetGeometrySymbol(GESYMBOL_PARALLELISM);
+    shape.Write(archive.AddRootElement("Shape"));
+    return archive.Write(path.c_str()) != 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -275,6 +349,7 @@ int main(int argc, char** argv)
         failed += writeBases(dir + "/bases.dat") ? 0 : 1;
         failed += writePreviews(dir + "/previews.dat") ? 0 : 1;
         failed += writeInputs(dir) ? 0 : 1;
+        failed += writeRelations(dir + "/relations.dat") ? 0 : 1;
         std::filesystem::remove_all(dir + "/work");
         return failed ? 1 : 0;
     });

@@ -25,6 +25,12 @@ INT_PTR CGEEngineDialogs::RunProgramProperty(CGEProgramBase*, CGEProgramProperty
 
 INT_PTR CGEEngineDialogs::RunAlignInputKey(CGEAlignInputKeyData&) { return IDCANCEL; }
 
+INT_PTR CGEEngineDialogs::RunRelationOrientation(const CLQGUID&, CGEMeasurePtrArray&,
+                                                 CGEOptionDataOrientation&)
+{
+    return IDCANCEL;
+}
+
 void GESetEngineDialogs(CGEEngineDialogs* dialogs) { g_dialogs = dialogs; }
 
 CGEEngineDialogs& GEGetEngineDialogs()

@@ -3,6 +3,8 @@
 #include <gaugeengine/CGEConfig.h>
 #include <gaugeengine/GEPropertyTypes.h>
 
+#include "GEDialogRegistry.h"
+
 #include <lqbase/CLQRegistry.h>
 #include <lqappinfo/CLQAppInfo.h>
 #include <lqappinfo/CLQProductManager.h>
@@ -39,23 +41,11 @@ CString keyPath()
     return LQF_GetGlobalAppInfo().GetRegistryTotalRootKey() + "\\" + CGEAlignInputKeyDlg::RegistryKeyName();
 }
 
-// Numbers go into the registry as text in the C locale, so every value keeps its full precision.
-void putNumber(CLQRegistry& reg, const char* name, double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    reg.SetValue(name, text);
-}
+void putNumber(CLQRegistry& reg, const char* name, double value) { GEPutRegistryNumber(reg, name, value); }
 
 void getNumber(CLQRegistry& reg, const char* name, double& value)
 {
-    CString text;
-    if (!reg.GetValue(name, text))
-        return;
-    char* end = nullptr;
-    const double read = std::strtod(text.GetString(), &end);
-    if (end != text.GetString() && std::isfinite(read) && std::fabs(read) <= kRange * 10)
-        value = read;
+    GEGetRegistryNumber(reg, name, value, kRange * 10);
 }
 
 struct NumberField

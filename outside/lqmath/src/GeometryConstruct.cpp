@@ -82,7 +82,10 @@ template <class P> int bisectorType(const P& a0, const P& a1, const P& b0, const
     return LQBLT_PARALLEL;
 }
 
-template <class P> int bisector(const P& a0, const P& a1, const P& b0, const P& b1, P& p, P& q, int which)
+// Crossing lines: fartherEnds bisects the angle holding the rays from the crossing to each segment's
+// farther end, else the angle between the directions a0 -> a1 and b0 -> b1.
+template <class P>
+int bisector(const P& a0, const P& a1, const P& b0, const P& b1, P& p, P& q, int which, bool fartherEnds)
 {
     const std::optional<Line2> a = lineOf(a0, a1), b = lineOf(b0, b1);
     if (!a || !b)
@@ -90,23 +93,41 @@ template <class P> int bisector(const P& a0, const P& a1, const P& b0, const P& 
     const double length = 0.5 * (norm(xyOf(a1) - xyOf(a0)) + norm(xyOf(b1) - xyOf(b0)));
     V2 from, to;
     if (const std::optional<V2> x = crossing(*a, *b)) {
-        // Bisector of the two directions, or the one across it.
-        V2 d = a->d + b->d;
+        V2 da = a->d, db = b->d;
+        if (fartherEnds) {
+            // A segment's ends lie on one line through x, so the farther end fixes the side.
+            if (dot(xyOf(a0) - *x, da) + dot(xyOf(a1) - *x, da) < 0.0)
+                da = da * -1.0;
+            if (dot(xyOf(b0) - *x, db) + dot(xyOf(b1) - *x, db) < 0.0)
+                db = db * -1.0;
+        }
+        V2 d = da + db;
         if (norm(d) < 1e-12)
-            d = perp(a->d);
+            d = perp(da);
         d = unit(d);
         if (which != 0)
             d = perp(d);
         from = *x;
         to = *x + d * length;
     } else {
-        const V2 m0 = (xyOf(a0) + foot(*b, xyOf(a0))) * 0.5, m1 = (xyOf(a1) + foot(*b, xyOf(a1))) * 0.5;
+        // The middle line from the first to the last projection of the four ends onto it.
+        const V2 offset = (foot(*b, xyOf(a0)) - xyOf(a0)) * 0.5;
+        const Line2 mid{a->p + offset, a->d};
+        double lo = 0.0, hi = 0.0;
+        bool first = true;
+        for (const V2 e : {xyOf(a0), xyOf(a1), xyOf(b0), xyOf(b1)}) {
+            const double t = dot(e - mid.p, mid.d);
+            lo = first ? t : std::min(lo, t);
+            hi = first ? t : std::max(hi, t);
+            first = false;
+        }
+        const V2 m0 = mid.p + mid.d * lo, m1 = mid.p + mid.d * hi;
         from = m0;
         to = m1;
         if (which != 0) {
-            const V2 mid = (m0 + m1) * 0.5, n = perp(a->d) * (0.5 * norm(m1 - m0));
-            from = mid - n;
-            to = mid + n;
+            const V2 centre = (m0 + m1) * 0.5, n = perp(a->d) * (0.5 * norm(m1 - m0));
+            from = centre - n;
+            to = centre + n;
         }
     }
     bool ok = true;
@@ -406,19 +427,19 @@ int GetAngleBisectorLineType(const LQPoint3D& a0, const LQPoint3D& a1, const LQP
 int GetAngleBisectorLine(const LQPoint3D& a0, const LQPoint3D& a1, const LQPoint3D& b0, const LQPoint3D& b1,
                          LQPoint3D& p, LQPoint3D& q)
 {
-    return bisector(a0, a1, b0, b1, p, q, 0);
+    return bisector(a0, a1, b0, b1, p, q, 0, true);
 }
 
 int GetAngleBisectorLine(const LQPoint3D& a0, const LQPoint3D& a1, const LQPoint3D& b0, const LQPoint3D& b1,
                          LQPoint3D& p, LQPoint3D& q, int which)
 {
-    return bisector(a0, a1, b0, b1, p, q, which);
+    return bisector(a0, a1, b0, b1, p, q, which, true);
 }
 
 int GetAngleBisectorLine(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0, const LQPointF& b1,
                          LQPointF& p, LQPointF& q, int which)
 {
-    return bisector(a0, a1, b0, b1, p, q, which);
+    return bisector(a0, a1, b0, b1, p, q, which, true);
 }
 
 int GetAngleBisectorLine(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0, const LQPointF& b1,
@@ -426,7 +447,7 @@ int GetAngleBisectorLine(const LQPointF& a0, const LQPointF& a1, const LQPointF&
 {
     LQPointF x, p, q;
     if (bisectorType(a0, a1, b0, b1, x) != LQBLT_CROSSING || !finitePoint(crossing) ||
-        !bisector(a0, a1, b0, b1, p, q, 0))
+        !bisector(a0, a1, b0, b1, p, q, 0, false))
         return 0;
     const V2 d = unit(xyOf(q) - xyOf(p));
     u0 = makePoint<LQPointF>(xyOf(crossing) + d);

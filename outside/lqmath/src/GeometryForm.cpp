@@ -1,6 +1,9 @@
 #include <lqmath/GeometryForm.h>
 
+#include "ConvexHull3.h"
 #include "GeometryCore.h"
+
+#include <lqmath/GeometryFit.h>
 
 #include <algorithm>
 
@@ -128,4 +131,26 @@ double GetConcentricity(const LQPoint3D& a, const LQPoint3D& b)
 {
     const double d = 2.0 * norm(xyOf(b) - xyOf(a));
     return std::isfinite(d) ? d : 0.0;
+}
+
+double GetFlatness(const LQPoint3DArray& points)
+{
+    std::vector<Eigen::Vector3d> p;
+    p.reserve(static_cast<std::size_t>(points.GetSize()));
+    for (INT_PTR i = 0; i < points.GetSize(); ++i) {
+        const LQPoint3D& q = points[i];
+        if (!std::isfinite(q.X) || !std::isfinite(q.Y) || !std::isfinite(q.Z))
+            return 0.0;
+        p.emplace_back(q.X, q.Y, q.Z);
+    }
+    Hull3 hull;
+    if (!buildHull3(p, hull))
+        return 0.0;
+    const double width = hullWidth(hull);
+    // The zone about the least-squares plane holds all points too, so it bounds the width from above.
+    LQPoint3D centroid, normal;
+    double pv = 0.0;
+    if (GetPlaneFromMultiPoints(points, centroid, normal, pv) >= 1 && pv < width)
+        return pv;
+    return std::isfinite(width) ? width : 0.0;
 }

@@ -180,13 +180,31 @@ TEST(GeometryConstruct, Bisectors)
                                    p, q, 1),
               1);
     EXPECT_NEAR(std::atan2(q.Y - p.Y, q.X - p.X) * 180 / 3.141592653589793, 135.0, 1e-12);
-    // Parallel lines: the middle line.
-    ASSERT_EQ(GetAngleBisectorLine(D3(0.0, 0.0, 0.0), D3(6.0, 0.0, 0.0), D3(0.0, 4.0, 0.0), D3(9.0, 4.0, 0.0),
-                                   p, q),
+    // Parallel lines: the middle line spans the projections of all four ends.
+    ASSERT_EQ(GetAngleBisectorLine(D3(0.0, 0.0, 0.0), D3(6.0, 0.0, 0.0), D3(-2.0, 4.0, 0.0),
+                                   D3(9.0, 4.0, 0.0), p, q),
               1);
     EXPECT_DOUBLE_EQ(p.Y, 2.0);
     EXPECT_DOUBLE_EQ(q.Y, 2.0);
-    EXPECT_DOUBLE_EQ(q.X, 6.0);
+    EXPECT_DOUBLE_EQ(p.X, -2.0);
+    EXPECT_DOUBLE_EQ(q.X, 9.0);
+    // Crossing outside both segments: which 0 holds the rays to the farther ends, whatever the order of
+    // the ends; which 1 is across it.
+    struct FarCase
+    {
+        D3 a0, a1, b0, b1;
+    };
+    for (const FarCase& c : {FarCase{D3(0, 0, 0), D3(10, 0, 0), D3(12, 2, 0), D3(12, 12, 0)},
+                             FarCase{D3(10, 0, 0), D3(0, 0, 0), D3(12, 12, 0), D3(12, 2, 0)}}) {
+        ASSERT_EQ(GetAngleBisectorLine(c.a0, c.a1, c.b0, c.b1, p, q, 0), 1);
+        EXPECT_NEAR(p.X, 12.0, 1e-12);
+        EXPECT_NEAR(p.Y, 0.0, 1e-12);
+        EXPECT_NEAR(std::atan2(q.Y - p.Y, q.X - p.X) * 180 / 3.141592653589793, 135.0, 1e-12);
+        ASSERT_EQ(GetAngleBisectorLine(c.a0, c.a1, c.b0, c.b1, p, q, 1), 1);
+        EXPECT_NEAR(
+            std::fabs(std::remainder(std::atan2(q.Y - p.Y, q.X - p.X) * 180 / 3.141592653589793, 180.0)),
+            45.0, 1e-12);
+    }
 
     F u0, u1, r0, r1;
     ASSERT_EQ(GetAngleBisectorLine(F(0, 0), F(4, 0), F(0, 0), F(0, 4), F(0, 0), u0, u1), 2);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <random>
 
 namespace {
 
@@ -87,6 +88,91 @@ TEST(GeometryForm, OrientationValuesScaleTheAngleByTheDatumLength)
                             LQPoint3D(1.0, 0.0, 0.0), angle, 5),
               0.0);
     EXPECT_DOUBLE_EQ(GetConcentricity(LQPoint3D(1.0, 1.0, 5.0), LQPoint3D(4.0, 5.0, -5.0)), 10.0);
+}
+
+// The least width over every direction a face (three points) or two skew edges (two pairs) can fix: the
+// full width along each candidate, the least of them.
+double bruteForceFlatness(const LQPoint3DArray& p)
+{
+    const INT_PTR n = p.GetSize();
+    auto sub = [](const LQPoint3D& a, const LQPoint3D& b) {
+        return LQPoint3D(a.X - b.X, a.Y - b.Y, a.Z - b.Z);
+    };
+    auto cross = [](const LQPoint3D& a, const LQPoint3D& b) {
+        return LQPoint3D(a.Y * b.Z - a.Z * b.Y, a.Z * b.X - a.X * b.Z, a.X * b.Y - a.Y * b.X);
+    };
+    auto widthAlong = [&](LQPoint3D d) {
+        const double len = std::sqrt(d.X * d.X + d.Y * d.Y + d.Z * d.Z);
+        if (len < 1e-9)
+            return std::numeric_limits<double>::infinity();
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+        for (INT_PTR i = 0; i < n; ++i) {
+            const double x = (p[i].X * d.X + p[i].Y * d.Y + p[i].Z * d.Z) / len;
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+        }
+        return hi - lo;
+    };
+    double best = std::numeric_limits<double>::infinity();
+    for (INT_PTR i = 0; i < n; ++i)
+        for (INT_PTR j = i + 1; j < n; ++j) {
+            for (INT_PTR k = j + 1; k < n; ++k)
+                best = std::min(best, widthAlong(cross(sub(p[j], p[i]), sub(p[k], p[i]))));
+            for (INT_PTR k = 0; k < n; ++k)
+                for (INT_PTR l = k + 1; l < n; ++l)
+                    best = std::min(best, widthAlong(cross(sub(p[j], p[i]), sub(p[l], p[k]))));
+        }
+    return best;
+}
+
+// Turns a point about x by ax and then about z by az (degrees).
+LQPoint3D turned(const LQPoint3D& p, double ax, double az)
+{
+    const double a = ax * std::numbers::pi / 180, b = az * std::numbers::pi / 180;
+    const double y = p.Y * std::cos(a) - p.Z * std::sin(a), z = p.Y * std::sin(a) + p.Z * std::cos(a);
+    return LQPoint3D(p.X * std::cos(b) - y * std::sin(b), p.X * std::sin(b) + y * std::cos(b), z);
+}
+
+TEST(GeometryForm, FlatnessIsTheMinimumZone)
+{
+    // Too few, collinear and coplanar points have no zone.
+    EXPECT_EQ(GetFlatness(arrayOf({{0, 0, 0}, {4, 1, 3}, {1, 7, -2}})), 0.0);
+    EXPECT_EQ(GetFlatness(arrayOf({{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {5, 5, 5}})), 0.0);
+    EXPECT_EQ(GetFlatness(arrayOf({{0, 0, 2}, {9, 0, 2}, {0, 4, 2}, {3, 3, 2}, {50, 60, 2}})), 0.0);
+    EXPECT_EQ(GetFlatness(arrayOf({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0.0, 0.0, std::nan("")}})), 0.0);
+
+    // A profile bent up at one end: the zone lies along the hull's slanted side, where the least-squares
+    // plane's peak-to-valley is 0.670.
+    LQPoint3DArray bent;
+    for (double y : {0.0, 5.0})
+        for (const auto& [x, z] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {2.0, 0.0}, {3.0, 1.0}})
+            bent.Add(LQPoint3D(x, y, z));
+    EXPECT_NEAR(GetFlatness(bent), 2 / std::sqrt(10.0), 1e-12);
+
+    // A 10 x 10 x 0.05 box with points on its faces, at several orientations.
+    for (const auto& [ax, az] : {std::pair{0.0, 0.0}, {35.0, 20.0}, {80.0, -45.0}, {90.0, 10.0}}) {
+        LQPoint3DArray box;
+        for (int i = 0; i <= 4; ++i)
+            for (int j = 0; j <= 4; ++j)
+                for (double z : {0.0, 0.05})
+                    box.Add(turned(LQPoint3D(1000 + 2.5 * i, -300 + 2.5 * j, 20 + z), ax, az));
+        EXPECT_NEAR(GetFlatness(box), 0.05, 1e-9) << ax << " " << az;
+    }
+}
+
+TEST(GeometryForm, FlatnessAgreesWithABruteForceSearch)
+{
+    std::mt19937 random(7u);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    for (int trial = 0; trial < 40; ++trial) {
+        const int n = 4 + trial % 9;
+        const double thickness = trial % 2 ? 0.2 : 2.0;
+        LQPoint3DArray slab;
+        for (int i = 0; i < n; ++i)
+            slab.Add(turned(LQPoint3D(5 * unit(random), 3 * unit(random), thickness * unit(random)),
+                            60 * unit(random), 180 * unit(random)));
+        EXPECT_NEAR(GetFlatness(slab), bruteForceFlatness(slab), 1e-9) << "trial " << trial;
+    }
 }
 
 } // namespace

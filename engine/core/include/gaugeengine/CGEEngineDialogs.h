@@ -11,6 +11,8 @@
 
 struct CGEAlignInputKeyData;
 class CGEAngleProperty;
+class CGEOptionDataOrientation;
+class CLQGUID;
 class CGEInputBase;
 class CGEMeasureBase;
 class CGEMeasurePtrArray;
@@ -39,6 +41,10 @@ public:
                                        UINT icon);
     // The key-in align dialog; after IDOK `values` holds what was entered.
     virtual INT_PTR RunAlignInputKey(CGEAlignInputKeyData& values);
+    // The orientation dialog of a relation tool over the selected measures; after IDOK `option` holds
+    // the datum length and angle entered.
+    virtual INT_PTR RunRelationOrientation(const CLQGUID& tool, CGEMeasurePtrArray& measures,
+                                           CGEOptionDataOrientation& option);
 };
 
 // Registers the provider (not owned; it stays registered until replaced); null takes it back.

@@ -110,3 +110,9 @@ inline constexpr GUID GEID_DIM_ANGLE = LQGUID_DIM_ANGLE;
 inline constexpr GUID GEID_DIM_TEXT = LQGUID_DIM_TEXT;
 inline constexpr GUID GEID_DIM_CIRCULARITY = LQGUID_DIM_CIRCULARITY;
 inline constexpr GUID GEID_DIM_STRAIGHTNESS = LQGUID_DIM_STRAIGHTNESS;
+
+// Display shapes of the relations and of constructed distances and angles (made directly, never by the
+// display library's factory).
+inline constexpr GUID GEID_GRAPHIC_2LINES_EX = GEMakeGUID("{43804506-8AE4-4FA2-A8A5-B88128DB8E44}");
+inline constexpr GUID GEID_GRAPHIC_2POINTS_EX = GEMakeGUID("{8FBA8850-8C59-49B8-B3A5-92E27138F386}");
+inline constexpr GUID GEID_GRAPHIC_ANGLE_EX = GEMakeGUID("{69BF5488-EAD9-4152-BF95-93C2F4431132}");

@@ -1,5 +1,6 @@
 #pragma once
-// The palette of the relation tools, whose ids are the relation kinds.
+// The palette of the relation tools, whose ids are the relation kinds. It always holds the five built-in
+// relation tools: a list that is emptied or replaced gets any missing one back among the hidden tools.
 
 #include <gaugeengine/gaugeengine_export.h>
 
@@ -8,7 +9,14 @@
 class GAUGEENGINE_EXPORT CGERelationToolManager : public CGEToolManager
 {
 public:
-    CGERelationToolManager() : CGEToolManager(GETOOL_RELATION) {}
+    CGERelationToolManager();
+
+    void RemoveAll() override;
+    void SetShowTools(CGEToolPtrArray& tools) override;
+    void SetHideTools(CGEToolPtrArray& tools) override;
+
+private:
+    void addBuiltInTools();
 };
 
 // The process-wide manager; callers never free it.

@@ -82,7 +82,8 @@ LQMATH_EXPORT int GetPerpendicularLines(const LQPoint3D& a, const LQPoint3D& b, 
 // 1 when p lies on the segment a-b (within 1e-6 of its length), else 0.
 LQMATH_EXPORT int PtInLine(const LQPointF& p, const LQPointF& a, const LQPointF& b);
 
-// Kinds of two lines for the bisector constructions.
+// Kinds of two lines for the bisector constructions. Lines count as parallel when the sine of their angle
+// is 1e-12 or less.
 enum LQBisectorLineType
 {
     LQBLT_NONE = 0,     // a line has no length
@@ -93,10 +94,11 @@ LQMATH_EXPORT int GetAngleBisectorLineType(const LQPointF& a0, const LQPointF& a
                                            const LQPointF& b1, LQPointF& crossing);
 LQMATH_EXPORT int GetAngleBisectorLineType(const LQPoint3D& a0, const LQPoint3D& a1, const LQPoint3D& b0,
                                            const LQPoint3D& b1, LQPoint3D& crossing);
-// A bisector of two lines as two points on it. Crossing lines: which 0 bisects the angle between the
-// directions a0 -> a1 and b0 -> b1, which 1 is the other bisector (perpendicular to it); both run through
-// the crossing. Parallel lines: which 0 is the middle line over a's extent, which 1 its perpendicular
-// through its middle. The form without `which` is which 0. 1, or 0 when a line has no length.
+// A bisector of two lines as two points on it. Crossing lines: which 0 bisects the angle holding the rays
+// from the crossing to each segment's farther end, which 1 is the other bisector (perpendicular to it);
+// both run through the crossing. Parallel lines: which 0 is the middle line from the first to the last
+// projection of the four ends onto it, which 1 its perpendicular through its middle. The form without
+// `which` is which 0. 1, or 0 when a line has no length.
 LQMATH_EXPORT int GetAngleBisectorLine(const LQPoint3D& a0, const LQPoint3D& a1, const LQPoint3D& b0,
                                        const LQPoint3D& b1, LQPoint3D& p, LQPoint3D& q);
 LQMATH_EXPORT int GetAngleBisectorLine(const LQPoint3D& a0, const LQPoint3D& a1, const LQPoint3D& b0,

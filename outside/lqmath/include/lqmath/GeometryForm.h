@@ -35,3 +35,7 @@ LQMATH_EXPORT double GetAngularity(const LQPoint3D& a0, const LQPoint3D& a1, con
                                    const LQPoint3D& b1, double& datumAngle, double datumLength);
 // Twice the XY distance of the centres.
 LQMATH_EXPORT double GetConcentricity(const LQPoint3D& a, const LQPoint3D& b);
+// Minimum-zone flatness of 3-D points: the least distance of two parallel planes that hold them all, from
+// the points' convex hull (so its cost grows with the hull, not with all triples of points). 0 for fewer
+// than four points, for collinear or coplanar points and when a value is not finite.
+LQMATH_EXPORT double GetFlatness(const LQPoint3DArray& points);
