@@ -35,6 +35,9 @@ class GEOptionPreview : public ::testing::Test
 public:
     CGEOptionObjectManager manager;
 
+    // The manager lists the previews it makes; their owner frees them.
+    ~GEOptionPreview() override { manager.DeleteAllObjects(); }
+
     // A preview of the class made by the manager for its kind, or null.
     template <class T> T* Create(const CLQGUID& kind) { return dynamic_cast<T*>(manager.CreateOption(kind)); }
 

@@ -89,12 +89,11 @@ TEST_F(ArcTest, ResultPointsRunFromStartThroughTheMiddleToTheEnd)
     EXPECT_NEAR(points[2].Y, 10.0, 1e-5);
     EXPECT_EQ(points[1].Z, 0.0);
 
-    CLQGraphicObjectManager target;
+    OwningObjectManager target;
     CLQGraphicObjectBase* clone = arc->GetGraphicClone(&target);
     ASSERT_TRUE(clone);
     EXPECT_EQ(clone->GetPointCount(), 3);
     EXPECT_TRUE(clone->IsFinished());
-    target.DeleteAllObjects();
 }
 
 TEST_F(ArcTest, CircumferenceNominalIsTheArcLength)
@@ -234,7 +233,7 @@ TEST_F(ArcTest, FailedFitKeepsValuesAndReadsNoCentre)
     LQPoint3DArray out;
     arc->GetResultPoints(out);
     EXPECT_EQ(out.GetSize(), 0);
-    CLQGraphicObjectManager target;
+    OwningObjectManager target;
     EXPECT_EQ(arc->GetGraphicClone(&target), nullptr);
     arc->ResetDrawPoints();
     EXPECT_EQ(arc->GetPointCount(), 0);

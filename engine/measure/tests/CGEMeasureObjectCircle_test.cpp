@@ -265,7 +265,7 @@ TEST_F(CircleTest, CloneCopiesBothParts)
 TEST_F(CircleTest, GraphicCloneSpansTheDiameterInDeviceUnits)
 {
     measureFive();
-    CLQGraphicObjectManager target;
+    OwningObjectManager target;
     CLQGraphicObjectBase* clone = circle->GetGraphicClone(&target);
     ASSERT_TRUE(clone);
     EXPECT_EQ(target.GetObjectCount(1), 1);
@@ -273,7 +273,6 @@ TEST_F(CircleTest, GraphicCloneSpansTheDiameterInDeviceUnits)
     EXPECT_FLOAT_EQ(clone->GetPoint(0).X, 5.0f);
     EXPECT_FLOAT_EQ(clone->GetPoint(1).X, 15.0f);
     EXPECT_FLOAT_EQ(clone->GetPoint(1).Y, 20.0f);
-    target.DeleteAllObjects();
 }
 
 TEST_F(CircleTest, BadInputFailsAndKeepsThePreviousValues)
@@ -303,7 +302,7 @@ TEST_F(CircleTest, BadInputFailsAndKeepsThePreviousValues)
         LQPoint3DArray out;
         circle->GetResultPoints(out);
         EXPECT_EQ(out.GetSize(), 0);
-        CLQGraphicObjectManager target;
+        OwningObjectManager target;
         EXPECT_EQ(circle->GetGraphicClone(&target), nullptr);
         circle->ResetDrawPoints();
         EXPECT_EQ(circle->GetPointCount(), 0);

@@ -202,11 +202,10 @@ TEST_F(EllipseTest, ArchiveKeepsTheOrientation)
     ellipse->CLQGraphicObjectBase::Write(&shapeOnly);
     EXPECT_EQ(other.Read(&shapeOnly), 0);
 
-    CLQGraphicObjectManager target;
+    OwningObjectManager target;
     CLQGraphicObjectBase* clone = ellipse->GetGraphicClone(&target);
     ASSERT_TRUE(clone);
     EXPECT_EQ(clone->GetPointCount(), 6);
-    target.DeleteAllObjects();
 }
 
 TEST_F(EllipseTest, BadPointsFailWithoutResultPoints)
@@ -226,7 +225,7 @@ TEST_F(EllipseTest, BadPointsFailWithoutResultPoints)
     LQPoint3DArray out;
     ellipse->GetResultPoints(out);
     EXPECT_EQ(out.GetSize(), 0);
-    CLQGraphicObjectManager target;
+    OwningObjectManager target;
     EXPECT_EQ(ellipse->GetGraphicClone(&target), nullptr);
     ellipse->ResetDrawPoints();
     EXPECT_EQ(ellipse->GetPointCount(), 0);

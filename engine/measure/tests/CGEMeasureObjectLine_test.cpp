@@ -199,7 +199,7 @@ TEST_F(LineTest, CloneAndGraphicClone)
     EXPECT_TRUE(Near12(copy->GetResultDistance(), 5.0));
     EXPECT_EQ(copy->GetGraphicObject(), copy);
 
-    CLQGraphicObjectManager target;
+    OwningObjectManager target;
     CLQGraphicObjectBase* plain = line->GetGraphicClone(&target);
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->GetPoint(1), LQPointF(4, 5));
@@ -236,7 +236,7 @@ TEST_F(LineTest, GraphicCloneCarriesTheShownDimensions)
     feed(*line, {LQPoint3D(0, 0, 0), LQPoint3D(1.0, 0.5, 0.0), LQPoint3D(2, 0, 0)});
     SwitchDiagram(*line, GEID_RESULT_X, 1);
     SwitchDiagram(*line, GEID_RESULT_STRAIGHTNESS, 1);
-    CLQGraphicObjectManager target;
+    OwningObjectManager target;
     CLQGraphicObjectBase* plain = line->GetGraphicClone(&target);
     ASSERT_NE(plain, nullptr);
     std::vector<float> lengths;

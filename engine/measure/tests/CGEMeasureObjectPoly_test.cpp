@@ -146,7 +146,7 @@ TEST_F(PolyTest, CloneKeepsTheClassAndTheMeasure)
     auto* copy = dynamic_cast<CGEMeasureObjectPolyline*>(clone.get());
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(Near12(copy->GetResultLength(), 20.0));
-    CLQGraphicObjectManager target;
+    OwningObjectManager target;
     CLQGraphicObjectBase* plain = polyline->GetGraphicClone(&target);
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->GetPointCount(), 3);

@@ -316,7 +316,7 @@ TEST_F(FigureView, CloneCopiesTheSlotRadius)
     EXPECT_NEAR12(line[1].X, 0.0);
 
     // The annotation clone: a plain slot in device units with the shown dimensions.
-    CLQGraphicObjectManager target;
+    OwningObjectManager target;
     show(*slot, GEID_RESULT_WIDTH, 1);
     CLQGraphicObjectBase* plain = slot->GetGraphicClone(&target);
     ASSERT_TRUE(plain);
@@ -325,7 +325,6 @@ TEST_F(FigureView, CloneCopiesTheSlotRadius)
     EXPECT_FLOAT_EQ(plain->GetPoint(2).Y, static_cast<float>(slot->GetResultPoint(2).Y));
     EXPECT_EQ(plain->GetNestedObjects().GetSize(), 1);
     // A plain manager does not free its objects.
-    target.DeleteAllObjects();
 }
 
 TEST_F(FigureView, WithoutResultPointsNothingIsRead)
@@ -341,7 +340,7 @@ TEST_F(FigureView, WithoutResultPointsNothingIsRead)
     LQPoint3DArray points;
     rectangle->GetResultPoints(points);
     EXPECT_EQ(points.GetSize(), 0);
-    CLQGraphicObjectManager target;
+    OwningObjectManager target;
     EXPECT_EQ(rectangle->GetGraphicClone(&target), nullptr);
     rectangle->ResetDrawPoints();
     EXPECT_EQ(rectangle->GetPointCount(), 0);

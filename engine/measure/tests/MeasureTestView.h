@@ -32,6 +32,12 @@
 #include <vector>
 
 // A stage that never moves; only its output unit matters here.
+// A graphic manager that frees what it lists: a plain one leaves its objects to their owner.
+struct OwningObjectManager : public CLQGraphicObjectManager
+{
+    ~OwningObjectManager() override { DeleteAllObjects(); }
+};
+
 class MeasureTestStage : public CLQStageBase
 {
 public:
