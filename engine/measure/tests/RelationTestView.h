@@ -8,6 +8,7 @@
 
 #include <gaugeengine/CGEConfig.h>
 
+#include <gaugeengine/CGEMeasureObjectLine.h>
 #include <gaugeengine/CGEMeasurePtrArray.h>
 #include <gaugeengine/CGEOptionDataOrientation.h>
 
@@ -50,9 +51,23 @@ struct RelationView : public AlignView
         return relation;
     }
 
+    // Two measured lines, each fed its two points as the program logic feeds them, selected in order.
     void addLines(LQPoint3D a0, LQPoint3D a1, LQPoint3D b0, LQPoint3D b1)
     {
-        addLine(GEID_MEASURE_LINE, a0, a1);
-        addLine(GEID_MEASURE_LINE, b0, b1);
+        addMeasuredLine(a0, a1);
+        addMeasuredLine(b0, b1);
+    }
+    void addMeasuredLine(LQPoint3D a, LQPoint3D b)
+    {
+        CGEMeasureObjectManager& view = GetGEMeasureObjectManager();
+        CLQGraphicObjectBase* shape = view.CreateObject(CLQGUID(GEID_MEASURE_LINE));
+        auto* line = dynamic_cast<CGEMeasureObjectLine*>(shape);
+        ASSERT_NE(line, nullptr);
+        view.AddObject(shape);
+        line->AddDevicePoint(a, -1);
+        line->AddDevicePoint(b, -1);
+        ASSERT_EQ(line->IsCalcFailed(), 0);
+        selected.Add(shape->GetID());
+        view.SelectObjects(selected);
     }
 };
