@@ -1,3 +1,4 @@
+#include "OwningObjectManager.h"
 #include "RelationTestView.h"
 
 #include <gaugeengine/CGERelationObjectAngularity.h>
@@ -287,7 +288,7 @@ TEST_F(RelationObjectTest, ClonesAndGraphicClones)
     selectNone();
     addLines(P(0, 0, 0), P(10, 0, 0), P(0, 4, 0), P(10, 5, 0));
     auto angle = relate<CGERelationObjectAngularity>(5, 30);
-    CLQGraphicObjectManager target;
+    OwningObjectManager target;
     CLQGraphicObjectBase* shown = angle->GetGraphicClone(&target);
     auto* lines = dynamic_cast<CGEGraphicObject2LinesEx*>(shown);
     ASSERT_NE(lines, nullptr);
@@ -375,7 +376,7 @@ TEST_F(RelationObjectTest, TheDXFBlockHoldsTheLineInDrawingCoordinates)
     addLines(P(0, 0, 0), P(10, 0, 0), P(0, 4, 0), P(10, 5, 0));
     auto owned = relate<CGERelationObjectAngularity>(5, 10);
     EXPECT_EQ(owned->WriteDXF(nullptr, nullptr), nullptr);
-    CLQGraphicObjectManager drawing;
+    OwningObjectManager drawing;
     drawing.AddObject(owned.release());
     CGERelationObjectAngularity* r = dynamic_cast<CGERelationObjectAngularity*>(drawing.GetObject(0));
     r->SetFinished(1);

@@ -6,6 +6,7 @@
 // view's factory and fed device points as the program logic feeds them.
 
 #include "../../core/tests/EngineResultFixture.h"
+#include "OwningObjectManager.h"
 
 #include <gaugeengine/CGEAlignManager.h>
 #include <gaugeengine/CGEAlignObjectXYOrigin.h>
@@ -32,12 +33,6 @@
 #include <vector>
 
 // A stage that never moves; only its output unit matters here.
-// A graphic manager that frees what it lists: a plain one leaves its objects to their owner.
-struct OwningObjectManager : public CLQGraphicObjectManager
-{
-    ~OwningObjectManager() override { DeleteAllObjects(); }
-};
-
 class MeasureTestStage : public CLQStageBase
 {
 public:
