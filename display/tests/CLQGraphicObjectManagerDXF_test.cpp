@@ -4,6 +4,7 @@
 
 #include <lqdisplay/CLQGraphicObjectManagerPtrArray.h>
 
+#include <testsupport/DimeSanitizerOptions.h>
 #include <testsupport/FileSizeLimit.h>
 #include <testsupport/TempDir.h>
 #include <testsupport/TestApp.h>
@@ -26,11 +27,6 @@
 #include <fstream>
 #include <memory>
 #include <string>
-
-// dime reads each block's ENDBLK into a record whose name it allocates with new[] and frees with delete,
-// so reading a drawing back trips the sanitizer's mismatch check inside dime. The check stays on for our
-// code through the compiler's -Wmismatched-new-delete.
-extern "C" const char* __asan_default_options() { return "alloc_dealloc_mismatch=0"; }
 
 namespace {
 

@@ -19,6 +19,7 @@
 
 #include <lqdata/CLQArchiveElement.h>
 
+#include <testsupport/DimeSanitizerOptions.h>
 #include <testsupport/TempDir.h>
 
 #include <dime/Input.h>
