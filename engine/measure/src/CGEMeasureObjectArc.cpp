@@ -1,5 +1,7 @@
 #include <gaugeengine/CGEMeasureObjectArc.h>
 
+#include "CGEMeasureObjectHelper.h"
+
 #include <gaugeengine/CGEMeasureArchive.h>
 #include <gaugeengine/CGEMeasureKindTable.h>
 #include <gaugeengine/CGEMeasureObjectCircle.h>
@@ -81,8 +83,6 @@ LQRectF squareOf(const LQPointF& a, const LQPointF& b)
 {
     return LQRectF(std::min(a.X, b.X), std::min(a.Y, b.Y), std::fabs(b.X - a.X), std::fabs(b.Y - a.Y));
 }
-
-bool finite(const LQPoint3D& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
 
 LQPoint3D flat(const LQPointD& p)
 {
@@ -333,7 +333,7 @@ void CGEMeasureObjectArc::GetResultPoints(LQPoint3DArray& points)
 
 void CGEMeasureObjectArc::SetDevicePoints(LQPoint3DArray& points)
 {
-    CGEMeasureObjectCircle::SetGroupPoints(*this, points);
+    CGEMeasureObjectHelper::OverwriteGroup(*this, 0, points);
 }
 
 int CGEMeasureObjectArc::HasProfileOption() { return CGEMeasureObjectCircle::HasExtraPoints(*this); }
@@ -349,8 +349,8 @@ int CGEMeasureObjectArc::Calculate()
     double r = 0.0, startAngle = 0.0, endAngle = 0.0, sweep = 0.0;
     // A damaged point (NaN, infinity) fails the fit instead of spreading into the results.
     if (GetArcFromMultiPoints(*points, centre, r, start, startAngle, end, endAngle, sweep, 0, nullptr) < 1 ||
-        !finite(centre) || !std::isfinite(r) || !std::isfinite(sweep) || !std::isfinite(startAngle) ||
-        !std::isfinite(endAngle)) {
+        !CGEMeasureObjectHelper::IsFinite(centre) || !std::isfinite(r) || !std::isfinite(sweep) ||
+        !std::isfinite(startAngle) || !std::isfinite(endAngle)) {
         SetCalcFailed(1);
         return 0;
     }

@@ -1,5 +1,7 @@
 #include <gaugeengine/CGEMeasureObjectCircle.h>
 
+#include "CGEMeasureObjectHelper.h"
+
 #include <gaugeengine/CGEMeasureArchive.h>
 #include <gaugeengine/CGEMeasureKindTable.h>
 #include <gaugeengine/CGEMeasureObjectPropertyManager.h>
@@ -70,8 +72,6 @@ float lineWeight(const CLQGraphicObjectBase& shape)
 {
     return shape.GetObjectProperty() ? shape.GetObjectProperty()->GetLineWeight() : 1.0f;
 }
-
-bool finite(const LQPoint3D& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
 
 } // namespace
 
@@ -342,17 +342,10 @@ void CGEMeasureObjectCircle::GetResultPoints(LQPoint3DArray& points)
     points.Add(LQPoint3D(right, y, 0.0));
 }
 
-void CGEMeasureObjectCircle::SetGroupPoints(CGEMeasureBase& measure, LQPoint3DArray& points)
+void CGEMeasureObjectCircle::SetDevicePoints(LQPoint3DArray& points)
 {
-    LQPoint3DArray* group = measure.GetDevicePointArray(0);
-    if (!group)
-        return;
-    const INT_PTR n = std::min(group->GetSize(), points.GetSize());
-    for (INT_PTR i = 0; i < n; ++i)
-        (*group)[i] = points[i];
+    CGEMeasureObjectHelper::OverwriteGroup(*this, 0, points);
 }
-
-void CGEMeasureObjectCircle::SetDevicePoints(LQPoint3DArray& points) { SetGroupPoints(*this, points); }
 
 int CGEMeasureObjectCircle::HasProfileOption() { return HasExtraPoints(*this); }
 
@@ -363,8 +356,8 @@ int CGEMeasureObjectCircle::FitCircle(CGEMeasureBase& measure, LQPoint3DArray& p
     LQPoint3D centre;
     double r = 0.0;
     // A damaged point (NaN, infinity) fails the fit instead of spreading into the results.
-    if (GetCircleFromMultiPoints(points, centre, r, method, nullptr) < 1 || !finite(centre) ||
-        !std::isfinite(r)) {
+    if (GetCircleFromMultiPoints(points, centre, r, method, nullptr) < 1 ||
+        !CGEMeasureObjectHelper::IsFinite(centre) || !std::isfinite(r)) {
         measure.SetCalcFailed(1);
         return 0;
     }

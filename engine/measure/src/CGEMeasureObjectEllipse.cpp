@@ -1,5 +1,7 @@
 #include <gaugeengine/CGEMeasureObjectEllipse.h>
 
+#include "CGEMeasureObjectHelper.h"
+
 #include <gaugeengine/CGEMeasureArchive.h>
 #include <gaugeengine/CGEMeasureKindTable.h>
 #include <gaugeengine/CGEMeasureNominalForms.h>
@@ -61,8 +63,6 @@ enum DIMRow
     ROW_AREA,
     ROW_ANGLE,
 };
-
-bool finite(const LQPoint3D& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
 
 // Each focus result's X, Y and Z carry their own ids.
 void giveFocusIds(CGEMeasureBase& measure, int result, const GUID& x, const GUID& y, const GUID& z)
@@ -233,7 +233,7 @@ void CGEMeasureObjectEllipse::GetResultPoints(LQPoint3DArray& points)
 
 void CGEMeasureObjectEllipse::SetDevicePoints(LQPoint3DArray& points)
 {
-    CGEMeasureObjectCircle::SetGroupPoints(*this, points);
+    CGEMeasureObjectHelper::OverwriteGroup(*this, 0, points);
 }
 
 int CGEMeasureObjectEllipse::Calculate()
@@ -247,8 +247,9 @@ int CGEMeasureObjectEllipse::Calculate()
     double a = 0.0, b = 0.0, angle = 0.0;
     // A damaged point (NaN, infinity) fails the fit instead of spreading into the results; the
     // orientation keeps its value on failure.
-    if (GetEllipseFromMultiPoints(*points, centre, focus1, focus2, a, b, angle) <= 0 || !finite(centre) ||
-        !finite(focus1) || !finite(focus2) || !std::isfinite(a) || !std::isfinite(b) ||
+    if (GetEllipseFromMultiPoints(*points, centre, focus1, focus2, a, b, angle) <= 0 ||
+        !CGEMeasureObjectHelper::IsFinite(centre) || !CGEMeasureObjectHelper::IsFinite(focus1) ||
+        !CGEMeasureObjectHelper::IsFinite(focus2) || !std::isfinite(a) || !std::isfinite(b) ||
         !std::isfinite(angle)) {
         SetCalcFailed(1);
         return 0;

@@ -13,10 +13,15 @@ void CGEMeasureObjectHelper::OverwriteGroup(CGEMeasureBase& measure, int group, 
         (*target)[i] = points[i];
 }
 
+int CGEMeasureObjectHelper::IsFinite(const LQPoint3D& point)
+{
+    return std::isfinite(point.X) && std::isfinite(point.Y) && std::isfinite(point.Z) ? 1 : 0;
+}
+
 int CGEMeasureObjectHelper::IsFinite(const LQPoint3DArray& points)
 {
     for (INT_PTR i = 0; i < points.GetSize(); ++i)
-        if (!std::isfinite(points[i].X) || !std::isfinite(points[i].Y) || !std::isfinite(points[i].Z))
+        if (!IsFinite(points[i]))
             return 0;
     return 1;
 }

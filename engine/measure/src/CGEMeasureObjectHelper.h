@@ -34,6 +34,7 @@ public:
     // written past it.
     static void OverwriteGroup(CGEMeasureBase& measure, int group, const LQPoint3DArray& points);
     // 1 when every coordinate is finite.
+    static int IsFinite(const LQPoint3D& point);
     static int IsFinite(const LQPoint3DArray& points);
     // Through a single-precision 2-D point: x and y rounded to float, z 0.
     static LQPoint3D To2DPoint(const LQPoint3D& point);

@@ -1,5 +1,7 @@
 #include <gaugeengine/CGEMeasureObjectSlot.h>
 
+#include "CGEMeasureObjectHelper.h"
+
 #include <gaugeengine/CGEMeasureArchive.h>
 #include <gaugeengine/CGEMeasureKindTable.h>
 #include <gaugeengine/CGEMeasureNominalForms.h>
@@ -104,12 +106,7 @@ int CGEMeasureObjectSlot::GetDefaultMinCount(int step)
 
 void CGEMeasureObjectSlot::SetDevicePoints(LQPoint3DArray& points)
 {
-    LQPoint3DArray* group = GetDevicePointArray(0);
-    if (!group)
-        return;
-    const INT_PTR count = std::min(points.GetSize(), group->GetSize());
-    for (INT_PTR i = 0; i < count; ++i)
-        (*group)[i] = points[i];
+    CGEMeasureObjectHelper::OverwriteGroup(*this, 0, points);
 }
 
 int CGEMeasureObjectSlot::FitFigure(LQPoint3DArray* groups[4], LQPoint3D& centre, LQPoint3DArray& points,

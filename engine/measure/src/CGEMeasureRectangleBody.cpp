@@ -1,5 +1,7 @@
 #include <gaugeengine/CGEMeasureRectangleBody.h>
 
+#include "CGEMeasureObjectHelper.h"
+
 #include <gaugeengine/CGEHelper.h>
 #include <gaugeengine/CGEMeasureNominalForms.h>
 #include <gaugeengine/CGEMeasureObjectPropertyManager.h>
@@ -36,16 +38,6 @@
 #include <cmath>
 
 namespace {
-
-bool isFinite(const LQPoint3D& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
-
-bool allFinite(const LQPoint3DArray& points)
-{
-    for (INT_PTR i = 0; i < points.GetSize(); ++i)
-        if (!isFinite(points[i]))
-            return false;
-    return true;
-}
 
 using DIMGroup = GEMeasureDIMGroup<CGEMeasureRectangleBody>;
 
@@ -93,7 +85,7 @@ int CGEMeasureRectangleBody::Calculate()
     LQPoint3DArray* groups[4];
     for (int i = 0; i < 4; ++i) {
         groups[i] = GetDevicePointArray(i);
-        if (!groups[i] || !allFinite(*groups[i])) {
+        if (!groups[i] || !CGEMeasureObjectHelper::IsFinite(*groups[i])) {
             SetCalcFailed(1);
             return 0;
         }
@@ -104,7 +96,8 @@ int CGEMeasureRectangleBody::Calculate()
     double radius = 0.0;
     // A fit that answers anything but seven finite points is a failure: nothing of it is kept.
     if (FitFigure(groups, centre, points, radius) <= 0 || points.GetSize() != kCenterPoint ||
-        !isFinite(centre) || !allFinite(points) || !std::isfinite(radius)) {
+        !CGEMeasureObjectHelper::IsFinite(centre) || !CGEMeasureObjectHelper::IsFinite(points) ||
+        !std::isfinite(radius)) {
         SetCalcFailed(1);
         return 0;
     }

@@ -166,8 +166,6 @@ public:
     static int GetCirclePoint(CGEMeasureBase& measure, double radius, LQPoint3D* point, double angle);
     // The square's centre and half width; 0 with fewer than two defining points.
     static int GetSquare(CLQGraphicObjectBase& shape, LQPointF& centre, float& radius);
-    // Overwrites group 0 of the measure from its first point; points beyond its count are ignored.
-    static void SetGroupPoints(CGEMeasureBase& measure, LQPoint3DArray& points);
     // Unites the bounds of the shape's nested objects (its dimensions) into the rectangle.
     static void UniteNestedBounds(CLQGraphicObjectBase& shape, LQRectF& rect);
     // The round dimension styles anchored at the centre of the square.
