@@ -277,8 +277,9 @@ void CGEOptionObjectShape::PrepareOptionLines(float scale, unsigned long option,
     ResetResultPath();
     LQPointFArray res;
     PrepareResultPoints(res, scale, 0);
+    const INT_PTR count = res.GetSize();
     for (size_t k = 0; k < lines.size(); ++k)
-        if (option & lines[k].bit)
+        if ((option & lines[k].bit) && lines[k].first < count && lines[k].second < count)
             LinePath(GetResultPaths(), static_cast<int>(k), res[lines[k].first], res[lines[k].second]);
 }
 
