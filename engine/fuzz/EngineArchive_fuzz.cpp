@@ -77,16 +77,21 @@
 #include <gaugeengine/CGEOptionObjectShape.h>
 #include <gaugeengine/GEOptionObjectKinds.h>
 
+#include <gdi/GdiplusGraphics.h>
+
+#include <testsupport/MemoryDc.h>
+
 #include <iterator>
 #include <memory>
 
 namespace {
 
-// Reads the element as every construction preview; what was read prepares its paths, gives its bounds and
-// is written back.
+// Reads the element as every construction preview; what was read prepares its paths, gives its bounds, is
+// drawn (the segment points place their dots only then) and is written back.
 void readPreviews(CLQArchiveElement* element, CLQArchiveElement* sink)
 {
     CGEOptionObjectManager manager;
+    MemoryDc dc(32, 32);
     for (const GUID& kind : GEID_OPTION_KINDS) {
         std::unique_ptr<CLQGraphicObjectBase> preview(manager.CreateObject(kind));
         if (!preview || !preview->Read(element))
@@ -94,6 +99,10 @@ void readPreviews(CLQArchiveElement* element, CLQArchiveElement* sink)
         preview->PrepareDrawPath();
         LQRectF bound;
         preview->GetBoundRect(bound, 0);
+        {
+            Gdiplus::Graphics graphics(dc.dc);
+            preview->Draw(graphics, 1.0f);
+        }
         preview->Write(sink->AddChild("Preview"));
     }
 }

@@ -200,6 +200,70 @@ bool writePreviews(const std::string& path)
     return archive.Write(path.c_str()) != 0;
 }
 
+// Segment-point previews in each mode and tangent-line previews of arcs and of touching circles, each
+// under its own root element.
+bool writeSegmentAndTangentPreviews(const std::string& path)
+{
+    CLQArchiveManager archive;
+    CGEOptionObjectManager manager;
+    struct Segment
+    {
+        GUID kind;
+        int option;
+        float position, step; // the line takes them as ints
+    };
+    const Segment segments[] = {{GEID_OPTION_SEGMENT_POINT_LINE, 0x10, 25, 5},
+                                {GEID_OPTION_SEGMENT_POINT_CIRCLE, 0x10, 45, 130},
+                                {GEID_OPTION_SEGMENT_POINT_ARC, 0x1, 90, 30}};
+    for (const Segment& s : segments) {
+        CGEOptionBase* option = manager.CreateOption(s.kind);
+        if (!option)
+            return false;
+        option->AddDevicePoint(LQPointF(10.0f, 10.0f));
+        option->AddDevicePoint(LQPointF(40.0f, 20.0f));
+        CLQDataCell start(30.0f), sweep(-120.0f);
+        option->SetInfo(0x10, start);
+        option->SetInfo(0x100, sweep);
+        option->SetRadius(8.0f);
+        const bool line = CLQGUID(s.kind) == CLQGUID(GEID_OPTION_SEGMENT_POINT_LINE);
+        CLQDataCell bits(s.option);
+        CLQDataCell position = line ? CLQDataCell(static_cast<int>(s.position)) : CLQDataCell(s.position);
+        CLQDataCell step = line ? CLQDataCell(static_cast<int>(s.step)) : CLQDataCell(s.step);
+        option->SetOption(0x1, bits);
+        option->SetOption(0x10, position);
+        option->SetOption(0x100, step);
+        option->Calculate();
+        option->GetGraphicObject()->Write(archive.AddRootElement("Preview"));
+    }
+    struct Tangent
+    {
+        GUID kind;
+        LQPointF second;
+        float r1, r2;
+    };
+    const Tangent tangents[] = {{GEID_OPTION_TANGENT_LINE_2ARCS, {20, 0}, 3, 5},
+                                {GEID_OPTION_TANGENT_LINE_CIRCLE_ARC, {2, 0}, 1, 1},
+                                {GEID_OPTION_TANGENT_LINE_2CIRCLES, {1, 0}, 2, 1}};
+    for (const Tangent& t : tangents) {
+        CGEOptionBase* option = manager.CreateOption(t.kind);
+        if (!option)
+            return false;
+        option->AddDevicePoint(LQPointF(0.0f, 0.0f));
+        option->AddDevicePoint(t.second);
+        const unsigned long ids[6] = {0x1, 0x10, 0x100, 0x1000, 0x10000, 0x100000};
+        const float values[6] = {t.r1, t.r2, 20.0f, 200.0f, -90.0f, -180.0f};
+        for (int i = 0; i < 6; ++i) {
+            CLQDataCell value(values[i]);
+            option->SetInfo(ids[i], value);
+        }
+        option->Calculate();
+        CLQDataCell bits(0x1100);
+        option->SetOption(0, bits);
+        option->GetGraphicObject()->Write(archive.AddRootElement("Preview"));
+    }
+    return archive.Write(path.c_str()) != 0;
+}
+
 // The input property file with changed records, and an archive of stored inputs: a click edge point with
 // its point, a cross-hair circle point with two stacked positions, a key and a selector.
 bool writeInputs(const std::string& dir)
@@ -348,6 +412,7 @@ int main(int argc, char** argv)
         failed += writeResults(dir + "/results.dat") ? 0 : 1;
         failed += writeBases(dir + "/bases.dat") ? 0 : 1;
         failed += writePreviews(dir + "/previews.dat") ? 0 : 1;
+        failed += writeSegmentAndTangentPreviews(dir + "/previews-dots-tangents.dat") ? 0 : 1;
         failed += writeInputs(dir) ? 0 : 1;
         failed += writeRelations(dir + "/relations.dat") ? 0 : 1;
         std::filesystem::remove_all(dir + "/work");

@@ -60,10 +60,7 @@ void CGEOptionObjectDistance2Circles::SetOption(unsigned long, CLQDataCell& valu
 
 void CGEOptionObjectDistance2Circles::SetInfo(unsigned long id, CLQDataCell& value)
 {
-    if (id & 0x1ul)
-        ReadFloat(value, m_radius1);
-    else if (id & 0x10ul)
-        ReadFloat(value, m_radius2);
+    ReadRadiusInfo(id, value, m_radius1, m_radius2);
 }
 
 int CGEOptionObjectDistance2Circles::Calculate()

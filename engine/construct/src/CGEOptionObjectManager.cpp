@@ -20,6 +20,12 @@
 #include <gaugeengine/CGEOptionObjectLineCircle.h>
 #include <gaugeengine/CGEOptionObjectLineMultiPoints.h>
 #include <gaugeengine/CGEOptionObjectLinePointLine.h>
+#include <gaugeengine/CGEOptionObjectSegmentPointArc.h>
+#include <gaugeengine/CGEOptionObjectSegmentPointCircle.h>
+#include <gaugeengine/CGEOptionObjectSegmentPointLine.h>
+#include <gaugeengine/CGEOptionObjectTangentLine2Arcs.h>
+#include <gaugeengine/CGEOptionObjectTangentLine2Circles.h>
+#include <gaugeengine/CGEOptionObjectTangentLineCircleArc.h>
 #include <gaugeengine/GEOptionObjectKinds.h>
 
 #include <iterator>
@@ -32,43 +38,43 @@ template <class T> CGEOptionObjectShape* Make(CLQGraphicObjectManager* manager) 
 
 // One creator per row of the kind table, in its order; the rows without a class yet stay null.
 constexpr Creator kCreators[] = {
-    nullptr,                                  // segment point on a line
-    nullptr,                                  // segment point on an arc
-    nullptr,                                  // segment point on a circle
-    Make<CGEOptionObjectCircle3Lines>,        //
-    Make<CGEOptionObjectCircleMultiPoints>,   //
-    nullptr,                                  // rectangle: five points
-    nullptr,                                  // rectangle: line and three points
-    nullptr,                                  // rectangle: multi points
-    nullptr,                                  // rectangle: line and multi points
-    nullptr,                                  // slot: five points
-    nullptr,                                  // slot: line and three points
-    nullptr,                                  // slot: multi points
-    nullptr,                                  // slot: line and multi points
-    Make<CGEOptionObjectArc3Points>,          //
-    Make<CGEOptionObjectBisectorLine>,        //
-    Make<CGEOptionObjectDistancePointCircle>, //
-    Make<CGEOptionObjectDistanceLineCircle>,  //
-    Make<CGEOptionObjectDistancePointArc>,    //
-    Make<CGEOptionObjectDistanceLineArc>,     //
-    Make<CGEOptionObjectDistance2Lines>,      //
-    Make<CGEOptionObjectDistance2Circles>,    //
-    Make<CGEOptionObjectDistance2Arcs>,       //
-    Make<CGEOptionObjectDistanceCircleArc>,   //
-    Make<CGEOptionObjectAngle2Lines>,         //
-    Make<CGEOptionObjectGageCircle>,          //
-    Make<CGEOptionObjectGageLine>,            //
-    Make<CGEOptionObjectLineCircle>,          //
-    Make<CGEOptionObjectLineArc>,             //
-    Make<CGEOptionObjectLinePointLine>,       //
-    nullptr,                                  // tangent lines of two circles
-    nullptr,                                  // tangent lines of two arcs
-    nullptr,                                  // tangent lines of a circle and an arc
-    Make<CGEOptionObjectLineMultiPoints>,     //
-    nullptr,                                  // optimum line
-    nullptr,                                  // optimum circle
-    nullptr,                                  // optimum arc
-    Make<CGEOptionObjectAttachLine>,          //
+    Make<CGEOptionObjectSegmentPointLine>,     //
+    Make<CGEOptionObjectSegmentPointArc>,      //
+    Make<CGEOptionObjectSegmentPointCircle>,   //
+    Make<CGEOptionObjectCircle3Lines>,         //
+    Make<CGEOptionObjectCircleMultiPoints>,    //
+    nullptr,                                   // rectangle: five points
+    nullptr,                                   // rectangle: line and three points
+    nullptr,                                   // rectangle: multi points
+    nullptr,                                   // rectangle: line and multi points
+    nullptr,                                   // slot: five points
+    nullptr,                                   // slot: line and three points
+    nullptr,                                   // slot: multi points
+    nullptr,                                   // slot: line and multi points
+    Make<CGEOptionObjectArc3Points>,           //
+    Make<CGEOptionObjectBisectorLine>,         //
+    Make<CGEOptionObjectDistancePointCircle>,  //
+    Make<CGEOptionObjectDistanceLineCircle>,   //
+    Make<CGEOptionObjectDistancePointArc>,     //
+    Make<CGEOptionObjectDistanceLineArc>,      //
+    Make<CGEOptionObjectDistance2Lines>,       //
+    Make<CGEOptionObjectDistance2Circles>,     //
+    Make<CGEOptionObjectDistance2Arcs>,        //
+    Make<CGEOptionObjectDistanceCircleArc>,    //
+    Make<CGEOptionObjectAngle2Lines>,          //
+    Make<CGEOptionObjectGageCircle>,           //
+    Make<CGEOptionObjectGageLine>,             //
+    Make<CGEOptionObjectLineCircle>,           //
+    Make<CGEOptionObjectLineArc>,              //
+    Make<CGEOptionObjectLinePointLine>,        //
+    Make<CGEOptionObjectTangentLine2Circles>,  //
+    Make<CGEOptionObjectTangentLine2Arcs>,     //
+    Make<CGEOptionObjectTangentLineCircleArc>, //
+    Make<CGEOptionObjectLineMultiPoints>,      //
+    nullptr,                                   // optimum line
+    nullptr,                                   // optimum circle
+    nullptr,                                   // optimum arc
+    Make<CGEOptionObjectAttachLine>,           //
 };
 static_assert(std::size(kCreators) == std::size(GEID_OPTION_KINDS));
 

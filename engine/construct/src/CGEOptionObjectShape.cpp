@@ -117,6 +117,14 @@ int CGEOptionObjectShape::ReadFloat(CLQDataCell& value, float& out)
     return 1;
 }
 
+void CGEOptionObjectShape::ReadRadiusInfo(unsigned long id, CLQDataCell& value, float& first, float& second)
+{
+    if (id & 0x1ul)
+        ReadFloat(value, first);
+    else if (id & 0x10ul)
+        ReadFloat(value, second);
+}
+
 void CGEOptionObjectShape::BeginCalculate(int clearGuide)
 {
     SetCalculated(0);

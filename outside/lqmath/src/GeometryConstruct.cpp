@@ -580,10 +580,11 @@ int commonTangents(const LQPointF& c1f, float r1f, const LQPointF& c2f, float r2
     bool ok = true;
     if (!(h > 1e-12)) {
         // Touching circles: one line, through the touching point along w; both contacts are that point, so
-        // the pair is a radius either way along the line.
+        // the pair lies the smaller radius either way along the line, which keeps it beside both circles.
         const V2 p = c1 - u * (kk * r1);
-        const LQPointF a = makeChecked<LQPointF>(p + w * r1, 0.0, ok),
-                       b = makeChecked<LQPointF>(p - w * r2, 0.0, ok);
+        const double half = std::min(r1, r2);
+        const LQPointF a = makeChecked<LQPointF>(p + w * half, 0.0, ok),
+                       b = makeChecked<LQPointF>(p - w * half, 0.0, ok);
         if (!ok)
             return 0;
         q0 = a;

@@ -288,6 +288,32 @@ TEST(GeometryConstruct, CirclesAndTangents)
             }
         }
     }
+
+    // Touching circles: the one tangent runs through the touching point, its pair the smaller radius either
+    // way, so the segment stays beside the smaller circle; from outside it is internal, from inside exterior.
+    struct Touching
+    {
+        F c2;
+        float r2;
+        int exterior;
+        F touch;
+    };
+    const Touching touching[] = {{{5, 0}, 3, 0, {2, 0}}, {{1, 0}, 1, 1, {2, 0}}, {{-7, 0}, 5, 0, {-2, 0}}};
+    for (const Touching& t : touching) {
+        F q[4];
+        const int count =
+            t.exterior
+                ? GetExteriorTangentLinesFromTwoCircles(F(0, 0), 2.0f, t.c2, t.r2, q[0], q[1], q[2], q[3])
+                : GetInternalTangentLinesFromTwoCircles(F(0, 0), 2.0f, t.c2, t.r2, q[0], q[1], q[2], q[3]);
+        ASSERT_EQ(count, 1) << t.c2.X;
+        const float half = std::min(2.0f, t.r2);
+        EXPECT_NEAR(q[0].X, t.touch.X, 1e-5);
+        EXPECT_NEAR(q[1].X, t.touch.X, 1e-5);
+        EXPECT_NEAR(std::fabs(q[0].Y), half, 1e-5);
+        EXPECT_NEAR(q[0].Y, -q[1].Y, 1e-5);
+        EXPECT_EQ(q[2].X, 0.0f); // the missing second line holds the centres
+        EXPECT_EQ(q[3].X, t.c2.X);
+    }
 }
 
 TEST(GeometryConstruct, CirclesOfThreeLinesAndGage)

@@ -23,28 +23,27 @@ public:
         else if (id & m_sweepBit)
             CGEOptionObjectShape::ReadFloat(value, m_sweep);
     }
-    // The circle preview's part, then the arc's child; 0 when either is missing.
+    // The circle preview's part, then the arc's child, which is read whatever the first part gave; 0 when
+    // either is missing.
     int Read(CLQArchiveElement* element) override
     {
-        if (!Circle::Read(element))
-            return 0;
-        CLQArchiveElement* child = element->GetChild(m_child);
+        const int circle = Circle::Read(element);
+        CLQArchiveElement* child = element ? element->GetChild(m_child) : nullptr;
         if (!child)
             return 0;
         ReadArchiveAttribute(child, "Start Angle", m_start);
         ReadArchiveAttribute(child, "Sweep Angle", m_sweep);
-        return 1;
+        return circle;
     }
     int Write(CLQArchiveElement* element) override
     {
-        if (!Circle::Write(element))
-            return 0;
-        CLQArchiveElement* child = element->AddChild(m_child);
+        const int circle = Circle::Write(element);
+        CLQArchiveElement* child = element ? element->AddChild(m_child) : nullptr;
         if (!child)
             return 0;
         WriteArchiveAttribute(child, "Start Angle", m_start);
         WriteArchiveAttribute(child, "Sweep Angle", m_sweep);
-        return 1;
+        return circle;
     }
 
     float GetStartAngle() const { return m_start; }

@@ -44,6 +44,8 @@ public:
     // The value of a cell as option bits (its 32 bits) or as a float; 0 when the cell holds neither.
     static int ReadBits(CLQDataCell& value, unsigned long& bits);
     static int ReadFloat(CLQDataCell& value, float& out);
+    // The two-circle previews' SetInfo: bit 0x1 names the first radius, else 0x10 the second (floats).
+    static void ReadRadiusInfo(unsigned long id, CLQDataCell& value, float& first, float& second);
 
     // Input path 0: a cross hair over every input point of group 0 at the scale.
     void PrepareCrossHairInput(float scale);

@@ -139,9 +139,10 @@ LQMATH_EXPORT int GetTangentLinesFromCircle(const LQPointF& centre, float radius
                                             LQPointF& e0, LQPointF& e1);
 // Common tangents of two circles, each as two points of the line (first circle's side, then the
 // second's): q0-q1 and q2-q3. Internal ones cross between the circles, exterior ones keep both on one
-// side. The count: 2, the points of contact; 1 for touching circles, q0-q1 on the one line (a radius
-// either way from the touching point) and q2, q3 the centres; 0 when there is none, every pair holding
-// the centres. Invalid circles (a radius <= 0, coincident centres, NaN) answer 0 with the points untouched.
+// side. The count: 2, the points of contact; 1 for touching circles, q0-q1 on the one line (the smaller
+// radius either way from the touching point) and q2, q3 the centres; 0 when there is none, every pair
+// holding the centres. Invalid circles (a radius <= 0, coincident centres, NaN) answer 0 with the points
+// untouched.
 LQMATH_EXPORT int GetInternalTangentLinesFromTwoCircles(const LQPointF& c1, float r1, const LQPointF& c2,
                                                         float r2, LQPointF& q0, LQPointF& q1, LQPointF& q2,
                                                         LQPointF& q3);
