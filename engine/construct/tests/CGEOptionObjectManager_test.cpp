@@ -20,7 +20,7 @@ namespace {
 
 // Rows of the kind table whose classes other work adds (segment points, rectangles, slots, tangent lines
 // and the optimum previews), counted from 0.
-constexpr int kLaterRows[] = {0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 29, 30, 31, 33, 34, 35};
+constexpr int kLaterRows[] = {0, 1, 2, 29, 30, 31, 33, 34, 35};
 
 bool IsLaterRow(int row)
 {
