@@ -270,6 +270,16 @@ TEST_F(Rectangle5, TheOrderAndSelectionSurviveTheArchiveAndTheClone)
     EXPECT_FLOAT_EQ(a.Width, b.Width);
     EXPECT_EQ(GuidePoints(*copy), GuidePoints(*option));
 
+    // A damaged file whose option part holds no point groups still calculates from the shape's points.
+    CLQArchiveElement* child = root->GetChild("Option Object Rectangle 5Points");
+    for (const char* groups : {"Input Points", "Result Points"}) {
+        child->RemoveChild(child->GetChild(groups));
+        child->AddChild(groups);
+    }
+    ASSERT_EQ(read.Read(root), 1);
+    EXPECT_EQ(read.GetInputIndex(), 0);
+    EXPECT_EQ(read.Calculate(), 1);
+
     // Without its child nothing is read, and a stored order that is missing leaves none.
     root->RemoveChild(root->GetChild("Option Object Rectangle 5Points"));
     EXPECT_EQ(read.Read(root), 0);
