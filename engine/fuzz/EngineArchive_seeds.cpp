@@ -264,6 +264,42 @@ bool writeSegmentAndTangentPreviews(const std::string& path)
     return archive.Write(path.c_str()) != 0;
 }
 
+// The rectangle and slot previews calculated from five points on a rectangle's sides: the five-point
+// forms with a chosen order and selection, the multi-point forms with their side lists and colours.
+bool writeRectanglePreviews(const std::string& path)
+{
+    CLQArchiveManager archive;
+    CGEOptionObjectManager manager;
+    const LQPointF points[] = {{12, 5}, {28, 5}, {35, 15}, {20, 25}, {5, 15}};
+    const GUID kinds[] = {GEID_OPTION_RECTANGLE_5POINTS,      GEID_OPTION_RECTANGLE_LINE_3POINTS,
+                          GEID_OPTION_RECTANGLE_MULTI_POINTS, GEID_OPTION_RECTANGLE_LINE_MULTI_POINTS,
+                          GEID_OPTION_SLOT_5POINTS,           GEID_OPTION_SLOT_LINE_3POINTS,
+                          GEID_OPTION_SLOT_MULTI_POINTS,      GEID_OPTION_SLOT_LINE_MULTI_POINTS};
+    for (const GUID& kind : kinds) {
+        CGEOptionBase* option = manager.CreateOption(kind);
+        if (!option)
+            return false;
+        for (const LQPointF& p : points)
+            option->AddDevicePoint(p);
+        const int sides[4][2] = {{0, 1}, {2, -1}, {3, -1}, {4, -1}};
+        for (int k = 0; k < 4; ++k) {
+            CLQIntArray list;
+            for (int i : sides[k])
+                if (i >= 0)
+                    list.Add(i);
+            CLQDataCell cell(list);
+            option->SetOption(0x10000ul << (4 * k), cell);
+            CLQDataCell colour(static_cast<int>(0x0000FFu << (k % 3 * 8)));
+            option->SetInfo(0x10ul << (4 * k), colour);
+        }
+        option->Calculate();
+        CLQDataCell selected(2);
+        option->SetOption(0x1111, selected);
+        option->GetGraphicObject()->Write(archive.AddRootElement("Preview"));
+    }
+    return archive.Write(path.c_str()) != 0;
+}
+
 // The input property file with changed records, and an archive of stored inputs: a click edge point with
 // its point, a cross-hair circle point with two stacked positions, a key and a selector.
 bool writeInputs(const std::string& dir)
@@ -413,6 +449,7 @@ int main(int argc, char** argv)
         failed += writeBases(dir + "/bases.dat") ? 0 : 1;
         failed += writePreviews(dir + "/previews.dat") ? 0 : 1;
         failed += writeSegmentAndTangentPreviews(dir + "/previews-dots-tangents.dat") ? 0 : 1;
+        failed += writeRectanglePreviews(dir + "/rectangles.dat") ? 0 : 1;
         failed += writeInputs(dir) ? 0 : 1;
         failed += writeRelations(dir + "/relations.dat") ? 0 : 1;
         std::filesystem::remove_all(dir + "/work");

@@ -55,25 +55,14 @@ int CGEOptionObjectArc3Points::Initialize()
 
 int CGEOptionObjectArc3Points::QueryCanConstruct(CGEMeasurePtrArray& selected)
 {
-    if (selected.GetSize() < 3)
-        return 0;
-    for (INT_PTR i = 0; i < selected.GetSize(); ++i)
-        if (!selected[i] || !CGEHelper::IsPointObject(selected[i]))
-            return 0;
-    return 1;
+    return geoption::AllPoints(selected, 3);
 }
 
 void CGEOptionObjectArc3Points::SetOption(unsigned long id, CLQDataCell& value)
 {
-    if (id & 0x1111ul) {
-        int index = 0;
-        if (value.GetData(index))
-            SetSelectedPoint(index);
-    } else if (id & 0x11110000ul) {
-        CLQIntArray order;
-        if (value.GetData(order))
-            SetPointOrder(order);
-    }
+    geoption::SelectOrOrder(
+        id, value, [this](int index) { SetSelectedPoint(index); },
+        [this](CLQIntArray& order) { SetPointOrder(order); });
 }
 
 int CGEOptionObjectArc3Points::GetRadius(float& radius)
@@ -85,12 +74,7 @@ int CGEOptionObjectArc3Points::GetRadius(float& radius)
 void CGEOptionObjectArc3Points::SetSelectedPoint(int index)
 {
     m_selected = index;
-    GetSelectedPoints().RemoveAll();
-    if (index >= 0 && index < 3 && index < GetInputPointCount(0))
-        GetSelectedPoints().Add(In(index));
-    ResetSelectedPath();
-    if (IsSelectedComplete())
-        PrepareSelectedPath(GetDisplayScale());
+    SelectInputPoint(index, 3);
 }
 
 void CGEOptionObjectArc3Points::SetPointOrder(CLQIntArray& order)
@@ -104,13 +88,8 @@ void CGEOptionObjectArc3Points::SetPointOrder(CLQIntArray& order)
 int CGEOptionObjectArc3Points::Calculate()
 {
     BeginCalculate(0);
-    const int count = GetPointCount();
-    if (count < 3 || m_order.GetSize() < 3)
+    if (GetPointCount() < 3 || !IsOrderInside(m_order, 3))
         return 0;
-    // An order naming a point the preview was not given has no arc.
-    for (int k = 0; k < 3; ++k)
-        if (m_order[k] < 0 || m_order[k] >= count)
-            return 0;
     for (int k = 0; k < 3; ++k)
         AddInput(ShapePoint(m_order[k]));
     LQPointF centre;

@@ -28,6 +28,16 @@
 #include <gaugeengine/CGEOptionObjectTangentLineCircleArc.h>
 #include <gaugeengine/GEOptionObjectKinds.h>
 
+// The rectangle and slot previews.
+#include <gaugeengine/CGEOptionObjectRectangle5Points.h>
+#include <gaugeengine/CGEOptionObjectRectangleLine3Points.h>
+#include <gaugeengine/CGEOptionObjectRectangleLineMultiPoints.h>
+#include <gaugeengine/CGEOptionObjectRectangleMultiPoints.h>
+#include <gaugeengine/CGEOptionObjectSlot5Points.h>
+#include <gaugeengine/CGEOptionObjectSlotLine3Points.h>
+#include <gaugeengine/CGEOptionObjectSlotLineMultiPoints.h>
+#include <gaugeengine/CGEOptionObjectSlotMultiPoints.h>
+
 #include <iterator>
 
 namespace {
@@ -36,6 +46,16 @@ using Creator = CGEOptionObjectShape* (*)(CLQGraphicObjectManager*);
 
 template <class T> CGEOptionObjectShape* Make(CLQGraphicObjectManager* manager) { return new T(manager); }
 
+// The rectangle and slot previews by their short names.
+using Rectangle5Points = CGEOptionObjectRectangle5Points;
+using RectangleLine3Points = CGEOptionObjectRectangleLine3Points;
+using RectangleMultiPoints = CGEOptionObjectRectangleMultiPoints;
+using RectangleLineMultiPoints = CGEOptionObjectRectangleLineMultiPoints;
+using Slot5Points = CGEOptionObjectSlot5Points;
+using SlotLine3Points = CGEOptionObjectSlotLine3Points;
+using SlotMultiPoints = CGEOptionObjectSlotMultiPoints;
+using SlotLineMultiPoints = CGEOptionObjectSlotLineMultiPoints;
+
 // One creator per row of the kind table, in its order; the rows without a class yet stay null.
 constexpr Creator kCreators[] = {
     Make<CGEOptionObjectSegmentPointLine>,     //
@@ -43,14 +63,14 @@ constexpr Creator kCreators[] = {
     Make<CGEOptionObjectSegmentPointCircle>,   //
     Make<CGEOptionObjectCircle3Lines>,         //
     Make<CGEOptionObjectCircleMultiPoints>,    //
-    nullptr,                                   // rectangle: five points
-    nullptr,                                   // rectangle: line and three points
-    nullptr,                                   // rectangle: multi points
-    nullptr,                                   // rectangle: line and multi points
-    nullptr,                                   // slot: five points
-    nullptr,                                   // slot: line and three points
-    nullptr,                                   // slot: multi points
-    nullptr,                                   // slot: line and multi points
+    Make<Rectangle5Points>,                    //
+    Make<RectangleLine3Points>,                //
+    Make<RectangleMultiPoints>,                //
+    Make<RectangleLineMultiPoints>,            //
+    Make<Slot5Points>,                         //
+    Make<SlotLine3Points>,                     //
+    Make<SlotMultiPoints>,                     //
+    Make<SlotLineMultiPoints>,                 //
     Make<CGEOptionObjectArc3Points>,           //
     Make<CGEOptionObjectBisectorLine>,         //
     Make<CGEOptionObjectDistancePointCircle>,  //

@@ -128,6 +128,11 @@ void CGEOptionObjectShape::ReadRadiusInfo(unsigned long id, CLQDataCell& value, 
 void CGEOptionObjectShape::BeginCalculate(int clearGuide)
 {
     SetCalculated(0);
+    // A preview read from a damaged file may hold no groups.
+    if (GetInputIndex() < 1)
+        SetInputIndex(1);
+    if (GetResultIndex() < 1)
+        SetResultIndex(1);
     if (clearGuide)
         GetGuidePoints().RemoveAll();
     GetInputGroup(0)->RemoveAll();
@@ -335,5 +340,53 @@ int CGEOptionObjectShape::BeginWithInputs(LQPointF* points, int count)
         points[i] = ShapePoint(i);
         AddInput(points[i]);
     }
+    return 1;
+}
+
+void CGEOptionObjectShape::DrawParts(Gdiplus::Graphics& graphics, CLQGraphicObjectBaseProperty* property,
+                                     std::initializer_list<Part> parts)
+{
+    auto* style = dynamic_cast<CGEOptionObjectBaseProperty*>(property);
+    if (!style)
+        return;
+    for (Part part : parts) {
+        switch (part) {
+        case Part::Guide:
+            if (IsGuideComplete())
+                DrawGuide(graphics, style);
+            break;
+        case Part::Input:
+            if (IsInputComplete())
+                DrawInput(graphics, style);
+            break;
+        case Part::Result:
+            if (IsResultComplete())
+                DrawResult(graphics, style);
+            break;
+        case Part::Selected:
+            if (IsSelectedComplete())
+                DrawSelected(graphics, style);
+            break;
+        }
+    }
+}
+
+void CGEOptionObjectShape::SelectInputPoint(int index, int positions)
+{
+    GetSelectedPoints().RemoveAll();
+    if (index >= 0 && index < positions && index < GetInputPointCount(0))
+        GetSelectedPoints().Add(In(index));
+    ResetSelectedPath();
+    if (IsSelectedComplete())
+        PrepareSelectedPath(GetDisplayScale());
+}
+
+int CGEOptionObjectShape::IsOrderInside(const CLQIntArray& order, int positions) const
+{
+    if (order.GetSize() < positions)
+        return 0;
+    for (int k = 0; k < positions; ++k)
+        if (order[k] < 0 || order[k] >= GetPointCount())
+            return 0;
     return 1;
 }

@@ -18,9 +18,8 @@
 
 namespace {
 
-// Rows of the kind table whose classes other work adds (rectangles, slots and the optimum previews),
-// counted from 0.
-constexpr int kLaterRows[] = {5, 6, 7, 8, 9, 10, 11, 12, 33, 34, 35};
+// Rows of the kind table whose classes other work adds (the optimum previews), counted from 0.
+constexpr int kLaterRows[] = {33, 34, 35};
 
 bool IsLaterRow(int row)
 {

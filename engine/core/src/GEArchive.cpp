@@ -147,6 +147,14 @@ int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CLQDMS
 {
     return readValue(element, name, value);
 }
+int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const CUIntArray& value)
+{
+    return writeValue(element, name, value);
+}
+int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CUIntArray& value)
+{
+    return readArray(element, name, value, LQDT_UINTARRAY);
+}
 
 int WriteArchiveIndexedAttribute(CLQArchiveElement* element, int index, int value)
 {

@@ -93,14 +93,40 @@ template <> struct Sample<CLQIntArray>
     }
 };
 
+template <> struct Sample<CUIntArray>
+{
+    static CUIntArray A()
+    {
+        CUIntArray a;
+        for (UINT v : {7u, 0u, 0xFFFFFFFFu})
+            a.Add(v);
+        return a;
+    }
+    static CUIntArray B()
+    {
+        CUIntArray b;
+        b.Add(5u);
+        return b;
+    }
+};
+
 template <class T> bool same(const T& a, const T& b) { return a == b; }
+template <> bool same(const CUIntArray& a, const CUIntArray& b)
+{
+    if (a.GetSize() != b.GetSize())
+        return false;
+    for (INT_PTR i = 0; i < a.GetSize(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
 template <> bool same(const LQPoint3D& a, const LQPoint3D& b)
 {
     return a.X == b.X && a.Y == b.Y && a.Z == b.Z;
 }
 
 using Types = std::tuple<int, unsigned long, float, double, CLQGUID, CString, LQPoint3D, LQPoint3DArray,
-                         LQPointFArray, CLQIntArray>;
+                         LQPointFArray, CLQIntArray, CUIntArray>;
 
 template <class F> void forEachType(F f)
 {

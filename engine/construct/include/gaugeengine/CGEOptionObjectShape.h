@@ -10,6 +10,7 @@
 
 #include <lqdisplay/CLQGraphicObjectBase.h>
 
+#include <lqdata/CLQIntArray.h>
 #include <lqdata/LQPointF.h>
 #include <lqdata/LQRectF.h>
 
@@ -111,6 +112,22 @@ protected:
                          unsigned long option, std::span<const OptionLine> lines);
     // The box of the lines shown; 0 when the result is incomplete or none is shown.
     int GetOptionLinesBound(LQRectF& rect, unsigned long option, std::span<const OptionLine> lines);
+    // The parts _Draw shows, in the order given, each when its completeness test passes.
+    enum class Part
+    {
+        Guide,
+        Input,
+        Result,
+        Selected
+    };
+    void DrawParts(Gdiplus::Graphics& graphics, CLQGraphicObjectBaseProperty* property,
+                   std::initializer_list<Part> parts);
+    // The input point at the index becomes the only selected point, with its path prepared; none for an
+    // index outside the first `positions` input points.
+    void SelectInputPoint(int index, int positions);
+    // Whether the first `positions` entries of the order name shape points (the order comes from a dialog
+    // or a file); 0 for a shorter order.
+    int IsOrderInside(const CLQIntArray& order, int positions) const;
     // Draws or fills one path of the set with the pen or brush; nothing for a missing one.
     static void DrawOne(Gdiplus::Graphics& graphics, const Gdiplus::Pen* pen, PathSet& set, int index);
     static void FillOne(Gdiplus::Graphics& graphics, const Gdiplus::Brush* brush, PathSet& set, int index);

@@ -16,6 +16,7 @@
 #include <lqdata/LQPointD.h>
 #include <lqdata/LQPointFArray.h>
 
+#include <mfc/CArray.h>
 #include <mfc/CString.h>
 
 GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, int value);
@@ -39,6 +40,8 @@ GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const C
                                              const CLQIntArray& value);
 GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
                                              const CLQDMS& value);
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+                                             const CUIntArray& value);
 
 GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, int& value);
 GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,
@@ -57,6 +60,8 @@ GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CS
 GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,
                                             CLQIntArray& value);
 GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CLQDMS& value);
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,
+                                            CUIntArray& value);
 
 // WriteArchiveAttribute under the index in decimal ("0", "1", ...).
 GAUGEENGINE_EXPORT int WriteArchiveIndexedAttribute(CLQArchiveElement* element, int index, int value);
