@@ -55,6 +55,8 @@
 #include <lqmath/CLQGeometryDatum.h>
 
 // The input objects, their records and the input property file.
+#include <gaugeengine/CGEInputObjectArcProfile.h>
+#include <gaugeengine/CGEInputObjectCircleProfile.h>
 #include <gaugeengine/CGEInputObjectClickEdgePoint.h>
 #include <gaugeengine/CGEInputObjectClickPoint.h>
 #include <gaugeengine/CGEInputObjectCrossHairCirclePoint.h>
@@ -190,6 +192,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lqfuzz::ReadAndWriteBack<CGEInputObjectCrossHairCirclePoint>(e, sink, "Input");
         lqfuzz::ReadAndWriteBack<CGEInputObjectCrossHairEdgePoint>(e, sink, "Input");
         lqfuzz::ReadAndWriteBack<CGEInputObjectKey>(e, sink, "Input");
+        lqfuzz::ReadAndWriteBack<CGEInputObjectArcProfile>(e, sink, "Input");
+        lqfuzz::ReadAndWriteBack<CGEInputObjectCircleProfile>(e, sink, "Input");
         lqfuzz::ReadAndWriteBack<CGEInputObjectSelecter>(e, sink, "Input");
     });
     {

@@ -46,6 +46,8 @@
 
 #include <lqmath/CLQGeometryDatum.h>
 
+#include <gaugeengine/CGEInputObjectArcProfile.h>
+#include <gaugeengine/CGEInputObjectCircleProfile.h>
 #include <gaugeengine/CGEInputObjectClickEdgePoint.h>
 #include <gaugeengine/CGEInputObjectCrossHairCirclePoint.h>
 #include <gaugeengine/CGEInputObjectKey.h>
@@ -56,6 +58,7 @@
 #include <lqappinfo/CLQProductManager.h>
 #include <lqdata/CLQArchiveManager.h>
 #include <lqdata/CLQDataCell.h>
+#include <lqdata/CLQDoubleArray.h>
 
 #include <testsupport/FuzzSupport.h>
 
@@ -157,6 +160,22 @@ bool writeBases(const std::string& path)
     info.SetDistance(0.5);
     input.SetBestFitInfo(&info);
     input.Write(archive.AddRootElement("Input"));
+    // A found arc, and a record whose arrays hold more entries than the record keeps.
+    info.SetFound(1);
+    info.SetValue(12.5, 0);
+    info.SetValue(30.0, 1);
+    info.SetValue(-90.0, 2);
+    info.SetPoint(LQPoint3D(1.0, 2.0, 3.0), 0);
+    info.Write(archive.AddRootElement("Best Fit"));
+    CLQArchiveElement* longer = archive.AddRootElement("Best Fit");
+    CLQDoubleArray values;
+    LQPoint3DArray corners;
+    for (int i = 0; i < 5; ++i) {
+        values.Add(i);
+        corners.Add(LQPoint3D(i, i, i));
+    }
+    WriteArchiveAttribute(longer, "BestFit Value", values);
+    WriteArchiveAttribute(longer, "BestFit Points", corners);
 
     CGEOptionBase preview;
     CLQArchiveElement* element = archive.AddRootElement("Preview");
@@ -225,6 +244,19 @@ bool writeInputs(const std::string& dir)
     key.Write(archive.AddRootElement("Key"));
     CGEInputObjectSelecter selecter;
     selecter.Write(archive.AddRootElement("Selecter"));
+    // Profile probes with their nine and six control points and a found point each.
+    CGEInputObjectArcProfile arc;
+    for (float r : {50.0f, 40.0f, 60.0f})
+        for (const LQPointF& p :
+             {LQPointF(100 - r, 100.0f), LQPointF(100.0f, 100 - r), LQPointF(100 + r, 100.0f)})
+            arc.AddPoint_Manual(p);
+    arc.AddResultPoint(LQPoint3D(1.0, 2.0, 0.0));
+    arc.Write(archive.AddRootElement("Arc Profile"));
+    CGEInputObjectCircleProfile ring;
+    for (int i = 0; i < 6; ++i)
+        ring.AddPoint_Manual(LQPointF(10.0f * i, 5.0f));
+    ring.AddResultPoint(LQPoint3D(3.0, 4.0, 0.0));
+    ring.Write(archive.AddRootElement("Circle Profile"));
     return archive.Write((dir + "/inputs.dat").c_str()) != 0;
 }
 
