@@ -55,6 +55,9 @@
 #include <gaugeengine/CGEInputObjectSelecter.h>
 #include <gaugeengine/GEKindIDs.h>
 
+// The edit objects.
+#include <gaugeengine/CGEEditObjectManager.h>
+
 #include <lqappinfo/CLQProductManager.h>
 #include <lqdata/CLQArchiveManager.h>
 #include <lqdata/CLQDataCell.h>
@@ -62,6 +65,7 @@
 
 #include <testsupport/FuzzSupport.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -324,6 +328,38 @@ bool writeRelations(const std::string& path)
     return archive.Write(path.c_str()) != 0;
 }
 
+// One zone of every kind over its element's points, reset onto the fit, with its input points.
+bool writeEdits(const std::string& path)
+{
+    CLQArchiveManager archive;
+    for (const GUID& kind : {GEID_EDIT_LINE, GEID_EDIT_CIRCLE, GEID_EDIT_ARC}) {
+        CGEEditObjectManager manager;
+        CGEEditBase* zone = manager.CreateEdit(CLQGUID(kind));
+        if (!zone)
+            return false;
+        manager.AddObject(zone->GetGraphicObject());
+        CGEBestFitInfo record;
+        record.SetPoint(LQPoint3D(20.0, 20.0, 0.0), 0);
+        record.SetPoint(LQPoint3D(40.0, 20.0, 0.0), 1);
+        record.SetValue(10.0, 0);
+        record.SetValue(300.0, 1);
+        record.SetValue(-90.0, 2);
+        zone->SetBestFitInfo(&record);
+        CGEDevicePointRefArray element;
+        for (int i = 0; i < 6; ++i) {
+            const double a = (20.0 + 16.0 * i) * 3.141592653589793 / 180.0;
+            const double r = i == 3 ? 12.0 : 10.0;
+            element.Add(CGEDevicePoint(LQPoint3D(20.0 + r * std::cos(a), 20.0 + r * std::sin(a), 0.0), 1));
+        }
+        if (!zone->Calculate(element) || !zone->ResetDefault())
+            return false;
+        for (int i = 0; i < manager.GetObjectCount(1); ++i)
+            manager.GetObject(i)->Write(archive.AddRootElement("Edit Object"));
+        manager.DeleteAllObjects();
+    }
+    return archive.Write(path.c_str()) != 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -382,6 +418,7 @@ int main(int argc, char** argv)
         failed += writePreviews(dir + "/previews.dat") ? 0 : 1;
         failed += writeInputs(dir) ? 0 : 1;
         failed += writeRelations(dir + "/relations.dat") ? 0 : 1;
+        failed += writeEdits(dir + "/edits.dat") ? 0 : 1;
         std::filesystem::remove_all(dir + "/work");
         return failed ? 1 : 0;
     });
