@@ -90,6 +90,10 @@ int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const
 {
     return writeValue(element, name, value);
 }
+int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const CLQDoubleArray& value)
+{
+    return writeValue(element, name, static_cast<const CArray<double, double>&>(value));
+}
 
 int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, int& value)
 {
@@ -154,6 +158,14 @@ int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const
 int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CUIntArray& value)
 {
     return readArray(element, name, value, LQDT_UINTARRAY);
+}
+int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CLQDoubleArray& value)
+{
+    CArray<double, double> read;
+    if (!readArray(element, name, read, LQDT_DOUBLEARRAY))
+        return 0;
+    value.Copy(read);
+    return 1;
 }
 
 int WriteArchiveIndexedAttribute(CLQArchiveElement* element, int index, int value)
