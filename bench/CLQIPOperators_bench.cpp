@@ -294,6 +294,10 @@ void addMorphology(std::vector<Pair>& p)
             "Open3x3", model, [](Morph& o) { return o.Open(3); },
             [=](const cv::Mat& s, cv::Mat& d) { cv::morphologyEx(s, d, cv::MORPH_OPEN, sq3); }, 4,
             kUntouchedBorder));
+        p.push_back(imagePair<Morph>(
+            "Close3x3", model, [](Morph& o) { return o.Close(3); },
+            [=](const cv::Mat& s, cv::Mat& d) { cv::morphologyEx(s, d, cv::MORPH_CLOSE, sq3); }, 4,
+            kUntouchedBorder));
     }
 }
 
@@ -333,6 +337,20 @@ void addPixelMaps(std::vector<Pair>& p)
         [](const cv::Mat& s, cv::Mat& d) { cv::cvtColor(s, d, cv::COLOR_BGR2BGRA); }, 0,
         "our fourth byte is 0, OpenCV's 255"));
     p.back().bytes = imageBytes(LQCM_RGB8) * 7 / 3;
+    // Our Lab and YCbCr hold three floats per pixel; OpenCV's call on an 8-bit image writes bytes, in
+    // other fixed-point formulas, so the outputs are not compared.
+    const auto floatOut = [&](const char* name, std::function<int(Cvt&)> ours, int code) {
+        p.push_back(imagePair<Cvt>(
+            name, LQCM_RGB8, std::move(ours),
+            [code](const cv::Mat& s, cv::Mat& d) { cv::cvtColor(s, d, code); }, 0,
+            "not compared: our output is three floats per pixel, OpenCV's bytes"));
+        p.back().oursResult = nullptr;
+        p.back().bytes = imageBytes(LQCM_RGB8) * 5;
+    };
+    floatOut(
+        "RGBToLab", [](Cvt& o) { return o.RGB8toLab(); }, cv::COLOR_BGR2Lab);
+    floatOut(
+        "RGBToYCbCr", [](Cvt& o) { return o.RGB8toYCbCr(); }, cv::COLOR_BGR2YCrCb);
 }
 
 // Results that are numbers: the gray mean and the histogram, whole image.
@@ -405,6 +423,12 @@ void addGeometry(std::vector<Pair>& p)
         p.push_back(imagePair<Geo>(
             "Rotate90CW", model, [](Geo& o) { return o.Rotate90CW(); },
             [](const cv::Mat& s, cv::Mat& d) { cv::rotate(s, d, cv::ROTATE_90_CLOCKWISE); }));
+        p.push_back(imagePair<Geo>(
+            "Rotate90CCW", model, [](Geo& o) { return o.Rotate90CCW(); },
+            [](const cv::Mat& s, cv::Mat& d) { cv::rotate(s, d, cv::ROTATE_90_COUNTERCLOCKWISE); }));
+        p.push_back(imagePair<Geo>(
+            "Rotate180", model, [](Geo& o) { return o.Rotate180(); },
+            [](const cv::Mat& s, cv::Mat& d) { cv::rotate(s, d, cv::ROTATE_180); }));
         p.push_back(imagePair<Geo>(
             "Flip", model, [](Geo& o) { return o.Flip(); },
             [](const cv::Mat& s, cv::Mat& d) { cv::flip(s, d, 0); }));
@@ -491,7 +515,7 @@ private:
 std::string verdict(const Pair& p)
 {
     if (!p.oursResult)
-        return "";
+        return p.reason;
     if (!p.ours())
         return "ours failed";
     p.theirs();

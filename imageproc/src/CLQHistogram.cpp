@@ -18,27 +18,37 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
 namespace {
 
 // parts[k][v] += the count of byte value v in column k mod 4 of the rectangle: four tables, so that runs
-// of equal values do not wait on each other's increment.
+// of equal values do not wait on each other's increment. Row bands count into tables of their own, added
+// up at the end: integer counts do not depend on how the rows were split.
 void CountBytes(const CLQImageBase& image, int top, int bottom, int left, int right, int (&parts)[4][256])
 {
     const int n = right - left;
-    lqip::ForEachRowInMemoryOrder(top, bottom, [&](int y) {
-        const BYTE* p = image.GetLine(y) + left;
-        int i = 0;
-        for (; i + 4 <= n; i += 4) {
-            ++parts[0][p[i]];
-            ++parts[1][p[i + 1]];
-            ++parts[2][p[i + 2]];
-            ++parts[3][p[i + 3]];
-        }
-        for (; i < n; ++i)
-            ++parts[0][p[i]];
+    std::mutex partsMutex;
+    lqip::ForEachRowBand(top, bottom, n, [&](int a, int b) {
+        int band[4][256] = {};
+        lqip::ForEachRowInMemoryOrder(a, b, [&](int y) {
+            const BYTE* p = image.GetLine(y) + left;
+            int i = 0;
+            for (; i + 4 <= n; i += 4) {
+                ++band[0][p[i]];
+                ++band[1][p[i + 1]];
+                ++band[2][p[i + 2]];
+                ++band[3][p[i + 3]];
+            }
+            for (; i < n; ++i)
+                ++band[0][p[i]];
+        });
+        const std::lock_guard<std::mutex> lock(partsMutex);
+        for (int k = 0; k < 4; ++k)
+            for (int v = 0; v < 256; ++v)
+                parts[k][v] += band[k][v];
     });
 }
 

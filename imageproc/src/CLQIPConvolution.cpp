@@ -763,10 +763,12 @@ void medianColour(const RowCtx& c, const LumaRows& lumaRows, std::vector<uint64_
             rows[r] = c.band->Row(c.y - n / 2 + r);
         }
         picks.resize(static_cast<std::size_t>(pixels));
-        if (n == 3)
+        if (n == 3) {
             lqip::Median9Picks16(l[0], l[1], l[2], picks.data(), static_cast<std::size_t>(pixels));
-        else
-            lqip::Median25Picks16(l, picks.data(), static_cast<std::size_t>(pixels));
+            lqip::GatherPicks9(rows, picks.data(), c.bpp, out, static_cast<std::size_t>(pixels));
+            return;
+        }
+        lqip::Median25Picks16(l, picks.data(), static_cast<std::size_t>(pixels));
         // Where each window index's pixel starts for output pixel 0.
         const BYTE* at[25] = {};
         for (int k = 0; k < n * n; ++k)
@@ -849,9 +851,10 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
             lqip::ForEachRowInMemoryOrder(ya, yb, [&](int y) {
                 const RowCtx c{&band, y, n, bpp, count};
                 BYTE* d = dstImage->GetLine(y) + static_cast<std::size_t>(x0) * bpp;
-                // Under a full mask the row goes straight into the destination; the colour median gathers
-                // into the cached row first, which is faster than scattered stores into fresh memory.
-                BYTE* o = fullMask && !colourMedian ? d : out.data();
+                // Under a full mask the row goes straight into the destination; the 5 x 5 colour median
+                // gathers pixel by pixel into the cached row first, which is faster than scattered stores
+                // into fresh memory.
+                BYTE* o = fullMask && !(colourMedian && n != 3) ? d : out.data();
                 switch (kind) {
                 case Hood::Mean:
                     if (n == 3)

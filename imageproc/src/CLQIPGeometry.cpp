@@ -134,6 +134,10 @@ void mirrorRows(const CLQImage& in, CLQImage& out, bool flip, bool mirror)
 // The nearest-neighbour resize of 8-bit images: every other byte by a pack at exactly half the width,
 // else byte shuffles of 16 outputs where the processor has them; a row of the same source row as the one
 // before is a copy of it.
+// Nearest resizing moves a destination pixel in about a nanosecond: threads from half a megapixel of
+// destination on (a camera frame's half size gains by them, a quarter of it does not).
+constexpr lqip::RowBandGrain kResizeGrain{1 << 15, 8, 1 << 19};
+
 void resizeGray(const CLQImage& in, CLQImage& out, const std::vector<int>& xs, const std::vector<int>& ys)
 {
     const int dw = static_cast<int>(xs.size()), dh = static_cast<int>(ys.size());
@@ -154,29 +158,32 @@ void resizeGray(const CLQImage& in, CLQImage& out, const std::vector<int>& xs, c
         plan = lqip::MakeGatherPlan(col, dw, in.Width());
     }
 #endif
-    lqip::ForEachRowBand(0, dh, dw, [&](int ya, int yb) {
-        for (int y = ya; y < yb; ++y) {
-            BYTE* d = out.GetLine(y);
-            if (y > ya && ys[y] == ys[y - 1]) {
-                std::memcpy(d, out.GetLine(y - 1), static_cast<std::size_t>(dw));
-                continue;
-            }
-            const BYTE* s = in.GetLine(ys[y]);
-            switch (kind) {
+    lqip::ForEachRowBand(
+        0, dh, dw,
+        [&](int ya, int yb) {
+            for (int y = ya; y < yb; ++y) {
+                BYTE* d = out.GetLine(y);
+                if (y > ya && ys[y] == ys[y - 1]) {
+                    std::memcpy(d, out.GetLine(y - 1), static_cast<std::size_t>(dw));
+                    continue;
+                }
+                const BYTE* s = in.GetLine(ys[y]);
+                switch (kind) {
 #if LQIP_HAVE_GATHER_PATHS
-            case Kind::Half:
-                lqip::GatherRowHalf(s + col[0], in.Width() - col[0], d, dw);
-                break;
-            case Kind::Shuffle:
-                lqip::GatherRowShuffle(s, col, plan, d, dw);
-                break;
+                case Kind::Half:
+                    lqip::GatherRowHalf(s + col[0], in.Width() - col[0], d, dw);
+                    break;
+                case Kind::Shuffle:
+                    lqip::GatherRowShuffle(s, col, plan, d, dw);
+                    break;
 #endif
-            default:
-                lqip::GatherRowScalar(s, col, d, dw);
-                break;
+                default:
+                    lqip::GatherRowScalar(s, col, d, dw);
+                    break;
+                }
             }
-        }
-    });
+        },
+        kResizeGrain);
 }
 
 // A reshape of the whole image: bound, a source that survives writing the destination, a destination of
@@ -479,23 +486,26 @@ int CLQIPGeometry::Resize_NearestNeighbor(CSize size, int keepAspect)
         return 1;
     }
     withPixelSize(in->GetByteCount(), [&]<int B>() {
-        lqip::ForEachRowBand(0, dh, dw, [&](int ya, int yb) {
-            for (int y = ya; y < yb; ++y) {
-                BYTE* d = dst->GetLine(y);
-                if (y > ya && ys[y] == ys[y - 1]) {
-                    std::memcpy(d, dst->GetLine(y - 1), static_cast<std::size_t>(dw) * B);
-                    continue;
+        lqip::ForEachRowBand(
+            0, dh, dw,
+            [&](int ya, int yb) {
+                for (int y = ya; y < yb; ++y) {
+                    BYTE* d = dst->GetLine(y);
+                    if (y > ya && ys[y] == ys[y - 1]) {
+                        std::memcpy(d, dst->GetLine(y - 1), static_cast<std::size_t>(dw) * B);
+                        continue;
+                    }
+                    // Locals: the byte stores may alias anything, so members and vector internals would
+                    // be reloaded per pixel.
+                    const BYTE* s = in->GetLine(ys[y]);
+                    const int* col = xs.data();
+                    const int n = dw;
+                    for (int x = 0; x < n; ++x)
+                        copyPixel<B>(d + static_cast<std::size_t>(x) * B,
+                                     s + static_cast<std::size_t>(col[x]) * B);
                 }
-                // Locals: the byte stores may alias anything, so members and vector internals would
-                // be reloaded per pixel.
-                const BYTE* s = in->GetLine(ys[y]);
-                const int* col = xs.data();
-                const int n = dw;
-                for (int x = 0; x < n; ++x)
-                    copyPixel<B>(d + static_cast<std::size_t>(x) * B,
-                                 s + static_cast<std::size_t>(col[x]) * B);
-            }
-        });
+            },
+            kResizeGrain);
     });
     return 1;
 }

@@ -58,12 +58,13 @@ struct VotePoints
     std::vector<DWORD> weight;
 };
 
-void gatherRows(const CLQImage& gray, const CRect& rect, const CLQGImage& mask, int top, int bottom,
+// A null mask takes every pixel of the rectangle.
+void gatherRows(const CLQImage& gray, const CRect& rect, const CLQGImage* mask, int top, int bottom,
                 VotePoints& pts)
 {
     for (int y = top; y < bottom; ++y) {
         const BYTE* row = gray.GetLine(y);
-        const BYTE* in = mask.GetLine(y);
+        const BYTE* in = mask ? mask->GetLine(y) : nullptr;
         int x = rect.left;
         while (x < rect.right) {
             // Edge images are mostly 0: step over empty runs a word at a time.
@@ -75,7 +76,7 @@ void gatherRows(const CLQImage& gray, const CRect& rect, const CLQGImage& mask, 
                     continue;
                 }
             }
-            if (row[x] && in[x]) {
+            if (row[x] && (!in || in[x])) {
                 pts.x.push_back(static_cast<float>(x));
                 pts.y.push_back(static_cast<float>(y));
                 pts.weight.push_back(row[x]);
@@ -87,7 +88,7 @@ void gatherRows(const CLQImage& gray, const CRect& rect, const CLQGImage& mask, 
 
 // The voting pixels in row order; large areas are scanned in row bands side by side, each into its own
 // part, and the parts joined in row order, so that the points are the same however the bands ran.
-VotePoints gatherPoints(const CLQImage& gray, const CRect& rect, const CLQGImage& mask)
+VotePoints gatherPoints(const CLQImage& gray, const CRect& rect, const CLQGImage* mask)
 {
     std::mutex partsMutex;
     std::vector<std::pair<int, VotePoints>> parts;
@@ -263,13 +264,17 @@ int CLQIPHoughTransform::HoughTransform(CLQDWImage* accumulator, CLQGImage* sour
         return 1;
 
     VotePoints pts;
+    // A mask is read only where the area of interest is not the whole image, and made only where the
+    // image has a region of its own.
     if (gray == m_gray && GetAOIRect() && GetAOIImage()) {
-        pts = gatherPoints(*gray, *GetAOIRect(), *GetAOIImage());
+        pts = gatherPoints(*gray, *GetAOIRect(), IsAOIFull() ? nullptr : GetAOIImage());
+    } else if (!gray->GetAOIRegion()) {
+        pts = gatherPoints(*gray, CRect(0, 0, gray->Width(), gray->Height()), nullptr);
     } else {
         CRect rect;
         CLQGImage mask;
         gray->GetAOIInfo(rect, mask);
-        pts = gatherPoints(*gray, rect, mask);
+        pts = gatherPoints(*gray, rect, &mask);
     }
     if (pts.x.empty())
         return 1;
@@ -277,9 +282,13 @@ int CLQIPHoughTransform::HoughTransform(CLQDWImage* accumulator, CLQGImage* sour
     const int rows = std::min(acc->Height(), static_cast<int>(m_cos.size()));
     // Angle rows are independent (each is written by one band) and integer sums do not depend on the
     // order of the votes, so the accumulator is the same however the rows are split.
-    lqip::ForEachRowBand(0, rows, static_cast<long long>(pts.x.size()), [&](int begin, int end) {
-        voteRows(pts, *acc, m_cos.data(), m_sin.data(), m_minRho, m_invRhoStep, begin, end);
-    });
+    // A vote costs several pixel steps: threads from half a million votes on.
+    lqip::ForEachRowBand(
+        0, rows, static_cast<long long>(pts.x.size()),
+        [&](int begin, int end) {
+            voteRows(pts, *acc, m_cos.data(), m_sin.data(), m_minRho, m_invRhoStep, begin, end);
+        },
+        lqip::RowBandGrain{1 << 16, 3, 1 << 19});
     return 1;
 }
 

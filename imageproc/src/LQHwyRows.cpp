@@ -352,24 +352,29 @@ void Separable3x3Row16Impl(const std::uint8_t* const* r, const std::int16_t* col
     }
 }
 
-// The 19-exchange selection network for the middle of nine, on anything with min and max.
+// Sorts a <= b <= c, on anything with min and max.
+template <class T, class Min, class Max> HWY_INLINE void Sort3(T& a, T& b, T& c, Min mn, Max mx)
+{
+    const auto sort = [&](T& p, T& q) {
+        const T t = mn(p, q);
+        q = mx(p, q);
+        p = t;
+    };
+    sort(b, c);
+    sort(a, b);
+    sort(b, c);
+}
+
+// The last ten exchanges of the 19-exchange network: the middle of nine whose triples (p0, p1, p2),
+// (p3, p4, p5) and (p6, p7, p8) are each sorted ascending.
 template <class T, class Min, class Max>
-HWY_INLINE T Median9(T p0, T p1, T p2, T p3, T p4, T p5, T p6, T p7, T p8, Min mn, Max mx)
+HWY_INLINE T Median9OfSortedTriples(T p0, T p1, T p2, T p3, T p4, T p5, T p6, T p7, T p8, Min mn, Max mx)
 {
     const auto sort = [&](T& a, T& b) {
         const T t = mn(a, b);
         b = mx(a, b);
         a = t;
     };
-    sort(p1, p2);
-    sort(p4, p5);
-    sort(p7, p8);
-    sort(p0, p1);
-    sort(p3, p4);
-    sort(p6, p7);
-    sort(p1, p2);
-    sort(p4, p5);
-    sort(p7, p8);
     p3 = mx(p0, p3);
     p5 = mn(p5, p8);
     sort(p4, p7);
@@ -380,6 +385,16 @@ HWY_INLINE T Median9(T p0, T p1, T p2, T p3, T p4, T p5, T p6, T p7, T p8, Min m
     sort(p4, p2);
     p4 = mx(p6, p4);
     return mn(p4, p2);
+}
+
+// The 19-exchange selection network for the middle of nine, on anything with min and max.
+template <class T, class Min, class Max>
+HWY_INLINE T Median9(T p0, T p1, T p2, T p3, T p4, T p5, T p6, T p7, T p8, Min mn, Max mx)
+{
+    Sort3(p0, p1, p2, mn, mx);
+    Sort3(p3, p4, p5, mn, mx);
+    Sort3(p6, p7, p8, mn, mx);
+    return Median9OfSortedTriples(p0, p1, p2, p3, p4, p5, p6, p7, p8, mn, mx);
 }
 
 void Median9RowImpl(const std::uint8_t* r0, const std::uint8_t* r1, const std::uint8_t* r2, std::uint8_t* out,
@@ -404,6 +419,10 @@ void Median9RowImpl(const std::uint8_t* r0, const std::uint8_t* r1, const std::u
                          r2[i + 2], smin, smax);
 }
 
+// Each source column's three keys are sorted once, with the row in their low bits (4 k), and shared by the
+// three windows that hold the column: adding the column within the window (c, below 4) keeps the column's
+// order, and the keys l + 4 k + c order as l + 3 k + c do. The windows then need only the last ten
+// exchanges.
 void Median9Picks16Impl(const std::uint16_t* l0, const std::uint16_t* l1, const std::uint16_t* l2,
                         std::uint8_t* picks, std::size_t n)
 {
@@ -414,27 +433,105 @@ void Median9Picks16Impl(const std::uint16_t* l0, const std::uint16_t* l1, const 
     const std::size_t lanes = hn::Lanes(d16);
     const auto vmin = [](V a, V b) { return hn::Min(a, b); };
     const auto vmax = [](V a, V b) { return hn::Max(a, b); };
-    const auto key = [&](const std::uint16_t* p, int index) {
-        return hn::Or(hn::LoadU(d16, p), hn::Set(d16, static_cast<std::uint16_t>(index)));
-    };
-    std::size_t x = 0;
-    for (; x + lanes <= n; x += lanes) {
-        const V m = Median9(key(l0 + x, 0), key(l0 + x + 1, 1), key(l0 + x + 2, 2), key(l1 + x, 3),
-                            key(l1 + x + 1, 4), key(l1 + x + 2, 5), key(l2 + x, 6), key(l2 + x + 1, 7),
-                            key(l2 + x + 2, 8), vmin, vmax);
-        const auto index = hn::And(m, hn::Set(d16, std::uint16_t{15}));
-        hn::StoreU(hn::DemoteTo(d8, hn::BitCast(di16, index)), d8, picks + x);
-    }
     const auto smin = [](std::uint16_t a, std::uint16_t b) { return std::min(a, b); };
     const auto smax = [](std::uint16_t a, std::uint16_t b) { return std::max(a, b); };
-    for (; x < n; ++x) {
-        const auto k = [&](const std::uint16_t* p, int index) {
-            return static_cast<std::uint16_t>(p[x] | index);
-        };
-        const std::uint16_t m = Median9(k(l0, 0), k(l0 + 1, 1), k(l0 + 2, 2), k(l1, 3), k(l1 + 1, 4),
-                                        k(l1 + 2, 5), k(l2, 6), k(l2 + 1, 7), k(l2 + 2, 8), smin, smax);
-        picks[x] = static_cast<std::uint8_t>(m & 15);
+    // Sorted columns of one chunk of windows, kept in the first-level cache.
+    constexpr std::size_t kChunk = 512;
+    HWY_ALIGN std::uint16_t lo[kChunk + 2], mid[kChunk + 2], hi[kChunk + 2];
+    const V one = hn::Set(d16, 1), two = hn::Set(d16, 2), row1 = hn::Set(d16, 4), row2 = hn::Set(d16, 8);
+    for (std::size_t x0 = 0; x0 < n; x0 += kChunk) {
+        const std::size_t count = std::min(kChunk, n - x0);
+        const std::size_t cols = count + 2;
+        std::size_t j = 0;
+        for (; j + lanes <= cols; j += lanes) {
+            V a = hn::LoadU(d16, l0 + x0 + j), b = hn::Or(hn::LoadU(d16, l1 + x0 + j), row1),
+              c = hn::Or(hn::LoadU(d16, l2 + x0 + j), row2);
+            Sort3(a, b, c, vmin, vmax);
+            hn::Store(a, d16, lo + j);
+            hn::Store(b, d16, mid + j);
+            hn::Store(c, d16, hi + j);
+        }
+        for (; j < cols; ++j) {
+            std::uint16_t a = l0[x0 + j], b = static_cast<std::uint16_t>(l1[x0 + j] | 4),
+                          c = static_cast<std::uint16_t>(l2[x0 + j] | 8);
+            Sort3(a, b, c, smin, smax);
+            lo[j] = a;
+            mid[j] = b;
+            hi[j] = c;
+        }
+        std::uint8_t* out = picks + x0;
+        // The middle key's index 4 k + c, as the window index 3 k + c.
+        std::size_t x = 0;
+        for (; x + lanes <= count; x += lanes) {
+            const V m = Median9OfSortedTriples(
+                hn::LoadU(d16, lo + x), hn::LoadU(d16, mid + x), hn::LoadU(d16, hi + x),
+                hn::Add(hn::LoadU(d16, lo + x + 1), one), hn::Add(hn::LoadU(d16, mid + x + 1), one),
+                hn::Add(hn::LoadU(d16, hi + x + 1), one), hn::Add(hn::LoadU(d16, lo + x + 2), two),
+                hn::Add(hn::LoadU(d16, mid + x + 2), two), hn::Add(hn::LoadU(d16, hi + x + 2), two), vmin,
+                vmax);
+            const V k = hn::And(m, hn::Set(d16, std::uint16_t{15}));
+            const V index = hn::Sub(k, hn::ShiftRight<2>(k));
+            hn::StoreU(hn::DemoteTo(d8, hn::BitCast(di16, index)), d8, out + x);
+        }
+        for (; x < count; ++x) {
+            const auto at = [&](const std::uint16_t* p, std::size_t c) {
+                return static_cast<std::uint16_t>(p[x + c] + c);
+            };
+            const std::uint16_t m =
+                Median9OfSortedTriples(at(lo, 0), at(mid, 0), at(hi, 0), at(lo, 1), at(mid, 1), at(hi, 1),
+                                       at(lo, 2), at(mid, 2), at(hi, 2), smin, smax);
+            out[x] = static_cast<std::uint8_t>((m & 15) - ((m & 15) >> 2));
+        }
     }
+}
+
+// Picks the window pixel of each output pixel by blends instead of one load per pixel: 16 output bytes
+// are the blend of the nine windows' bytes at the same place, chosen by the bits of 4 k + c spread to
+// every byte of its pixel.
+template <int Bpp>
+void GatherPicks9N(const std::uint8_t* const* rows, const std::uint8_t* picks, std::uint8_t* out,
+                   std::size_t n)
+{
+    std::size_t x = 0;
+#if HWY_TARGET != HWY_SCALAR
+    const hn::Full128<std::uint8_t> d8;
+    // The byte's pixel within the 16 bytes, and the window index 3 k + c as 4 k + c.
+    alignas(16) static constexpr std::uint8_t kSpread[2][16] = {
+        {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5}, {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3}};
+    alignas(16) static constexpr std::uint8_t kBits[16] = {0, 1, 2, 4, 5, 6, 8, 9, 10, 0, 0, 0, 0, 0, 0, 0};
+    const auto spread = hn::Load(d8, kSpread[Bpp - 3]);
+    const auto bits = hn::Load(d8, kBits);
+    const auto bit0 = hn::Set(d8, 1), bit1 = hn::Set(d8, 2), bit2 = hn::Set(d8, 4), bit3 = hn::Set(d8, 8);
+    constexpr std::size_t kStep = 16 / Bpp;
+    const std::uint8_t* r0 = rows[0];
+    const std::uint8_t* r1 = rows[1];
+    const std::uint8_t* r2 = rows[2];
+    // x + 16 <= n keeps the picks' load and the 16-byte store inside the row.
+    for (; x + 16 <= n; x += kStep) {
+        const auto e = hn::TableLookupBytes(hn::TableLookupBytes(bits, hn::LoadU(d8, picks + x)), spread);
+        const auto c1 = hn::TestBit(e, bit0), c2 = hn::TestBit(e, bit1);
+        const auto k1 = hn::TestBit(e, bit2), k2 = hn::TestBit(e, bit3);
+        const std::size_t o = x * Bpp;
+        const auto row = [&](const std::uint8_t* r) {
+            const auto at = [&](int c) { return hn::LoadU(d8, r + o + c * Bpp); };
+            return hn::IfThenElse(c2, at(2), hn::IfThenElse(c1, at(1), at(0)));
+        };
+        hn::StoreU(hn::IfThenElse(k2, row(r2), hn::IfThenElse(k1, row(r1), row(r0))), d8, out + o);
+    }
+#endif
+    for (; x < n; ++x) {
+        const int p = picks[x];
+        std::memcpy(out + x * Bpp, rows[p / 3] + (x + static_cast<std::size_t>(p % 3)) * Bpp, Bpp);
+    }
+}
+
+void GatherPicks9Impl(const std::uint8_t* const* rows, const std::uint8_t* picks, int bpp, std::uint8_t* out,
+                      std::size_t n)
+{
+    if (bpp == 3)
+        GatherPicks9N<3>(rows, picks, out, n);
+    else
+        GatherPicks9N<4>(rows, picks, out, n);
 }
 
 template <int Bytes>
@@ -566,6 +663,13 @@ HWY_EXPORT(RoundDivideToBytes16Impl);
 HWY_EXPORT(Median9RowImpl);
 HWY_EXPORT(MirrorRowImpl);
 HWY_EXPORT(Median9Picks16Impl);
+HWY_EXPORT(GatherPicks9Impl);
+
+void GatherPicks9(const std::uint8_t* const* rows, const std::uint8_t* picks, int bpp, std::uint8_t* out,
+                  std::size_t n)
+{
+    HWY_DYNAMIC_DISPATCH(GatherPicks9Impl)(rows, picks, bpp, out, n);
+}
 HWY_EXPORT(LumaRow16Impl);
 
 void LumaRow16(const std::uint8_t* s, std::uint16_t* d, std::size_t width, int channels, int shift)

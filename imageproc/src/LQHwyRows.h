@@ -62,6 +62,11 @@ void Median9Row(const std::uint8_t* r0, const std::uint8_t* r1, const std::uint8
 void Median9Picks16(const std::uint16_t* l0, const std::uint16_t* l1, const std::uint16_t* l2,
                     std::uint8_t* picks, std::size_t n);
 
+// out pixel x = the pixel rows[p / 3] + (x + p % 3) x bpp, p = picks[x] (a window index 0..8, row by row),
+// for pixels of bpp 3 or 4; the rows hold n + 2 pixels.
+void GatherPicks9(const std::uint8_t* const* rows, const std::uint8_t* picks, int bpp, std::uint8_t* out,
+                  std::size_t n);
+
 // out[i] = the middle of the 25 bytes rows[k][i + c], k and c in 0..4.
 void Median25Row(const std::uint8_t* const* rows, std::uint8_t* out, std::size_t n);
 

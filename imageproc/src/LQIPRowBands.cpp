@@ -23,6 +23,8 @@ namespace {
 constexpr int kMaxThreads = 32;
 // Rounds of pause a worker polls for the next job before it sleeps (some tens of microseconds).
 constexpr int kWorkerSpins = 2000;
+// Rounds of pause the caller polls for the bands still running before it sleeps.
+constexpr int kCallerSpins = 20000;
 
 // CPUs the calling thread may run on, which taskset or a container can make fewer than the machine's.
 int AllowedCpus()
@@ -86,7 +88,14 @@ public:
         }
         m_wake.notify_all();
         Work(gen);
-        for (int done; (done = m_finished.load(std::memory_order_acquire)) != count;)
+        // The bands still running are short: polling for them first spares the caller a sleep and a
+        // wake-up, which on a busy machine can cost more than the whole job.
+        int done = m_finished.load(std::memory_order_acquire);
+        for (int i = 0; i < kCallerSpins && done != count; ++i) {
+            LQ_PAUSE();
+            done = m_finished.load(std::memory_order_acquire);
+        }
+        for (; done != count; done = m_finished.load(std::memory_order_acquire))
             m_finished.wait(done, std::memory_order_acquire);
         m_busy.store(false, std::memory_order_release);
     }

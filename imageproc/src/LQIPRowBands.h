@@ -13,17 +13,20 @@ namespace lqip {
 // How finely a job is cut: no band gets fewer than `minPixels` pixels, a job gets at most
 // `bandsPerThread` bands per thread, so that a thread the scheduler starts late or puts aside holds up
 // only a small part of the job, and a job of fewer than `minJobPixels` pixels stays on the calling thread.
+// The pixels are the callers' measure of work per row (pixels times taps and the like). Measured on a
+// busy machine, waking the pool and waiting for its last band costs up to some hundred microseconds:
+// a job of less than about a millisecond on one thread is not worth it.
 struct RowBandGrain
 {
     long long minPixels = 1 << 16;
     int bandsPerThread = 3;
-    long long minJobPixels = 0;
+    long long minJobPixels = 1 << 22;
 };
 
 // For maps of one pixel to one pixel (colour conversions and controls), a few nanoseconds a pixel:
-// threads only from a quarter megapixel on, where a wake-up costs less than it saves, and fine bands,
-// so that the threads of such short jobs end close together.
-inline constexpr RowBandGrain kPixelMapGrain{1 << 15, 8, 1 << 18};
+// threads only from two megapixels on, and fine bands, so that the threads of such short jobs end close
+// together.
+inline constexpr RowBandGrain kPixelMapGrain{1 << 15, 8, 1 << 21};
 
 // Threads a job started from the calling thread may use: the pool's, but no more than the CPUs this
 // thread may run on (taskset, a container, or the thread's own affinity).

@@ -203,6 +203,31 @@ TEST(CLQHistogram, ImageHistogramFollowsTheStorageAndTheAreaOfInterest)
     EXPECT_EQ(h.GetAt(9), 2);
 }
 
+TEST(CLQHistogram, ALargeImageCountsEveryPixelOnce)
+{
+    // Large enough to be counted in row bands on several threads, with a width that is no multiple of 4
+    // and an area of interest that starts inside a row.
+    const int w = 2051, h = 2100;
+    CLQImage gray;
+    ASSERT_TRUE(gray.Create(LQCM_GRAY8, w, h, 1));
+    unsigned seed = 3;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            gray.GetLine(y)[x] = static_cast<BYTE>(seed >> 24);
+        }
+    for (const CRect& r : {CRect(0, 0, w, h), CRect(3, 1, w - 2, h - 5)}) {
+        gray.SetAOIRect(r);
+        std::vector<int> expected(256, 0);
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                ++expected[gray.GetLine(y)[x]];
+        CLQHistogram hist;
+        hist.SetImage(gray);
+        EXPECT_EQ(curve(hist, LQHT_HISTOGRAM), expected) << r.left;
+    }
+}
+
 TEST(CLQHistogram, StatisticsOverARange)
 {
     CLQHistogram h;

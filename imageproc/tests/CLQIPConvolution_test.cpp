@@ -118,6 +118,30 @@ TEST(CLQIPConvolution, MaskedOutPixelsKeepTheirValueExceptRobertsAndSobel)
     }
 }
 
+TEST(CLQIPConvolution, GrayMedianRepeatsOnlyTheImageEdges)
+{
+    // Rectangles touching no side, one side, both sides, and narrower than a window: windows inside the
+    // image read its own pixels, those past a side its repeated edge.
+    const int w = 61, h = 20;
+    CLQImage src = Random(LQCM_GRAY8, w, h, 12, 6);
+    for (CRect rect : {CRect(5, 2, 50, 18), CRect(0, 0, 30, h), CRect(31, 3, w, 15), CRect(0, 0, w, h),
+                       CRect(0, 4, 1, 9), CRect(w - 2, 0, w, 5), CRect(7, 7, 8, 8)}) {
+        CLQImage in = src;
+        CLQImage out;
+        CLQIPConvolution op;
+        ASSERT_EQ(op.SetImage(&out, &in, nullptr, &rect), 1);
+        ASSERT_EQ(op.Median(3), 1);
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x) {
+                BYTE v[9];
+                for (int k = 0; k < 9; ++k)
+                    v[k] = At(src, std::clamp(x - 1 + k % 3, 0, w - 1), std::clamp(y - 1 + k / 3, 0, h - 1));
+                std::nth_element(v, v + 4, v + 9);
+                ASSERT_EQ(At(out, x, y), v[4]) << rect.left << " " << rect.right << " " << x << "," << y;
+            }
+    }
+}
+
 TEST(CLQIPConvolution, ColourMedianPicksTheWholePixelOfMiddleLuminance)
 {
     for (int model : {LQCM_RGB8, LQCM_RGBA8}) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <vector>
 
@@ -115,6 +116,35 @@ TEST(CLQIPHoughTransform, TheVoteMatchesTheFormulaOnAnyPixelSet)
         for (int r = 0; r < acc.Width(); ++r)
             differing += cell(acc, r, t) != expected[static_cast<std::size_t>(t) * acc.Width() + r];
     EXPECT_EQ(differing, 0);
+}
+
+TEST(CLQIPHoughTransform, AGivenSourceVotesAsTheBoundImage)
+{
+    // With and without a region of its own, an image handed to the transform votes where the same image
+    // bound to it does.
+    for (bool region : {false, true}) {
+        CLQGImage img = grayImage(120, 90);
+        for (int i = 0; i < 400; ++i)
+            img.SetAt((i * 37) % 120, (i * 11) % 90, static_cast<BYTE>(1 + i % 200));
+        if (region)
+            img.SetAOIRect(CRect(10, 5, 100, 70));
+        CLQIPHoughTransform bound;
+        bound.SetImage(&img);
+        ASSERT_EQ(bound.HoughTransform(), 1);
+        const CLQDWImage& expected = *bound.GetAccumulator();
+
+        const CLQGImage other = img;
+        ASSERT_EQ(other.GetAOIRegion() != nullptr, region);
+        CLQDWImage acc = expected;
+        for (int t = 0; t < acc.Height(); ++t)
+            std::memset(acc.GetLine(t), 0, static_cast<std::size_t>(acc.Width()) * sizeof(DWORD));
+        ASSERT_EQ(bound.HoughTransform(&acc, const_cast<CLQGImage*>(&other)), 1);
+        long long differing = 0;
+        for (int t = 0; t < acc.Height(); ++t)
+            for (int r = 0; r < acc.Width(); ++r)
+                differing += cell(acc, r, t) != cell(expected, r, t);
+        EXPECT_EQ(differing, 0) << region;
+    }
 }
 
 TEST(CLQIPHoughTransform, BoundLineEndsOnTheRectangle)

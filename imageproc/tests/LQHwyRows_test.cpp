@@ -321,6 +321,32 @@ TEST_P(HwyRowsTest, MedianPicksNameTheMiddleKey)
     }
 }
 
+TEST_P(HwyRowsTest, GatheredPixelsAreThePickedWindowPixels)
+{
+    std::mt19937 rng(43);
+    for (int bpp : {3, 4}) {
+        for (std::size_t n : Widths()) {
+            Bytes rows[3];
+            const std::uint8_t* r[3];
+            for (int k = 0; k < 3; ++k) {
+                rows[k] = RandomBytes((n + 2) * bpp, rng);
+                r[k] = rows[k].data();
+            }
+            Bytes picks(n);
+            for (std::uint8_t& p : picks)
+                p = static_cast<std::uint8_t>(rng() % 9);
+            // One byte more than the row, to see that nothing is written past it.
+            Bytes out(n * bpp + 1, 0xAA);
+            lqip::GatherPicks9(r, picks.data(), bpp, out.data(), n);
+            for (std::size_t x = 0; x < n; ++x)
+                for (int b = 0; b < bpp; ++b)
+                    ASSERT_EQ(out[x * bpp + b], rows[picks[x] / 3][(x + picks[x] % 3) * bpp + b])
+                        << bpp << " " << n << " " << x;
+            ASSERT_EQ(out[n * bpp], 0xAA) << bpp << " " << n;
+        }
+    }
+}
+
 TEST_P(HwyRowsTest, MedianOfTwentyFiveIsTheMiddleOfTheSortedWindow)
 {
     std::mt19937 rng(41);
