@@ -100,7 +100,7 @@ TEST_F(ArcProfile, TheBandIsDraggedOpenSymmetricAndFinishedByAClick)
 
 TEST_F(ArcProfile, ABandUnderFivePixelsIsNotScanned)
 {
-    Show(lqtest::MakeBlurredDisk(200, 200, 100.0, 100.0, 50.0, lqtest::EdgeLook{}));
+    Show(Disk(100.0, 100.0, 50.0));
     Make(40.0f);
     struct Case
     {
@@ -173,7 +173,7 @@ TEST_F(ArcProfile, AStoredArcKeepsItsBandWidthWhenMoved)
 
 TEST_F(ArcProfile, TheMenuOffersWhatDoesNotRunByItself)
 {
-    Show(lqtest::MakeBlurredDisk(200, 200, 100.0, 100.0, 50.0, lqtest::EdgeLook{}));
+    Show(Disk(100.0, 100.0, 50.0));
     Make(40.0f);
     GETestMeasure multi(CLQGUID(GEID_MEASURE_POLYLINE), 1, -1);
     CGEProgramBase program;
@@ -209,7 +209,7 @@ TEST_F(ArcProfile, TheMenuOffersWhatDoesNotRunByItself)
 
 TEST_F(ArcProfile, TheFittedStartAngleIsTakenAgainstTheCalibrationOrientation)
 {
-    Show(lqtest::MakeBlurredDisk(200, 200, 100.0, 100.0, 50.0, lqtest::EdgeLook{}));
+    Show(Disk(100.0, 100.0, 50.0));
     Calibrate();
     Make(40.0f);
     ASSERT_EQ(arc.Process(), 1);

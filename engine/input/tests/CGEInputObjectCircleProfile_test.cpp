@@ -53,7 +53,7 @@ TEST_F(CircleProfile, ChangeDirectionReversesEveryProfile)
 
 TEST_F(CircleProfile, AutomaticRangeFindsTheDiskAndScansItWithoutAClick)
 {
-    Show(lqtest::MakeBlurredDisk(200, 200, 96.3, 104.6, 41.2, lqtest::EdgeLook{}));
+    Show(Disk(96.3, 104.6, 41.2));
     CGEInputObjectBaseProperty* kind =
         GetGEInputObjectPropertyManager().GetDefaultProperty(CLQGUID(GEID_INPUT_CIRCLE_PROFILE));
     ASSERT_NE(kind, nullptr);
