@@ -6,6 +6,10 @@
 #include <lqcalibrationmanager/CLQCalibrationGroup.h>
 #include <lqcalibrationmanager/CLQCalibrationManager.h>
 
+#include <gaugeengine/GEArchive.h>
+
+#include <lqdata/CLQArchiveElement.h>
+#include <lqdata/LQPointD.h>
 #include <lqdata/LQPointF.h>
 
 #include <algorithm>
@@ -62,4 +66,22 @@ inline double GECalibrationOrientationDegrees()
 inline bool GEInHandleSquare(const LQPointF& handle, const LQPointF& p)
 {
     return std::fabs(p.X - handle.X) <= 4.0f && std::fabs(p.Y - handle.Y) <= 4.0f;
+}
+
+// The band's keys of an arc or circle profile's archive child: "Center Point", "Radius 1", "Radius 2".
+inline void GEWriteBand(CLQArchiveElement* own, const LQPointF& centre, float radius1, float radius2)
+{
+    WriteArchiveAttribute(own, "Center Point", LQPointD(centre.X, centre.Y));
+    WriteArchiveAttribute(own, "Radius 1", radius1);
+    WriteArchiveAttribute(own, "Radius 2", radius2);
+}
+
+// A missing key leaves its member as it was.
+inline void GEReadBand(CLQArchiveElement* own, LQPointF& centre, float& radius1, float& radius2)
+{
+    LQPointD stored(centre.X, centre.Y);
+    if (ReadArchiveAttribute(own, "Center Point", stored))
+        centre = LQPointF(static_cast<float>(stored.X), static_cast<float>(stored.Y));
+    ReadArchiveAttribute(own, "Radius 1", radius1);
+    ReadArchiveAttribute(own, "Radius 2", radius2);
 }
