@@ -206,13 +206,7 @@ int CGEInputObjectArcProfile::ChangeDirection()
 {
     if (!IsCreatingComplete())
         return 0;
-    for (int k = 3; k <= 5; ++k) {
-        const LQPointF p = GetPoint(k);
-        SetPoint(GetPoint(k + 3), k);
-        SetPoint(p, k + 3);
-    }
-    // The edge through p3-p5 stays the radius-1 edge, so a later move keeps the reversed direction.
-    std::swap(m_radius1, m_radius2);
+    GESwapBandEdges(*this, 3, 3, m_radius1, m_radius2);
     return 1;
 }
 

@@ -214,13 +214,7 @@ int CGEInputObjectCircleProfile::ChangeDirection()
 {
     if (!IsCreatingComplete())
         return 0;
-    for (int k = 2; k <= 3; ++k) {
-        const LQPointF p = GetPoint(k);
-        SetPoint(GetPoint(k + 2), k);
-        SetPoint(p, k + 2);
-    }
-    // p2 and p3 stay on the radius-1 edge, so a later move keeps the reversed direction.
-    std::swap(m_radius1, m_radius2);
+    GESwapBandEdges(*this, 2, 2, m_radius1, m_radius2);
     return 1;
 }
 

@@ -8,12 +8,15 @@
 
 #include <gaugeengine/GEArchive.h>
 
+#include <lqdisplay/CLQGraphicObjectBase.h>
+
 #include <lqdata/CLQArchiveElement.h>
 #include <lqdata/LQPointD.h>
 #include <lqdata/LQPointF.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 // The arc or circle moved to radius R: the edges at R -/+ the half width, on the sides they had.
 inline void GEKeepBand(float R, float halfWidth, float& radius1, float& radius2)
@@ -84,4 +87,17 @@ inline void GEReadBand(CLQArchiveElement* own, LQPointF& centre, float& radius1,
         centre = LQPointF(static_cast<float>(stored.X), static_cast<float>(stored.Y));
     ReadArchiveAttribute(own, "Radius 1", radius1);
     ReadArchiveAttribute(own, "Radius 2", radius2);
+}
+
+// Reverses the scan of a band: the points first .. first + count - 1 of the radius-1 edge change places
+// with the `count` points after them, and the radii change too, so the edge through the first points stays
+// the radius-1 edge and a later move keeps the reversed direction.
+inline void GESwapBandEdges(CLQGraphicObjectBase& shape, int first, int count, float& radius1, float& radius2)
+{
+    for (int k = first; k < first + count; ++k) {
+        const LQPointF p = shape.GetPoint(k);
+        shape.SetPoint(shape.GetPoint(k + count), k);
+        shape.SetPoint(p, k + count);
+    }
+    std::swap(radius1, radius2);
 }
