@@ -449,14 +449,20 @@ int CGEInputObjectCircleProfile::OnPreCreate()
         return 0;
     ProfilePreCreate();
     CLQProfileManagerInfo& info = style->GetProfileManagerInfo();
-    if (info.GetScanLDUse() && info.GetScanAutoRange()) {
+    // A manager that starts the next creation when one finishes would come back here at once: the
+    // probe it starts then waits for clicks instead of finishing again, without end.
+    static int finishing = 0;
+    if (info.GetScanLDUse() && info.GetScanAutoRange() && !finishing) {
         // The circle comes from the image: no click is needed.
         ResetPoints();
         for (int i = 0; i < 6; ++i)
             AddPoint_Manual(LQPointF(0.0f, 0.0f));
         SetFinished(1);
-        if (CLQGraphicObjectManager* manager = GetGraphicManager())
+        if (CLQGraphicObjectManager* manager = GetGraphicManager()) {
+            ++finishing;
             manager->FinishCreatingObject(this);
+            --finishing;
+        }
     }
     return 1;
 }
