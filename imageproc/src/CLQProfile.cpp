@@ -49,6 +49,25 @@ void append(CLQFloatArray& dst, const CLQFloatArray& src)
 
 int roundHalfAway(double v) { return static_cast<int>(std::lround(v)); }
 
+// The gray value at q interpolated between its four neighbouring pixels (pixel centres at whole
+// coordinates, neighbours outside the image taken from its border), rounded to the nearest level. At a
+// whole-pixel position it is that pixel's value, so sampling along rows and columns stays exact, while a
+// slanted line sees the edge where it lies between the pixels.
+LQProfileValue bilinear(const CLQGImage& image, LQPointF q)
+{
+    const double x = q.X, y = q.Y;
+    const double fx = std::floor(x), fy = std::floor(y);
+    const double wx = x - fx, wy = y - fy;
+    const int maxX = image.Width() - 1, maxY = image.Height() - 1;
+    const int x0 = std::clamp(static_cast<int>(fx), 0, maxX),
+              x1 = std::clamp(static_cast<int>(fx) + 1, 0, maxX);
+    const int y0 = std::clamp(static_cast<int>(fy), 0, maxY),
+              y1 = std::clamp(static_cast<int>(fy) + 1, 0, maxY);
+    const double top = image.GetAt(x0, y0) * (1 - wx) + image.GetAt(x1, y0) * wx;
+    const double bottom = image.GetAt(x0, y1) * (1 - wx) + image.GetAt(x1, y1) * wx;
+    return static_cast<LQProfileValue>(std::lround(top * (1 - wy) + bottom * wy));
+}
+
 } // namespace
 
 CLQProfile::CLQProfile() { resetStatistics(); }
@@ -215,9 +234,10 @@ int CLQProfile::SetBase(int width, int smooth)
         const double t = i;
         m_points[i] = along(m_start, t);
         for (const LQPointF& o : origins) {
-            const CPoint p = along(o, t);
+            const LQPointF q = along(o, t);
+            const CPoint p = q;
             if (m_image->PtInImage(p.x, p.y))
-                base[i] += m_image->GetAt(p.x, p.y);
+                base[i] += bilinear(*m_image, q);
         }
     }
     m_stats[LQPT_INTENSITY][LQPD_RAW].computed = 1;
@@ -555,17 +575,84 @@ int CLQProfile::FindStepDetails()
     return all.GetSize() > 0;
 }
 
-int CLQProfile::FindSinglePoint(LQPointF& point)
+int CLQProfile::firstEntry(float& position)
 {
     const int type = m_info.GetFindType();
     if (type < LQPF_RISING_STEP || type > LQPF_ANY_EDGE)
-        return 0;
+        return -1;
     FindSteps();
     const CLQFloatArray& a = m_find[type];
-    if (a.GetSize() == 0 || m_length <= 0) {
+    if (a.GetSize() == 0 || m_length <= 0)
+        return 0;
+    position = a[0];
+    return 1;
+}
+
+int CLQProfile::FindSinglePoint(LQPointF& point)
+{
+    float position = 0;
+    const int found = firstEntry(position);
+    if (found < 0)
+        return 0;
+    point = found ? m_points[sampleIndex(position)] : LQPointF(0.0f, 0.0f);
+    return found;
+}
+
+float CLQProfile::refinedShift(float entry) const
+{
+    // The step centre the entry belongs to: the entry itself, or for a border the nearest centre.
+    const CLQFloatArray& centres = m_find[LQPF_CENTER_EDGE];
+    if (centres.GetSize() == 0)
+        return 0.0f;
+    float centre = centres[0];
+    for (INT_PTR k = 1; k < centres.GetSize(); ++k)
+        if (std::fabs(centres[k] - entry) < std::fabs(centre - entry))
+            centre = centres[k];
+    // The smoothed Laplacian holds signed squares, which bend towards zero between the two samples around
+    // the crossing and pull a straight interpolation towards the nearer sample; their signed roots are
+    // nearly straight there.
+    const int p = static_cast<int>(std::floor(centre)), i = p + 1;
+    if (p < std::max(m_startIndex[LQPT_LAPLACIAN], 0) || i >= std::min(m_endIndex[LQPT_LAPLACIAN], m_length))
+        return 0.0f;
+    const LQProfileValue* L = m_data[LQPT_LAPLACIAN][LQPD_SMOOTHED].data();
+    if (!((L[p] > 0 && L[i] < 0) || (L[p] < 0 && L[i] > 0)))
+        return 0.0f; // a crossing over a run of zeros keeps its middle
+    auto root = [](LQProfileValue v) {
+        const double r = std::sqrt(std::fabs(static_cast<double>(v)));
+        return v < 0 ? -r : r;
+    };
+    const double y1 = root(L[p]), y2 = root(L[i]);
+    double t = y1 / (y1 - y2);
+    // With a sample on either side as well, the crossing of the cubic through the four roots (it changes
+    // sign between 0 and 1 as the roots do, so halving the bracket finds it).
+    if (p - 1 >= std::max(m_startIndex[LQPT_LAPLACIAN], 0) &&
+        i + 1 < std::min(m_endIndex[LQPT_LAPLACIAN], m_length)) {
+        const double y0 = root(L[p - 1]), y3 = root(L[i + 1]);
+        const double c1 = -y0 / 3 - y1 / 2 + y2 - y3 / 6, c2 = y0 / 2 - y1 + y2 / 2;
+        const double c3 = -y0 / 6 + y1 / 2 - y2 / 2 + y3 / 6;
+        auto cubic = [&](double u) { return y1 + u * (c1 + u * (c2 + u * c3)); };
+        double lo = 0, hi = 1;
+        for (int k = 0; k < 24; ++k) {
+            const double mid = (lo + hi) / 2;
+            ((cubic(mid) > 0) == (y1 > 0) ? lo : hi) = mid;
+        }
+        t = (lo + hi) / 2;
+    }
+    return static_cast<float>(p + t - centre);
+}
+
+int CLQProfile::FindSubPixelPoint(LQPointF& point)
+{
+    float position = 0;
+    const int found = firstEntry(position);
+    if (found < 0)
+        return 0;
+    if (!found) {
         point = LQPointF(0.0f, 0.0f);
         return 0;
     }
-    point = m_points[sampleIndex(a[0])];
+    position += refinedShift(position);
+    const float along = std::clamp(position, 0.0f, static_cast<float>(m_length - 1));
+    point = GetDisplacementPoint(m_start, GetLineRAD(m_start, m_end), along);
     return 1;
 }

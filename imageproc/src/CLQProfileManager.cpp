@@ -121,7 +121,7 @@ int CLQProfileManager::ready() const { return m_image && m_image->IsCreated(); }
 int CLQProfileManager::scanLine(CLQProfile& profile, LQPointFArray& points, LQPointF start, LQPointF end)
 {
     LQPointF found;
-    if (!profile.Create(m_image, start, end, nullptr) || !profile.FindSinglePoint(found))
+    if (!profile.Create(m_image, start, end, nullptr) || !profile.FindSubPixelPoint(found))
         return 0;
     points.Add(found);
     return 1;
@@ -134,7 +134,7 @@ int CLQProfileManager::FindProfileLine(LQPointF& point, LQPointF p1, LQPointF p2
     CLQProfile profile;
     if (!profile.Create(m_image, p1, p2, info))
         return 0;
-    return profile.FindSinglePoint(point);
+    return profile.FindSubPixelPoint(point);
 }
 
 int CLQProfileManager::FindProfileBox(LQPointFArray& points, LQPointF p1, LQPointF p2, LQPointF p3,

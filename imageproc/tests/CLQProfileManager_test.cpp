@@ -1,5 +1,6 @@
 #include <lqip/CLQProfileManager.h>
 
+#include <testsupport/EdgeImages.h>
 #include <testsupport/TestImages.h>
 
 #include <gtest/gtest.h>
@@ -62,13 +63,16 @@ TEST(CLQProfileManager, LineWithoutSettingsUsesFreshProfileDefaults)
     CLQProfileManager m;
     m.SetImage(&img);
     m.GetDefaultInfo().GetProfileInfo().SetFindType(LQPF_BLACK_EDGE);
+    // The step lies between columns 49 and 50; the black border 1.9 pixels before it.
     LQPointF pt;
     ASSERT_EQ(m.FindProfileLine(pt, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), nullptr), 1);
-    EXPECT_EQ(pt, LQPointF(50.f, 30.f));
+    EXPECT_NEAR(pt.X, 49.5f, 0.02f);
+    EXPECT_EQ(pt.Y, 30.f);
     ASSERT_EQ(m.FindProfileLine(pt, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f),
                                 &m.GetDefaultInfo().GetProfileInfo()),
               1);
-    EXPECT_EQ(pt, LQPointF(48.f, 30.f));
+    EXPECT_NEAR(pt.X, 47.6f, 0.05f);
+    EXPECT_EQ(pt.Y, 30.f);
 }
 
 TEST(CLQProfileManager, BoxScansAlongTheFirstSide)
@@ -98,16 +102,22 @@ TEST(CLQProfileManager, BoxScansAlongTheFirstSide)
     ASSERT_EQ(m.FindProfileBoxMean(pt, p1, p2, p3, nullptr), 1);
     EXPECT_NEAR(pt.Y, 25.f, 1e-3f);
 
-    // Equal distances: the first point wins.
+    // Equal distances: the first point wins. Lines from x = 30 to 70 on the side x = 30 (p1-p2) meet the
+    // edge at x = 49.5; the lines after the first smooth alike (the first starts from the construction's
+    // smoothing counts), so rows 25 and 30 give the very same point, farther than row 20's.
     CLQGImage straight = lqtest::MakeGray(100, 60, [](int x, int) { return Ramp(x - 49.5f, 220, 20); });
     m.SetImage(&straight);
     CLQProfileManagerInfo info;
     info.GetProfileInfo().SetFindType(LQPF_CENTER_EDGE);
+    ASSERT_EQ(m.FindProfileBox(pts, LQPointF(30.f, 20.f), LQPointF(30.f, 32.f), LQPointF(70.f, 32.f), &info),
+              1);
+    ASSERT_EQ(pts.GetSize(), 3);
+    ASSERT_EQ(pts[1].X, pts[2].X);
+    ASSERT_GT(pts[1].X, pts[0].X);
     pt = LQPointF(-1.f, -1.f);
-    // Lines from x = 30 to 70 on the side x = 30 (p1-p2); points at x = 50.
     ASSERT_EQ(
         m.FindProfileBoxMax(pt, LQPointF(30.f, 20.f), LQPointF(30.f, 32.f), LQPointF(70.f, 32.f), &info), 1);
-    EXPECT_NEAR(pt.Y, 20.f, 1e-3f);
+    EXPECT_NEAR(pt.Y, 25.f, 1e-3f);
 }
 
 TEST(CLQProfileManager, ScanIntervalBelowOneIsRefused)
@@ -174,6 +184,42 @@ TEST(CLQProfileManager, ArcScansUpOrDownFromTheStart)
     EXPECT_NEAR(std::atan2(pts[0].Y - c.Y, pts[0].X - c.X), 0.f, 0.05f);
     ASSERT_EQ(m.FindProfileArc(pts, c, 10.f, 30.f, 45.f, 0.f, 0, nullptr), 1);
     EXPECT_EQ(pts.GetSize(), 1);
+}
+
+// The scans answer where the edge lies between the pixels: a box across a blurred straight edge at a
+// sub-pixel offset, parallel to the pixel rows or slanted, and a circle scan of a blurred disk.
+TEST(CLQProfileManager, ScansFindTheEdgeBetweenThePixels)
+{
+    CLQProfileManager m;
+    CLQProfileManagerInfo info;
+    info.SetScanInterval(2);
+    struct
+    {
+        double degrees, x0;
+    } lines[] = {{90, 60.3}, {90, 60.75}, {97.3, 60.41}, {82.7, 59.9}};
+    for (const auto& c : lines) {
+        // The edge runs through (x0, 60) at `degrees`; dark on its left (smaller x), bright on its right.
+        const auto distance = lqtest::LineDistance(c.x0, 60, c.degrees);
+        CLQGImage img = lqtest::MakeBlurredEdge(
+            120, 120, [&](double x, double y) { return -distance(x, y); }, 1.0, 28, 200);
+        m.SetImage(&img);
+        LQPointFArray pts;
+        ASSERT_EQ(
+            m.FindProfileBox(pts, LQPointF(40.f, 20.f), LQPointF(40.f, 100.f), LQPointF(80.f, 100.f), &info),
+            1);
+        ASSERT_EQ(pts.GetSize(), 40);
+        for (INT_PTR i = 0; i < pts.GetSize(); ++i)
+            EXPECT_NEAR(distance(pts[i].X, pts[i].Y), 0, 0.03) << c.degrees << " " << c.x0 << " " << i;
+    }
+
+    const double cx = 60.41, cy = 60.77, r = 30.37;
+    CLQGImage disk = lqtest::MakeBlurredEdge(120, 120, lqtest::CircleDistance(cx, cy, r), 1.0, 28, 200);
+    m.SetImage(&disk);
+    LQPointFArray pts;
+    ASSERT_EQ(m.FindProfileCircle(pts, LQPointF(60.f, 61.f), 20.f, 40.f, 0, &info), 1);
+    ASSERT_GT(pts.GetSize(), 90);
+    for (INT_PTR i = 0; i < pts.GetSize(); ++i)
+        EXPECT_NEAR(std::hypot(pts[i].X - cx, pts[i].Y - cy), r, 0.05) << i;
 }
 
 TEST(CLQProfileManager, BoxInfoOrientsByBrightness)

@@ -4,10 +4,12 @@
 
 #include <lqmath/Geometry2D.h>
 
+#include <testsupport/EdgeImages.h>
 #include <testsupport/TestImages.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -50,19 +52,25 @@ TEST(CLQProfile, DarkToBrightStep)
     EXPECT_EQ(p.GetFindType(30), LQPF_RISING_STEP);
     EXPECT_EQ(p.GetFindType(29), -1);
 
+    // The sample nearest the entry, and the entry's own position along the line.
     struct
     {
         LQProfileFind find;
         int result;
         LQPointF point;
-    } cases[] = {{LQPF_RISING_STEP, 1, {50.f, 30.f}}, {LQPF_FALLING_STEP, 0, {0.f, 0.f}},
-                 {LQPF_BLACK_EDGE, 1, {48.f, 30.f}},  {LQPF_CENTER_EDGE, 1, {50.f, 30.f}},
-                 {LQPF_WHITE_EDGE, 1, {51.f, 30.f}},  {LQPF_ANY_EDGE, 1, {48.f, 30.f}}};
+        float subPixelX;
+    } cases[] = {{LQPF_RISING_STEP, 1, {50.f, 30.f}, 49.5f}, {LQPF_FALLING_STEP, 0, {0.f, 0.f}, 0.f},
+                 {LQPF_BLACK_EDGE, 1, {48.f, 30.f}, 47.6f},  {LQPF_CENTER_EDGE, 1, {50.f, 30.f}, 49.5f},
+                 {LQPF_WHITE_EDGE, 1, {51.f, 30.f}, 50.8f},  {LQPF_ANY_EDGE, 1, {48.f, 30.f}, 47.6f}};
     for (const auto& c : cases) {
         int result = -1;
         const LQPointF pt = Found(p, c.find, result);
         EXPECT_EQ(result, c.result) << c.find;
         EXPECT_EQ(pt, c.point) << c.find;
+        LQPointF sub(-5.f, -5.f);
+        EXPECT_EQ(p.FindSubPixelPoint(sub), c.result) << c.find;
+        EXPECT_NEAR(sub.X, c.subPixelX, 0.05f) << c.find;
+        EXPECT_NEAR(sub.Y, c.result ? 30.f : 0.f, 1e-4f) << c.find;
     }
     for (int t : {LQPT_INTENSITY, LQPT_GRADIENT, LQPT_LAPLACIAN, LQPT_3RD_DIFF})
         EXPECT_EQ(p.GetSmoothCount(static_cast<LQProfileType>(t)), 1);
@@ -134,6 +142,47 @@ TEST(CLQProfile, SampleLinesAcrossTheSegment)
     ASSERT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), &info), 1);
     EXPECT_EQ(p.GetData(LQPT_INTENSITY, LQPD_RAW)[0], 40);
     EXPECT_EQ(p.GetData(LQPT_INTENSITY, LQPD_SMOOTHED)[0], 40);
+}
+
+// Samples between pixels are interpolated between the four around them; on whole pixels they are the pixel.
+TEST(CLQProfile, SamplesBetweenPixelsAreInterpolated)
+{
+    // A step from column 50 for the contrast; rows from 31 on are 12 levels brighter.
+    CLQGImage img =
+        lqtest::MakeGray(100, 60, [](int x, int y) { return (x < 50 ? 20 : 220) + (y > 30 ? 12 : 0); });
+    CLQProfileInfo info;
+    info.SetLineWidth(1);
+    struct
+    {
+        float y;
+        LQProfileValue first, atStep; // raw samples 0 (x = 20.5) and 29 (x = 49.5): the centre line twice
+    } cases[] = {{30.f, 40, 240}, {30.25f, 46, 246}, {30.5f, 52, 252}, {31.f, 64, 264}};
+    for (const auto& c : cases) {
+        CLQProfile p;
+        ASSERT_EQ(p.Create(&img, LQPointF(20.5f, c.y), LQPointF(80.5f, c.y), &info), 1) << c.y;
+        EXPECT_EQ(p.GetData(LQPT_INTENSITY, LQPD_RAW)[0], c.first) << c.y;
+        EXPECT_EQ(p.GetData(LQPT_INTENSITY, LQPD_RAW)[29], c.atStep) << c.y;
+    }
+}
+
+// The sub-pixel answer follows a blurred edge between the pixels, where the sample answer stays on them.
+TEST(CLQProfile, SubPixelPointFollowsTheEdgeBetweenSamples)
+{
+    for (double offset : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+        for (int rising : {1, 0}) {
+            const double edge = 50 + offset;
+            CLQGImage img = lqtest::MakeBlurredEdge(
+                100, 60, [=](double x, double) { return rising ? x - edge : edge - x; }, 1.0, 28, 200);
+            CLQProfile p;
+            ASSERT_EQ(p.Create(&img, LQPointF(20.f, 30.f), LQPointF(80.f, 30.f), nullptr), 1);
+            LQPointF sample, sub;
+            ASSERT_EQ(p.FindSinglePoint(sample), 1);
+            ASSERT_EQ(p.FindSubPixelPoint(sub), 1);
+            EXPECT_EQ(sample.X, std::round(sample.X));
+            EXPECT_NEAR(sub.X, edge, 0.03) << offset << " rising " << rising;
+            EXPECT_EQ(sub.Y, 30.f);
+        }
+    }
 }
 
 TEST(CLQProfile, TwoStepsSortedAndNearestFirst)

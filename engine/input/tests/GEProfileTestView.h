@@ -10,7 +10,7 @@
 
 #include <lqmath/Geometry2D.h>
 
-#include <testsupport/BlurredEdges.h>
+#include <testsupport/EdgeImages.h>
 
 #include <algorithm>
 #include <cmath>
@@ -31,12 +31,18 @@ struct GEProfileTestView : public GEInputTestView
     // A bright ring between radii inner and outer about (cx, cy) on a dark ground, blurred, no noise.
     static CLQGImage Ring(int size, double cx, double cy, double inner, double outer)
     {
-        lqtest::EdgeLook look;
-        look.noise = 0.0;
-        return lqtest::MakeBlurredEdge(size, size, look, [=](double x, double y) {
-            const double r = std::hypot(x - cx, y - cy);
-            return std::min(r - inner, outer - r);
-        });
+        return lqtest::MakeBlurredEdge(
+            size, size,
+            [=](double x, double y) {
+                const double r = std::hypot(x - cx, y - cy);
+                return std::min(r - inner, outer - r);
+            },
+            1.0, 30, 190);
+    }
+    // A bright disk of radius r about (cx, cy) on the 200 x 200 image, blurred by sigma 1, noise 2.
+    static CLQGImage Disk(double cx, double cy, double r)
+    {
+        return lqtest::MakeBlurredEdge(200, 200, lqtest::CircleDistance(cx, cy, r), 1.0, 28, 200, 2.0);
     }
     static CLQProfileManagerInfo& Scan(CLQGraphicObjectBase& shape)
     {

@@ -1,5 +1,6 @@
 #pragma once
-// Gray profile along a segment of an 8-bit gray image, summed across a band of parallel sample lines,
+// Gray profile along a segment of an 8-bit gray image, summed across a band of parallel sample lines
+// (each sample interpolated bilinearly between the four pixels around it),
 // with its derived profiles (gradient, Laplacian, third difference) and the edge steps found in them.
 // Positions and indexes are in samples from the start point (one sample = one pixel along the line).
 
@@ -34,6 +35,10 @@ public:
     // The centre-line sample of the first entry of the find type's array: 1, or 0 with (0, 0) when that
     // array is empty; 0 untouched for a find type outside 2-7.
     int FindSinglePoint(LQPointF& point);
+    // As FindSinglePoint, but the point lies at the entry's own position along the line, not at the nearest
+    // sample, with the step's crossing interpolated on the signed roots of the smoothed Laplacian (which
+    // holds signed squares); this is what the scans of the profile manager answer.
+    int FindSubPixelPoint(LQPointF& point);
 
     int SetBase(int width, int smooth);
     // 0 when the smoothed base is not computed.
@@ -100,6 +105,12 @@ private:
     void setRanges();
     void clipSegment(LQPointF& start, LQPointF& end) const;
     void markFindTypes(LQProfileFind find, int type);
+    // Runs FindSteps for the find type and gives the first entry of its array: 1, 0 when the array is
+    // empty, -1 (nothing searched) for a find type outside 2-7.
+    int firstEntry(float& position);
+    // How far the Laplacian's crossing next to the entry lies from where the find arrays put it, found on
+    // the signed roots of the smoothed Laplacian (0 where there is no such crossing).
+    float refinedShift(float entry) const;
     // Index of position x, clamped into the samples.
     int sampleIndex(float x) const;
 

@@ -3,6 +3,8 @@
 // of a circle or an arc, plus the preparation of box, circle and arc scans from a drawn shape.
 // Scans return 1 when at least one point was found, 0 otherwise and at once when no created image is set.
 // A null settings pointer means the default settings (FindProfileLine: a fresh profile's own defaults).
+// Every scan answers the edge where the profile places it between the samples (CLQProfile::
+// FindSubPixelPoint), so that fits through many points are not held to the pixel grid.
 
 #include <lqip/lqip_export.h>
 

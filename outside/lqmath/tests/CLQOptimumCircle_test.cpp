@@ -1,10 +1,16 @@
 #include <lqmath/CLQOptimumCircle.h>
 
-#include <testsupport/BlurredEdges.h>
+#include <testsupport/EdgeImages.h>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// A bright disk on a dark ground as a camera sees it: blurred by sigma 1, 200 grey levels, noise 2.
+CLQGImage Disk(int width, int height, double cx, double cy, double r)
+{
+    return lqtest::MakeBlurredEdge(width, height, lqtest::CircleDistance(cx, cy, r), 1.0, 28, 200, 2.0);
+}
 
 TEST(CLQOptimumCircle, FindsTheStrongestCircle)
 {
@@ -14,8 +20,7 @@ TEST(CLQOptimumCircle, FindsTheStrongestCircle)
     };
     // A disk inside the image, and one large against the image that the accumulator must still find.
     for (const Case& c : {Case{90.5, 70.25, 40.0}, Case{150.3, 120.8, 95.6}}) {
-        lqtest::EdgeLook look;
-        const CLQGImage image = lqtest::MakeBlurredDisk(320, 240, c.cx, c.cy, c.r, look);
+        const CLQGImage image = Disk(320, 240, c.cx, c.cy, c.r);
         CLQOptimumCircle hough;
         LQPointF centre;
         ASSERT_EQ(hough.CalculateHough(image, 3, 0, 100, 50, &centre), 1) << c.r;
@@ -28,11 +33,8 @@ TEST(CLQOptimumCircle, FindsTheStrongestCircle)
 
 TEST(CLQOptimumCircle, NoCircleKeepsThePreviousOne)
 {
-    lqtest::EdgeLook look;
     CLQOptimumCircle hough;
-    ASSERT_EQ(
-        hough.CalculateHough(lqtest::MakeBlurredDisk(200, 200, 100, 100, 50, look), 3, 0, 100, 50, nullptr),
-        1);
+    ASSERT_EQ(hough.CalculateHough(Disk(200, 200, 100, 100, 50), 3, 0, 100, 50, nullptr), 1);
     const LQPointF kept = hough.GetCenter();
     struct Case
     {
@@ -42,8 +44,8 @@ TEST(CLQOptimumCircle, NoCircleKeepsThePreviousOne)
     const Case cases[] = {
         {lqtest::MakeGray(200, 200, [](int, int) { return 90; }), 0, 100, 50}, // nothing to find
         {CLQGImage(), 0, 100, 50},                                             // no image
-        {lqtest::MakeBlurredDisk(200, 200, 100, 100, 50, look), -1, 100, 50},  // bad radius
-        {lqtest::MakeBlurredDisk(200, 200, 100, 100, 50, look), 0, 0, 50},     // bad threshold
+        {Disk(200, 200, 100, 100, 50), -1, 100, 50},                           // bad radius
+        {Disk(200, 200, 100, 100, 50), 0, 0, 50},                              // bad threshold
     };
     for (const Case& c : cases) {
         LQPointF untouched(-7.0f, -7.0f);
