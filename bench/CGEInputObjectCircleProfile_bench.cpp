@@ -1,6 +1,7 @@
 // A circle profile's scan on a 5-megapixel frame: the tracker refresh, about 1900 radial profiles (radius
 // 300 pixels, scan interval 1) across a blurred, noisy disk edge, the circle fits and the outlier removal;
-// the goal is 30 ms per Process.
+// the goal is 30 ms per Process. The refresh of the frame and the profiles alone are timed as well, to
+// show where the time goes.
 
 #include "BenchTimes.h"
 
@@ -9,6 +10,7 @@
 #include <gaugeengine/CGEInputObjectProfileBaseProperty.h>
 
 #include <lqip/CLQImageTracker.h>
+#include <lqip/CLQProfileManager.h>
 
 #include <lqdata/CLQGImage.h>
 
@@ -48,12 +50,48 @@ CLQGImage& frame()
     return image;
 }
 
-void BM_CircleProfileProcess(benchmark::State& state)
+CLQImageTracker& startTracker()
 {
     CLQImageTracker& tracker = LQF_GetImageTracker();
     tracker.Initialize(LQITSM_IMAGE, 3600000);
     tracker.SetImage(&frame());
     tracker.SetAction(LQITA_PROFILE);
+    return tracker;
+}
+
+void stopTracker(CLQImageTracker& tracker)
+{
+    tracker.Release();
+    tracker.SetImage(static_cast<CLQImage*>(nullptr));
+}
+
+void BM_TrackerRefresh(benchmark::State& state)
+{
+    CLQImageTracker& tracker = startTracker();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tracker.UpdateTracker(nullptr, LQITAT_DEFAULT));
+    stopTracker(tracker);
+}
+
+void BM_CircleScanOnly(benchmark::State& state)
+{
+    CLQImageTracker& tracker = startTracker();
+    tracker.UpdateTracker(nullptr, LQITAT_DEFAULT);
+    CLQProfileManagerInfo scan;
+    scan.SetScanInterval(1);
+    LQPointFArray points;
+    for (auto _ : state)
+        tracker.GetProfileManager().FindProfileCircle(points, LQPointF(kWidth / 2.0f, kHeight / 2.0f),
+                                                      static_cast<float>(kRadius) - 20.0f,
+                                                      static_cast<float>(kRadius) + 20.0f, 0, &scan);
+    if (points.GetSize() < 1800)
+        state.SkipWithError("the scan lost the edge");
+    stopTracker(tracker);
+}
+
+void BM_CircleProfileProcess(benchmark::State& state)
+{
+    CLQImageTracker& tracker = startTracker();
 
     CGEInputObjectCircleProfile probe;
     CLQProfileManagerInfo& scan =
@@ -75,12 +113,13 @@ void BM_CircleProfileProcess(benchmark::State& state)
     if (points < 1800 || !fit || !fit->IsFound() || std::fabs(fit->GetValue(0) - kRadius) > 0.5)
         state.SkipWithError("the scan lost the circle");
     state.counters["profiles"] = points;
-    tracker.Release();
-    tracker.SetImage(static_cast<CLQImage*>(nullptr));
+    stopTracker(tracker);
 }
 
 } // namespace
 
+BENCHMARK(BM_TrackerRefresh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CircleScanOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CircleProfileProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)

@@ -206,13 +206,7 @@ int CGEInputObjectArcProfile::ChangeDirection()
 {
     if (!IsCreatingComplete())
         return 0;
-    for (int k = 3; k <= 5; ++k) {
-        const LQPointF p = GetPoint(k);
-        SetPoint(GetPoint(k + 3), k);
-        SetPoint(p, k + 3);
-    }
-    // The edge through p3-p5 stays the radius-1 edge, so a later move keeps the reversed direction.
-    std::swap(m_radius1, m_radius2);
+    GESwapBandEdges(*this, 3, 3, m_radius1, m_radius2);
     return 1;
 }
 
@@ -468,37 +462,21 @@ int CGEInputObjectArcProfile::OnPosChanged(LQRect bounds)
 
 int CGEInputObjectArcProfile::Write(CLQArchiveElement* element)
 {
-    if (!CLQGraphicObjectArc::Write(element))
-        return 0;
-    CLQArchiveElement* own = element->AddChild(kElement);
-    if (!own)
-        return 0;
-    CGEInputBase::Write(own);
-    WriteArchiveAttribute(own, "Center Point", LQPointD(m_centre.X, m_centre.Y));
-    WriteArchiveAttribute(own, "Radius 1", m_radius1);
-    WriteArchiveAttribute(own, "Radius 2", m_radius2);
-    WriteArchiveAttribute(own, "Start Angle", m_startAngle);
-    WriteArchiveAttribute(own, "Sweep Angle", m_sweepAngle);
-    return 1;
+    return GEWriteShapeInput<CLQGraphicObjectArc>(*this, element, kElement, [&](CLQArchiveElement* own) {
+        GEWriteBand(own, m_centre, m_radius1, m_radius2);
+        WriteArchiveAttribute(own, "Start Angle", m_startAngle);
+        WriteArchiveAttribute(own, "Sweep Angle", m_sweepAngle);
+    });
 }
 
 int CGEInputObjectArcProfile::Read(CLQArchiveElement* element)
 {
-    if (!CLQGraphicObjectArc::Read(element))
-        return 0;
-    CLQArchiveElement* own = element->GetChild(kElement);
-    if (!own)
-        return 0;
-    CGEInputBase::Read(own);
-    LQPointD centre(m_centre.X, m_centre.Y);
-    if (ReadArchiveAttribute(own, "Center Point", centre))
-        m_centre = LQPointF(static_cast<float>(centre.X), static_cast<float>(centre.Y));
-    ReadArchiveAttribute(own, "Radius 1", m_radius1);
-    ReadArchiveAttribute(own, "Radius 2", m_radius2);
-    ReadArchiveAttribute(own, "Start Angle", m_startAngle);
-    ReadArchiveAttribute(own, "Sweep Angle", m_sweepAngle);
-    m_halfWidth = std::fabs(m_radius2 - m_radius1) * 0.5f;
-    return 1;
+    return GEReadShapeInput<CLQGraphicObjectArc>(*this, element, kElement, [&](CLQArchiveElement* own) {
+        GEReadBand(own, m_centre, m_radius1, m_radius2);
+        ReadArchiveAttribute(own, "Start Angle", m_startAngle);
+        ReadArchiveAttribute(own, "Sweep Angle", m_sweepAngle);
+        m_halfWidth = std::fabs(m_radius2 - m_radius1) * 0.5f;
+    });
 }
 
 CGEInputObjectArcProfile& CGEInputObjectArcProfile::operator=(CGEInputObjectArcProfile& other)

@@ -214,13 +214,7 @@ int CGEInputObjectCircleProfile::ChangeDirection()
 {
     if (!IsCreatingComplete())
         return 0;
-    for (int k = 2; k <= 3; ++k) {
-        const LQPointF p = GetPoint(k);
-        SetPoint(GetPoint(k + 2), k);
-        SetPoint(p, k + 2);
-    }
-    // p2 and p3 stay on the radius-1 edge, so a later move keeps the reversed direction.
-    std::swap(m_radius1, m_radius2);
+    GESwapBandEdges(*this, 2, 2, m_radius1, m_radius2);
     return 1;
 }
 
@@ -420,30 +414,18 @@ int CGEInputObjectCircleProfile::HitTest(LQRectF rect)
     return 0;
 }
 
+int CGEInputObjectCircleProfile::GetCircle(LQPointF& centre, float& radius)
+{
+    if (GetPointCount() < 2 || GetPoint(0) == GetPoint(1))
+        return 0;
+    centre = GetMiddlePoint(GetPoint(0), GetPoint(1));
+    radius = std::max(m_radius1, m_radius2);
+    return 1;
+}
+
 int CGEInputObjectCircleProfile::GetBoundRect(LQRectF& rect, int nested)
 {
-    if (!IsCreatingComplete())
-        return 0;
-    const LQPointF centre = GetMiddlePoint(GetPoint(0), GetPoint(1));
-    LQRectF r;
-    CLQGeometryObject::GetCircleRect(r, centre, std::max(m_radius1, m_radius2));
-    const float weight = GetObjectProperty() ? GetObjectProperty()->GetLineWeight() : 1.0f;
-    if (weight > 1.0f) {
-        const float grow = (weight - 1.0f) * 0.5f;
-        r = LQRectF(r.X - grow, r.Y - grow, r.Width + 2.0f * grow, r.Height + 2.0f * grow);
-    }
-    if (nested)
-        for (INT_PTR i = 0; i < m_nestedObjects.GetSize(); ++i) {
-            LQRectF n;
-            if (m_nestedObjects[i] && m_nestedObjects[i] != this && m_nestedObjects[i]->GetBoundRect(n, 0)) {
-                const float x0 = std::min(r.X, n.X), y0 = std::min(r.Y, n.Y);
-                const float x1 = std::max(r.X + r.Width, n.X + n.Width);
-                const float y1 = std::max(r.Y + r.Height, n.Y + n.Height);
-                r = LQRectF(x0, y0, x1 - x0, y1 - y0);
-            }
-        }
-    rect = r;
-    return 1;
+    return GetCircleBoundRect(rect, nested);
 }
 
 int CGEInputObjectCircleProfile::OnSetCursor(const LQPointF& point)
@@ -467,14 +449,20 @@ int CGEInputObjectCircleProfile::OnPreCreate()
         return 0;
     ProfilePreCreate();
     CLQProfileManagerInfo& info = style->GetProfileManagerInfo();
-    if (info.GetScanLDUse() && info.GetScanAutoRange()) {
+    // A manager that starts the next creation when one finishes would come back here at once: the
+    // probe it starts then waits for clicks instead of finishing again, without end.
+    static int finishing = 0;
+    if (info.GetScanLDUse() && info.GetScanAutoRange() && !finishing) {
         // The circle comes from the image: no click is needed.
         ResetPoints();
         for (int i = 0; i < 6; ++i)
             AddPoint_Manual(LQPointF(0.0f, 0.0f));
         SetFinished(1);
-        if (CLQGraphicObjectManager* manager = GetGraphicManager())
+        if (CLQGraphicObjectManager* manager = GetGraphicManager()) {
+            ++finishing;
             manager->FinishCreatingObject(this);
+            --finishing;
+        }
     }
     return 1;
 }
@@ -501,34 +489,18 @@ int CGEInputObjectCircleProfile::OnPosChanged(LQRect bounds)
 
 int CGEInputObjectCircleProfile::Write(CLQArchiveElement* element)
 {
-    if (!CLQGraphicObjectCircle::Write(element))
-        return 0;
-    CLQArchiveElement* own = element->AddChild(kElement);
-    if (!own)
-        return 0;
-    CGEInputBase::Write(own);
-    WriteArchiveAttribute(own, "Center Point", LQPointD(m_centre.X, m_centre.Y));
-    WriteArchiveAttribute(own, "Radius 1", m_radius1);
-    WriteArchiveAttribute(own, "Radius 2", m_radius2);
-    WriteArchiveAttribute(own, "Distance", m_halfWidth);
-    return 1;
+    return GEWriteShapeInput<CLQGraphicObjectCircle>(*this, element, kElement, [&](CLQArchiveElement* own) {
+        GEWriteBand(own, m_centre, m_radius1, m_radius2);
+        WriteArchiveAttribute(own, "Distance", m_halfWidth);
+    });
 }
 
 int CGEInputObjectCircleProfile::Read(CLQArchiveElement* element)
 {
-    if (!CLQGraphicObjectCircle::Read(element))
-        return 0;
-    CLQArchiveElement* own = element->GetChild(kElement);
-    if (!own)
-        return 0;
-    CGEInputBase::Read(own);
-    LQPointD centre(m_centre.X, m_centre.Y);
-    if (ReadArchiveAttribute(own, "Center Point", centre))
-        m_centre = LQPointF(static_cast<float>(centre.X), static_cast<float>(centre.Y));
-    ReadArchiveAttribute(own, "Radius 1", m_radius1);
-    ReadArchiveAttribute(own, "Radius 2", m_radius2);
-    ReadArchiveAttribute(own, "Distance", m_halfWidth);
-    return 1;
+    return GEReadShapeInput<CLQGraphicObjectCircle>(*this, element, kElement, [&](CLQArchiveElement* own) {
+        GEReadBand(own, m_centre, m_radius1, m_radius2);
+        ReadArchiveAttribute(own, "Distance", m_halfWidth);
+    });
 }
 
 CGEInputObjectCircleProfile& CGEInputObjectCircleProfile::operator=(CGEInputObjectCircleProfile& other)

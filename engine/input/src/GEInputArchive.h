@@ -10,32 +10,50 @@
 
 #include <lqdata/CLQArchiveElement.h>
 
-template <class Input>
-int GEWriteInputObject(Input& input, CLQArchiveElement* element, const char* child, const int* edgeOn)
+// The shape's part through the Shape class, then the child with the input base's part; `extra` writes
+// (reads) the class's own keys into (from) the child.
+template <class Shape, class Input, class Extra>
+int GEWriteShapeInput(Input& input, CLQArchiveElement* element, const char* child, Extra extra)
 {
-    if (!input.CLQGraphicObjectPoint::Write(element))
+    if (!input.Shape::Write(element))
         return 0;
     CLQArchiveElement* own = element->AddChild(child);
     if (!own)
         return 0;
     input.CGEInputBase::Write(own);
-    if (edgeOn)
-        WriteArchiveAttribute(own, "Edge ON", *edgeOn);
+    extra(own);
     return 1;
 }
 
-template <class Input>
-int GEReadInputObject(Input& input, CLQArchiveElement* element, const char* child, int* edgeOn)
+template <class Shape, class Input, class Extra>
+int GEReadShapeInput(Input& input, CLQArchiveElement* element, const char* child, Extra extra)
 {
-    if (!input.CLQGraphicObjectPoint::Read(element))
+    if (!input.Shape::Read(element))
         return 0;
     CLQArchiveElement* own = element->GetChild(child);
     if (!own)
         return 0;
     input.CGEInputBase::Read(own);
-    if (edgeOn)
-        ReadArchiveAttribute(own, "Edge ON", *edgeOn);
+    extra(own);
     return 1;
+}
+
+template <class Input>
+int GEWriteInputObject(Input& input, CLQArchiveElement* element, const char* child, const int* edgeOn)
+{
+    return GEWriteShapeInput<CLQGraphicObjectPoint>(input, element, child, [&](CLQArchiveElement* own) {
+        if (edgeOn)
+            WriteArchiveAttribute(own, "Edge ON", *edgeOn);
+    });
+}
+
+template <class Input>
+int GEReadInputObject(Input& input, CLQArchiveElement* element, const char* child, int* edgeOn)
+{
+    return GEReadShapeInput<CLQGraphicObjectPoint>(input, element, child, [&](CLQArchiveElement* own) {
+        if (edgeOn)
+            ReadArchiveAttribute(own, "Edge ON", *edgeOn);
+    });
 }
 
 // The typed assignment of an input class: input base, then shape; `extra` copies the class's own

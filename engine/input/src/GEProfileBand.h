@@ -6,10 +6,17 @@
 #include <lqcalibrationmanager/CLQCalibrationGroup.h>
 #include <lqcalibrationmanager/CLQCalibrationManager.h>
 
+#include <gaugeengine/GEArchive.h>
+
+#include <lqdisplay/CLQGraphicObjectBase.h>
+
+#include <lqdata/CLQArchiveElement.h>
+#include <lqdata/LQPointD.h>
 #include <lqdata/LQPointF.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 // The arc or circle moved to radius R: the edges at R -/+ the half width, on the sides they had.
 inline void GEKeepBand(float R, float halfWidth, float& radius1, float& radius2)
@@ -62,4 +69,35 @@ inline double GECalibrationOrientationDegrees()
 inline bool GEInHandleSquare(const LQPointF& handle, const LQPointF& p)
 {
     return std::fabs(p.X - handle.X) <= 4.0f && std::fabs(p.Y - handle.Y) <= 4.0f;
+}
+
+// The band's keys of an arc or circle profile's archive child: "Center Point", "Radius 1", "Radius 2".
+inline void GEWriteBand(CLQArchiveElement* own, const LQPointF& centre, float radius1, float radius2)
+{
+    WriteArchiveAttribute(own, "Center Point", LQPointD(centre.X, centre.Y));
+    WriteArchiveAttribute(own, "Radius 1", radius1);
+    WriteArchiveAttribute(own, "Radius 2", radius2);
+}
+
+// A missing key leaves its member as it was.
+inline void GEReadBand(CLQArchiveElement* own, LQPointF& centre, float& radius1, float& radius2)
+{
+    LQPointD stored(centre.X, centre.Y);
+    if (ReadArchiveAttribute(own, "Center Point", stored))
+        centre = LQPointF(static_cast<float>(stored.X), static_cast<float>(stored.Y));
+    ReadArchiveAttribute(own, "Radius 1", radius1);
+    ReadArchiveAttribute(own, "Radius 2", radius2);
+}
+
+// Reverses the scan of a band: the points first .. first + count - 1 of the radius-1 edge change places
+// with the `count` points after them, and the radii change too, so the edge through the first points stays
+// the radius-1 edge and a later move keeps the reversed direction.
+inline void GESwapBandEdges(CLQGraphicObjectBase& shape, int first, int count, float& radius1, float& radius2)
+{
+    for (int k = first; k < first + count; ++k) {
+        const LQPointF p = shape.GetPoint(k);
+        shape.SetPoint(shape.GetPoint(k + count), k);
+        shape.SetPoint(p, k + count);
+    }
+    std::swap(radius1, radius2);
 }

@@ -11,6 +11,10 @@
 
 #include <lqdata/CLQArchiveManager.h>
 
+#include <gdi/GdiplusGraphics.h>
+
+#include <testsupport/MemoryDc.h>
+
 #include <cmath>
 #include <vector>
 
@@ -229,6 +233,57 @@ TEST_F(ArcProfile, TheFittedStartAngleIsTakenAgainstTheCalibrationOrientation)
     const double theta = 0.3 * 180.0 / 3.14159265358979323846;
     EXPECT_NEAR(std::remainder(fit->GetValue(1) + theta - start, 360.0), 0.0, 1e-6);
     EXPECT_NEAR(std::fabs(fit->GetValue(2)), 180.0, 3.0);
+}
+
+TEST_F(ArcProfile, DrawsTheBandWithArrowsTowardsTheEndOfEveryProfile)
+{
+    Make(40.0f); // radial lines from radius 60 to 40: the top one runs from (100, 40) to (100, 60)
+    arc.GetObjectProperty()->SetLineColor(Gdiplus::Color(255, 255, 0, 0));
+    arc.PrepareDrawPath();
+    struct Case
+    {
+        int xorLines;
+        DWORD line;
+    };
+    // XOR inverts the black ground; the pen draws in the record's red.
+    for (const Case& c : {Case{1, 0xFFFFFFu}, Case{0, 0xFF0000u}}) {
+        arc.GetObjectProperty()->SetLineXOR(c.xorLines);
+        MemoryDc dc(200, 200);
+        {
+            Gdiplus::Graphics g(dc.dc);
+            arc.Draw(g, 1.0f);
+        }
+        EXPECT_NE(dc.At(100, 50), 0x000000u) << "the radial line, xor " << c.xorLines;
+        EXPECT_EQ(dc.At(100, 50), c.line);
+        if (c.xorLines) {
+            // One wing of the open arrow head at (100, 60), back towards the line's start.
+            int wing = 0;
+            for (int x = 95; x <= 99; ++x)
+                for (int y = 50; y <= 58; ++y)
+                    wing += dc.At(x, y) == 0xFFFFFFu ? 1 : 0;
+            EXPECT_GT(wing, 2);
+        }
+    }
+}
+
+TEST_F(ArcProfile, AClickOnEmptyCanvasAfterAnArcStartsTheNextOne)
+{
+    inputs.SetState(LQGOM_STATE_SELECT_EDIT);
+    inputs.SetCreatingGraphicObjectShape(CLQGUID(GEID_INPUT_ARC_PROFILE));
+    for (const LQPointF& p : {kP0, kP1, kP2}) {
+        inputs.OnMouseMove(0, p);
+        inputs.OnLButtonDown(MK_LBUTTON, p);
+        inputs.OnLButtonUp(0, p);
+    }
+    ASSERT_EQ(inputs.GetObjectCount(0), 1) << "finished by the third click with scan-LD on";
+    ASSERT_EQ(inputs.GetState(), LQGOM_STATE_SELECT_EDIT);
+    const LQPointF empty(20.0f, 180.0f);
+    inputs.OnLButtonDown(MK_LBUTTON, empty);
+    inputs.OnLButtonUp(0, empty);
+    CLQGraphicObjectBase* next = inputs.GetCreatingGraphicObject();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->GetShape(), CLQGUID(GEID_INPUT_ARC_PROFILE));
+    EXPECT_EQ(next->GetPoint(0), empty);
 }
 
 } // namespace

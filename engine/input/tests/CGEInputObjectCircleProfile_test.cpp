@@ -6,6 +6,8 @@
 
 #include <gaugeengine/GEKindIDs.h>
 
+#include <lqdisplay/CLQGraphicObjectManager.h>
+
 #include <lqdata/CLQArchiveManager.h>
 
 #include <cmath>
@@ -148,6 +150,34 @@ TEST_F(CircleProfile, TheArchiveKeepsTheBand)
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetHalfWidth(), circle.GetHalfWidth());
     delete clone;
+}
+
+// A manager that restarts the creation of its kind after each one finishes.
+class RestartingManager : public CLQGraphicObjectManager
+{
+public:
+    CLQGraphicObjectBase* CreateObject(const CLQGUID&) override
+    {
+        auto* probe = new CGEInputObjectCircleProfile(this);
+        auto& scan = dynamic_cast<CGEInputObjectProfileBaseProperty*>(probe->GetObjectProperty())
+                         ->GetProfileManagerInfo();
+        scan.SetScanLDUse(1);
+        scan.SetScanAutoRange(1);
+        return probe;
+    }
+};
+
+TEST_F(CircleProfile, AnAutomaticRangeFinishesOnceUnderARestartingManager)
+{
+    Show(Disk(96.3, 104.6, 41.2));
+    RestartingManager manager;
+    manager.SetSelectionAfterCreating(0);
+    manager.SetCreatingGraphicObjectShape(CLQGUID(GEID_INPUT_CIRCLE_PROFILE));
+    EXPECT_EQ(manager.GetObjectCount(0), 1);
+    ASSERT_NE(manager.GetCreatingGraphicObject(), nullptr) << "the next one waits for clicks";
+    EXPECT_EQ(manager.GetCreatingGraphicObject()->IsFinished(), 0);
+    manager.CancelCreatingObject();
+    manager.DeleteAllObjects();
 }
 
 } // namespace

@@ -82,6 +82,8 @@ public:
 protected:
     int Initialize() override;
     int IsCreatingComplete() override { return GetPointCount() > 5; }
+    // The circle of the larger band radius about the diameter's middle.
+    int GetCircle(LQPointF& centre, float& radius) override;
 
 private:
     // Centre and radius of the diameter p0-p1; 0 when the ends coincide.
