@@ -1,5 +1,7 @@
 #include <gaugeengine/CGEInputBoxBase.h>
 
+#include "GEInputArchive.h"
+
 #include <gaugeengine/CGEInputObjectLineProfileProperty.h>
 
 #include <gaugeengine/CGEInputToolManager.h>
@@ -222,24 +224,16 @@ int CGEInputBoxBase::OnPosChanged(LQRect bounds)
 
 int CGEInputBoxBase::WriteBox(CLQArchiveElement* element, const char* child)
 {
-    if (!element || !CLQGraphicObjectRectangleEx::Write(element))
-        return 0;
-    CLQArchiveElement* own = element->AddChild(child);
-    if (!own)
-        return 0;
-    CGEInputBase::Write(own);
-    return 1;
+    return element ? GEWriteShapeInput<CLQGraphicObjectRectangleEx>(*this, element, child,
+                                                                    [](CLQArchiveElement*) {})
+                   : 0;
 }
 
 int CGEInputBoxBase::ReadBox(CLQArchiveElement* element, const char* child)
 {
-    if (!element || !CLQGraphicObjectRectangleEx::Read(element))
-        return 0;
-    CLQArchiveElement* own = element->GetChild(child);
-    if (!own)
-        return 0;
-    CGEInputBase::Read(own);
-    return 1;
+    return element ? GEReadShapeInput<CLQGraphicObjectRectangleEx>(*this, element, child,
+                                                                   [](CLQArchiveElement*) {})
+                   : 0;
 }
 
 void CGEInputBoxBase::AssignBox(CGEInputBoxBase& other)

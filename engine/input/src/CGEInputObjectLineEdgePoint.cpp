@@ -1,5 +1,7 @@
 #include <gaugeengine/CGEInputObjectLineEdgePoint.h>
 
+#include "GEInputArchive.h"
+
 #include <gaugeengine/CGEInputObjectLineProfileProperty.h>
 
 #include <gaugeengine/CGEInputToolManager.h>
@@ -143,24 +145,16 @@ int CGEInputObjectLineEdgePoint::OnPosChanged(LQRect bounds)
 
 int CGEInputObjectLineEdgePoint::Write(CLQArchiveElement* element)
 {
-    if (!element || !CLQGraphicObjectLine::Write(element))
-        return 0;
-    CLQArchiveElement* own = element->AddChild(kElement);
-    if (!own)
-        return 0;
-    CGEInputBase::Write(own);
-    return 1;
+    return element
+               ? GEWriteShapeInput<CLQGraphicObjectLine>(*this, element, kElement, [](CLQArchiveElement*) {})
+               : 0;
 }
 
 int CGEInputObjectLineEdgePoint::Read(CLQArchiveElement* element)
 {
-    if (!element || !CLQGraphicObjectLine::Read(element))
-        return 0;
-    CLQArchiveElement* own = element->GetChild(kElement);
-    if (!own)
-        return 0;
-    CGEInputBase::Read(own);
-    return 1;
+    return element
+               ? GEReadShapeInput<CLQGraphicObjectLine>(*this, element, kElement, [](CLQArchiveElement*) {})
+               : 0;
 }
 
 CGEInputObjectLineEdgePoint& CGEInputObjectLineEdgePoint::operator=(CGEInputObjectLineEdgePoint& other)
