@@ -56,6 +56,8 @@
 
 // The input objects, their records and the input property file.
 #include <gaugeengine/CGEInputObjectArcProfile.h>
+#include <gaugeengine/CGEInputObjectBoxEdgePoint.h>
+#include <gaugeengine/CGEInputObjectBoxProfile.h>
 #include <gaugeengine/CGEInputObjectCircleProfile.h>
 #include <gaugeengine/CGEInputObjectClickEdgePoint.h>
 #include <gaugeengine/CGEInputObjectClickPoint.h>
@@ -64,6 +66,8 @@
 #include <gaugeengine/CGEInputObjectCrossHairPoint.h>
 #include <gaugeengine/CGEInputObjectKey.h>
 #include <gaugeengine/CGEInputObjectPropertyManager.h>
+#include <gaugeengine/CGEInputObjectLineEdgePoint.h>
+#include <gaugeengine/CGEInputObjectMaxEdgePoint.h>
 #include <gaugeengine/CGEInputObjectSelecter.h>
 
 #include <lqappinfo/CLQProductManager.h>
@@ -236,6 +240,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lqfuzz::ReadAndWriteBack<CGEInputObjectKey>(e, sink, "Input");
         lqfuzz::ReadAndWriteBack<CGEInputObjectArcProfile>(e, sink, "Input");
         lqfuzz::ReadAndWriteBack<CGEInputObjectCircleProfile>(e, sink, "Input");
+        lqfuzz::ReadAndWriteBack<CGEInputObjectBoxProfile>(e, sink, "Input");
+        lqfuzz::ReadAndWriteBack<CGEInputObjectBoxEdgePoint>(e, sink, "Input");
+        lqfuzz::ReadAndWriteBack<CGEInputObjectMaxEdgePoint>(e, sink, "Input");
+        lqfuzz::ReadAndWriteBack<CGEInputObjectLineEdgePoint>(e, sink, "Input");
         lqfuzz::ReadAndWriteBack<CGEInputObjectSelecter>(e, sink, "Input");
     });
     {

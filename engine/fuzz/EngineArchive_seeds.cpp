@@ -47,10 +47,13 @@
 #include <lqmath/CLQGeometryDatum.h>
 
 #include <gaugeengine/CGEInputObjectArcProfile.h>
+#include <gaugeengine/CGEInputObjectBoxProfile.h>
 #include <gaugeengine/CGEInputObjectCircleProfile.h>
 #include <gaugeengine/CGEInputObjectClickEdgePoint.h>
 #include <gaugeengine/CGEInputObjectCrossHairCirclePoint.h>
 #include <gaugeengine/CGEInputObjectKey.h>
+#include <gaugeengine/CGEInputObjectLineEdgePoint.h>
+#include <gaugeengine/CGEInputObjectMinEdgePoint.h>
 #include <gaugeengine/CGEInputObjectPropertyManager.h>
 #include <gaugeengine/CGEInputObjectSelecter.h>
 #include <gaugeengine/GEKindIDs.h>
@@ -361,6 +364,26 @@ bool writeInputs(const std::string& dir)
         ring.AddPoint_Manual(LQPointF(10.0f * i, 5.0f));
     ring.AddResultPoint(LQPoint3D(3.0, 4.0, 0.0));
     ring.Write(archive.AddRootElement("Circle Profile"));
+    // Box probes with their six corners, a line edge point, each with a found point; the box profile
+    // with a found line.
+    CGEInputObjectBoxProfile box;
+    CGEInputObjectMinEdgePoint boxEdge;
+    for (const LQPointF& p : {LQPointF(10.0f, 50.0f), LQPointF(90.0f, 50.0f), LQPointF(10.0f, 70.0f),
+                              LQPointF(90.0f, 70.0f), LQPointF(90.0f, 30.0f), LQPointF(10.0f, 30.0f)}) {
+        box.AddPoint_Manual(p);
+        boxEdge.AddPoint_Manual(p);
+    }
+    box.AddResultPoint(LQPoint3D(1.0, 2.0, 0.0));
+    box.AddResultPoint(LQPoint3D(5.0, 2.5, 0.0));
+    box.UpdateBestFit(0);
+    box.Write(archive.AddRootElement("Box Profile"));
+    boxEdge.AddResultPoint(LQPoint3D(3.0, 4.0, 0.0));
+    boxEdge.Write(archive.AddRootElement("Box Edge Point"));
+    CGEInputObjectLineEdgePoint line;
+    line.AddPoint_Manual(LQPointF(10.0f, 10.0f));
+    line.AddPoint_Manual(LQPointF(60.0f, 20.0f));
+    line.AddResultPoint(LQPoint3D(2.0, 1.0, 0.0));
+    line.Write(archive.AddRootElement("Line Edge Point"));
     return archive.Write((dir + "/inputs.dat").c_str()) != 0;
 }
 

@@ -1,6 +1,7 @@
 #include <gaugeengine/CGEInputObjectManager.h>
 
 #include <gaugeengine/CGEInputObjectArcProfile.h>
+#include <gaugeengine/CGEInputObjectBoxProfile.h>
 #include <gaugeengine/CGEInputObjectCircleProfile.h>
 #include <gaugeengine/CGEInputObjectClickEdgePoint.h>
 #include <gaugeengine/CGEInputObjectClickPoint.h>
@@ -11,6 +12,10 @@
 #include <gaugeengine/CGEInputObjectCrossHairPoint.h>
 #include <gaugeengine/CGEInputObjectCrossHairRectanglePoint.h>
 #include <gaugeengine/CGEInputObjectKey.h>
+#include <gaugeengine/CGEInputObjectLineEdgePoint.h>
+#include <gaugeengine/CGEInputObjectMaxEdgePoint.h>
+#include <gaugeengine/CGEInputObjectMeanEdgePoint.h>
+#include <gaugeengine/CGEInputObjectMinEdgePoint.h>
 #include <gaugeengine/CGEInputObjectPropertyManager.h>
 #include <gaugeengine/CGEMSGReceiver4InputObjectManager.h>
 
@@ -52,12 +57,12 @@ const InputKind kInputKinds[] = {
     {GEID_INPUT_CLICK_POINT, &Make<CGEInputObjectClickPoint>, 0, 0},
     {GEID_INPUT_CROSSHAIR_EDGE_POINT, &Make<CGEInputObjectCrossHairEdgePoint>, 1, 1},
     {GEID_INPUT_CLICK_EDGE_POINT, &Make<CGEInputObjectClickEdgePoint>, 0, 0},
-    {GEID_INPUT_LINE_EDGE_POINT, nullptr, 1, 0},
+    {GEID_INPUT_LINE_EDGE_POINT, &Make<CGEInputObjectLineEdgePoint>, 1, 0},
     {GEID_INPUT_KEY, &Make<CGEInputObjectKey>, 1, 0},
-    {GEID_INPUT_MIN_EDGE_POINT, nullptr, 1, 0},
-    {GEID_INPUT_MAX_EDGE_POINT, nullptr, 1, 0},
-    {GEID_INPUT_MEAN_EDGE_POINT, nullptr, 1, 0},
-    {GEID_INPUT_BOX_PROFILE, nullptr, 1, 0},
+    {GEID_INPUT_MIN_EDGE_POINT, &Make<CGEInputObjectMinEdgePoint>, 1, 0},
+    {GEID_INPUT_MAX_EDGE_POINT, &Make<CGEInputObjectMaxEdgePoint>, 1, 0},
+    {GEID_INPUT_MEAN_EDGE_POINT, &Make<CGEInputObjectMeanEdgePoint>, 1, 0},
+    {GEID_INPUT_BOX_PROFILE, &Make<CGEInputObjectBoxProfile>, 1, 0},
     {GEID_INPUT_CIRCLE_PROFILE, &Make<CGEInputObjectCircleProfile>, 1, 0},
     {GEID_INPUT_ARC_PROFILE, &Make<CGEInputObjectArcProfile>, 1, 0},
 };
