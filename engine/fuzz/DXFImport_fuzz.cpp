@@ -1,0 +1,77 @@
+// Reads arbitrary bytes as a DXF drawing: the screen, dime and the three passes of the import (click inputs
+// into the input-object manager, measure programs of the seven measure tools, extents and thumbnail),
+// with a calibration, a turned import and a preview dialog; what was made is removed after each input.
+
+#include <gaugeengine/CGEDXFReader.h>
+#include <gaugeengine/CGEInputObjectManager.h>
+#include <gaugeengine/CGEMeasureObjectManager.h>
+#include <gaugeengine/CGEMeasureProgramToolManager.h>
+#include <gaugeengine/CGEProgramLogicManager.h>
+#include <gaugeengine/CGETool.h>
+#include <gaugeengine/CGEToolPtrArray.h>
+#include <gaugeengine/GEKindIDs.h>
+
+#include <lqcalibrationmanager/CLQCalibration.h>
+#include <lqcalibrationmanager/CLQCalibrationGroup.h>
+#include <lqcalibrationmanager/CLQCalibrationManager.h>
+
+#include <mfcwnd/CDialog.h>
+
+#include <testsupport/DimeSanitizerOptions.h>
+#include <testsupport/FuzzSupport.h>
+
+#include <QApplication>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+CDialog* g_dialog = nullptr;
+
+void Setup()
+{
+    GetGEInputObjectManager().Initialize();
+    GetGEInputObjectManager().SetCrossHairPosition(LQPoint3D(320.0, 240.0, 0.0));
+    CGEToolPtrArray tools;
+    for (const GUID& id : {GEID_MEASURE_POINT, GEID_MEASURE_LINE, GEID_MEASURE_CIRCLE, GEID_MEASURE_ARC,
+                           GEID_MEASURE_POLYLINE, GEID_MEASURE_POLYGON, GEID_MEASURE_ELLIPSE}) {
+        auto* tool = new CGETool;
+        tool->SetToolID(CLQGUID(id));
+        tool->SetToolType(GETOOL_MEASURE_PROGRAM);
+        tools.Add(tool);
+    }
+    GetGEMeasureProgramToolManager().SetShowTools(tools);
+    tools.DeleteAll();
+    CLQCalibration calibration;
+    calibration.SetUPP(LQCU_MM, CLQUPP(0.01, 0.01));
+    CLQCalibrationGroup group;
+    group.Add(calibration, 1);
+    LQF_GetCalibrationManager().AddGroup(group, 1);
+    g_dialog = new CDialog;
+    g_dialog->Create(nullptr, "", 0, RECT{0, 0, 10, 10}, nullptr, 0);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QApplication app(*argc, *argv);
+    Setup();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    CGEProgramLogicManager& logic = GetGEProgramLogicManager();
+    logic.CreateAndActiveProgram(CLQGUID(GEID_MEASURE_CIRCLE));
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    GetGEDXFReader().ReadBytes(bytes, g_dialog, nullptr, size % 2 ? 30.0 : 0.0, &GetGEInputObjectManager());
+    GetGEInputObjectManager().CancelCreatingObject();
+    GetGEInputObjectManager().DeleteAllObjects();
+    logic.SetActiveProgram(nullptr, nullptr);
+    GetGEMeasureObjectManager().DeleteAllObjects();
+    return 0;
+}
