@@ -16,6 +16,7 @@
 #include <lqcalibrationmanager/CLQCalibrationManager.h>
 
 #include <mfcwnd/CDialog.h>
+#include <mfcwnd/MessageBox.h>
 
 #include <testsupport/DimeSanitizerOptions.h>
 #include <testsupport/FuzzSupport.h>
@@ -32,6 +33,8 @@ CDialog* g_dialog = nullptr;
 
 void Setup()
 {
+    // A failed calculation is reported in a message box; nobody is there to close it.
+    SetMessageBoxHook([](const MessageBoxRequest&) { return IDOK; });
     GetGEInputObjectManager().Initialize();
     GetGEInputObjectManager().SetCrossHairPosition(LQPoint3D(320.0, 240.0, 0.0));
     CGEToolPtrArray tools;
