@@ -55,6 +55,8 @@
 #include <lqmath/CLQGeometryDatum.h>
 
 // The input objects, their records and the input property file.
+#include <gaugeengine/CGEInputObjectArcProfile.h>
+#include <gaugeengine/CGEInputObjectCircleProfile.h>
 #include <gaugeengine/CGEInputObjectClickEdgePoint.h>
 #include <gaugeengine/CGEInputObjectClickPoint.h>
 #include <gaugeengine/CGEInputObjectCrossHairCirclePoint.h>
@@ -71,6 +73,10 @@
 
 #include <cstdint>
 #include <filesystem>
+
+// The edit objects.
+#include <gaugeengine/CGEEditObjectManager.h>
+#include <gaugeengine/GEKindIDs.h>
 
 // The construction previews.
 #include <gaugeengine/CGEOptionObjectManager.h>
@@ -95,6 +101,34 @@ void readPreviews(CLQArchiveElement* element, CLQArchiveElement* sink)
         LQRectF bound;
         preview->GetBoundRect(bound, 0);
         preview->Write(sink->AddChild("Preview"));
+    }
+}
+
+// Reads the element as every edit kind into a scene of its own; what was read gets a record, is refitted
+// from its stored points, prepares its paths, gives its bounds and is written back.
+void readEdits(CLQArchiveElement* element, CLQArchiveElement* sink)
+{
+    for (const GUID& kind : {GEID_EDIT_LINE, GEID_EDIT_CIRCLE, GEID_EDIT_ARC, GEID_EDIT_INPUT_POINT}) {
+        CGEEditObjectManager manager;
+        CGEEditBase* edit = manager.CreateEdit(CLQGUID(kind));
+        if (!edit)
+            continue;
+        CLQGraphicObjectBase* shape = edit->GetGraphicObject();
+        manager.AddObject(shape);
+        if (!shape->Read(element)) {
+            manager.DeleteAllObjects();
+            continue;
+        }
+        edit->CreateBestFitInfo();
+        CGEDevicePointRefArray points = edit->GetDevicePointsArray();
+        edit->Calculate(points);
+        edit->ResetDefault();
+        edit->SetDistance(1.0);
+        shape->PrepareDrawPath();
+        LQRectF bound;
+        shape->GetBoundRect(bound, 0);
+        shape->Write(sink->AddChild("Edit Object"));
+        manager.DeleteAllObjects();
     }
 }
 
@@ -167,6 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lqfuzz::ReadAndWriteBack<CGEEditBase>(e, sink, "Edit");
         lqfuzz::ReadAndWriteBack<CGEEditPtrArray>(e, sink, "Edits");
         readPreviews(e, sink);
+        readEdits(e, sink);
         // The relations and their shapes.
         lqfuzz::ReadAndWriteBack<CGEGraphicObject2LinesEx>(e, sink, "Shape");
         lqfuzz::ReadAndWriteBack<CGEGraphicObject2PointsEx>(e, sink, "Shape");
@@ -190,6 +225,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lqfuzz::ReadAndWriteBack<CGEInputObjectCrossHairCirclePoint>(e, sink, "Input");
         lqfuzz::ReadAndWriteBack<CGEInputObjectCrossHairEdgePoint>(e, sink, "Input");
         lqfuzz::ReadAndWriteBack<CGEInputObjectKey>(e, sink, "Input");
+        lqfuzz::ReadAndWriteBack<CGEInputObjectArcProfile>(e, sink, "Input");
+        lqfuzz::ReadAndWriteBack<CGEInputObjectCircleProfile>(e, sink, "Input");
         lqfuzz::ReadAndWriteBack<CGEInputObjectSelecter>(e, sink, "Input");
     });
     {

@@ -46,6 +46,8 @@
 
 #include <lqmath/CLQGeometryDatum.h>
 
+#include <gaugeengine/CGEInputObjectArcProfile.h>
+#include <gaugeengine/CGEInputObjectCircleProfile.h>
 #include <gaugeengine/CGEInputObjectClickEdgePoint.h>
 #include <gaugeengine/CGEInputObjectCrossHairCirclePoint.h>
 #include <gaugeengine/CGEInputObjectKey.h>
@@ -53,12 +55,17 @@
 #include <gaugeengine/CGEInputObjectSelecter.h>
 #include <gaugeengine/GEKindIDs.h>
 
+// The edit objects.
+#include <gaugeengine/CGEEditObjectManager.h>
+
 #include <lqappinfo/CLQProductManager.h>
 #include <lqdata/CLQArchiveManager.h>
 #include <lqdata/CLQDataCell.h>
+#include <lqdata/CLQDoubleArray.h>
 
 #include <testsupport/FuzzSupport.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -157,6 +164,22 @@ bool writeBases(const std::string& path)
     info.SetDistance(0.5);
     input.SetBestFitInfo(&info);
     input.Write(archive.AddRootElement("Input"));
+    // A found arc, and a record whose arrays hold more entries than the record keeps.
+    info.SetFound(1);
+    info.SetValue(12.5, 0);
+    info.SetValue(30.0, 1);
+    info.SetValue(-90.0, 2);
+    info.SetPoint(LQPoint3D(1.0, 2.0, 3.0), 0);
+    info.Write(archive.AddRootElement("Best Fit"));
+    CLQArchiveElement* longer = archive.AddRootElement("Best Fit");
+    CLQDoubleArray values;
+    LQPoint3DArray corners;
+    for (int i = 0; i < 5; ++i) {
+        values.Add(i);
+        corners.Add(LQPoint3D(i, i, i));
+    }
+    WriteArchiveAttribute(longer, "BestFit Value", values);
+    WriteArchiveAttribute(longer, "BestFit Points", corners);
 
     CGEOptionBase preview;
     CLQArchiveElement* element = archive.AddRootElement("Preview");
@@ -225,6 +248,19 @@ bool writeInputs(const std::string& dir)
     key.Write(archive.AddRootElement("Key"));
     CGEInputObjectSelecter selecter;
     selecter.Write(archive.AddRootElement("Selecter"));
+    // Profile probes with their nine and six control points and a found point each.
+    CGEInputObjectArcProfile arc;
+    for (float r : {50.0f, 40.0f, 60.0f})
+        for (const LQPointF& p :
+             {LQPointF(100 - r, 100.0f), LQPointF(100.0f, 100 - r), LQPointF(100 + r, 100.0f)})
+            arc.AddPoint_Manual(p);
+    arc.AddResultPoint(LQPoint3D(1.0, 2.0, 0.0));
+    arc.Write(archive.AddRootElement("Arc Profile"));
+    CGEInputObjectCircleProfile ring;
+    for (int i = 0; i < 6; ++i)
+        ring.AddPoint_Manual(LQPointF(10.0f * i, 5.0f));
+    ring.AddResultPoint(LQPoint3D(3.0, 4.0, 0.0));
+    ring.Write(archive.AddRootElement("Circle Profile"));
     return archive.Write((dir + "/inputs.dat").c_str()) != 0;
 }
 
@@ -292,6 +328,38 @@ bool writeRelations(const std::string& path)
     return archive.Write(path.c_str()) != 0;
 }
 
+// One zone of every kind over its element's points, reset onto the fit, with its input points.
+bool writeEdits(const std::string& path)
+{
+    CLQArchiveManager archive;
+    for (const GUID& kind : {GEID_EDIT_LINE, GEID_EDIT_CIRCLE, GEID_EDIT_ARC}) {
+        CGEEditObjectManager manager;
+        CGEEditBase* zone = manager.CreateEdit(CLQGUID(kind));
+        if (!zone)
+            return false;
+        manager.AddObject(zone->GetGraphicObject());
+        CGEBestFitInfo record;
+        record.SetPoint(LQPoint3D(20.0, 20.0, 0.0), 0);
+        record.SetPoint(LQPoint3D(40.0, 20.0, 0.0), 1);
+        record.SetValue(10.0, 0);
+        record.SetValue(300.0, 1);
+        record.SetValue(-90.0, 2);
+        zone->SetBestFitInfo(&record);
+        CGEDevicePointRefArray element;
+        for (int i = 0; i < 6; ++i) {
+            const double a = (20.0 + 16.0 * i) * 3.141592653589793 / 180.0;
+            const double r = i == 3 ? 12.0 : 10.0;
+            element.Add(CGEDevicePoint(LQPoint3D(20.0 + r * std::cos(a), 20.0 + r * std::sin(a), 0.0), 1));
+        }
+        if (!zone->Calculate(element) || !zone->ResetDefault())
+            return false;
+        for (int i = 0; i < manager.GetObjectCount(1); ++i)
+            manager.GetObject(i)->Write(archive.AddRootElement("Edit Object"));
+        manager.DeleteAllObjects();
+    }
+    return archive.Write(path.c_str()) != 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -350,6 +418,7 @@ int main(int argc, char** argv)
         failed += writePreviews(dir + "/previews.dat") ? 0 : 1;
         failed += writeInputs(dir) ? 0 : 1;
         failed += writeRelations(dir + "/relations.dat") ? 0 : 1;
+        failed += writeEdits(dir + "/edits.dat") ? 0 : 1;
         std::filesystem::remove_all(dir + "/work");
         return failed ? 1 : 0;
     });

@@ -90,6 +90,10 @@ int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const
 {
     return writeValue(element, name, value);
 }
+int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const CLQDoubleArray& value)
+{
+    return writeValue(element, name, static_cast<const CArray<double, double>&>(value));
+}
 
 int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, int& value)
 {
@@ -146,6 +150,14 @@ int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CLQInt
 int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CLQDMS& value)
 {
     return readValue(element, name, value);
+}
+int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CLQDoubleArray& value)
+{
+    CArray<double, double> read;
+    if (!readArray(element, name, read, LQDT_DOUBLEARRAY))
+        return 0;
+    value.Copy(read);
+    return 1;
 }
 
 int WriteArchiveIndexedAttribute(CLQArchiveElement* element, int index, int value)

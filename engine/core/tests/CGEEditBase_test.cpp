@@ -201,7 +201,11 @@ TEST(CGEEditPtrArray, AppendsAndReadsThroughTheEditManager)
     EXPECT_EQ(ids.GetSize(), 1);
     EXPECT_EQ(edits.Find(point->CGEEditBase::GetID()), point);
     EXPECT_EQ(GetGEEditObjectManager().GetEdit(point), point);
-    EXPECT_EQ(GetGEEditObjectManager().CreateEdit(CGEEditBase::EditInputPointKind()), nullptr);
+    // The process-wide manager makes the edit kinds, and nothing else.
+    std::unique_ptr<CGEEditBase> made(GetGEEditObjectManager().CreateEdit(CGEEditBase::EditInputPointKind()));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetGraphicObject()->GetShape(), CGEEditBase::EditInputPointKind());
+    EXPECT_EQ(GetGEEditObjectManager().CreateEdit(CLQGUID()), nullptr);
     edits.DeleteAll();
     EXPECT_TRUE(edits.IsEmpty());
 }

@@ -1,5 +1,7 @@
 #include <gaugeengine/CGEInputObjectManager.h>
 
+#include <gaugeengine/CGEInputObjectArcProfile.h>
+#include <gaugeengine/CGEInputObjectCircleProfile.h>
 #include <gaugeengine/CGEInputObjectClickEdgePoint.h>
 #include <gaugeengine/CGEInputObjectClickPoint.h>
 #include <gaugeengine/CGEInputObjectCrossHairCirclePoint.h>
@@ -57,8 +59,8 @@ const InputKind kInputKinds[] = {
     {GEID_INPUT_MAX_EDGE_POINT, nullptr, 1, 0},
     {GEID_INPUT_MEAN_EDGE_POINT, nullptr, 1, 0},
     {GEID_INPUT_BOX_PROFILE, nullptr, 1, 0},
-    {GEID_INPUT_CIRCLE_PROFILE, nullptr, 1, 0},
-    {GEID_INPUT_ARC_PROFILE, nullptr, 1, 0},
+    {GEID_INPUT_CIRCLE_PROFILE, &Make<CGEInputObjectCircleProfile>, 1, 0},
+    {GEID_INPUT_ARC_PROFILE, &Make<CGEInputObjectArcProfile>, 1, 0},
 };
 
 const InputKind* FindKind(const CLQGUID& kind)

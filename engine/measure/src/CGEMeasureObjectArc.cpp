@@ -1,5 +1,7 @@
 #include <gaugeengine/CGEMeasureObjectArc.h>
 
+#include <gaugeengine/GEMeasureDXF.h>
+
 #include "CGEMeasureObjectHelper.h"
 
 #include <gaugeengine/CGEMeasureArchive.h>
@@ -235,6 +237,8 @@ int CGEMeasureObjectArc::Read(CLQArchiveElement* element)
     ReadArchiveAttribute(child, "End Point", m_endPoint);
     return 1;
 }
+
+void* CGEMeasureObjectArc::WriteDXF(void* model, void* layer) { return GEWriteDXFArc(*this, model, layer); }
 
 int CGEMeasureObjectArc::Write(CLQArchiveElement* element)
 {

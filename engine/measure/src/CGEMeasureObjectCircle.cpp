@@ -1,5 +1,7 @@
 #include <gaugeengine/CGEMeasureObjectCircle.h>
 
+#include <gaugeengine/GEMeasureDXF.h>
+
 #include "CGEMeasureObjectHelper.h"
 
 #include <gaugeengine/CGEMeasureArchive.h>
@@ -251,6 +253,11 @@ int CGEMeasureObjectCircle::GetDIMData(CLQDIMBaseData& data, CLQGUID dimensionId
 int CGEMeasureObjectCircle::Read(CLQArchiveElement* element)
 {
     return CGEMeasureArchive::Read(*this, *this, element, kArchiveName) ? 1 : 0;
+}
+
+void* CGEMeasureObjectCircle::WriteDXF(void* model, void* layer)
+{
+    return GEWriteDXFCircle(*this, model, layer);
 }
 
 int CGEMeasureObjectCircle::Write(CLQArchiveElement* element)

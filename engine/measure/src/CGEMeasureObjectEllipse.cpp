@@ -1,5 +1,7 @@
 #include <gaugeengine/CGEMeasureObjectEllipse.h>
 
+#include <gaugeengine/GEMeasureDXF.h>
+
 #include "CGEMeasureObjectHelper.h"
 
 #include <gaugeengine/CGEMeasureArchive.h>
@@ -136,6 +138,11 @@ int CGEMeasureObjectEllipse::Read(CLQArchiveElement* element)
         return 0;
     ReadArchiveAttribute(child, "Angle", m_angle);
     return 1;
+}
+
+void* CGEMeasureObjectEllipse::WriteDXF(void* model, void* layer)
+{
+    return GEWriteDXFEllipse(*this, model, layer);
 }
 
 int CGEMeasureObjectEllipse::Write(CLQArchiveElement* element)

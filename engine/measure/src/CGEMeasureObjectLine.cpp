@@ -1,5 +1,7 @@
 #include <gaugeengine/CGEMeasureObjectLine.h>
 
+#include <gaugeengine/GEMeasureDXF.h>
+
 #include "CGEMeasureObjectHelper.h"
 
 #include <gaugeengine/CGEHelper.h>
@@ -97,6 +99,8 @@ int CGEMeasureObjectLine::Read(CLQArchiveElement* element)
 {
     return CGEMeasureArchive::Read(*this, *this, element, kArchiveName) ? 1 : 0;
 }
+
+void* CGEMeasureObjectLine::WriteDXF(void* model, void* layer) { return GEWriteDXFLine(*this, model, layer); }
 
 int CGEMeasureObjectLine::Write(CLQArchiveElement* element)
 {

@@ -212,10 +212,10 @@ void CGEMeasureObjectManager::UpdateUnit(LQCalibrationUnit from, LQCalibrationUn
     invalidateView();
 }
 
-int CGEMeasureObjectManager::WriteDXF(CString, double degrees)
+int CGEMeasureObjectManager::WriteDXF(CString path, double degrees)
 {
     m_dxfTheta = degrees;
-    return 0;
+    return CLQGraphicObjectManager::WriteDXF(path);
 }
 
 void CGEMeasureObjectManager::invalidateView()

@@ -1,5 +1,7 @@
 #include <gaugeengine/CGEMeasureObjectPoint.h>
 
+#include <gaugeengine/GEMeasureDXF.h>
+
 #include "CGEMeasureObjectHelper.h"
 
 #include <gaugeengine/CGEHelper.h>
@@ -76,6 +78,11 @@ int CGEMeasureObjectPoint::GetBoundRect(LQRectF& rect, int nested)
 int CGEMeasureObjectPoint::Read(CLQArchiveElement* element)
 {
     return CGEMeasureArchive::Read(*this, *this, element, kArchiveName) ? 1 : 0;
+}
+
+void* CGEMeasureObjectPoint::WriteDXF(void* model, void* layer)
+{
+    return GEWriteDXFPoint(*this, model, layer);
 }
 
 int CGEMeasureObjectPoint::Write(CLQArchiveElement* element)

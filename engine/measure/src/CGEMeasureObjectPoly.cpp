@@ -1,5 +1,7 @@
 #include <gaugeengine/CGEMeasureObjectPoly.h>
 
+#include <gaugeengine/GEMeasureDXF.h>
+
 #include "CGEMeasureObjectHelper.h"
 
 #include <gaugeengine/CGEHelper.h>
@@ -70,6 +72,11 @@ template <class TShape> int CGEMeasureObjectPoly<TShape>::GetBoundRect(LQRectF& 
 template <class TShape> int CGEMeasureObjectPoly<TShape>::Read(CLQArchiveElement* element)
 {
     return CGEMeasureArchive::Read(*this, *this, element, m_archiveName) ? 1 : 0;
+}
+
+template <class TShape> void* CGEMeasureObjectPoly<TShape>::WriteDXF(void* model, void* layer)
+{
+    return GEWriteDXFPoly(*this, model, layer, m_closed);
 }
 
 template <class TShape> int CGEMeasureObjectPoly<TShape>::Write(CLQArchiveElement* element)

@@ -1,5 +1,7 @@
 #include <gaugeengine/CGEMeasureObjectRectangle.h>
 
+#include <gaugeengine/GEMeasureDXF.h>
+
 #include <gaugeengine/CGEMeasureArchive.h>
 #include <gaugeengine/CGEMeasureKindTable.h>
 #include <gaugeengine/CGEMeasureNominalForms.h>
@@ -44,6 +46,11 @@ int CGEMeasureObjectRectangle::GetBoundRect(LQRectF& rect, int nested)
 int CGEMeasureObjectRectangle::Read(CLQArchiveElement* element)
 {
     return CGEMeasureArchive::Read(*this, *this, element, kArchiveChild) ? 1 : 0;
+}
+
+void* CGEMeasureObjectRectangle::WriteDXF(void* model, void* layer)
+{
+    return GEWriteDXFRectangle(*this, model, layer);
 }
 
 int CGEMeasureObjectRectangle::Write(CLQArchiveElement* element)

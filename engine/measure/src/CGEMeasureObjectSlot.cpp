@@ -1,5 +1,7 @@
 #include <gaugeengine/CGEMeasureObjectSlot.h>
 
+#include <gaugeengine/GEMeasureDXF.h>
+
 #include "CGEMeasureObjectHelper.h"
 
 #include <gaugeengine/CGEMeasureArchive.h>
@@ -58,6 +60,8 @@ int CGEMeasureObjectSlot::Read(CLQArchiveElement* element)
     ReadArchiveAttribute(own, kRadiusKey, m_radius);
     return 1;
 }
+
+void* CGEMeasureObjectSlot::WriteDXF(void* model, void* layer) { return GEWriteDXFSlot(*this, model, layer); }
 
 int CGEMeasureObjectSlot::Write(CLQArchiveElement* element)
 {

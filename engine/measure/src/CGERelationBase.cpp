@@ -314,7 +314,7 @@ void* CGERelationBase::WriteRelationDXF(void* model, void* layer)
     LQPoint3DArray ends;
     ends.Add(GetResultPoint(0));
     ends.Add(GetResultPoint(1));
-    GEConvertDXFPoints(ends);
+    GEConvertDXFPoints(*this, ends);
     return GEWriteDXFLineBlock(model, layer, m_kind.name, ends[0], ends[1], GetDXFColor());
 }
 

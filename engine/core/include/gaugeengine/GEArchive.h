@@ -9,6 +9,7 @@
 
 #include <lqdata/CLQArchiveElement.h>
 #include <lqdata/CLQDMS.h>
+#include <lqdata/CLQDoubleArray.h>
 #include <lqdata/CLQGUID.h>
 #include <lqdata/CLQIntArray.h>
 #include <lqdata/LQPoint3D.h>
@@ -39,6 +40,8 @@ GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const C
                                              const CLQIntArray& value);
 GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
                                              const CLQDMS& value);
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+                                             const CLQDoubleArray& value);
 
 GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, int& value);
 GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,
@@ -57,6 +60,8 @@ GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CS
 GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,
                                             CLQIntArray& value);
 GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CLQDMS& value);
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,
+                                            CLQDoubleArray& value);
 
 // WriteArchiveAttribute under the index in decimal ("0", "1", ...).
 GAUGEENGINE_EXPORT int WriteArchiveIndexedAttribute(CLQArchiveElement* element, int index, int value);

@@ -17,6 +17,10 @@ public:
     CGEEditObjectManager() = default;
     CGEEditObjectManager(const CGEEditObjectManager&) = delete;
 
+    // A new edit object of the kind (line, circle or arc zone, input point) made with this manager, not
+    // added to the list; null for any other kind.
+    CLQGraphicObjectBase* CreateObject(const CLQGUID& kind) override;
+
     // The edit part of a new object of the kind (made through CreateObject, not added to the list); null
     // for a kind the engine does not make.
     virtual CGEEditBase* CreateEdit(const CLQGUID& kind);

@@ -63,6 +63,8 @@ public:
     int GetDIMData(CLQDIMBaseData& data, CLQGUID dimensionId) override;
     int Read(CLQArchiveElement* element) override;
     int Write(CLQArchiveElement* element) override;
+    // The figure's block of the DXF export (GEMeasureDXF.h).
+    void* WriteDXF(void* model, void* layer) override;
     CLQGraphicObjectBase& operator=(CLQGraphicObjectBase& other) override;
     CGEMeasureBase& operator=(CGEMeasureBase& other) override;
     CGEMeasureObjectArc& operator=(CGEMeasureObjectArc& other);

@@ -53,6 +53,8 @@ public:
     // 0 (the shape part read) without the child element.
     int Read(CLQArchiveElement* element) override;
     int Write(CLQArchiveElement* element) override;
+    // The figure's block of the DXF export (GEMeasureDXF.h).
+    void* WriteDXF(void* model, void* layer) override;
     CLQGraphicObjectBase& operator=(CLQGraphicObjectBase& other) override;
     CGEMeasureBase& operator=(CGEMeasureBase& other) override;
     CGEMeasureObjectCircle& operator=(CGEMeasureObjectCircle& other);

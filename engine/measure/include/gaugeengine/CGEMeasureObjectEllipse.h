@@ -49,8 +49,8 @@ public:
     int GetBoundRect(LQRectF& rect, int nested) override;
     int Read(CLQArchiveElement* element) override;
     int Write(CLQArchiveElement* element) override;
-    // An ellipse adds no block to the DXF export.
-    void* WriteDXF(void*, void*) override { return nullptr; }
+    // The figure's block of the DXF export (GEMeasureDXF.h).
+    void* WriteDXF(void* model, void* layer) override;
     CLQGraphicObjectBase& operator=(CLQGraphicObjectBase& other) override;
     CGEMeasureBase& operator=(CGEMeasureBase& other) override;
     CGEMeasureObjectEllipse& operator=(CGEMeasureObjectEllipse& other);

@@ -49,6 +49,8 @@ public:
     // Shape first, then the child kArchiveName; 0 when the child is missing (the shape part is read).
     int Read(CLQArchiveElement* element) override;
     int Write(CLQArchiveElement* element) override;
+    // The figure's block of the DXF export (GEMeasureDXF.h).
+    void* WriteDXF(void* model, void* layer) override;
     // Both parts.
     CLQGraphicObjectBase& operator=(CLQGraphicObjectBase& other) override;
     CGEMeasureBase& operator=(CGEMeasureBase& other) override;

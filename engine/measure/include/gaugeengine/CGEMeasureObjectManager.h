@@ -65,8 +65,9 @@ public:
     // Converts every device point of every measure from one unit into the other and recalculates the
     // finished ones; results, nominals and tolerances are not converted. Then invalidates the view.
     void UpdateUnit(LQCalibrationUnit from, LQCalibrationUnit to);
-    // Writes all measures into a DXF file rotated by the angle (degrees): 1 when written. The export of
-    // measures is not part of this build yet: stores the angle and answers 0.
+    // Keeps the angle (degrees) as the DXF angle and writes every finished measure's block, placed once,
+    // into a DXF file on the one layer "Layer1" (a temporary file that then replaces the path): 1 when
+    // written, 0 (an older file left as it was) when the file cannot be made or written.
     int WriteDXF(CString path, double degrees);
     using CLQGraphicObjectManager::WriteDXF;
 

@@ -28,6 +28,8 @@ public:
     // The shape, then the child with the measure part; 0 without the child.
     int Read(CLQArchiveElement* element) override;
     int Write(CLQArchiveElement* element) override;
+    // The figure's block of the DXF export (GEMeasureDXF.h).
+    void* WriteDXF(void* model, void* layer) override;
     CLQGraphicObjectBase& operator=(CLQGraphicObjectBase& other) override;
     using CGEMeasureRectangleBody::operator=;
     CLQGraphicObjectBase* GetClone() override;

@@ -29,6 +29,8 @@ public:
     // The shape, then the child with the measure part and the radius; 0 without the child.
     int Read(CLQArchiveElement* element) override;
     int Write(CLQArchiveElement* element) override;
+    // The figure's block of the DXF export (GEMeasureDXF.h).
+    void* WriteDXF(void* model, void* layer) override;
     CLQGraphicObjectBase& operator=(CLQGraphicObjectBase& other) override;
     // The measure part and the radius.
     CGEMeasureBase& operator=(CGEMeasureBase& other) override;
