@@ -5,6 +5,7 @@
 #include "BenchTimes.h"
 
 #include "../engine/measure/tests/GEDXFTestDrawing.h"
+#include "../engine/measure/tests/GEDXFTestScene.h"
 
 #include <gaugeengine/CGEDXFReader.h>
 #include <gaugeengine/CGEInputObjectManager.h>
@@ -68,26 +69,6 @@ const std::string& Drawing()
     return bytes;
 }
 
-void Setup()
-{
-    GetGEInputObjectManager().Initialize();
-    GetGEInputObjectManager().SetCrossHairPosition(LQPoint3D(320.0, 240.0, 0.0));
-    CGEToolPtrArray tools;
-    for (const GUID& id : {GEID_MEASURE_POINT, GEID_MEASURE_LINE, GEID_MEASURE_CIRCLE, GEID_MEASURE_ARC}) {
-        auto* tool = new CGETool;
-        tool->SetToolID(CLQGUID(id));
-        tool->SetToolType(GETOOL_MEASURE_PROGRAM);
-        tools.Add(tool);
-    }
-    GetGEMeasureProgramToolManager().SetShowTools(tools);
-    tools.DeleteAll();
-    CLQCalibration calibration;
-    calibration.SetUPP(LQCU_MM, CLQUPP(0.01, 0.01));
-    CLQCalibrationGroup group;
-    group.Add(calibration, 1);
-    LQF_GetCalibrationManager().AddGroup(group, 1);
-}
-
 void Clear()
 {
     GetGEInputObjectManager().CancelCreatingObject();
@@ -135,7 +116,7 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    Setup();
+    GEDXFTestScene(LQPoint3D(320.0, 240.0, 0.0));
     benchmark::Initialize(&argc, argv);
     BenchTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

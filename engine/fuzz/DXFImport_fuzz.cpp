@@ -2,6 +2,8 @@
 // into the input-object manager, measure programs of the seven measure tools, extents and thumbnail),
 // with a calibration, a turned import and a preview dialog; what was made is removed after each input.
 
+#include "../measure/tests/GEDXFTestScene.h"
+
 #include <gaugeengine/CGEDXFReader.h>
 #include <gaugeengine/CGEInputObjectManager.h>
 #include <gaugeengine/CGEMeasureObjectManager.h>
@@ -35,23 +37,7 @@ void Setup()
 {
     // A failed calculation is reported in a message box; nobody is there to close it.
     SetMessageBoxHook([](const MessageBoxRequest&) { return IDOK; });
-    GetGEInputObjectManager().Initialize();
-    GetGEInputObjectManager().SetCrossHairPosition(LQPoint3D(320.0, 240.0, 0.0));
-    CGEToolPtrArray tools;
-    for (const GUID& id : {GEID_MEASURE_POINT, GEID_MEASURE_LINE, GEID_MEASURE_CIRCLE, GEID_MEASURE_ARC,
-                           GEID_MEASURE_POLYLINE, GEID_MEASURE_POLYGON, GEID_MEASURE_ELLIPSE}) {
-        auto* tool = new CGETool;
-        tool->SetToolID(CLQGUID(id));
-        tool->SetToolType(GETOOL_MEASURE_PROGRAM);
-        tools.Add(tool);
-    }
-    GetGEMeasureProgramToolManager().SetShowTools(tools);
-    tools.DeleteAll();
-    CLQCalibration calibration;
-    calibration.SetUPP(LQCU_MM, CLQUPP(0.01, 0.01));
-    CLQCalibrationGroup group;
-    group.Add(calibration, 1);
-    LQF_GetCalibrationManager().AddGroup(group, 1);
+    GEDXFTestScene(LQPoint3D(320.0, 240.0, 0.0));
     g_dialog = new CDialog;
     g_dialog->Create(nullptr, "", 0, RECT{0, 0, 10, 10}, nullptr, 0);
 }

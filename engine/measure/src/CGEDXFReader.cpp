@@ -549,12 +549,16 @@ void CGEDXFReader::Draw(const GEDXFEntity& e)
             !frame.Map(Offset(e.p0, e.radius, e.radius), b) || !frame.Map(arc[0], start) ||
             !frame.Map(arc[2], end))
             return;
+        // The image's y runs against the drawing's: the corners come out upside down (the arc keeps its
+        // sense on the image, counter-clockwise from start to end).
         const POINT p = ToThumbnail(a), q = ToThumbnail(b);
+        const int left = std::min(p.x, q.x), right = std::max(p.x, q.x);
+        const int top = std::min(p.y, q.y), bottom = std::max(p.y, q.y);
         if (e.kind == GEDXFKind::Circle) {
-            m_memDC.Ellipse(p.x, p.y, q.x, q.y);
+            m_memDC.Ellipse(left, top, right, bottom);
         } else {
             const POINT s = ToThumbnail(start), t = ToThumbnail(end);
-            m_memDC.Arc(p.x, p.y, q.x, q.y, s.x, s.y, t.x, t.y);
+            m_memDC.Arc(left, top, right, bottom, s.x, s.y, t.x, t.y);
         }
         return;
     }

@@ -1,6 +1,7 @@
 #include <gaugeengine/CGEDXFReader.h>
 
 #include "GEDXFTestDrawing.h"
+#include "GEDXFTestScene.h"
 
 #include <gaugeengine/CGEInputObjectManager.h>
 #include <gaugeengine/CGEMeasureObjectManager.h>
@@ -76,9 +77,6 @@ public:
     LQPoint3D at;
 };
 
-const GUID kTools[] = {GEID_MEASURE_POINT,    GEID_MEASURE_LINE,    GEID_MEASURE_CIRCLE, GEID_MEASURE_ARC,
-                       GEID_MEASURE_POLYLINE, GEID_MEASURE_POLYGON, GEID_MEASURE_ELLIPSE};
-
 // The live image: the cross-hair at pixel (100, 100), 0.01 mm per pixel, no stage (origin), the seven
 // measure tools in the palette. A drawing millimetre (x, y) lies at pixel (100 + 100 x, 100 - 100 y).
 struct DXFImport : public ::testing::Test
@@ -92,22 +90,7 @@ struct DXFImport : public ::testing::Test
 
     DXFImport()
     {
-        inputs.Initialize();
-        inputs.SetCrossHairPosition(LQPoint3D(100.0, 100.0, 0.0));
-        CGEToolPtrArray tools;
-        for (const GUID& id : kTools) {
-            auto* tool = new CGETool;
-            tool->SetToolID(CLQGUID(id));
-            tool->SetToolType(GETOOL_MEASURE_PROGRAM);
-            tools.Add(tool);
-        }
-        GetGEMeasureProgramToolManager().SetShowTools(tools);
-        tools.DeleteAll();
-        CLQCalibration calibration;
-        calibration.SetUPP(LQCU_MM, CLQUPP(0.01, 0.01));
-        CLQCalibrationGroup group;
-        group.Add(calibration, 1);
-        LQF_GetCalibrationManager().AddGroup(group, 1);
+        GEDXFTestScene(LQPoint3D(100.0, 100.0, 0.0));
         dialog.Create(nullptr, "", 0, RECT{0, 0, 10, 10}, nullptr, 0);
     }
     ~DXFImport() override
@@ -312,6 +295,24 @@ TEST_F(DXFImport, TheThumbnailFitsTheDrawingAndCentresTheOtherAxis)
     }
 }
 
+TEST_F(DXFImport, CirclesAndArcsAreDrawnWhereTheDrawingHasThem)
+{
+    // A circle of radius 1 about the origin fills the thumbnail's height: pixels (0, 0) to (200, 200),
+    // k = 0.605, ox = 70: centre (130.5, 64.5), radius 60.5.
+    ASSERT_EQ(Import({{0, "CIRCLE"}, {10, "0"}, {20, "0"}, {40, "1"}}), 1);
+    EXPECT_FALSE(dialog.black.empty());
+    for (const auto& [x, y] : dialog.black) {
+        EXPECT_NEAR(std::hypot(x - 130.5, y - 64.5), 60.5, 2.0);
+    }
+    // The quarter from 0 to 90 degrees is the thumbnail's upper right quarter of that circle.
+    ASSERT_EQ(Import({{0, "ARC"}, {10, "0"}, {20, "0"}, {40, "1"}, {50, "0"}, {51, "90"}}), 1);
+    ASSERT_FALSE(dialog.black.empty());
+    for (const auto& [x, y] : dialog.black) {
+        EXPECT_GE(x, 129);
+        EXPECT_LE(y, 66);
+    }
+}
+
 TEST_F(DXFImport, AFirstPointAtPixelZeroCountsForTheExtents)
 {
     inputs.SetCrossHairPosition(LQPoint3D(0.0, 0.0, 0.0));
@@ -380,6 +381,46 @@ TEST_F(DXFImport, BadDrawingsPlaceNothingAndBadEntitiesAreSkipped)
     EXPECT_TRUE(Measured(GEID_MEASURE_ELLIPSE).empty());
     ASSERT_EQ(Measured(GEID_MEASURE_POLYGON).size(), 1u);
     EXPECT_EQ(Measured(GEID_MEASURE_POLYGON)[0]->GetDevicePointCount(0), 3);
+}
+
+TEST_F(DXFImport, ExportedMeasuresComeBackAsTheSameKindsAtTheSamePlaces)
+{
+    const GUID kinds[] = {GEID_MEASURE_POINT, GEID_MEASURE_LINE,    GEID_MEASURE_CIRCLE,
+                          GEID_MEASURE_ARC,   GEID_MEASURE_POLYGON, GEID_MEASURE_ELLIPSE};
+    const GEDXFTestRecords drawing =
+        GEDXFTestPoint(1, 2) + GEDXFTestLine(0.5, 0.5, 2, 1.5) +
+        GEDXFTestRecords{{0, "CIRCLE"}, {10, "1"}, {20, "-1"}, {40, "0.4"}} +
+        GEDXFTestRecords{{0, "ARC"}, {10, "-1"}, {20, "1"}, {40, "0.5"}, {50, "20"}, {51, "160"}} +
+        GEDXFTestRecords{{0, "LWPOLYLINE"}, {90, "4"},  {70, "1"},    {10, "-2"}, {20, "-2"}, {10, "-1"},
+                         {20, "-2"},        {10, "-1"}, {20, "-1.5"}, {10, "-2"}, {20, "-1"}} +
+        GEDXFTestRecords{{0, "ELLIPSE"}, {10, "2"},   {20, "2"}, {11, "0.6"},
+                         {21, "0.3"},    {40, "0.5"}, {41, "0"}, {42, "6.283185307"}};
+    ASSERT_EQ(Import(drawing), 1);
+    std::vector<std::vector<LQPoint3D>> first;
+    for (const GUID& kind : kinds) {
+        const auto made = Measured(kind);
+        ASSERT_EQ(made.size(), 1u);
+        ASSERT_GT(made[0]->GetResultPointCount(), 0);
+        std::vector<LQPoint3D> results;
+        for (int i = 0; i < made[0]->GetResultPointCount(); ++i)
+            results.push_back(made[0]->GetResultPoint(i));
+        first.push_back(results);
+    }
+    lqtest::TempDir dir;
+    const std::string path = dir.File("measures.dxf");
+    ASSERT_EQ(measures.WriteDXF(CString(path.c_str()), 0.0), 1);
+    measures.DeleteAllObjects();
+    logic.SetActiveProgram(nullptr, nullptr);
+
+    ASSERT_EQ(reader.Read(path.c_str(), &dialog, nullptr, 0.0, &inputs), 1);
+    for (std::size_t k = 0; k < std::size(kinds); ++k) {
+        const auto again = Measured(kinds[k]);
+        ASSERT_EQ(again.size(), 1u) << k;
+        ASSERT_EQ(again[0]->GetResultPointCount(), static_cast<int>(first[k].size())) << k;
+        // Single precision on the way (dime, the pixels): the ellipse's foci move by less than a micrometre.
+        for (std::size_t i = 0; i < first[k].size(); ++i)
+            ExpectPoint(again[0]->GetResultPoint(static_cast<int>(i)), first[k][i].X, first[k][i].Y, 1e-3);
+    }
 }
 
 TEST_F(DXFImport, TheInputManagerReadsDrawingFiles)
