@@ -20,6 +20,7 @@
 #include <gaugeengine/CGEMSGReceiver4InputObjectManager.h>
 
 #include <gaugeengine/CGEConfig.h>
+#include <gaugeengine/CGEDXFReader.h>
 #include <gaugeengine/CGEInputBase.h>
 #include <gaugeengine/CGEInputManager.h>
 #include <gaugeengine/GEKindIDs.h>
@@ -231,7 +232,10 @@ void CGEInputObjectManager::ChangeDirection()
     LockPaint(0);
 }
 
-int CGEInputObjectManager::ReadDXF(CString, CDialog*, CDC*, double) { return 0; }
+int CGEInputObjectManager::ReadDXF(CString path, CDialog* dialog, CDC* dc, double angle)
+{
+    return GetGEDXFReader().Read(path, dialog, dc, angle, this);
+}
 
 CLQGraphicObjectManager& CGEInputObjectManager::operator=(CLQGraphicObjectManager& other)
 {

@@ -35,6 +35,28 @@ TEST(PaintingShapes, PolygonFillsWithBrushAndOutlinesWithPen)
     DeleteObject(pen);
 }
 
+TEST(PaintingShapes, EllipseFillsInsideItsRectangleAndOutlinesWithThePen)
+{
+    MemoryDc m(40, 40);
+    RECT all{0, 0, 40, 40};
+    FillSolidRect(m.dc, &all, RGB(255, 255, 255));
+    HBRUSH brush = CreateSolidBrush(RGB(0, 0, 255));
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+    HGDIOBJ oldBrush = SelectObject(m.dc, brush), oldPen = SelectObject(m.dc, pen);
+    EXPECT_TRUE(Ellipse(m.dc, 10, 10, 31, 21)); // 21 x 11: centre (20, 15)
+    EXPECT_EQ(m.At(20, 15), 0x0000FFu);
+    EXPECT_EQ(m.At(10, 15), 0xFF0000u); // left and top edges on the outline
+    EXPECT_EQ(m.At(20, 10), 0xFF0000u);
+    EXPECT_EQ(m.At(31, 15), 0xFFFFFFu); // right and bottom edges excluded
+    EXPECT_EQ(m.At(20, 21), 0xFFFFFFu);
+    EXPECT_EQ(m.At(11, 11), 0xFFFFFFu); // the rectangle's corner is outside the ellipse
+    EXPECT_FALSE(Ellipse(m.dc, 30, 10, 10, 20));
+    SelectObject(m.dc, oldBrush);
+    SelectObject(m.dc, oldPen);
+    DeleteObject(brush);
+    DeleteObject(pen);
+}
+
 TEST(LogicalDpi, DisplayDcReportsLogicalDpiAndTheHookOverrides)
 {
     HDC dc = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);

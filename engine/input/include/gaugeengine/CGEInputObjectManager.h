@@ -63,7 +63,7 @@ public:
     LQPointD GetCenterOffset() const;
     // Every selected input: ChangeDirection, Process, PrepareInputPath, under the paint lock.
     void ChangeDirection();
-    // The DXF drawing import; 0 (not read) until the importer joins the engine.
+    // The DXF drawing import into this manager (CGEDXFReader::Read): 1 read, 0 not read or refused.
     int ReadDXF(CString path, CDialog* dialog, CDC* dc, double angle);
 
     // 1 for the two click kinds (finished at once, not selected, never restarted).

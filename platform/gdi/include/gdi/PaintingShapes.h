@@ -11,3 +11,7 @@
 // with the selected pen, closing it. The current position is kept. FALSE for fewer than 2 points or a DC
 // without a drawable bitmap.
 GDILAYER_EXPORT BOOL Polygon(HDC dc, const POINT* points, int count);
+// The ellipse inscribed in the rectangle (right and bottom edges excluded), filled with the selected brush
+// (white when none; a null brush fills nothing) and outlined with the selected pen. FALSE for an inverted
+// rectangle or a DC without a drawable bitmap.
+GDILAYER_EXPORT BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);

@@ -118,6 +118,12 @@ public:
         return ::Rectangle(m_hDC, left, top, right, bottom);
     }
     BOOL Rectangle(LPCRECT rect) { return Rectangle(rect->left, rect->top, rect->right, rect->bottom); }
+    // Filled with the selected brush, outlined with the selected pen (memory DCs).
+    BOOL Ellipse(int left, int top, int right, int bottom)
+    {
+        return ::Ellipse(m_hDC, left, top, right, bottom);
+    }
+    BOOL Ellipse(LPCRECT rect) { return Ellipse(rect->left, rect->top, rect->right, rect->bottom); }
 
     // ---- Stretched copies and gradients (DCs with a 32-bit bitmap: memory DCs and window DCs) -------
     // The source rectangle of the source DC to the destination rectangle, stretched: HALFTONE filters,

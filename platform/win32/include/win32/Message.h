@@ -15,6 +15,8 @@ constexpr UINT WM_NULL = 0x0000;
 constexpr UINT WM_CREATE = 0x0001;
 constexpr UINT WM_DESTROY = 0x0002;
 constexpr UINT WM_NCDESTROY = 0x0082;
+// lParam points to a COPYDATASTRUCT that is valid during the (sent, never posted) message only.
+constexpr UINT WM_COPYDATA = 0x004A;
 constexpr UINT WM_USER = 0x0400;
 constexpr UINT WM_APP = 0x8000;
 
@@ -35,6 +37,14 @@ constexpr DWORD ERROR_NOT_ENOUGH_QUOTA = 1816;
 #define HWND_MESSAGE (reinterpret_cast<HWND>(static_cast<std::intptr_t>(-3)))
 // Posting to HWND_BROADCAST reaches every top-level window except message-only ones.
 #define HWND_BROADCAST (reinterpret_cast<HWND>(static_cast<std::intptr_t>(0xFFFF)))
+
+struct COPYDATASTRUCT
+{
+    ULONG_PTR dwData;
+    DWORD cbData; // the size of what lpData points to
+    void* lpData;
+};
+using PCOPYDATASTRUCT = COPYDATASTRUCT*;
 
 // Anything that has a window procedure.
 class WIN32LAYER_EXPORT MessageTarget
