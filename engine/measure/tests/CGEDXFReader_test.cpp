@@ -265,6 +265,7 @@ TEST_F(DXFImport, CirclesAndEllipsesTakeTheirPointsAndEllipticArcsNothing)
     ExpectPoint(ellipses[0]->GetDevicePoint(1, 0), 0.5, 1, 1e-5);
     ExpectPoint(ellipses[0]->GetDevicePoint(2, 0), 1, 1.25, 1e-5);
     measures.DeleteAllObjects();
+    logic.SetActiveProgram(nullptr, nullptr);
 
     // Start parameter 0.5: nothing made, no extents, nothing drawn.
     GEDXFTestRecords partial = ellipse;

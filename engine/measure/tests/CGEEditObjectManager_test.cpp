@@ -77,6 +77,8 @@ TEST_F(EditManager, StoredZonesComeBackThroughTheProcessManager)
     EXPECT_EQ(arc->GetBestFitInfo(), nullptr);
     back.DeleteAll();
     zones.RemoveAll();
+    // The line and its input points are listed in the second manager, which leaves them to their owner.
+    second.DeleteAllObjects();
 }
 
 TEST_F(EditManager, AClonedZoneIsAWholeCopy)

@@ -85,7 +85,7 @@ TEST(GEDXFScreen, RefusesWhatIsNoWellFormedStreamOrTooLarge)
         {"a line longer than dime's buffer",
          GEDXFTestAscii(GEDXFTestFile({{0, "POINT"}, {8, std::string(5000, 'L')}}))},
         {"a 16-bit value out of range", GEDXFTestAscii(GEDXFTestFile({{0, "LWPOLYLINE"}, {70, "70000"}}))},
-        {"random bytes", std::string("\x93\x01\xff\x00garbage\n\n\x7f", 16)},
+        {"random bytes", std::string("\x93\x01\xff\x00garbage\n\n\x7f", 14)},
         {"a binary file cut inside a double",
          GEDXFTestBinary(GEDXFTestFile(GEDXFTestPoint(1, 2))).substr(0, 60)},
         {"more than 64 MiB", std::string(kGEDXFMaxBytes + 1, ' ')},
