@@ -238,8 +238,7 @@ int CGEDXFReader::ReadBytes(std::string_view bytes, CDialog* dialog, CDC* dc, do
             written += static_cast<std::size_t>(n);
         }
         ::lseek(fd, 0, SEEK_SET);
-        // dime's own pool holds what it reads: its LWPOLYLINE frees its vertex arrays only from there.
-        std::unique_ptr<dimeModel, ModelDeleter> model(new dimeModel(true));
+        std::unique_ptr<dimeModel, ModelDeleter> model(new dimeModel);
         dimeInput in;
         if (!in.setFilePointer(fd) || !model->read(&in))
             return 0;
