@@ -68,13 +68,16 @@ for fuzzer in "${fuzzers[@]}"; do
   [ -f "$fuzzer.max_len" ] && max_len=$(cat "$fuzzer.max_len")
   echo "Fuzzing $name for $seconds s with $jobs worker(s), inputs up to $max_len bytes"
   ok=1
+  # An input is a fault when it runs past the timeout; one that is only slow (a file near the readers'
+  # bounds under the sanitizers) is not kept as a finding.
   if [ "$jobs" -gt 1 ]; then
-    (cd "$logs" && "$OLDPWD/$fuzzer" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 \
-        -max_len="$max_len" -jobs="$jobs" -workers="$jobs" -artifact_prefix="$OLDPWD/$artifacts/" \
-        -print_final_stats=1 "$OLDPWD/$corpus" >/dev/null 2>&1) || ok=0
+    (cd "$logs" && "$OLDPWD/$fuzzer" -max_total_time="$seconds" -timeout=30 -report_slow_units=30 \
+        -rss_limit_mb=2048 -max_len="$max_len" -jobs="$jobs" -workers="$jobs" \
+        -artifact_prefix="$OLDPWD/$artifacts/" -print_final_stats=1 "$OLDPWD/$corpus" >/dev/null 2>&1) || ok=0
   else
-    "$fuzzer" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -max_len="$max_len" \
-      -artifact_prefix="$artifacts/" -print_final_stats=1 "$corpus" >"$logs/fuzz-0.log" 2>&1 || ok=0
+    "$fuzzer" -max_total_time="$seconds" -timeout=30 -report_slow_units=30 -rss_limit_mb=2048 \
+      -max_len="$max_len" -artifact_prefix="$artifacts/" -print_final_stats=1 "$corpus" >"$logs/fuzz-0.log" 2>&1 \
+      || ok=0
   fi
   runs=$(cat "$logs"/fuzz-*.log 2>/dev/null | sed -n 's/^stat::number_of_executed_units: *//p' |
          awk '{s += $1} END {print s + 0}')
