@@ -20,23 +20,21 @@
 #include <gaugeengine/CGEOptionObjectLineCircle.h>
 #include <gaugeengine/CGEOptionObjectLineMultiPoints.h>
 #include <gaugeengine/CGEOptionObjectLinePointLine.h>
-#include <gaugeengine/CGEOptionObjectSegmentPointArc.h>
-#include <gaugeengine/CGEOptionObjectSegmentPointCircle.h>
-#include <gaugeengine/CGEOptionObjectSegmentPointLine.h>
-#include <gaugeengine/CGEOptionObjectTangentLine2Arcs.h>
-#include <gaugeengine/CGEOptionObjectTangentLine2Circles.h>
-#include <gaugeengine/CGEOptionObjectTangentLineCircleArc.h>
-#include <gaugeengine/GEOptionObjectKinds.h>
-
-// The rectangle and slot previews.
 #include <gaugeengine/CGEOptionObjectRectangle5Points.h>
 #include <gaugeengine/CGEOptionObjectRectangleLine3Points.h>
 #include <gaugeengine/CGEOptionObjectRectangleLineMultiPoints.h>
 #include <gaugeengine/CGEOptionObjectRectangleMultiPoints.h>
+#include <gaugeengine/CGEOptionObjectSegmentPointArc.h>
+#include <gaugeengine/CGEOptionObjectSegmentPointCircle.h>
+#include <gaugeengine/CGEOptionObjectSegmentPointLine.h>
 #include <gaugeengine/CGEOptionObjectSlot5Points.h>
 #include <gaugeengine/CGEOptionObjectSlotLine3Points.h>
 #include <gaugeengine/CGEOptionObjectSlotLineMultiPoints.h>
 #include <gaugeengine/CGEOptionObjectSlotMultiPoints.h>
+#include <gaugeengine/CGEOptionObjectTangentLine2Arcs.h>
+#include <gaugeengine/CGEOptionObjectTangentLine2Circles.h>
+#include <gaugeengine/CGEOptionObjectTangentLineCircleArc.h>
+#include <gaugeengine/GEOptionObjectKinds.h>
 
 #include <iterator>
 
@@ -46,55 +44,45 @@ using Creator = CGEOptionObjectShape* (*)(CLQGraphicObjectManager*);
 
 template <class T> CGEOptionObjectShape* Make(CLQGraphicObjectManager* manager) { return new T(manager); }
 
-// The rectangle and slot previews by their short names.
-using Rectangle5Points = CGEOptionObjectRectangle5Points;
-using RectangleLine3Points = CGEOptionObjectRectangleLine3Points;
-using RectangleMultiPoints = CGEOptionObjectRectangleMultiPoints;
-using RectangleLineMultiPoints = CGEOptionObjectRectangleLineMultiPoints;
-using Slot5Points = CGEOptionObjectSlot5Points;
-using SlotLine3Points = CGEOptionObjectSlotLine3Points;
-using SlotMultiPoints = CGEOptionObjectSlotMultiPoints;
-using SlotLineMultiPoints = CGEOptionObjectSlotLineMultiPoints;
-
 // One creator per row of the kind table, in its order; the rows without a class yet stay null.
 constexpr Creator kCreators[] = {
-    Make<CGEOptionObjectSegmentPointLine>,     //
-    Make<CGEOptionObjectSegmentPointArc>,      //
-    Make<CGEOptionObjectSegmentPointCircle>,   //
-    Make<CGEOptionObjectCircle3Lines>,         //
-    Make<CGEOptionObjectCircleMultiPoints>,    //
-    Make<Rectangle5Points>,                    //
-    Make<RectangleLine3Points>,                //
-    Make<RectangleMultiPoints>,                //
-    Make<RectangleLineMultiPoints>,            //
-    Make<Slot5Points>,                         //
-    Make<SlotLine3Points>,                     //
-    Make<SlotMultiPoints>,                     //
-    Make<SlotLineMultiPoints>,                 //
-    Make<CGEOptionObjectArc3Points>,           //
-    Make<CGEOptionObjectBisectorLine>,         //
-    Make<CGEOptionObjectDistancePointCircle>,  //
-    Make<CGEOptionObjectDistanceLineCircle>,   //
-    Make<CGEOptionObjectDistancePointArc>,     //
-    Make<CGEOptionObjectDistanceLineArc>,      //
-    Make<CGEOptionObjectDistance2Lines>,       //
-    Make<CGEOptionObjectDistance2Circles>,     //
-    Make<CGEOptionObjectDistance2Arcs>,        //
-    Make<CGEOptionObjectDistanceCircleArc>,    //
-    Make<CGEOptionObjectAngle2Lines>,          //
-    Make<CGEOptionObjectGageCircle>,           //
-    Make<CGEOptionObjectGageLine>,             //
-    Make<CGEOptionObjectLineCircle>,           //
-    Make<CGEOptionObjectLineArc>,              //
-    Make<CGEOptionObjectLinePointLine>,        //
-    Make<CGEOptionObjectTangentLine2Circles>,  //
-    Make<CGEOptionObjectTangentLine2Arcs>,     //
-    Make<CGEOptionObjectTangentLineCircleArc>, //
-    Make<CGEOptionObjectLineMultiPoints>,      //
-    nullptr,                                   // optimum line
-    nullptr,                                   // optimum circle
-    nullptr,                                   // optimum arc
-    Make<CGEOptionObjectAttachLine>,           //
+    Make<CGEOptionObjectSegmentPointLine>,         //
+    Make<CGEOptionObjectSegmentPointArc>,          //
+    Make<CGEOptionObjectSegmentPointCircle>,       //
+    Make<CGEOptionObjectCircle3Lines>,             //
+    Make<CGEOptionObjectCircleMultiPoints>,        //
+    Make<CGEOptionObjectRectangle5Points>,         //
+    Make<CGEOptionObjectRectangleLine3Points>,     //
+    Make<CGEOptionObjectRectangleMultiPoints>,     //
+    Make<CGEOptionObjectRectangleLineMultiPoints>, //
+    Make<CGEOptionObjectSlot5Points>,              //
+    Make<CGEOptionObjectSlotLine3Points>,          //
+    Make<CGEOptionObjectSlotMultiPoints>,          //
+    Make<CGEOptionObjectSlotLineMultiPoints>,      //
+    Make<CGEOptionObjectArc3Points>,               //
+    Make<CGEOptionObjectBisectorLine>,             //
+    Make<CGEOptionObjectDistancePointCircle>,      //
+    Make<CGEOptionObjectDistanceLineCircle>,       //
+    Make<CGEOptionObjectDistancePointArc>,         //
+    Make<CGEOptionObjectDistanceLineArc>,          //
+    Make<CGEOptionObjectDistance2Lines>,           //
+    Make<CGEOptionObjectDistance2Circles>,         //
+    Make<CGEOptionObjectDistance2Arcs>,            //
+    Make<CGEOptionObjectDistanceCircleArc>,        //
+    Make<CGEOptionObjectAngle2Lines>,              //
+    Make<CGEOptionObjectGageCircle>,               //
+    Make<CGEOptionObjectGageLine>,                 //
+    Make<CGEOptionObjectLineCircle>,               //
+    Make<CGEOptionObjectLineArc>,                  //
+    Make<CGEOptionObjectLinePointLine>,            //
+    Make<CGEOptionObjectTangentLine2Circles>,      //
+    Make<CGEOptionObjectTangentLine2Arcs>,         //
+    Make<CGEOptionObjectTangentLineCircleArc>,     //
+    Make<CGEOptionObjectLineMultiPoints>,          //
+    nullptr,                                       // optimum line
+    nullptr,                                       // optimum circle
+    nullptr,                                       // optimum arc
+    Make<CGEOptionObjectAttachLine>,               //
 };
 static_assert(std::size(kCreators) == std::size(GEID_OPTION_KINDS));
 
