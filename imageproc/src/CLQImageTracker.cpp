@@ -22,6 +22,28 @@ constexpr DWORD kIdlePauseMs = 5;
 
 int dibHeight(const BITMAPINFOHEADER* dib) { return std::abs(static_cast<int>(dib->biHeight)); }
 
+bool hasCompanions(const CLQImage& image)
+{
+    return image.GetAlphaBuffer() || image.GetImageCodecInfo() || image.GetImageCalibrationInfo() ||
+           image.GetAOIRegion();
+}
+
+// What `dst = src` makes of a destination of the source's layout, written into the block dst already
+// has: a fresh 5 MB block for every refresh costs more than the copy (page faults). False, with nothing
+// changed, when the layouts differ or either image carries more than pixels and a palette.
+bool copyIntoBlock(CLQImage& dst, const CLQImage& src)
+{
+    if (!dst.IsCreated() || !src.IsCreated() || !src.GetData() || !dst.GetData() ||
+        dst.GetColorModel() != src.GetColorModel() || dst.GetDataFormat() != src.GetDataFormat() ||
+        dst.Width() != src.Width() || dst.Height() != src.Height() || dst.GetStride() != src.GetStride() ||
+        hasCompanions(dst) || hasCompanions(src))
+        return false;
+    std::memcpy(dst.GetData(), src.GetData(), src.GetDataSize());
+    dst.SetPalette(src.GetPalette());
+    dst.SetContext(src.GetContext());
+    return true;
+}
+
 class FrameLock
 {
 public:
@@ -267,6 +289,9 @@ int CLQImageTracker::UpdateGrayImage()
 {
     if (!m_image || !m_image->IsCreated())
         return 0;
+    // The conversion of a gray frame is its copy.
+    if (m_image->GetColorModel() == LQCM_GRAY8 && copyIntoBlock(m_gray, *m_image))
+        return 1;
     if (!m_gray.IsCreated() || m_gray.Width() != m_image->Width() || m_gray.Height() != m_image->Height())
         m_gray.Create(m_image->Width(), m_image->Height(), 1);
     CLQIPColorConversion conversion;

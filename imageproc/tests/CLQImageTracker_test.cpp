@@ -12,7 +12,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -384,6 +386,43 @@ TEST(CLQImageTracker, EdgePointsOfABlurredNoisyEdgeFitTheTrueLine)
     LQPointF first, second;
     ASSERT_EQ(LQF_GetLineBestFitHT(first, second, points.GetData(), n, 720, 1600, 1.f), 2);
     EXPECT_LT(worstOffset(first.X, first.Y, second.X, second.Y), 0.5);
+}
+
+// The gray copy of a gray image is that image's copy on every refresh: its pixels, its palette and what
+// else it carries, also when the source gains or loses a calibration block or an area of interest between
+// refreshes.
+TEST(CLQImageTracker, GrayCopyOfAGrayImageFollowsTheSourceOnEveryRefresh)
+{
+    CLQGImage image = lqtest::MakeColumnStep(12, 9, 6, 10, 240);
+    CLQImageTracker t;
+    t.SetSrcMode(LQITSM_IMAGE);
+    t.SetImage(&image);
+    t.SetAction(LQITA_PROFILE);
+    const struct
+    {
+        const char* step;
+        std::function<void()> change;
+    } steps[] = {
+        {"plain", [] {}},
+        {"pixels", [&] { image.SetAt(3, 4, 77); }},
+        {"palette", [&] { image.GetPalette().Create(256), image.GetPalette().SetGrayPalette(); }},
+        {"calibration", [&] { image.SetImageCalibrationInfo(std::calloc(1, 12), 12); }},
+        {"no calibration", [&] { image.SetImageCalibrationInfo(nullptr, 0); }},
+        {"area", [&] { image.SetAOIRect(LQRect(1, 1, 4, 4)); }},
+        {"no area", [&] { image.RemoveAOI(), image.SetAt(11, 8, 5); }},
+    };
+    for (const auto& s : steps) {
+        s.change();
+        ASSERT_EQ(t.UpdateTracker(nullptr, LQITAT_DEFAULT), 1) << s.step;
+        const CLQGImage& g = t.GetGrayImage();
+        ASSERT_EQ(g.Width(), 12) << s.step;
+        ASSERT_EQ(g.GetColorModel(), LQCM_GRAY8) << s.step;
+        EXPECT_EQ(std::memcmp(g.GetData(), image.GetData(), image.GetDataSize()), 0) << s.step;
+        EXPECT_EQ(g.GetPalette().GetPaletteNum(), image.GetPalette().GetPaletteNum()) << s.step;
+        EXPECT_EQ(g.GetImageCalibrationSize(), image.GetImageCalibrationSize()) << s.step;
+        EXPECT_EQ(g.GetAOIRegion() != nullptr, image.GetAOIRegion() != nullptr) << s.step;
+    }
+    t.SetImage(static_cast<CLQImage*>(nullptr));
 }
 
 TEST(CLQImageTracker, OneTrackerPerProcess)
