@@ -27,12 +27,59 @@ LQProfileValue clampWide(__int128 v)
     return static_cast<LQProfileValue>(v);
 }
 
-LQProfileValue difference(LQProfileValue a, LQProfileValue b) { return clampWide(__int128(a) - b); }
+LQProfileValue difference(LQProfileValue a, LQProfileValue b)
+{
+    LQProfileValue d = 0;
+    if (__builtin_sub_overflow(a, b, &d))
+        return a > b ? kMaxValue : kMinValue;
+    return d;
+}
+
+// The largest magnitude whose square fits 64 bits.
+constexpr LQProfileValue kSquareRoot = 3037000499;
 
 LQProfileValue signedSquare(LQProfileValue v)
 {
-    const LQProfileValue sq = clampWide(__int128(v) * v);
+    const LQProfileValue sq = v >= -kSquareRoot && v <= kSquareRoot ? v * v : kMaxValue;
     return v > 0 ? sq : -sq;
+}
+
+// The largest magnitude among v[first, last), as an unsigned value (the magnitude of the 64-bit minimum
+// fits).
+unsigned long long largestMagnitude(const LQProfileValue* v, int first, int last)
+{
+    unsigned long long m = 0;
+    for (int i = first; i < last; ++i) {
+        const auto u = static_cast<unsigned long long>(v[i]);
+        m = std::max(m, v[i] < 0 ? 0 - u : u);
+    }
+    return m;
+}
+
+// Whether `terms` values of magnitude at most `magnitude` always sum within 64 bits.
+bool sumFits64(unsigned long long magnitude, long long terms)
+{
+    return static_cast<unsigned __int128>(magnitude) * static_cast<unsigned __int128>(std::max(terms, 0LL)) <=
+           static_cast<unsigned __int128>(kMaxValue);
+}
+
+// Truncating division with the widths of the usual windows as constants.
+LQProfileValue divideByWidth(LQProfileValue v, long long width)
+{
+    switch (width) {
+    case 1:
+        return v;
+    case 2:
+        return v / 2;
+    case 3:
+        return v / 3;
+    case 4:
+        return v / 4;
+    case 5:
+        return v / 5;
+    default:
+        return v / width;
+    }
 }
 
 void sortAscending(CLQFloatArray& a)
@@ -66,6 +113,51 @@ LQProfileValue bilinear(const CLQGImage& image, LQPointF q)
     const double top = image.GetAt(x0, y0) * (1 - wx) + image.GetAt(x1, y0) * wx;
     const double bottom = image.GetAt(x0, y1) * (1 - wx) + image.GetAt(x1, y1) * wx;
     return static_cast<LQProfileValue>(std::lround(top * (1 - wy) + bottom * wy));
+}
+
+// std::lround for v >= 0: v minus its whole part is exact.
+LQProfileValue roundNonNegative(double v)
+{
+    const auto whole = static_cast<LQProfileValue>(v);
+    return whole + (v - static_cast<double>(whole) >= 0.5 ? 1 : 0);
+}
+
+// The point t samples from o along the direction with cosine c and sine s, in GetDisplacementPoint's
+// arithmetic.
+LQPointF along(LQPointF o, double t, double c, double s)
+{
+    return LQPointF(static_cast<float>(double(o.X) + t * c), static_cast<float>(double(o.Y) + t * s));
+}
+
+// Adds the n samples of the sample line from o to base. Each coordinate moves monotonically with the
+// sample index, so when both ends lie where the four pixels around them are all inside the image, every
+// sample does: those lines skip the containment test and the border rule, with the same arithmetic.
+void addSampleLine(const CLQGImage& image, LQPointF o, double c, double s, int n, LQProfileValue* base)
+{
+    const double maxX = image.Width() - 1, maxY = image.Height() - 1;
+    auto inner = [&](LQPointF q) { return q.X >= 0 && q.X < maxX && q.Y >= 0 && q.Y < maxY; };
+    if (!inner(along(o, 0, c, s)) || !inner(along(o, n - 1, c, s))) {
+        for (int i = 0; i < n; ++i) {
+            const LQPointF q = along(o, i, c, s);
+            const CPoint p = q;
+            if (image.PtInImage(p.x, p.y))
+                base[i] += bilinear(image, q);
+        }
+        return;
+    }
+    const BYTE* const* rows = image.Get2DData();
+    for (int i = 0; i < n; ++i) {
+        const LQPointF q = along(o, i, c, s);
+        const double x = q.X, y = q.Y;
+        // Truncation is the floor here: both are at least 0.
+        const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+        const double wx = x - ix, wy = y - iy;
+        const BYTE* r0 = rows[iy] + ix;
+        const BYTE* r1 = rows[iy + 1] + ix;
+        const double top = r0[0] * (1 - wx) + r0[1] * wx;
+        const double bottom = r1[0] * (1 - wx) + r1[1] * wx;
+        base[i] += roundNonNegative(top * (1 - wy) + bottom * wy);
+    }
 }
 
 } // namespace
@@ -116,7 +208,8 @@ void CLQProfile::setRanges()
 
 int CLQProfile::CreateData(int n, int)
 {
-    Clean();
+    // The arrays keep their blocks from one Create to the next: a scan creates thousands of profiles.
+    resetStatistics();
     m_length = std::max(n, 0);
     m_points.assign(static_cast<std::size_t>(m_length), LQPointF(-1.0f, -1.0f));
     m_findTypes.assign(static_cast<std::size_t>(m_length), -1);
@@ -214,31 +307,21 @@ int CLQProfile::SetBase(int width, int smooth)
     const int reach =
         static_cast<int>(std::ceil(std::hypot(double(m_image->Width()), double(m_image->Height())))) + 1;
     const int first = -(width / 2);
-    std::vector<LQPointF> origins;
-    for (int c = 0; c < width; ++c) {
-        const int k = first + c;
+    // GetDisplacementPoint's arithmetic with the direction's cosine and sine taken once per profile, not
+    // once per sample and sample line.
+    const double c = std::cos(double(angle)), sn = std::sin(double(angle));
+    for (int i = 0; i < m_length; ++i)
+        m_points[i] = along(m_start, i, c, sn);
+    // Integer sums: the order of the sample lines does not change them.
+    LQProfileValue* base = m_data[LQPT_INTENSITY][LQPD_RAW].data();
+    for (int w = 0; w < width; ++w) {
+        const int k = first + w;
         if (k < -reach)
             continue;
         if (k > reach)
             break;
-        origins.push_back(GetDisplacementPoint(m_start, across, static_cast<float>(k)));
-    }
-    // GetDisplacementPoint's arithmetic with the direction's cosine and sine taken once per profile, not
-    // once per sample and sample line.
-    const double c = std::cos(double(angle)), sn = std::sin(double(angle));
-    auto along = [c, sn](LQPointF o, double t) {
-        return LQPointF(static_cast<float>(double(o.X) + t * c), static_cast<float>(double(o.Y) + t * sn));
-    };
-    LQProfileValue* base = m_data[LQPT_INTENSITY][LQPD_RAW].data();
-    for (int i = 0; i < m_length; ++i) {
-        const double t = i;
-        m_points[i] = along(m_start, t);
-        for (const LQPointF& o : origins) {
-            const LQPointF q = along(o, t);
-            const CPoint p = q;
-            if (m_image->PtInImage(p.x, p.y))
-                base[i] += bilinear(*m_image, q);
-        }
+        addSampleLine(*m_image, GetDisplacementPoint(m_start, across, static_cast<float>(k)), c, sn, m_length,
+                      base);
     }
     m_stats[LQPT_INTENSITY][LQPD_RAW].computed = 1;
     FindStatistics(LQPT_INTENSITY, LQPD_RAW, -1, -1);
@@ -328,15 +411,34 @@ int CLQProfile::SmoothData(LQProfileValue* dst, const LQProfileValue* src, int c
         std::copy(src, src + n, dst);
         return 1;
     }
-    std::vector<LQProfileValue> a(src, src + n), b(a);
-    std::vector<LQProfileValue>*from = &a, *to = &b;
+    m_passA.assign(src, src + n);
+    m_passB.assign(src, src + n);
+    // A mean never leaves the range of its values, so no pass holds a larger magnitude than the source:
+    // when the widest window of those sums within 64 bits, every pass runs in 64 bits.
+    const bool narrow =
+        start >= end || sumFits64(largestMagnitude(src, start, end),
+                                  std::min(2LL * range + 1, static_cast<long long>(end - start)));
+    std::vector<LQProfileValue>*from = &m_passA, *to = &m_passB;
     for (int pass = 0; pass < count; ++pass) {
         const LQProfileValue* in = from->data();
         LQProfileValue* out = to->data();
         if (range < 0) {
             std::fill(out + start, out + std::max(start, end), 0); // every window is empty
+        } else if (narrow) {
+            // A running window sum: both ends only move right, the left one first, so that the sum never
+            // holds more values than one window. Truncates toward zero, as the mean of the profile must.
+            LQProfileValue sum = 0;
+            int lo = start, hi = start - 1;
+            for (int i = start; i < end; ++i) {
+                const int wantLo = std::max(start, i - range), wantHi = std::min(end - 1, i + range);
+                while (lo < wantLo)
+                    sum -= in[lo++];
+                while (hi < wantHi)
+                    sum += in[++hi];
+                out[i] = divideByWidth(sum, hi - lo + 1);
+            }
         } else {
-            // A running window sum: both ends only move right, and the sum stays exact in 128 bits.
+            // The same running sum, exact in 128 bits; 64-bit division where the sum fits.
             __int128 sum = 0;
             int lo = start, hi = start - 1;
             for (int i = start; i < end; ++i) {
@@ -345,7 +447,6 @@ int CLQProfile::SmoothData(LQProfileValue* dst, const LQProfileValue* src, int c
                     sum += in[++hi];
                 while (lo < wantLo)
                     sum -= in[lo++];
-                // Truncates toward zero, as the mean of the profile must; 64-bit division when it fits.
                 const long long width = hi - lo + 1;
                 out[i] = sum >= kMinValue && sum <= kMaxValue ? static_cast<LQProfileValue>(sum) / width
                                                               : clampWide(sum / width);
@@ -380,11 +481,19 @@ int CLQProfile::FindStatistics(LQProfileType type, LQProfileData data, int start
         return 1;
     }
     const LQProfileValue* v = m_data[type][data].data();
-    __int128 sum = 0;
+    // The sum in 64 bits, once more in 128 bits when it overflowed on the way.
+    LQProfileValue sum64 = 0;
+    bool overflow = false;
     for (int i = start; i < end; ++i) {
         s.max = std::max(s.max, v[i]);
         s.min = std::min(s.min, v[i]);
-        sum += v[i];
+        overflow |= __builtin_add_overflow(sum64, v[i], &sum64);
+    }
+    __int128 sum = sum64;
+    if (overflow) {
+        sum = 0;
+        for (int i = start; i < end; ++i)
+            sum += v[i];
     }
     const double count = end - start;
     const double mean = static_cast<double>(sum) / count;
@@ -407,14 +516,26 @@ float CLQProfile::FindSmoothCount()
     const LQProfileValue* p = m_data[LQPT_INTENSITY][LQPD_RAW].data();
     if (m_length <= 0 || end <= start)
         return 0.0f;
-    std::vector<LQProfileValue> d(static_cast<std::size_t>(end - start));
+    std::vector<LQProfileValue>& d = m_spread;
+    d.resize(static_cast<std::size_t>(end - start));
+    // Every window reads [0, end); a difference is at most twice the largest magnitude there.
+    const unsigned long long magnitude = largestMagnitude(p, 0, end);
+    const bool narrow = magnitude <= static_cast<unsigned long long>(kMaxValue) / 2 &&
+                        sumFits64(2 * magnitude, std::min(2LL * range + 1, static_cast<long long>(end)));
     double total = 0;
     for (int i = start; i < end; ++i) {
         const int lo = std::max(0, i - range), hi = std::min(end - 1, i + range);
-        __int128 sum = 0;
-        for (int j = lo; j <= hi; ++j)
-            sum += p[i] > p[j] ? __int128(p[i]) - p[j] : __int128(p[j]) - p[i];
-        d[i - start] = hi >= lo ? clampWide(sum / (hi - lo + 1)) : 0;
+        if (narrow) {
+            LQProfileValue sum = 0;
+            for (int j = lo; j <= hi; ++j)
+                sum += p[i] > p[j] ? p[i] - p[j] : p[j] - p[i];
+            d[i - start] = hi >= lo ? divideByWidth(sum, hi - lo + 1) : 0;
+        } else {
+            __int128 sum = 0;
+            for (int j = lo; j <= hi; ++j)
+                sum += p[i] > p[j] ? __int128(p[i]) - p[j] : __int128(p[j]) - p[i];
+            d[i - start] = hi >= lo ? clampWide(sum / (hi - lo + 1)) : 0;
+        }
         total += static_cast<double>(d[i - start]);
     }
     const float mean = static_cast<float>(total / m_length);

@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 #include <random>
 #include <vector>
 
@@ -21,6 +23,36 @@ std::vector<float> Entries(CLQProfile& p, LQProfileFind find)
 {
     const CLQFloatArray& a = p.GetFindArray(find);
     return std::vector<float>(a.GetData(), a.GetData() + a.GetSize());
+}
+
+constexpr LQProfileValue kMax = std::numeric_limits<LQProfileValue>::max();
+constexpr LQProfileValue kMin = std::numeric_limits<LQProfileValue>::min();
+
+LQProfileValue Clamped(__int128 v)
+{
+    return v > kMax ? kMax : v < kMin ? kMin : static_cast<LQProfileValue>(v);
+}
+
+// count passes of window means over [start, end), each window summed anew in 128 bits.
+std::vector<LQProfileValue> WindowMeans(std::vector<LQProfileValue> v, int count, int range, int start,
+                                        int end)
+{
+    for (int pass = 0; pass < count; ++pass) {
+        std::vector<LQProfileValue> out(v);
+        for (int i = start; i < end; ++i) {
+            const int lo = std::max(start, i - range), hi = std::min(end - 1, i + range);
+            if (lo > hi) {
+                out[static_cast<std::size_t>(i)] = 0;
+                continue;
+            }
+            __int128 sum = 0;
+            for (int j = lo; j <= hi; ++j)
+                sum += v[static_cast<std::size_t>(j)];
+            out[static_cast<std::size_t>(i)] = Clamped(sum / (hi - lo + 1));
+        }
+        v = out;
+    }
+    return v;
 }
 
 LQPointF Found(CLQProfile& p, int findType, int& result)
@@ -332,32 +364,12 @@ TEST(CLQProfile, SmoothDataEqualsWindowMeansOfEveryWindow)
     const int n = p.GetLength();
     ASSERT_GT(n, 60);
     std::mt19937_64 rng(7);
-    constexpr LQProfileValue kMax = std::numeric_limits<LQProfileValue>::max();
-    constexpr LQProfileValue kMin = std::numeric_limits<LQProfileValue>::min();
     std::vector<LQProfileValue> src(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         const auto r = static_cast<LQProfileValue>(rng());
         src[static_cast<std::size_t>(i)] = i % 7 == 0 ? (i % 2 ? kMax : kMin) : i % 3 ? r % 1000 : r;
     }
-    auto reference = [&](std::vector<LQProfileValue> v, int count, int range, int start, int end) {
-        for (int pass = 0; pass < count; ++pass) {
-            std::vector<LQProfileValue> out(v);
-            for (int i = start; i < end; ++i) {
-                const int lo = std::max(start, i - range), hi = std::min(end - 1, i + range);
-                if (lo > hi) {
-                    out[static_cast<std::size_t>(i)] = 0;
-                    continue;
-                }
-                __int128 sum = 0;
-                for (int j = lo; j <= hi; ++j)
-                    sum += v[static_cast<std::size_t>(j)];
-                const __int128 mean = sum / (hi - lo + 1);
-                out[static_cast<std::size_t>(i)] = mean > kMax ? kMax : mean < kMin ? kMin : mean;
-            }
-            v = out;
-        }
-        return v;
-    };
+    auto reference = WindowMeans;
     const struct
     {
         int count, range, start, end;
@@ -384,6 +396,203 @@ TEST(CLQProfile, SamplePointsAreTheDisplacementPointsOfTheDirection)
         for (int i = 0; i < p.GetLength(); ++i)
             ASSERT_EQ(p.GetPoint(i), GetDisplacementPoint(p.GetStartPoint(), angle, static_cast<float>(i)))
                 << k << " " << i;
+    }
+}
+
+// Where the sums of the widest window provably fit 64 bits the smoothing runs in 64 bits; at that bound and
+// just past it both ways must give the window means.
+TEST(CLQProfile, SmoothDataAtTheBoundOfNarrowSums)
+{
+    CLQGImage img = lqtest::MakeColumnStep(100, 60, 50, 20, 220);
+    CLQProfile p;
+    p.Create(&img, LQPointF(2.f, 30.f), LQPointF(98.f, 30.f), nullptr);
+    const int n = p.GetLength();
+    std::mt19937_64 rng(11);
+    for (int range : {0, 1, 2, 5}) {
+        const LQProfileValue bound = kMax / (2 * range + 1);
+        for (LQProfileValue limit : {bound, bound + 1, LQProfileValue(300)}) {
+            std::vector<LQProfileValue> src(static_cast<std::size_t>(n));
+            for (int i = 0; i < n; ++i) {
+                // Runs of the limit's sign so that whole windows reach it, between random values below it.
+                const LQProfileValue sign = (i / 9) % 2 ? -1 : 1;
+                const auto r = static_cast<LQProfileValue>(rng() % static_cast<std::uint64_t>(limit));
+                src[static_cast<std::size_t>(i)] = i % 4 ? sign * limit : r * sign;
+            }
+            for (int count : {1, 3}) {
+                std::vector<LQProfileValue> dst(static_cast<std::size_t>(n));
+                p.SmoothData(dst.data(), src.data(), count, range, 0, n);
+                EXPECT_EQ(dst, WindowMeans(src, count, range, 0, n))
+                    << "range " << range << ", limit " << limit << ", " << count << " passes";
+            }
+        }
+    }
+}
+
+// The raw base sums interpolated samples of the centre line and of every sample line of the width; lines
+// that leave the image (or come closer than a pixel to its border) take the border rule per sample, the
+// others are read straight from the rows. Both must give the rule's values.
+TEST(CLQProfile, RawBaseEqualsTheSampleRuleInsideAndAtTheBorder)
+{
+    const CLQImage noise = lqtest::Random(LQCM_GRAY8, 90, 70, 5);
+    CLQGImage img;
+    static_cast<CLQImage&>(img) = noise;
+    auto sample = [&](LQPointF q) -> LQProfileValue {
+        const CPoint p = q;
+        if (!img.PtInImage(p.x, p.y))
+            return 0;
+        const double fx = std::floor(double(q.X)), fy = std::floor(double(q.Y));
+        const double wx = q.X - fx, wy = q.Y - fy;
+        auto at = [&](double x, double y) {
+            return img.GetAt(std::clamp(static_cast<int>(x), 0, img.Width() - 1),
+                             std::clamp(static_cast<int>(y), 0, img.Height() - 1));
+        };
+        const double top = at(fx, fy) * (1 - wx) + at(fx + 1, fy) * wx;
+        const double bottom = at(fx, fy + 1) * (1 - wx) + at(fx + 1, fy + 1) * wx;
+        return std::lround(top * (1 - wy) + bottom * wy);
+    };
+    std::mt19937 rng(9);
+    std::uniform_real_distribution<float> x(0.f, 89.99f), y(0.f, 69.99f);
+    struct
+    {
+        LQPointF a, b;
+    } fixed[] = {
+        {{5.f, 5.f}, {84.f, 5.f}},    {{5.f, 64.f}, {5.f, 5.f}},       {{6.f, 30.f}, {84.f, 30.f}},
+        {{5.f, 64.f}, {84.f, 64.f}},  {{84.f, 5.f}, {84.f, 64.f}},     {{20.f, 6.f}, {70.f, 63.f}},
+        {{84.5f, 6.f}, {5.f, 63.5f}}, {{5.f, 20.25f}, {84.f, 20.75f}}, {{6.5f, 40.5f}, {80.5f, 40.5f}}};
+    int compared = 0;
+    for (int k = 0; k < 60; ++k) {
+        const bool random = k >= static_cast<int>(std::size(fixed));
+        const LQPointF a = random ? LQPointF(x(rng), y(rng)) : fixed[k].a;
+        const LQPointF b = random ? LQPointF(x(rng), y(rng)) : fixed[k].b;
+        for (int width : {1, 2, 3, 4, 7, 12}) {
+            CLQProfileInfo info;
+            info.SetLineWidth(width);
+            CLQProfile p;
+            if (!p.Create(&img, a, b, &info))
+                continue;
+            const LQPointF start = p.GetStartPoint();
+            const float angle = GetLineRAD(start, p.GetEndPoint());
+            const float across = angle + std::numbers::pi_v<float> / 2;
+            const LQProfileValue* base = p.GetData(LQPT_INTENSITY, LQPD_RAW);
+            for (int i = 0; i < p.GetLength(); ++i) {
+                LQProfileValue want = sample(GetDisplacementPoint(start, angle, static_cast<float>(i)));
+                for (int off = -(width / 2); off < width - width / 2; ++off) {
+                    const LQPointF origin = GetDisplacementPoint(start, across, static_cast<float>(off));
+                    want += sample(GetDisplacementPoint(origin, angle, static_cast<float>(i)));
+                }
+                ASSERT_EQ(base[i], want) << k << " width " << width << " sample " << i;
+            }
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 250);
+}
+
+// Signed squares, differences and statistics take 64-bit arithmetic where it provably suffices; at the
+// limits of the 64-bit range they must give what the rule gives in wider arithmetic.
+TEST(CLQProfile, SquaresAndStatisticsAtThe64BitLimits)
+{
+    CLQGImage img = lqtest::MakeColumnStep(100, 60, 50, 20, 220);
+    CLQProfile p;
+    p.Create(&img, LQPointF(2.f, 30.f), LQPointF(98.f, 30.f), nullptr);
+    const int n = p.GetLength();
+    constexpr LQProfileValue root = 3037000499; // the largest magnitude whose square fits
+    std::mt19937_64 rng(13);
+    const struct
+    {
+        const char* name;
+        std::vector<LQProfileValue> values;
+    } sets[] = {
+        {"small", {3, -7, 0, 255, -255, 1000}},
+        {"square limit", {root, -root, root + 1, -root - 1, root - 1, 1 - root}},
+        {"64-bit limits", {kMax, kMin, kMax - 1, kMin + 1, 0, -1}},
+        {"random",
+         {static_cast<LQProfileValue>(rng()), static_cast<LQProfileValue>(rng()),
+          static_cast<LQProfileValue>(rng() >> 20), -static_cast<LQProfileValue>(rng() >> 33)}},
+    };
+    for (const auto& set : sets) {
+        std::vector<LQProfileValue> v(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            v[static_cast<std::size_t>(i)] = set.values[static_cast<std::size_t>(i) % set.values.size()];
+        LQProfileValue* data = p.GetData(LQPT_LAPLACIAN, LQPD_SMOOTHED);
+        std::copy(v.begin(), v.end(), data);
+        p.SquareData(LQPT_LAPLACIAN, LQPD_SMOOTHED);
+        const int start = std::max(p.GetStartIndex(LQPT_LAPLACIAN), 0);
+        const int end = std::min(p.GetEndIndex(LQPT_LAPLACIAN), n);
+        __int128 sum = 0;
+        LQProfileValue hi = kMin, lo = kMax;
+        for (int i = start; i < end; ++i) {
+            const __int128 sq = __int128(v[static_cast<std::size_t>(i)]) * v[static_cast<std::size_t>(i)];
+            const LQProfileValue want = (v[static_cast<std::size_t>(i)] > 0 ? 1 : -1) * Clamped(sq);
+            ASSERT_EQ(data[i], want) << set.name << " " << i;
+            sum += want;
+            hi = std::max(hi, want);
+            lo = std::min(lo, want);
+        }
+        EXPECT_EQ(p.GetSum(LQPT_LAPLACIAN, LQPD_SMOOTHED), Clamped(sum)) << set.name;
+        EXPECT_EQ(p.GetMax(LQPT_LAPLACIAN, LQPD_SMOOTHED), hi) << set.name;
+        EXPECT_EQ(p.GetMin(LQPT_LAPLACIAN, LQPD_SMOOTHED), lo) << set.name;
+        EXPECT_EQ(p.GetMean(LQPT_LAPLACIAN, LQPD_SMOOTHED),
+                  static_cast<float>(static_cast<double>(sum) / (end - start)))
+            << set.name;
+
+        // The third difference of those values, saturating where it leaves 64 bits.
+        std::copy(v.begin(), v.end(), data);
+        p.Set3rdDiff(0);
+        const LQProfileValue* t = p.GetData(LQPT_3RD_DIFF, LQPD_RAW);
+        for (int i = std::max(p.GetStartIndex(LQPT_3RD_DIFF), 0);
+             i < std::min(p.GetEndIndex(LQPT_3RD_DIFF), n - 1); ++i)
+            ASSERT_EQ(t[i],
+                      Clamped(__int128(v[static_cast<std::size_t>(i) + 1]) - v[static_cast<std::size_t>(i)]))
+                << set.name << " " << i;
+    }
+}
+
+// The noise estimate sums absolute differences of neighbours in 64 bits when the values allow it; near that
+// bound and beyond it, it must give the rule's estimate.
+TEST(CLQProfile, SmoothCountAtTheBoundOfNarrowSums)
+{
+    CLQGImage img = lqtest::MakeColumnStep(100, 60, 50, 20, 220);
+    CLQProfile p;
+    p.Create(&img, LQPointF(2.f, 30.f), LQPointF(98.f, 30.f), nullptr);
+    const int n = p.GetLength();
+    auto reference = [&](const LQProfileValue* v, int range) {
+        const int start = std::max(p.GetStartIndex(LQPT_INTENSITY), 0);
+        const int end = std::min(p.GetEndIndex(LQPT_INTENSITY), n);
+        std::vector<LQProfileValue> d;
+        double total = 0;
+        for (int i = start; i < end; ++i) {
+            const int lo = std::max(0, i - range), hi = std::min(end - 1, i + range);
+            __int128 sum = 0;
+            for (int j = lo; j <= hi; ++j)
+                sum += v[i] > v[j] ? __int128(v[i]) - v[j] : __int128(v[j]) - v[i];
+            d.push_back(Clamped(sum / (hi - lo + 1)));
+            total += static_cast<double>(d.back());
+        }
+        const float mean = static_cast<float>(total / n);
+        double below = 0;
+        int count = 0;
+        for (LQProfileValue x : d)
+            if (static_cast<float>(x) < mean) {
+                below += static_cast<double>(x);
+                ++count;
+            }
+        return count ? static_cast<float>(below / count) : mean;
+    };
+    std::mt19937_64 rng(17);
+    for (int range : {1, 3}) {
+        const LQProfileValue bound = kMax / 2 / (2 * range + 1);
+        for (LQProfileValue limit :
+             {bound, bound + 1, kMax / (2 * range + 1), kMax / 2, kMax, LQProfileValue(5000)}) {
+            LQProfileValue* v = p.GetData(LQPT_INTENSITY, LQPD_RAW);
+            // Mostly the limit with alternating signs, so that windows reach the largest sums.
+            for (int i = 0; i < n; ++i) {
+                const auto r = static_cast<LQProfileValue>(rng() % static_cast<std::uint64_t>(limit));
+                v[i] = i % 5 == 0 ? (i % 3 ? r : -r) : i % 2 ? limit : -limit;
+            }
+            p.GetSmoothRange(LQPT_INTENSITY) = range;
+            EXPECT_EQ(p.FindSmoothCount(), reference(v, range)) << "range " << range << ", limit " << limit;
+        }
     }
 }
 

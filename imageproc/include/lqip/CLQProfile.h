@@ -128,4 +128,8 @@ private:
     int m_startIndex[LQPT_COUNT] = {};
     int m_endIndex[LQPT_COUNT] = {};
     CLQFloatArray m_find[LQPF_COUNT];
+    // Working arrays of the smoothing passes and the noise estimate, kept from one call to the next.
+    std::vector<LQProfileValue> m_passA;
+    std::vector<LQProfileValue> m_passB;
+    std::vector<LQProfileValue> m_spread;
 };
