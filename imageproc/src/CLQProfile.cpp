@@ -115,6 +115,56 @@ LQProfileValue bilinear(const CLQGImage& image, LQPointF q)
     return static_cast<LQProfileValue>(std::lround(top * (1 - wy) + bottom * wy));
 }
 
+// Means of the whole windows (2 range + 1 = Width values), with Width a constant of the division.
+template <long long Width>
+void interiorMeans(const unsigned long long* prefix, LQProfileValue* out, int first, int last, int range)
+{
+    for (int i = first; i < last; ++i)
+        out[i] = static_cast<LQProfileValue>(prefix[i + range + 1] - prefix[i - range]) / Width;
+}
+
+// One smoothing pass over [start, end) whose window sums fit 64 bits: each window sum is the difference of
+// two prefix sums. Those wrap modulo 2^64, and the difference is the window's exact sum because that fits.
+// Means truncate toward zero, as the mean of the profile must.
+void narrowPass(const LQProfileValue* in, LQProfileValue* out, int start, int end, int range,
+                std::vector<unsigned long long>& prefixSums)
+{
+    const int n = end - start;
+    prefixSums.resize(static_cast<std::size_t>(n) + 1);
+    unsigned long long* prefix = prefixSums.data();
+    prefix[0] = 0;
+    for (int k = 0; k < n; ++k)
+        prefix[k + 1] = prefix[k] + static_cast<unsigned long long>(in[start + k]);
+    in += start;
+    out += start;
+    const long long r = range;
+    auto clipped = [&](int i) {
+        const long long lo = std::max(0LL, i - r), hi = std::min<long long>(n - 1, i + r);
+        out[i] = divideByWidth(static_cast<LQProfileValue>(prefix[hi + 1] - prefix[lo]), hi - lo + 1);
+    };
+    // Windows clipped at the start, whole windows, windows clipped at the end.
+    const int first = static_cast<int>(std::min<long long>(r, n));
+    const int last = static_cast<int>(std::max<long long>(first, n - r));
+    for (int i = 0; i < first; ++i)
+        clipped(i);
+    switch (range) {
+    case 0:
+        std::copy(in + first, in + last, out + first);
+        break;
+    case 1:
+        interiorMeans<3>(prefix, out, first, last, 1);
+        break;
+    case 2:
+        interiorMeans<5>(prefix, out, first, last, 2);
+        break;
+    default:
+        for (int i = first; i < last; ++i)
+            clipped(i);
+    }
+    for (int i = last; i < n; ++i)
+        clipped(i);
+}
+
 // std::lround for v >= 0: v minus its whole part is exact.
 LQProfileValue roundNonNegative(double v)
 {
@@ -425,18 +475,7 @@ int CLQProfile::SmoothData(LQProfileValue* dst, const LQProfileValue* src, int c
         if (range < 0) {
             std::fill(out + start, out + std::max(start, end), 0); // every window is empty
         } else if (narrow) {
-            // A running window sum: both ends only move right, the left one first, so that the sum never
-            // holds more values than one window. Truncates toward zero, as the mean of the profile must.
-            LQProfileValue sum = 0;
-            int lo = start, hi = start - 1;
-            for (int i = start; i < end; ++i) {
-                const int wantLo = std::max(start, i - range), wantHi = std::min(end - 1, i + range);
-                while (lo < wantLo)
-                    sum -= in[lo++];
-                while (hi < wantHi)
-                    sum += in[++hi];
-                out[i] = divideByWidth(sum, hi - lo + 1);
-            }
+            narrowPass(in, out, start, end, range, m_prefix);
         } else {
             // The same running sum, exact in 128 bits; 64-bit division where the sum fits.
             __int128 sum = 0;
@@ -482,13 +521,15 @@ int CLQProfile::FindStatistics(LQProfileType type, LQProfileData data, int start
     }
     const LQProfileValue* v = m_data[type][data].data();
     // The sum in 64 bits, once more in 128 bits when it overflowed on the way.
-    LQProfileValue sum64 = 0;
+    LQProfileValue sum64 = 0, hi = kMinValue, lo = kMaxValue;
     bool overflow = false;
     for (int i = start; i < end; ++i) {
-        s.max = std::max(s.max, v[i]);
-        s.min = std::min(s.min, v[i]);
+        hi = std::max(hi, v[i]);
+        lo = std::min(lo, v[i]);
         overflow |= __builtin_add_overflow(sum64, v[i], &sum64);
     }
+    s.max = hi;
+    s.min = lo;
     __int128 sum = sum64;
     if (overflow) {
         sum = 0;

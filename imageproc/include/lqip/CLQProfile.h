@@ -131,5 +131,6 @@ private:
     // Working arrays of the smoothing passes and the noise estimate, kept from one call to the next.
     std::vector<LQProfileValue> m_passA;
     std::vector<LQProfileValue> m_passB;
+    std::vector<unsigned long long> m_prefix;
     std::vector<LQProfileValue> m_spread;
 };
