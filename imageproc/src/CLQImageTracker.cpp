@@ -22,6 +22,15 @@ constexpr DWORD kIdlePauseMs = 5;
 
 int dibHeight(const BITMAPINFOHEADER* dib) { return std::abs(static_cast<int>(dib->biHeight)); }
 
+// The whole row is tested (no early exit), so that the test runs on vector registers.
+bool allMarked(const BYTE* row, std::size_t width)
+{
+    BYTE all = 255;
+    for (std::size_t i = 0; i < width; ++i)
+        all &= row[i];
+    return all == 255;
+}
+
 bool hasCompanions(const CLQImage& image)
 {
     return image.GetAlphaBuffer() || image.GetImageCodecInfo() || image.GetImageCalibrationInfo() ||
@@ -204,8 +213,13 @@ int CLQImageTracker::SetAOI(const CRect& rect, LQITrackerAOIType)
     m_rect.top = std::clamp(static_cast<int>(m_rect.top), 0, m_mask.Height());
     m_rect.bottom = std::clamp(static_cast<int>(m_rect.bottom), 0, m_mask.Height());
     if (m_rect.right > m_rect.left) {
-        for (int y = m_rect.top; y < m_rect.bottom; ++y)
-            std::memset(m_mask.GetLine(y) + m_rect.left, 255, static_cast<std::size_t>(m_rect.Width()));
+        const auto width = static_cast<std::size_t>(m_rect.Width());
+        // Every refresh marks the whole frame again: a row already marked is only read, not written.
+        for (int y = m_rect.top; y < m_rect.bottom; ++y) {
+            BYTE* row = m_mask.GetLine(y) + m_rect.left;
+            if (!allMarked(row, width))
+                std::memset(row, 255, width);
+        }
     }
     return 1;
 }

@@ -221,6 +221,7 @@ void CLQProfile::resetStatistics()
     for (auto& perType : m_stats)
         for (Statistics& s : perType) {
             s.computed = 0;
+            s.pending = 0;
             s.max = kMinValue;
             s.min = kMaxValue;
             s.mean = 0;
@@ -332,7 +333,7 @@ int CLQProfile::Create(CLQGImage* image, LQPointF start, LQPointF end, CLQProfil
         return 0;
 
     SetBase(1, 0);
-    const Statistics& raw = m_stats[LQPT_INTENSITY][LQPD_RAW];
+    const Statistics& raw = statistics(LQPT_INTENSITY, LQPD_RAW);
     if (static_cast<float>(raw.max - raw.min) * 0.003921569f < m_info.GetMinGapRatio())
         return 0;
     const int width = m_info.GetAutoLineWidth() ? 2 * FindProfileWidth() : m_info.GetLineWidth();
@@ -511,13 +512,27 @@ int CLQProfile::FindStatistics(LQProfileType type, LQProfileData data, int start
     start = std::max(start, 0);
     end = std::min(end, m_length);
     Statistics& s = m_stats[type][data];
+    if (m_statisticsOnDemand) {
+        s.pending = 1;
+        s.pendingStart = start;
+        s.pendingEnd = end;
+        return 1;
+    }
+    computeStatistics(type, data, start, end);
+    return 1;
+}
+
+void CLQProfile::computeStatistics(LQProfileType type, LQProfileData data, int start, int end)
+{
+    Statistics& s = m_stats[type][data];
+    s.pending = 0;
     s.max = kMinValue;
     s.min = kMaxValue;
     if (end <= start) {
         s.sum = 0;
         s.mean = 0;
         s.stdDev = 0;
-        return 1;
+        return;
     }
     const LQProfileValue* v = m_data[type][data].data();
     // The sum in 64 bits, once more in 128 bits when it overflowed on the way.
@@ -546,7 +561,6 @@ int CLQProfile::FindStatistics(LQProfileType type, LQProfileData data, int start
     s.sum = clampWide(sum);
     s.mean = static_cast<float>(mean);
     s.stdDev = static_cast<float>(std::sqrt(squares / count));
-    return 1;
 }
 
 float CLQProfile::FindSmoothCount()
@@ -592,7 +606,7 @@ float CLQProfile::FindSmoothCount()
 
 int CLQProfile::FindProfileWidth()
 {
-    const Statistics& s = m_stats[LQPT_INTENSITY][LQPD_RAW];
+    const Statistics& s = statistics(LQPT_INTENSITY, LQPD_RAW);
     if (s.max == s.min)
         return 10;
     const __int128 span = __int128(s.max) - s.min;
@@ -662,7 +676,7 @@ int CLQProfile::FindSteps()
 
 void CLQProfile::RemoveSmallStep()
 {
-    const Statistics& s = m_stats[LQPT_3RD_DIFF][LQPD_SMOOTHED];
+    const Statistics& s = statistics(LQPT_3RD_DIFF, LQPD_SMOOTHED);
     const LQProfileValue* T = m_data[LQPT_3RD_DIFF][LQPD_SMOOTHED].data();
     const double peak =
         std::max(std::fabs(static_cast<double>(s.max)), std::fabs(static_cast<double>(s.min)));

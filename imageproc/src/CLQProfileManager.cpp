@@ -74,9 +74,10 @@ QRegion pieRegion(LQPoint c, int r, float fromAngle, float sweep)
 
 int roundHalfAway(float v) { return static_cast<int>(std::lround(v)); }
 
-// A profile that searches as the manager's settings say.
+// A profile that searches as the manager's settings say. Nobody outside the scan sees its statistics.
 void configure(CLQProfile& profile, const CLQProfileManagerInfo& s)
 {
+    profile.SetStatisticsOnDemand(1);
     profile.GetProfileInfo().Set_General(s.GetProfileInfo());
     profile.GetProfileInfo().Set_Custom(s.GetProfileInfo());
 }
@@ -132,6 +133,7 @@ int CLQProfileManager::FindProfileLine(LQPointF& point, LQPointF p1, LQPointF p2
     if (!ready())
         return 0;
     CLQProfile profile;
+    profile.SetStatisticsOnDemand(1);
     if (!profile.Create(m_image, p1, p2, info))
         return 0;
     return profile.FindSubPixelPoint(point);

@@ -113,6 +113,23 @@ TEST(CLQImageTracker, SetAOIClipsAndAddsToTheMask)
     t.SetImage(static_cast<CLQImage*>(nullptr));
 }
 
+// A whole-frame refresh marks every mask pixel again, also single ones that were cleared in marked rows.
+TEST(CLQImageTracker, RefreshMarksClearedPixelsOfMarkedRows)
+{
+    CLQGImage image = lqtest::MakeColumnStep(37, 6, 10, 0, 200);
+    CLQImageTracker t;
+    t.SetSrcMode(LQITSM_IMAGE);
+    t.SetImage(&image);
+    ASSERT_EQ(t.SetAOI(CRect(0, 0, 37, 6), LQITAT_DEFAULT), 1);
+    const CPoint cleared[] = {{0, 0}, {36, 0}, {17, 3}, {35, 5}};
+    for (const CPoint& p : cleared)
+        t.GetAOIImage().SetAt(p.x, p.y, 0);
+    t.UpdateTracker(nullptr, LQITAT_DEFAULT);
+    for (const CPoint& p : cleared)
+        EXPECT_EQ(t.GetAOIImage().GetAt(p.x, p.y), 255) << p.x << "," << p.y;
+    t.SetImage(static_cast<CLQImage*>(nullptr));
+}
+
 TEST(CLQImageTracker, UpdateFailures)
 {
     CLQImageTracker t;

@@ -596,4 +596,40 @@ TEST(CLQProfile, SmoothCountAtTheBoundOfNarrowSums)
     }
 }
 
+// Statistics computed when asked for are those computed as the profile is built, for every profile and
+// variant, on the same object profile after profile, and the search finds the same points.
+TEST(CLQProfile, StatisticsOnDemandEqualTheStatisticsOfEachBuild)
+{
+    const CLQImage noise = lqtest::Random(LQCM_GRAY8, 120, 90, 21, 8);
+    CLQGImage img = lqtest::MakeGray(
+        120, 90, [&](int x, int y) { return (x + y / 3 < 60 ? 40 : 200) + noise.GetLine(y)[x] / 16; });
+    CLQProfile eager, onDemand;
+    onDemand.SetStatisticsOnDemand(1);
+    std::mt19937 rng(23);
+    std::uniform_real_distribution<float> x(0.f, 119.f), y(0.f, 89.f);
+    int built = 0;
+    for (int k = 0; k < 80; ++k) {
+        const LQPointF a(x(rng), y(rng)), b(x(rng), y(rng));
+        const int result = eager.Create(&img, a, b, nullptr);
+        ASSERT_EQ(onDemand.Create(&img, a, b, nullptr), result) << k;
+        if (!result)
+            continue;
+        ++built;
+        LQPointF pe, pd;
+        ASSERT_EQ(onDemand.FindSubPixelPoint(pd), eager.FindSubPixelPoint(pe)) << k;
+        EXPECT_EQ(pd, pe) << k;
+        for (int t = 0; t < LQPT_COUNT; ++t)
+            for (int d = 0; d < LQPD_COUNT; ++d) {
+                const auto type = static_cast<LQProfileType>(t);
+                const auto data = static_cast<LQProfileData>(d);
+                EXPECT_EQ(onDemand.GetMax(type, data), eager.GetMax(type, data)) << k << " " << t << d;
+                EXPECT_EQ(onDemand.GetMin(type, data), eager.GetMin(type, data)) << k << " " << t << d;
+                EXPECT_EQ(onDemand.GetSum(type, data), eager.GetSum(type, data)) << k << " " << t << d;
+                EXPECT_EQ(onDemand.GetMean(type, data), eager.GetMean(type, data)) << k << " " << t << d;
+                EXPECT_EQ(onDemand.GetStdDev(type, data), eager.GetStdDev(type, data)) << k << " " << t << d;
+            }
+    }
+    EXPECT_GT(built, 30);
+}
+
 } // namespace

@@ -67,18 +67,25 @@ public:
     int* GetFindTypes() { return m_findTypes.data(); }
     LQProfileValue* GetData(LQProfileType type, LQProfileData data) { return m_data[type][data].data(); }
     int CheckData(LQProfileType type, LQProfileData data) const { return m_stats[type][data].computed; }
-    LQProfileValue& GetMax(LQProfileType type, LQProfileData data) { return m_stats[type][data].max; }
-    LQProfileValue& GetMin(LQProfileType type, LQProfileData data) { return m_stats[type][data].min; }
-    LQProfileValue& GetSum(LQProfileType type, LQProfileData data) { return m_stats[type][data].sum; }
-    float& GetMean(LQProfileType type, LQProfileData data) { return m_stats[type][data].mean; }
+    LQProfileValue& GetMax(LQProfileType type, LQProfileData data) { return statistics(type, data).max; }
+    LQProfileValue& GetMin(LQProfileType type, LQProfileData data) { return statistics(type, data).min; }
+    LQProfileValue& GetSum(LQProfileType type, LQProfileData data) { return statistics(type, data).sum; }
+    float& GetMean(LQProfileType type, LQProfileData data) { return statistics(type, data).mean; }
     // A cell that no operation fills (0).
     float& GetVariance(LQProfileType type, LQProfileData data) { return m_stats[type][data].variance; }
-    float& GetStdDev(LQProfileType type, LQProfileData data) { return m_stats[type][data].stdDev; }
+    float& GetStdDev(LQProfileType type, LQProfileData data) { return statistics(type, data).stdDev; }
     int& GetSmoothRange(LQProfileType type) { return m_smoothRange[type]; }
     int& GetSmoothCount(LQProfileType type) { return m_smoothCount[type]; }
     int& GetStartIndex(LQProfileType type) { return m_startIndex[type]; }
     int& GetEndIndex(LQProfileType type) { return m_endIndex[type]; }
     CLQFloatArray& GetFindArray(LQProfileFind find) { return m_find[find]; }
+
+    // Nonzero: the statistics of a profile are computed when they are first asked for, not each time its
+    // data is built, for profiles whose data nobody changes through GetData (a scan's own profiles). The
+    // statistics are then those of the data at that moment, and a rebuilt profile does not keep the sums
+    // of an earlier one that nobody asked for. Off by default.
+    void SetStatisticsOnDemand(int onDemand) { m_statisticsOnDemand = onDemand; }
+    int GetStatisticsOnDemand() const { return m_statisticsOnDemand; }
 
 protected:
     int CreateData(int n, int unused = 0);
@@ -100,7 +107,20 @@ private:
         float mean = 0;
         float variance = 0;
         float stdDev = 0;
+        // Asked for over [pendingStart, pendingEnd) and not computed yet.
+        int pending = 0;
+        int pendingStart = 0;
+        int pendingEnd = 0;
     };
+    Statistics& statistics(LQProfileType type, LQProfileData data)
+    {
+        Statistics& s = m_stats[type][data];
+        if (s.pending)
+            computeStatistics(type, data, s.pendingStart, s.pendingEnd);
+        return s;
+    }
+    // Over [start, end), both within the samples.
+    void computeStatistics(LQProfileType type, LQProfileData data, int start, int end);
     void resetStatistics();
     void setRanges();
     void clipSegment(LQPointF& start, LQPointF& end) const;
@@ -115,6 +135,7 @@ private:
     int sampleIndex(float x) const;
 
     CLQProfileInfo m_info;
+    int m_statisticsOnDemand = 0;
     CLQGImage* m_image = nullptr;
     LQPointF m_start;
     LQPointF m_end;
