@@ -357,23 +357,19 @@ int CLQProfile::SetBase(int width, int smooth)
     // Sample lines further from the centre line than the image diagonal see no pixel.
     const int reach =
         static_cast<int>(std::ceil(std::hypot(double(m_image->Width()), double(m_image->Height())))) + 1;
-    const int first = -(width / 2);
-    // GetDisplacementPoint's arithmetic with the direction's cosine and sine taken once per profile, not
-    // once per sample and sample line.
+    // Offsets -(width / 2) up, width of them, within the reach.
+    const long long first = std::max<long long>(-(width / 2), -reach);
+    const long long last = std::min<long long>(-(width / 2) + static_cast<long long>(width) - 1, reach);
+    // GetDisplacementPoint's arithmetic with the cosines and sines of the direction and of the offsets taken
+    // once per profile, not once per sample and sample line.
     const double c = std::cos(double(angle)), sn = std::sin(double(angle));
+    const double ca = std::cos(double(across)), sa = std::sin(double(across));
     for (int i = 0; i < m_length; ++i)
         m_points[i] = along(m_start, i, c, sn);
     // Integer sums: the order of the sample lines does not change them.
     LQProfileValue* base = m_data[LQPT_INTENSITY][LQPD_RAW].data();
-    for (int w = 0; w < width; ++w) {
-        const int k = first + w;
-        if (k < -reach)
-            continue;
-        if (k > reach)
-            break;
-        addSampleLine(*m_image, GetDisplacementPoint(m_start, across, static_cast<float>(k)), c, sn, m_length,
-                      base);
-    }
+    for (long long k = first; k <= last; ++k)
+        addSampleLine(*m_image, along(m_start, static_cast<float>(k), ca, sa), c, sn, m_length, base);
     m_stats[LQPT_INTENSITY][LQPD_RAW].computed = 1;
     FindStatistics(LQPT_INTENSITY, LQPD_RAW, -1, -1);
     if (smooth)

@@ -410,7 +410,9 @@ TEST(CLQProfile, SmoothDataAtTheBoundOfNarrowSums)
     std::mt19937_64 rng(11);
     for (int range : {0, 1, 2, 5}) {
         const LQProfileValue bound = kMax / (2 * range + 1);
-        for (LQProfileValue limit : {bound, bound + 1, LQProfileValue(300)}) {
+        // Past the bound: no value is, for single-value windows.
+        const LQProfileValue past = range ? bound + 1 : bound;
+        for (LQProfileValue limit : {bound, past, LQProfileValue(300)}) {
             std::vector<LQProfileValue> src(static_cast<std::size_t>(n));
             for (int i = 0; i < n; ++i) {
                 // Runs of the limit's sign so that whole windows reach it, between random values below it.
