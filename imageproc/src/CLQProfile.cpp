@@ -478,7 +478,10 @@ int CLQProfile::SmoothData(LQProfileValue* dst, const LQProfileValue* src, int c
             __int128 sum = 0;
             int lo = start, hi = start - 1;
             for (int i = start; i < end; ++i) {
-                const int wantLo = std::max(start, i - range), wantHi = std::min(end - 1, i + range);
+                const int wantLo =
+                    static_cast<int>(std::max<long long>(start, i - static_cast<long long>(range)));
+                const int wantHi =
+                    static_cast<int>(std::min<long long>(end - 1, i + static_cast<long long>(range)));
                 while (hi < wantHi)
                     sum += in[++hi];
                 while (lo < wantLo)
@@ -575,7 +578,10 @@ float CLQProfile::FindSmoothCount()
                         sumFits64(2 * magnitude, std::min(2LL * range + 1, static_cast<long long>(end)));
     double total = 0;
     for (int i = start; i < end; ++i) {
-        const int lo = std::max(0, i - range), hi = std::min(end - 1, i + range);
+        // In 64 bits and kept within [-1, end]: a range near the int limits must not wrap.
+        const long long r = range;
+        const int lo = static_cast<int>(std::clamp<long long>(i - r, 0, end));
+        const int hi = static_cast<int>(std::clamp<long long>(i + r, -1, end - 1));
         if (narrow) {
             LQProfileValue sum = 0;
             for (int j = lo; j <= hi; ++j)

@@ -634,4 +634,30 @@ TEST(CLQProfile, StatisticsOnDemandEqualTheStatisticsOfEachBuild)
     EXPECT_GT(built, 30);
 }
 
+// Ranges at the int limits: every window is the whole range, or empty; nothing wraps.
+TEST(CLQProfile, SmoothingRangesAtTheIntLimits)
+{
+    CLQGImage img = lqtest::MakeColumnStep(100, 60, 50, 20, 220);
+    CLQProfile p;
+    p.Create(&img, LQPointF(20.f, 30.f), LQPointF(30.f, 30.f), nullptr);
+    const int n = p.GetLength();
+    ASSERT_EQ(n, 10);
+    const std::vector<LQProfileValue> src = {4, -9, kMax, 7, kMax, 0, 1, -3, kMax, 8};
+    __int128 total = 0;
+    for (LQProfileValue v : src)
+        total += v;
+    std::vector<LQProfileValue> dst(src.size());
+    p.SmoothData(dst.data(), src.data(), 1, std::numeric_limits<int>::max(), 0, n);
+    EXPECT_EQ(dst, std::vector<LQProfileValue>(src.size(), Clamped(total / n)));
+
+    LQProfileValue* raw = p.GetData(LQPT_INTENSITY, LQPD_RAW);
+    std::copy(src.begin(), src.end(), raw);
+    for (int range : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        p.GetSmoothRange(LQPT_INTENSITY) = range;
+        EXPECT_TRUE(std::isfinite(p.FindSmoothCount())) << range;
+    }
+    p.GetSmoothRange(LQPT_INTENSITY) = std::numeric_limits<int>::min();
+    EXPECT_EQ(p.FindSmoothCount(), 0.0f); // empty windows: every estimate is 0
+}
+
 } // namespace
