@@ -42,7 +42,7 @@ bool hasCompanions(const CLQImage& image)
 // changed, when the layouts differ or either image carries more than pixels and a palette.
 bool copyIntoBlock(CLQImage& dst, const CLQImage& src)
 {
-    if (!dst.IsCreated() || !src.IsCreated() || !src.GetData() || !dst.GetData() ||
+    if (&dst == &src || !dst.IsCreated() || !src.IsCreated() || !src.GetData() || !dst.GetData() ||
         dst.GetColorModel() != src.GetColorModel() || dst.GetDataFormat() != src.GetDataFormat() ||
         dst.Width() != src.Width() || dst.Height() != src.Height() || dst.GetStride() != src.GetStride() ||
         hasCompanions(dst) || hasCompanions(src))
