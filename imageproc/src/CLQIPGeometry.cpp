@@ -148,16 +148,13 @@ void resizeGray(const CLQImage& in, CLQImage& out, const std::vector<int>& xs, c
         Half,
         Shuffle
     } kind = Kind::Scalar;
-#if LQIP_HAVE_GATHER_PATHS
-    static const bool ssse3 = __builtin_cpu_supports("ssse3");
     lqip::GatherPlan plan;
     if (lqip::IsHalfTable(col, dw)) {
         kind = Kind::Half;
-    } else if (ssse3) {
+    } else {
         kind = Kind::Shuffle;
         plan = lqip::MakeGatherPlan(col, dw, in.Width());
     }
-#endif
     lqip::ForEachRowBand(
         0, dh, dw,
         [&](int ya, int yb) {
@@ -169,14 +166,12 @@ void resizeGray(const CLQImage& in, CLQImage& out, const std::vector<int>& xs, c
                 }
                 const BYTE* s = in.GetLine(ys[y]);
                 switch (kind) {
-#if LQIP_HAVE_GATHER_PATHS
                 case Kind::Half:
                     lqip::GatherRowHalf(s + col[0], in.Width() - col[0], d, dw);
                     break;
                 case Kind::Shuffle:
                     lqip::GatherRowShuffle(s, col, plan, d, dw);
                     break;
-#endif
                 default:
                     lqip::GatherRowScalar(s, col, d, dw);
                     break;

@@ -1,6 +1,7 @@
 #include <lqip/CLQIPHoughTransform.h>
 
 #include <lqip/CLQHistogram.h>
+#include "LQHwyGather.h"
 #include "LQIPRowBands.h"
 
 #include <lqdata/CLQDWImage.h>
@@ -22,20 +23,7 @@
 #include <numbers>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace {
-
-// Ties away from zero, exact for every float in the int range.
-inline int roundHalfAway(float v)
-{
-    const float a = std::fabs(v);
-    int r = static_cast<int>(a);
-    r += (a - static_cast<float>(r) >= 0.5f) ? 1 : 0;
-    return v < 0.0f ? -r : r;
-}
 
 int saturateInt(unsigned long long v) { return v > INT_MAX ? INT_MAX : static_cast<int>(v); }
 
@@ -122,34 +110,6 @@ VotePoints gatherPoints(const CLQImage& gray, const CRect& rect, const CLQGImage
     return pts;
 }
 
-// Distance bins of n points for one angle: roundHalfAway((x cos + y sin - minRho) * invRho), four at a
-// time where SSE2 is there, with the same float operations as the scalar form.
-void distanceBins(const float* px, const float* py, std::size_t n, float c, float s, float minRho,
-                  float invRho, int* bins)
-{
-    std::size_t k = 0;
-#if defined(__SSE2__)
-    const __m128 vc = _mm_set1_ps(c), vs = _mm_set1_ps(s);
-    const __m128 vmin = _mm_set1_ps(minRho), vinv = _mm_set1_ps(invRho);
-    const __m128 half = _mm_set1_ps(0.5f), sign = _mm_set1_ps(-0.0f), zero = _mm_setzero_ps();
-    for (; k + 4 <= n; k += 4) {
-        const __m128 v = _mm_mul_ps(
-            _mm_sub_ps(_mm_add_ps(_mm_mul_ps(_mm_loadu_ps(px + k), vc), _mm_mul_ps(_mm_loadu_ps(py + k), vs)),
-                       vmin),
-            vinv);
-        const __m128 a = _mm_andnot_ps(sign, v);
-        __m128i r = _mm_cvttps_epi32(a);
-        const __m128 up = _mm_cmpge_ps(_mm_sub_ps(a, _mm_cvtepi32_ps(r)), half);
-        r = _mm_sub_epi32(r, _mm_castps_si128(up)); // the mask is -1 where the fraction rounds up
-        const __m128i neg = _mm_castps_si128(_mm_cmplt_ps(v, zero));
-        r = _mm_sub_epi32(_mm_xor_si128(r, neg), neg);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(bins + k), r);
-    }
-#endif
-    for (; k < n; ++k)
-        bins[k] = roundHalfAway((px[k] * c + py[k] * s - minRho) * invRho);
-}
-
 // Votes of every point into the accumulator rows [rowBegin, rowEnd). Points go in blocks so that a block
 // stays in the cache while all rows of the band take its votes; each row is written by one thread only,
 // and integer sums do not depend on the order of the votes.
@@ -164,8 +124,8 @@ void voteRows(const VotePoints& pts, CLQDWImage& acc, const float* cosTable, con
         const std::size_t n = std::min(kBlock, count - b0);
         const DWORD* pw = pts.weight.data() + b0;
         for (int t = rowBegin; t < rowEnd; ++t) {
-            distanceBins(pts.x.data() + b0, pts.y.data() + b0, n, cosTable[t], sinTable[t], minRho, invRho,
-                         bins);
+            lqip::DistanceBins(pts.x.data() + b0, pts.y.data() + b0, n, cosTable[t], sinTable[t], minRho,
+                               invRho, bins);
             auto* row = reinterpret_cast<DWORD*>(acc.GetLine(t));
             for (std::size_t k = 0; k < n; ++k)
                 if (static_cast<unsigned>(bins[k]) < width)

@@ -2,17 +2,12 @@
 // Row kernels of the nearest-neighbour resize of 8-bit images: a destination row takes source bytes at the
 // columns of a precomputed index table. The vector kernels give the same bytes as the plain loop.
 
+#include "LQHwyGather.h"
+
 #include <win32/Types.h>
 
 #include <cstdint>
 #include <vector>
-
-#if defined(__x86_64__) || defined(__i386__)
-#define LQIP_HAVE_GATHER_PATHS 1
-#include <immintrin.h>
-#else
-#define LQIP_HAVE_GATHER_PATHS 0
-#endif
 
 namespace lqip {
 
@@ -32,33 +27,19 @@ inline bool IsHalfTable(const int* col, int n)
     return true;
 }
 
-#if LQIP_HAVE_GATHER_PATHS
-// d[x] = s[2 x] for x < n, where s has `readable` bytes: the even bytes of 32 with a pack.
+// d[x] = s[2 x] for x < n, where s has `readable` bytes.
 inline void GatherRowHalf(const BYTE* s, int readable, BYTE* d, int n)
 {
-    const __m128i low = _mm_set1_epi16(0x00FF);
-    int x = 0;
-    for (; x + 16 <= n && 2 * x + 32 <= readable; x += 16) {
-        const __m128i a = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 2 * x)), low);
-        const __m128i b =
-            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 2 * x + 16)), low);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_packus_epi16(a, b));
-    }
-    for (; x < n; ++x)
-        d[x] = s[2 * x];
+    GatherEvenBytes(s, static_cast<std::size_t>(readable), d, static_cast<std::size_t>(n));
 }
-#endif
 
 // A gather of 16 outputs from at most 32 source bytes starting at a column: two byte shuffles, a lane of
 // 0x80 giving zero, so that the two results combine by an or.
 struct GatherPlan
 {
-    struct Group
-    {
-        int base;  // first source column read; -1: the group is gathered one byte at a time
-        int loads; // 1 or 2 blocks of 16 bytes
-        alignas(16) std::int8_t shuffle[2][16];
-    };
+    // base: first source column read, -1 when the group is gathered one byte at a time; loads: 1 or 2
+    // blocks of 16 bytes.
+    using Group = ShuffleGroup16;
     std::vector<Group> groups; // one per 16 outputs; the last outputs past a whole group are scalar
 };
 
@@ -87,30 +68,15 @@ inline GatherPlan MakeGatherPlan(const int* col, int n, int width)
     return plan;
 }
 
-#if LQIP_HAVE_GATHER_PATHS
 // d[x] = s[col[x]] for x < n by the plan made for col and n.
-__attribute__((target("ssse3"))) inline void GatherRowShuffle(const BYTE* s, const int* col,
-                                                              const GatherPlan& plan, BYTE* d, int n)
+inline void GatherRowShuffle(const BYTE* s, const int* col, const GatherPlan& plan, BYTE* d, int n)
 {
     const int groups = static_cast<int>(plan.groups.size());
-    const GatherPlan::Group* G = plan.groups.data();
-    for (int g = 0; g < groups; ++g, ++G) {
-        BYTE* out = d + 16 * g;
-        if (G->base < 0) {
-            GatherRowScalar(s, col + 16 * g, out, 16);
-            continue;
-        }
-        const BYTE* p = s + G->base;
-        __m128i v = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)),
-                                     _mm_load_si128(reinterpret_cast<const __m128i*>(G->shuffle[0])));
-        if (G->loads == 2)
-            v = _mm_or_si128(
-                v, _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)),
-                                    _mm_load_si128(reinterpret_cast<const __m128i*>(G->shuffle[1]))));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
-    }
+    GatherShuffleGroups(s, plan.groups.data(), plan.groups.size(), d);
+    for (int g = 0; g < groups; ++g)
+        if (plan.groups[static_cast<std::size_t>(g)].base < 0)
+            GatherRowScalar(s, col + 16 * g, d + 16 * g, 16);
     GatherRowScalar(s, col + 16 * groups, d + 16 * groups, n - 16 * groups);
 }
-#endif
 
 } // namespace lqip

@@ -3,12 +3,11 @@
 // type and count, so one routine per direction serves the four RGB formats.
 
 #include "LQColorKernels.h"
-#include "LQSimd.h"
+#include "LQHwySpaces.h"
 
 #include <lqdata/LQColorModel.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
@@ -355,12 +354,15 @@ template <class Px> const float* DecodeTable()
     return table.data();
 }
 
+constexpr float kRgbToXyz[3][3] = {
+    {0.412453f, 0.35758f, 0.180423f}, {0.212671f, 0.71516f, 0.072169f}, {0.019334f, 0.119193f, 0.950227f}};
+
 template <class Px> inline Float3 RgbToXyz(uint32_t r, uint32_t g, uint32_t b)
 {
     static const float* decode = DecodeTable<Px>();
     const float R = decode[r], G = decode[g], B = decode[b];
-    return {0.412453f * R + 0.35758f * G + 0.180423f * B, 0.212671f * R + 0.71516f * G + 0.072169f * B,
-            0.019334f * R + 0.119193f * G + 0.950227f * B};
+    auto row = [&](const float(&m)[3]) { return m[0] * R + m[1] * G + m[2] * B; };
+    return {row(kRgbToXyz[0]), row(kRgbToXyz[1]), row(kRgbToXyz[2])};
 }
 
 template <class Px> inline void XyzToRgb(float X, float Y, float Z, uint32_t& r, uint32_t& g, uint32_t& b)
@@ -507,420 +509,98 @@ void LuminanceRow(const BYTE* s, BYTE* d, int width, const RowJob& job)
     }
 }
 
-#if LQ_HAVE_SSE41_PATHS
-// ---- AVX2 paths from RGB8 and RGBA8, eight pixels a step; every value is the scalar kernel's, bit for
-// bit (the same single-precision operations in the same order; only lanes differ).
+// ---- vector paths from RGB8 and RGBA8 (the portable SIMD layer); every value is the scalar kernel's
 
-// Vector forms of the spaces; kVector is false for spaces that keep the scalar kernel.
+// The vector form of a space; kVector is false for spaces that keep the scalar kernel.
 template <class Space> struct Vector
 {
     static constexpr bool kVector = false;
 };
 
-// The tables a vector path reads, fetched once a row rather than once a step.
-struct NoTables
-{
-};
-
 template <const LinearSpace& S> struct Vector<Linear<S>>
 {
     static constexpr bool kVector = true;
-    // Each channel is monotonic in R, G and B (every rounding step is), so its range over the 8-bit cube
-    // is that of the eight corners; a bound the corners never pass needs no clamp in the vector path.
     static constexpr float Corner(int i, int corner)
     {
         const float R = corner & 1 ? 255.0f : 0.0f, G = corner & 2 ? 255.0f : 0.0f,
                     B = corner & 4 ? 255.0f : 0.0f;
         return (S.fwd[i][0] * R + S.fwd[i][1] * G + S.fwd[i][2] * B) * kNorm8;
     }
-    static constexpr bool NeedsLo(int i)
+    static constexpr bool Passes(int i, bool low)
     {
         for (int corner = 0; corner < 8; ++corner)
-            if (Corner(i, corner) < S.lo[i])
+            if (low ? Corner(i, corner) < S.lo[i] : Corner(i, corner) > S.hi[i])
                 return true;
         return false;
     }
-    static constexpr bool NeedsHi(int i)
+    static SpaceRowForm Form()
     {
-        for (int corner = 0; corner < 8; ++corner)
-            if (Corner(i, corner) > S.hi[i])
-                return true;
-        return false;
-    }
-    template <int I> LQ_AVX2 static __m256 Channel(__m256 R, __m256 G, __m256 B)
-    {
-        const __m256 sum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(S.fwd[I][0]), R),
-                                                       _mm256_mul_ps(_mm256_set1_ps(S.fwd[I][1]), G)),
-                                         _mm256_mul_ps(_mm256_set1_ps(S.fwd[I][2]), B));
-        __m256 v = _mm256_mul_ps(sum, _mm256_set1_ps(kNorm8));
-        // max/min return their second operand on equality, as std::clamp returns v.
-        if constexpr (NeedsLo(I))
-            v = _mm256_max_ps(_mm256_set1_ps(S.lo[I]), v);
-        if constexpr (NeedsHi(I))
-            v = _mm256_min_ps(_mm256_set1_ps(S.hi[I]), v);
-        return v;
-    }
-    using Tables = NoTables;
-    static Tables Fetch() { return {}; }
-    LQ_AVX2 static void Forward8(const Tables&, __m256i r, __m256i g, __m256i b, __m256 c[3])
-    {
-        const __m256 R = _mm256_cvtepi32_ps(r), G = _mm256_cvtepi32_ps(g), B = _mm256_cvtepi32_ps(b);
-        c[0] = Channel<0>(R, G, B);
-        c[1] = Channel<1>(R, G, B);
-        c[2] = Channel<2>(R, G, B);
+        SpaceRowForm f;
+        f.kind = SpaceRowForm::Linear;
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j)
+                f.fwd[i][j] = S.fwd[i][j];
+            f.lo[i] = S.lo[i];
+            f.hi[i] = S.hi[i];
+            f.clampLo[i] = Passes(i, true);
+            f.clampHi[i] = Passes(i, false);
+        }
+        f.norm = kNorm8;
+        return f;
     }
 };
 
 template <> struct Vector<Hsv>
 {
     static constexpr bool kVector = true;
-    struct Tables
+    static SpaceRowForm Form()
     {
-        const float* hue;
-    };
-    static Tables Fetch() { return {HueTable8()}; }
-    LQ_AVX2 static void Forward8(const Tables& t, __m256i r, __m256i g, __m256i b, __m256 c[3])
-    {
-        const float* table = t.hue;
-        const __m256i m = _mm256_max_epi32(_mm256_max_epi32(r, g), b);
-        const __m256i n = _mm256_min_epi32(_mm256_min_epi32(r, g), b);
-        const __m256 V = _mm256_mul_ps(_mm256_cvtepi32_ps(m), _mm256_set1_ps(kNorm8));
-        const __m256 N = _mm256_mul_ps(_mm256_cvtepi32_ps(n), _mm256_set1_ps(kNorm8));
-        const __m256 gray = _mm256_castsi256_ps(_mm256_cmpeq_epi32(m, n));
-        const __m256i rg = _mm256_sub_epi32(r, g);
-        const __m256i index =
-            _mm256_add_epi32(_mm256_sub_epi32(_mm256_slli_epi32(rg, 9), rg),
-                             _mm256_add_epi32(_mm256_sub_epi32(r, b), _mm256_set1_epi32(255 * 512)));
-        c[0] = _mm256_i32gather_ps(table, index, 4);
-        c[1] = _mm256_andnot_ps(gray, _mm256_div_ps(_mm256_sub_ps(V, N), V));
-        c[2] = V;
-    }
-};
-
-// Vector constants read from memory as operands of the arithmetic. The empty asm tells the compiler the
-// lanes may have changed, so it neither folds them into a broadcast at every step nor holds them in
-// registers (there are too many for sixteen); the lanes are never written.
-template <class T, T C> struct Splat
-{
-    struct alignas(32) Lanes
-    {
-        T v[32 / sizeof(T)];
-    };
-    static inline Lanes kLanes = [] {
-        Lanes l{};
-        for (T& x : l.v)
-            x = C;
-        return l;
-    }();
-};
-template <class T, T C> LQ_INLINE const T* SplatPtr()
-{
-    asm("" : "+m"(Splat<T, C>::kLanes.v));
-    return Splat<T, C>::kLanes.v;
-}
-// A floating constant as a template argument, carried by its bits (not every compiler takes floating
-// template arguments); the lanes hold exactly these bits.
-template <class T, class Bits> struct ConstantBits
-{
-    Bits bits;
-    constexpr ConstantBits(T v) : bits(std::bit_cast<Bits>(v)) {}
-};
-using F32 = ConstantBits<float, uint32_t>;
-using F64 = ConstantBits<double, uint64_t>;
-
-template <F32 C> LQ_AVX2 LQ_INLINE __m256 KF()
-{
-    return _mm256_load_ps(reinterpret_cast<const float*>(SplatPtr<uint32_t, C.bits>()));
-}
-template <int32_t C> LQ_AVX2 LQ_INLINE __m256i KI()
-{
-    return _mm256_load_si256(reinterpret_cast<const __m256i*>(SplatPtr<int32_t, C>()));
-}
-template <int32_t C> LQ_AVX2 LQ_INLINE __m128i KI4()
-{
-    return _mm_load_si128(reinterpret_cast<const __m128i*>(SplatPtr<int32_t, C>()));
-}
-template <F64 C> LQ_AVX2 LQ_INLINE __m256d KD()
-{
-    return _mm256_load_pd(reinterpret_cast<const double*>(SplatPtr<uint64_t, C.bits>()));
-}
-// c0 u^n + c1 u^(n-1) + ... + cn by Horner's rule, in single precision.
-template <F32 C0, F32... Cs> LQ_AVX2 LQ_INLINE __m256 Horner(__m256 u)
-{
-    __m256 v = KF<C0>();
-    ((v = _mm256_add_ps(_mm256_mul_ps(v, u), KF<Cs>())), ...);
-    return v;
-}
-
-// Cube roots of Lab: std::pow(t, kCubeRoot) for t above epsilon, without calling it for most values.
-// t^e = cbrt(t) (1 + (e - 1/3) ln t) is evaluated in double precision to a relative error below 2^-35
-// and rounded to single precision. Where that value lies within 2^-32 (relative) of a rounding boundary
-// between two floats, std::pow itself is called, so libm's own rounding decides every close case;
-// elsewhere libm's result is the nearest float (its error, measured over every float of the domain,
-// stays below 2^-33 of the value), which is what the double value rounds to: the window is wider than
-// both errors together (2^-35 + 2^-33 < 2^-32).
-struct CubeRoot
-{
-    // 2^(k/3) for the exponents k = -7..0 of the values past epsilon (0.00886..2).
-    static const double* Scales()
-    {
-        static const double* table = [] {
-            static double t[8];
-            for (int k = -7; k <= 0; ++k)
-                t[k + 7] = std::cbrt(std::ldexp(1.0, k));
-            return t;
-        }();
-        return table;
-    }
-
-    // Four lanes of mantissa m, the single-precision start z0 of m^(-1/3), the correction term and the
-    // scale 2^(k/3): t^e in double precision.
-    LQ_AVX2 LQ_INLINE static __m256d Power(__m128 m, __m128 z0, __m128 term, __m128i slot,
-                                           const double* scales)
-    {
-        const __m256d md = _mm256_cvtps_pd(m);
-        __m256d z = _mm256_cvtps_pd(z0);
-        // One Newton step for m^(-1/3): the error becomes 2 eps^2.
-        const __m256d z3 = _mm256_mul_pd(_mm256_mul_pd(z, z), z);
-        const __m256d e = _mm256_sub_pd(KD<1.0>(), _mm256_mul_pd(md, z3));
-        z = _mm256_add_pd(z, _mm256_mul_pd(_mm256_mul_pd(z, e), KD<1.0 / 3.0>()));
-        const __m256d scale = _mm256_mask_i32gather_pd(_mm256_setzero_pd(), scales, slot,
-                                                       _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), 8);
-        const __m256d root = _mm256_mul_pd(_mm256_mul_pd(md, _mm256_mul_pd(z, z)), scale);
-        return _mm256_mul_pd(root, _mm256_add_pd(KD<1.0>(), _mm256_cvtps_pd(term)));
-    }
-
-    // Lanes of four doubles that may round to another float than the power's exact value: the bits below
-    // a float's (in the low word of each double) within 2^21 units of their middle.
-    LQ_AVX2 LQ_INLINE static __m128i Close(__m256d y)
-    {
-        const __m128i low = _mm256_castsi256_si128(
-            _mm256_permutevar8x32_epi32(_mm256_castpd_si256(y), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
-        const __m128i offset =
-            _mm_sub_epi32(_mm_and_si128(low, KI4<0x1FFFFFFF>()), KI4<(1 << 28) - (1 << 21)>());
-        return _mm_cmpeq_epi32(_mm_srli_epi32(offset, 22), _mm_setzero_si128());
-    }
-
-    // F(t) of Lab for eight values.
-    // The lanes of `slow` from libm (kept out of line, so that the common path keeps its registers).
-    __attribute__((noinline)) static void Exact(const float* t, float* value, int slow)
-    {
-        for (int i = 0; i < 8; ++i)
-            if (slow & (1 << i))
-                value[i] = std::pow(t[i], kCubeRoot);
-    }
-
-    LQ_AVX2 LQ_INLINE static __m256 Eight(__m256 t, const double* scales)
-    {
-        const __m256 linear =
-            _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(KF<kKappa>(), t), KF<16.0f>()), KF<kInv116>());
-        const __m256 above = _mm256_cmp_ps(t, KF<kEpsilon>(), _CMP_GT_OQ);
-        const int aboveMask = _mm256_movemask_ps(above);
-        if (!aboveMask)
-            return linear;
-        // t = 2^k m with m in [1, 2).
-        const __m256i bits = _mm256_castps_si256(t);
-        const __m256 m =
-            _mm256_castsi256_ps(_mm256_or_si256(_mm256_and_si256(bits, KI<0x007FFFFF>()), KI<0x3F800000>()));
-        const __m256i k = _mm256_sub_epi32(_mm256_srli_epi32(bits, 23), KI<127>());
-        const __m256i slot = _mm256_add_epi32(k, KI<7>());
-        const __m256i outside = _mm256_cmpgt_epi32(_mm256_srli_epi32(slot, 3), _mm256_setzero_si256());
-        const __m256i safeSlot = _mm256_andnot_si256(outside, slot);
-        const __m256 u = _mm256_sub_ps(_mm256_add_ps(m, m), KF<3.0f>());
-        // m^(-1/3) to about 1.5e-6 in single precision.
-        const __m256 z0 =
-            Horner<0.00016122961309217456f, -0.0005285055142842453f, 0.0015348880641023962f,
-                   -0.005550628118592448f, 0.021573674313441274f, -0.09706980108809815f, 0.8735803447516084f>(
-                u);
-        // The correction term (e - 1/3) ln t, with e - 1/3 = 2^-25 / 3, needs ln m to 5e-4 only.
-        const __m256 lnm =
-            Horner<0.013468357022266045f, -0.05887450304572134f, 0.33304448274091986f, 0.4058900644420565f>(
-                u);
-        const __m256 lnt = _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(k), KF<0.6931472f>()), lnm);
-        const __m256 term = _mm256_mul_ps(lnt, KF<0x1p-25f / 3.0f>());
-
-        const __m256d lo = Power(_mm256_castps256_ps128(m), _mm256_castps256_ps128(z0),
-                                 _mm256_castps256_ps128(term), _mm256_castsi256_si128(safeSlot), scales);
-        const __m256d hi =
-            Power(_mm256_extractf128_ps(m, 1), _mm256_extractf128_ps(z0, 1), _mm256_extractf128_ps(term, 1),
-                  _mm256_extracti128_si256(safeSlot, 1), scales);
-        const __m256i close = _mm256_set_m128i(Close(hi), Close(lo));
-        const int slow = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_or_si256(close, outside))) & aboveMask;
-        __m256 value = _mm256_set_m128(_mm256_cvtpd_ps(hi), _mm256_cvtpd_ps(lo));
-        if (slow) {
-            alignas(32) float tv[8], rv[8];
-            _mm256_store_ps(tv, t);
-            _mm256_store_ps(rv, value);
-            Exact(tv, rv, slow);
-            value = _mm256_load_ps(rv);
-        }
-        return _mm256_blendv_ps(linear, value, above);
+        SpaceRowForm f;
+        f.kind = SpaceRowForm::Hsv;
+        f.norm = kNorm8;
+        f.table = HueTable8();
+        return f;
     }
 };
 
 template <> struct Vector<Lab>
 {
     static constexpr bool kVector = true;
-    template <F32 Cr, F32 Cg, F32 Cb> LQ_AVX2 LQ_INLINE static __m256 Row(__m256 R, __m256 G, __m256 B)
+    static SpaceRowForm Form()
     {
-        return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(KF<Cr>(), R), _mm256_mul_ps(KF<Cg>(), G)),
-                             _mm256_mul_ps(KF<Cb>(), B));
-    }
-    struct Tables
-    {
-        const float* decode;
-        const double* scales;
-    };
-    static Tables Fetch() { return {DecodeTable<RgbPixel<uint8_t, 3>>(), CubeRoot::Scales()}; }
-    LQ_AVX2 LQ_INLINE static void Forward8(const Tables& t, __m256i r, __m256i g, __m256i b, __m256 c[3])
-    {
-        const float* decode = t.decode;
-        const double* scales = t.scales;
-        const __m256 R = _mm256_i32gather_ps(decode, r, 4);
-        const __m256 G = _mm256_i32gather_ps(decode, g, 4);
-        const __m256 B = _mm256_i32gather_ps(decode, b, 4);
-        const __m256 X = Row<0.412453f, 0.35758f, 0.180423f>(R, G, B);
-        const __m256 Y = Row<0.212671f, 0.71516f, 0.072169f>(R, G, B);
-        const __m256 Z = Row<0.019334f, 0.119193f, 0.950227f>(R, G, B);
-        const __m256 fx = CubeRoot::Eight(_mm256_mul_ps(X, KF<kInvWhiteX>()), scales);
-        const __m256 fy = CubeRoot::Eight(Y, scales);
-        const __m256 fz = CubeRoot::Eight(_mm256_mul_ps(Z, KF<kInvWhiteZ>()), scales);
-        c[0] = _mm256_sub_ps(_mm256_mul_ps(KF<116.0f>(), fy), KF<16.0f>());
-        c[1] = _mm256_mul_ps(KF<500.0f>(), _mm256_sub_ps(fx, fy));
-        c[2] = _mm256_mul_ps(KF<200.0f>(), _mm256_sub_ps(fy, fz));
+        SpaceRowForm f;
+        f.kind = SpaceRowForm::Lab;
+        f.table = DecodeTable<RgbPixel<uint8_t, 3>>();
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                f.xyz[i][j] = kRgbToXyz[i][j];
+        f.invWhiteX = kInvWhiteX;
+        f.invWhiteZ = kInvWhiteZ;
+        f.epsilon = kEpsilon;
+        f.kappa = kKappa;
+        f.inv116 = kInv116;
+        f.cubeRoot = kCubeRoot;
+        return f;
     }
 };
 
-// The shuffle that takes byte O of each of four pixels in a lane to the low byte of a 32-bit lane.
-// H is where the high lane's first pixel starts.
-template <int Channels, char O, char H = 0> LQ_AVX2 inline __m256i Pick8()
-{
-    constexpr char s = Channels;
-    return _mm256_setr_epi8(O, -1, -1, -1, s + O, -1, -1, -1, 2 * s + O, -1, -1, -1, 3 * s + O, -1, -1, -1,
-                            H + O, -1, -1, -1, H + s + O, -1, -1, -1, H + 2 * s + O, -1, -1, -1,
-                            H + 3 * s + O, -1, -1, -1);
-}
-
-// B, G, R bytes of eight pixels `Channels` bytes apart, as 32-bit lanes: pixels 0-3 in the low lane,
-// 4-7 in the high one (for three channels, 28 bytes are read).
-template <int Channels> LQ_AVX2 inline void Load8(const BYTE* p, __m256i& r, __m256i& g, __m256i& b)
-{
-    __m256i v;
-    if constexpr (Channels == 3)
-        v = _mm256_inserti128_si256(
-            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 12)), 1);
-    else
-        v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-    b = _mm256_shuffle_epi8(v, Pick8<Channels, 0>());
-    g = _mm256_shuffle_epi8(v, Pick8<Channels, 1>());
-    r = _mm256_shuffle_epi8(v, Pick8<Channels, 2>());
-}
-
-// The same for the last eight pixels of a row: no byte past them is read.
-template <int Channels> LQ_AVX2 inline void Load8Last(const BYTE* p, __m256i& r, __m256i& g, __m256i& b)
-{
-    if constexpr (Channels == 3) {
-        const __m256i v = _mm256_inserti128_si256(
-            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))),
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 8)), 1);
-        b = _mm256_shuffle_epi8(v, Pick8<3, 0, 4>());
-        g = _mm256_shuffle_epi8(v, Pick8<3, 1, 4>());
-        r = _mm256_shuffle_epi8(v, Pick8<3, 2, 4>());
-    } else {
-        Load8<Channels>(p, r, g, b);
-    }
-}
-
-// Eight pixels of three floats from channel vectors, stored in pixel order (32-byte aligned if Stream).
-template <bool Stream> LQ_AVX2 inline void Put8(BYTE* d, const __m256 c[3])
-{
-    // In each lane, the four pixels of that lane interleaved into three vectors.
-    const __m256 ab_lo = _mm256_unpacklo_ps(c[0], c[1]); // a0 b0 a1 b1
-    const __m256 ab_hi = _mm256_unpackhi_ps(c[0], c[1]); // a2 b2 a3 b3
-    const __m256 q0 = _mm256_shuffle_ps(ab_lo, _mm256_shuffle_ps(c[2], c[0], _MM_SHUFFLE(1, 1, 0, 0)),
-                                        _MM_SHUFFLE(2, 0, 1, 0));
-    const __m256 q1 = _mm256_shuffle_ps(_mm256_shuffle_ps(c[1], c[2], _MM_SHUFFLE(1, 1, 1, 1)), ab_hi,
-                                        _MM_SHUFFLE(1, 0, 2, 0));
-    const __m256 w = _mm256_shuffle_ps(c[2], ab_hi, _MM_SHUFFLE(3, 2, 3, 2)); // c2 c3 a3 b3
-    const __m256 q2 = _mm256_shuffle_ps(w, w, _MM_SHUFFLE(1, 3, 2, 0));
-    const __m256 o0 = _mm256_permute2f128_ps(q0, q1, 0x20);
-    const __m256 o1 = _mm256_permute2f128_ps(q2, q0, 0x30);
-    const __m256 o2 = _mm256_permute2f128_ps(q1, q2, 0x31);
-    float* f = reinterpret_cast<float*>(d);
-    if constexpr (Stream) {
-        _mm256_stream_ps(f, o0);
-        _mm256_stream_ps(f + 8, o1);
-        _mm256_stream_ps(f + 16, o2);
-    } else {
-        _mm256_storeu_ps(f, o0);
-        _mm256_storeu_ps(f + 8, o1);
-        _mm256_storeu_ps(f + 16, o2);
-    }
-}
-
-// Eight pixels a step (AVX2).
-template <class Space, int Channels, bool Stream> LQ_AVX2 int Body8(const BYTE* s, BYTE* d, int x, int width)
-{
-    constexpr int kSpare = Channels == 3 ? 2 : 0;
-    const typename Vector<Space>::Tables tables = Vector<Space>::Fetch();
-    for (; x + 8 + kSpare <= width; x += 8) {
-        __m256i r, g, b;
-        Load8<Channels>(s + Channels * x, r, g, b);
-        __m256 c[3];
-        Vector<Space>::Forward8(tables, r, g, b, c);
-        Put8<Stream>(d + 12 * x, c);
-    }
-    return x;
-}
-
-// Images larger than the caches are written with streaming stores, which skip reading the destination
-// lines in first; a row start that cannot be brought to 32 bytes keeps ordinary stores.
+// Rows shorter than the vector length take the scalar kernel.
 template <class Space, int Channels>
-LQ_AVX2 void ToSpaceRowAvx2(const BYTE* s, BYTE* d, int width, const RowJob& job)
+void ToSpaceRowVector(const BYTE* s, BYTE* d, int width, const RowJob& job)
 {
-    using Px = RgbPixel<uint8_t, Channels>;
-    auto scalar = [&](int x) {
-        uint32_t r, g, b;
-        Px::Read(s + Channels * x, r, g, b);
-        PutFloat3(d + 12 * x, Space::template Forward<Px>(r, g, b));
-    };
-    int x = 0;
-    if (job.stream) {
-        while (x < width && x < 7 && (reinterpret_cast<uintptr_t>(d + 12 * x) & 31) != 0)
-            scalar(x++);
-    }
-    const bool stream = job.stream && (reinterpret_cast<uintptr_t>(d + 12 * x) & 31) == 0;
-    x = stream ? Body8<Space, Channels, true>(s, d, x, width) : Body8<Space, Channels, false>(s, d, x, width);
-    if (stream)
-        _mm_sfence();
-    // The rest of the row as the last eight pixels, some of them again (with the same values).
-    if (x < width && width >= 8) {
-        const int last = width - 8;
-        for (; x < last; ++x)
-            scalar(x);
-        __m256i r, g, b;
-        Load8Last<Channels>(s + Channels * last, r, g, b);
-        __m256 c[3];
-        Vector<Space>::Forward8(Vector<Space>::Fetch(), r, g, b, c);
-        Put8<false>(d + 12 * last, c);
-        x = width;
-    }
-    for (; x < width; ++x)
-        scalar(x);
+    static const SpaceRowForm form = Vector<Space>::Form();
+    if (!SpaceRowFromRgb8(form, Channels, s, d, static_cast<std::size_t>(std::max(width, 0)), job.stream))
+        ToSpaceRow<Space, RgbPixel<uint8_t, Channels>>(s, d, width, job);
 }
-#endif
 
 template <class Space> RowFn ToSpace(int rgbModel)
 {
-#if LQ_HAVE_SSE41_PATHS
     if constexpr (Vector<Space>::kVector) {
-        if (rgbModel == LQCM_RGB8 && HasAvx2())
-            return &ToSpaceRowAvx2<Space, 3>;
-        if (rgbModel == LQCM_RGBA8 && HasAvx2())
-            return &ToSpaceRowAvx2<Space, 4>;
+        if (rgbModel == LQCM_RGB8)
+            return &ToSpaceRowVector<Space, 3>;
+        if (rgbModel == LQCM_RGBA8)
+            return &ToSpaceRowVector<Space, 4>;
     }
-#endif
     switch (rgbModel) {
     case LQCM_RGB8:
         return &ToSpaceRow<Space, RgbPixel<uint8_t, 3>>;

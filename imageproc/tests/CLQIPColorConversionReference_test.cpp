@@ -6,12 +6,14 @@
 #include <lqdata/CLQImage.h>
 
 #include <gtest/gtest.h>
+#include <hwy/targets.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -86,19 +88,21 @@ using Member = std::function<int(CLQIPColorConversion&)>;
 using Reference = Float3 (*)(int, int, int);
 
 // Converts every colour in slabs of an odd width (rows start at every alignment, and the rows end in
-// partial groups) large enough for the streaming stores; `channels` 4 puts a varying alpha byte in.
-void ExpectSpaceExact(int channels, const Member& member, Reference reference, const char* name)
+// partial groups) large enough for the streaming stores; `channels` 4 puts a varying alpha byte in. With a
+// `step` and a number of `slabs`, only the colours step apart in that many slabs.
+void ExpectSpaceExact(int channels, const Member& member, Reference reference, const char* name,
+                      int64_t step = 1, int slabs = -1)
 {
     constexpr int kWidth = 4099, kHeight = 384;
     const int model = channels == 3 ? LQCM_RGB8 : LQCM_RGBA8;
     CLQImage src, dst;
     ASSERT_TRUE(src.Create(model, kWidth, kHeight, 1));
     int64_t mismatches = 0;
-    for (int64_t first = 0; first < kColours; first += int64_t(kWidth) * kHeight) {
+    for (int64_t first = 0; first < kColours && slabs != 0; first += int64_t(kWidth) * kHeight, --slabs) {
         for (int y = 0; y < kHeight; ++y) {
             BYTE* row = src.GetLine(y);
             for (int x = 0; x < kWidth; ++x) {
-                const Rgb c = Colour(first + int64_t(y) * kWidth + x);
+                const Rgb c = Colour((first + int64_t(y) * kWidth + x) * step);
                 BYTE* p = row + channels * x;
                 p[0] = static_cast<BYTE>(c.b);
                 p[1] = static_cast<BYTE>(c.g);
@@ -113,7 +117,7 @@ void ExpectSpaceExact(int channels, const Member& member, Reference reference, c
         for (int y = 0; y < kHeight; ++y) {
             const BYTE* row = dst.GetLine(y);
             for (int x = 0; x < kWidth; ++x) {
-                const Rgb c = Colour(first + int64_t(y) * kWidth + x);
+                const Rgb c = Colour((first + int64_t(y) * kWidth + x) * step);
                 const Float3 want = reference(c.r, c.g, c.b);
                 if (std::memcmp(row + 12 * x, &want, sizeof want) != 0 && ++mismatches <= 5) {
                     Float3 got;
@@ -185,8 +189,27 @@ TEST(ColorConversionReference, LabOfEveryColour)
         4, [](auto& op) { return op.RGBA8toLab(); }, &RefLab, "RGBA8toLab");
 }
 
+// The vector kernels on every instruction set this build has and this processor runs, forced one at a time.
+class ColorConversionTargets : public ::testing::TestWithParam<std::int64_t>
+{
+protected:
+    void SetUp() override { hwy::SetSupportedTargetsForTest(GetParam()); }
+    void TearDown() override { hwy::SetSupportedTargetsForTest(0); }
+};
+
+// A slab of colours spread over the cube (every 97th), streamed, on each target.
+TEST_P(ColorConversionTargets, SpacesMatchTheFormulas)
+{
+    ExpectSpaceExact(
+        3, [](auto& op) { return op.RGB8toHSV(); }, &RefHsv, "RGB8toHSV", 97, 1);
+    ExpectSpaceExact(
+        4, [](auto& op) { return op.RGBA8toYCbCr(); }, &RefYcbcr, "RGBA8toYCbCr", 97, 1);
+    ExpectSpaceExact(
+        3, [](auto& op) { return op.RGB8toLab(); }, &RefLab, "RGB8toLab", 97, 1);
+}
+
 // Narrow rows: a row of fewer pixels than a vector group, and every way a row ends after its groups.
-TEST(ColorConversionReference, NarrowRowsMatch)
+TEST_P(ColorConversionTargets, NarrowRowsMatch)
 {
     struct Case
     {
@@ -204,7 +227,7 @@ TEST(ColorConversionReference, NarrowRowsMatch)
         {4, [](auto& op) { return op.RGBA8toLab(); }, &RefLab, "RGBA8toLab"},
     };
     for (const Case& k : cases) {
-        for (int width = 1; width <= 27; ++width) {
+        for (int width = 1; width <= 40; ++width) {
             CLQImage src, dst;
             ASSERT_TRUE(src.Create(k.channels == 3 ? LQCM_RGB8 : LQCM_RGBA8, width, 3, 1));
             for (int y = 0; y < 3; ++y)
@@ -224,5 +247,11 @@ TEST(ColorConversionReference, NarrowRowsMatch)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, ColorConversionTargets,
+                         ::testing::ValuesIn(hwy::SupportedAndGeneratedTargets()),
+                         [](const ::testing::TestParamInfo<std::int64_t>& info) {
+                             return std::string(hwy::TargetName(info.param));
+                         });
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "LQIPResizeRows.h"
 
 #include <gtest/gtest.h>
+#include <hwy/targets.h>
 
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -23,14 +25,20 @@ std::vector<int> stepTable(int left, int width, int n)
 
 } // namespace
 
-#if LQIP_HAVE_GATHER_PATHS
+// Each test runs on every instruction set this build has and this processor runs, forced one at a time.
+class LQIPResizeRows : public ::testing::TestWithParam<std::int64_t>
+{
+protected:
+    void SetUp() override { hwy::SetSupportedTargetsForTest(GetParam()); }
+    void TearDown() override { hwy::SetSupportedTargetsForTest(0); }
+};
+
 // The pack and the shuffles against the plain loop, over scaled tables of odd sizes and offsets and over
 // tables in no order. Each source row is a heap block of exactly its width, so that a read past its end
 // shows under the address sanitizer.
-TEST(LQIPResizeRows, VectorGathersMatchThePlainLoop)
+TEST_P(LQIPResizeRows, VectorGathersMatchThePlainLoop)
 {
     std::mt19937 rng(11);
-    const bool ssse3 = __builtin_cpu_supports("ssse3");
     for (int round = 0; round < 400; ++round) {
         const int width = 1 + static_cast<int>(rng() % (round < 300 ? 300 : 3000));
         std::vector<BYTE> row(static_cast<std::size_t>(width));
@@ -55,18 +63,16 @@ TEST(LQIPResizeRows, VectorGathersMatchThePlainLoop)
                 lqip::GatherRowHalf(row.data() + col[0], width - col[0], got.data(), n);
                 EXPECT_EQ(got, expected) << "half, width " << width << " n " << n;
             }
-            if (ssse3) {
-                std::fill(got.begin(), got.end(), BYTE{0});
-                const lqip::GatherPlan plan = lqip::MakeGatherPlan(col.data(), n, width);
-                lqip::GatherRowShuffle(row.data(), col.data(), plan, got.data(), n);
-                EXPECT_EQ(got, expected) << "shuffle, width " << width << " n " << n;
-            }
+            std::fill(got.begin(), got.end(), BYTE{0});
+            const lqip::GatherPlan plan = lqip::MakeGatherPlan(col.data(), n, width);
+            lqip::GatherRowShuffle(row.data(), col.data(), plan, got.data(), n);
+            EXPECT_EQ(got, expected) << "shuffle, width " << width << " n " << n;
         }
     }
 }
 
 // Exactly half a row ends at the last byte, which the pack must not read past.
-TEST(LQIPResizeRows, HalfGatherStopsAtTheRowEnd)
+TEST_P(LQIPResizeRows, HalfGatherStopsAtTheRowEnd)
 {
     for (int width : {32, 33, 63, 64, 65, 2592}) {
         std::vector<BYTE> row(static_cast<std::size_t>(width));
@@ -83,4 +89,44 @@ TEST(LQIPResizeRows, HalfGatherStopsAtTheRowEnd)
         }
     }
 }
-#endif
+
+// The Hough vote's distance bins against the plain rule: random points and angles, and values landing
+// exactly on halves (ties go away from zero), at counts around the vector lengths.
+TEST_P(LQIPResizeRows, DistanceBinsMatchThePlainRule)
+{
+    auto plain = [](float x, float y, float c, float s, float minRho, float invRho) {
+        const float v = (x * c + y * s - minRho) * invRho;
+        const float a = std::fabs(v);
+        int r = static_cast<int>(a);
+        r += (a - static_cast<float>(r) >= 0.5f) ? 1 : 0;
+        return v < 0.0f ? -r : r;
+    };
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> coord(-3000.0f, 3000.0f), angle(0.0f, 3.1415927f);
+    for (std::size_t n : {0u, 1u, 3u, 4u, 5u, 7u, 8u, 9u, 15u, 16u, 17u, 31u, 33u, 100u, 2048u}) {
+        std::vector<float> px(n), py(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            px[k] = coord(rng);
+            py[k] = coord(rng);
+            if (k % 3 == 0) { // a half on the cosine-only case below
+                px[k] = std::round(px[k]) + 0.5f;
+                py[k] = static_cast<float>(k % 2);
+            }
+        }
+        for (int round = 0; round < 20; ++round) {
+            const float t = round == 0 ? 0.0f : angle(rng);
+            const float c = std::cos(t), s = round == 0 ? 0.0f : std::sin(t);
+            const float minRho = round % 2 ? -4000.0f : 0.0f, invRho = round % 4 < 2 ? 1.0f : 0.7f;
+            std::vector<int> bins(n, 12345);
+            lqip::DistanceBins(px.data(), py.data(), n, c, s, minRho, invRho, bins.data());
+            for (std::size_t k = 0; k < n; ++k)
+                ASSERT_EQ(bins[k], plain(px[k], py[k], c, s, minRho, invRho))
+                    << n << " " << round << " " << k;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, LQIPResizeRows, ::testing::ValuesIn(hwy::SupportedAndGeneratedTargets()),
+                         [](const ::testing::TestParamInfo<std::int64_t>& info) {
+                             return std::string(hwy::TargetName(info.param));
+                         });
