@@ -1,5 +1,6 @@
 #include <lqip/CLQIPMorphology.h>
 
+#include "LQHwyMorph.h"
 #include "LQIPRankKernels.h"
 #include "LQIPRowBands.h"
 
@@ -32,14 +33,18 @@ template <class T, bool Max> struct RankRow
     }
     template <int N> void run(const T* const* rows, int n, int channels, int count, const BYTE* m, T* d)
     {
-        lqip::RankColumns<T, Max, N>(rows, n, count + (n - 1) * channels, acc.data());
         const int pixels = count / channels;
-        if (!m || lqip::AllSet(m, pixels)) {
-            lqip::RankShifts<T, Max, N>(acc.data(), n, channels, count, d);
+        const bool direct = !m || lqip::AllSet(m, pixels);
+        T* o = direct ? d : out.data();
+        if constexpr (N == 3 && sizeof(T) == 1) {
+            lqip::Rank3x3Bytes(rows[0], rows[1], rows[2], static_cast<std::size_t>(channels), Max, o,
+                               static_cast<std::size_t>(count));
         } else {
-            lqip::RankShifts<T, Max, N>(acc.data(), n, channels, count, out.data());
-            lqip::MaskedCopy<T>(out.data(), m, pixels, channels, d);
+            lqip::RankColumns<T, Max, N>(rows, n, count + (n - 1) * channels, acc.data());
+            lqip::RankShifts<T, Max, N>(acc.data(), n, channels, count, o);
         }
+        if (!direct)
+            lqip::MaskedCopy<T>(out.data(), m, pixels, channels, d);
     }
 };
 
