@@ -12,4 +12,17 @@ namespace lqip {
 void Rank3x3Bytes(const std::uint8_t* r0, const std::uint8_t* r1, const std::uint8_t* r2, std::size_t step,
                   bool max, std::uint8_t* out, std::size_t n);
 
+// acc[i] = the minimum (`max`: maximum) over k < n of rows[k][i], for i < count.
+void RankColumnsRow(const std::uint8_t* const* rows, int n, bool max, std::uint8_t* acc, std::size_t count);
+void RankColumnsRow(const std::uint16_t* const* rows, int n, bool max, std::uint16_t* acc, std::size_t count);
+void RankColumnsRow(const std::uint32_t* const* rows, int n, bool max, std::uint32_t* acc, std::size_t count);
+
+// out[i] = the minimum (`max`: maximum) over j < n of acc[i + j x step], for i < count.
+void RankShiftsRow(const std::uint8_t* acc, int n, std::size_t step, bool max, std::uint8_t* out,
+                   std::size_t count);
+void RankShiftsRow(const std::uint16_t* acc, int n, std::size_t step, bool max, std::uint16_t* out,
+                   std::size_t count);
+void RankShiftsRow(const std::uint32_t* acc, int n, std::size_t step, bool max, std::uint32_t* out,
+                   std::size_t count);
+
 } // namespace lqip

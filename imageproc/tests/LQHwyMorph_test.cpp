@@ -59,6 +59,53 @@ TEST_P(HwyMorphTest, WindowRankMatchesThePlainLoop)
                 }
 }
 
+// The column and shift passes of the other window sizes and formats, every element width, against the
+// plain loops, with values at both ends of the range.
+template <class T> void checkRankPasses(std::mt19937& rng)
+{
+    const T top = static_cast<T>(~T(0));
+    for (int n : {1, 2, 3, 4, 5})
+        for (std::size_t step : {1u, 4u})
+            for (std::size_t count : {0u, 1u, 3u, 7u, 8u, 15u, 16u, 17u, 31u, 33u, 64u, 100u, 1001u})
+                for (bool max : {false, true}) {
+                    const std::size_t reach = count + (n - 1) * step;
+                    std::vector<std::vector<T>> rows(n, std::vector<T>(reach));
+                    std::vector<const T*> at;
+                    for (auto& r : rows) {
+                        for (T& v : r)
+                            v = rng() % 4 == 0 ? (rng() & 1 ? top : T(0)) : static_cast<T>(rng());
+                        at.push_back(r.data());
+                    }
+                    std::vector<T> acc(reach + 8, T(7)), out(count + 8, T(7));
+                    lqip::RankColumnsRow(at.data(), n, max, acc.data(), reach);
+                    for (std::size_t i = 0; i < reach; ++i) {
+                        T want = rows[0][i];
+                        for (const auto& r : rows)
+                            want = max ? std::max(want, r[i]) : std::min(want, r[i]);
+                        ASSERT_EQ(acc[i], want) << sizeof(T) << " " << n << " " << reach << " " << i;
+                    }
+                    ASSERT_EQ(acc[reach], T(7));
+                    lqip::RankShiftsRow(acc.data(), n, step, max, out.data(), count);
+                    for (std::size_t i = 0; i < count; ++i) {
+                        T want = acc[i];
+                        for (int j = 0; j < n; ++j)
+                            want =
+                                max ? std::max(want, acc[i + j * step]) : std::min(want, acc[i + j * step]);
+                        ASSERT_EQ(out[i], want)
+                            << sizeof(T) << " " << n << " " << step << " " << count << " " << i;
+                    }
+                    ASSERT_EQ(out[count], T(7));
+                }
+}
+
+TEST_P(HwyMorphTest, RankPassesMatchThePlainLoops)
+{
+    std::mt19937 rng(9);
+    checkRankPasses<std::uint8_t>(rng);
+    checkRankPasses<std::uint16_t>(rng);
+    checkRankPasses<std::uint32_t>(rng);
+}
+
 INSTANTIATE_TEST_SUITE_P(Targets, HwyMorphTest, ::testing::ValuesIn(hwy::SupportedAndGeneratedTargets()),
                          [](const ::testing::TestParamInfo<std::int64_t>& info) {
                              return std::string(hwy::TargetName(info.param));
