@@ -698,35 +698,84 @@ void medianGrayNetwork(const RowCtx& c, const lqip::SelectionNetwork& net, std::
 }
 
 // Luminance x 64 of the band's rows (the window index goes in the low bits of the sort keys), held like
-// the band's own rows: those of one window.
+// the band's own rows: those of one window. Made from the source rows, so that a median that reads its
+// pixels in place needs no padded copy of them.
 class LumaRows
 {
 public:
-    LumaRows(const lqip::PaddedBand& band, int bpp, int first, int slots)
-        : m_band(&band), m_bpp(bpp), m_first(first), m_slots(slots),
-          m_rows(static_cast<std::size_t>(band.Cols()) * slots),
+    LumaRows(const CLQImageBase& src, const lqip::PaddedBand& band, int firstColumn, int first, int slots)
+        : m_src(&src), m_cols(band.Cols()), m_x0(firstColumn), m_first(first), m_slots(slots),
+          m_rows(static_cast<std::size_t>(m_cols) * slots),
           m_rowOf(static_cast<std::size_t>(slots), first - 1)
     {
     }
     const uint16_t* Row(int y) const
     {
         const int slot = (y - m_first) % m_slots;
-        uint16_t* d = m_rows.data() + static_cast<std::size_t>(m_band->Cols()) * slot;
+        uint16_t* d = m_rows.data() + static_cast<std::size_t>(m_cols) * slot;
         if (m_rowOf[slot] != y) {
-            lqip::LumaRow16(m_band->Row(y), d, static_cast<std::size_t>(m_band->Cols()), m_bpp, 6);
+            Fill(y, d);
             m_rowOf[slot] = y;
         }
         return d;
     }
 
 private:
-    const lqip::PaddedBand* m_band;
-    int m_bpp;
+    // Columns outside the image repeat the luminance of the edge pixel, as the band repeats the pixel.
+    void Fill(int y, uint16_t* d) const
+    {
+        const int w = m_src->Width(), bpp = m_src->GetByteCount();
+        const int inA = std::clamp(-m_x0, 0, m_cols);
+        const int inB = std::clamp(w - m_x0, inA, m_cols);
+        const BYTE* s = m_src->GetLine(std::clamp(y, 0, m_src->Height() - 1));
+        lqip::LumaRow16(s + static_cast<std::size_t>(m_x0 + inA) * bpp, d + inA,
+                        static_cast<std::size_t>(inB - inA), bpp, 6);
+        uint16_t first = 0, last = 0;
+        if (inA > 0)
+            lqip::LumaRow16(s, &first, 1, bpp, 6);
+        if (inB < m_cols)
+            lqip::LumaRow16(s + static_cast<std::size_t>(w - 1) * bpp, &last, 1, bpp, 6);
+        std::fill(d, d + inA, first);
+        std::fill(d + inB, d + m_cols, last);
+    }
+
+    const CLQImageBase* m_src;
+    int m_cols;
+    int m_x0;
     int m_first;
     int m_slots;
     mutable std::vector<uint16_t> m_rows;
     mutable std::vector<int> m_rowOf;
 };
+
+// The 3 x 3 picks taken from the source rows in place: the windows inside the image by the vector gather,
+// the one or two at a side of the image pixel by pixel with the columns clamped as the band clamps them.
+void gatherPicks9InPlace(const CLQImageBase& src, int left, int y, const BYTE* picks, int pixels, BYTE* out)
+{
+    const int w = src.Width(), h = src.Height(), bpp = src.GetByteCount();
+    const BYTE* rows[3];
+    for (int k = 0; k < 3; ++k)
+        rows[k] = src.GetLine(std::clamp(y - 1 + k, 0, h - 1));
+    // Output pixel x reads columns left + x - 1 .. left + x + 1.
+    const int pa = std::clamp(1 - left, 0, pixels), pb = std::clamp(w - 1 - left, pa, pixels);
+    if (pb > pa) {
+        const BYTE* at[3];
+        for (int k = 0; k < 3; ++k)
+            at[k] = rows[k] + static_cast<std::size_t>(left - 1 + pa) * bpp;
+        lqip::GatherPicks9(at, picks + pa, bpp, out + static_cast<std::size_t>(pa) * bpp,
+                           static_cast<std::size_t>(pb - pa));
+    }
+    const auto one = [&](int x) {
+        const int p = picks[x];
+        const int column = std::clamp(left + x - 1 + p % 3, 0, w - 1);
+        std::memcpy(out + static_cast<std::size_t>(x) * bpp,
+                    rows[p / 3] + static_cast<std::size_t>(column) * bpp, bpp);
+    };
+    for (int x = 0; x < pa; ++x)
+        one(x);
+    for (int x = pb; x < pixels; ++x)
+        one(x);
+}
 
 // out pixel x = the pixel at at[pk[x]] + x; 24-bit pixels go four bytes at a time, the next pixel
 // overwriting the fourth (a window pixel before the last column has a byte after it in the row).
@@ -745,9 +794,9 @@ void gatherPixels(const BYTE* const* at, const BYTE* __restrict pk, int pixels, 
 
 // Colour median: the pixel of middle luminance; equal luminances keep the window order (row by row), as
 // a stable sort would.
-void medianColour(const RowCtx& c, const LumaRows& lumaRows, std::vector<uint64_t>& keys,
-                  const lqip::SelectionNetwork* net, std::vector<uint16_t>& keyBuffer,
-                  std::vector<BYTE>& picks, BYTE* out)
+void medianColour(const RowCtx& c, const CLQImageBase& src, int left, const LumaRows& lumaRows,
+                  std::vector<uint64_t>& keys, const lqip::SelectionNetwork* net,
+                  std::vector<uint16_t>& keyBuffer, std::vector<BYTE>& picks, BYTE* out)
 {
     const int n = c.n;
     const int area = n * n;
@@ -758,17 +807,17 @@ void medianColour(const RowCtx& c, const LumaRows& lumaRows, std::vector<uint64_
         // hold the luminance already times 64, and a key is at most 255 x 64 + 24, so 16 bits hold it.
         const uint16_t* l[5];
         const BYTE* rows[5];
-        for (int r = 0; r < n; ++r) {
+        for (int r = 0; r < n; ++r)
             l[r] = lumaRows.Row(c.y - n / 2 + r);
-            rows[r] = c.band->Row(c.y - n / 2 + r);
-        }
         picks.resize(static_cast<std::size_t>(pixels));
         if (n == 3) {
             lqip::Median9Picks16(l[0], l[1], l[2], picks.data(), static_cast<std::size_t>(pixels));
-            lqip::GatherPicks9(rows, picks.data(), c.bpp, out, static_cast<std::size_t>(pixels));
+            gatherPicks9InPlace(src, left, c.y, picks.data(), pixels, out);
             return;
         }
         lqip::Median25Picks16(l, picks.data(), static_cast<std::size_t>(pixels));
+        for (int r = 0; r < n; ++r)
+            rows[r] = c.band->Row(c.y - n / 2 + r);
         // Where each window index's pixel starts for output pixel 0.
         const BYTE* at[25] = {};
         for (int k = 0; k < n * n; ++k)
@@ -847,7 +896,7 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
             std::vector<uint64_t> keys(static_cast<std::size_t>(n) * n);
             std::vector<BYTE> picks;
             const bool colourMedian = kind == Hood::Median && bpp > 1;
-            const LumaRows lumaRows(band, bpp, ya - before, colourMedian ? n : 1);
+            const LumaRows lumaRows(src, band, x0 - before, ya - before, colourMedian ? n : 1);
             lqip::ForEachRowInMemoryOrder(ya, yb, [&](int y) {
                 const RowCtx c{&band, y, n, bpp, count};
                 BYTE* d = dstImage->GetLine(y) + static_cast<std::size_t>(x0) * bpp;
@@ -866,7 +915,8 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
                     break;
                 case Hood::Median:
                     if (colourMedian)
-                        medianColour(c, lumaRows, keys, network ? &net : nullptr, keyLanes, picks, o);
+                        medianColour(c, src, x0, lumaRows, keys, network ? &net : nullptr, keyLanes, picks,
+                                     o);
                     else if (n == 3)
                         median3Gray(c, o);
                     else if (n == 5)

@@ -1,5 +1,6 @@
 #include <lqip/CLQIPMorphology.h>
 
+#include "LQHwyMorph.h"
 #include "LQIPRankKernels.h"
 #include "LQIPRowBands.h"
 
@@ -17,7 +18,8 @@
 namespace {
 
 // One output row of the n x n minimum (maximum): rows[k] points at the first element the window of the
-// row's first pixel reads in window row k. Written straight into d when the mask is set along the row.
+// row's first pixel reads in window row k. Written straight into d when the mask is set along the row (m
+// null: known to be set).
 template <class T, bool Max> struct RankRow
 {
     std::vector<T> acc, out;
@@ -31,14 +33,18 @@ template <class T, bool Max> struct RankRow
     }
     template <int N> void run(const T* const* rows, int n, int channels, int count, const BYTE* m, T* d)
     {
-        lqip::RankColumns<T, Max, N>(rows, n, count + (n - 1) * channels, acc.data());
         const int pixels = count / channels;
-        if (lqip::AllSet(m, pixels)) {
-            lqip::RankShifts<T, Max, N>(acc.data(), n, channels, count, d);
+        const bool direct = !m || lqip::AllSet(m, pixels);
+        T* o = direct ? d : out.data();
+        if constexpr (N == 3 && sizeof(T) == 1) {
+            lqip::Rank3x3Bytes(rows[0], rows[1], rows[2], static_cast<std::size_t>(channels), Max, o,
+                               static_cast<std::size_t>(count));
         } else {
-            lqip::RankShifts<T, Max, N>(acc.data(), n, channels, count, out.data());
-            lqip::MaskedCopy<T>(out.data(), m, pixels, channels, d);
+            lqip::RankColumns<T, Max, N>(rows, n, count + (n - 1) * channels, acc.data());
+            lqip::RankShifts<T, Max, N>(acc.data(), n, channels, count, o);
         }
+        if (!direct)
+            lqip::MaskedCopy<T>(out.data(), m, pixels, channels, d);
     }
 };
 
@@ -49,8 +55,8 @@ template <class T> const T* rowOf(const CLQImageBase& img, int y)
 
 // Separable min/max: identical to the n x n scan.
 template <class T, bool Max>
-void rankRows(const CLQImageBase& src, CLQImageBase& dst, const CRect& r, const CLQGImage& mask, int n,
-              int channels)
+void rankRows(const CLQImageBase& src, CLQImageBase& dst, const CRect& r, const CLQGImage& mask, bool full,
+              int n, int channels)
 {
     const int x0 = r.left + n / 2, x1 = r.right - (n - n / 2);
     const int y0 = r.top + n / 2, y1 = r.bottom - (n - n / 2);
@@ -65,7 +71,7 @@ void rankRows(const CLQImageBase& src, CLQImageBase& dst, const CRect& r, const 
             for (int k = 0; k < n; ++k)
                 rows[k] = rowOf<T>(src, y - n / 2 + k) + first;
             T* d = reinterpret_cast<T*>(dst.GetLine(y)) + static_cast<std::size_t>(x0) * channels;
-            row(rows.data(), n, channels, count, mask.GetLine(y) + x0, d);
+            row(rows.data(), n, channels, count, full ? nullptr : mask.GetLine(y) + x0, d);
         });
     });
 }
@@ -95,7 +101,7 @@ template <class Fn> bool withElement(int format, Fn&& fn)
 }
 
 template <bool Max>
-void rank(const CLQImageBase& src, CLQImageBase& dst, const CRect& r, const CLQGImage& mask, int n)
+void rank(const CLQImageBase& src, CLQImageBase& dst, const CRect& r, const CLQGImage& mask, bool full, int n)
 {
     // Rows are written while other bands still read them when the destination is the source.
     std::unique_ptr<CLQImageBase> hold;
@@ -105,15 +111,15 @@ void rank(const CLQImageBase& src, CLQImageBase& dst, const CRect& r, const CLQG
         in = hold.get();
     }
     withElement(src.GetDataFormat(),
-                [&]<class T>(int channels) { rankRows<T, Max>(*in, dst, r, mask, n, channels); });
+                [&]<class T>(int channels) { rankRows<T, Max>(*in, dst, r, mask, full, n, channels); });
 }
 
 // Opening (closing) of a source without an area-of-interest region, in one pass: the first step over the
 // whole image is what a zero-filled temporary would hold (its result inside, 0 around it), made a few rows
 // at a time as the second step needs them, so no frame-sized temporary is filled, written and read back.
 template <class T, bool FirstMax>
-void twoStepRows(const CLQImageBase& src, CLQImageBase& dst, const CRect& r, const CLQGImage& mask, int n,
-                 int channels)
+void twoStepRows(const CLQImageBase& src, CLQImageBase& dst, const CRect& r, const CLQGImage& mask, bool full,
+                 int n, int channels)
 {
     const int w = src.Width(), h = src.Height();
     const int x0 = r.left + n / 2, x1 = r.right - (n - n / 2);
@@ -126,7 +132,6 @@ void twoStepRows(const CLQImageBase& src, CLQImageBase& dst, const CRect& r, con
     const int count = (x1 - x0) * channels;
     const int firstCount = std::max(0, ax1 - ax0) * channels;
     const std::size_t first = static_cast<std::size_t>(x0 - n / 2) * channels;
-    std::vector<BYTE> allSet(std::max(0, ax1 - ax0), 255);
     lqip::ForEachRowBand(y0, y1, static_cast<long long>(x1 - x0) * n * 2, [&](int ya, int yb) {
         std::vector<T> ring(rowElems * n);
         RankRow<T, FirstMax> step1(std::max(firstCount, 1), n, channels);
@@ -143,17 +148,18 @@ void twoStepRows(const CLQImageBase& src, CLQImageBase& dst, const CRect& r, con
             std::fill(row + static_cast<std::size_t>(ax1) * channels, row + rowElems, T(0));
             for (int k = 0; k < n; ++k)
                 rows[k] = rowOf<T>(src, t - n / 2 + k);
-            step1(rows.data(), n, channels, firstCount, allSet.data(),
+            step1(rows.data(), n, channels, firstCount, nullptr,
                   row + static_cast<std::size_t>(ax0) * channels);
         };
-        int next = ya - n / 2; // the next temporary row to make
-        for (int y = ya; y < yb; ++y) {
-            for (; next <= y - n / 2 + n - 1; ++next)
+        // Rows from the last up: images store their last row first, so the reads and writes ascend.
+        int next = yb - 1 - n / 2 + n - 1; // the next temporary row to make
+        for (int y = yb - 1; y >= ya; --y) {
+            for (; next >= y - n / 2; --next)
                 makeTempRow(next);
             for (int k = 0; k < n; ++k)
                 rows[k] = tempRow(y - n / 2 + k) + first;
             T* d = reinterpret_cast<T*>(dst.GetLine(y)) + static_cast<std::size_t>(x0) * channels;
-            step2(rows.data(), n, channels, count, mask.GetLine(y) + x0, d);
+            step2(rows.data(), n, channels, count, full ? nullptr : mask.GetLine(y) + x0, d);
         }
     });
 }
@@ -254,7 +260,7 @@ int CLQIPMorphology::Erode(int n)
 {
     if (!CheckImage() || n < 1)
         return 0;
-    rank<false>(*GetSrcImage(), *GetDstImage(), *GetAOIRect(), *GetAOIImage(), n);
+    rank<false>(*GetSrcImage(), *GetDstImage(), *GetAOIRect(), *GetAOIImage(), IsAOIFull(), n);
     return 1;
 }
 
@@ -262,7 +268,7 @@ int CLQIPMorphology::Dilate(int n)
 {
     if (!CheckImage() || n < 1)
         return 0;
-    rank<true>(*GetSrcImage(), *GetDstImage(), *GetAOIRect(), *GetAOIImage(), n);
+    rank<true>(*GetSrcImage(), *GetDstImage(), *GetAOIRect(), *GetAOIImage(), IsAOIFull(), n);
     return 1;
 }
 
@@ -285,9 +291,11 @@ template <bool FirstMax> int twoSteps(CLQIPBase& self, int n)
         }
         const CRect& r = *self.GetAOIRect();
         const CLQGImage& mask = *self.GetAOIImage();
+        const bool full = self.IsAOIFull();
         CLQImageBase& dst = *self.GetDstImage();
-        withElement(src->GetDataFormat(),
-                    [&]<class T>(int channels) { twoStepRows<T, FirstMax>(*in, dst, r, mask, n, channels); });
+        withElement(src->GetDataFormat(), [&]<class T>(int channels) {
+            twoStepRows<T, FirstMax>(*in, dst, r, mask, full, n, channels);
+        });
         return 1;
     }
     CLQImage temp;
@@ -296,7 +304,7 @@ template <bool FirstMax> int twoSteps(CLQIPBase& self, int n)
         return 0;
     if (!(FirstMax ? first.Dilate(n) : first.Erode(n)))
         return 0;
-    rank<!FirstMax>(temp, *self.GetDstImage(), *self.GetAOIRect(), *self.GetAOIImage(), n);
+    rank<!FirstMax>(temp, *self.GetDstImage(), *self.GetAOIRect(), *self.GetAOIImage(), self.IsAOIFull(), n);
     return 1;
 }
 

@@ -387,43 +387,61 @@ TEST(CLQIPConvolution, ColourKernelsRoundEachChannelLikeAReference)
 }
 
 // The colour median's vector keys against a stable sort by luminance of the window pixels (the border
-// replicated), for 24 and 32-bit pixels, 3x3 and 5x5, under a patchy mask, on few gray levels so that
-// equal luminances are common.
+// replicated), for 24 and 32-bit pixels, 3x3 and 5x5, under a patchy mask and none, on few gray levels so
+// that equal luminances are common; rectangles touching no side, one, both, and narrower than a window.
 TEST(CLQIPConvolution, ColourMedianMatchesAStableSortByLuminance)
 {
     const int w = 331, h = 230;
+    CLQGImage patchy;
+    patchy.Create(w, h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            patchy.SetAt(x, y, (x * 3 + y) % 11 ? 255 : 0);
+    CLQGImage all;
+    all.Create(w, h, 0);
+    all.SetAll(static_cast<BYTE>(255));
+    struct Case
+    {
+        CRect rect;
+        bool masked;
+    };
+    const Case cases[] = {{CRect(0, 1, w - 3, h), true}, {CRect(0, 0, w, h), false},
+                          {CRect(5, 2, 50, 18), false},  {CRect(31, 3, w, 15), true},
+                          {CRect(0, 4, 1, 9), false},    {CRect(w - 2, 0, w, 5), false},
+                          {CRect(7, 7, 8, 8), true}};
     for (int model : {LQCM_RGB8, LQCM_RGBA8})
-        for (int n : {3, 5}) {
-            CLQImage src = Random(model, w, h, 8, 4);
-            CLQImage out = Random(model, w, h, 9);
-            CLQImage expected = out;
-            CLQGImage mask;
-            mask.Create(w, h, 0);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    mask.SetAt(x, y, (x * 3 + y) % 11 ? 255 : 0);
-            CRect rect(0, 1, w - 3, h);
-            CLQIPConvolution op;
-            ASSERT_EQ(op.SetImage(&out, &src, &mask, &rect), 1);
-            ASSERT_EQ(op.Median(n), 1);
-            const int bpp = src.GetByteCount();
-            auto luma = [](const BYTE* p) { return (307 * p[2] + 604 * p[1] + 113 * p[0]) >> 10; };
-            for (int y = rect.top; y < rect.bottom; ++y)
-                for (int x = rect.left; x < rect.right; ++x) {
-                    if (!mask.GetAt(x, y))
-                        continue;
-                    std::vector<const BYTE*> window;
-                    for (int j = 0; j < n; ++j)
-                        for (int i = 0; i < n; ++i)
-                            window.push_back(src.GetAt(std::clamp(x - n / 2 + i, 0, w - 1),
-                                                       std::clamp(y - n / 2 + j, 0, h - 1)));
-                    std::stable_sort(window.begin(), window.end(),
-                                     [&](const BYTE* a, const BYTE* b) { return luma(a) < luma(b); });
-                    std::memcpy(expected.GetAt(x, y), window[n * n / 2], bpp);
-                }
-            EXPECT_EQ(lqtest::CountDiff(out, lqtest::ToMat(expected, CV_8UC(bpp)), 0, 0, w, h), 0)
-                << model << " " << n;
-        }
+        for (int n : {3, 5})
+            for (Case c : cases) {
+                CLQImage src = Random(model, w, h, 8, 4);
+                CLQImage out = Random(model, w, h, 9);
+                CLQImage expected = out;
+                const CLQGImage& mask = c.masked ? patchy : all;
+                CRect rect = c.rect;
+                CLQIPConvolution op;
+                ASSERT_EQ(op.SetImage(&out, &src, c.masked ? &patchy : nullptr, &rect), 1);
+                ASSERT_EQ(op.Median(n), 1);
+                const int bpp = src.GetByteCount();
+                auto luma = [](const BYTE* p) { return (307 * p[2] + 604 * p[1] + 113 * p[0]) >> 10; };
+                for (int y = rect.top; y < rect.bottom; ++y)
+                    for (int x = rect.left; x < rect.right; ++x) {
+                        if (!mask.GetAt(x, y))
+                            continue;
+                        std::vector<const BYTE*> window;
+                        for (int j = 0; j < n; ++j)
+                            for (int i = 0; i < n; ++i)
+                                window.push_back(src.GetAt(std::clamp(x - n / 2 + i, 0, w - 1),
+                                                           std::clamp(y - n / 2 + j, 0, h - 1)));
+                        std::stable_sort(window.begin(), window.end(),
+                                         [&](const BYTE* a, const BYTE* b) { return luma(a) < luma(b); });
+                        std::memcpy(expected.GetAt(x, y), window[n * n / 2], bpp);
+                    }
+                // Without a mask the destination is made anew: only the rectangle is the operator's.
+                const CRect seen = c.masked ? CRect(0, 0, w, h) : rect;
+                EXPECT_EQ(lqtest::CountDiff(out, lqtest::ToMat(expected, CV_8UC(bpp)), seen.left, seen.top,
+                                            seen.right, seen.bottom),
+                          0)
+                    << model << " " << n << " " << c.rect.left << " " << c.rect.right;
+            }
 }
 
 // The fused edge magnitudes against their definition: the two convolutions into zero-filled images
