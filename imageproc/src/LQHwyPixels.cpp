@@ -1,11 +1,13 @@
 #include "LQHwyPixels.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "LQHwyPixels.cpp"
 #include <hwy/foreach_target.h> // IWYU pragma: keep
+#include <hwy/cache_control.h>
 #include <hwy/highway.h>
 
 HWY_BEFORE_NAMESPACE();
@@ -36,6 +38,43 @@ std::uint64_t SumBytesImpl(const std::uint8_t* s, std::size_t n)
     return total;
 }
 
+// d[i] = byte(s[i]) by vector(load) a step; the bytes before the first aligned vector of d and after the
+// last are stored one by one, the rest streamed past the caches.
+template <class D, class VecOp, class ByteOp>
+HWY_INLINE void StreamBytes(D d8, const std::uint8_t* s, std::uint8_t* d, std::size_t n, VecOp vector,
+                            ByteOp byte)
+{
+    const std::size_t lanes = hn::Lanes(d8);
+    const std::size_t misalign = reinterpret_cast<std::uintptr_t>(d) % (lanes * sizeof(std::uint8_t));
+    std::size_t i = 0;
+    for (const std::size_t head = std::min(n, misalign ? lanes - misalign : 0); i < head; ++i)
+        d[i] = byte(s[i]);
+    for (; i + 2 * lanes <= n; i += 2 * lanes) {
+        const auto a = hn::LoadU(d8, s + i), b = hn::LoadU(d8, s + i + lanes);
+        hn::Stream(vector(a), d8, d + i);
+        hn::Stream(vector(b), d8, d + i + lanes);
+    }
+    for (; i + lanes <= n; i += lanes)
+        hn::Stream(vector(hn::LoadU(d8, s + i)), d8, d + i);
+    for (; i < n; ++i)
+        d[i] = byte(s[i]);
+}
+
+void CopyBytesStreamedImpl(const std::uint8_t* s, std::uint8_t* d, std::size_t n)
+{
+    const hn::ScalableTag<std::uint8_t> d8;
+    StreamBytes(
+        d8, s, d, n, [](auto v) { return v; }, [](std::uint8_t v) { return v; });
+}
+
+void ComplementBytesStreamedImpl(const std::uint8_t* s, std::uint8_t* d, std::size_t n)
+{
+    const hn::ScalableTag<std::uint8_t> d8;
+    StreamBytes(
+        d8, s, d, n, [](auto v) { return hn::Not(v); },
+        [](std::uint8_t v) { return static_cast<std::uint8_t>(~v); });
+}
+
 } // namespace HWY_NAMESPACE
 } // namespace lqip
 HWY_AFTER_NAMESPACE();
@@ -44,10 +83,24 @@ HWY_AFTER_NAMESPACE();
 namespace lqip {
 
 HWY_EXPORT(SumBytesImpl);
+HWY_EXPORT(CopyBytesStreamedImpl);
+HWY_EXPORT(ComplementBytesStreamedImpl);
 
 std::uint64_t SumBytes(const std::uint8_t* s, std::size_t n)
 {
     return HWY_DYNAMIC_DISPATCH(SumBytesImpl)(s, n);
+}
+
+void FlushStreamedStores() { hwy::FlushStream(); }
+
+void CopyBytesStreamed(const std::uint8_t* s, std::uint8_t* d, std::size_t n)
+{
+    HWY_DYNAMIC_DISPATCH(CopyBytesStreamedImpl)(s, d, n);
+}
+
+void ComplementBytesStreamed(const std::uint8_t* s, std::uint8_t* d, std::size_t n)
+{
+    HWY_DYNAMIC_DISPATCH(ComplementBytesStreamedImpl)(s, d, n);
 }
 
 } // namespace lqip
