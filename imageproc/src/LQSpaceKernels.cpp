@@ -661,22 +661,45 @@ template <F32 C0, F32... Cs> LQ_AVX2 LQ_INLINE __m256 Horner(__m256 u)
 // both errors together (2^-35 + 2^-33 < 2^-32).
 struct CubeRoot
 {
-    // 2^(k/3) for the exponents k = -7..0 of the values past epsilon (0.00886..2).
-    static const double* Scales()
+    // 2^(k/3) for the exponents k = -7..0 of the values past epsilon (0.00886..2), as the low and the high
+    // words of the doubles: eight 32-bit lanes each, which one lane permute per half looks up (a gather
+    // of doubles costs several times more on some processors).
+    struct alignas(32) ScaleWords
     {
-        static const double* table = [] {
-            static double t[8];
-            for (int k = -7; k <= 0; ++k)
-                t[k + 7] = std::cbrt(std::ldexp(1.0, k));
+        uint32_t low[8];
+        uint32_t high[8];
+    };
+    static const ScaleWords* Scales()
+    {
+        static const ScaleWords table = [] {
+            ScaleWords t{};
+            for (int k = -7; k <= 0; ++k) {
+                const uint64_t bits = std::bit_cast<uint64_t>(std::cbrt(std::ldexp(1.0, k)));
+                t.low[k + 7] = static_cast<uint32_t>(bits);
+                t.high[k + 7] = static_cast<uint32_t>(bits >> 32);
+            }
             return t;
         }();
-        return table;
+        return &table;
+    }
+
+    // The scales of eight slots 0..7: lanes 0-3 in `lo`, 4-7 in `hi`.
+    LQ_AVX2 LQ_INLINE static void LookUpScales(__m256i slot, const ScaleWords* scales, __m256d& lo,
+                                               __m256d& hi)
+    {
+        const __m256i low = _mm256_permutevar8x32_epi32(
+            _mm256_load_si256(reinterpret_cast<const __m256i*>(scales->low)), slot);
+        const __m256i high = _mm256_permutevar8x32_epi32(
+            _mm256_load_si256(reinterpret_cast<const __m256i*>(scales->high)), slot);
+        const __m256i a = _mm256_unpacklo_epi32(low, high); // doubles 0, 1 | 4, 5
+        const __m256i b = _mm256_unpackhi_epi32(low, high); // doubles 2, 3 | 6, 7
+        lo = _mm256_castsi256_pd(_mm256_permute2x128_si256(a, b, 0x20));
+        hi = _mm256_castsi256_pd(_mm256_permute2x128_si256(a, b, 0x31));
     }
 
     // Four lanes of mantissa m, the single-precision start z0 of m^(-1/3), the correction term and the
     // scale 2^(k/3): t^e in double precision.
-    LQ_AVX2 LQ_INLINE static __m256d Power(__m128 m, __m128 z0, __m128 term, __m128i slot,
-                                           const double* scales)
+    LQ_AVX2 LQ_INLINE static __m256d Power(__m128 m, __m128 z0, __m128 term, __m256d scale)
     {
         const __m256d md = _mm256_cvtps_pd(m);
         __m256d z = _mm256_cvtps_pd(z0);
@@ -684,8 +707,6 @@ struct CubeRoot
         const __m256d z3 = _mm256_mul_pd(_mm256_mul_pd(z, z), z);
         const __m256d e = _mm256_sub_pd(KD<1.0>(), _mm256_mul_pd(md, z3));
         z = _mm256_add_pd(z, _mm256_mul_pd(_mm256_mul_pd(z, e), KD<1.0 / 3.0>()));
-        const __m256d scale = _mm256_mask_i32gather_pd(_mm256_setzero_pd(), scales, slot,
-                                                       _mm256_castsi256_pd(_mm256_set1_epi64x(-1)), 8);
         const __m256d root = _mm256_mul_pd(_mm256_mul_pd(md, _mm256_mul_pd(z, z)), scale);
         return _mm256_mul_pd(root, _mm256_add_pd(KD<1.0>(), _mm256_cvtps_pd(term)));
     }
@@ -710,7 +731,7 @@ struct CubeRoot
                 value[i] = std::pow(t[i], kCubeRoot);
     }
 
-    LQ_AVX2 LQ_INLINE static __m256 Eight(__m256 t, const double* scales)
+    LQ_AVX2 LQ_INLINE static __m256 Eight(__m256 t, const ScaleWords* scales)
     {
         const __m256 linear =
             _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(KF<kKappa>(), t), KF<16.0f>()), KF<kInv116>());
@@ -739,11 +760,12 @@ struct CubeRoot
         const __m256 lnt = _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(k), KF<0.6931472f>()), lnm);
         const __m256 term = _mm256_mul_ps(lnt, KF<0x1p-25f / 3.0f>());
 
+        __m256d scaleLo, scaleHi;
+        LookUpScales(safeSlot, scales, scaleLo, scaleHi);
         const __m256d lo = Power(_mm256_castps256_ps128(m), _mm256_castps256_ps128(z0),
-                                 _mm256_castps256_ps128(term), _mm256_castsi256_si128(safeSlot), scales);
-        const __m256d hi =
-            Power(_mm256_extractf128_ps(m, 1), _mm256_extractf128_ps(z0, 1), _mm256_extractf128_ps(term, 1),
-                  _mm256_extracti128_si256(safeSlot, 1), scales);
+                                 _mm256_castps256_ps128(term), scaleLo);
+        const __m256d hi = Power(_mm256_extractf128_ps(m, 1), _mm256_extractf128_ps(z0, 1),
+                                 _mm256_extractf128_ps(term, 1), scaleHi);
         const __m256i close = _mm256_set_m128i(Close(hi), Close(lo));
         const int slow = _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_or_si256(close, outside))) & aboveMask;
         __m256 value = _mm256_set_m128(_mm256_cvtpd_ps(hi), _mm256_cvtpd_ps(lo));
@@ -769,13 +791,13 @@ template <> struct Vector<Lab>
     struct Tables
     {
         const float* decode;
-        const double* scales;
+        const CubeRoot::ScaleWords* scales;
     };
     static Tables Fetch() { return {DecodeTable<RgbPixel<uint8_t, 3>>(), CubeRoot::Scales()}; }
     LQ_AVX2 LQ_INLINE static void Forward8(const Tables& t, __m256i r, __m256i g, __m256i b, __m256 c[3])
     {
         const float* decode = t.decode;
-        const double* scales = t.scales;
+        const CubeRoot::ScaleWords* scales = t.scales;
         const __m256 R = _mm256_i32gather_ps(decode, r, 4);
         const __m256 G = _mm256_i32gather_ps(decode, g, 4);
         const __m256 B = _mm256_i32gather_ps(decode, b, 4);
