@@ -886,6 +886,17 @@ template <class Space, int Channels, bool Stream> LQ_AVX2 int Body8(const BYTE* 
 {
     constexpr int kSpare = Channels == 3 ? 2 : 0;
     const typename Vector<Space>::Tables tables = Vector<Space>::Fetch();
+    // Sixteen pixels a step: 192 bytes, three whole cache lines from a 64-byte start.
+    for (; x + 16 + kSpare <= width; x += 16) {
+        __m256i r0, g0, b0, r1, g1, b1;
+        Load8<Channels>(s + Channels * x, r0, g0, b0);
+        Load8<Channels>(s + Channels * (x + 8), r1, g1, b1);
+        __m256 c0[3], c1[3];
+        Vector<Space>::Forward8(tables, r0, g0, b0, c0);
+        Vector<Space>::Forward8(tables, r1, g1, b1, c1);
+        Put8<Stream>(d + 12 * x, c0);
+        Put8<Stream>(d + 12 * (x + 8), c1);
+    }
     for (; x + 8 + kSpare <= width; x += 8) {
         __m256i r, g, b;
         Load8<Channels>(s + Channels * x, r, g, b);
@@ -909,7 +920,7 @@ LQ_AVX2 void ToSpaceRowAvx2(const BYTE* s, BYTE* d, int width, const RowJob& job
     };
     int x = 0;
     if (job.stream) {
-        while (x < width && x < 7 && (reinterpret_cast<uintptr_t>(d + 12 * x) & 31) != 0)
+        while (x < width && x < 15 && (reinterpret_cast<uintptr_t>(d + 12 * x) & 63) != 0)
             scalar(x++);
     }
     const bool stream = job.stream && (reinterpret_cast<uintptr_t>(d + 12 * x) & 31) == 0;
