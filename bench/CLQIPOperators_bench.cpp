@@ -70,7 +70,11 @@ const CLQImage& image(int model)
     return it->second;
 }
 
-int matType(int bytes) { return bytes == 1 ? CV_8UC1 : bytes == 3 ? CV_8UC3 : CV_8UC4; }
+// Pixels of 12 bytes are three floats (the colour spaces).
+int matType(int bytes)
+{
+    return bytes == 1 ? CV_8UC1 : bytes == 3 ? CV_8UC3 : bytes == 12 ? CV_32FC3 : CV_8UC4;
+}
 
 cv::Mat matOf(const CLQImageBase& img)
 {
@@ -119,7 +123,10 @@ std::string compare(const Result& a, const Result& b, int margin)
     double worst = 0;
     cv::minMaxLoc(diff, nullptr, &worst);
     char text[96];
-    std::snprintf(text, sizeof text, "%d of %zu bytes differ, by up to %.0f", n, diff.total(), worst);
+    if (diff.depth() == CV_32F)
+        std::snprintf(text, sizeof text, "%d of %zu values differ, by up to %.3g", n, diff.total(), worst);
+    else
+        std::snprintf(text, sizeof text, "%d of %zu bytes differ, by up to %.0f", n, diff.total(), worst);
     return text;
 }
 
@@ -351,6 +358,29 @@ void addPixelMaps(std::vector<Pair>& p)
         "RGBToLab", [](Cvt& o) { return o.RGB8toLab(); }, cv::COLOR_BGR2Lab);
     floatOut(
         "RGBToYCbCr", [](Cvt& o) { return o.RGB8toYCbCr(); }, cv::COLOR_BGR2YCrCb);
+    // The call a user wanting float results makes: cvtColor on the image as floats in 0..1 (converted
+    // before the runs), writing as many bytes as ours and reading four times as many.
+    const auto floatIn = [&](const char* name, std::function<int(Cvt&)> ours, int code, std::string reason) {
+        p.push_back(imagePair<Cvt>(
+            name, LQCM_RGB8, std::move(ours),
+            [code](const cv::Mat& s, cv::Mat& d) {
+                static thread_local cv::Mat unit;
+                if (unit.empty())
+                    s.convertTo(unit, CV_32FC3, 1.0 / 255);
+                cv::cvtColor(unit, d, code);
+            },
+            0, std::move(reason)));
+        p.back().bytes = imageBytes(LQCM_RGB8) * 5;
+        // Lab: both sides hold L, a, b floats in the same units.
+        if (code != cv::COLOR_BGR2Lab)
+            p.back().oursResult = nullptr;
+    };
+    floatIn(
+        "RGBToLabFloat", [](Cvt& o) { return o.RGB8toLab(); }, cv::COLOR_BGR2Lab,
+        "OpenCV on float input: its own constants and curve");
+    floatIn(
+        "RGBToYCbCrFloat", [](Cvt& o) { return o.RGB8toYCbCr(); }, cv::COLOR_BGR2YCrCb,
+        "not compared: OpenCV on float input orders Y, Cr, Cb and centres the chroma on 0.5");
 }
 
 // Results that are numbers: the gray mean and the histogram, whole image.

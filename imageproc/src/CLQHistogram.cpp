@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -36,11 +37,19 @@ void CountBytes(const CLQImageBase& image, int top, int bottom, int left, int ri
         lqip::ForEachRowInMemoryOrder(a, b, [&](int y) {
             const BYTE* p = image.GetLine(y) + left;
             int i = 0;
-            for (; i + 4 <= n; i += 4) {
-                ++band[0][p[i]];
-                ++band[1][p[i + 1]];
-                ++band[2][p[i + 2]];
-                ++band[3][p[i + 3]];
+            // Eight bytes by one load, taken apart by shifts: the loads of the pixels no longer compete
+            // with the table's for the load ports. Every byte is counted once whatever its place.
+            for (; i + 8 <= n; i += 8) {
+                std::uint64_t v;
+                std::memcpy(&v, p + i, sizeof v);
+                ++band[0][v & 255];
+                ++band[1][(v >> 8) & 255];
+                ++band[2][(v >> 16) & 255];
+                ++band[3][(v >> 24) & 255];
+                ++band[0][(v >> 32) & 255];
+                ++band[1][(v >> 40) & 255];
+                ++band[2][(v >> 48) & 255];
+                ++band[3][v >> 56];
             }
             for (; i < n; ++i)
                 ++band[0][p[i]];

@@ -1,6 +1,7 @@
 #include <lqip/CLQIPColorControl.h>
 
 #include "LQColorKernels.h"
+#include "LQHwyPixels.h"
 #include "LQHwyRows.h"
 #include "LQIPRankKernels.h"
 #include "LQIPRowBands.h"
@@ -46,6 +47,8 @@ template <int Bytes, class Op, class Row> int Walk(CLQIPBase& frame, Op op, Row 
                     if (m[x])
                         op(s + x * Bytes, d + x * Bytes);
             });
+            // Rows may have been streamed; one fence a band is cheap either way.
+            lqip::FlushStreamedStores();
         },
         lqip::kPixelMapGrain);
     return 1;
@@ -62,14 +65,20 @@ template <int Bytes, class Op> int Walk(CLQIPBase& frame, Op op)
 // The complement of every byte: of every integer format, whatever its word size.
 template <int Bytes> int WalkComplement(CLQIPBase& frame)
 {
+    const CRect r = *frame.GetAOIRect();
+    const bool stream = static_cast<std::size_t>(std::max(0, r.Width())) * std::max(0, r.Height()) * Bytes >=
+                        lqip::kStreamStoreBytes;
     return Walk<Bytes>(
         frame,
         [](const BYTE* s, BYTE* d) {
             for (int i = 0; i < Bytes; ++i)
                 d[i] = static_cast<BYTE>(~s[i]);
         },
-        [](const BYTE* s, BYTE* d, int bytes) {
-            lqip::ComplementBytes(s, d, static_cast<std::size_t>(bytes));
+        [stream](const BYTE* s, BYTE* d, int bytes) {
+            if (stream)
+                lqip::ComplementBytesStreamed(s, d, static_cast<std::size_t>(bytes));
+            else
+                lqip::ComplementBytes(s, d, static_cast<std::size_t>(bytes));
         });
 }
 

@@ -1,5 +1,6 @@
 #include <lqip/CLQIPGeometry.h>
 
+#include "LQHwyPixels.h"
 #include "LQHwyRows.h"
 #include "LQIPResizeRows.h"
 #include "LQIPRowBands.h"
@@ -110,12 +111,17 @@ void mirrorRows(const CLQImage& in, CLQImage& out, bool flip, bool mirror)
 {
     const int w = in.Width(), h = in.Height();
     const int bpp = in.GetByteCount();
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * bpp;
+    const bool stream = rowBytes * h >= lqip::kStreamStoreBytes;
     lqip::ForEachRowBand(0, h, w, [&](int ya, int yb) {
         lqip::ForEachRowInMemoryOrder(ya, yb, [&](int y) {
             const BYTE* s = in.GetLine(flip ? h - 1 - y : y);
             BYTE* d = out.GetLine(y);
             if (!mirror) {
-                std::memcpy(d, s, static_cast<std::size_t>(w) * bpp);
+                if (stream)
+                    lqip::CopyBytesStreamed(s, d, rowBytes);
+                else
+                    std::memcpy(d, s, rowBytes);
                 return;
             }
             if (bpp == 1 || bpp == 3 || bpp == 4) {
@@ -128,6 +134,8 @@ void mirrorRows(const CLQImage& in, CLQImage& out, bool flip, bool mirror)
                                  s + static_cast<std::size_t>(w - 1 - x) * B);
             });
         });
+        if (stream)
+            lqip::FlushStreamedStores();
     });
 }
 

@@ -1,5 +1,6 @@
 #include <lqip/CLQIPUtility.h>
 
+#include "LQHwyPixels.h"
 #include "LQIPAoiSpans.h"
 #include "LQIPBorder.h"
 #include "LQIPRowBands.h"
@@ -9,7 +10,8 @@
 
 #include <mfc/CRect.h>
 
-#include <algorithm>
+#include <atomic>
+#include <cstddef>
 
 int CLQIPUtility::EraseBorder(int n, int onSource)
 {
@@ -27,18 +29,29 @@ bool CLQIPUtility::sumInside(double& sum, long long& count) const
     const CLQImage* src = GetSrcImage();
     if (!src || !src->IsCreated() || src->GetDataFormat() != LQIDF_GRAY8)
         return false;
-    unsigned long long total = 0;
+    std::atomic<unsigned long long> total{0};
     lqip::ForEachAoiRect(*src, [&](int top, int bottom, int left, int right) {
-        lqip::ForEachRowInMemoryOrder(top, bottom, [&](int y) {
-            const BYTE* s = src->GetLine(y);
-            // 32-bit partial sums vectorise; 2^23 bytes cannot overflow them.
-            for (int x0 = left; x0 < right; x0 += 1 << 23) {
-                const int x1 = std::min(right, x0 + (1 << 23));
-                unsigned int part = 0;
-                for (int x = x0; x < x1; ++x)
-                    part += s[x];
-                total += part;
-            }
+        const std::size_t n = static_cast<std::size_t>(right - left);
+        // Exact integer sums: the same total however the rows are split.
+        lqip::ForEachRowBand(top, bottom, right - left, [&](int a, int b) {
+            unsigned long long part = 0;
+            // Rows that follow each other in memory (no padding, the whole width) are summed as one run.
+            const BYTE* run = nullptr;
+            std::size_t length = 0;
+            lqip::ForEachRowInMemoryOrder(a, b, [&](int y) {
+                const BYTE* s = src->GetLine(y) + left;
+                if (run && s == run + length) {
+                    length += n;
+                    return;
+                }
+                if (run)
+                    part += lqip::SumBytes(run, length);
+                run = s;
+                length = n;
+            });
+            if (run)
+                part += lqip::SumBytes(run, length);
+            total += part;
         });
         count += static_cast<long long>(bottom - top) * (right - left);
     });

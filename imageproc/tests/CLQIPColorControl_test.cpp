@@ -112,7 +112,8 @@ TEST(ColorControl, OnlyTheAreaOfInterestChanges)
 } // namespace
 
 // The whole-row byte loops against the per-pixel rule, on random images of widths off the vector length,
-// with a mask that leaves some rows whole and cuts others.
+// with a mask that leaves some rows whole and cuts others; inverted images also at a size whose rows are
+// streamed past the caches.
 TEST(ColorControl, RowLoopsEqualThePerPixelRule)
 {
     struct Case
@@ -123,9 +124,14 @@ TEST(ColorControl, RowLoopsEqualThePerPixelRule)
     const Case cases[] = {{LQCM_GRAY8, 0},    {LQCM_RGBA8, 0},   {LQCM_RGB8, 0},
                           {LQCM_GRAY16, 0},   {LQCM_GRAY8, 37},  {LQCM_GRAY8, -90},
                           {LQCM_GRAY8, 1000}, {LQCM_RGBA8, 300}, {LQCM_RGBA8, -20}};
+    struct Size
+    {
+        int w, h;
+    };
     for (const Case& c : cases)
-        for (int w : {33, 70}) {
-            const int h = 9;
+        for (const auto [w, h] : {Size{33, 9}, Size{70, 9}, Size{2051, 2049}}) {
+            if (w > 70 && c.offset)
+                continue;
             CLQImage src = lqtest::Random(c.model, w, h, static_cast<unsigned>(w + c.offset)), dst;
             CLQGImage mask;
             mask.Create(w, h, 0);

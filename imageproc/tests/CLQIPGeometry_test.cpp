@@ -301,3 +301,21 @@ TEST(CLQIPGeometry, FreeRotationPicksTheSourcePixelOfTheExactRule)
         }
     }
 }
+
+// Flips of images large enough for their rows to be streamed, widths off the vector length.
+TEST(CLQIPGeometry, LargeFlipsMoveEveryRow)
+{
+    for (const int model : {LQCM_GRAY8, LQCM_RGB8}) {
+        CLQImage src = lqtest::Random(model, 2053, 2047, 4), dst;
+        CLQIPGeometry op;
+        ASSERT_EQ(op.SetImage(&dst, &src, nullptr, nullptr), 1);
+        ASSERT_EQ(op.Flip(), 1);
+        ASSERT_EQ(dst.Width(), src.Width());
+        ASSERT_EQ(dst.Height(), src.Height());
+        const std::size_t bytes = static_cast<std::size_t>(src.Width()) * src.GetByteCount();
+        int wrong = 0;
+        for (int y = 0; y < src.Height(); ++y)
+            wrong += std::memcmp(dst.GetLine(y), src.GetLine(src.Height() - 1 - y), bytes) != 0;
+        EXPECT_EQ(wrong, 0) << model;
+    }
+}

@@ -93,3 +93,32 @@ TEST(CLQIPUtility, OtherFormatsAndUnboundGiveZero)
     EXPECT_DOUBLE_EQ(op.GetSum(0), 0.0);
     EXPECT_DOUBLE_EQ(op.GetMean(0), 0.0);
 }
+
+// Images large enough to be summed in row bands, with rows that follow each other in memory (a width of
+// whole words) and rows with padding between them (an odd width), whole and under a rectangle.
+TEST(CLQIPUtility, LargeImagesSumEveryPixelOnce)
+{
+    struct Case
+    {
+        int width, height;
+        bool rectangle;
+    };
+    for (const Case& c : {Case{2600, 1700, false}, Case{2599, 1703, false}, Case{2599, 1703, true}}) {
+        CLQImage src = lqtest::Random(LQCM_GRAY8, c.width, c.height, 9);
+        int left = 0, top = 0, right = c.width, bottom = c.height;
+        if (c.rectangle) {
+            left = 3, top = 5, right = c.width - 1, bottom = c.height - 2;
+            QPainterPath box;
+            box.addRect(QRectF(left, top, right - left, bottom - top));
+            src.SetAOIRegion(Gdiplus::Region(box));
+        }
+        double sum = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                sum += src.GetLine(y)[x];
+        CLQIPUtility op;
+        ASSERT_EQ(op.SetImage(&src, 0, nullptr, nullptr), 1);
+        EXPECT_EQ(op.GetSum(0), sum) << c.width;
+        EXPECT_EQ(op.GetMean(0), sum / (static_cast<double>(right - left) * (bottom - top))) << c.width;
+    }
+}
