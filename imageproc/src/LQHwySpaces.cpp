@@ -1,5 +1,6 @@
 #include "LQHwySpaces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -15,13 +16,27 @@
 namespace lqcc {
 namespace {
 
-// 2^(k/3) for the exponents k = -7..0 of the values past epsilon (0.00886..2).
-const double* CubeRootScales()
+// 2^(k/3) for the exponents k = -7..0 of the values past epsilon (0.00886..2), as doubles and as their low
+// and high words (for a lane permute per half in place of a gather of doubles, which costs several times
+// more on some processors).
+struct CubeRootTable
 {
-    static const double* table = [] {
-        static double t[8];
-        for (int k = -7; k <= 0; ++k)
-            t[k + 7] = std::cbrt(std::ldexp(1.0, k));
+    alignas(64) double scale[8];
+    alignas(64) std::uint32_t low[8];
+    alignas(64) std::uint32_t high[8];
+};
+
+const CubeRootTable& CubeRootScales()
+{
+    static const CubeRootTable table = [] {
+        CubeRootTable t{};
+        for (int k = -7; k <= 0; ++k) {
+            t.scale[k + 7] = std::cbrt(std::ldexp(1.0, k));
+            std::uint64_t bits;
+            std::memcpy(&bits, &t.scale[k + 7], sizeof bits);
+            t.low[k + 7] = static_cast<std::uint32_t>(bits);
+            t.high[k + 7] = static_cast<std::uint32_t>(bits >> 32);
+        }
         return t;
     }();
     return table;
@@ -81,8 +96,7 @@ struct CubeRoot
 
     // Half the lanes: mantissa m, the single-precision start z0 of m^(-1/3), the correction term and the
     // slot of 2^(k/3): t^e in double precision.
-    static HWY_INLINE hn::Vec<DD> Power(hn::Vec<DH> m, hn::Vec<DH> z0, hn::Vec<DH> term, hn::Vec<DD64> slot,
-                                        const double* scales)
+    static HWY_INLINE hn::Vec<DD> Power(hn::Vec<DH> m, hn::Vec<DH> z0, hn::Vec<DH> term, hn::Vec<DD> scale)
     {
         const DD dd;
         const auto one = hn::Set(dd, 1.0);
@@ -92,7 +106,6 @@ struct CubeRoot
         const auto z3 = hn::Mul(hn::Mul(z, z), z);
         const auto e = hn::Sub(one, hn::Mul(md, z3));
         z = hn::Add(z, hn::Mul(hn::Mul(z, e), hn::Set(dd, 1.0 / 3.0)));
-        const auto scale = hn::GatherIndex(dd, scales, slot);
         const auto root = hn::Mul(hn::Mul(md, hn::Mul(z, z)), scale);
         return hn::Mul(root, hn::Add(one, hn::PromoteTo(dd, term)));
     }
@@ -112,8 +125,35 @@ struct CubeRoot
     {
         VF kappa, inv116, epsilon;
         float cubeRoot;
-        const double* scales;
+        const CubeRootTable* scales;
     };
+
+    // 2^(k/3) of the slots 0..7: the lower half of the lanes in lo, the upper in hi.
+    static HWY_INLINE void LookUpScales(VI slot, const CubeRootTable& t, hn::Vec<DD>& lo, hn::Vec<DD>& hi)
+    {
+        const DD dd;
+        const DD64 d64;
+        const hn::Half<DI> dhi;
+        if constexpr (hn::MaxLanes(DF()) == 8) {
+            const DU du;
+            const auto index = hn::IndicesFromVec(du, hn::BitCast(du, slot));
+            const VU low = hn::TableLookupLanes(hn::Load(du, t.low), index);
+            const VU high = hn::TableLookupLanes(hn::Load(du, t.high), index);
+            const VU a = hn::InterleaveLower(du, low, high); // doubles 0, 1 | 4, 5
+            const VU b = hn::InterleaveUpper(du, low, high); // doubles 2, 3 | 6, 7
+            lo = hn::BitCast(dd, hn::ConcatLowerLower(du, b, a));
+            hi = hn::BitCast(dd, hn::ConcatUpperUpper(du, b, a));
+        } else if constexpr (hn::MaxLanes(DD()) == 8) {
+            const auto table = hn::Load(dd, t.scale);
+            lo = hn::TableLookupLanes(table,
+                                      hn::IndicesFromVec(dd, hn::PromoteTo(d64, hn::LowerHalf(dhi, slot))));
+            hi = hn::TableLookupLanes(table,
+                                      hn::IndicesFromVec(dd, hn::PromoteTo(d64, hn::UpperHalf(dhi, slot))));
+        } else {
+            lo = hn::GatherIndex(dd, t.scale, hn::PromoteTo(d64, hn::LowerHalf(dhi, slot)));
+            hi = hn::GatherIndex(dd, t.scale, hn::PromoteTo(d64, hn::UpperHalf(dhi, slot)));
+        }
+    }
 
     static HWY_INLINE VF Eight(VF t, const Constants& f)
     {
@@ -121,8 +161,6 @@ struct CubeRoot
         const DI di;
         const DU du;
         const DH dh;
-        const DD64 d64;
-        const double* scales = f.scales;
         const VF linear = hn::Mul(hn::Add(hn::Mul(f.kappa, t), hn::Set(df, 16.0f)), f.inv116);
         const auto above = hn::Gt(t, f.epsilon);
         if (hn::AllFalse(df, above))
@@ -148,10 +186,10 @@ struct CubeRoot
         const VF lnt = hn::Add(hn::Mul(hn::ConvertTo(df, k), hn::Set(df, 0.6931472f)), lnm);
         const VF term = hn::Mul(lnt, hn::Set(df, 0x1p-25f / 3.0f));
 
-        const auto lo = Power(hn::LowerHalf(dh, m), hn::LowerHalf(dh, z0), hn::LowerHalf(dh, term),
-                              hn::PromoteTo(d64, hn::LowerHalf(hn::Half<DI>(), safeSlot)), scales);
-        const auto hi = Power(hn::UpperHalf(dh, m), hn::UpperHalf(dh, z0), hn::UpperHalf(dh, term),
-                              hn::PromoteTo(d64, hn::UpperHalf(hn::Half<DI>(), safeSlot)), scales);
+        hn::Vec<DD> scaleLo, scaleHi;
+        LookUpScales(safeSlot, *f.scales, scaleLo, scaleHi);
+        const auto lo = Power(hn::LowerHalf(dh, m), hn::LowerHalf(dh, z0), hn::LowerHalf(dh, term), scaleLo);
+        const auto hi = Power(hn::UpperHalf(dh, m), hn::UpperHalf(dh, z0), hn::UpperHalf(dh, term), scaleHi);
         VF value = hn::Combine(df, hn::DemoteTo(dh, hi), hn::DemoteTo(dh, lo));
         // The close lanes of both halves as float lanes, in order.
         const VU close = hn::ConcatEven(du, hn::BitCast(du, hn::VecFromMask(DD(), Close(hi))),
@@ -256,7 +294,7 @@ template <> struct Forward<SpaceRowForm::Lab>
         invWhiteX = hn::Set(df, f.invWhiteX);
         invWhiteZ = hn::Set(df, f.invWhiteZ);
         root = {hn::Set(df, f.kappa), hn::Set(df, f.inv116), hn::Set(df, f.epsilon), f.cubeRoot,
-                CubeRootScales()};
+                &CubeRootScales()};
     }
     HWY_INLINE VF Row(int i, VF R, VF G, VF B) const
     {
@@ -343,49 +381,54 @@ bool Convert(const SpaceRowForm& f, const std::uint8_t* s, std::uint8_t* d, std:
     const Forward<Kind> forward(f);
     // Blocks read up to 4 bytes past a vector's pixels: two spare pixels of three bytes.
     constexpr std::size_t kSpare = Channels == 3 ? 2 : 0;
-    auto step = [&](std::size_t x, bool streamed) HWY_ATTR {
+    auto compute = [&](std::size_t x, VF& c0, VF& c1, VF& c2) HWY_ATTR {
         VU r, g, b;
         if (x + n + kSpare <= width)
             LoadPixelsBlocks<Channels>(s + Channels * x, r, g, b);
         else
             LoadPixels<Channels>(s + Channels * x, r, g, b);
-        VF c0, c1, c2;
         forward(r, g, b, c0, c1, c2);
-        float* out = reinterpret_cast<float*>(d + 12 * x);
-        if (streamed) {
-            HWY_ALIGN float buffer[3 * (HWY_MAX_BYTES / sizeof(float))];
-            hn::StoreInterleaved3(c0, c1, c2, df, buffer);
-            hn::Stream(hn::Load(df, buffer), df, out);
-            hn::Stream(hn::Load(df, buffer + n), df, out + n);
-            hn::Stream(hn::Load(df, buffer + 2 * n), df, out + 2 * n);
-        } else {
-            hn::StoreInterleaved3(c0, c1, c2, df, out);
-        }
     };
-    // Images larger than the caches are written with streaming stores, which skip reading the destination
-    // lines in first, from the first pixel whose output is aligned to the vector (the ones before it in an
-    // ordinary vector, some of them again with the same values).
-    const std::size_t align = n * sizeof(float);
+    auto store = [&](std::size_t x) HWY_ATTR {
+        VF c0, c1, c2;
+        compute(x, c0, c1, c2);
+        hn::StoreInterleaved3(c0, c1, c2, df, reinterpret_cast<float*>(d + 12 * x));
+    };
+    auto stream3 = [&](std::size_t x) HWY_ATTR {
+        VF c0, c1, c2;
+        compute(x, c0, c1, c2);
+        float* out = reinterpret_cast<float*>(d + 12 * x);
+        HWY_ALIGN float buffer[3 * (HWY_MAX_BYTES / sizeof(float))];
+        hn::StoreInterleaved3(c0, c1, c2, df, buffer);
+        hn::Stream(hn::Load(df, buffer), df, out);
+        hn::Stream(hn::Load(df, buffer + n), df, out + n);
+        hn::Stream(hn::Load(df, buffer + 2 * n), df, out + 2 * n);
+    };
     std::size_t x = 0;
-    bool streamed = false;
     if (stream) {
+        // Images larger than the caches are written with streaming stores, which skip reading the
+        // destination lines in first: whole cache lines a step (12 bytes a pixel: 16 pixels, three lines),
+        // from the first pixel whose output starts a line; the pixels before it in ordinary vectors, some of
+        // them again with the same values.
+        constexpr std::size_t kLine = 64;
+        const std::size_t group = std::max<std::size_t>(n, 16);
         std::size_t first = 0;
-        while (first < n && reinterpret_cast<std::uintptr_t>(d + 12 * first) % align != 0)
+        while (first < 16 && reinterpret_cast<std::uintptr_t>(d + 12 * first) % kLine != 0)
             ++first;
-        if (first < n && first + n <= width) {
-            if (first > 0)
-                step(0, false);
-            x = first;
-            streamed = true;
+        if (first < 16 && first + group <= width) {
+            for (std::size_t k = 0; k < first; k += n)
+                store(k);
+            for (x = first; x + group <= width; x += group)
+                for (std::size_t k = 0; k < group; k += n)
+                    stream3(x + k);
+            hwy::FlushStream();
         }
     }
     for (; x + n <= width; x += n)
-        step(x, streamed);
-    if (streamed)
-        hwy::FlushStream();
+        store(x);
     // The rest of the row as the last whole vector, some pixels again.
     if (x < width)
-        step(width - n, false);
+        store(width - n);
     return true;
 }
 
