@@ -5,8 +5,9 @@
 
 #include <lqdata/CLQImage.h>
 
+#include "HwyTargets.h"
+
 #include <gtest/gtest.h>
-#include <hwy/targets.h>
 
 #include <algorithm>
 #include <cmath>
@@ -190,11 +191,8 @@ TEST(ColorConversionReference, LabOfEveryColour)
 }
 
 // The vector kernels on every instruction set this build has and this processor runs, forced one at a time.
-class ColorConversionTargets : public ::testing::TestWithParam<std::int64_t>
+class ColorConversionTargets : public lqiptest::HwyTargetTest
 {
-protected:
-    void SetUp() override { hwy::SetSupportedTargetsForTest(GetParam()); }
-    void TearDown() override { hwy::SetSupportedTargetsForTest(0); }
 };
 
 // A slab of colours spread over the cube (every 97th), streamed, on each target.
@@ -248,10 +246,6 @@ TEST_P(ColorConversionTargets, NarrowRowsMatch)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, ColorConversionTargets,
-                         ::testing::ValuesIn(hwy::SupportedAndGeneratedTargets()),
-                         [](const ::testing::TestParamInfo<std::int64_t>& info) {
-                             return std::string(hwy::TargetName(info.param));
-                         });
+LQ_HWY_TARGET_TESTS(ColorConversionTargets);
 
 } // namespace

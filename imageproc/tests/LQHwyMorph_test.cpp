@@ -1,7 +1,8 @@
 #include "../src/LQHwyMorph.h"
 
+#include "HwyTargets.h"
+
 #include <gtest/gtest.h>
-#include <hwy/targets.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -12,11 +13,8 @@
 namespace {
 
 // Every instruction set this build has and this processor runs, forced one at a time.
-class HwyMorphTest : public ::testing::TestWithParam<std::int64_t>
+class HwyMorphTest : public lqiptest::HwyTargetTest
 {
-protected:
-    void SetUp() override { hwy::SetSupportedTargetsForTest(GetParam()); }
-    void TearDown() override { hwy::SetSupportedTargetsForTest(0); }
 };
 
 // Widths around the vector lengths and a long row, gray and 4-byte pixels, outputs at several alignments;
@@ -106,9 +104,6 @@ TEST_P(HwyMorphTest, RankPassesMatchThePlainLoops)
     checkRankPasses<std::uint32_t>(rng);
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, HwyMorphTest, ::testing::ValuesIn(hwy::SupportedAndGeneratedTargets()),
-                         [](const ::testing::TestParamInfo<std::int64_t>& info) {
-                             return std::string(hwy::TargetName(info.param));
-                         });
+LQ_HWY_TARGET_TESTS(HwyMorphTest);
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "../src/LQHwyPixels.h"
 
+#include "HwyTargets.h"
+
 #include <gtest/gtest.h>
-#include <hwy/targets.h>
 
 #include <cstdint>
 #include <numeric>
@@ -14,11 +15,8 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 // Every kernel on every instruction set this build has and this processor runs, forced one at a time.
-class HwyPixelsTest : public ::testing::TestWithParam<std::int64_t>
+class HwyPixelsTest : public lqiptest::HwyTargetTest
 {
-protected:
-    void SetUp() override { hwy::SetSupportedTargetsForTest(GetParam()); }
-    void TearDown() override { hwy::SetSupportedTargetsForTest(0); }
 };
 
 TEST_P(HwyPixelsTest, ByteSumsMatchThePlainLoop)
@@ -83,9 +81,6 @@ TEST_P(HwyPixelsTest, StreamedMapsMatchThePlainLoops)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, HwyPixelsTest, ::testing::ValuesIn(hwy::SupportedAndGeneratedTargets()),
-                         [](const ::testing::TestParamInfo<std::int64_t>& info) {
-                             return std::string(hwy::TargetName(info.param));
-                         });
+LQ_HWY_TARGET_TESTS(HwyPixelsTest);
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "../src/LQHwyRows.h"
 
+#include "HwyTargets.h"
+
 #include <gtest/gtest.h>
-#include <hwy/targets.h>
 
 #include <algorithm>
 #include <cmath>
@@ -26,12 +27,9 @@ Bytes RandomBytes(std::size_t n, std::mt19937& rng, int zeroOneIn = 0)
 
 // Every kernel on every instruction set this build has and this processor runs, forced one at a time, on
 // widths around the vector lengths, against the scalar loops.
-class HwyRowsTest : public ::testing::TestWithParam<std::int64_t>
+class HwyRowsTest : public lqiptest::HwyTargetTest
 {
 protected:
-    void SetUp() override { hwy::SetSupportedTargetsForTest(GetParam()); }
-    void TearDown() override { hwy::SetSupportedTargetsForTest(0); }
-
     static std::vector<std::size_t> Widths()
     {
         std::vector<std::size_t> w;
@@ -454,9 +452,6 @@ TEST_P(HwyRowsTest, BinaryRowMatchesTheScalarRule)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, HwyRowsTest, ::testing::ValuesIn(hwy::SupportedAndGeneratedTargets()),
-                         [](const ::testing::TestParamInfo<std::int64_t>& info) {
-                             return std::string(hwy::TargetName(info.param));
-                         });
+LQ_HWY_TARGET_TESTS(HwyRowsTest);
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "LQIPResizeRows.h"
 
+#include "HwyTargets.h"
+
 #include <gtest/gtest.h>
-#include <hwy/targets.h>
 
 #include <algorithm>
 #include <cmath>
@@ -26,11 +27,8 @@ std::vector<int> stepTable(int left, int width, int n)
 } // namespace
 
 // Each test runs on every instruction set this build has and this processor runs, forced one at a time.
-class LQIPResizeRows : public ::testing::TestWithParam<std::int64_t>
+class LQIPResizeRows : public lqiptest::HwyTargetTest
 {
-protected:
-    void SetUp() override { hwy::SetSupportedTargetsForTest(GetParam()); }
-    void TearDown() override { hwy::SetSupportedTargetsForTest(0); }
 };
 
 // The pack and the shuffles against the plain loop, over scaled tables of odd sizes and offsets and over
@@ -126,7 +124,4 @@ TEST_P(LQIPResizeRows, DistanceBinsMatchThePlainRule)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, LQIPResizeRows, ::testing::ValuesIn(hwy::SupportedAndGeneratedTargets()),
-                         [](const ::testing::TestParamInfo<std::int64_t>& info) {
-                             return std::string(hwy::TargetName(info.param));
-                         });
+LQ_HWY_TARGET_TESTS(LQIPResizeRows);
