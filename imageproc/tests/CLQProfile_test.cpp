@@ -610,8 +610,10 @@ TEST(CLQProfile, StatisticsOnDemandEqualTheStatisticsOfEachBuild)
     std::mt19937 rng(23);
     std::uniform_real_distribution<float> x(0.f, 119.f), y(0.f, 89.f);
     int built = 0;
-    for (int k = 0; k < 80; ++k) {
-        const LQPointF a(x(rng), y(rng)), b(x(rng), y(rng));
+    for (int k = 0; k < 160; ++k) {
+        // One draw after the other: the order of a call's arguments differs between compilers.
+        const float ax = x(rng), ay = y(rng), bx = x(rng), by = y(rng);
+        const LQPointF a(ax, ay), b(bx, by);
         const int result = eager.Create(&img, a, b, nullptr);
         ASSERT_EQ(onDemand.Create(&img, a, b, nullptr), result) << k;
         if (!result)
@@ -631,7 +633,7 @@ TEST(CLQProfile, StatisticsOnDemandEqualTheStatisticsOfEachBuild)
                 EXPECT_EQ(onDemand.GetStdDev(type, data), eager.GetStdDev(type, data)) << k << " " << t << d;
             }
     }
-    EXPECT_GT(built, 30);
+    EXPECT_GT(built, 40) << built;
 }
 
 // Ranges at the int limits: every window is the whole range, or empty; nothing wraps.
