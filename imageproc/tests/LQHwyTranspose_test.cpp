@@ -1,0 +1,60 @@
+#include "../src/LQHwyTranspose.h"
+
+#include "HwyTargets.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Every element size on every instruction set this build has and this processor runs, forced one at a time.
+class HwyTransposeTest : public lqiptest::HwyTargetTest
+{
+};
+
+// Rows of 16 bytes at odd offsets inside one buffer with guard bytes around each, given to the kernel in a
+// shuffled order (the turns pass rows bottom-up and in reverse), checked against the plain loop and for any
+// byte written outside the destination rows.
+TEST_P(HwyTransposeTest, BlocksMatchThePlainLoopAndStayInTheirRows)
+{
+    constexpr std::size_t kGuard = 7, kPitch = 16 + 2 * kGuard + 3;
+    constexpr std::uint8_t kFill = 0xA5;
+    std::mt19937 rng(11);
+    for (std::size_t bytes : {1u, 2u, 4u, 8u}) {
+        const int k = lqip::TransposeBlockSide(bytes);
+        ASSERT_EQ(static_cast<std::size_t>(k) * bytes, 16u);
+        for (int trial = 0; trial < 20; ++trial) {
+            Bytes src(kPitch * k + 1), dst(kPitch * k + 1, kFill);
+            for (std::uint8_t& b : src)
+                b = static_cast<std::uint8_t>(rng());
+            std::vector<int> order(k);
+            for (int i = 0; i < k; ++i)
+                order[i] = i;
+            std::shuffle(order.begin(), order.end(), rng);
+            const std::size_t skew = trial % 2; // rows off any vector boundary as well
+            std::vector<const std::uint8_t*> s(k);
+            std::vector<std::uint8_t*> d(k);
+            for (int i = 0; i < k; ++i) {
+                s[i] = src.data() + skew + kGuard + kPitch * order[i];
+                d[i] = dst.data() + skew + kGuard + kPitch * order[k - 1 - i];
+            }
+            Bytes want = dst;
+            for (int i = 0; i < k; ++i)
+                for (int j = 0; j < k; ++j)
+                    std::memcpy(want.data() + (d[i] - dst.data()) + j * bytes, s[j] + i * bytes, bytes);
+            lqip::TransposeBlock(s.data(), d.data(), bytes);
+            ASSERT_EQ(dst, want) << "element bytes " << bytes << " trial " << trial;
+        }
+    }
+}
+
+LQ_HWY_TARGET_TESTS(HwyTransposeTest);
+
+} // namespace
