@@ -71,8 +71,8 @@ template <class Fn> void withPixelSize(int bpp, Fn&& fn)
     }
 }
 
-// Quarter turns in square tiles, so that the column-wise reads of the source stay in cache. Pixels of 1, 2,
-// 4 or 8 bytes move in whole blocks through the vector transpose; the tiles' ragged edges and the other
+// Quarter turns in square tiles, so that the column-wise reads of the source stay in cache. Pixels of 1 to 4
+// or 8 bytes move in whole blocks through the vector transpose; the tiles' ragged edges and the other
 // pixel sizes go one pixel at a time.
 void quarterTurn(const CLQImage& in, CLQImage& out, bool clockwise)
 {
@@ -85,7 +85,7 @@ void quarterTurn(const CLQImage& in, CLQImage& out, bool clockwise)
     const BYTE* const* rows = srcRows.data();
     withPixelSize(in.GetByteCount(), [&]<int B>() {
         constexpr int T = 64;
-        constexpr bool blocks = B == 1 || B == 2 || B == 4 || B == 8;
+        constexpr bool blocks = B == 1 || B == 2 || B == 3 || B == 4 || B == 8;
         constexpr int K = blocks ? lqip::TransposeBlockSide(B) : T;
         static_assert(T % K == 0);
         // Pixels x in [xa, xb) of output row y.

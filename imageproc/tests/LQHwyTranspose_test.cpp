@@ -19,19 +19,19 @@ class HwyTransposeTest : public lqiptest::HwyTargetTest
 {
 };
 
-// Rows of 16 bytes at odd offsets inside one buffer with guard bytes around each, given to the kernel in a
-// shuffled order (the turns pass rows bottom-up and in reverse), checked against the plain loop and for any
-// byte written outside the destination rows.
+// Rows of one block side at odd offsets inside one buffer with guard bytes around each, given to the kernel
+// in a shuffled order (the turns pass rows bottom-up and in reverse), checked against the plain loop and for
+// any byte written outside the destination rows.
 TEST_P(HwyTransposeTest, BlocksMatchThePlainLoopAndStayInTheirRows)
 {
-    constexpr std::size_t kGuard = 7, kPitch = 16 + 2 * kGuard + 3;
+    constexpr std::size_t kGuard = 7;
     constexpr std::uint8_t kFill = 0xA5;
     std::mt19937 rng(11);
-    for (std::size_t bytes : {1u, 2u, 4u, 8u}) {
+    for (std::size_t bytes : {1u, 2u, 3u, 4u, 8u}) {
         const int k = lqip::TransposeBlockSide(bytes);
-        ASSERT_EQ(static_cast<std::size_t>(k) * bytes, 16u);
+        const std::size_t pitch = k * bytes + 2 * kGuard + 3;
         for (int trial = 0; trial < 20; ++trial) {
-            Bytes src(kPitch * k + 1), dst(kPitch * k + 1, kFill);
+            Bytes src(pitch * k + 1), dst(pitch * k + 1, kFill);
             for (std::uint8_t& b : src)
                 b = static_cast<std::uint8_t>(rng());
             std::vector<int> order(k);
@@ -42,8 +42,8 @@ TEST_P(HwyTransposeTest, BlocksMatchThePlainLoopAndStayInTheirRows)
             std::vector<const std::uint8_t*> s(k);
             std::vector<std::uint8_t*> d(k);
             for (int i = 0; i < k; ++i) {
-                s[i] = src.data() + skew + kGuard + kPitch * order[i];
-                d[i] = dst.data() + skew + kGuard + kPitch * order[k - 1 - i];
+                s[i] = src.data() + skew + kGuard + pitch * order[i];
+                d[i] = dst.data() + skew + kGuard + pitch * order[k - 1 - i];
             }
             Bytes want = dst;
             for (int i = 0; i < k; ++i)
