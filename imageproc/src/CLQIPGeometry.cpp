@@ -128,7 +128,11 @@ void quarterTurn(const CLQImage& in, CLQImage& out, bool clockwise)
             for (int ty = ta * T; ty < std::min(H, tb * T); ty += T) {
                 const int yEnd = std::min(H, ty + T);
                 const int yBlocks = blocks ? ty + (yEnd - ty) / K * K : ty;
-                for (int tx = 0; tx < W; tx += T) {
+                // Source rows are stored bottom-up: clockwise, ascending output columns read ascending
+                // addresses; counter-clockwise, the tiles go right to left for the same.
+                const int tiles = (W + T - 1) / T;
+                for (int t = 0; t < tiles; ++t) {
+                    const int tx = (clockwise ? t : tiles - 1 - t) * T;
                     const int xEnd = std::min(W, tx + T);
                     const int xBlocks = blocks ? tx + (xEnd - tx) / K * K : tx;
                     if constexpr (blocks) {
