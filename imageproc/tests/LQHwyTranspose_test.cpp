@@ -19,9 +19,10 @@ class HwyTransposeTest : public lqiptest::HwyTargetTest
 {
 };
 
-// Rows of one block side at odd offsets inside one buffer with guard bytes around each, given to the kernel
-// in a shuffled order (the turns pass rows bottom-up and in reverse), checked against the plain loop and for
-// any byte written outside the destination rows.
+// Destination rows of one block side at odd offsets inside one buffer with guard bytes around each, given
+// to the kernel in a shuffled order (the turns pass rows bottom-up and in reverse), checked against the plain
+// loop and for any byte written outside them. Each source row is its own allocation of exactly its bytes, so
+// that a read past one shows under the address sanitizer.
 TEST_P(HwyTransposeTest, BlocksMatchThePlainLoopAndStayInTheirRows)
 {
     constexpr std::size_t kGuard = 7;
@@ -31,9 +32,11 @@ TEST_P(HwyTransposeTest, BlocksMatchThePlainLoopAndStayInTheirRows)
         const int k = lqip::TransposeBlockSide(bytes);
         const std::size_t pitch = k * bytes + 2 * kGuard + 3;
         for (int trial = 0; trial < 20; ++trial) {
-            Bytes src(pitch * k + 1), dst(pitch * k + 1, kFill);
-            for (std::uint8_t& b : src)
-                b = static_cast<std::uint8_t>(rng());
+            std::vector<Bytes> src(k, Bytes(k * bytes));
+            for (Bytes& row : src)
+                for (std::uint8_t& b : row)
+                    b = static_cast<std::uint8_t>(rng());
+            Bytes dst(pitch * k + 1, kFill);
             std::vector<int> order(k);
             for (int i = 0; i < k; ++i)
                 order[i] = i;
@@ -42,7 +45,7 @@ TEST_P(HwyTransposeTest, BlocksMatchThePlainLoopAndStayInTheirRows)
             std::vector<const std::uint8_t*> s(k);
             std::vector<std::uint8_t*> d(k);
             for (int i = 0; i < k; ++i) {
-                s[i] = src.data() + skew + kGuard + pitch * order[i];
+                s[i] = src[order[i]].data();
                 d[i] = dst.data() + skew + kGuard + pitch * order[k - 1 - i];
             }
             Bytes want = dst;
