@@ -2,6 +2,7 @@
 
 #include "LQHwyPixels.h"
 #include "LQHwyRows.h"
+#include "LQHwyTranspose.h"
 #include "LQIPResizeRows.h"
 #include "LQIPRowBands.h"
 
@@ -70,7 +71,9 @@ template <class Fn> void withPixelSize(int bpp, Fn&& fn)
     }
 }
 
-// Quarter turns in square tiles, so that the column-wise reads of the source stay in cache.
+// Quarter turns in square tiles, so that the column-wise reads of the source stay in cache. Pixels of 1 to 4
+// or 8 bytes move in whole blocks through the vector transpose; the tiles' ragged edges and the other
+// pixel sizes go one pixel at a time.
 void quarterTurn(const CLQImage& in, CLQImage& out, bool clockwise)
 {
     const int w = in.Width(), h = in.Height();
@@ -82,25 +85,63 @@ void quarterTurn(const CLQImage& in, CLQImage& out, bool clockwise)
     const BYTE* const* rows = srcRows.data();
     withPixelSize(in.GetByteCount(), [&]<int B>() {
         constexpr int T = 64;
+        constexpr bool blocks = B == 1 || B == 2 || B == 3 || B == 4 || B == 8;
+        constexpr int K = blocks ? lqip::TransposeBlockSide(B) : T;
+        static_assert(T % K == 0);
+        // Pixels x in [xa, xb) of output row y.
+        const auto pixels = [&](int y, int xa, int xb) {
+            BYTE* d = out.GetLine(y);
+            if (clockwise) {
+                // (x, y) = source (y, h - 1 - x)
+                const std::size_t sx = static_cast<std::size_t>(y) * B;
+                for (int x = xa; x < xb; ++x)
+                    copyPixel<B>(d + static_cast<std::size_t>(x) * B, rows[h - 1 - x] + sx);
+            } else {
+                // (x, y) = source (w - 1 - y, x)
+                const std::size_t sx = static_cast<std::size_t>(w - 1 - y) * B;
+                for (int x = xa; x < xb; ++x)
+                    copyPixel<B>(d + static_cast<std::size_t>(x) * B, rows[x] + sx);
+            }
+        };
+        // The K x K block of output rows [y0, y0 + K) and columns [x0, x0 + K). Source row j of the block is
+        // output column x0 + j; clockwise, output row y0 + i is its pixel y0 + i, counter-clockwise output
+        // row y0 + K - 1 - i is its pixel w - y0 - K + i, so both turns are one transpose.
+        const auto block = [&](int y0, int x0) {
+            const BYTE* s[K];
+            BYTE* d[K];
+            if (clockwise) {
+                const std::size_t sx = static_cast<std::size_t>(y0) * B;
+                for (int j = 0; j < K; ++j) {
+                    s[j] = rows[h - 1 - x0 - j] + sx;
+                    d[j] = out.GetLine(y0 + j) + static_cast<std::size_t>(x0) * B;
+                }
+            } else {
+                const std::size_t sx = static_cast<std::size_t>(w - y0 - K) * B;
+                for (int j = 0; j < K; ++j) {
+                    s[j] = rows[x0 + j] + sx;
+                    d[j] = out.GetLine(y0 + K - 1 - j) + static_cast<std::size_t>(x0) * B;
+                }
+            }
+            lqip::TransposeBlock(s, d, B);
+        };
         lqip::ForEachRowBand(0, (H + T - 1) / T, static_cast<long long>(W) * T, [&](int ta, int tb) {
             for (int ty = ta * T; ty < std::min(H, tb * T); ty += T) {
                 const int yEnd = std::min(H, ty + T);
-                for (int tx = 0; tx < W; tx += T) {
+                const int yBlocks = blocks ? ty + (yEnd - ty) / K * K : ty;
+                // Source rows are stored bottom-up: clockwise, ascending output columns read ascending
+                // addresses; counter-clockwise, the tiles go right to left for the same.
+                const int tiles = (W + T - 1) / T;
+                for (int t = 0; t < tiles; ++t) {
+                    const int tx = (clockwise ? t : tiles - 1 - t) * T;
                     const int xEnd = std::min(W, tx + T);
-                    lqip::ForEachRowInMemoryOrder(ty, yEnd, [&](int y) {
-                        BYTE* d = out.GetLine(y);
-                        if (clockwise) {
-                            // (x, y) = source (y, h - 1 - x)
-                            const std::size_t sx = static_cast<std::size_t>(y) * B;
-                            for (int x = tx; x < xEnd; ++x)
-                                copyPixel<B>(d + static_cast<std::size_t>(x) * B, rows[h - 1 - x] + sx);
-                        } else {
-                            // (x, y) = source (w - 1 - y, x)
-                            const std::size_t sx = static_cast<std::size_t>(w - 1 - y) * B;
-                            for (int x = tx; x < xEnd; ++x)
-                                copyPixel<B>(d + static_cast<std::size_t>(x) * B, rows[x] + sx);
-                        }
-                    });
+                    const int xBlocks = blocks ? tx + (xEnd - tx) / K * K : tx;
+                    if constexpr (blocks) {
+                        for (int y0 = ty; y0 < yBlocks; y0 += K)
+                            for (int x0 = tx; x0 < xBlocks; x0 += K)
+                                block(y0, x0);
+                    }
+                    lqip::ForEachRowInMemoryOrder(
+                        ty, yEnd, [&](int y) { pixels(y, y < yBlocks ? xBlocks : tx, xEnd); });
                 }
             }
         });
