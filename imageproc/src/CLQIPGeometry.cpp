@@ -191,19 +191,9 @@ void resizeGray(const CLQImage& in, CLQImage& out, const std::vector<int>& xs, c
 {
     const int dw = static_cast<int>(xs.size()), dh = static_cast<int>(ys.size());
     const int* col = xs.data();
-    enum class Kind
-    {
-        Scalar,
-        Half,
-        Shuffle
-    } kind = Kind::Scalar;
-    lqip::GatherPlan plan;
-    if (lqip::IsHalfTable(col, dw)) {
-        kind = Kind::Half;
-    } else {
-        kind = Kind::Shuffle;
-        plan = lqip::MakeGatherPlan(col, dw, in.Width());
-    }
+    // Exact halving packs the even bytes; any other table gathers by planned shuffles.
+    const bool half = lqip::IsHalfTable(col, dw);
+    const lqip::GatherPlan plan = half ? lqip::GatherPlan{} : lqip::MakeGatherPlan(col, dw, in.Width());
     lqip::ForEachRowBand(
         0, dh, dw,
         [&](int ya, int yb) {
@@ -214,17 +204,10 @@ void resizeGray(const CLQImage& in, CLQImage& out, const std::vector<int>& xs, c
                     continue;
                 }
                 const BYTE* s = in.GetLine(ys[y]);
-                switch (kind) {
-                case Kind::Half:
+                if (half)
                     lqip::GatherRowHalf(s + col[0], in.Width() - col[0], d, dw);
-                    break;
-                case Kind::Shuffle:
+                else
                     lqip::GatherRowShuffle(s, col, plan, d, dw);
-                    break;
-                default:
-                    lqip::GatherRowScalar(s, col, d, dw);
-                    break;
-                }
             }
         },
         kResizeGrain);
