@@ -1,5 +1,6 @@
 #include "CircleFit.h"
 
+#include "Delaunay.h"
 #include "SmallSimplex.h"
 
 #include <lqmath/GeometryFit.h>
@@ -191,17 +192,9 @@ std::vector<V2> convexHull(std::vector<V2> points)
 
 namespace {
 
-enum class Zone
-{
-    Inscribed,
-    MinZone,
-};
-
-// max_i |q_i - c| - min_i |q_i - c| (MinZone) or -min_i |q_i - c| (Inscribed): smaller is better.
 struct Spread
 {
     double inner = 0.0, outer = 0.0;
-    double objective(Zone z) const { return z == Zone::MinZone ? outer - inner : -inner; }
 };
 
 Spread spreadAt(const std::vector<V2>& q, V2 c)
@@ -215,23 +208,11 @@ Spread spreadAt(const std::vector<V2>& q, V2 c)
     return s;
 }
 
-struct HullEdge
-{
-    V2 n; // outward unit normal
-    double h = 0.0;
-};
-
-bool insideHull(const std::vector<HullEdge>& edges, V2 c, double slack)
-{
-    return std::all_of(edges.begin(), edges.end(),
-                       [&](const HullEdge& e) { return dot(e.n, c) <= e.h + slack; });
-}
-
 // Sequential linear programming: at the centre c the distances are linearised, d_i(c + s) ~ d_i - u_i.s,
 // and the linear program over a trust box |s| <= delta is solved on a growing set of rows (the rows that
 // the last solution breaks are added until it breaks none). The program's variables are s = s+ - s-
-// and the radii, shifted so that x = 0 is feasible.
-std::optional<V2> zoneCentre(const std::vector<V2>& q, V2 start, Zone zone, const std::vector<HullEdge>& hull)
+// and the two radii, shifted so that x = 0 is feasible.
+V2 minZoneCentre(const std::vector<V2>& q, V2 start)
 {
     V2 c = start;
     Spread current = spreadAt(q, c);
@@ -239,7 +220,7 @@ std::optional<V2> zoneCentre(const std::vector<V2>& q, V2 start, Zone zone, cons
     const std::size_t n = q.size();
     std::vector<double> d(n);
     std::vector<V2> u(n);
-    const int variables = zone == Zone::MinZone ? 6 : 5;
+    const int variables = 6;
     for (int iteration = 0; iteration < 200 && delta > 1e-15; ++iteration) {
         for (std::size_t i = 0; i < n; ++i) {
             const V2 v = q[i] - c;
@@ -247,14 +228,9 @@ std::optional<V2> zoneCentre(const std::vector<V2>& q, V2 start, Zone zone, cons
             u[i] = d[i] > 0.0 ? v * (1.0 / d[i]) : V2{};
         }
         const double high = current.outer + 1.0, low = current.inner - 1.0;
-        // Row kinds: 0 inner (r <= d_i - u_i.s), 1 outer (d_i - u_i.s <= R), 2 hull edge.
+        // Row kinds: 0 inner (r <= d_i - u_i.s), 1 outer (d_i - u_i.s <= R).
         auto row = [&](int kind, std::size_t i, std::vector<double>& a) -> double {
             a.assign(static_cast<std::size_t>(variables), 0.0);
-            if (kind == 2) {
-                const HullEdge& e = hull[i];
-                a[0] = e.n.x, a[1] = -e.n.x, a[2] = e.n.y, a[3] = -e.n.y;
-                return e.h - dot(e.n, c);
-            }
             if (kind == 0) {
                 a[0] = u[i].x, a[1] = -u[i].x, a[2] = u[i].y, a[3] = -u[i].y, a[4] = 1.0;
                 return d[i] - low;
@@ -268,13 +244,11 @@ std::optional<V2> zoneCentre(const std::vector<V2>& q, V2 start, Zone zone, cons
         std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return d[a] < d[b]; });
         for (std::size_t k = 0; k < std::min<std::size_t>(6, n); ++k) {
             active.emplace_back(0, order[k]);
-            if (zone == Zone::MinZone)
-                active.emplace_back(1, order[n - 1 - k]);
+            active.emplace_back(1, order[n - 1 - k]);
         }
         std::vector<double> objective(static_cast<std::size_t>(variables), 0.0);
         objective[4] = 1.0;
-        if (zone == Zone::MinZone)
-            objective[5] = 1.0;
+        objective[5] = 1.0;
         std::optional<std::vector<double>> x;
         std::vector<double> a;
         for (int round = 0; round < 100; ++round) {
@@ -293,12 +267,9 @@ std::optional<V2> zoneCentre(const std::vector<V2>& q, V2 start, Zone zone, cons
                 break;
             // Add the rows that the solution breaks most, a few of each kind.
             std::vector<std::pair<double, std::pair<int, std::size_t>>> broken;
-            for (int kind = 0; kind < 3; ++kind) {
-                if (kind == 1 && zone != Zone::MinZone)
-                    continue;
-                const std::size_t count = kind == 2 ? hull.size() : n;
+            for (int kind = 0; kind < 2; ++kind) {
                 std::vector<std::pair<double, std::pair<int, std::size_t>>> ofKind;
-                for (std::size_t i = 0; i < count; ++i) {
+                for (std::size_t i = 0; i < n; ++i) {
                     const double b = row(kind, i, a);
                     double lhs = 0.0;
                     for (int j = 0; j < variables; ++j)
@@ -325,8 +296,7 @@ std::optional<V2> zoneCentre(const std::vector<V2>& q, V2 start, Zone zone, cons
             break;
         const V2 trial = c + s;
         const Spread next = spreadAt(q, trial);
-        if ((hull.empty() || insideHull(hull, trial, 1e-12)) &&
-            next.objective(zone) < current.objective(zone)) {
+        if (next.outer - next.inner < current.outer - current.inner) {
             c = trial;
             current = next;
             delta = std::max(delta, 2.0 * length);
@@ -337,43 +307,104 @@ std::optional<V2> zoneCentre(const std::vector<V2>& q, V2 start, Zone zone, cons
     return c;
 }
 
-std::optional<Circle2> zoneCircle(const std::vector<V2>& points, Zone zone)
+// Inside or on the counter-clockwise convex polygon h (no collinear vertices, three at least).
+bool insideConvex(const std::vector<V2>& h, V2 x)
 {
-    const Normalised nd(points);
-    std::vector<HullEdge> edges;
-    if (zone == Zone::Inscribed) {
-        const std::vector<V2> hull = convexHull(nd.q);
-        for (std::size_t i = 0; i < hull.size(); ++i) {
-            const V2 a = hull[i], b = hull[(i + 1) % hull.size()];
-            const V2 e = unit(b - a);
-            const V2 n{e.y, -e.x};
-            edges.push_back({n, dot(n, a)});
-        }
+    const V2 o = h.front();
+    if (cross(h[1] - o, x - o) < 0.0 || cross(h.back() - o, x - o) > 0.0)
+        return false;
+    std::size_t lo = 1, hi = h.size() - 1;
+    while (hi - lo > 1) {
+        const std::size_t mid = (lo + hi) / 2;
+        (cross(h[mid] - o, x - o) >= 0.0 ? lo : hi) = mid;
     }
-    V2 start;
-    if (std::optional<Circle2> ls = leastSquaresCircle(nd.q);
-        ls && (edges.empty() || insideHull(edges, ls->c, 0.0)))
-        start = ls->c;
-    const std::optional<V2> c = zoneCentre(nd.q, start, zone, edges);
-    if (!c)
-        return std::nullopt;
-    const Spread s = spreadAt(nd.q, *c);
-    const double r = zone == Zone::MinZone ? 0.5 * (s.inner + s.outer) : s.inner;
-    if (!(r > 0.0))
-        return std::nullopt;
-    return nd.back({*c, r});
+    return cross(h[hi] - h[lo], x - h[lo]) >= 0.0;
 }
 
 } // namespace
 
 std::optional<Circle2> maxInscribedCircle(const std::vector<V2>& points)
 {
-    return zoneCircle(points, Zone::Inscribed);
+    const Normalised nd(points);
+    const std::vector<V2>& q = nd.q;
+    Delaunay dt;
+    const std::vector<V2> hull = convexHull(q);
+    if (hull.size() < 3 || !triangulate(q, dt))
+        return std::nullopt;
+    // The nearest-point distance is largest, over the hull, at a Voronoi vertex inside it or where a
+    // Voronoi edge crosses a hull side.
+    V2 best;
+    double bestR = -1.0;
+    auto consider = [&](V2 c, double r) {
+        if (r > bestR && std::isfinite(r))
+            best = c, bestR = r;
+    };
+    auto at = [&](int i) { return q[static_cast<std::size_t>(i)]; };
+    for (std::size_t t = 0; t + 2 < dt.triangles.size(); t += 3) {
+        const V2 a = at(dt.triangles[t]), b = at(dt.triangles[t + 1]), c = at(dt.triangles[t + 2]);
+        if (const std::optional<Circle2> circle = circleThrough(a, b, c);
+            circle && insideConvex(hull, circle->c))
+            consider(circle->c, std::min({norm(a - circle->c), norm(b - circle->c), norm(c - circle->c)}));
+    }
+    // Voronoi neighbours are the triangulation's neighbours.
+    std::vector<std::vector<int>> neighbours(q.size());
+    for (std::size_t h = 0; h < dt.triangles.size(); ++h) {
+        const int o = dt.opposite[h];
+        if (o != -1 && static_cast<std::size_t>(o) < h)
+            continue;
+        const int from = dt.triangles[h], to = dt.triangles[h - h % 3 + (h + 1) % 3];
+        neighbours[static_cast<std::size_t>(from)].push_back(to);
+        neighbours[static_cast<std::size_t>(to)].push_back(from);
+    }
+    // Walk each hull side through the cells it crosses; the nearest point's projection on the side only
+    // grows, so the walk ends.
+    for (std::size_t k = 0; k < dt.hull.size(); ++k) {
+        const int u = dt.hull[k], v = dt.hull[(k + 1) % dt.hull.size()];
+        const V2 a = at(u), d = at(v) - a;
+        int current = u;
+        double t = 0.0;
+        for (;;) {
+            int next = -1;
+            double tNext = std::numeric_limits<double>::infinity(), lead = 0.0;
+            const V2 pc = at(current);
+            for (int w : neighbours[static_cast<std::size_t>(current)]) {
+                const double g = dot(d, at(w) - pc);
+                if (!(g > 0.0))
+                    continue;
+                const double tw = std::max(t, (dot(a - at(w), a - at(w)) - dot(a - pc, a - pc)) / (2.0 * g));
+                // Of bisectors crossed at one place, the next cell is that of the point furthest on.
+                if (tw < tNext || (tw == tNext && dot(d, at(w)) > lead))
+                    next = w, tNext = tw, lead = dot(d, at(w));
+            }
+            if (next == -1 || !(tNext < 1.0))
+                break;
+            const V2 x = a + d * tNext;
+            consider(x, std::min(norm(x - pc), norm(x - at(next))));
+            current = next;
+            t = tNext;
+        }
+    }
+    if (!(bestR > 0.0))
+        return std::nullopt;
+    // The radius the points allow at that centre, so that rounding never lets a point inside.
+    const double r = spreadAt(q, best).inner;
+    if (!(r > 0.0))
+        return std::nullopt;
+    return nd.back({best, r});
 }
 
 std::optional<Circle2> minZoneCircle(const std::vector<V2>& points)
 {
-    return zoneCircle(points, Zone::MinZone);
+    const Normalised nd(points);
+    V2 start;
+    if (std::optional<Circle2> ls = leastSquaresCircle(nd.q))
+        start = ls->c;
+    const V2 c = minZoneCentre(nd.q, start);
+    const Spread s = spreadAt(nd.q, c);
+    const double r = 0.5 * (s.inner + s.outer);
+    if (!(r > 0.0))
+        return std::nullopt;
+    return nd.back({c, r});
 }
 
 std::optional<Circle2> fitCircle(const std::vector<V2>& points, int method)

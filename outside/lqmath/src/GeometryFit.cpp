@@ -7,6 +7,7 @@
 #include <Eigen/Dense>
 
 #include <algorithm>
+#include <limits>
 
 using namespace lqm;
 
@@ -49,12 +50,21 @@ template <class A, class P> int lineFit(const A& points, P& start, P& end, CLQDo
     const V2 first = xyOf(data[0]), last = xyOf(data[n - 1]);
     if (dot(last - first, dir) < 0.0)
         dir = dir * -1.0;
-    const Line2 line{mean, dir};
-    const V2 a = foot(line, first), b = foot(line, last);
+    // The ends are the outermost projections, so that the line covers its points in any order.
+    INT_PTR low = 0, high = 0;
+    double tLow = std::numeric_limits<double>::infinity(), tHigh = -tLow;
+    for (INT_PTR i = 0; i < n; ++i) {
+        const double t = dot(xyOf(data[i]) - mean, dir);
+        if (t < tLow)
+            low = i, tLow = t;
+        if (t > tHigh)
+            high = i, tHigh = t;
+    }
+    const V2 a = mean + dir * tLow, b = mean + dir * tHigh;
     if (!finite(a) || !finite(b))
         return 0;
-    start = makePoint<P>(a, zOf(data[0]));
-    end = makePoint<P>(b, zOf(data[n - 1]));
+    start = makePoint<P>(a, zOf(data[low]));
+    end = makePoint<P>(b, zOf(data[high]));
     if (deviations) {
         deviations->RemoveAll();
         for (INT_PTR i = 0; i < n; ++i)

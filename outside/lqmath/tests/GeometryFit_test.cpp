@@ -80,8 +80,8 @@ TEST(GeometryFit, PointIsTheMean)
     EXPECT_EQ(p.X, 7.5);
 }
 
-// Exact and scattered lines against the test's own principal axis; the ends are the projections of the
-// first and last point.
+// Exact and scattered lines against the test's own principal axis; the ends are the outermost
+// projections.
 TEST(GeometryFit, LineMatchesLongDoubleReference)
 {
     std::mt19937 random(7);
@@ -103,9 +103,15 @@ TEST(GeometryFit, LineMatchesLongDoubleReference)
         CLQDoubleArray deviations;
         ASSERT_EQ(GetLineFromMultiPoints(arrayOf(points), s, e, &deviations, LQOL_LEAST_SQUARES), 1);
         const ReferenceLine r = referenceLine(points);
-        const long double rx = std::cos(r.angle), ry = std::sin(r.angle);
-        for (const auto& [fit, p] : {std::pair{s, points.front()}, std::pair{e, points.back()}}) {
-            const long double t = (p.X - r.mx) * rx + (p.Y - r.my) * ry;
+        long double rx = std::cos(r.angle), ry = std::sin(r.angle);
+        if ((points.back().X - points.front().X) * rx + (points.back().Y - points.front().Y) * ry < 0)
+            rx = -rx, ry = -ry;
+        long double lo = INFINITY, hi = -INFINITY;
+        for (const LQPoint3D& p : points) {
+            lo = std::min(lo, (p.X - r.mx) * rx + (p.Y - r.my) * ry);
+            hi = std::max(hi, (p.X - r.mx) * rx + (p.Y - r.my) * ry);
+        }
+        for (const auto& [fit, t] : {std::pair{s, lo}, std::pair{e, hi}}) {
             expectRelative(fit.X, static_cast<double>(r.mx + t * rx), 1e-9, "x");
             expectRelative(fit.Y, static_cast<double>(r.my + t * ry), 1e-9, "y");
         }
@@ -113,6 +119,48 @@ TEST(GeometryFit, LineMatchesLongDoubleReference)
         EXPECT_EQ(e.Z, points.back().Z);
         ASSERT_EQ(deviations.GetSize(), 25);
     }
+}
+
+// Points in any order: the ends are the outermost projections (with their points' z), the line runs
+// from the first point's side to the last's, the deviations keep their side. The first point alone used
+// to fix the start, so (0,0), (2,0), (1,0) measured 1 long instead of 2.
+TEST(GeometryFit, LineSpansUnorderedPoints)
+{
+    struct Case
+    {
+        std::vector<LQPoint3D> points;
+        LQPoint3D start, end;
+    };
+    const Case cases[] = {
+        {{{0.0, 0.0, 0.0}, {2.0, 0.0, 0.0}, {1.0, 0.0, 0.0}}, {0.0, 0.0, 0.0}, {2.0, 0.0, 0.0}},
+        {{{1.0, 0.0, 0.0}, {2.0, 0.0, 0.0}, {0.0, 0.0, 0.0}}, {2.0, 0.0, 0.0}, {0.0, 0.0, 0.0}},
+        {{{0.0, 1.0, 0.0}, {0.0, 5.0, 7.0}, {0.0, -3.0, 4.0}, {0.0, 2.0, 0.0}},
+         {0.0, -3.0, 4.0},
+         {0.0, 5.0, 7.0}},
+        {{{3.0, 3.0, 1.0}, {0.0, 0.0, 2.0}, {4.0, 4.0, 3.0}, {1.0, 1.0, 4.0}, {2.0, 2.0, 5.0}},
+         {4.0, 4.0, 3.0},
+         {0.0, 0.0, 2.0}},
+    };
+    for (const Case& c : cases) {
+        LQPoint3D s, e;
+        ASSERT_EQ(GetLineFromMultiPoints(arrayOf(c.points), s, e, nullptr, LQOL_LEAST_SQUARES), 1);
+        EXPECT_NEAR(s.X, c.start.X, 1e-12);
+        EXPECT_NEAR(s.Y, c.start.Y, 1e-12);
+        EXPECT_EQ(s.Z, c.start.Z);
+        EXPECT_NEAR(e.X, c.end.X, 1e-12);
+        EXPECT_NEAR(e.Y, c.end.Y, 1e-12);
+        EXPECT_EQ(e.Z, c.end.Z);
+    }
+    // A point left of start -> end deviates positively whatever the order.
+    CLQDoubleArray deviations;
+    LQPoint3D s, e;
+    ASSERT_EQ(
+        GetLineFromMultiPoints(arrayOf({{1.0, 0.0, 0.0}, {0.0, 0.5, 0.0}, {2.0, 0.0, 0.0}, {3.0, 0.0, 0.0}}),
+                               s, e, &deviations, LQOL_LEAST_SQUARES),
+        1);
+    EXPECT_LT(s.X, e.X);
+    EXPECT_GT(deviations[1], 0.0);
+    EXPECT_NEAR(e.X - s.X, 3.0, 0.2);
 }
 
 // The least-squares circle of these six points, from 50-digit arithmetic.
@@ -307,38 +355,87 @@ Spread spreadAbout(const std::vector<LQPoint3D>& p, double x, double y)
     return s;
 }
 
-// Inside the convex hull of the points (gift wrapping, written for the test).
-bool insideHull(const std::vector<LQPoint3D>& p, double x, double y)
+// Convex hull of the points, counter-clockwise without collinear vertices (gift wrapping).
+std::vector<LQPoint3D> hullOf(const std::vector<LQPoint3D>& p)
 {
+    auto turn = [](const LQPoint3D& a, const LQPoint3D& b, const LQPoint3D& c) {
+        return (b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X);
+    };
     std::size_t start = 0;
     for (std::size_t i = 1; i < p.size(); ++i)
-        if (p[i].X < p[start].X)
+        if (p[i].X < p[start].X || (p[i].X == p[start].X && p[i].Y < p[start].Y))
             start = i;
+    std::vector<LQPoint3D> hull;
     std::size_t current = start;
     do {
-        std::size_t next = (current + 1) % p.size();
+        hull.push_back(p[current]);
+        std::size_t next = current == 0 ? 1 : 0;
         for (std::size_t i = 0; i < p.size(); ++i) {
-            const double c = (p[next].X - p[current].X) * (p[i].Y - p[current].Y) -
-                             (p[next].Y - p[current].Y) * (p[i].X - p[current].X);
-            if (c < 0)
+            const double c = turn(p[current], p[next], p[i]);
+            const double further = std::hypot(p[i].X - p[current].X, p[i].Y - p[current].Y) -
+                                   std::hypot(p[next].X - p[current].X, p[next].Y - p[current].Y);
+            if (c < 0 || (c == 0 && further > 0))
                 next = i;
         }
-        // Counter-clockwise hull: the centre must be left of every edge.
-        if ((p[next].X - p[current].X) * (y - p[current].Y) -
-                (p[next].Y - p[current].Y) * (x - p[current].X) <
-            0)
-            return false;
         current = next;
-    } while (current != start);
+    } while (current != start && hull.size() <= p.size());
+    return hull;
+}
+
+bool insideHull(const std::vector<LQPoint3D>& hull, double x, double y, double slack)
+{
+    for (std::size_t k = 0; k < hull.size(); ++k) {
+        const LQPoint3D &a = hull[k], &b = hull[(k + 1) % hull.size()];
+        if ((b.X - a.X) * (y - a.Y) - (b.Y - a.Y) * (x - a.X) < -slack * std::hypot(b.X - a.X, b.Y - a.Y))
+            return false;
+    }
     return true;
 }
 
-// Brute force over candidate centres: crossings of the bisectors of two point pairs (circumcentres of
-// triples among them). Answers the largest inner radius and the thinnest zone found.
-void bruteForce(const std::vector<LQPoint3D>& p, double& bestInner, double& bestZone)
+// Exhaustive largest empty circle with its centre in the hull: every circumcentre of three points inside
+// the hull and every crossing of a bisector of two points with a hull side, each with its nearest point.
+C2 inscribedReference(const std::vector<LQPoint3D>& p)
 {
-    bestInner = 0;
-    bestZone = std::numeric_limits<double>::infinity();
+    const std::vector<LQPoint3D> hull = hullOf(p);
+    double extent = 0;
+    for (const LQPoint3D& q : p)
+        extent = std::max(extent, std::hypot(q.X - p[0].X, q.Y - p[0].Y));
+    C2 best{0, 0, -1};
+    auto consider = [&](double x, double y) {
+        const double r = spreadAbout(p, x, y).inner;
+        if (r > best.r)
+            best = {x, y, r};
+    };
+    const std::size_t n = p.size();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j) {
+            for (std::size_t k = j + 1; k < n; ++k) {
+                double x = 0, y = 0;
+                if (circumcentre(p[i], p[j], p[k], x, y) && insideHull(hull, x, y, 1e-12 * extent))
+                    consider(x, y);
+            }
+            for (std::size_t k = 0; k < hull.size(); ++k) {
+                // a + t (b - a) equidistant from p[i] and p[j].
+                const LQPoint3D &a = hull[k], &b = hull[(k + 1) % hull.size()];
+                const double dx = b.X - a.X, dy = b.Y - a.Y,
+                             g = dx * (p[j].X - p[i].X) + dy * (p[j].Y - p[i].Y);
+                if (g == 0)
+                    continue;
+                const double t = (std::pow(a.X - p[j].X, 2) + std::pow(a.Y - p[j].Y, 2) -
+                                  std::pow(a.X - p[i].X, 2) - std::pow(a.Y - p[i].Y, 2)) /
+                                 (2 * g);
+                if (t >= 0 && t <= 1)
+                    consider(a.X + t * dx, a.Y + t * dy);
+            }
+        }
+    return best;
+}
+
+// Brute force over candidate centres for the thinnest zone: crossings of the bisectors of two point
+// pairs.
+double zoneReference(const std::vector<LQPoint3D>& p)
+{
+    double bestZone = std::numeric_limits<double>::infinity();
     const std::size_t n = p.size();
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
     for (std::size_t i = 0; i < n; ++i)
@@ -359,12 +456,8 @@ void bruteForce(const std::vector<LQPoint3D>& p, double& bestInner, double& best
             const double x = (c1 * b2 - c2 * b1) / det, y = (a1 * c2 - a2 * c1) / det;
             const Spread s = spreadAbout(p, x, y);
             bestZone = std::min(bestZone, s.outer - s.inner);
-            // A shared point makes the crossing a circumcentre: an inscribed candidate.
-            const bool shared = pairs[a].first == pairs[b].first || pairs[a].first == pairs[b].second ||
-                                pairs[a].second == pairs[b].first || pairs[a].second == pairs[b].second;
-            if (shared && insideHull(p, x, y))
-                bestInner = std::max(bestInner, s.inner);
         }
+    return bestZone;
 }
 
 TEST(GeometryFit, ZoneMethodsReachTheOptimaOfReferences)
@@ -391,12 +484,7 @@ TEST(GeometryFit, ZoneMethodsReachTheOptimaOfReferences)
         EXPECT_NEAR(c.X, mec.x, 1e-6 * radius) << seed;
         EXPECT_LE(spreadAbout(points, c.X, c.Y).outer, r + tolerance);
 
-        double bestInner = 0, bestZone = 0;
-        bruteForce(points, bestInner, bestZone);
-
-        ASSERT_EQ(GetCircleFromMultiPoints(array, c, r, LQOC_MAX_INSCRIBED), 1);
-        EXPECT_NEAR(r, bestInner, tolerance) << seed;
-        EXPECT_GE(spreadAbout(points, c.X, c.Y).inner, r - tolerance);
+        const double bestZone = zoneReference(points);
 
         ASSERT_EQ(GetCircleFromMultiPoints(array, c, r, LQOC_MIN_ZONE), 1);
         const Spread zone = spreadAbout(points, c.X, c.Y);
@@ -408,6 +496,122 @@ TEST(GeometryFit, ZoneMethodsReachTheOptimaOfReferences)
         const Spread ls = spreadAbout(points, c.X, c.Y);
         EXPECT_LE(bestZone, ls.outer - ls.inner + tolerance);
     }
+}
+
+// The points 0..4 along each side of the square (0, 0) - (4, 4).
+std::vector<LQPoint3D> squareOutline()
+{
+    std::vector<LQPoint3D> points;
+    for (double i = 0; i < 4; ++i) {
+        points.emplace_back(i, 0.0, 0.0);
+        points.emplace_back(4.0, i, 0.0);
+        points.emplace_back(4.0 - i, 4.0, 0.0);
+        points.emplace_back(0.0, 4.0 - i, 0.0);
+    }
+    return points;
+}
+
+// The largest empty circle with its centre in the hull. A local search from the least-squares centre
+// used to stop at smaller circles: centre (1, 0) r 0.5 for the three points, r 9.599554 for the profile,
+// r 1e-9 for the nearly collinear points.
+TEST(GeometryFit, MaxInscribedCircleIsTheLargestEmptyOne)
+{
+    const double any = std::numeric_limits<double>::quiet_NaN();
+    struct Case
+    {
+        const char* name;
+        std::vector<LQPoint3D> points;
+        double cx, cy, r, tolerance;
+    };
+    const Case cases[] = {
+        {"centre on a hull side",
+         {{0.0, 0.0, 0.0}, {1.0, 0.5, 0.0}, {2.0, 0.0, 0.0}},
+         0.625,
+         0,
+         0.625,
+         1e-12},
+        {"six-point profile",
+         {{10.1, 0.0, 0.0},
+          {5.0, 8.66, 0.0},
+          {-4.8, 8.31, 0.0},
+          {-10.3, 0.0, 0.0},
+          {-4.9, -8.49, 0.0},
+          {4.8, -8.31, 0.0}},
+         0.39489,
+         0.22809,
+         9.607500,
+         1e-5},
+        {"nearly collinear", {{0.0, 0.0, 0.0}, {1.0, 1e-9, 0.0}, {2.0, 0.0, 0.0}}, any, 0, 0.5, 1e-9},
+        {"nearly collinear, uneven", {{0.0, 0.0, 0.0}, {1.0, 1e-9, 0.0}, {3.0, 0.0, 0.0}}, 2, 0, 1, 1e-9},
+        {"square and its centre",
+         {{0.0, 0.0, 0.0}, {4.0, 0.0, 0.0}, {4.0, 4.0, 0.0}, {0.0, 4.0, 0.0}, {2.0, 2.0, 0.0}},
+         any,
+         any,
+         2,
+         1e-12},
+        // Cocircular and collinear points on every side.
+        {"square outline", squareOutline(), 2, 2, 2, 1e-12},
+    };
+    for (const Case& c : cases) {
+        LQPoint3D centre;
+        double r = 0;
+        ASSERT_EQ(GetCircleFromMultiPoints(arrayOf(c.points), centre, r, LQOC_MAX_INSCRIBED), 1) << c.name;
+        EXPECT_NEAR(r, c.r, c.tolerance) << c.name;
+        if (!std::isnan(c.cx)) {
+            EXPECT_NEAR(centre.X, c.cx, c.tolerance) << c.name;
+        }
+        if (!std::isnan(c.cy)) {
+            EXPECT_NEAR(centre.Y, c.cy, c.tolerance) << c.name;
+        }
+    }
+}
+
+// Against the exhaustive search on noisy full circles, arcs of 90-290 degrees and short arcs; the arc fit
+// answers the same circle.
+TEST(GeometryFit, MaxInscribedCircleAgreesWithExhaustiveSearch)
+{
+    struct Kind
+    {
+        const char* name;
+        double minSweep, maxSweep, jitter;
+    };
+    const Kind kinds[] = {{"full", 360, 360, 0.02}, {"arc", 90, 290, 0.01}, {"short arc", 3, 30, 0.002}};
+    const unsigned seeds[] = {1, 2, 3, 5, 8, 13, 21, 34, 55, 89};
+    for (const Kind& kind : kinds)
+        for (unsigned seed : seeds) {
+            SCOPED_TRACE(testing::Message() << kind.name << " seed " << seed);
+            std::mt19937 random(seed);
+            std::uniform_real_distribution<double> unit(0, 1);
+            const double radius = 1 + 20 * unit(random), cx = 200 * unit(random) - 100,
+                         cy = 200 * unit(random) - 100;
+            const double sweep = kind.minSweep + (kind.maxSweep - kind.minSweep) * unit(random),
+                         from = 360 * unit(random);
+            const int n = 8 + static_cast<int>(25 * unit(random));
+            std::vector<LQPoint3D> points;
+            for (int i = 0; i < n; ++i) {
+                const double t = (from + sweep * (i + 0.8 * unit(random)) / n) * kPi / 180;
+                const double r = radius * (1 + kind.jitter * (2 * unit(random) - 1));
+                points.emplace_back(cx + r * std::cos(t), cy + r * std::sin(t), 0.0);
+            }
+            const C2 reference = inscribedReference(points);
+            LQPoint3D c;
+            double r = 0;
+            ASSERT_EQ(GetCircleFromMultiPoints(arrayOf(points), c, r, LQOC_MAX_INSCRIBED), 1);
+            EXPECT_NEAR(r, reference.r, 1e-9 * radius);
+            EXPECT_NEAR(c.X, reference.x, 1e-7 * radius);
+            EXPECT_NEAR(c.Y, reference.y, 1e-7 * radius);
+            // No point inside, to the rounding of coordinates of size 100.
+            EXPECT_GE(spreadAbout(points, c.X, c.Y).inner, r - 1e-13);
+            EXPECT_TRUE(insideHull(hullOf(points), c.X, c.Y, 1e-12 * radius));
+
+            LQPoint3D arcCentre, s, e;
+            double arcR = 0, a0 = 0, a1 = 0, arcSweep = 0;
+            ASSERT_EQ(GetArcFromMultiPoints(arrayOf(points), arcCentre, arcR, s, a0, e, a1, arcSweep,
+                                            LQOC_MAX_INSCRIBED, nullptr),
+                      1);
+            EXPECT_EQ(arcR, r);
+            EXPECT_EQ(arcCentre.X, c.X);
+        }
 }
 
 TEST(GeometryFit, RectangleFromSidesGivesCornersInOrderAndAxis)

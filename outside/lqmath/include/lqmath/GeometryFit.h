@@ -34,8 +34,9 @@ enum LQOptimumCircle
 // Mean of x, y and z (one point is enough).
 LQMATH_EXPORT int GetPointFromMultiPoints(const LQPoint3DArray& points, LQPoint3D& point);
 
-// Orthogonal least-squares line of at least two distinct points, in XY; start and end are the projections
-// of the first and the last point (with their z). Collinear points are no failure.
+// Orthogonal least-squares line of at least two distinct points, in XY, directed from the first point
+// towards the last; start and end are the outermost projections of the points along it (with the z of
+// the points they project), so the line spans all its points in any order. Collinear points are no failure.
 LQMATH_EXPORT int GetLineFromMultiPoints(const LQPoint3DArray& points, LQPoint3D& start, LQPoint3D& end,
                                          CLQDoubleArray* deviations, int method);
 LQMATH_EXPORT int GetLineFromMultiPoints(const LQPointFArray& points, LQPointF& start, LQPointF& end,
