@@ -3,6 +3,7 @@
 #include <lqdata/CLQArchiveElement.h>
 #include <lqdata/CLQArchiveManager.h>
 
+#include <testsupport/ArchiveKeys.h>
 #include <testsupport/TempDir.h>
 
 #include <gtest/gtest.h>
@@ -273,12 +274,8 @@ TEST_F(SettingsFile, ConnectionAndTableKeepTheirKeysInFileOrder)
           "Output Decimal Size", "Output Decimal Size - Load", "Output Decimal Size - HardnessValue",
           "Output Decimal Size - ConvertValue"}},
     };
-    for (const auto& c : cases) {
-        ASSERT_TRUE(c.element);
-        ASSERT_EQ(c.element->GetAttributeCount(), static_cast<int>(c.keys.size()));
-        for (std::size_t i = 0; i < c.keys.size(); ++i)
-            EXPECT_EQ(c.element->GetAttribute(static_cast<int>(i))->GetName(), c.keys[i].c_str());
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(lqtest::AttributeNames(c.element), c.keys);
 }
 
 TEST_F(SettingsFile, AFileThatIsRefusedLeavesBothConfigurations)

@@ -7,6 +7,7 @@
 
 #include <mfcwnd/CWnd.h>
 
+#include <testsupport/ArchiveKeys.h>
 #include <testsupport/TempDir.h>
 #include <testsupport/TestApp.h>
 
@@ -348,12 +349,8 @@ TEST(CLQStageBase, ConnectionAndConfigurationKeepTheirKeysInFileOrder)
          {"Config Name", "Active Axis", "Input Format", "Output Format", "Input Format Auto",
           "Output Format Same", "Output Decimal Size"}},
     };
-    for (const auto& c : cases) {
-        ASSERT_TRUE(c.element);
-        ASSERT_EQ(c.element->GetAttributeCount(), static_cast<int>(c.keys.size()));
-        for (std::size_t i = 0; i < c.keys.size(); ++i)
-            EXPECT_EQ(c.element->GetAttribute(static_cast<int>(i))->GetName(), c.keys[i].c_str());
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(lqtest::AttributeNames(c.element), c.keys);
 }
 
 // A folder given with trailing separators names the folder itself, as the manager's folders do.
