@@ -1,12 +1,12 @@
 #include <lqhardnessmanager/CLQHardnessBase.h>
 
-#include <lqcalibrationmanager/CLQCalibrationManager.h>
+#include <lqdevicecommon/CLQDeviceSettingsFile.h>
+#include <lqdevicecommon/LQDeviceAxes.h>
+#include <lqdevicecommon/LQDevicePollers.h>
 
-#include <lqbase/LQDriverLoader.h>
 #include <lqbase/LQWait.h>
 
 #include <lqdata/CLQArchiveElement.h>
-#include <lqdata/CLQArchiveManager.h>
 #include <lqdata/LQArchiveFields.h>
 
 #include <win32/Handle.h>
@@ -15,9 +15,6 @@
 namespace {
 
 constexpr const char* kFileHeader = "TORVIK HARDNESS CONFIG FILE";
-
-// An interval taken from a settings file: a poller never spins and a stop never waits for minutes.
-int boundedInterval(int ms) { return ms < 1 ? 1 : (ms > 60000 ? 60000 : ms); }
 
 } // namespace
 
@@ -69,13 +66,7 @@ int CLQHardnessBase::StopCheckPos(LQHardnessAxisType axis)
 
 void CLQHardnessBase::StopPositionPollers(LQHardnessAxisType axis, bool wait)
 {
-    const DWORD ms = LQWait::Multiple(m_nCheckPosInterval, 3);
-    for (int i = 0; i < LQHARDNESS_AXIS_COUNT; ++i)
-        if (axis == LQHAXIS_ACTIVE || axis == i)
-            m_checkPos[i].StopThread();
-    for (int i = 0; i < LQHARDNESS_AXIS_COUNT && wait; ++i)
-        if (axis == LQHAXIS_ACTIVE || axis == i)
-            m_checkPos[i].WaitForEndThread(ms);
+    LQDevicePollers::Stop(m_checkPos, axis, LQHAXIS_ACTIVE, wait, LQWait::Multiple(m_nCheckPosInterval, 3));
 }
 
 int CLQHardnessBase::StartCheckTestForce(int interval)
@@ -119,29 +110,22 @@ int CLQHardnessBase::StopCheckTrigger()
 
 void CLQHardnessBase::OnChangePos(double x, double y, double z, int notify)
 {
-    {
-        std::lock_guard lock(m_configLock);
-        if (!m_stageConfig)
-            return;
-        m_stageConfig->GetAxis(LQHAXIS_X)->SetCurPos(x);
-        m_stageConfig->GetAxis(LQHAXIS_Y)->SetCurPos(y);
-        m_stageConfig->GetAxis(LQHAXIS_Z)->SetCurPos(z);
-    }
-    // Sent without the lock: the receiver may read positions back.
+    std::unique_lock lock(m_configLock);
+    if (!LQDeviceAxes::StoreXYZ(m_stageConfig.get(), x, y, z))
+        return;
+    lock.unlock(); // the receiver may read positions back
     if (notify)
         SendMessage(LQMSG_HARDNESS_POSITION_CHANGED, LQHARDNESS_XYZ_CHANGED, 0);
 }
 
 void CLQHardnessBase::OnChangePos(double pos, LQHardnessAxisType axis, int notify)
 {
-    {
-        std::lock_guard lock(m_configLock);
-        CLQHardnessStageAxis* record = GetAxis(axis);
-        if (!record)
-            return;
-        record->SetCurPos(pos);
-        axis = record->GetAxisType();
-    }
+    std::unique_lock lock(m_configLock);
+    const CLQHardnessStageAxis* record = LQDeviceAxes::StorePos(m_stageConfig.get(), axis, pos);
+    if (!record)
+        return;
+    axis = record->GetAxisType(); // the message names the axis as its record does
+    lock.unlock();
     if (notify)
         SendMessage(LQMSG_HARDNESS_POSITION_CHANGED, static_cast<WPARAM>(axis), 0);
 }
@@ -160,22 +144,13 @@ double CLQHardnessBase::GetPos(LQHardnessAxisType axis)
 LQPoint3D CLQHardnessBase::tablePos(int convert, bool offset)
 {
     std::lock_guard lock(m_configLock);
-    if (!m_stageConfig)
-        return LQPoint3D();
-    double xyz[3] = {m_stageConfig->GetAxis(LQHAXIS_X)->GetCurPos(),
-                     m_stageConfig->GetAxis(LQHAXIS_Y)->GetCurPos(),
-                     m_stageConfig->GetAxis(LQHAXIS_Z)->GetCurPos()};
-    if (!convert)
-        return LQPoint3D(xyz[0], xyz[1], xyz[2]);
-    for (double& v : xyz)
-        CLQCalibrationManager::ChangeUnit(v, m_stageConfig->GetInputFormat(),
-                                          m_stageConfig->GetOutputFormat());
-    if (offset) {
-        xyz[0] += m_offset.X;
-        xyz[1] += m_offset.Y;
-        xyz[2] += m_offset.Z;
+    LQPoint3D p = LQDeviceAxes::XYZ(m_stageConfig.get(), convert);
+    if (m_stageConfig && convert && offset) {
+        p.X += m_offset.X;
+        p.Y += m_offset.Y;
+        p.Z += m_offset.Z;
     }
-    return LQPoint3D(xyz[0], xyz[1], xyz[2]);
+    return p;
 }
 
 LQPoint3D CLQHardnessBase::Get3DPos(int convert) { return tablePos(convert, true); }
@@ -309,17 +284,13 @@ LQCalibrationUnit CLQHardnessBase::GetOutputUnitFormat()
 bool CLQHardnessBase::CheckAxis(LQHardnessAxisType& type)
 {
     std::lock_guard lock(m_configLock);
-    if (!m_stageConfig)
-        return false;
-    if (type == LQHAXIS_ACTIVE)
-        type = m_stageConfig->GetActiveAxisType();
-    return type >= LQHAXIS_X && type < LQHARDNESS_AXIS_COUNT;
+    return m_stageConfig && LQDeviceAxes::Resolve(m_stageConfig.get(), type);
 }
 
 CLQHardnessStageAxis* CLQHardnessBase::GetAxis(LQHardnessAxisType type)
 {
     std::lock_guard lock(m_configLock);
-    return CheckAxis(type) ? m_stageConfig->GetAxis(type) : nullptr;
+    return LQDeviceAxes::Axis(m_stageConfig.get(), type);
 }
 
 CLQHardnessStageAxis* CLQHardnessBase::GetActiveAxis() { return GetAxis(LQHAXIS_ACTIVE); }
@@ -327,57 +298,34 @@ CLQHardnessStageAxis* CLQHardnessBase::GetActiveAxis() { return GetAxis(LQHAXIS_
 int CLQHardnessBase::SetActiveAxis(LQHardnessAxisType type)
 {
     std::lock_guard lock(m_configLock);
-    if (!m_stageConfig || type < LQHAXIS_X || type >= LQHARDNESS_AXIS_COUNT)
-        return 0;
-    m_stageConfig->SetActiveAxis(type);
-    return 1;
+    return LQDeviceAxes::SetActive(m_stageConfig.get(), type);
 }
 
 int CLQHardnessBase::SetAliveAxis(LQHardnessAxisType type, int alive)
 {
     std::lock_guard lock(m_configLock);
-    CLQHardnessStageAxis* record = GetAxis(type);
-    if (!record)
-        return 0;
-    record->SetAlive(alive);
-    return 1;
+    return LQDeviceAxes::SetAlive(m_stageConfig.get(), type, alive);
 }
 
 int CLQHardnessBase::SetAliveAxis(int x, int y, int z, int t)
 {
     std::lock_guard lock(m_configLock);
-    if (!m_stageConfig)
-        return 0;
-    m_stageConfig->SetAliveAxis(x, y, z, t);
-    return 1;
+    return LQDeviceAxes::SetAlive(m_stageConfig.get(), x, y, z, t);
 }
 
 int CLQHardnessBase::CheckAliveAxis(LQHardnessAxisType type)
 {
     std::lock_guard lock(m_configLock);
-    const CLQHardnessStageAxis* record = GetAxis(type);
-    return record ? record->CheckAlive() : 0;
+    return LQDeviceAxes::CheckAlive(m_stageConfig.get(), type);
 }
 
 // ---- Settings file --------------------------------------------------------------------------------
 
-CString CLQHardnessBase::settingsPath() const
-{
-    // The device's name becomes a file name: one that would leave the folder is refused.
-    if (m_strConfigFolder.IsEmpty() || !LQF_IsPlainFileName(m_strName + ".set"))
-        return CString();
-    return LQF_DriverFolder(m_strConfigFolder) + m_strName + ".set";
-}
-
 int CLQHardnessBase::SaveConfig()
 {
-    const CString path = settingsPath();
-    if (path.IsEmpty())
-        return 0;
-    CLQArchiveManager archive;
-    CLQArchiveElement* root = archive.AddRootElement("");
+    CLQDeviceSettingsFile file;
+    CLQArchiveElement* root = file.Create(kFileHeader);
     using LQArchiveFields::Write;
-    Write(root, "FileHeader", CString(kFileHeader));
     Write(root, "Send Data Interval", static_cast<std::int32_t>(m_nSendDataInterval));
     Write(root, "illumination Value", static_cast<std::int32_t>(m_nLamp));
     Write(root, "Default Object Lens", static_cast<std::int32_t>(m_nDefaultLens));
@@ -391,22 +339,15 @@ int CLQHardnessBase::SaveConfig()
         if (m_turretConfig)
             m_turretConfig->Write(root->AddChild("Turret Config"));
     }
-    return archive.Write(path) ? 1 : 0;
+    return file.Save(m_strConfigFolder, m_strName);
 }
 
 int CLQHardnessBase::LoadConfig(const CString& folder)
 {
     m_strConfigFolder = folder;
-    const CString path = settingsPath();
-    if (path.IsEmpty())
-        return 0;
-    CLQArchiveManager archive;
-    if (archive.Read(path) <= 0)
-        return 0;
-    const CLQArchiveElement* root = archive.GetRootElement("");
-    CString header;
-    LQArchiveFields::Read(root, "FileHeader", header);
-    if (!root || header != kFileHeader)
+    CLQDeviceSettingsFile file;
+    const CLQArchiveElement* root = file.Load(m_strConfigFolder, m_strName, kFileHeader);
+    if (!root)
         return 0;
 
     // Everything is read aside first: a file that is refused leaves the device as it was.
@@ -430,7 +371,7 @@ int CLQHardnessBase::LoadConfig(const CString& folder)
 
     StopThread();
     std::lock_guard lock(m_configLock);
-    m_nSendDataInterval = boundedInterval(sendInterval);
+    m_nSendDataInterval = CLQDeviceSettingsFile::BoundedInterval(sendInterval);
     m_nLamp = lamp;
     m_nDwell = dwell;
     m_nDefaultLens = defaultLens;

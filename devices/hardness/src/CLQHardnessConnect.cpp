@@ -1,33 +1,24 @@
 #include <lqhardnessmanager/CLQHardnessConnect.h>
 
-#include <lqdata/LQArchiveFields.h>
+#include <lqdevicecommon/LQDeviceFields.h>
+
+namespace {
 
 // The stored fields in file order.
-template <class Self, class Visit> void CLQHardnessConnect::VisitFields(Self& self, Visit&& visit)
+template <class Self, class Visit> void visitFields(Self& self, Visit&& visit)
 {
-    visit("Connect Type", self.m_nConnectType);
-    visit("Com Port", self.m_strCOMPort);
-    visit("BPS", self.m_dwBPS);
-    visit("Data Bits", self.m_dwDataBits);
-    visit("Parity", self.m_dwParity);
-    visit("Stop Bits", self.m_dwStopBits);
-    visit("Flow Ctrl", self.m_dwFlowCtrl);
-    visit("Scan Interval", self.m_nScanInterval);
-    visit("Send Delay", self.m_nSendDelay);
+    LQDeviceConnect::VisitLine(self, visit);
+    LQDeviceConnect::VisitTiming(self, visit);
 }
+
+} // namespace
 
 int CLQHardnessConnect::Read(const CLQArchiveElement* e)
 {
-    if (!e)
-        return 0;
-    VisitFields(*this, [e](const char* key, auto& field) { LQArchiveFields::Read(e, key, field); });
-    return 1;
+    return LQDeviceFields::Read(e, *this, [](auto& self, auto&& visit) { visitFields(self, visit); });
 }
 
 int CLQHardnessConnect::Write(CLQArchiveElement* e) const
 {
-    if (!e)
-        return 0;
-    VisitFields(*this, [e](const char* key, const auto& field) { LQArchiveFields::Write(e, key, field); });
-    return 1;
+    return LQDeviceFields::Write(e, *this, [](auto& self, auto&& visit) { visitFields(self, visit); });
 }

@@ -2,9 +2,7 @@
 
 #include <lqhardnessmanager/CLQHardnessBase.h>
 
-#include <mfcwnd/CWnd.h>
-
-#include <win32/Message.h>
+#include <lqdevicecommon/LQDeviceWindow.h>
 
 CLQHardnessManager::CLQHardnessManager() = default;
 
@@ -79,9 +77,7 @@ void CLQHardnessManager::DisableSerial()
 
 LRESULT CLQHardnessManager::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (!m_pManagerWnd || !m_pManagerWnd->GetSafeHwnd())
-        return -1;
-    return ::SendMessage(m_pManagerWnd->GetSafeHwnd(), message, wParam, lParam);
+    return LQF_SendToManagerWnd(m_pManagerWnd, message, wParam, lParam);
 }
 
 CLQHardnessManager& LQF_GetHardnessManager()

@@ -1,6 +1,7 @@
 #include <lqhardnessmanager/CLQSerialHardnessBase.h>
 
-#include <lqbase/CLQMSGReceiver.h>
+#include <lqdevicecommon/LQDeviceSerial.h>
+
 #include <lqbase/LQWait.h>
 
 #include <win32/LastError.h>
@@ -17,23 +18,11 @@ std::mutex& serialLock()
     return lock;
 }
 
-void showBox(UINT stringId)
-{
-    LQF_GetMSGReceiver().SendMessage(LQLIB_MESSAGEBOX, LQMSG_SHOW_MESSAGEBOX, stringId, 0);
-}
-
 } // namespace
 
 CLQSerialHardnessBase::CLQSerialHardnessBase() : m_line(serialLock())
 {
-    CLQHardnessConnect& connect = GetConnectInfo();
-    connect.m_nConnectType = LQHCONNECT_SERIAL;
-    connect.SetCOMPort("COM1");
-    connect.m_dwBPS = CBR_9600;
-    connect.m_dwDataBits = 8;
-    connect.m_dwParity = 0;
-    connect.m_dwStopBits = 2;
-    connect.m_dwFlowCtrl = 0;
+    GetConnectInfo().SetSerialLine(LQHCONNECT_SERIAL, CBR_9600, 8, 0, 2, 0);
     GetSerialDevice().SetCallback(this, &CLQSerialHardnessBase::OnCBSerialDevice);
 }
 
@@ -93,15 +82,7 @@ int CLQSerialHardnessBase::ReleaseWithLocalMode()
 
 int CLQSerialHardnessBase::SerialOpen()
 {
-    const CLQHardnessConnect& c = GetConnectInfo();
-    if (m_line.Open(c.m_strCOMPort, c.m_dwBPS, c.m_dwDataBits, c.m_dwParity, c.m_dwStopBits,
-                    c.m_dwFlowCtrl) != ERROR_SUCCESS) {
-        SetInitialized(0);
-        showBox(IDS_LQHARDNESS_PORT_ERROR);
-        return 0;
-    }
-    SetInitialized(1);
-    return 1;
+    return LQDeviceSerial::OpenDevice(*this, m_line, IDS_LQHARDNESS_PORT_ERROR);
 }
 
 LONG CLQSerialHardnessBase::SendDataToDevice(const CString& text)
@@ -126,20 +107,12 @@ int CLQSerialHardnessBase::SendData(const CString& text, int wait, int retries)
 
 LONG CLQSerialHardnessBase::OnMSGSerialDevice(UINT message, UINT wParam, LONG)
 {
-    if (message != LQMSG_SERIAL_EVENT || !(LOWORD(wParam) & EV_RXCHAR))
-        return 0;
-    m_line.Receive(false, [this](const CString& line) { ProcessLine(line); });
-    return 0;
+    return LQDeviceSerial::Receive(*this, m_line, message, wParam, false);
 }
 
 LONG CALLBACK CLQSerialHardnessBase::OnCBSerialDevice(void* context, UINT message, UINT wParam, LONG lParam)
 {
-    auto* self = static_cast<CLQSerialHardnessBase*>(context);
-    try {
-        return self ? self->OnMSGSerialDevice(message, wParam, lParam) : 0;
-    } catch (...) {
-        return 0; // a driver's exception never leaves the listener thread
-    }
+    return LQDeviceSerial::Forward<CLQSerialHardnessBase>(context, message, wParam, lParam);
 }
 
 LQStatus CLQSerialHardnessBase::SendCommand(const CString& text, int replyWait, Reply reply)
@@ -149,7 +122,7 @@ LQStatus CLQSerialHardnessBase::SendCommand(const CString& text, int replyWait, 
     // Shown without the command lock: from a poller the box waits for the user interface thread, which
     // may itself be waiting for that lock.
     if (box)
-        showBox(box);
+        LQDeviceSerial::ShowMessageBox(box);
     return status;
 }
 

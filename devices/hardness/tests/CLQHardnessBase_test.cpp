@@ -3,6 +3,7 @@
 #include <lqdata/CLQArchiveElement.h>
 #include <lqdata/CLQArchiveManager.h>
 
+#include <testsupport/ArchiveKeys.h>
 #include <testsupport/TempDir.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -245,6 +247,35 @@ TEST_F(SettingsFile, WritesTheDesignedKeysAndReadsThemBack)
     EXPECT_EQ(config->GetActiveDiameterValue(), 0);
     EXPECT_EQ(back.GetStageConfig()->GetOutputDecimalSizeConvertValue(), 4);
     EXPECT_EQ(back.GetStageConfig()->GetAxis(LQHAXIS_Y)->GetMaxPos(), 25);
+}
+
+// The keys of the connection and of the table, in the order the file stores them.
+TEST_F(SettingsFile, ConnectionAndTableKeepTheirKeysInFileOrder)
+{
+    {
+        FakeTester tester;
+        tester.LoadConfig(folder());
+        ASSERT_EQ(tester.SaveConfig(), 1);
+    }
+    CLQArchiveManager archive;
+    ASSERT_GT(archive.Read(path().c_str()), 0);
+    const CLQArchiveElement* root = archive.GetRootElement("");
+    ASSERT_TRUE(root);
+    const struct
+    {
+        const CLQArchiveElement* element;
+        std::vector<std::string> keys;
+    } cases[] = {
+        {root->GetChild("Connect Info"),
+         {"Connect Type", "Com Port", "BPS", "Data Bits", "Parity", "Stop Bits", "Flow Ctrl", "Scan Interval",
+          "Send Delay"}},
+        {root->GetChild("Stage Config"),
+         {"Active Axis", "Input Format", "Output Format", "Input Format Auto", "Output Format Same",
+          "Output Decimal Size", "Output Decimal Size - Load", "Output Decimal Size - HardnessValue",
+          "Output Decimal Size - ConvertValue"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lqtest::AttributeNames(c.element), c.keys);
 }
 
 TEST_F(SettingsFile, AFileThatIsRefusedLeavesBothConfigurations)

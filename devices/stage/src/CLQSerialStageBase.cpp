@@ -1,6 +1,6 @@
 #include <lqstagemanager/CLQSerialStageBase.h>
 
-#include <lqbase/CLQMSGReceiver.h>
+#include <lqdevicecommon/LQDeviceSerial.h>
 
 #include <win32/LastError.h>
 #include <win32/Thread.h>
@@ -21,13 +21,7 @@ std::mutex& serialLock()
 CLQSerialStageBase::CLQSerialStageBase() : m_line(serialLock())
 {
     CLQStageConnect& connect = GetConnectInfo();
-    connect.m_nConnectType = LQSCONNECT_SERIAL;
-    connect.SetCOMPort("COM1");
-    connect.m_dwBPS = CBR_38400;
-    connect.m_dwDataBits = 8;
-    connect.m_dwParity = 0;
-    connect.m_dwStopBits = 0;
-    connect.m_dwFlowCtrl = 0;
+    connect.SetSerialLine(LQSCONNECT_SERIAL, CBR_38400, 8, 0, 0, 0);
     connect.m_nBinaryPackets = 0;
     GetSerialDevice().SetCallback(this, &CLQSerialStageBase::OnCBSerialDevice);
 }
@@ -54,15 +48,7 @@ int CLQSerialStageBase::Release()
 
 int CLQSerialStageBase::SerialOpen()
 {
-    const CLQStageConnect& c = GetConnectInfo();
-    if (m_line.Open(c.m_strCOMPort, c.m_dwBPS, c.m_dwDataBits, c.m_dwParity, c.m_dwStopBits,
-                    c.m_dwFlowCtrl) != ERROR_SUCCESS) {
-        SetInitialized(0);
-        LQF_GetMSGReceiver().SendMessage(LQLIB_MESSAGEBOX, LQMSG_SHOW_MESSAGEBOX, IDS_LQSTAGE_PORT_ERROR, 0);
-        return 0;
-    }
-    SetInitialized(1);
-    return 1;
+    return LQDeviceSerial::OpenDevice(*this, m_line, IDS_LQSTAGE_PORT_ERROR);
 }
 
 LONG CLQSerialStageBase::SendDataToDevice(const CString& text)
@@ -89,19 +75,10 @@ int CLQSerialStageBase::SendData(const CString& text, int wait, int retries)
 
 LONG CLQSerialStageBase::OnMSGSerialDevice(UINT message, UINT wParam, LONG)
 {
-    if (message != LQMSG_SERIAL_EVENT || !(LOWORD(wParam) & EV_RXCHAR))
-        return 0;
-    m_line.Receive(GetConnectInfo().m_nBinaryPackets != 0,
-                   [this](const CString& line) { ProcessLine(line); });
-    return 0;
+    return LQDeviceSerial::Receive(*this, m_line, message, wParam, GetConnectInfo().m_nBinaryPackets != 0);
 }
 
 LONG CALLBACK CLQSerialStageBase::OnCBSerialDevice(void* context, UINT message, UINT wParam, LONG lParam)
 {
-    auto* self = static_cast<CLQSerialStageBase*>(context);
-    try {
-        return self ? self->OnMSGSerialDevice(message, wParam, lParam) : 0;
-    } catch (...) {
-        return 0; // a driver's exception never leaves the listener thread
-    }
+    return LQDeviceSerial::Forward<CLQSerialStageBase>(context, message, wParam, lParam);
 }

@@ -2,15 +2,15 @@
 
 #include <lqstagemanager/CLQStageManager.h>
 
-#include <lqcalibrationmanager/CLQCalibrationManager.h>
+#include <lqdevicecommon/CLQDeviceSettingsFile.h>
+#include <lqdevicecommon/LQDeviceAxes.h>
+#include <lqdevicecommon/LQDevicePollers.h>
 
 #include <lqbase/CLQString.h>
-#include <lqbase/LQDriverLoader.h>
 #include <lqbase/LQWait.h>
 
 #include <lqdata/CLQArchiveElement.h>
 #include <lqdata/LQArchiveFields.h>
-#include <lqdata/CLQArchiveManager.h>
 
 #include <chrono>
 #include <cmath>
@@ -18,9 +18,6 @@
 namespace {
 
 constexpr const char* kFileHeader = "TORVIK STAGE CONFIG FILE";
-
-// Intervals taken from a settings file: a poller never spins and a stop never waits for minutes.
-int boundedInterval(int ms) { return ms < 1 ? 1 : (ms > 60000 ? 60000 : ms); }
 
 } // namespace
 
@@ -88,46 +85,28 @@ int CLQStageBase::StartCheckPos(int interval, LQSAxisType axis)
 
 int CLQStageBase::StopCheckPos(LQSAxisType axis)
 {
-    const DWORD wait = LQWait::Multiple(m_nCheckPosInterval, 3);
-    if (axis == LQSAXIS_ACTIVE) {
-        for (CLQCheckPosThread& thread : m_checkPos)
-            thread.StopThread();
-        for (CLQCheckPosThread& thread : m_checkPos)
-            thread.WaitForEndThread(wait);
-        return 1;
-    }
-    if (axis < LQSAXIS_X || axis >= LQSTAGE_AXIS_COUNT)
+    if (axis != LQSAXIS_ACTIVE && (axis < LQSAXIS_X || axis >= LQSTAGE_AXIS_COUNT))
         return 0;
-    m_checkPos[axis].StopThread();
-    m_checkPos[axis].WaitForEndThread(wait);
+    LQDevicePollers::Stop(m_checkPos, axis, LQSAXIS_ACTIVE, true, LQWait::Multiple(m_nCheckPosInterval, 3));
     return 1;
 }
 
 void CLQStageBase::OnChangePos(double x, double y, double z, int notify)
 {
-    {
-        std::lock_guard lock(m_configLock);
-        CLQStageConfig* config = GetActiveConfig();
-        if (!config)
-            return;
-        config->GetAxis(LQSAXIS_X)->SetCurPos(x);
-        config->GetAxis(LQSAXIS_Y)->SetCurPos(y);
-        config->GetAxis(LQSAXIS_Z)->SetCurPos(z);
-    }
-    // Sent without the lock: the receiver may read positions back.
+    std::unique_lock lock(m_configLock);
+    if (!LQDeviceAxes::StoreXYZ(GetActiveConfig(), x, y, z))
+        return;
+    lock.unlock(); // the receiver may read positions back
     if (notify)
         SendMessage(LQMSG_STAGE_POSITION_CHANGED, LQSTAGE_XYZ_CHANGED, 0);
 }
 
 void CLQStageBase::OnChangePos(double pos, LQSAxisType axis, int notify)
 {
-    {
-        std::lock_guard lock(m_configLock);
-        CLQStageAxis* record = lockedAxis(axis);
-        if (!record)
-            return;
-        record->SetCurPos(pos);
-    }
+    std::unique_lock lock(m_configLock);
+    if (!LQDeviceAxes::StorePos(GetActiveConfig(), axis, pos))
+        return;
+    lock.unlock();
     if (notify)
         SendMessage(LQMSG_STAGE_POSITION_CHANGED, static_cast<WPARAM>(axis), 0);
 }
@@ -257,15 +236,7 @@ int CLQStageBase::SetMaxAccel(double value, int alsoCurrent, LQSAxisType axis)
 LQPoint3D CLQStageBase::Get3DPos(int convert)
 {
     std::lock_guard lock(m_configLock);
-    CLQStageConfig* config = GetActiveConfig();
-    if (!config)
-        return LQPoint3D();
-    double xyz[3] = {config->GetAxis(LQSAXIS_X)->GetCurPos(), config->GetAxis(LQSAXIS_Y)->GetCurPos(),
-                     config->GetAxis(LQSAXIS_Z)->GetCurPos()};
-    if (convert)
-        for (double& v : xyz)
-            CLQCalibrationManager::ChangeUnit(v, config->GetInputFormat(), config->GetOutputFormat());
-    return LQPoint3D(xyz[0], xyz[1], xyz[2]);
+    return LQDeviceAxes::XYZ(GetActiveConfig(), convert);
 }
 
 LQPointD CLQStageBase::Get2DPos(int convert)
@@ -369,22 +340,13 @@ int CLQStageBase::LoadDefaultConfig()
 
 CLQStageAxis* CLQStageBase::lockedAxis(LQSAxisType& type)
 {
-    if (!CheckAxis(type))
-        return nullptr;
-    CLQStageConfig* config = GetActiveConfig();
-    return config ? config->GetAxis(type) : nullptr;
+    return LQDeviceAxes::Axis(GetActiveConfig(), type);
 }
 
 bool CLQStageBase::CheckAxis(LQSAxisType& type)
 {
-    if (type == LQSAXIS_ACTIVE) {
-        std::lock_guard lock(m_configLock);
-        CLQStageConfig* config = GetActiveConfig();
-        if (!config)
-            return false;
-        type = config->GetActiveAxisType();
-    }
-    return type >= LQSAXIS_X && type < LQSTAGE_AXIS_COUNT;
+    std::lock_guard lock(m_configLock);
+    return LQDeviceAxes::Resolve(GetActiveConfig(), type);
 }
 
 CLQStageAxis* CLQStageBase::GetAxis(LQSAxisType type)
@@ -398,62 +360,34 @@ CLQStageAxis* CLQStageBase::GetActiveAxis() { return GetAxis(LQSAXIS_ACTIVE); }
 int CLQStageBase::SetActiveAxis(LQSAxisType type)
 {
     std::lock_guard lock(m_configLock);
-    CLQStageConfig* config = GetActiveConfig();
-    if (!config || type < LQSAXIS_X || type >= LQSTAGE_AXIS_COUNT)
-        return 0;
-    config->SetActiveAxis(type);
-    return 1;
+    return LQDeviceAxes::SetActive(GetActiveConfig(), type);
 }
 
 int CLQStageBase::SetAliveAxis(LQSAxisType type, int alive)
 {
     std::lock_guard lock(m_configLock);
-    CLQStageAxis* record = lockedAxis(type);
-    if (!record)
-        return 0;
-    record->SetAlive(alive);
-    return 1;
+    return LQDeviceAxes::SetAlive(GetActiveConfig(), type, alive);
 }
 
 int CLQStageBase::SetAliveAxis(int x, int y, int z, int t)
 {
     std::lock_guard lock(m_configLock);
-    CLQStageConfig* config = GetActiveConfig();
-    if (!config)
-        return 0;
-    config->SetAliveAxis(x, y, z, t);
-    return 1;
+    return LQDeviceAxes::SetAlive(GetActiveConfig(), x, y, z, t);
 }
 
 int CLQStageBase::CheckAliveAxis(LQSAxisType type)
 {
     std::lock_guard lock(m_configLock);
-    const CLQStageAxis* record = lockedAxis(type);
-    return record ? record->CheckAlive() : 0;
+    return LQDeviceAxes::CheckAlive(GetActiveConfig(), type);
 }
 
 // ---- Settings file --------------------------------------------------------------------------------
 
-CString CLQStageBase::settingsPath() const
-{
-    // The device's name becomes a file name: one that would leave the folder is refused.
-    if (m_strConfigFolder.IsEmpty() || !LQF_IsPlainFileName(m_strName + ".set"))
-        return CString();
-    CString folder = m_strConfigFolder;
-    if (!folder.IsEmpty() && folder[folder.GetLength() - 1] != '/')
-        folder += "/";
-    return folder + m_strName + ".set";
-}
-
 int CLQStageBase::SaveConfig()
 {
-    const CString path = settingsPath();
-    if (path.IsEmpty())
-        return 0;
-    CLQArchiveManager archive;
-    CLQArchiveElement* root = archive.AddRootElement("");
+    CLQDeviceSettingsFile file;
+    CLQArchiveElement* root = file.Create(kFileHeader);
     using LQArchiveFields::Write;
-    Write(root, "FileHeader", CString(kFileHeader));
     m_connect.Write(root->AddChild("Connect Info"));
     {
         std::lock_guard lock(m_configLock);
@@ -465,23 +399,16 @@ int CLQStageBase::SaveConfig()
         for (std::size_t i = 0; i < m_configs.size(); ++i)
             m_configs[i]->Write(list->AddChild(CLQString::IntToString(static_cast<int>(i))));
     }
-    return archive.Write(path) ? 1 : 0;
+    return file.Save(m_strConfigFolder, m_strName);
 }
 
 int CLQStageBase::LoadConfig(const CString& folder)
 {
     m_strConfigFolder = folder;
-    const CString path = settingsPath();
-    if (path.IsEmpty())
-        return 0;
-    CLQArchiveManager archive;
-    if (archive.Read(path) <= 0)
-        return 0;
-    const CLQArchiveElement* root = archive.GetRootElement("");
-    CString header;
-    LQArchiveFields::Read(root, "FileHeader", header);
+    CLQDeviceSettingsFile file;
+    const CLQArchiveElement* root = file.Load(m_strConfigFolder, m_strName, kFileHeader);
     const CLQArchiveElement* list = root ? root->GetChild("Config Array") : nullptr;
-    if (header != kFileHeader || !list)
+    if (!list)
         return 0;
 
     // Everything is read aside first, so a damaged file changes nothing it cannot replace whole.
@@ -508,9 +435,9 @@ int CLQStageBase::LoadConfig(const CString& folder)
     std::lock_guard lock(m_configLock);
     m_configs.swap(configs);
     m_nActiveConfig = active;
-    m_nSendDataInterval = boundedInterval(intervals[0]);
-    m_nCheckPosInterval = boundedInterval(intervals[1]);
-    m_nCheckEndInterval = boundedInterval(intervals[2]);
+    m_nSendDataInterval = CLQDeviceSettingsFile::BoundedInterval(intervals[0]);
+    m_nCheckPosInterval = CLQDeviceSettingsFile::BoundedInterval(intervals[1]);
+    m_nCheckEndInterval = CLQDeviceSettingsFile::BoundedInterval(intervals[2]);
     m_connect = connect;
     return 1;
 }

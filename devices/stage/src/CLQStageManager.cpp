@@ -2,9 +2,7 @@
 
 #include <lqstagemanager/CLQStageBase.h>
 
-#include <mfcwnd/CWnd.h>
-
-#include <win32/Message.h>
+#include <lqdevicecommon/LQDeviceWindow.h>
 
 CLQStageManager::CLQStageManager() = default;
 
@@ -62,9 +60,7 @@ LQCalibrationUnit CLQStageManager::GetActiveOutputFormat() const
 
 LRESULT CLQStageManager::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (!m_pManagerWnd || !m_pManagerWnd->GetSafeHwnd())
-        return -1;
-    return ::SendMessage(m_pManagerWnd->GetSafeHwnd(), message, wParam, lParam);
+    return LQF_SendToManagerWnd(m_pManagerWnd, message, wParam, lParam);
 }
 
 CLQStageManager& LQF_GetStageManager()

@@ -7,6 +7,7 @@
 
 #include <mfcwnd/CWnd.h>
 
+#include <testsupport/ArchiveKeys.h>
 #include <testsupport/TempDir.h>
 #include <testsupport/TestApp.h>
 
@@ -17,9 +18,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -321,6 +324,46 @@ TEST(CLQStageBase, SettingsFileRoundTripsWithItsKeys)
     EXPECT_EQ(loaded.GetConnectInfo().m_strCOMPort, "COM4");
     EXPECT_EQ(loaded.GetConnectInfo().m_dwBPS, 9600u);
     EXPECT_EQ(loaded.GetConnectInfo().m_dLinearScaleSignalUnit, 0.5);
+}
+
+// The keys of the connection and of a configuration, in the order the file stores them.
+TEST(CLQStageBase, ConnectionAndConfigurationKeepTheirKeysInFileOrder)
+{
+    lqtest::TempDir dir;
+    FakeStage stage;
+    stage.LoadConfig(dir.Path().string().c_str());
+    ASSERT_EQ(stage.SaveConfig(), 1);
+    CLQArchiveManager archive;
+    ASSERT_EQ(archive.Read(dir.File("Fake Stage.set").c_str()), 1);
+    const CLQArchiveElement* root = archive.GetRootElement("");
+    ASSERT_TRUE(root);
+    const struct
+    {
+        const CLQArchiveElement* element;
+        std::vector<std::string> keys;
+    } cases[] = {
+        {root->GetChild("Connect Info"),
+         {"Connect Type", "Com Port", "BPS", "Data Bits", "Parity", "Stop Bits", "Flow Ctrl",
+          "PCI Card Index", "Linear Scale Signal Unit", "BCD Resolution", "Scan Interval", "Send Delay"}},
+        {root->GetChild("Config Array")->GetChild("0"),
+         {"Config Name", "Active Axis", "Input Format", "Output Format", "Input Format Auto",
+          "Output Format Same", "Output Decimal Size"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lqtest::AttributeNames(c.element), c.keys);
+}
+
+// A folder given with trailing separators names the folder itself, as the manager's folders do.
+TEST(CLQStageBase, SettingsFolderWithTrailingSeparatorsNamesTheFolderItself)
+{
+    lqtest::TempDir dir;
+    for (const char* tail : {"", "/", "//", "\\"}) {
+        std::filesystem::remove(dir.File("Fake Stage.set"));
+        FakeStage stage;
+        stage.LoadConfig((dir.Path().string() + tail).c_str());
+        EXPECT_EQ(stage.SaveConfig(), 1) << tail;
+        EXPECT_TRUE(std::filesystem::exists(dir.File("Fake Stage.set"))) << tail;
+    }
 }
 
 TEST(CLQStageBase, UnreadableOrForeignSettingsLeaveTheConfigurations)

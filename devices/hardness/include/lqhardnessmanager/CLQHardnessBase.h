@@ -205,7 +205,6 @@ protected:
     void CleanConfig();
 
 private:
-    CString settingsPath() const;
     LQPoint3D tablePos(int convert, bool offset);
 
     CString m_strName;

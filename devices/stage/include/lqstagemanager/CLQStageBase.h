@@ -180,7 +180,6 @@ private:
     friend class CLQCheckEndThread;
     // The axis of the active configuration (axis resolved), or null; call with ConfigLock held.
     CLQStageAxis* lockedAxis(LQSAxisType& type);
-    CString settingsPath() const;
 
     CString m_strName;
     CString m_strConfigFolder;

@@ -1,40 +1,31 @@
 #pragma once
 // How a stage is connected: a serial port with its line settings (in the serial port's encoding:
-// parity 0 none, stop bits 0 one), or a counter card.
+// parity 0 none, stop bits 0 one, LQDeviceConnect), or a counter card.
 
 #include <lqstagemanager/LQStageTypes.h>
 #include <lqstagemanager/lqstagemanager_export.h>
 
-#include <mfc/CString.h>
+#include <lqdevicecommon/LQDeviceConnect.h>
 
 #include <cstdint>
 
 class CLQArchiveElement;
 
-class LQSTAGEMANAGER_EXPORT CLQStageConnect
+class LQSTAGEMANAGER_EXPORT CLQStageConnect : public LQDeviceConnect
 {
 public:
-    void SetCOMPort(const CString& port) { m_strCOMPort = port; }
+    CLQStageConnect() : LQDeviceConnect(LQSCONNECT_DEFAULT) {}
 
     // Missing attributes keep their values; the binary-packets flag is never stored. 0 for a null element.
     int Read(const CLQArchiveElement* element);
     int Write(CLQArchiveElement* element) const;
 
-    std::int32_t m_nConnectType = LQSCONNECT_DEFAULT;
-    CString m_strCOMPort = "COM1";
-    DWORD m_dwBPS = 0;
-    DWORD m_dwDataBits = 0;
-    DWORD m_dwParity = 0;
-    DWORD m_dwStopBits = 0;
-    DWORD m_dwFlowCtrl = 0;
     std::int32_t m_nPCICardIndex = 0;
     // Length of one scale count of a counter card.
     double m_dLinearScaleSignalUnit = 0.1;
     std::int32_t m_nBCDResolution = 0;
     // 0: the serial line carries text lines ended by CR; 1: binary packets ended by 0xFE. Set by drivers.
     std::int32_t m_nBinaryPackets = 0;
-    std::int32_t m_nScanInterval = 0;
-    std::int32_t m_nSendDelay = 0;
 
 private:
     template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit);
