@@ -17,8 +17,7 @@
 namespace {
 
 // strtol and strtod read the whole field (blanks around it allowed) or fail; LC_NUMERIC stays "C".
-template <class T, class Parse>
-bool parseNumber(const CString& text, T& value, Parse parse)
+template <class T, class Parse> bool parseNumber(const CString& text, T& value, Parse parse)
 {
     const char* begin = text.GetString();
     char* end = nullptr;

@@ -12,9 +12,10 @@ SYSTEMTIME toSystemTime(const QDateTime& t)
 {
     const QDate d = t.date();
     const QTime h = t.time();
-    return SYSTEMTIME{static_cast<WORD>(d.year()),   static_cast<WORD>(d.month()),  static_cast<WORD>(d.dayOfWeek() % 7),
-                      static_cast<WORD>(d.day()),    static_cast<WORD>(h.hour()),   static_cast<WORD>(h.minute()),
-                      static_cast<WORD>(h.second()), static_cast<WORD>(h.msec())};
+    return SYSTEMTIME{static_cast<WORD>(d.year()),          static_cast<WORD>(d.month()),
+                      static_cast<WORD>(d.dayOfWeek() % 7), static_cast<WORD>(d.day()),
+                      static_cast<WORD>(h.hour()),          static_cast<WORD>(h.minute()),
+                      static_cast<WORD>(h.second()),        static_cast<WORD>(h.msec())};
 }
 
 // Invalid for a day or time that does not exist.
@@ -37,7 +38,8 @@ QString qtFormat(LPCSTR format)
 void notify(CWnd& control, UINT code, NMHDR* header)
 {
     *header = NMHDR{control.m_hWnd, control.GetDlgCtrlID(), code};
-    ::SendMessageA(::GetParent(control.m_hWnd), WM_NOTIFY, control.GetDlgCtrlID(), reinterpret_cast<LPARAM>(header));
+    ::SendMessageA(::GetParent(control.m_hWnd), WM_NOTIFY, control.GetDlgCtrlID(),
+                   reinterpret_cast<LPARAM>(header));
 }
 
 } // namespace

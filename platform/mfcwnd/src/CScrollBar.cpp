@@ -23,7 +23,8 @@ BOOL CScrollBar::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
         // Only the dragged thumb moves by itself; every other step waits for the parent.
         if (code != SB_THUMBTRACK)
             m_bar->setSliderPosition(m_bar->value());
-        SendScrollCode(*this, vertical, code, code == SB_THUMBTRACK ? m_bar->sliderPosition() : m_bar->value());
+        SendScrollCode(*this, vertical, code,
+                       code == SB_THUMBTRACK ? m_bar->sliderPosition() : m_bar->value());
     });
     connect(m_bar, &QAbstractSlider::sliderReleased, this, [this, vertical] {
         SendScrollCode(*this, vertical, SB_THUMBPOSITION, m_bar->sliderPosition());
@@ -38,7 +39,10 @@ int CScrollBar::SetScrollPos(int pos, BOOL redraw)
     return static_cast<int>(SendMessage(SBM_SETPOS, static_cast<WPARAM>(pos), redraw));
 }
 
-int CScrollBar::GetScrollPos() const { return static_cast<int>(const_cast<CScrollBar*>(this)->SendMessage(SBM_GETPOS)); }
+int CScrollBar::GetScrollPos() const
+{
+    return static_cast<int>(const_cast<CScrollBar*>(this)->SendMessage(SBM_GETPOS));
+}
 
 void CScrollBar::SetScrollRange(int minPos, int maxPos, BOOL)
 {
@@ -48,12 +52,13 @@ void CScrollBar::SetScrollRange(int minPos, int maxPos, BOOL)
 void CScrollBar::GetScrollRange(int* minPos, int* maxPos) const
 {
     const_cast<CScrollBar*>(this)->SendMessage(SBM_GETRANGE, reinterpret_cast<WPARAM>(minPos),
-                                                reinterpret_cast<LPARAM>(maxPos));
+                                               reinterpret_cast<LPARAM>(maxPos));
 }
 
 BOOL CScrollBar::SetScrollInfo(LPSCROLLINFO info, BOOL redraw)
 {
-    return info ? static_cast<BOOL>(SendMessage(SBM_SETSCROLLINFO, redraw, reinterpret_cast<LPARAM>(info))) : FALSE;
+    return info ? static_cast<BOOL>(SendMessage(SBM_SETSCROLLINFO, redraw, reinterpret_cast<LPARAM>(info)))
+                : FALSE;
 }
 
 BOOL CScrollBar::GetScrollInfo(LPSCROLLINFO info, UINT mask) const
@@ -83,7 +88,8 @@ LRESULT CScrollBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return m_bar->value();
     case SBM_SETRANGE: {
         const int previous = m_bar->value();
-        m_bar->setRange(static_cast<int>(wParam), std::max(static_cast<int>(wParam), maxOf(static_cast<int>(lParam))));
+        m_bar->setRange(static_cast<int>(wParam),
+                        std::max(static_cast<int>(wParam), maxOf(static_cast<int>(lParam))));
         return previous;
     }
     case SBM_GETRANGE:

@@ -8,12 +8,6 @@
 
 IMPLEMENT_DYNAMIC(CTabCtrl, CWnd)
 
-namespace {
-
-constexpr int kParamRole = Qt::UserRole + 1;
-
-} // namespace
-
 BOOL CTabCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
     if (!CWnd::Create("SysTabControl32", "", style | WS_CHILD, rect, parent, id))
@@ -53,7 +47,8 @@ LONG CTabCtrl::InsertItem(int item, LPCSTR text)
 
 LONG CTabCtrl::InsertItem(int item, TCITEM* tab)
 {
-    return static_cast<LONG>(SendMessage(TCM_INSERTITEMA, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(tab)));
+    return static_cast<LONG>(
+        SendMessage(TCM_INSERTITEMA, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(tab)));
 }
 
 BOOL CTabCtrl::GetItem(int item, TCITEM* tab) const
@@ -64,7 +59,8 @@ BOOL CTabCtrl::GetItem(int item, TCITEM* tab) const
 
 BOOL CTabCtrl::SetItem(int item, TCITEM* tab)
 {
-    return static_cast<BOOL>(SendMessage(TCM_SETITEMA, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(tab)));
+    return static_cast<BOOL>(
+        SendMessage(TCM_SETITEMA, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(tab)));
 }
 
 int CTabCtrl::GetItemCount() const
@@ -72,15 +68,24 @@ int CTabCtrl::GetItemCount() const
     return static_cast<int>(const_cast<CTabCtrl*>(this)->SendMessage(TCM_GETITEMCOUNT));
 }
 
-BOOL CTabCtrl::DeleteItem(int item) { return static_cast<BOOL>(SendMessage(TCM_DELETEITEM, static_cast<WPARAM>(item))); }
+BOOL CTabCtrl::DeleteItem(int item)
+{
+    return static_cast<BOOL>(SendMessage(TCM_DELETEITEM, static_cast<WPARAM>(item)));
+}
 BOOL CTabCtrl::DeleteAllItems() { return static_cast<BOOL>(SendMessage(TCM_DELETEALLITEMS)); }
-int CTabCtrl::GetCurSel() const { return static_cast<int>(const_cast<CTabCtrl*>(this)->SendMessage(TCM_GETCURSEL)); }
-int CTabCtrl::SetCurSel(int item) { return static_cast<int>(SendMessage(TCM_SETCURSEL, static_cast<WPARAM>(item))); }
+int CTabCtrl::GetCurSel() const
+{
+    return static_cast<int>(const_cast<CTabCtrl*>(this)->SendMessage(TCM_GETCURSEL));
+}
+int CTabCtrl::SetCurSel(int item)
+{
+    return static_cast<int>(SendMessage(TCM_SETCURSEL, static_cast<WPARAM>(item)));
+}
 
 BOOL CTabCtrl::GetItemRect(int item, LPRECT rect) const
 {
-    return static_cast<BOOL>(const_cast<CTabCtrl*>(this)->SendMessage(TCM_GETITEMRECT, static_cast<WPARAM>(item),
-                                                                      reinterpret_cast<LPARAM>(rect)));
+    return static_cast<BOOL>(const_cast<CTabCtrl*>(this)->SendMessage(
+        TCM_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(rect)));
 }
 
 void CTabCtrl::AdjustRect(BOOL larger, LPRECT rect)
@@ -109,9 +114,8 @@ LRESULT CTabCtrl::Carry(UINT message, WPARAM wParam, LPARAM lParam)
         if (!tab || index < 0)
             return -1;
         const QSignalBlocker quiet(m_tabs);
-        const int at = m_tabs->insertTab(index, (tab->mask & TCIF_TEXT) && tab->pszText
-                                                    ? QString::fromUtf8(tab->pszText)
-                                                    : QString());
+        const int at = m_tabs->insertTab(
+            index, (tab->mask & TCIF_TEXT) && tab->pszText ? QString::fromUtf8(tab->pszText) : QString());
         m_tabs->setTabData(at, static_cast<qlonglong>((tab->mask & TCIF_PARAM) ? tab->lParam : 0));
         return at;
     }

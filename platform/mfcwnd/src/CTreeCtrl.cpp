@@ -34,10 +34,13 @@ BOOL CTreeCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
                 NMTREEVIEW notify{};
                 notify.hdr = NMHDR{m_hWnd, GetDlgCtrlID(), TVN_SELCHANGED};
                 notify.itemOld.hItem = handleOf(previous);
-                notify.itemOld.lParam = previous ? static_cast<LPARAM>(previous->data(0, kDataRole).toLongLong()) : 0;
+                notify.itemOld.lParam =
+                    previous ? static_cast<LPARAM>(previous->data(0, kDataRole).toLongLong()) : 0;
                 notify.itemNew.hItem = handleOf(current);
-                notify.itemNew.lParam = current ? static_cast<LPARAM>(current->data(0, kDataRole).toLongLong()) : 0;
-                ::SendMessageA(::GetParent(m_hWnd), WM_NOTIFY, GetDlgCtrlID(), reinterpret_cast<LPARAM>(&notify));
+                notify.itemNew.lParam =
+                    current ? static_cast<LPARAM>(current->data(0, kDataRole).toLongLong()) : 0;
+                ::SendMessageA(::GetParent(m_hWnd), WM_NOTIFY, GetDlgCtrlID(),
+                               reinterpret_cast<LPARAM>(&notify));
             });
     setFocusProxy(m_tree);
     m_tree->show();
@@ -67,11 +70,12 @@ HTREEITEM CTreeCtrl::InsertItem(LPCSTR text, HTREEITEM parent, HTREEITEM after)
     if (after == TVI_FIRST) {
         at = 0;
     } else if (after == TVI_SORT) {
-        at = SortedPlace(parentItem->childCount(), [parentItem](int i) { return parentItem->child(i)->text(0); },
-                         text);
+        at = SortedPlace(
+            parentItem->childCount(), [parentItem](int i) { return parentItem->child(i)->text(0); }, text);
     } else if (after != TVI_LAST && after) {
         QTreeWidgetItem* previous = Find(after);
-        if (!previous || previous->parent() != (parentItem == m_tree->invisibleRootItem() ? nullptr : parentItem))
+        if (!previous ||
+            previous->parent() != (parentItem == m_tree->invisibleRootItem() ? nullptr : parentItem))
             return nullptr;
         at = parentItem->indexOfChild(previous) + 1;
     }

@@ -119,9 +119,9 @@ struct ShortItem
 };
 constexpr DWORD kChildVisible = 0x50000000;
 constexpr ShortItem kShortItems[] = {
-    {"EDITTEXT", "EDIT", 0x00810000},  // WS_BORDER | WS_TABSTOP | ES_LEFT
-    {"COMBOBOX", "COMBOBOX", 0x00010001}, // WS_TABSTOP | CBS_SIMPLE
-    {"LISTBOX", "LISTBOX", 0x00800001},   // WS_BORDER | LBS_NOTIFY
+    {"EDITTEXT", "EDIT", 0x00810000},       // WS_BORDER | WS_TABSTOP | ES_LEFT
+    {"COMBOBOX", "COMBOBOX", 0x00010001},   // WS_TABSTOP | CBS_SIMPLE
+    {"LISTBOX", "LISTBOX", 0x00800001},     // WS_BORDER | LBS_NOTIFY
     {"SCROLLBAR", "SCROLLBAR", 0x00000000}, // SBS_HORZ
 };
 
@@ -140,7 +140,9 @@ void readResources(const std::string& folder, const std::string& file, ResourceS
         if (w.empty() || w[0][0] == '#')
             continue;
         auto n = [&](std::size_t i) { return number(w.at(i), file, line); };
-        auto style = [&](std::size_t i) { return static_cast<DWORD>(std::strtoul(w.at(i).c_str(), nullptr, 0)); };
+        auto style = [&](std::size_t i) {
+            return static_cast<DWORD>(std::strtoul(w.at(i).c_str(), nullptr, 0));
+        };
         auto place = [&](DialogItemTemplate& item, std::size_t at) {
             item.x = static_cast<short>(n(at));
             item.y = static_cast<short>(n(at + 1));

@@ -4,8 +4,7 @@
 
 #include <QString>
 
-template <class TextAt>
-int SortedPlace(int count, TextAt textAt, const char* text)
+template <class TextAt> int SortedPlace(int count, TextAt textAt, const char* text)
 {
     const QString s = QString::fromUtf8(text ? text : "");
     int at = 0;

@@ -18,8 +18,7 @@
 namespace {
 
 // Controls made by Create(style, rect, parent, id), with the template's text as the window text.
-template <class Control>
-CWnd* Make(const DialogItemTemplate& item, CDialog* dialog, const RECT& rect)
+template <class Control> CWnd* Make(const DialogItemTemplate& item, CDialog* dialog, const RECT& rect)
 {
     auto control = std::make_unique<Control>();
     if (!control->Create(item.style, rect, dialog, item.id))

@@ -45,11 +45,7 @@ struct ControlCase
     std::function<bool(CWnd*)> check;
 };
 
-template <class T>
-T* as(CWnd* w)
-{
-    return dynamic_cast<T*>(w);
-}
+template <class T> T* as(CWnd* w) { return dynamic_cast<T*>(w); }
 
 // One item of each class a template can name; items are laid out down the dialog in this order.
 const std::vector<ControlCase>& Cases()
@@ -58,16 +54,20 @@ const std::vector<ControlCase>& Cases()
         {"EDIT", WS_BORDER | ES_AUTOHSCROLL | ES_READONLY, "read only",
          [](CWnd* w) { return as<CEdit>(w) && as<CEdit>(w)->GetLineEdit()->isReadOnly(); }},
         {"Edit", WS_BORDER | ES_PASSWORD, "secret",
-         [](CWnd* w) { return as<CEdit>(w) && as<CEdit>(w)->GetLineEdit()->echoMode() == QLineEdit::Password; }},
+         [](CWnd* w) {
+             return as<CEdit>(w) && as<CEdit>(w)->GetLineEdit()->echoMode() == QLineEdit::Password;
+         }},
         {"EDIT", WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN, "first line\nsecond line",
          [](CWnd* w) {
              auto* e = as<CEdit>(w);
-             return e && e->GetTextEdit() && e->GetTextEdit()->lineWrapMode() == QPlainTextEdit::WidgetWidth &&
+             return e && e->GetTextEdit() &&
+                    e->GetTextEdit()->lineWrapMode() == QPlainTextEdit::WidgetWidth &&
                     e->GetWindowText() == "first line\nsecond line";
          }},
         {"COMBOBOX", CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL, "",
          [](CWnd* w) { return as<CComboBox>(w) && !as<CComboBox>(w)->GetComboWidget()->isEditable(); }},
-        {"LISTBOX", WS_BORDER | LBS_NOTIFY | LBS_SORT, "", [](CWnd* w) { return as<CListBox>(w) != nullptr; }},
+        {"LISTBOX", WS_BORDER | LBS_NOTIFY | LBS_SORT, "",
+         [](CWnd* w) { return as<CListBox>(w) != nullptr; }},
         {"SCROLLBAR", SBS_HORZ, "", [](CWnd* w) { return as<CScrollBar>(w) != nullptr; }},
         {"msctls_trackbar32", TBS_AUTOTICKS | TBS_BOTH, "",
          [](CWnd* w) {
@@ -80,7 +80,8 @@ const std::vector<ControlCase>& Cases()
         {"SysTabControl32", 0, "", [](CWnd* w) { return as<CTabCtrl>(w) != nullptr; }},
         {"SysDateTimePick32", 0, "", [](CWnd* w) { return as<CDateTimeCtrl>(w) != nullptr; }},
         {"SysMonthCal32", 0, "", [](CWnd* w) { return as<CMonthCalCtrl>(w) != nullptr; }},
-        {"RichEdit20A", WS_BORDER | ES_MULTILINE, "rich text", [](CWnd* w) { return as<CRichEditCtrl>(w) != nullptr; }},
+        {"RichEdit20A", WS_BORDER | ES_MULTILINE, "rich text",
+         [](CWnd* w) { return as<CRichEditCtrl>(w) != nullptr; }},
         {"RICHEDIT", WS_BORDER, "plain", [](CWnd* w) { return as<CRichEditCtrl>(w) != nullptr; }},
         // The up-down takes the edit before it as its buddy and sits at its right edge.
         {"EDIT", WS_BORDER | ES_NUMBER, "", [](CWnd* w) { return as<CEdit>(w) != nullptr; }},
@@ -105,8 +106,8 @@ DialogTemplate EveryControl()
     for (std::size_t i = 0; i < Cases().size(); ++i) {
         const ControlCase& c = Cases()[i];
         const CString name = c.className;
-        const bool tall = name.CompareNoCase("LISTBOX") == 0 || name == "SysListView32" || name == "SysTreeView32" ||
-                          name == "SysMonthCal32" || name == "SysTabControl32" ||
+        const bool tall = name.CompareNoCase("LISTBOX") == 0 || name == "SysListView32" ||
+                          name == "SysTreeView32" || name == "SysMonthCal32" || name == "SysTabControl32" ||
                           (name == "EDIT" && (c.style & ES_MULTILINE));
         const int column = tall ? 1 : 0;
         const short h = tall ? (name == "SysMonthCal32" ? 80 : 34) : 12;
@@ -117,8 +118,8 @@ DialogTemplate EveryControl()
             x = 100;
             cx = 10;
         }
-        d.items.push_back({kFirstId + static_cast<UINT>(i), kChild | c.style, x, y[column], cx, h, c.className,
-                           c.text, 0});
+        d.items.push_back(
+            {kFirstId + static_cast<UINT>(i), kChild | c.style, x, y[column], cx, h, c.className, c.text, 0});
         y[column] = static_cast<short>(y[column] + h + 3);
     }
     return d;
@@ -180,7 +181,8 @@ TEST(StandardControls, EveryClassBecomesItsControlAndDrawsItsFrameAndText)
     image.save(QString::fromStdString(png));
     for (std::size_t i = 0; i < Cases().size(); ++i) {
         const QWidget* control = dialog.GetDlgItem(static_cast<int>(kFirstId + i));
-        EXPECT_FALSE(Blank(image, control->geometry())) << Cases()[i].className << " draws nothing; see " << png;
+        EXPECT_FALSE(Blank(image, control->geometry()))
+            << Cases()[i].className << " draws nothing; see " << png;
     }
 }
 

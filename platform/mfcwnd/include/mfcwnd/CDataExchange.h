@@ -14,7 +14,9 @@ class CWnd;
 class MFCWNDLAYER_EXPORT CDataExchange
 {
 public:
-    CDataExchange(CWnd* dialog, BOOL saveAndValidate) : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate) {}
+    CDataExchange(CWnd* dialog, BOOL saveAndValidate) : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate)
+    {
+    }
 
     // The control's handle; null (and the exchange failed) when the dialog has none of that id.
     HWND PrepareCtrl(int id);
