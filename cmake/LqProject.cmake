@@ -169,6 +169,8 @@ endfunction()
 # <library> from another folder without touching the library (test modules).
 function(lq_add_resources LIB)
   cmake_parse_arguments(A "MODULES_ONLY" "FOLDER;OUTPUT_DIRECTORY" "LANGUAGES;FILES" ${ARGN})
+  # The libraries whose dialogs the tree-wide template test loads (they register their control classes).
+  set_property(GLOBAL APPEND PROPERTY LQ_DIALOG_LIBRARIES ${LIB})
   list(GET A_LANGUAGES 0 builtin)
   set(lang ${CMAKE_CURRENT_SOURCE_DIR}/lang)
   if(A_FOLDER)

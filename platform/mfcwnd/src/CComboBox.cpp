@@ -1,5 +1,7 @@
 #include <mfcwnd/CComboBox.h>
 
+#include "SortedPlace.h"
+
 #include <mfcwnd/DialogMessages.h>
 
 #include "OwnerDrawDelegate.h"
@@ -445,10 +447,13 @@ LRESULT CComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return valid ? index : CB_ERR;
     case CB_ADDSTRING:
     case CB_INSERTSTRING: {
-        const int at = message == CB_ADDSTRING || index < 0 ? count : index;
+        const auto text = reinterpret_cast<LPCSTR>(lParam);
+        int at = message == CB_ADDSTRING || index < 0 ? count : index;
         if (at > count)
             return CB_ERR;
-        const auto text = reinterpret_cast<LPCSTR>(lParam);
+        if (message == CB_ADDSTRING && (GetStyle() & CBS_SORT))
+            at = SortedPlace(
+                count, [this](int i) { return m_combo->itemText(i); }, text);
         const int current = m_combo->currentIndex();
         m_combo->insertItem(at, QString::fromUtf8(text ? text : ""));
         m_combo->setItemData(at, 0ULL, DataRole);

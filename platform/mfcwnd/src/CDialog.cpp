@@ -1,5 +1,7 @@
 #include <mfcwnd/CDialog.h>
 
+#include "StandardControls.h"
+
 #include <mfcwnd/CButton.h>
 #include <mfcwnd/CStatic.h>
 #include <mfcwnd/WindowFunctions.h>
@@ -13,6 +15,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QtGlobal>
 
 #include <map>
 #include <mutex>
@@ -23,8 +26,15 @@ namespace {
 
 std::map<CString, CDialog::ControlFactory>& factories()
 {
-    static std::map<CString, CDialog::ControlFactory> f;
+    static std::map<CString, CDialog::ControlFactory> f = StandardControlFactories();
     return f;
+}
+
+CString classKey(const CString& className)
+{
+    CString key = className;
+    key.MakeUpper();
+    return key;
 }
 
 // The dialogs whose modal loops run, innermost last: only that one idles.
@@ -56,7 +66,13 @@ CDialog::~CDialog()
 
 void CDialog::RegisterControlClass(const CString& className, ControlFactory factory)
 {
-    factories()[className] = std::move(factory);
+    factories()[classKey(className)] = std::move(factory);
+}
+
+bool CDialog::IsControlClassRegistered(const CString& className)
+{
+    return className.CompareNoCase("BUTTON") == 0 || className.CompareNoCase("STATIC") == 0 ||
+           factories().count(classKey(className)) > 0;
 }
 
 BOOL CDialog::Create(LPCSTR templateName, CWnd* parent)
@@ -156,11 +172,16 @@ void CDialog::CreateControls(const DialogTemplate& dialog, HINSTANCE module)
             auto label = std::make_unique<CStatic>();
             if (label->Create(text, style, rect, this, item.id))
                 control = std::move(label);
-        } else if (const auto f = factories().find(item.className); f != factories().end()) {
+        } else if (const auto f = factories().find(classKey(item.className)); f != factories().end()) {
             DialogItemTemplate resolved = item;
             resolved.text = text;
             control.reset(f->second(resolved, this, rect));
         } else {
+            // A template naming a class nobody registered is a mistake in the program: say so, and go on
+            // with an empty window so that the dialog still opens.
+            qWarning("dialog %u: item %u names the window class \"%s\", which no control registers; it "
+                     "becomes a plain window",
+                     m_nIDHelp, item.id, item.className.GetString());
             auto plain = std::make_unique<CWnd>();
             if (plain->Create(item.className, text, style, rect, this, item.id))
                 control = std::move(plain);
@@ -265,7 +286,11 @@ void CDialog::EndDialog(int result)
         hide();
 }
 
-BOOL CDialog::OnInitDialog() { return TRUE; }
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
 
 void CDialog::OnOK()
 {
@@ -275,7 +300,14 @@ void CDialog::OnOK()
 
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
-BOOL CDialog::UpdateData(BOOL) { return TRUE; }
+BOOL CDialog::UpdateData(BOOL saveAndValidate)
+{
+    CDataExchange dx(this, saveAndValidate);
+    DoDataExchange(&dx);
+    return !dx.m_bFailed;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
 
 CWnd* CDialog::GetDlgItem(int id) const { return CWnd::FromHandle(::GetDlgItem(m_hWnd, id)); }
 

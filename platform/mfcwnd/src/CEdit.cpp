@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 
@@ -13,30 +16,70 @@ CEdit::~CEdit() = default;
 
 BOOL CEdit::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
-    if (!CWnd::Create("EDIT", "", style | WS_CHILD, rect, parent, id))
+    return CreateEdit("EDIT", style, rect, parent, id, style & ES_MULTILINE);
+}
+
+BOOL CEdit::CreateEdit(LPCSTR className, DWORD style, const RECT& rect, CWnd* parent, UINT id, bool multiLine)
+{
+    if (!CWnd::Create(className, "", style | WS_CHILD, rect, parent, id))
         return FALSE;
-    m_edit = new QLineEdit(this);
-    m_edit->setGeometry(0, 0, width(), height());
-    m_edit->setReadOnly(style & ES_READONLY);
-    switch (style & 0x3) {
-    case ES_RIGHT:
-        m_edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        break;
-    case ES_CENTER:
-        m_edit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        break;
-    default:
-        break;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    if ((style & 0x3) == ES_RIGHT)
+        alignment = Qt::AlignRight;
+    else if ((style & 0x3) == ES_CENTER)
+        alignment = Qt::AlignHCenter;
+    if (multiLine) {
+        m_text = new QPlainTextEdit(this);
+        m_text->setReadOnly(style & ES_READONLY);
+        m_text->setTabChangesFocus(true);
+        // Without a horizontal bar or auto-scroll, long lines wrap at the box as the user types.
+        m_text->setLineWrapMode((style & (ES_AUTOHSCROLL | WS_HSCROLL)) ? QPlainTextEdit::NoWrap
+                                                                        : QPlainTextEdit::WidgetWidth);
+        m_text->setVerticalScrollBarPolicy((style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                                : Qt::ScrollBarAlwaysOff);
+        m_text->setHorizontalScrollBarPolicy((style & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                                  : Qt::ScrollBarAlwaysOff);
+        m_text->document()->setDefaultTextOption(QTextOption(alignment));
+        connect(m_text, &QPlainTextEdit::textChanged, this, [this] {
+            const QString text = m_text->toPlainText();
+            if (windowTitle() != text)
+                setWindowTitle(text);
+        });
+    } else {
+        m_edit = new QLineEdit(this);
+        m_edit->setReadOnly(style & ES_READONLY);
+        m_edit->setAlignment(alignment | Qt::AlignVCenter);
+        if (style & ES_PASSWORD)
+            m_edit->setEchoMode(QLineEdit::Password);
+        connect(m_edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+            if (windowTitle() != text)
+                setWindowTitle(text);
+        });
     }
-    m_edit->installEventFilter(this);
-    setFocusProxy(m_edit);
-    m_edit->setFocusPolicy(Qt::StrongFocus);
-    connect(m_edit, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (windowTitle() != text)
-            setWindowTitle(text);
-    });
-    m_edit->show();
+    QWidget* field = Field();
+    field->setGeometry(0, 0, width(), height());
+    field->installEventFilter(this);
+    setFocusProxy(field);
+    field->setFocusPolicy(Qt::StrongFocus);
+    field->show();
     return TRUE;
+}
+
+QWidget* CEdit::Field() const
+{
+    if (m_text)
+        return m_text;
+    return m_edit;
+}
+
+bool CEdit::IsFieldReadOnly() const { return m_text ? m_text->isReadOnly() : m_edit && m_edit->isReadOnly(); }
+
+void CEdit::InsertText(const QString& text)
+{
+    if (m_text)
+        m_text->insertPlainText(text);
+    else if (m_edit)
+        m_edit->insert(text);
 }
 
 void CEdit::SetWindowText(LPCSTR text)
@@ -45,15 +88,25 @@ void CEdit::SetWindowText(LPCSTR text)
     setWindowTitle(t);
     if (m_edit && m_edit->text() != t)
         m_edit->setText(t);
+    if (m_text && m_text->toPlainText() != t)
+        m_text->setPlainText(t);
 }
 
 CString CEdit::GetWindowText() const
 {
+    if (m_text)
+        return CString(m_text->toPlainText().toUtf8().constData());
     return CString(m_edit ? m_edit->text().toUtf8().constData() : windowTitle().toUtf8().constData());
 }
 
 void CEdit::GetSel(int& start, int& end) const
 {
+    if (m_text) {
+        const QTextCursor cursor = m_text->textCursor();
+        start = cursor.selectionStart();
+        end = cursor.selectionEnd();
+        return;
+    }
     if (!m_edit) {
         start = end = 0;
         return;
@@ -68,37 +121,50 @@ void CEdit::GetSel(int& start, int& end) const
 
 void CEdit::SetSel(int start, int end, BOOL)
 {
-    if (!m_edit)
+    if (!Field())
         return;
-    const int length = static_cast<int>(m_edit->text().size());
+    const int length =
+        static_cast<int>(m_text ? m_text->document()->characterCount() - 1 : m_edit->text().size());
     if (start < 0) {
-        m_edit->deselect();
+        if (m_text) {
+            QTextCursor cursor = m_text->textCursor();
+            cursor.clearSelection();
+            m_text->setTextCursor(cursor);
+        } else {
+            m_edit->deselect();
+        }
         return;
     }
     if (end < 0 || end > length)
         end = length;
     start = std::min(start, length);
+    if (m_text) {
+        QTextCursor cursor = m_text->textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        m_text->setTextCursor(cursor);
+        return;
+    }
     m_edit->setSelection(start, end - start);
     if (start == end)
         m_edit->setCursorPosition(start);
 }
 
-void CEdit::ReplaceSel(LPCSTR text, BOOL)
-{
-    if (m_edit)
-        m_edit->insert(QString::fromUtf8(text ? text : ""));
-}
+void CEdit::ReplaceSel(LPCSTR text, BOOL) { InsertText(QString::fromUtf8(text ? text : "")); }
 
 BOOL CEdit::SetReadOnly(BOOL readOnly)
 {
-    if (!m_edit)
+    if (!Field())
         return FALSE;
-    m_edit->setReadOnly(readOnly);
+    if (m_text)
+        m_text->setReadOnly(readOnly);
+    else
+        m_edit->setReadOnly(readOnly);
     ModifyStyle(readOnly ? 0 : ES_READONLY, readOnly ? ES_READONLY : 0);
     return TRUE;
 }
 
-BOOL CEdit::IsReadOnly() const { return m_edit && m_edit->isReadOnly(); }
+BOOL CEdit::IsReadOnly() const { return IsFieldReadOnly(); }
 
 void CEdit::SetRect(LPCRECT rect)
 {
@@ -106,9 +172,12 @@ void CEdit::SetRect(LPCRECT rect)
         return;
     m_format = *rect;
     m_hasFormat = true;
+    const QMargins margins(m_format.left, m_format.top, std::max(0, width() - m_format.right),
+                           std::max(0, height() - m_format.bottom));
     if (m_edit)
-        m_edit->setTextMargins(m_format.left, m_format.top, std::max(0, width() - m_format.right),
-                               std::max(0, height() - m_format.bottom));
+        m_edit->setTextMargins(margins);
+    else if (m_text)
+        m_text->document()->setDocumentMargin(std::max(margins.left(), margins.top()));
 }
 
 LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -125,23 +194,39 @@ LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CEdit::OnChar(UINT nChar, UINT, UINT)
 {
-    if (!m_edit || m_edit->isReadOnly())
+    if (!Field() || IsFieldReadOnly())
         return;
     if (nChar == VK_BACK) {
-        m_edit->backspace();
+        if (m_text)
+            m_text->textCursor().deletePreviousChar();
+        else
+            m_edit->backspace();
+        return;
+    }
+    const DWORD style = GetStyle();
+    if (nChar == VK_RETURN && m_text && (style & ES_WANTRETURN)) {
+        m_text->insertPlainText(QStringLiteral("\n"));
         return;
     }
     if (nChar < 0x20)
         return;
+    if ((style & ES_NUMBER) && (nChar < '0' || nChar > '9'))
+        return;
     const char32_t c = nChar;
-    m_edit->insert(QString::fromUcs4(&c, 1));
+    QString text = QString::fromUcs4(&c, 1);
+    if (style & ES_UPPERCASE)
+        text = text.toUpper();
+    else if (style & ES_LOWERCASE)
+        text = text.toLower();
+    InsertText(text);
 }
 
 void CEdit::OnRButtonDown(UINT, CPoint) { m_passRButton = true; }
 
 bool CEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_edit || !m_hWnd)
+    QWidget* field = Field();
+    if (!field || watched != field || !m_hWnd)
         return CWnd::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress: {
@@ -171,11 +256,11 @@ bool CEdit::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::FocusIn:
-        static_cast<QObject*>(m_edit)->event(event);
+        static_cast<QObject*>(field)->event(event);
         SendMessage(WM_SETFOCUS, 0, 0);
         return true;
     case QEvent::FocusOut:
-        static_cast<QObject*>(m_edit)->event(event);
+        static_cast<QObject*>(field)->event(event);
         SendMessage(WM_KILLFOCUS, 0, 0);
         return true;
     case QEvent::MouseButtonPress: {
@@ -183,7 +268,7 @@ bool CEdit::eventFilter(QObject* watched, QEvent* event)
         if (mouse->button() != Qt::RightButton)
             return false;
         m_passRButton = false;
-        const QPoint p = m_edit->mapTo(this, mouse->position().toPoint());
+        const QPoint p = field->mapTo(this, mouse->position().toPoint());
         SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(p.x(), p.y()));
         return !m_passRButton;
     }
@@ -196,15 +281,19 @@ bool CEdit::eventFilter(QObject* watched, QEvent* event)
 
 bool CEdit::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowTitleChange && m_edit && m_edit->text() != windowTitle())
-        m_edit->setText(windowTitle());
+    if (e->type() == QEvent::WindowTitleChange) {
+        if (m_edit && m_edit->text() != windowTitle())
+            m_edit->setText(windowTitle());
+        if (m_text && m_text->toPlainText() != windowTitle())
+            m_text->setPlainText(windowTitle());
+    }
     return CWnd::event(e);
 }
 
 void CEdit::resizeEvent(QResizeEvent* e)
 {
-    if (m_edit) {
-        m_edit->setGeometry(0, 0, width(), height());
+    if (QWidget* field = Field()) {
+        field->setGeometry(0, 0, width(), height());
         if (m_hasFormat)
             SetRect(&m_format);
     }

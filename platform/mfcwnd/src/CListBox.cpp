@@ -1,5 +1,7 @@
 #include <mfcwnd/CListBox.h>
 
+#include "SortedPlace.h"
+
 #include <mfcwnd/DialogMessages.h>
 
 #include "OwnerDrawDelegate.h"
@@ -33,7 +35,8 @@ BOOL CListBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
     m_model = new QStandardItemModel(this);
     m_view = new QListView(this);
     m_view->setModel(m_model);
-    m_view->setFrameShape(QFrame::NoFrame);
+    // The template's WS_BORDER gives the sunken frame; owner-drawn lists inside other windows have none.
+    m_view->setFrameShape((style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setUniformItemSizes(false);
@@ -233,10 +236,13 @@ LRESULT CListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return index;
     case LB_ADDSTRING:
     case LB_INSERTSTRING: {
-        const int at = message == LB_ADDSTRING || index < 0 ? count : index;
+        const auto text = reinterpret_cast<LPCSTR>(lParam);
+        int at = message == LB_ADDSTRING || index < 0 ? count : index;
         if (at > count)
             return LB_ERR;
-        const auto text = reinterpret_cast<LPCSTR>(lParam);
+        if (message == LB_ADDSTRING && (GetStyle() & LBS_SORT))
+            at = SortedPlace(
+                count, [this](int i) { return m_model->item(i)->text(); }, text);
         auto* item = new QStandardItem(QString::fromUtf8(text ? text : ""));
         item->setData(0ULL, DataRole);
         item->setEditable(false);

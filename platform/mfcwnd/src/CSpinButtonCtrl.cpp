@@ -1,11 +1,14 @@
 #include <mfcwnd/CSpinButtonCtrl.h>
 
+#include <mfcwnd/WindowFunctions.h>
+
 #include <gdi/SysColor.h>
 
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <string>
 
 IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CWnd)
 
@@ -37,6 +40,8 @@ int CSpinButtonCtrl::SetPos(int pos)
 {
     const int previous = m_pos;
     m_pos = std::clamp(pos, std::min(m_lower, m_upper), std::max(m_lower, m_upper));
+    if (m_buddy && m_buddy->m_hWnd && (GetStyle() & UDS_SETBUDDYINT))
+        ::SetWindowTextA(m_buddy->m_hWnd, std::to_string(m_pos).c_str());
     return previous;
 }
 
@@ -44,7 +49,57 @@ CWnd* CSpinButtonCtrl::SetBuddy(CWnd* buddy)
 {
     CWnd* previous = m_buddy;
     m_buddy = buddy;
+    const DWORD style = GetStyle();
+    if (buddy && buddy->m_hWnd && m_hWnd && buddy->parentWidget() == parentWidget() &&
+        (style & (UDS_ALIGNRIGHT | UDS_ALIGNLEFT))) {
+        const QRect b = buddy->geometry();
+        const int w = std::min(width(), b.width());
+        if (style & UDS_ALIGNRIGHT) {
+            buddy->setGeometry(b.x(), b.y(), b.width() - w, b.height());
+            setGeometry(b.right() + 1 - w, b.y(), w, b.height());
+        } else {
+            buddy->setGeometry(b.x() + w, b.y(), b.width() - w, b.height());
+            setGeometry(b.x(), b.y(), w, b.height());
+        }
+    }
+    SetPos(m_pos);
     return previous;
+}
+
+LRESULT CSpinButtonCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case UDM_SETRANGE:
+        SetRange32(static_cast<short>(HIWORD(static_cast<DWORD_PTR>(lParam))),
+                   static_cast<short>(LOWORD(static_cast<DWORD_PTR>(lParam))));
+        return 0;
+    case UDM_GETRANGE:
+        return MAKELONG(static_cast<WORD>(m_upper), static_cast<WORD>(m_lower));
+    case UDM_SETRANGE32:
+        SetRange32(static_cast<int>(wParam), static_cast<int>(lParam));
+        return 0;
+    case UDM_GETRANGE32:
+        if (auto* lower = reinterpret_cast<int*>(wParam))
+            *lower = m_lower;
+        if (auto* upper = reinterpret_cast<int*>(lParam))
+            *upper = m_upper;
+        return 0;
+    case UDM_SETPOS:
+        return SetPos(static_cast<short>(LOWORD(static_cast<DWORD_PTR>(lParam))));
+    case UDM_SETPOS32:
+        return SetPos(static_cast<int>(lParam));
+    case UDM_GETPOS:
+    case UDM_GETPOS32:
+        return m_pos;
+    case UDM_SETBUDDY: {
+        CWnd* previous = SetBuddy(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)));
+        return reinterpret_cast<LRESULT>(previous ? previous->m_hWnd : nullptr);
+    }
+    case UDM_GETBUDDY:
+        return reinterpret_cast<LRESULT>(m_buddy ? m_buddy->m_hWnd : nullptr);
+    default:
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
 }
 
 BOOL CSpinButtonCtrl::OnDeltaPos(NMUPDOWN*, LRESULT*) { return FALSE; }

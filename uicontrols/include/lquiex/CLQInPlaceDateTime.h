@@ -7,6 +7,7 @@
 
 #include <lquiex/lquiex_export.h>
 
+#include <mfcwnd/CDateTimeCtrl.h>
 #include <mfcwnd/CWnd.h>
 #include <mfcwnd/DialogMessages.h>
 
@@ -15,13 +16,6 @@
 #include <mfc/CTime.h>
 
 class QDateTimeEdit;
-
-// Date-time picker styles.
-constexpr DWORD DTS_SHORTDATEFORMAT = 0x0000;
-constexpr DWORD DTS_UPDOWN = 0x0001;
-constexpr DWORD DTS_SHOWNONE = 0x0002;
-constexpr DWORD DTS_LONGDATEFORMAT = 0x0004;
-constexpr DWORD DTS_TIMEFORMAT = 0x0009;
 
 class LQUIEX_EXPORT CLQInPlaceDateTime : public CWnd
 {

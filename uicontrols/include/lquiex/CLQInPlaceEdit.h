@@ -13,7 +13,6 @@
 #include <mfc/CString.h>
 
 // Accepts digits only (the numeric cell's editor).
-constexpr DWORD ES_NUMBER = 0x2000;
 
 class LQUIEX_EXPORT CLQInPlaceEdit : public CEdit
 {

@@ -67,6 +67,7 @@ public:
 protected:
     BOOL OnInitDialog() override;
     // Writes the percentage and the information line to their statics (nothing is read back).
+    using CDialog::DoDataExchange;
     virtual void DoDataExchange(BOOL saveAndValidate);
     void OnCancel() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

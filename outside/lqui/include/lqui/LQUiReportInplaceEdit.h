@@ -5,6 +5,7 @@
 #include <lqui/LQUiReportDefs.h>
 #include <lqui/lquilayer_export.h>
 
+#include <mfcwnd/CEdit.h>
 #include <mfcwnd/CWnd.h>
 
 #include <mfc/CString.h>
@@ -12,7 +13,6 @@
 class CFont;
 class QLineEdit;
 
-constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 constexpr UINT EM_SETMARGINS = 0x00D3;
 constexpr WPARAM EC_LEFTMARGIN = 0x0001;
 constexpr WPARAM EC_RIGHTMARGIN = 0x0002;

@@ -11,6 +11,7 @@
 #include <mfcwnd/mfcwndlayer_export.h>
 
 #include <mfcwnd/CCmdTarget.h>
+#include <mfcwnd/CDataExchange.h>
 #include <mfcwnd/CWnd.h>
 #include <mfcwnd/DialogMessages.h>
 #include <mfcwnd/DialogTemplate.h>
@@ -51,7 +52,11 @@ public:
     // FALSE ends the modal loop.
     virtual BOOL ContinueModal();
     void EndDialog(int result);
+    // Runs DoDataExchange: TRUE moves the controls' values into the members (FALSE when one does not
+    // validate; that control gets the focus), FALSE shows the members in the controls. OnInitDialog
+    // does the latter, OnOK the former.
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
+    virtual void DoDataExchange(CDataExchange* dx);
 
     // The framework's message dispatch: TRUE when the message was handled, with its result.
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
@@ -73,11 +78,15 @@ public:
     BOOL IsCloseCommandEnabled() const { return m_closeEnabled; }
     BOOL IsModal() const { return m_loop != nullptr; }
 
-    // Control classes of templates beyond "BUTTON" and "STATIC": a factory makes the (unowned-by-Qt)
-    // window that the dialog creates and owns.
+    // Control classes of templates beyond "BUTTON" and "STATIC" and the standard controls (edit, combo
+    // box, list box, scroll bar, up-down, trackbar, list view, tree view, tab, date-time picker, month
+    // calendar, rich edit): a factory makes the (unowned-by-Qt) window that the dialog creates and owns.
+    // Class names compare without case. An item of an unregistered class becomes a plain window, with
+    // a warning naming the dialog, the item and the class.
     using ControlFactory =
         std::function<CWnd*(const DialogItemTemplate& item, CDialog* dialog, const RECT& rect)>;
     static void RegisterControlClass(const CString& className, ControlFactory factory);
+    static bool IsControlClassRegistered(const CString& className);
 
     LPCSTR m_lpszTemplateName = nullptr;
     UINT m_nIDHelp = 0;

@@ -1,8 +1,9 @@
 #pragma once
-// A single-line edit control on a QLineEdit. Every typed character (Backspace, Enter and Escape
-// included) first reaches OnChar as WM_CHAR; CEdit::OnChar applies it to the text, so a derived class
-// filters keys by not passing them on. Editing keys without a character (arrows, Delete, Home, End)
-// and clipboard shortcuts are the line edit's own. The window text is the edit's text.
+// An edit control: single-line on a QLineEdit, ES_MULTILINE on a QPlainTextEdit (wrapping at the box
+// unless ES_AUTOHSCROLL or WS_HSCROLL asks for long lines). Every typed character (Backspace, Enter and
+// Escape included) first reaches OnChar as WM_CHAR; CEdit::OnChar applies it to the text, so a derived
+// class filters keys by not passing them on. Editing keys without a character (arrows, Delete, Home,
+// End) and clipboard shortcuts are the text widget's own. The window text is the edit's text.
 
 #include <mfcwnd/mfcwndlayer_export.h>
 
@@ -12,12 +13,20 @@
 #include <mfc/CString.h>
 
 class QLineEdit;
+class QPlainTextEdit;
 
 constexpr DWORD ES_LEFT = 0x0000;
 constexpr DWORD ES_CENTER = 0x0001;
 constexpr DWORD ES_RIGHT = 0x0002;
+constexpr DWORD ES_MULTILINE = 0x0004;
+constexpr DWORD ES_UPPERCASE = 0x0008;
+constexpr DWORD ES_LOWERCASE = 0x0010;
+constexpr DWORD ES_PASSWORD = 0x0020;
+constexpr DWORD ES_AUTOVSCROLL = 0x0040;
 constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 constexpr DWORD ES_READONLY = 0x0800;
+constexpr DWORD ES_WANTRETURN = 0x1000;
+constexpr DWORD ES_NUMBER = 0x2000;
 
 constexpr UINT WM_ENABLE = 0x000A;
 constexpr UINT WM_GETDLGCODE = 0x0087;
@@ -54,13 +63,19 @@ public:
     BOOL IsReadOnly() const;
     // The formatting rectangle in client coordinates: the text keeps inside it.
     void SetRect(LPCRECT rect);
+    // The single-line widget, or null for a multi-line edit (GetTextEdit).
     QLineEdit* GetLineEdit() const { return m_edit; }
+    QPlainTextEdit* GetTextEdit() const { return m_text; }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
-    // Applies the character: Backspace deletes, other control characters do nothing, anything else
-    // replaces the selection. Nothing in a read-only edit.
+    // Creates the window of the given class with the text widget the style asks for (multi-line
+    // forced for rich edits).
+    BOOL CreateEdit(LPCSTR className, DWORD style, const RECT& rect, CWnd* parent, UINT id, bool multiLine);
+    // Applies the character: Backspace deletes, Return starts a line in an ES_WANTRETURN multi-line
+    // edit, other control characters do nothing, anything else replaces the selection (ES_NUMBER takes
+    // digits only, ES_UPPERCASE/ES_LOWERCASE change the case). Nothing in a read-only edit.
     virtual void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     // Lets the line edit's own menu open; a handler that does not call it swallows the press.
     void OnRButtonDown(UINT nFlags, CPoint point) override;
@@ -70,7 +85,12 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    QWidget* Field() const;
+    bool IsFieldReadOnly() const;
+    void InsertText(const QString& text);
+
     QLineEdit* m_edit = nullptr;
+    QPlainTextEdit* m_text = nullptr;
     RECT m_format{0, 0, 0, 0};
     bool m_hasFormat = false;
     bool m_passRButton = false;

@@ -17,6 +17,17 @@ constexpr DWORD UDS_AUTOBUDDY = 0x0010;
 constexpr DWORD UDS_ARROWKEYS = 0x0020;
 constexpr DWORD UDS_HORZ = 0x0040;
 
+constexpr UINT UDM_SETRANGE = WM_USER + 101;
+constexpr UINT UDM_GETRANGE = WM_USER + 102;
+constexpr UINT UDM_SETPOS = WM_USER + 103;
+constexpr UINT UDM_GETPOS = WM_USER + 104;
+constexpr UINT UDM_SETBUDDY = WM_USER + 105;
+constexpr UINT UDM_GETBUDDY = WM_USER + 106;
+constexpr UINT UDM_SETRANGE32 = WM_USER + 111;
+constexpr UINT UDM_GETRANGE32 = WM_USER + 112;
+constexpr UINT UDM_SETPOS32 = WM_USER + 113;
+constexpr UINT UDM_GETPOS32 = WM_USER + 114;
+
 constexpr UINT UDN_FIRST = 0u - 721u;
 constexpr UINT UDN_DELTAPOS = UDN_FIRST - 1;
 
@@ -44,12 +55,15 @@ public:
     // The previous position; the new one is kept within the range.
     int SetPos(int pos);
     int GetPos() const { return m_pos; }
-    // The previous buddy.
+    // The previous buddy. With UDS_ALIGNRIGHT/UDS_ALIGNLEFT the control moves onto that edge of the
+    // buddy, which gives up the room; with UDS_SETBUDDYINT the buddy shows the position.
     CWnd* SetBuddy(CWnd* buddy);
     CWnd* GetBuddy() const { return m_buddy; }
 
     // One click on the up (TRUE) or down arrow, as the mouse and the arrow keys give it.
     void Step(BOOL up);
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     // The control's own handling of its notification, before the parent's; TRUE when handled, with

@@ -1,0 +1,34 @@
+#pragma once
+// The resource scripts of a module's lang/ folder, as the resource compiler (lqrc) and the tests read
+// them:
+//   <short>.txt  string table, lines "<id><TAB><UTF-8 text>" with the escapes \n \t \\ ; '#' starts a comment
+//   <short>.rc   DIALOG <id> <x> <y> <cx> <cy> <style> <exstyle> "<caption>" <points> "<face>"
+//                  CONTROL <id> <class> <x> <y> <cx> <cy> <style> "<text>" | #<string id>
+//                  EDITTEXT|COMBOBOX|LISTBOX|SCROLLBAR <id> <x> <y> <cx> <cy> [<style>]
+//                END
+//                BITMAP|ICON|ANIMATION <id> "<file relative to the folder>"
+// The class of CONTROL may be quoted. EDITTEXT, COMBOBOX, LISTBOX and SCROLLBAR make an item of that
+// class; without a style they take the usual one (bordered tab-stop edit, simple combo box, bordered
+// notifying list, horizontal bar), and WS_CHILD | WS_VISIBLE are always added.
+
+#include <mfcwnd/mfcwndlayer_export.h>
+
+#include <mfcwnd/DialogTemplate.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct ResourceScript
+{
+    std::map<UINT, DialogTemplate> dialogs;
+    // Bitmaps, icons and animations by (RT_ type, id): the bytes of their files.
+    std::map<std::pair<WORD, UINT>, std::vector<BYTE>> files;
+};
+
+// False with "<file>:<line>: <what>" in *error for a script that does not read.
+MFCWNDLAYER_EXPORT bool ReadResourceScript(const std::string& folder, const std::string& file,
+                                           ResourceScript* script, std::string* error);
+MFCWNDLAYER_EXPORT bool ReadStringTable(const std::string& file, std::map<UINT, std::string>* strings,
+                                        std::string* error);
