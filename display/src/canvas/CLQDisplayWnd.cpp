@@ -27,6 +27,24 @@ namespace {
 int rnd(double v) { return static_cast<int>(v >= 0 ? v + 0.5 : v - 0.5); }
 int truncToInt(double v) { return static_cast<int>(v); }
 
+// Canvas position of an image coordinate: where the window puts the pixel's leading edge.
+int toCanvas(int p, float scale) { return truncToInt(static_cast<float>(p) * scale); }
+
+// The image coordinate of the pixel that covers canvas position c, so that toImage(toCanvas(p)) is p
+// whenever one window pixel shows at most one image pixel. When one window pixel shows several, it is
+// one of those the window puts there, the one under the window pixel's centre.
+int toImage(int c, float scale)
+{
+    const double guess = std::floor((c + 0.5) / static_cast<double>(scale));
+    int p = static_cast<int>(std::clamp(guess, -1e9, 1e9));
+    // The guess is at most a pixel or two off (truncation toward zero, float products).
+    for (int i = 0; i < 4 && toCanvas(p, scale) > c; ++i)
+        --p;
+    for (int i = 0; i < 4 && toCanvas(p, scale) < c && toCanvas(p + 1, scale) <= c; ++i)
+        ++p;
+    return p;
+}
+
 bool usableScale(float scale) { return std::isfinite(scale) && scale > 0.0f; }
 
 // The paint lock for a scope.
@@ -330,7 +348,7 @@ void CLQDisplayWnd::CentringOffset(int& offX, int& offY) const
 LQPoint CLQDisplayWnd::MapToCanvas(LQPoint p) const
 {
     const float scale = GetScale();
-    return LQPoint(truncToInt(p.X * scale), truncToInt(p.Y * scale));
+    return LQPoint(toCanvas(p.X, scale), toCanvas(p.Y, scale));
 }
 
 LQRect CLQDisplayWnd::MapToCanvas(LQRect r) const
@@ -349,8 +367,8 @@ LQPoint CLQDisplayWnd::MapToWindow(LQPoint p) const
     int offX = 0, offY = 0;
     CentringOffset(offX, offY);
     const float scale = GetScale();
-    return LQPoint(offX + truncToInt(p.X * scale) - GetScrollPos(SB_HORZ),
-                   offY + truncToInt(p.Y * scale) - GetScrollPos(SB_VERT));
+    return LQPoint(offX + toCanvas(p.X, scale) - GetScrollPos(SB_HORZ),
+                   offY + toCanvas(p.Y, scale) - GetScrollPos(SB_VERT));
 }
 
 LQRect CLQDisplayWnd::MapToWindow(LQRect r) const
@@ -369,10 +387,8 @@ LQPoint CLQDisplayWnd::MapToBuffer(LQPoint w, int clamp) const
     int offX = 0, offY = 0;
     CentringOffset(offX, offY);
     const float scale = GetScale();
-    const float inverse = 1.0f / scale;
-    const int vx = w.X - offX + GetScrollPos(SB_HORZ), vy = w.Y - offY + GetScrollPos(SB_VERT);
-    int x = truncToInt(rnd(vx + scale * 0.5f) * inverse);
-    int y = truncToInt(rnd(vy + scale * 0.5f) * inverse);
+    int x = toImage(w.X - offX + GetScrollPos(SB_HORZ), scale);
+    int y = toImage(w.Y - offY + GetScrollPos(SB_VERT), scale);
     if (clamp) {
         const LQSize& canvas = GetCanvasSize();
         x = std::max(0, std::min(x, canvas.Width - 1));

@@ -165,7 +165,7 @@ TEST(CLQDisplayWnd, ZoomAboutAPointCentresItWithinTheScrollLimits)
     Display d(200, 200);
     d.wnd.SetCanvasSize(LQSize(1000, 1000));
     const LQPoint anchor = d.wnd.MapToBuffer(LQPoint(150, 50), 1);
-    EXPECT_EQ(anchor.X, 151);
+    EXPECT_EQ(anchor.X, 150); // the pixel under the point, not its right neighbour
     d.wnd.Zoom(1, LQPoint(150, 50));
     const LQPoint shown = d.wnd.MapToWindow(anchor);
     RECT client;
@@ -203,10 +203,11 @@ TEST(CLQDisplayWnd, MappingRoundsAsDesigned)
 {
     Display d(50, 50);
     d.wnd.SetCanvasSize(LQSize(100, 100));
-    EXPECT_EQ(d.wnd.MapToBuffer(LQPoint(0, 0), 0).X, 1);
+    // At 100 % window pixel 0 is image pixel 0 (it once came out as 1).
+    EXPECT_EQ(d.wnd.MapToBuffer(LQPoint(0, 0), 0), LQPoint(0, 0));
     EXPECT_EQ(d.wnd.MapToBuffer(LQPoint(-5, 0), 1).X, 0);
     EXPECT_EQ(d.wnd.MapToBuffer(LQPoint(500, 0), 1).X, 99);
-    EXPECT_EQ(d.wnd.MapToBuffer(LQPoint(-5, 0), 0).X, -5); // rnd(-4.5) is -5
+    EXPECT_EQ(d.wnd.MapToBuffer(LQPoint(-5, 0), 0).X, -5);
 
     // A canvas 2 wide at scale 1.7 in a 9-pixel client: painted at 3, mapped with offset 2.
     Display small(9, 9);
@@ -217,6 +218,64 @@ TEST(CLQDisplayWnd, MappingRoundsAsDesigned)
     const QImage buffer = small.wnd.ClientBufferImage();
     EXPECT_EQ(small.Shown(buffer, 2, 4), RGB(128, 128, 128) & 0xFFFFFF);
     EXPECT_EQ(small.Shown(buffer, 3, 4), small.At(0, 0));
+}
+
+TEST(CLQDisplayWnd, APixelPickIsThePixelUnderTheCursorAtEveryScaleAndOffset)
+{
+    struct Case
+    {
+        float scale;
+        int canvas; // square, image pixels
+        int scroll; // both directions; 0 where the canvas is centred
+    };
+    const Case cases[] = {
+        {1.0f, 300, 0},  {1.0f, 300, 37}, {1.0f, 20, 0},   {2.0f, 300, 0},  {2.0f, 300, 41},
+        {3.0f, 300, 29}, {4.0f, 300, 77}, {1.1f, 300, 13}, {1.5f, 300, 0},  {1.7f, 300, 23},
+        {2.5f, 300, 9},  {1.7f, 10, 0},   {0.5f, 300, 0},  {0.3f, 900, 31}, {0.7f, 30, 0},
+    };
+    for (const Case& c : cases) {
+        Display d(120, 120);
+        d.wnd.SetCanvasSize(LQSize(c.canvas, c.canvas));
+        d.wnd.Zoom(c.scale);
+        d.wnd.ScrollToPosition(POINT{c.scroll, c.scroll});
+        ASSERT_EQ(d.wnd.GetScrollPos(SB_HORZ), c.scroll) << c.scale;
+        const std::string what = "scale " + std::to_string(c.scale) + " scroll " + std::to_string(c.scroll);
+        for (int p = -5; p < c.canvas + 5; ++p) {
+            const LQPoint w = d.wnd.MapToWindow(LQPoint(p, p));
+            const LQPoint back = d.wnd.MapToBuffer(w, 0);
+            if (c.scale >= 1.0f)
+                ASSERT_EQ(back, LQPoint(p, p)) << what << " pixel " << p;
+            else // several pixels share a window pixel: one of them, shown where p is
+                ASSERT_EQ(d.wnd.MapToWindow(back), w) << what << " pixel " << p;
+        }
+        // Every window pixel over the image picks a pixel that the window puts under it.
+        const LQPoint first = d.wnd.MapToWindow(LQPoint(0, 0));
+        const LQPoint end = d.wnd.MapToWindow(LQPoint(c.canvas, c.canvas));
+        for (int w = std::max(first.X, 0); w < std::min(end.X, 120); ++w) {
+            const int p = d.wnd.MapToBuffer(LQPoint(w, w), 0).X;
+            const int from = d.wnd.MapToWindow(LQPoint(p, p)).X,
+                      to = d.wnd.MapToWindow(LQPoint(p + 1, p + 1)).X;
+            if (c.scale >= 1.0f)
+                ASSERT_TRUE(from <= w && w < to) << what << " window " << w << " pixel " << p;
+            else
+                ASSERT_EQ(from, w) << what << " window " << w << " pixel " << p;
+        }
+    }
+
+    // At 100 % the pick is the pixel painted there, scrolled or centred.
+    for (const Case& c : {Case{1.0f, 300, 37}, Case{1.0f, 20, 0}}) {
+        Display d(120, 120);
+        d.Canvas(c.canvas, c.canvas);
+        d.wnd.ScrollToPosition(POINT{c.scroll, c.scroll});
+        d.wnd.ForceInvalidate();
+        const QImage buffer = d.wnd.ClientBufferImage();
+        for (int w = 0; w < buffer.width(); ++w) {
+            const LQPoint p = d.wnd.MapToBuffer(LQPoint(w, w), 0);
+            if (p.X >= 0 && p.X < c.canvas) {
+                ASSERT_EQ(d.Shown(buffer, w, w), d.At(p.X, p.Y)) << c.canvas << " window " << w;
+            }
+        }
+    }
 }
 
 TEST(CLQDisplayWnd, PaintingShowsTheCanvasAtScaleOneNearestAtScaleTwoAndCentresSmallCanvases)
@@ -299,9 +358,10 @@ TEST(CLQDisplayWnd, MouseReachesManagersOnlyInPassingModesKeysAlways)
         d.wnd.SendMessage(message, 0, MAKELPARAM(10, 20));
     EXPECT_EQ(m.calls, (std::vector<std::string>{"LButtonDown", "LButtonUp", "RButtonDown", "RButtonUp",
                                                  "ContextMenu", "MouseMove", "LButtonDblClk"}));
-    EXPECT_EQ(m.points[0].X, 11.0f);
-    EXPECT_EQ(m.points[0].Y, 21.0f);
-    EXPECT_EQ(m.points[4].X, 11.0f); // the context menu's screen point is mapped from the client
+    // The pixel under the mouse (these once came a pixel right and down of it).
+    EXPECT_EQ(m.points[0].X, 10.0f);
+    EXPECT_EQ(m.points[0].Y, 20.0f);
+    EXPECT_EQ(m.points[4].X, 10.0f); // the context menu's screen point is mapped from the client
 
     EXPECT_EQ(d.wnd.RemoveGraphicManager(&m), 1);
     EXPECT_EQ(d.wnd.GetActiveGraphicManager(), nullptr);

@@ -32,10 +32,13 @@ TEST_F(ClickInput, TheResultPointFollowsTheMouseAndTheClickAddsNone)
         inputs.SetCreatingGraphicObjectShape(CLQGUID(GEID_INPUT_CLICK_POINT)));
     ASSERT_NE(click, nullptr);
     const LQPoint3D c = inputs.GetCrossHairPosition(1);
-    for (POINT local : {POINT{30, 40}, POINT{70, 20}}) {
+    for (const POINT client : {POINT{30, 40}, POINT{70, 20}}) {
+        POINT local = client;
         wnd.ClientToScreen(&local);
         QCursor::setPos(local.x, local.y);
         const LQPoint under = wnd.GetCursorPos(0);
+        // At 100 % without scrolling the clicked pixel is the one under the cursor.
+        EXPECT_EQ(under, LQPoint(client.x, client.y));
         inputs.OnMouseMove(0, LQPointF(0.0f, 0.0f));
         ASSERT_EQ(click->GetPointCount(), 1);
         const LQPointF at(static_cast<float>(under.X), static_cast<float>(under.Y));

@@ -18,7 +18,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -263,8 +265,8 @@ int CLQGridCtrl::LoadConfig(const char* path)
         return 0;
     CString header;
     std::uint32_t versionBits = 0;
-    int ok = lqgrid::ReadPacket(stream, header) && header == kFileHeader &&
-             lqgrid::ReadUInt32(stream, versionBits);
+    // The header text is not looked at: the version tells a grid file.
+    int ok = lqgrid::ReadPacket(stream, header) && lqgrid::ReadUInt32(stream, versionBits);
     const float version = std::bit_cast<float>(versionBits);
     ok = ok && version >= kOldestVersion && LoadConfig(stream, version);
     std::fclose(stream);
@@ -492,23 +494,25 @@ int CLQGridCtrl::ReadArchive(CLQArchiveElement* element, FileState& state)
 
 namespace {
 
-bool needsQuotes(const CString& text, char separator)
-{
-    for (char c : std::string_view(text.GetString(), static_cast<std::size_t>(text.GetLength())))
-        if (c == separator || c == '"' || c == '\n' || c == '\r')
-            return true;
-    return false;
-}
+// Texts are written as they stand, except those the plain form would split or misread: those holding
+// the separator, a line feed or a NUL byte are written marked, as a NUL byte and then the text in quotes
+// with each quote doubled. Cell texts are C strings, so a file written the plain way never holds a NUL,
+// and every such file, quotes and all, reads back exactly as it was written.
+constexpr char kMark = '\0';
 
-void appendField(std::string& out, const CString& text, char separator)
+// A separator that is the mark or a quote leaves the plain form only.
+bool canMark(char separator) { return separator != kMark && separator != '"'; }
+
+void appendField(std::string& out, std::string_view text, char separator)
 {
-    const std::string_view view(text.GetString(), static_cast<std::size_t>(text.GetLength()));
-    if (!needsQuotes(text, separator)) {
-        out += view;
+    const char special[] = {separator, '\n', kMark};
+    if (!canMark(separator) || text.find_first_of(std::string_view(special, sizeof special)) == text.npos) {
+        out += text;
         return;
     }
+    out += kMark;
     out += '"';
-    for (char c : view) {
+    for (char c : text) {
         if (c == '"')
             out += '"';
         out += c;
@@ -516,37 +520,47 @@ void appendField(std::string& out, const CString& text, char separator)
     out += '"';
 }
 
+// The marked text that starts at `at` (the mark) and the position after its closing quote; nothing
+// when the quote is never closed, so that a damaged field cannot swallow the rows after it.
+std::optional<std::pair<std::string, std::size_t>> markedText(const std::string& text, std::size_t at)
+{
+    std::string field;
+    for (std::size_t i = at + 2; i < text.size(); ++i) {
+        if (text[i] != '"') {
+            field += text[i];
+        } else if (i + 1 < text.size() && text[i + 1] == '"') {
+            field += '"';
+            ++i;
+        } else {
+            return std::pair{std::move(field), i + 1};
+        }
+    }
+    return std::nullopt;
+}
+
 // Splits the text into lines of fields: a separator or a line feed closes a field, even an empty one;
-// text after the last of them makes a field only when it is not empty. A field opened by a quote runs
-// to its closing quote (a doubled quote stands for one) and may hold separators and line breaks. A
-// carriage return before a line feed belongs to the line end.
+// text after the last of them makes a field only when it is not empty. A carriage return before a line
+// feed belongs to the line end.
 std::vector<std::vector<CString>> splitText(const std::string& text, char separator)
 {
     std::vector<std::vector<CString>> lines;
     std::vector<CString> fields;
     std::string field;
-    bool started = false; // the current field has content (or was quoted)
+    bool started = false; // the current field has content (or was marked)
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
-        if (!started && field.empty() && text[i] == '"') {
-            started = true;
-            ++i;
-            while (i < n) {
-                if (text[i] == '"') {
-                    if (i + 1 < n && text[i + 1] == '"') {
-                        field += '"';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                field += text[i++];
+        const char c = text[i];
+        if (!started && c == kMark && canMark(separator) && i + 1 < n && text[i + 1] == '"') {
+            if (auto marked = markedText(text, i)) {
+                field = std::move(marked->first);
+                i = marked->second;
+            } else {
+                ++i; // read on as plain text, the mark dropped
             }
+            started = true;
             continue;
         }
-        const char c = text[i];
         if (c == separator && separator != '\n') {
             fields.emplace_back(field);
             field.clear();
@@ -565,7 +579,7 @@ std::vector<std::vector<CString>> splitText(const std::string& text, char separa
             ++i;
         }
     }
-    if (started || !field.empty())
+    if (started)
         fields.emplace_back(field);
     if (!fields.empty())
         lines.push_back(std::move(fields));
@@ -581,7 +595,9 @@ int CLQGridCtrl::Save(const char* path, char separator)
     std::string out;
     for (int row = 0; row < m_nRows; ++row)
         for (int col = 0; col < m_nCols; ++col) {
-            appendField(out, GetItemText(row, col), separator);
+            const CString text = GetItemText(row, col);
+            appendField(out, std::string_view(text.GetString(), static_cast<std::size_t>(text.GetLength())),
+                        separator);
             out += col + 1 < m_nCols ? std::string(1, separator) : std::string("\r\n");
         }
     const DWORD error = win32::ReplaceFile(path, out);

@@ -9,8 +9,12 @@
 #include <lqui/LQUiReportRecord.h>
 #include <lqui/LQUiReportRecordItem.h>
 
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QImage>
+#include <QStyle>
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CLQReportColumn, LQUiReportColumn)
 
@@ -116,7 +120,18 @@ int CLQReportColumn::DrawCheckBox(CRect rcHeader, double fontRatio)
     if (!m_bAllowCheckBox || !m_checkBox.GetSafeHwnd())
         return rcHeader.left;
     const int w = static_cast<int>(fontRatio * -15);
-    m_checkBox.MoveWindow(rcHeader.left + 2, rcHeader.top + 2, -w, rcHeader.Height() - 4);
+    // Never lower than its indicator, whose frame would be cut at the top and bottom; a box that
+    // needs more than the margins give is centred, and kept inside the header.
+    int top = rcHeader.top + 2;
+    int height = rcHeader.Height() - 4;
+    if (const QAbstractButton* button = m_checkBox.GetButtonWidget()) {
+        const int need = button->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, button);
+        if (need > height) {
+            height = need;
+            top = rcHeader.top + std::max(0, (rcHeader.Height() - need) / 2);
+        }
+    }
+    m_checkBox.MoveWindow(rcHeader.left + 2, top, -w, height);
     if (!m_checkBox.IsWindowVisible() && IsVisible()) {
         m_checkBox.ShowWindow(SW_SHOW);
         m_checkBox.raise();

@@ -6,7 +6,9 @@
 #include <lqui/LQUiReportControl.h>
 #include <lqui/LQUiReportHeader.h>
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 
 #include <algorithm>
 #include <cmath>
@@ -84,6 +86,14 @@ int CenterPicture(CDC* dc, const QImage& image, const CRect& rect, COLORREF tran
 
 CLQReportPaintManager::CLQReportPaintManager() : m_pImageManager(std::make_unique<LQUiImageManager>())
 {
+    // Selected rows of a list without the focus take the system's inactive-selection colours; the
+    // button face that the kit starts with is all but the grey of the striped rows.
+    const QPalette palette = QGuiApplication::palette();
+    const auto colorRef = [](const QColor& c) {
+        return RGB(static_cast<BYTE>(c.red()), static_cast<BYTE>(c.green()), static_cast<BYTE>(c.blue()));
+    };
+    m_clrSelectedRow = colorRef(palette.color(QPalette::Inactive, QPalette::Highlight));
+    m_clrSelectedRowText = colorRef(palette.color(QPalette::Inactive, QPalette::HighlightedText));
     for (int g = 0; g < GetGlyphCount(); ++g)
         m_pImageManager->SetIcon(GetGlyph(g), static_cast<UINT>(g));
 }

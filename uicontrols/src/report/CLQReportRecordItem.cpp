@@ -26,8 +26,14 @@ void CLQReportRecordItem::DrawBackground(LQUI_REPORTRECORDITEM_DRAWARGS* args, L
     LQUiReportPaintManager* pm = control->GetKitPaintManager();
     const bool focusedCell = args->pRow->IsFocused() && control->GetFocusedColumn() == args->pColumn;
     if (args->pRow->IsSelected() && !printing && !control->HasFocus() && !focusedCell &&
-        !pm->m_bHideSelection)
-        metrics.clrBackground = pm->m_clrSelectedRow;
+        !pm->m_bHideSelection) {
+        // A selection in the row's own colour would not show; the active one is taken then.
+        const COLORREF own =
+            metrics.clrBackground != LQUI_REPORT_COLOR_NONE ? metrics.clrBackground : pm->m_clrControlBack;
+        const bool distinct = pm->m_clrSelectedRow != own;
+        metrics.clrBackground = distinct ? pm->m_clrSelectedRow : pm->m_clrHighlight;
+        metrics.clrForeground = distinct ? pm->m_clrSelectedRowText : pm->m_clrHighlightText;
+    }
     if (dc && metrics.clrBackground != LQUI_REPORT_COLOR_NONE)
         dc->Fill(args->rcItem, metrics.clrBackground);
 }

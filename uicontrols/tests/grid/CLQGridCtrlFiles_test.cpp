@@ -21,6 +21,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 std::string readBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -103,6 +105,12 @@ TEST_F(GridFiles, ConfigurationFileStartsWithItsHeaderAndCountsAndRoundTripsByte
     const std::string again = m_dir.File("again.cfg");
     ASSERT_EQ(loaded.SaveConfig(again.c_str()), 1);
     EXPECT_EQ(readBytes(again), bytes);
+
+    // The header text is not compared: another text, of another length, before a good version reads.
+    writeBytes(again, "\x05\0\0\0OTHER\0"s + bytes.substr(17));
+    CLQGridCtrl foreign;
+    ASSERT_EQ(foreign.LoadConfig(again.c_str()), 1);
+    EXPECT_EQ(textsOf(foreign), textsOf(grid));
 }
 
 TEST_F(GridFiles, RefusedOrDamagedConfigurationLeavesTheGridAsItWas)
@@ -115,14 +123,12 @@ TEST_F(GridFiles, RefusedOrDamagedConfigurationLeavesTheGridAsItWas)
 
     std::string oldVersion = bytes;
     oldVersion.replace(17, 4, std::string("\xCD\xCC\x8C\x3F", 4)); // 1.1
-    std::string foreign = bytes;
-    foreign.replace(4, 2, "XY");
     std::string badHeights = bytes;
     // N starts 32 bytes before the end (N, three heights, M, three widths): one height too many.
     badHeights[bytes.size() - 32] = 4;
     std::string hugeCount = bytes;
     hugeCount.replace(21, 4, std::string("\xFF\xFF\xFF\x7F", 4));
-    std::vector<std::string> damaged = {oldVersion, foreign, badHeights, hugeCount};
+    std::vector<std::string> damaged = {oldVersion, badHeights, hugeCount};
     for (std::size_t cut = 0; cut < bytes.size(); ++cut)
         damaged.push_back(bytes.substr(0, cut));
 
@@ -185,7 +191,7 @@ TEST_F(GridFiles, TextImportSplitsFieldsAsStoredAndTakesTheFirstLineAsHeadings)
 {
     struct Case
     {
-        const char* text;
+        std::string text;
         std::vector<std::vector<std::string>> cells;
     } cases[] = {
         {"a;b;c\n1;2;3\n", {{"a", "b", "c"}, {"1", "2", "3"}}},
@@ -193,7 +199,14 @@ TEST_F(GridFiles, TextImportSplitsFieldsAsStoredAndTakesTheFirstLineAsHeadings)
         {"x;y;\n", {{"x", "y", ""}}},
         {"h;i;j\nx;y;", {{"h", "i", "j"}, {"x", "y", ""}}},
         {"h;i\r\n1;2;3;4\r\n", {{"h", "i"}, {"1", "2"}}},
-        {"h;i\n\"a;b\";\"say \"\"hi\"\"\nnext\"\n", {{"h", "i"}, {"a;b", "say \"hi\"\nnext"}}},
+        // Quotes are text: a leading one stays, an unclosed one ends with its field, quoted separators
+        // and line feeds split (these once came back as "a;b" and a two-line text).
+        {"\"5 in;\"A\" side\n1;2\n", {{"\"5 in", "\"A\" side"}, {"1", "2"}}},
+        {"h;i\n\"open;x\nnext;y\n", {{"h", "i"}, {"\"open", "x"}, {"next", "y"}}},
+        {"h;i\n\"a;b\";\"say \"\"hi\"\"\nnext\"\n", {{"h", "i"}, {"\"a", "b\""}, {"next\"", ""}}},
+        // A marked text holds separators, line feeds and quotes; an unclosed one reads on as plain text.
+        {"h;i\n\0\"a;b\";\0\"say \"\"hi\"\"\nnext\"\n"s, {{"h", "i"}, {"a;b", "say \"hi\"\nnext"}}},
+        {"h\n\0\"never closed\nnext\n"s, {{"h"}, {"\"never closed"}, {"next"}}},
         {"a,5;b\n1,5;2\n", {{"a,5", "b"}, {"1,5", "2"}}},
     };
     const std::string path = m_dir.File("grid.txt");
@@ -205,20 +218,33 @@ TEST_F(GridFiles, TextImportSplitsFieldsAsStoredAndTakesTheFirstLineAsHeadings)
     }
 }
 
-TEST_F(GridFiles, TextExportQuotesOnlyWhatNeedsItAndEveryTextRoundTrips)
+TEST_F(GridFiles, TextExportWritesTextsAsTheyStandMarksOnlyWhatWouldSplitAndEveryTextRoundTrips)
 {
-    CLQGridCtrl grid(2, 3);
-    const char* texts[2][3] = {{"a", "b", "c"}, {"x;y", "say \"hi\"", "two\nlines"}};
-    for (int r = 0; r < 2; ++r)
+    const char* texts[3][3] = {
+        {"a", "\"5 in", "\"A\" side"}, {"x;y", "say \"hi\"", "two\nlines"}, {"tab\there", "a,b", "ends\r"}};
+    CLQGridCtrl grid(3, 3);
+    for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
             grid.SetItemText(r, c, texts[r][c]);
     const std::string path = m_dir.File("grid.txt");
     ASSERT_EQ(grid.Save(path.c_str(), ';'), 1);
-    EXPECT_EQ(readBytes(path), "a;b;c\r\n\"x;y\";\"say \"\"hi\"\"\";\"two\nlines\"\r\n");
-    CLQGridCtrl loaded;
-    ASSERT_EQ(loaded.Load(path.c_str(), ';'), 1);
-    EXPECT_EQ(textsOf(loaded), textsOf(grid));
-    EXPECT_TRUE(loaded.GetModified(1, 2));
+    EXPECT_EQ(readBytes(path), "a;\"5 in;\"A\" side\r\n"
+                               "\0\"x;y\";say \"hi\";\0\"two\nlines\"\r\n"
+                               "tab\there;a,b;ends\r\r\n"s);
+    // A quote or a lone carriage return is plain text under any separator; only the separator itself
+    // and line feeds are marked. A quote as separator leaves the plain form only.
+    for (const char separator : {';', ',', '\t', ' '}) {
+        ASSERT_EQ(grid.Save(path.c_str(), separator), 1) << int(separator);
+        CLQGridCtrl loaded;
+        ASSERT_EQ(loaded.Load(path.c_str(), separator), 1) << int(separator);
+        EXPECT_EQ(textsOf(loaded), textsOf(grid)) << int(separator);
+        EXPECT_TRUE(loaded.GetModified(1, 2));
+    }
+    CLQGridCtrl plain(1, 2);
+    plain.SetItemText(0, 0, "a\"b");
+    plain.SetItemText(0, 1, "c");
+    ASSERT_EQ(plain.Save(path.c_str(), '"'), 1);
+    EXPECT_EQ(readBytes(path), "a\"b\"c\r\n");
 }
 
 TEST_F(GridFiles, TextImportRefusesInVirtualModeAndTellsAMissingFile)

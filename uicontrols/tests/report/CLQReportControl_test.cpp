@@ -85,6 +85,48 @@ TEST_F(ReportTest, DrawCheckBoxPlacesTheBoxAndReturnsTheCaptionStart)
     EXPECT_EQ(check->DrawCheckBox(CRect(10, 0, 70, 24), 1.5), 10 + 3 + 22);
 }
 
+TEST_F(ReportTest, TheHeaderCheckBoxFrameIsDrawnWhole)
+{
+    check->AllowCheckBox(TRUE);
+    check->SetChecked(0, FALSE); // an empty box: only its frame differs from its white inside
+    AddRecord("a", 1, FALSE);
+    control.Populate();
+    const QImage image = Render();
+    QAbstractButton* box = check->GetCheckBox()->GetButtonWidget();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible());
+    const QRect area(box->mapTo(&control, QPoint(0, 0)), box->size());
+    const CRect header = check->GetRect();
+    const COLORREF faceRef = control.GetKitPaintManager()->m_clrHeaderControl;
+    const QRgb face = qRgb(GetRValue(faceRef), GetGValue(faceRef), GetBValue(faceRef));
+    const auto pixel = [&](int x, int y) { return image.pixel(x, y) | 0xFF000000u; };
+
+    // Across the middle: the frame's left and right edges, in one colour.
+    const int midY = area.center().y();
+    std::vector<int> across;
+    for (int x = area.left(); x <= area.right(); ++x)
+        if (pixel(x, midY) != face)
+            across.push_back(x);
+    ASSERT_GE(across.size(), 3u);
+    const QRgb frame = pixel(across.front(), midY);
+    EXPECT_EQ(pixel(across.back(), midY), frame);
+    EXPECT_NE(pixel(area.center().x(), midY), frame);
+
+    // Down the middle, above the header's shaded bottom edge: the top and bottom edges in the frame's
+    // colour with the header face above and below them (both edges were cut off).
+    const int midX = (across.front() + across.back()) / 2;
+    std::vector<int> down;
+    for (int y = header.top; y < header.bottom - 4; ++y)
+        if (pixel(midX, y) != face)
+            down.push_back(y);
+    ASSERT_GE(down.size(), 3u);
+    EXPECT_EQ(pixel(midX, down.front()), frame) << "top edge at " << down.front();
+    EXPECT_EQ(pixel(midX, down.back()), frame) << "bottom edge at " << down.back();
+    EXPECT_GT(down.front(), header.top);
+    EXPECT_LT(down.back(), header.bottom - 5);
+    EXPECT_EQ(down.back() - down.front() + 1, int(down.size())); // one box, no gaps
+}
+
 TEST_F(ReportTest, ClickBelowTheRowsDeselectsEndsEditingAndNotifies)
 {
     AddRecord("a", 1, FALSE);

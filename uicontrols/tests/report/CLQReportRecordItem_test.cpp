@@ -11,6 +11,9 @@
 
 #include <gdi/Bitmap.h>
 
+#include <QLineEdit>
+#include <QPalette>
+
 #include <cstring>
 
 using reporttest::ReportTest;
@@ -175,6 +178,45 @@ TEST_F(ReportTest, OddRowsTakeTheRecordColour)
         const DWORD expected = row % 2 == 1 && row != 3 ? 0xF5F5F5 : baseRgb;
         EXPECT_EQ(Rgb(image, cell.right - 3, cell.top + cell.Height() / 2), expected) << "row " << row;
     }
+}
+
+TEST_F(ReportTest, ASelectedRowKeepsAColourOfItsOwnWhenTheListLosesTheFocus)
+{
+    for (int i = 0; i < 4; ++i)
+        AddRecord("", i, FALSE);
+    control.Populate();
+    control.SelectRow(control.GetRows()->GetAt(1)); // an odd, striped row
+    QLineEdit elsewhere(&host);
+    elsewhere.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    const auto shown = [&](const QImage& image, int row) {
+        const CRect cell = control.GetItemRect(control.GetRows()->GetAt(row), text);
+        return Rgb(image, cell.right - 3, cell.top + cell.Height() / 2);
+    };
+    const auto rgb = [](COLORREF c) { return DWORD(GetRValue(c)) << 16 | GetGValue(c) << 8 | GetBValue(c); };
+    const LQUiReportPaintManager* pm = control.GetKitPaintManager();
+
+    control.SetFocus();
+    ASSERT_TRUE(control.HasFocus());
+    const QImage focused = Render();
+    EXPECT_EQ(shown(focused, 1), rgb(pm->m_clrHighlight));
+
+    elsewhere.setFocus();
+    ASSERT_FALSE(control.HasFocus());
+    const QImage unfocused = Render();
+    const DWORD selected = shown(unfocused, 1);
+    // The system's inactive selection, apart from the striped and the plain rows (it was the button
+    // face, all but the stripes' grey).
+    EXPECT_EQ(selected,
+              QApplication::palette().color(QPalette::Inactive, QPalette::Highlight).rgb() & 0xFFFFFF);
+    EXPECT_EQ(shown(unfocused, 3), 0xF5F5F5u);
+    EXPECT_EQ(shown(unfocused, 2), rgb(pm->m_clrControlBack));
+    for (int row : {0, 2, 3})
+        EXPECT_NE(selected, shown(unfocused, row)) << "row " << row;
+
+    // A system whose inactive selection is the stripes' colour: the active selection shows instead.
+    control.GetPaintManager()->m_clrSelectedRow = RGB(0xF5, 0xF5, 0xF5);
+    EXPECT_EQ(shown(Render(), 1), rgb(pm->m_clrHighlight));
 }
 
 TEST_F(ReportTest, ImageItemKeepsItsPixelsAfterTheBitmapIsGone)
