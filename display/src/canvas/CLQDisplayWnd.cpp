@@ -453,11 +453,27 @@ int CLQDisplayWnd::DrawClient()
     const int y = h < client.Height ? (client.Height - h) / 2 : -GetScrollPos(SB_VERT);
     LQRect visible;
     LQRect source(0, 0, 0, 0);
+    LQRect destination(0, 0, 0, 0);
     const bool shown = visible.IntersectRect(client, LQRect(x, y, w, h));
     if (shown) {
-        const float inverse = 1.0f / scale;
-        source = LQRect(rnd((visible.X - x) * inverse), rnd((visible.Y - y) * inverse),
-                        rnd(visible.Width * inverse), rnd(visible.Height * inverse));
+        // Whole pixels from the one that covers the first visible window pixel to the one that covers the
+        // last, placed where the mapping puts them: a scroll position inside a pixel paints that pixel's
+        // rest at the window's edge instead of shifting the image against the overlays and the picks.
+        const int left = std::clamp(toImage(visible.X - x, scale), 0, canvas.Width - 1);
+        const int top = std::clamp(toImage(visible.Y - y, scale), 0, canvas.Height - 1);
+        const int right =
+            std::clamp(toImage(visible.X + visible.Width - 1 - x, scale) + 1, left + 1, canvas.Width);
+        const int bottom =
+            std::clamp(toImage(visible.Y + visible.Height - 1 - y, scale) + 1, top + 1, canvas.Height);
+        source = LQRect(left, top, right - left, bottom - top);
+        const int destLeft = x + toCanvas(left, scale), destTop = y + toCanvas(top, scale);
+        int destRight = x + toCanvas(right, scale), destBottom = y + toCanvas(bottom, scale);
+        // The canvas's last pixel reaches the visible part's end, which rounds the canvas size.
+        if (right == canvas.Width)
+            destRight = std::max(destRight, visible.X + visible.Width);
+        if (bottom == canvas.Height)
+            destBottom = std::max(destBottom, visible.Y + visible.Height);
+        destination = LQRect(destLeft, destTop, destRight - destLeft, destBottom - destTop);
     }
     const COLORREF outside = m_displayProperty.GetBKOutsideColor();
     const bool covered = shown && (m_displayProperty.IsGraphicWndOnly() || m_canvas) && source.X >= 0 &&
@@ -479,7 +495,7 @@ int CLQDisplayWnd::DrawClient()
             m_memDC.FillSolidRect(visible.X, visible.Y, visible.Width, visible.Height,
                                   m_displayProperty.GetBKColor());
         else if (m_canvas)
-            DrawCashedBIH(&m_memDC, visible, source);
+            DrawCashedBIH(&m_memDC, destination, source); // partly shown edge pixels fall outside the bitmap
     }
     m_memDC.SetViewportOrg(x, y);
     if (m_managers->GetCount() > 0) {

@@ -262,17 +262,21 @@ TEST(CLQDisplayWnd, APixelPickIsThePixelUnderTheCursorAtEveryScaleAndOffset)
         }
     }
 
-    // At 100 % the pick is the pixel painted there, scrolled or centred.
-    for (const Case& c : {Case{1.0f, 300, 37}, Case{1.0f, 20, 0}}) {
+    // At whole scales the pick is the pixel painted there, scrolled or centred: the image is painted from
+    // the pixel that covers the first window pixel, also when the scroll position splits a pixel.
+    for (const Case& c : {Case{1.0f, 300, 37}, Case{1.0f, 20, 0}, Case{2.0f, 300, 41}, Case{3.0f, 300, 29},
+                          Case{4.0f, 300, 77}, Case{2.0f, 20, 0}}) {
         Display d(120, 120);
         d.Canvas(c.canvas, c.canvas);
+        d.wnd.Zoom(c.scale);
         d.wnd.ScrollToPosition(POINT{c.scroll, c.scroll});
         d.wnd.ForceInvalidate();
         const QImage buffer = d.wnd.ClientBufferImage();
         for (int w = 0; w < buffer.width(); ++w) {
             const LQPoint p = d.wnd.MapToBuffer(LQPoint(w, w), 0);
             if (p.X >= 0 && p.X < c.canvas) {
-                ASSERT_EQ(d.Shown(buffer, w, w), d.At(p.X, p.Y)) << c.canvas << " window " << w;
+                ASSERT_EQ(d.Shown(buffer, w, w), d.At(p.X, p.Y))
+                    << c.scale << " " << c.canvas << " window " << w;
             }
         }
     }
