@@ -3,7 +3,8 @@
 // and prints six digits, which moves a stage coordinate of 250 mm by up to a micrometre; the figures of
 // a drawing go into this entity instead, and dime's model, blocks and output carry it as any other. It
 // writes the name, handle, layer and colour as dime does, then its group codes in the order added, then
-// the entities that follow it (a POLYLINE's vertices) and, when there are any, their SEQEND.
+// the entities that follow it (a POLYLINE's vertices) and, when there are any, their SEQEND. Reals go
+// out as text: the drawings are written in ASCII only.
 
 #include <lqdisplay/lqdisplay_export.h>
 
