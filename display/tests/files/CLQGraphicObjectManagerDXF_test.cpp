@@ -2,8 +2,11 @@
 
 #include "LQOverlayTestSupport.h"
 
+#include <lqdisplay/CLQDXFEntity.h>
 #include <lqdisplay/CLQGraphicObjectManagerPtrArray.h>
 
+#include <testsupport/CommaLocale.h>
+#include <testsupport/DXFGroups.h>
 #include <testsupport/DimeSanitizerOptions.h>
 #include <testsupport/FileSizeLimit.h>
 #include <testsupport/TempDir.h>
@@ -15,6 +18,8 @@
 #include <dime/entities/Block.h>
 #include <dime/entities/Insert.h>
 #include <dime/entities/Line.h>
+#include <dime/entities/Polyline.h>
+#include <dime/entities/Vertex.h>
 #include <dime/sections/BlocksSection.h>
 #include <dime/sections/EntitiesSection.h>
 #include <dime/sections/TablesSection.h>
@@ -23,10 +28,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,6 +52,39 @@ public:
         entity->setCoords(1, dimeVec3f(GetPoint(1).X, GetPoint(1).Y, 0));
         entity->setLayer(static_cast<const dimeLayer*>(layer));
         block->insertEntity(entity);
+        return block;
+    }
+};
+
+// Reals no six-digit or single-precision form keeps.
+const std::vector<double> kAwkward = {
+    -1.3397459621556136, 22.320508075688775, 250.00000000000003, 0.1, -0.0, 1e-300, DBL_MAX,
+    123456789.012345678};
+
+// A block of a LINE and a closed POLYLINE whose reals are the awkward ones, in kept entities.
+class ExactBlock : public CLQGraphicObjectLine
+{
+public:
+    using CLQGraphicObjectLine::CLQGraphicObjectLine;
+    void* WriteDXF(void*, void* layer) override
+    {
+        auto* block = new dimeBlock(nullptr);
+        block->setName("Exact");
+        auto* line = new CLQDXFEntity("LINE");
+        line->AddPoint(10, kAwkward[0], kAwkward[1], kAwkward[2]);
+        line->AddPoint(11, kAwkward[3], kAwkward[4], kAwkward[5]);
+        line->setLayer(static_cast<const dimeLayer*>(layer));
+        block->insertEntity(line);
+        auto* polyline = new CLQDXFEntity("POLYLINE");
+        polyline->AddInt16(66, 1);
+        polyline->AddInt16(70, 1);
+        for (std::size_t i = 0; i + 1 < kAwkward.size(); i += 2) {
+            auto* vertex = new CLQDXFEntity("VERTEX");
+            vertex->AddPoint(10, kAwkward[i], kAwkward[i + 1], 0.0);
+            polyline->AddFollowing(vertex);
+        }
+        polyline->setLayer(static_cast<const dimeLayer*>(layer));
+        block->insertEntity(polyline);
         return block;
     }
 };
@@ -162,6 +202,60 @@ TEST_F(DXF, SeveralManagersGetALayerPerPositionEmptyOnesIncluded)
     EXPECT_STREQ(secondLine->getName(), "Second");
     ASSERT_EQ(secondLine->getNumEntities(), 1);
     EXPECT_STREQ(secondLine->getEntity(0)->getLayerName(), "Layer2");
+}
+
+TEST_F(DXF, RealsReadBackAsTheSameDoublesInAnyLocale)
+{
+    EXPECT_EQ(LQF_FormatDXFReal(20.0), "20.0");
+    EXPECT_EQ(LQF_FormatDXFReal(-1.3397459621556136), "-1.3397459621556136");
+    for (const bool comma : {false, true}) {
+        SCOPED_TRACE(comma ? "comma locale" : "C locale");
+        std::unique_ptr<lqtest::CommaLocale> locale;
+        if (comma)
+            locale = std::make_unique<lqtest::CommaLocale>();
+        CLQGraphicObjectManager manager;
+        auto* exact = new ExactBlock(&manager);
+        exact->AddPoint(LQPointF(0, 0));
+        exact->AddPoint(LQPointF(1, 1));
+        manager.AddObject(exact);
+        const std::string path = dir.File("exact.dxf");
+        ASSERT_EQ(manager.WriteDXF(CString(path.c_str())), 1);
+        manager.RemoveAll();
+        locale.reset();
+
+        const lqtest::DXFGroups groups(path);
+        ASSERT_TRUE(groups.ok);
+        const auto lines = groups.Named("LINE");
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0]->Text(8), "Layer1");
+        const int codes[] = {10, 20, 30, 11, 21, 31};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(lines[0]->Real(codes[i]), kAwkward[static_cast<std::size_t>(i)]) << codes[i];
+        EXPECT_TRUE(std::signbit(lines[0]->Real(21)));
+        const auto vertices = groups.Named("VERTEX");
+        ASSERT_EQ(vertices.size(), kAwkward.size() / 2);
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            EXPECT_EQ(vertices[i]->Text(8), "Layer1");
+            EXPECT_EQ(vertices[i]->Real(10), kAwkward[2 * i]);
+            EXPECT_EQ(vertices[i]->Real(20), kAwkward[2 * i + 1]);
+        }
+        ASSERT_EQ(groups.Named("SEQEND").size(), 1u);
+        EXPECT_EQ(groups.Named("SEQEND")[0]->Text(8), "Layer1");
+
+        // dime reads the same figures (in its own single precision).
+        Drawing drawing(path);
+        ASSERT_TRUE(drawing.ok);
+        dimeBlock* block = drawing.Blocks()->getBlock(0);
+        ASSERT_EQ(block->getNumEntities(), 2);
+        auto* line = dynamic_cast<dimeLine*>(block->getEntity(0));
+        ASSERT_TRUE(line);
+        EXPECT_FLOAT_EQ(line->getCoords(0).x, static_cast<float>(kAwkward[0]));
+        auto* polyline = dynamic_cast<dimePolyline*>(block->getEntity(1));
+        ASSERT_TRUE(polyline);
+        EXPECT_EQ(polyline->getFlags() & 1, 1);
+        ASSERT_EQ(polyline->getNumCoordVertices(), static_cast<int>(vertices.size()));
+        EXPECT_FLOAT_EQ(polyline->getCoordVertex(0)->getCoords().y, static_cast<float>(kAwkward[1]));
+    }
 }
 
 TEST_F(DXF, AFailedWriteReturns0AndTheOlderFileStays)

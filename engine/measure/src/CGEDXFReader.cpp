@@ -8,6 +8,7 @@
 #include <gaugeengine/CGETool.h>
 
 #include <gaugeengine/CGEMeasureBase.h>
+#include <gaugeengine/GEDXF.h>
 #include <gaugeengine/GEKindIDs.h>
 
 #include <lqcalibrationmanager/CLQCalibration.h>
@@ -21,6 +22,7 @@
 #include <lqdisplay/CLQGraphicObjectBase.h>
 
 #include <mfc/CBrush.h>
+#include <mfc/Exceptions.h>
 #include <mfc/CPen.h>
 #include <mfcwnd/CDialog.h>
 
@@ -91,28 +93,37 @@ double ArcMiddle(double s, double e)
 }
 
 // The conversion of drawing millimetres into image pixels, taken at each entity: the cross-hair pixel,
-// the active stage's position and the active calibration.
+// the active stage's position and the active calibration. Without a calibration it is not valid and
+// maps nothing.
 struct Frame
 {
     LQPointD pixelBase, unitBase;
     CLQCalibration calibration;
     double angle = 0.0;
+    bool valid = false;
 
     Frame(CGEInputObjectManager* target, double turn) : angle(turn)
     {
         const LQPoint3D crossHair = (target ? *target : GetGEInputObjectManager()).GetCrossHairPosition(1);
         pixelBase = LQPointD(crossHair.X, crossHair.Y);
+        // The stage answers in its output unit, the drawing is in millimetres.
         if (CLQStageBase* stage = LQF_GetStageManager().GetActiveStage()) {
             const LQPoint3D at = stage->Get3DPos(1);
-            unitBase = LQPointD(at.X, at.Y);
+            unitBase = LQPointD(GEToDXFLength(at.X), GEToDXFLength(at.Y));
         }
-        calibration = LQF_GetCalibrationManager().GetActiveCalibration();
+        try {
+            calibration = LQF_GetCalibrationManager().GetActiveCalibration();
+            valid = true;
+        } catch (const CInvalidArgException&) {
+        }
     }
 
     // Turned by the import angle about the drawing origin (unless `turn` is off), then into pixels;
     // false when the result is no pixel of any image.
     bool Map(const LQPointD& p, LQPointF& out, bool turn = true) const
     {
+        if (!valid)
+            return false;
         const LQPointD drawing = turn ? Turned(LQPointD(0.0, 0.0), angle, p) : p;
         const LQPointD pixel = calibration.GetPixelPoint(drawing, pixelBase, unitBase, LQCU_MM);
         if (!std::isfinite(pixel.X) || !std::isfinite(pixel.Y) || std::fabs(pixel.X) > kAbsurd ||
@@ -219,6 +230,9 @@ int CGEDXFReader::ReadBytes(std::string_view bytes, CDialog* dialog, CDC* dc, do
                             CGEInputObjectManager* target)
 {
     m_model.reset();
+    // Without a calibration no drawing point has a pixel.
+    if (!Frame(target, angle).valid)
+        return 0;
     std::string screened;
     if (!GEScreenDXF(bytes, screened))
         return 0;

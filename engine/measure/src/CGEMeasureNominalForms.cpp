@@ -87,10 +87,23 @@ void CGEMeasureNominalForms::SetTolerances(CGEMeasureBase& measure, const GEClos
 {
     if (source < 0 || source >= count)
         return;
-    const double limit = GetNominal(measure, forms[source].result) + (upper ? x : -x);
-    const double p = Parameter(forms[source], limit);
+    const double sign = upper ? 1.0 : -1.0;
+    const bool proportional = forms[source].proportional != 0;
+    int base = source;
+    if (proportional) {
+        for (int i = count - 1; i >= 0; --i)
+            if (forms[i].proportional)
+                base = i;
+        for (int i = 0; i < count; ++i)
+            if (i != source && forms[i].proportional)
+                SetTolerance(measure, forms[i].result, x * forms[i].scale * forms[source].inverse, upper);
+    }
+    const double limit = proportional ? GetNominal(measure, forms[base].result) +
+                                            sign * GetTolerance(measure, forms[base].result, upper)
+                                      : GetNominal(measure, forms[source].result) + sign * x;
+    const double p = Parameter(forms[base], limit);
     for (int i = 0; i < count; ++i)
-        if (i != source)
+        if (i != source && !(proportional && forms[i].proportional))
             SetTolerance(measure, forms[i].result, Value(forms[i], p) - GetNominal(measure, forms[i].result),
                          upper);
 }

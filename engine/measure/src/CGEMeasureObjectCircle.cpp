@@ -456,10 +456,10 @@ std::vector<GEClosedForm> CGEMeasureObjectCircle::CircleForms(int radius, int di
     // The whole circle keeps the literal 1 / (2 pi); a share of it has no literal.
     const double inverseC = circumferenceShare == 1.0 ? CGEMeasureUnit::kInverseTwoPi : 1.0 / c;
     return {
-        {radius, 1.0, 1.0, 1},
-        {diameter, 2.0, 0.5, 1},
-        {area, CGEMeasureUnit::kPi, CGEMeasureUnit::kInversePi, 2},
-        {circumference, c, inverseC, 1},
+        {radius, 1.0, 1.0, 1, 1},
+        {diameter, 2.0, 0.5, 1, 1},
+        {area, CGEMeasureUnit::kPi, CGEMeasureUnit::kInversePi, 2, 0},
+        {circumference, c, inverseC, 1, 0},
     };
 }
 

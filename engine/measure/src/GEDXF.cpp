@@ -11,9 +11,10 @@
 
 #include <lqmath/Geometry3D.h>
 
+#include <lqdisplay/CLQDXFEntity.h>
+
 #include <dime/Model.h>
 #include <dime/entities/Block.h>
-#include <dime/entities/Line.h>
 
 #include <string>
 
@@ -105,9 +106,14 @@ void* GEWriteDXFLineBlock(void* model, void* layer, const char* name, const LQPo
     if (!model || !layer || !name)
         return nullptr;
     void* block = GENewDXFBlock(model, name);
-    auto* line = new dimeLine;
-    line->setCoords(0, dimeVec3f(static_cast<float>(a.X), static_cast<float>(a.Y), 0.0f));
-    line->setCoords(1, dimeVec3f(static_cast<float>(b.X), static_cast<float>(b.Y), 0.0f));
-    GEAddDXFEntity(model, layer, block, line, colour, 1);
+    GEAddDXFEntity(model, layer, block, static_cast<dimeEntity*>(GENewDXFLine(a, b)), colour, 1);
     return block;
+}
+
+CLQDXFEntity* GENewDXFLine(const LQPoint3D& a, const LQPoint3D& b)
+{
+    auto* line = new CLQDXFEntity("LINE");
+    line->AddPoint(10, a.X, a.Y, 0.0);
+    line->AddPoint(11, b.X, b.Y, 0.0);
+    return line;
 }

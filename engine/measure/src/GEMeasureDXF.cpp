@@ -8,24 +8,20 @@
 
 #include <lqdata/LQPointF.h>
 
-#include <dime/entities/Arc.h>
-#include <dime/entities/Circle.h>
-#include <dime/entities/Ellipse.h>
-#include <dime/entities/Line.h>
-#include <dime/entities/Point.h>
-#include <dime/entities/Polyline.h>
-#include <dime/entities/Vertex.h>
+#include <lqdisplay/CLQDXFEntity.h>
 
 #include <cmath>
+#include <numbers>
 #include <utility>
-#include <vector>
 
 namespace {
 
-dimeVec3f vec(const LQPoint3D& p, bool keepZ = false)
+// The entity's first point (groups 10, 20, 30); z is 0 unless kept.
+CLQDXFEntity* entityAt(const char* name, const LQPoint3D& p, bool keepZ = false)
 {
-    return dimeVec3f(static_cast<float>(p.X), static_cast<float>(p.Y),
-                     keepZ ? static_cast<float>(p.Z) : 0.0f);
+    auto* entity = new CLQDXFEntity(name);
+    entity->AddPoint(10, p.X, p.Y, keepZ ? p.Z : 0.0);
+    return entity;
 }
 
 // Copies of result points first to first + count - 1 in drawing coordinates, before the turn.
@@ -54,42 +50,36 @@ public:
         : m_model(model), m_layer(layer), m_colour(measure.GetDXFColor()), m_block(GENewDXFBlock(model, name))
     {
     }
-    void Add(dimeEntity* entity, int handle = 1)
+    void Add(CLQDXFEntity* entity)
     {
-        GEAddDXFEntity(m_model, m_layer, m_block, entity, m_colour, handle);
+        GEAddDXFEntity(m_model, m_layer, m_block, static_cast<dimeEntity*>(entity), m_colour, 1);
     }
     void* Get() const { return m_block; }
 
-    void AddLine(const LQPoint3D& a, const LQPoint3D& b)
-    {
-        auto* line = new dimeLine;
-        line->setCoords(0, vec(a));
-        line->setCoords(1, vec(b));
-        Add(line);
-    }
+    void AddLine(const LQPoint3D& a, const LQPoint3D& b) { Add(GENewDXFLine(a, b)); }
     void AddArc(const LQPoint3D& centre, double radius, double start, double end)
     {
-        auto* arc = new dimeArc;
-        arc->setCenter(vec(centre));
-        arc->setRadius(radius);
-        arc->setStartAngle(start);
-        arc->setEndAngle(end);
+        CLQDXFEntity* arc = entityAt("ARC", centre);
+        arc->AddReal(40, radius);
+        arc->AddString(100, "AcDbArc");
+        arc->AddReal(50, start);
+        arc->AddReal(51, end);
         Add(arc);
     }
-    // The vertices come first, then the polyline that holds them.
+    // The polyline announces its vertices (66) and holds them; they carry no handle.
     void AddPolyline(const LQPoint3DArray& points, int closed)
     {
-        std::vector<dimeVertex*> vertices;
+        auto* polyline = new CLQDXFEntity("POLYLINE");
+        polyline->AddInt16(66, 1);
+        polyline->AddPoint(10, 0.0, 0.0, 0.0);
+        polyline->AddInt16(70, closed ? 1 : 0);
         for (INT_PTR i = 0; i < points.GetSize(); ++i) {
-            auto* vertex = new dimeVertex;
-            vertex->setCoords(vec(points[i]));
-            vertices.push_back(vertex);
-        }
-        auto* polyline = new dimePolyline;
-        polyline->setCoordVertices(vertices.data(), static_cast<int>(vertices.size()), nullptr);
-        polyline->setFlags(static_cast<int16>(closed ? 1 : 0));
-        for (dimeVertex* vertex : vertices)
+            auto* vertex = new CLQDXFEntity("VERTEX");
             vertex->setColorNumber(static_cast<int16>(m_colour));
+            vertex->AddInt16(70, 0);
+            vertex->AddPoint(10, points[i].X, points[i].Y, 0.0);
+            polyline->AddFollowing(vertex);
+        }
         Add(polyline);
     }
 
@@ -113,9 +103,7 @@ void* GEWriteDXFPoint(CGEMeasureBase& measure, void* model, void* layer)
         return nullptr;
     const LQPoint3DArray points = turnedPoints(measure, 0, 1);
     Block block(measure, model, layer, "Point");
-    auto* point = new dimePoint;
-    point->setCoords(vec(points[0], true));
-    block.Add(point);
+    block.Add(entityAt("POINT", points[0], true));
     return block.Get();
 }
 
@@ -135,9 +123,8 @@ void* GEWriteDXFCircle(CGEMeasureBase& measure, void* model, void* layer)
         return nullptr;
     const LQPoint3DArray points = turnedPoints(measure, 0, 1);
     Block block(measure, model, layer, "Circle");
-    auto* circle = new dimeCircle;
-    circle->setCenter(vec(points[0]));
-    circle->setRadius(GEToDXFLength(measure.GetResultRadius()));
+    CLQDXFEntity* circle = entityAt("CIRCLE", points[0]);
+    circle->AddReal(40, GEToDXFLength(measure.GetResultRadius()));
     block.Add(circle);
     return block.Get();
 }
@@ -174,11 +161,11 @@ void* GEWriteDXFEllipse(CGEMeasureBase& measure, void* model, void* layer)
                             : LQPoint3D(centre.X + major, centre.Y, 0.0));
     GEConvertDXFPoints(measure, points);
     Block block(measure, model, layer, "Ellipse");
-    auto* ellipse = new dimeEllipse;
-    ellipse->setCenter(vec(points[0]));
-    ellipse->setMajorAxisEndpoint(dimeVec3f(static_cast<float>(points[1].X - points[0].X),
-                                            static_cast<float>(points[1].Y - points[0].Y), 0.0f));
-    ellipse->setMinorMajorRatio(ratio);
+    CLQDXFEntity* ellipse = entityAt("ELLIPSE", points[0]);
+    ellipse->AddPoint(11, points[1].X - points[0].X, points[1].Y - points[0].Y, 0.0);
+    ellipse->AddReal(40, ratio);
+    ellipse->AddReal(41, 0.0);
+    ellipse->AddReal(42, 2.0 * std::numbers::pi);
     block.Add(ellipse);
     return block.Get();
 }

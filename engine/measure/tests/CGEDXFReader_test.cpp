@@ -67,10 +67,16 @@ public:
     std::set<std::pair<int, int>> black;
 };
 
-// A stage standing at one position (millimetres).
+// A stage standing at one position, in its output unit (millimetres unless set).
 class StandingStage : public CLQStageBase
 {
 public:
+    explicit StandingStage(LQCalibrationUnit output = LQCU_MM)
+    {
+        CLQStageConfig config;
+        config.SetOutputFormat(output);
+        SetActiveConfig(AddConfig(config));
+    }
     int SetPos(double, LQSAxisType) override { return 1; }
     int CheckPos(LQSAxisType) override { return 1; }
     LQPoint3D Get3DPos(int) override { return at; }
@@ -176,6 +182,58 @@ TEST_F(DXFImport, PointsLandOnTheirPixelsTurnedByTheImportAngle)
     EXPECT_EQ(reader.GetAngle(), 90.0);
     // Without a current measure before the entity nothing is activated again.
     EXPECT_EQ(CurrentTool(), CLQGUID(GEID_MEASURE_POINT));
+}
+
+TEST_F(DXFImport, TheStagePositionIsTheCrossHairInEveryOutputUnit)
+{
+    struct Case
+    {
+        LQCalibrationUnit unit;
+        double perMillimetre;
+    };
+    // A pixel output is no length: the stage position is taken as it stands, as the export does.
+    const Case cases[] = {
+        {LQCU_PIXEL, 1.0},     {LQCU_NM, 1e6},         {LQCU_UM, 1e3},         {LQCU_MM, 1.0},
+        {LQCU_CM, 0.1},        {LQCU_M, 1e-3},         {LQCU_KM, 1e-6},        {LQCU_MIL, 1.0 / 0.0254},
+        {LQCU_INCH, 1 / 25.4}, {LQCU_FEET, 1 / 304.8}, {LQCU_YARD, 1 / 914.4}, {LQCU_MILE, 1 / 1609344.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        StandingStage stage(c.unit);
+        stage.at = LQPoint3D(5.0 * c.perMillimetre, 7.0 * c.perMillimetre, 0.0);
+        LQF_GetStageManager().SetActiveStage(&stage);
+        GetGEInputManager().SetDevicePosition(stage.at);
+        // The stage position lands on the cross-hair, and a millimetre beside it a millimetre away.
+        ASSERT_EQ(Import(GEDXFTestPoint(5, 7)), 1);
+        ASSERT_GE(inputs.GetObjectCount(0), 1);
+        EXPECT_EQ(inputs.GetObject(0)->GetPoint(0), LQPointF(100.0f, 100.0f));
+        ASSERT_EQ(Import(GEDXFTestPoint(6, 7)), 1);
+        const auto points = Measured(GEID_MEASURE_POINT);
+        ASSERT_EQ(points.size(), 2u);
+        const double tolerance = 1e-6 * c.perMillimetre;
+        ExpectPoint(points[0]->GetDevicePoint(0, 0), stage.at.X, stage.at.Y, tolerance);
+        ExpectPoint(points[1]->GetDevicePoint(0, 0), stage.at.X + c.perMillimetre, stage.at.Y, tolerance);
+        inputs.DeleteAllObjects();
+        measures.DeleteAllObjects();
+        logic.SetActiveProgram(nullptr, nullptr);
+        LQF_GetStageManager().SetActiveStage(nullptr);
+    }
+}
+
+TEST_F(DXFImport, WithoutACalibrationNothingIsPlaced)
+{
+    ASSERT_EQ(logic.CreateAndActiveProgram(CLQGUID(GEID_MEASURE_CIRCLE)), 1);
+    LQF_GetCalibrationManager().RemoveAll();
+    lqtest::TempDir dir;
+    const std::string path = dir.File("drawing.dxf");
+    std::ofstream(path, std::ios::binary) << GEDXFTestAscii(GEDXFTestFile(GEDXFTestPoint(1, 1)));
+    EXPECT_EQ(inputs.ReadDXF(path.c_str(), &dialog, nullptr, 0.0), 0);
+    EXPECT_EQ(Import(GEDXFTestLine(1, 2, 3, 4)), 0);
+    EXPECT_EQ(inputs.GetObjectCount(0), 0);
+    EXPECT_TRUE(Measured(GEID_MEASURE_POINT).empty());
+    EXPECT_TRUE(Measured(GEID_MEASURE_LINE).empty());
+    EXPECT_EQ(dialog.messages, 0);
+    EXPECT_EQ(CurrentTool(), CLQGUID(GEID_MEASURE_CIRCLE));
 }
 
 TEST_F(DXFImport, PolylinesBecomePolygonsOrPolylines)

@@ -2,6 +2,7 @@
 
 #include "MeasureTestView.h"
 
+#include <gaugeengine/CGEMeasureObjectArc.h>
 #include <gaugeengine/CGENominalSize.h>
 #include <gaugeengine/CGEResultElement.h>
 #include <gaugeengine/GEKindIDs.h>
@@ -188,6 +189,60 @@ TEST_F(CircleTest, SizeTolerancesFollowTheLimitCircle)
     EXPECT_TRUE(Near12(circle->GetNominalSize(Circle::RESULT_DIAMETER, 0)->GetLowerTolerance(), 1.0));
     EXPECT_TRUE(Near12(circle->GetNominalSize(Circle::RESULT_AREA, 0)->GetLowerTolerance(),
                        78.53981633974483 - 3.141592653589793 * 4.5 * 4.5));
+}
+
+TEST_F(CircleTest, RadiusAndDiameterTolerancesStayInProportionWhateverTheRounding)
+{
+    // Three decimals: the diameter nominal 10.005 gives the radius nominal 5.003 (area 78.618,
+    // circumference 31.432); a limit circle through both rounded nominals would give the diameter 0.021
+    // for a radius tolerance of 0.01.
+    SetDecimals(3);
+    struct Case
+    {
+        int source;
+        double x;
+        int upper;
+        double radius, diameter, area, circumference;
+    };
+    const Case cases[] = {
+        {Circle::RESULT_RADIUS, 0.01, 1, 0.01, 0.02, 0.331, 0.066},
+        {Circle::RESULT_RADIUS, 0.01, 0, 0.01, 0.02, 0.298, 0.06},
+        {Circle::RESULT_DIAMETER, 0.03, 1, 0.015, 0.03, 0.488, 0.097},
+        {Circle::RESULT_DIAMETER, 0.03, 0, 0.015, 0.03, 0.455, 0.091},
+        {Circle::RESULT_AREA, 1.0, 1, 0.031, 0.063, 1.0, 0.199},
+        {Circle::RESULT_AREA, 1.0, 0, 0.032, 0.064, 1.0, 0.201},
+        {Circle::RESULT_CIRCUMFERENCE, 0.1, 1, 0.015, 0.032, 0.503, 0.1},
+        {Circle::RESULT_CIRCUMFERENCE, 0.1, 0, 0.016, 0.032, 0.497, 0.1},
+    };
+    auto check = [](CGEMeasureBase& m, const Case& c, bool withCircumference) {
+        m.GetNominalSize(Circle::RESULT_DIAMETER, 0)->SetNominal(10.005);
+        ASSERT_DOUBLE_EQ(m.GetNominalSize(Circle::RESULT_RADIUS, 0)->GetNominal(), 5.003);
+        CGENominalSize* source = m.GetNominalSize(c.source, 0);
+        if (c.upper)
+            source->SetUpperTolerance(c.x, 0);
+        else
+            source->SetLowerTolerance(c.x, 0);
+        auto tolerance = [&](int result) {
+            CGENominalSize* size = m.GetNominalSize(result, 0);
+            return c.upper ? size->GetUpperTolerance() : size->GetLowerTolerance();
+        };
+        EXPECT_NEAR(tolerance(Circle::RESULT_RADIUS), c.radius, 1e-12);
+        EXPECT_NEAR(tolerance(Circle::RESULT_DIAMETER), c.diameter, 1e-12);
+        EXPECT_NEAR(tolerance(Circle::RESULT_AREA), c.area, 1e-12);
+        if (withCircumference) {
+            EXPECT_NEAR(tolerance(Circle::RESULT_CIRCUMFERENCE), c.circumference, 1e-12);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.source << (c.upper ? " upper" : " lower"));
+        Circle fresh;
+        check(fresh, c, true);
+        // The arc shares the propagation; before a sweep is measured it has no arc length to relate.
+        if (c.source != Circle::RESULT_CIRCUMFERENCE) {
+            CGEMeasureObjectArc arc;
+            check(arc, c, false);
+        }
+    }
 }
 
 TEST_F(CircleTest, CentreNominalsConvertBetweenCartesianAndPolar)

@@ -13,6 +13,7 @@
 #include <gaugeengine/CGEMeasureObjectSlot.h>
 #include <gaugeengine/GEKindIDs.h>
 
+#include <testsupport/DXFGroups.h>
 #include <testsupport/FileSizeLimit.h>
 #include <testsupport/TempDir.h>
 
@@ -427,6 +428,56 @@ TEST_F(MeasureDXF, EveryBlockIsWholeAndPlacedOnceInOrder)
     EXPECT_EQ(drawing.Count("SEQEND"), 2);
     EXPECT_EQ(drawing.Count(" 66"), 2);
     EXPECT_TRUE(drawing.text.ends_with("  0\nEOF\n"));
+}
+
+TEST_F(MeasureDXF, AnotherReaderGetsTheMeasuredGeometryBackToANanometre)
+{
+    // Micrometres: a centre at (-1.339746, 22.320508) mm and a point 250 mm out, which six digits
+    // would move by up to a micrometre.
+    setOutputUnit(LQCU_UM);
+    CGEMeasureObjectCircle* c = circle(-1339.7459621556136, 22320.508075688775, 5000.123456789);
+    auto* point = create<CGEMeasureObjectPoint>(GEID_MEASURE_POINT);
+    feed(*point, {LQPoint3D(250000.0012345, -249999.9987654, 1.0000001)});
+    auto* arc = create<CGEMeasureObjectArc>(GEID_MEASURE_ARC);
+    feed(*arc, circlePoints(1000.0, 2000.0, 3000.0, 3, 12.345678901, 67.890123456));
+    auto* polygon = poly<CGEMeasureObjectPolygon>(
+        GEID_MEASURE_POLYGON,
+        {LQPoint3D(0.1, 0.2, 0.0), LQPoint3D(123456.789, 0.3, 0.0), LQPoint3D(7.0, 98765.4321, 0.0)});
+    ASSERT_TRUE(c->IsFinished() && point->IsFinished() && arc->IsFinished());
+    ASSERT_TRUE(polygon->GetGraphicObject()->IsFinished());
+    ASSERT_EQ(write(), 1);
+
+    const lqtest::DXFGroups groups(path);
+    ASSERT_TRUE(groups.ok);
+    constexpr double mm = 1e-3, nm = 1e-9;
+    const auto circles = groups.Named("CIRCLE");
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_NEAR(circles[0]->Real(10), c->GetResultPoint(0).X * mm, nm);
+    EXPECT_NEAR(circles[0]->Real(20), c->GetResultPoint(0).Y * mm, nm);
+    EXPECT_NEAR(circles[0]->Real(40), c->GetResultRadius() * mm, nm);
+    EXPECT_NEAR(circles[0]->Real(10), -1.3397459621556136, nm);
+    EXPECT_NEAR(circles[0]->Real(20), 22.320508075688775, nm);
+    const auto points = groups.Named("POINT");
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_NEAR(points[0]->Real(10), 250.0000012345, nm);
+    EXPECT_NEAR(points[0]->Real(20), -249.9999987654, nm);
+    EXPECT_NEAR(points[0]->Real(30), 0.0010000001, nm);
+    const auto arcs = groups.Named("ARC");
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_NEAR(arcs[0]->Real(40), arc->GetResultRadius() * mm, nm);
+    const double start = arc->GetResultSweepAngle() < 0.0 ? arc->GetEndAngle() : arc->GetStartAngle();
+    EXPECT_NEAR(arcs[0]->Real(50), start, 1e-9);
+    const auto vertices = groups.Named("VERTEX");
+    ASSERT_EQ(vertices.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(vertices[static_cast<std::size_t>(i)]->Real(10), polygon->GetResultPoint(i + 1).X * mm,
+                    nm);
+        EXPECT_NEAR(vertices[static_cast<std::size_t>(i)]->Real(20), polygon->GetResultPoint(i + 1).Y * mm,
+                    nm);
+    }
+    // dime still reads the drawing whole.
+    Drawing drawing(path);
+    EXPECT_EQ(drawing.BlockCount(), 4);
 }
 
 TEST_F(MeasureDXF, AFileThatCannotBeWrittenAnswers0AndTheOlderOneStays)

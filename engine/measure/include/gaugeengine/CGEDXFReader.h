@@ -3,9 +3,10 @@
 // For each entity the reader activates the measure program of the matching measure tool and places
 // click points at the entity's defining points (the drawing's millimetres turned by the import angle and
 // mapped into image pixels through the active calibration, relative to the cross-hair pixel and the
-// active stage position); the click inputs hand them to the program as clicked points would. Then it
-// computes the drawing's pixel extents and draws a 263 x 131 black-on-white thumbnail, which it sends to
-// the import dialog (WM_COPYDATA with GEDXFPreviewData).
+// active stage position, taken from the stage's output unit into millimetres); the click inputs hand
+// them to the program as clicked points would. Then it computes the drawing's pixel extents and draws a
+// 263 x 131 black-on-white thumbnail, which it sends to the import dialog (WM_COPYDATA with
+// GEDXFPreviewData).
 //
 // The drawing is outside input: a bounded screen refuses a damaged or oversized file before dime reads
 // it, and entities with non-finite or absurd coordinates (beyond 1e7 pixels), a radius of 0 or less or an
@@ -50,7 +51,8 @@ public:
 
     // Imports the file into `target` (placing click inputs), computes the extents and sends the thumbnail
     // to the dialog's window (none without a dialog or a handle). `dc` may be null (the screen). 1 when
-    // the file was read; 0 when it cannot be opened or is refused, and then nothing is placed.
+    // the file was read; 0 when it cannot be opened or is refused, or when no calibration is active, and
+    // then nothing is placed.
     int Read(CString path, CDialog* dialog, CDC* dc, double angle, CGEInputObjectManager* target);
     // The same for the bytes of a drawing.
     int ReadBytes(std::string_view bytes, CDialog* dialog, CDC* dc, double angle,

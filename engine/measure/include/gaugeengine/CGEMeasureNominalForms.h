@@ -18,10 +18,11 @@ class CGEMeasureBase;
 // One size result as a closed form of the parameter.
 struct GEClosedForm
 {
-    int result;     // index of the size result (its element 0)
-    double scale;   // value = scale * p^power
-    double inverse; // 1 / scale, as a literal where one is known
-    int power;      // 1 or 2
+    int result;       // index of the size result (its element 0)
+    double scale;     // value = scale * p^power
+    double inverse;   // 1 / scale, as a literal where one is known
+    int power;        // 1 or 2
+    int proportional; // nonzero: its tolerance is the parameter's times the scale (a radius, a diameter)
 };
 
 class GAUGEENGINE_EXPORT CGEMeasureNominalForms
@@ -36,9 +37,12 @@ public:
     // parameter x gives.
     static void SetNominals(CGEMeasureBase& measure, const GEClosedForm* forms, int count, int source,
                             double x);
-    // The upper (`upper` nonzero) or lower tolerance of forms[source] changed to x: p follows from the
-    // source's nominal plus, respectively minus, x; every other form's tolerance becomes |value(p) -
-    // nominal|.
+    // The upper (`upper` nonzero) or lower tolerance of forms[source] changed to x. From a proportional
+    // form the other proportional forms take x times their scale over the source's, and the limit p
+    // follows from the first proportional form's stored nominal and tolerance; otherwise p follows from
+    // the source's nominal plus, respectively minus, x. Every form not yet set takes |value(p) - nominal|.
+    // (Going through the limit for a radius and a diameter would put the rounding of both nominals into
+    // the other's tolerance.)
     static void SetTolerances(CGEMeasureBase& measure, const GEClosedForm* forms, int count, int source,
                               double x, int upper);
     // The upper or lower tolerance of the area `scale * a * b` from the stored tolerances of a and b:

@@ -8,6 +8,7 @@
 #include <lqdata/LQPoint3DArray.h>
 
 class CGEMeasureBase;
+class CLQDXFEntity;
 
 // In place: into the active coordinate system, from the stage's output unit into millimetres, then
 // turned about the origin by the measure view's DXF angle (degrees, counter-clockwise).
@@ -32,6 +33,8 @@ GAUGEENGINE_EXPORT void* GENewDXFBlock(void* model, const char* name);
 GAUGEENGINE_EXPORT void GEAddDXFEntity(void* model, void* layer, void* block, void* entity, int colour,
                                        int handle);
 
+// A new LINE from a to b, both with z 0, its reals written whole.
+GAUGEENGINE_EXPORT CLQDXFEntity* GENewDXFLine(const LQPoint3D& a, const LQPoint3D& b);
 // A new block of the dime model named `name` followed by the model's next handle, holding one LINE from
 // a to b (z 0) on the layer in the colour, with a handle of its own. The caller inserts it; null without
 // model or layer.
