@@ -31,7 +31,8 @@ CGEInputBandProfileBase<Shape>::CGEInputBandProfileBase(CLQGraphicObjectManager*
     SetGraphicObject(this);
 }
 
-template <class Shape> void CGEInputBandProfileBase<Shape>::InitializeBand(CLQGraphicObjectBaseProperty& property)
+template <class Shape>
+void CGEInputBandProfileBase<Shape>::InitializeBand(CLQGraphicObjectBaseProperty& property)
 {
     this->SetObjectProperty(&property);
     m_rect1 = m_rect2 = LQRectF();
@@ -89,7 +90,8 @@ template <class Shape> void CGEInputBandProfileBase<Shape>::MovePositionControlH
     PlaceBand();
 }
 
-template <class Shape> void CGEInputBandProfileBase<Shape>::MoveSizeControlHandle(int handle, LQPointF position)
+template <class Shape>
+void CGEInputBandProfileBase<Shape>::MoveSizeControlHandle(int handle, LQPointF position)
 {
     float R = 0.0f;
     if (!BandOfPoints(R))
@@ -102,7 +104,8 @@ template <class Shape> void CGEInputBandProfileBase<Shape>::MoveSizeControlHandl
     PlaceBand();
 }
 
-template <class Shape> void CGEInputBandProfileBase<Shape>::MoveControlHandleOffset(int handle, LQPointF offset)
+template <class Shape>
+void CGEInputBandProfileBase<Shape>::MoveControlHandleOffset(int handle, LQPointF offset)
 {
     if (handle < 0 || handle >= 3 * m_ends || handle >= this->GetPointCount())
         return;

@@ -62,7 +62,8 @@ struct BandProfile : public GEProfileTestView
         CLQArchiveManager file;
         if (archive.Write(path.c_str()) != 1 || file.Read(path.c_str()) != 1)
             return -1;
-        const CLQArchiveAttribute* stored = file.GetRootElement("Probe")->GetChild(child)->GetAttribute("Center Point");
+        const CLQArchiveAttribute* stored =
+            file.GetRootElement("Probe")->GetChild(child)->GetAttribute("Center Point");
         storedKind = stored ? stored->GetData().GetDataType() : LQDT_EMPTY;
         return read.Read(file.GetRootElement("Probe"));
     }
@@ -89,28 +90,23 @@ TEST_F(BandProfile, TheCentreIsAFloatPointAndOldDoublePointsStillLoad)
         {"another kind", &wrongKind, LQDT_INT, LQPointF()},
         {"beyond float", &tooLarge, LQDT_LQPOINTD, LQPointF()},
     };
+    // The keys after the centre read as written whatever the centre's form.
+    auto check = [&](auto& written, auto& read, const char* child, const Case& c) {
+        Scan(written).SetScanLDUse(0);
+        Make(written);
+        ASSERT_EQ(written.GetCenter(), LQPointF(100.25f, 99.75f));
+        EXPECT_EQ(RoundTrip(written, read, child, c.centre), 1) << child << ", " << c.name;
+        EXPECT_EQ(storedKind, c.kind) << child << ", " << c.name;
+        EXPECT_EQ(read.GetCenter(), c.read) << child << ", " << c.name;
+        EXPECT_EQ(read.GetRadius1(), written.GetRadius1()) << child << ", " << c.name;
+        EXPECT_EQ(read.GetHalfWidth(), written.GetHalfWidth()) << child << ", " << c.name;
+    };
     for (const Case& c : cases) {
-        {
-            CGEInputObjectArcProfile arc(&inputs), read(&inputs);
-            Scan(arc).SetScanLDUse(0);
-            Make(arc);
-            ASSERT_EQ(arc.GetCenter(), LQPointF(100.25f, 99.75f));
-            EXPECT_EQ(RoundTrip(arc, read, "Input Object Arc Profile", c.centre), 1) << c.name;
-            EXPECT_EQ(storedKind, c.kind) << c.name;
-            EXPECT_EQ(read.GetCenter(), c.read) << "arc, " << c.name;
-            EXPECT_EQ(read.GetRadius1(), arc.GetRadius1()) << "arc, " << c.name;
-            EXPECT_EQ(read.GetSweepAngle(), arc.GetSweepAngle()) << "arc, " << c.name;
-        }
-        {
-            CGEInputObjectCircleProfile circle(&inputs), read(&inputs);
-            Scan(circle).SetScanLDUse(0);
-            Make(circle);
-            ASSERT_EQ(circle.GetCenter(), LQPointF(100.25f, 99.75f));
-            EXPECT_EQ(RoundTrip(circle, read, "Input Object Circle Profile", c.centre), 1) << c.name;
-            EXPECT_EQ(storedKind, c.kind) << c.name;
-            EXPECT_EQ(read.GetCenter(), c.read) << "circle, " << c.name;
-            EXPECT_EQ(read.GetHalfWidth(), circle.GetHalfWidth()) << "circle, " << c.name;
-        }
+        CGEInputObjectArcProfile arc(&inputs), readArc(&inputs);
+        check(arc, readArc, "Input Object Arc Profile", c);
+        EXPECT_EQ(readArc.GetSweepAngle(), arc.GetSweepAngle()) << c.name;
+        CGEInputObjectCircleProfile circle(&inputs), readCircle(&inputs);
+        check(circle, readCircle, "Input Object Circle Profile", c);
     }
 }
 
