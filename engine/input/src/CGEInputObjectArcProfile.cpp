@@ -218,12 +218,11 @@ void CGEInputObjectArcProfile::PrepareDrawPath()
 
 void CGEInputObjectArcProfile::PrepareResultPath()
 {
-    Gdiplus::GraphicsPath* result = BeginResultPath();
+    LQPoint3DArray included;
+    Gdiplus::GraphicsPath* result = BeginResultPath(&included);
     if (!result)
         return;
     const float scale = GetDisplayScale();
-    LQPoint3DArray included;
-    GetResultPointArray().GetDevicePointArray(included, 1);
     LQPoint3D centre, start, end;
     double radius = 0.0, startAngle = 0.0, endAngle = 0.0, sweep = 0.0;
     if (!included.IsEmpty() && GetArcFromMultiPoints(included, centre, radius, start, startAngle, end,

@@ -222,12 +222,11 @@ void CGEInputObjectCircleProfile::PrepareDrawPath()
 
 void CGEInputObjectCircleProfile::PrepareResultPath()
 {
-    Gdiplus::GraphicsPath* result = BeginResultPath();
+    LQPoint3DArray included;
+    Gdiplus::GraphicsPath* result = BeginResultPath(&included);
     if (!result)
         return;
     const float scale = GetDisplayScale();
-    LQPoint3DArray included;
-    GetResultPointArray().GetDevicePointArray(included, 1);
     const CGEBestFitInfo* record = GetBestFitInfo();
     LQPoint3D centre;
     double radius = 0.0;

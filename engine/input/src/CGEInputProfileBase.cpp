@@ -167,12 +167,15 @@ int CGEInputProfileBase::FitProfileElement(int includedOnly, const ElementFit& f
     return found;
 }
 
-Gdiplus::GraphicsPath* CGEInputProfileBase::BeginResultPath()
+Gdiplus::GraphicsPath* CGEInputProfileBase::BeginResultPath(LQPoint3DArray* included)
 {
     PrepareProfilePath();
     auto* result = const_cast<Gdiplus::GraphicsPath*>(GetResultPath());
-    if (result)
-        result->Reset();
+    if (!result)
+        return nullptr;
+    result->Reset();
+    if (included)
+        GetResultPointArray().GetDevicePointArray(*included, 1);
     return result;
 }
 

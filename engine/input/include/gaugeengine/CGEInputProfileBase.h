@@ -83,9 +83,9 @@ protected:
     // profile record or a best-fit record.
     using ElementFit = std::function<int(const LQPoint3DArray& points, int method, CGEBestFitInfo& record)>;
     int FitProfileElement(int includedOnly, const ElementFit& fit);
-    // The mark paths prepared (PrepareProfilePath) and the result path emptied for the fitted element;
-    // null when there is no result path.
-    Gdiplus::GraphicsPath* BeginResultPath();
+    // The mark paths prepared (PrepareProfilePath) and the result path emptied for the fitted element,
+    // with the included device points into included when given; null when there is no result path.
+    Gdiplus::GraphicsPath* BeginResultPath(LQPoint3DArray* included = nullptr);
     // The menu ids: "Get Point" unless that step runs automatically, "Finish" for a current measure in
     // multi mode unless that step runs automatically; laid out in path.
     void PrepareProfileMenu(CGEInputObjectBaseProperty& property, Gdiplus::GraphicsPath* path);
