@@ -25,8 +25,9 @@ constexpr float kMinBandWidth = 5.0f;
 } // namespace
 
 template <class Shape>
-CGEInputBandProfileBase<Shape>::CGEInputBandProfileBase(CLQGraphicObjectManager* manager, int ends)
-    : CGEInputProfileBase(), Shape(manager), m_ends(ends)
+CGEInputBandProfileBase<Shape>::CGEInputBandProfileBase(CLQGraphicObjectManager* manager, int ends, int edge1,
+                                                        int edge2)
+    : CGEInputProfileBase(), Shape(manager), m_ends(ends), m_edge1(edge1), m_edge2(edge2)
 {
     SetGraphicObject(this);
 }
@@ -144,6 +145,18 @@ template <class Shape> void CGEInputBandProfileBase<Shape>::MoveOffset(LQPointF 
     m_centre = LQPointF(m_centre.X + offset.X, m_centre.Y + offset.Y);
 }
 
+template <class Shape> int CGEInputBandProfileBase<Shape>::OnSetCursor(const LQPointF& point)
+{
+    if (!this->IsFinished()) {
+        SetCreationCursor(GetCreationCursor());
+        return 1;
+    }
+    for (int i = 0; i < this->GetPointCount() && i < 3 * m_ends; ++i)
+        if (GEInHandleSquare(this->GetPoint(i), point))
+            return SetHandleCursor(i);
+    return this->SetSelectMoveCursor(point);
+}
+
 // ---- scan --------------------------------------------------------------------------------------------
 
 template <class Shape> int CGEInputBandProfileBase<Shape>::Process()
@@ -162,8 +175,10 @@ template <class Shape> int CGEInputBandProfileBase<Shape>::Process()
     float R = 0.0f;
     if (!BandOfPoints(R))
         return 0;
+    const float d1 = GetDistance(m_centre, this->GetPoint(m_edge1));
+    const float d2 = GetDistance(m_centre, this->GetPoint(m_edge2));
     LQPointFArray found;
-    if (!ScanBand(profiles, info, found))
+    if (d1 == d2 || !ScanBand(profiles, info, d1, d2, found))
         return 0;
     AddProfilePoints(found);
     FitProfilePoints(info);

@@ -43,7 +43,7 @@ bool Collinear(const LQPointF& p0, const LQPointF& p1, const LQPointF& p2)
 CGEInputObjectArcProfile::CGEInputObjectArcProfile() : CGEInputObjectArcProfile(nullptr) {}
 
 CGEInputObjectArcProfile::CGEInputObjectArcProfile(CLQGraphicObjectManager* manager)
-    : CGEInputBandProfileBase(manager, 3)
+    : CGEInputBandProfileBase(manager, 3, 3, 6)
 {
     SetShape(CLQGUID(GEID_INPUT_ARC_PROFILE));
     CGEInputObjectArcProfile::Initialize();
@@ -132,12 +132,10 @@ void CGEInputObjectArcProfile::FitBandToImage(CLQProfileManager& profiles, CLQPr
     profiles.FindProfileArcInfo(m_centre, m_radius1, m_radius2, GetPointArray(), &info);
 }
 
-int CGEInputObjectArcProfile::ScanBand(CLQProfileManager& profiles, CLQProfileManagerInfo& info,
-                                       LQPointFArray& found)
+int CGEInputObjectArcProfile::ScanBand(CLQProfileManager& profiles, CLQProfileManagerInfo& info, float d3,
+                                       float d6, LQPointFArray& found)
 {
-    const float d3 = GetDistance(m_centre, GetPoint(3));
-    const float d6 = GetDistance(m_centre, GetPoint(6));
-    if (d3 == d6 || !IsWideEnough(m_radius1, m_radius2))
+    if (!IsWideEnough(m_radius1, m_radius2))
         return 0;
     profiles.FindProfileArc(found, m_centre, std::min(m_radius1, m_radius2), std::max(m_radius1, m_radius2),
                             m_startAngle, m_sweepAngle, d6 > d3 ? 1 : 0, &info);
@@ -296,16 +294,11 @@ int CGEInputObjectArcProfile::HitTest(LQRectF rect)
     return 0;
 }
 
-int CGEInputObjectArcProfile::OnSetCursor(const LQPointF& point)
+unsigned int CGEInputObjectArcProfile::GetCreationCursor() const { return kCreateCursor; }
+
+int CGEInputObjectArcProfile::SetHandleCursor(int i)
 {
-    if (!IsFinished()) {
-        SetCreationCursor(kCreateCursor);
-        return 1;
-    }
-    for (int i = 0; i < GetPointCount() && i < 9; ++i)
-        if (GEInHandleSquare(GetPoint(i), point))
-            return i < 3 ? SetMovingCursor() : SetSizeCursor(GetPoint(i), m_centre);
-    return SetSelectMoveCursor(point);
+    return i < 3 ? SetMovingCursor() : SetSizeCursor(GetPoint(i), m_centre);
 }
 
 // ---- events, archive and copies ---------------------------------------------------------------------

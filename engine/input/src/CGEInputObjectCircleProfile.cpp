@@ -51,7 +51,7 @@ int Partner(int handle)
 CGEInputObjectCircleProfile::CGEInputObjectCircleProfile() : CGEInputObjectCircleProfile(nullptr) {}
 
 CGEInputObjectCircleProfile::CGEInputObjectCircleProfile(CLQGraphicObjectManager* manager)
-    : CGEInputBandProfileBase(manager, 2)
+    : CGEInputBandProfileBase(manager, 2, 3, 5)
 {
     SetShape(CLQGUID(GEID_INPUT_CIRCLE_PROFILE));
     CGEInputObjectCircleProfile::Initialize();
@@ -168,12 +168,10 @@ void CGEInputObjectCircleProfile::FitBandToImage(CLQProfileManager& profiles, CL
     profiles.FindProfileCircleInfo(m_centre, m_radius1, m_radius2, GetPointArray(), &info);
 }
 
-int CGEInputObjectCircleProfile::ScanBand(CLQProfileManager& profiles, CLQProfileManagerInfo& info,
-                                          LQPointFArray& found)
+int CGEInputObjectCircleProfile::ScanBand(CLQProfileManager& profiles, CLQProfileManagerInfo& info, float d3,
+                                          float d5, LQPointFArray& found)
 {
-    const float d3 = GetDistance(m_centre, GetPoint(3));
-    const float d5 = GetDistance(m_centre, GetPoint(5));
-    if (d3 == d5 || !IsWideEnough(d3, d5))
+    if (!IsWideEnough(d3, d5))
         return 0;
     profiles.FindProfileCircle(found, m_centre, std::min(d3, d5), std::max(d3, d5), d3 > d5 ? 1 : 0, &info);
     return 1;
@@ -302,16 +300,11 @@ int CGEInputObjectCircleProfile::GetBoundRect(LQRectF& rect, int nested)
     return GetCircleBoundRect(rect, nested);
 }
 
-int CGEInputObjectCircleProfile::OnSetCursor(const LQPointF& point)
+unsigned int CGEInputObjectCircleProfile::GetCreationCursor() const { return kCreateCursor; }
+
+int CGEInputObjectCircleProfile::SetHandleCursor(int i)
 {
-    if (!IsFinished()) {
-        SetCreationCursor(kCreateCursor);
-        return 1;
-    }
-    for (int i = 0; i < GetPointCount() && i < 6; ++i)
-        if (GEInHandleSquare(GetPoint(i), point))
-            return SetSizeCursor(GetPoint(i), GetPoint(Partner(i)));
-    return SetSelectMoveCursor(point);
+    return SetSizeCursor(GetPoint(i), GetPoint(Partner(i)));
 }
 
 // ---- events ------------------------------------------------------------------------------------------

@@ -52,6 +52,9 @@ public:
     void MoveControlHandleOffset(int handle, LQPointF offset) override;
     // The shape moves and the centre with it.
     void MoveOffset(LQPointF offset) override;
+    // While creating, the probe's creation cursor; once finished, the handle's cursor within 4 pixels of
+    // a control point, else the select-and-move cursor.
+    int OnSetCursor(const LQPointF& point) override;
     int OnCreate() override;
     int OnPrePosChange() override;
     int OnPosChanged(LQRect bounds) override;
@@ -62,7 +65,9 @@ public:
     float GetHalfWidth() const { return m_halfWidth; }
 
 protected:
-    CGEInputBandProfileBase(CLQGraphicObjectManager* manager, int ends);
+    // The scan compares the distances of the control points edge1 and edge2 (one on each edge) from
+    // the centre.
+    CGEInputBandProfileBase(CLQGraphicObjectManager* manager, int ends, int edge1, int edge2);
 
     // The property, the band cleared, the handle count, the result, mark and menu paths, the best-fit
     // record and the tool of the kind.
@@ -79,8 +84,10 @@ protected:
     virtual int BandOfPoints(float& R) = 0;
     // With the scan-LD option: the band fitted to the image by the profile manager.
     virtual void FitBandToImage(CLQProfileManager& profiles, CLQProfileManagerInfo& info) = 0;
-    // The profiles across the band into found; 0 when the band cannot be scanned.
-    virtual int ScanBand(CLQProfileManager& profiles, CLQProfileManagerInfo& info, LQPointFArray& found) = 0;
+    // The profiles across the band into found, d1 and d2 the (different) distances of the scan's edge
+    // points; 0 when the band cannot be scanned.
+    virtual int ScanBand(CLQProfileManager& profiles, CLQProfileManagerInfo& info, float d1, float d2,
+                         LQPointFArray& found) = 0;
     // One of the first points moved while creating.
     virtual void MoveEndWhileCreating(int) {}
     // The radial lines of the complete band's canvas points, segments (2k, 2k + 1) in the scan
@@ -89,6 +96,9 @@ protected:
     // The two band edges: as XOR arcs, and drawn with pen.
     virtual std::vector<GEXORArc> GetBandXORArcs() const = 0;
     virtual void DrawBandEdges(Gdiplus::Graphics& g, Gdiplus::Pen* pen, const LQPointFArray& canvas) = 0;
+    // The engine's creation cursor id and the cursor over control point i of a finished probe.
+    virtual unsigned int GetCreationCursor() const = 0;
+    virtual int SetHandleCursor(int i) = 0;
     // The control point the menu is anchored at (without the scan-LD option; with it, the last end).
     virtual int GetMenuHandle() const = 0;
     // The archive child's name and the class's keys after the band's.
@@ -108,4 +118,6 @@ protected:
 
 private:
     int m_ends = 0;
+    int m_edge1 = 0;
+    int m_edge2 = 0;
 };

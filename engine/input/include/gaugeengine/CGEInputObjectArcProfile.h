@@ -42,7 +42,6 @@ public:
     int HitTest(LQRectF rect) override;
     CLQGraphicObjectBase& operator=(CLQGraphicObjectBase& other) override;
     int OnPreCreate() override;
-    int OnSetCursor(const LQPointF& point) override;
 
     CGEInputObjectArcProfile& operator=(CGEInputObjectArcProfile& other);
 
@@ -61,11 +60,14 @@ protected:
     void FitBandToImage(CLQProfileManager& profiles, CLQProfileManagerInfo& info) override;
     // From the stored radii, in the sense p6-p8 to p3-p5; the start angle then taken against the
     // calibration's orientation.
-    int ScanBand(CLQProfileManager& profiles, CLQProfileManagerInfo& info, LQPointFArray& found) override;
+    int ScanBand(CLQProfileManager& profiles, CLQProfileManagerInfo& info, float d3, float d6,
+                 LQPointFArray& found) override;
     int GetBandRadials(const LQPointFArray& canvas, LQPointFArray& radial) override;
     std::vector<GEXORArc> GetBandXORArcs() const override;
     void DrawBandEdges(Gdiplus::Graphics& g, Gdiplus::Pen* pen, const LQPointFArray& canvas) override;
     int GetMenuHandle() const override;
+    unsigned int GetCreationCursor() const override;
+    int SetHandleCursor(int i) override;
     const char* GetBandElement() const override;
     void WriteOwnKeys(CLQArchiveElement* own) override;
     // The angles; the half width from the radii.

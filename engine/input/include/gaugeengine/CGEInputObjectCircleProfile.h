@@ -54,7 +54,6 @@ public:
     // With the scan-LD and automatic-range options on, the probe is finished at once and scans without
     // a click; 0 without a property.
     int OnPreCreate() override;
-    int OnSetCursor(const LQPointF& point) override;
 
     CGEInputObjectCircleProfile& operator=(CGEInputObjectCircleProfile& other);
 
@@ -68,13 +67,16 @@ protected:
     // The automatic range first when that option is on.
     void FitBandToImage(CLQProfileManager& profiles, CLQProfileManagerInfo& info) override;
     // Between the distances of p3 and p5, in the sense p2, p3 to p4, p5.
-    int ScanBand(CLQProfileManager& profiles, CLQProfileManagerInfo& info, LQPointFArray& found) override;
+    int ScanBand(CLQProfileManager& profiles, CLQProfileManagerInfo& info, float d3, float d5,
+                 LQPointFArray& found) override;
     // Handle 1 while creating: both radii at half the diameter.
     void MoveEndWhileCreating(int handle) override;
     int GetBandRadials(const LQPointFArray& canvas, LQPointFArray& radial) override;
     std::vector<GEXORArc> GetBandXORArcs() const override;
     void DrawBandEdges(Gdiplus::Graphics& g, Gdiplus::Pen* pen, const LQPointFArray& canvas) override;
     int GetMenuHandle() const override;
+    unsigned int GetCreationCursor() const override;
+    int SetHandleCursor(int i) override;
     const char* GetBandElement() const override;
     // "Distance", the half band width.
     void WriteOwnKeys(CLQArchiveElement* own) override;
