@@ -2,6 +2,9 @@
 
 #include <lqbase/CLQString.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 template <class T> int writeValue(CLQArchiveElement* element, const CString& name, const T& value)
@@ -78,6 +81,10 @@ int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const
 {
     return writeValue(element, name, value);
 }
+int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const LQPointF& value)
+{
+    return writeValue(element, name, value);
+}
 int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const LQPointFArray& value)
 {
     return writeValue(element, name, value);
@@ -134,6 +141,25 @@ int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, LQPoin
 int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, LQPointD& value)
 {
     return readValue(element, name, value);
+}
+int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, LQPointF& value)
+{
+    // The cell would give a float point from the first bytes of any longer kind, so the kind decides:
+    // a double point (as earlier versions wrote some keys) is narrowed when float can hold it.
+    const CLQArchiveAttribute* attribute = element ? element->GetAttribute(name) : nullptr;
+    if (!attribute)
+        return 0;
+    const LQDataType kind = attribute->GetData().GetDataType();
+    if (kind == LQDT_LQPOINTF)
+        return readValue(element, name, value);
+    LQPointD wide;
+    if (kind != LQDT_LQPOINTD || !readValue(element, name, wide))
+        return 0;
+    constexpr double kFloatMax = std::numeric_limits<float>::max();
+    if (!(std::fabs(wide.X) <= kFloatMax && std::fabs(wide.Y) <= kFloatMax))
+        return 0;
+    value = LQPointF(static_cast<float>(wide.X), static_cast<float>(wide.Y));
+    return 1;
 }
 int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, LQPointFArray& value)
 {

@@ -5,7 +5,6 @@
 
 #include <gaugeengine/CGEInputObjectArcProfileProperty.h>
 
-#include <gaugeengine/CGEInputToolManager.h>
 #include <gaugeengine/GEArchive.h>
 #include <gaugeengine/GEKindIDs.h>
 
@@ -30,8 +29,6 @@ constexpr const char* kElement = "Input Object Arc Profile";
 constexpr unsigned int kCreateCursor = 18414;
 // Creation cross marks, canvas pixels at zoom 1.
 constexpr float kCrossSize = 8.0f;
-// The band must be this wide (pixels) to be scanned.
-constexpr float kMinBandWidth = 5.0f;
 
 bool Collinear(const LQPointF& p0, const LQPointF& p1, const LQPointF& p2)
 {
@@ -41,17 +38,14 @@ bool Collinear(const LQPointF& p0, const LQPointF& p1, const LQPointF& p2)
     return std::fabs(cross) <= CGEInputObjectArcProfile::kCollinear * std::hypot(ax, ay) * std::hypot(bx, by);
 }
 
-Gdiplus::PointF ToPointF(const LQPointF& p) { return Gdiplus::PointF(p.X, p.Y); }
-
 } // namespace
 
 CGEInputObjectArcProfile::CGEInputObjectArcProfile() : CGEInputObjectArcProfile(nullptr) {}
 
 CGEInputObjectArcProfile::CGEInputObjectArcProfile(CLQGraphicObjectManager* manager)
-    : CGEInputProfileBase(), CLQGraphicObjectArc(manager)
+    : CGEInputBandProfileBase(manager, 3, 3, 6)
 {
     SetShape(CLQGUID(GEID_INPUT_ARC_PROFILE));
-    SetGraphicObject(this);
     CGEInputObjectArcProfile::Initialize();
 }
 
@@ -64,26 +58,17 @@ CGEInputObjectArcProfile::CGEInputObjectArcProfile(CGEInputObjectArcProfile& oth
 int CGEInputObjectArcProfile::Initialize()
 {
     CGEInputObjectArcProfileProperty style;
-    SetObjectProperty(&style);
-    m_rect1 = m_rect2 = LQRectF();
+    InitializeBand(style);
     for (LQPointF& p : m_edgePoints)
         p = LQPointF();
     m_arcDirection = 2;
-    m_centre = LQPointF();
-    m_radius1 = m_radius2 = m_halfWidth = m_startAngle = m_sweepAngle = 0.0f;
-    SetControlHandleCount(9);
-    CreateResultPath();
-    CreateIncludePath();
-    CreateExcludePath();
-    CreateTextPath();
-    CreateBestFitInfo();
-    SetInputTool(GetGEInputToolManager().FindTool(GetShape()));
+    m_startAngle = m_sweepAngle = 0.0f;
     return 1;
 }
 
 // ---- geometry ----------------------------------------------------------------------------------------
 
-int CGEInputObjectArcProfile::ArcOfPoints(float& radius)
+int CGEInputObjectArcProfile::BandOfPoints(float& R)
 {
     if (GetPointCount() < 3)
         return 0;
@@ -94,42 +79,8 @@ int CGEInputObjectArcProfile::ArcOfPoints(float& radius)
     m_centre = centre;
     m_startAngle = start;
     m_sweepAngle = sweep;
-    radius = r;
+    R = r;
     return 1;
-}
-
-void CGEInputObjectArcProfile::PlaceBand()
-{
-    if (GetPointCount() < 9)
-        return;
-    const float R = GetDistance(m_centre, GetPoint(0));
-    for (int k = 0; k < 3; ++k) {
-        const LQPointF p = GetPoint(k);
-        SetPoint(GEPointAtRadius(m_centre, p, m_radius1, R), 3 + k);
-        SetPoint(GEPointAtRadius(m_centre, p, m_radius2, R), 6 + k);
-    }
-}
-
-void CGEInputObjectArcProfile::MovePositionControlHandle()
-{
-    float R = 0.0f;
-    if (!ArcOfPoints(R))
-        return;
-    GEKeepBand(R, m_halfWidth, m_radius1, m_radius2);
-    PlaceBand();
-}
-
-void CGEInputObjectArcProfile::MoveSizeControlHandle(int handle, LQPointF position)
-{
-    float R = 0.0f;
-    if (!ArcOfPoints(R))
-        return;
-    const float d = GetDistance(m_centre, position);
-    if (handle >= 3 && handle <= 5)
-        GEDragBandEdge(R, d, m_radius1, m_radius2, m_halfWidth);
-    else if (handle >= 6 && handle <= 8)
-        GEDragBandEdge(R, d, m_radius2, m_radius1, m_halfWidth);
-    PlaceBand();
 }
 
 void CGEInputObjectArcProfile::AddPoint(const LQPointF& point)
@@ -174,105 +125,39 @@ void CGEInputObjectArcProfile::AddPoint(const LQPointF& point)
     }
 }
 
-void CGEInputObjectArcProfile::MoveControlHandleOffset(int handle, LQPointF offset)
-{
-    if (handle < 0 || handle > 8 || handle >= GetPointCount())
-        return;
-    const LQPointF at = GetPoint(handle);
-    const LQPointF position(at.X + offset.X, at.Y + offset.Y);
-    const int complete = IsCreatingComplete();
-    if (handle == 0) {
-        SetPoint(position, 0);
-        if (complete)
-            MovePositionControlHandle();
-    } else if (handle == 1 || handle == 2) {
-        SetPoint(position, handle);
-        if (complete)
-            MovePositionControlHandle();
-    } else if (handle == 5 && !IsFinished()) {
-        float R = 0.0f;
-        if (ArcOfPoints(R)) {
-            GEOpenBand(R, GetDistance(m_centre, position), m_radius1, m_radius2, m_halfWidth);
-            PlaceBand();
-        }
-    } else {
-        MoveSizeControlHandle(handle, position);
-    }
-    OnSetCursor(position);
-    PrepareDrawPath();
-}
-
-int CGEInputObjectArcProfile::ChangeDirection()
-{
-    if (!IsCreatingComplete())
-        return 0;
-    GESwapBandEdges(*this, 3, 3, m_radius1, m_radius2);
-    return 1;
-}
-
-void CGEInputObjectArcProfile::MoveOffset(LQPointF offset)
-{
-    CLQGraphicObjectArc::MoveOffset(offset);
-    m_centre = LQPointF(m_centre.X + offset.X, m_centre.Y + offset.Y);
-}
-
 // ---- scan and fit ------------------------------------------------------------------------------------
 
-int CGEInputObjectArcProfile::Process()
+void CGEInputObjectArcProfile::FitBandToImage(CLQProfileManager& profiles, CLQProfileManagerInfo& info)
 {
-    CGEInputObjectProfileBaseProperty* style = BeginProfileScan(IsCreatingComplete());
-    if (!style)
+    profiles.FindProfileArcInfo(m_centre, m_radius1, m_radius2, GetPointArray(), &info);
+}
+
+int CGEInputObjectArcProfile::ScanBand(CLQProfileManager& profiles, CLQProfileManagerInfo& info, float d3,
+                                       float d6, LQPointFArray& found)
+{
+    if (!IsWideEnough(m_radius1, m_radius2))
         return 0;
-    CLQProfileManagerInfo& info = style->GetProfileManagerInfo();
-    CLQProfileManager& profiles = LQF_GetImageTracker().GetProfileManager();
-    if (info.GetScanLDUse()) {
-        profiles.FindProfileArcInfo(m_centre, m_radius1, m_radius2, GetPointArray(), &info);
-        m_halfWidth = std::fabs(m_radius2 - m_radius1) * 0.5f;
-        PrepareDrawPath();
-    }
-    // The scan's angles come from the arc as it is now, whatever an earlier scan left in them.
-    float R = 0.0f;
-    if (!ArcOfPoints(R))
-        return 0;
-    const float d3 = GetDistance(m_centre, GetPoint(3));
-    const float d6 = GetDistance(m_centre, GetPoint(6));
-    if (d3 == d6)
-        return 0;
-    const float rmin = std::min(m_radius1, m_radius2), rmax = std::max(m_radius1, m_radius2);
-    if (rmax - rmin < kMinBandWidth)
-        return 0;
-    LQPointFArray found;
-    profiles.FindProfileArc(found, m_centre, rmin, rmax, m_startAngle, m_sweepAngle, d6 > d3 ? 1 : 0, &info);
-    AddProfilePoints(found);
+    profiles.FindProfileArc(found, m_centre, std::min(m_radius1, m_radius2), std::max(m_radius1, m_radius2),
+                            m_startAngle, m_sweepAngle, d6 > d3 ? 1 : 0, &info);
     m_startAngle -= static_cast<float>(GECalibrationOrientationDegrees());
-    FitProfilePoints(info);
-    PrepareProfileMenu(*style, m_textPath);
     return 1;
 }
 
 int CGEInputObjectArcProfile::UpdateBestFit(int includedOnly)
 {
-    auto* style = dynamic_cast<CGEInputObjectProfileBaseProperty*>(GetObjectProperty());
-    CGEBestFitInfo* record = GetBestFitInfo();
-    if (!style || !record)
-        return 0;
-    const int method = style->GetProfileManagerInfo().GetOptimumMethod();
-    record->SetBestFitMethod(method);
-    LQPoint3DArray points;
-    GetResultPointArray().GetDevicePointArray(points, includedOnly);
-    LQPoint3D centre, start, end;
-    double radius = 0.0, startAngle = 0.0, endAngle = 0.0, sweep = 0.0;
-    if (GetArcFromMultiPoints(points, centre, radius, start, startAngle, end, endAngle, sweep, method,
-                              nullptr) <= 0) {
-        record->SetFound(0);
-        return 0;
-    }
-    record->SetPoint(centre, 0);
-    record->SetValue(radius, 0);
-    record->SetValue(startAngle - GECalibrationOrientationDegrees(), 1);
-    record->SetValue(sweep, 2);
-    record->SetFound(1);
-    return 1;
+    return FitProfileElement(includedOnly,
+                             [](const LQPoint3DArray& points, int method, CGEBestFitInfo& record) {
+                                 LQPoint3D centre, start, end;
+                                 double radius = 0.0, startAngle = 0.0, endAngle = 0.0, sweep = 0.0;
+                                 if (GetArcFromMultiPoints(points, centre, radius, start, startAngle, end,
+                                                           endAngle, sweep, method, nullptr) <= 0)
+                                     return 0;
+                                 record.SetPoint(centre, 0);
+                                 record.SetValue(radius, 0);
+                                 record.SetValue(startAngle - GECalibrationOrientationDegrees(), 1);
+                                 record.SetValue(sweep, 2);
+                                 return 1;
+                             });
 }
 
 // ---- drawing -----------------------------------------------------------------------------------------
@@ -331,14 +216,11 @@ void CGEInputObjectArcProfile::PrepareDrawPath()
 
 void CGEInputObjectArcProfile::PrepareResultPath()
 {
-    PrepareProfilePath();
-    auto* result = const_cast<Gdiplus::GraphicsPath*>(GetResultPath());
+    LQPoint3DArray included;
+    Gdiplus::GraphicsPath* result = BeginResultPath(&included);
     if (!result)
         return;
-    result->Reset();
     const float scale = GetDisplayScale();
-    LQPoint3DArray included;
-    GetResultPointArray().GetDevicePointArray(included, 1);
     LQPoint3D centre, start, end;
     double radius = 0.0, startAngle = 0.0, endAngle = 0.0, sweep = 0.0;
     if (!included.IsEmpty() && GetArcFromMultiPoints(included, centre, radius, start, startAngle, end,
@@ -365,49 +247,37 @@ int CGEInputObjectArcProfile::PrepareBoundPath(Gdiplus::GraphicsPath& path)
     return IsCreatingComplete() && AddBandPath(path, m_points, 0);
 }
 
-void CGEInputObjectArcProfile::Draw(Gdiplus::Graphics& g, float scale)
+int CGEInputObjectArcProfile::GetBandRadials(const LQPointFArray& canvas, LQPointFArray& radial)
 {
-    auto* style = dynamic_cast<CGEInputObjectRangeProfileProperty*>(GetObjectProperty());
-    if (!style || !m_figurePath)
-        return;
-    LQPointFArray canvas;
-    PrepareDrawPoints(canvas, scale);
-    if (!IsCreatingComplete() || canvas.GetSize() < 9) {
-        DrawLine(g, scale, *m_figurePath);
-        return;
-    }
+    if (canvas.GetSize() < 9)
+        return 0;
     // Profiles run from the edge through p6-p8 to the one through p3-p5: the arrows point that way.
-    LQPointFArray radial;
     for (int k = 3; k <= 5; ++k) {
         radial.Add(canvas[k + 3]);
         radial.Add(canvas[k]);
     }
-    if (style->IsLineXOR()) {
-        const int clockwise = m_arcDirection == 2 ? 1 : 0;
-        DrawXORFigure(g, *style, radial, LQPointFArray(),
-                      {GEXORArc{m_rect1, m_edgePoints[0], m_edgePoints[1], clockwise},
-                       GEXORArc{m_rect2, m_edgePoints[2], m_edgePoints[3], clockwise}});
-    } else {
-        Gdiplus::GraphicsPath edges;
-        for (int k : {3, 6}) {
-            edges.StartFigure();
-            CLQGeometryObject::GetArcPath(edges, canvas.GetData() + k, 3, 1.0f);
-        }
-        Gdiplus::Pen* pen = style->GetPen();
-        if (pen)
-            g.DrawPath(pen, &edges);
-        style->DeletePen(pen);
-        Gdiplus::Pen* arrow = style->GetArrowPen();
-        for (INT_PTR i = 0; arrow && i + 1 < radial.GetSize(); i += 2)
-            g.DrawLine(arrow, ToPointF(radial[i]), ToPointF(radial[i + 1]));
-        style->DeletePen(arrow);
-    }
-    Gdiplus::Pen* guide = style->GetGuidePen();
-    DrawProfileResult(g, guide);
-    style->DeletePen(guide);
-    const int ld = style->GetProfileManagerInfo().GetScanLDUse();
-    DrawProfileMenu(g, m_textPath, GetPoint(ld ? 2 : 5), scale);
+    return 1;
 }
+
+std::vector<GEXORArc> CGEInputObjectArcProfile::GetBandXORArcs() const
+{
+    const int clockwise = m_arcDirection == 2 ? 1 : 0;
+    return {GEXORArc{m_rect1, m_edgePoints[0], m_edgePoints[1], clockwise},
+            GEXORArc{m_rect2, m_edgePoints[2], m_edgePoints[3], clockwise}};
+}
+
+void CGEInputObjectArcProfile::DrawBandEdges(Gdiplus::Graphics& g, Gdiplus::Pen* pen,
+                                             const LQPointFArray& canvas)
+{
+    Gdiplus::GraphicsPath edges;
+    for (int k : {3, 6}) {
+        edges.StartFigure();
+        CLQGeometryObject::GetArcPath(edges, canvas.GetData() + k, 3, 1.0f);
+    }
+    g.DrawPath(pen, &edges);
+}
+
+int CGEInputObjectArcProfile::GetMenuHandle() const { return 5; }
 
 int CGEInputObjectArcProfile::HitTest(LQRectF rect)
 {
@@ -424,59 +294,30 @@ int CGEInputObjectArcProfile::HitTest(LQRectF rect)
     return 0;
 }
 
-int CGEInputObjectArcProfile::OnSetCursor(const LQPointF& point)
+unsigned int CGEInputObjectArcProfile::GetCreationCursor() const { return kCreateCursor; }
+
+int CGEInputObjectArcProfile::SetHandleCursor(int i)
 {
-    if (!IsFinished()) {
-        SetCreationCursor(kCreateCursor);
-        return 1;
-    }
-    for (int i = 0; i < GetPointCount() && i < 9; ++i)
-        if (GEInHandleSquare(GetPoint(i), point))
-            return i < 3 ? SetMovingCursor() : SetSizeCursor(GetPoint(i), m_centre);
-    return SetSelectMoveCursor(point);
+    return i < 3 ? SetMovingCursor() : SetSizeCursor(GetPoint(i), m_centre);
 }
 
-// ---- events ------------------------------------------------------------------------------------------
+// ---- events, archive and copies ---------------------------------------------------------------------
 
 int CGEInputObjectArcProfile::OnPreCreate() { return ProfilePreCreate(); }
 
-int CGEInputObjectArcProfile::OnCreate()
+const char* CGEInputObjectArcProfile::GetBandElement() const { return kElement; }
+
+void CGEInputObjectArcProfile::WriteOwnKeys(CLQArchiveElement* own)
 {
-    CLQGraphicObjectArc::OnCreate();
-    return ProfileCreated();
+    WriteArchiveAttribute(own, "Start Angle", m_startAngle);
+    WriteArchiveAttribute(own, "Sweep Angle", m_sweepAngle);
 }
 
-int CGEInputObjectArcProfile::OnPrePosChange()
+void CGEInputObjectArcProfile::ReadOwnKeys(CLQArchiveElement* own)
 {
-    CLQGraphicObjectArc::OnPrePosChange();
-    return ProfilePrePosChange();
-}
-
-int CGEInputObjectArcProfile::OnPosChanged(LQRect bounds)
-{
-    CLQGraphicObjectArc::OnPosChanged(bounds);
-    return ProfilePosChanged();
-}
-
-// ---- archive and copies ------------------------------------------------------------------------------
-
-int CGEInputObjectArcProfile::Write(CLQArchiveElement* element)
-{
-    return GEWriteShapeInput<CLQGraphicObjectArc>(*this, element, kElement, [&](CLQArchiveElement* own) {
-        GEWriteBand(own, m_centre, m_radius1, m_radius2);
-        WriteArchiveAttribute(own, "Start Angle", m_startAngle);
-        WriteArchiveAttribute(own, "Sweep Angle", m_sweepAngle);
-    });
-}
-
-int CGEInputObjectArcProfile::Read(CLQArchiveElement* element)
-{
-    return GEReadShapeInput<CLQGraphicObjectArc>(*this, element, kElement, [&](CLQArchiveElement* own) {
-        GEReadBand(own, m_centre, m_radius1, m_radius2);
-        ReadArchiveAttribute(own, "Start Angle", m_startAngle);
-        ReadArchiveAttribute(own, "Sweep Angle", m_sweepAngle);
-        m_halfWidth = std::fabs(m_radius2 - m_radius1) * 0.5f;
-    });
+    ReadArchiveAttribute(own, "Start Angle", m_startAngle);
+    ReadArchiveAttribute(own, "Sweep Angle", m_sweepAngle);
+    m_halfWidth = std::fabs(m_radius2 - m_radius1) * 0.5f;
 }
 
 CGEInputObjectArcProfile& CGEInputObjectArcProfile::operator=(CGEInputObjectArcProfile& other)
@@ -487,21 +328,13 @@ CGEInputObjectArcProfile& CGEInputObjectArcProfile::operator=(CGEInputObjectArcP
         for (int i = 0; i < 4; ++i)
             m_edgePoints[i] = other.m_edgePoints[i];
         m_arcDirection = other.m_arcDirection;
-        m_centre = other.m_centre;
-        m_radius1 = other.m_radius1;
-        m_radius2 = other.m_radius2;
-        m_halfWidth = other.m_halfWidth;
+        CopyBand(other);
         m_startAngle = other.m_startAngle;
         m_sweepAngle = other.m_sweepAngle;
     });
 }
 
-CGEInputBase& CGEInputObjectArcProfile::operator=(CGEInputBase& other)
-{
-    if (auto* arc = dynamic_cast<CGEInputObjectArcProfile*>(&other))
-        return *this = *arc;
-    return CGEInputBase::operator=(other);
-}
+CGEInputBase& CGEInputObjectArcProfile::operator=(CGEInputBase& other) { return GEAssignInput(*this, other); }
 
 CLQGraphicObjectBase& CGEInputObjectArcProfile::operator=(CLQGraphicObjectBase& other)
 {
@@ -509,11 +342,7 @@ CLQGraphicObjectBase& CGEInputObjectArcProfile::operator=(CLQGraphicObjectBase& 
     if (!arc)
         return CLQGraphicObjectBase::operator=(other);
     if (arc != this) {
-        CGEInputBase::operator=(static_cast<CGEInputBase&>(*arc));
-        CLQGraphicObjectBase::operator=(other);
-        m_centre = arc->m_centre;
-        m_radius1 = arc->m_radius1;
-        m_radius2 = arc->m_radius2;
+        AssignBandShape(*arc);
         m_startAngle = arc->m_startAngle;
         m_sweepAngle = arc->m_sweepAngle;
         m_halfWidth = std::fabs(m_radius2 - m_radius1) * 0.5f;

@@ -1,5 +1,7 @@
 #include <gaugeengine/CGEInputObjectBoxEdgePoint.h>
 
+#include "GEInputArchive.h"
+
 #include <gaugeengine/CGEInputObjectLineProfileProperty.h>
 
 #include <gaugeengine/CGEInputToolManager.h>
@@ -78,9 +80,7 @@ CGEInputObjectBoxEdgePoint& CGEInputObjectBoxEdgePoint::operator=(CGEInputObject
 
 CGEInputBase& CGEInputObjectBoxEdgePoint::operator=(CGEInputBase& other)
 {
-    if (auto* box = dynamic_cast<CGEInputObjectBoxEdgePoint*>(&other))
-        return *this = *box;
-    return CGEInputBase::operator=(other);
+    return GEAssignInput(*this, other);
 }
 
 CLQGraphicObjectBase& CGEInputObjectBoxEdgePoint::operator=(CLQGraphicObjectBase& other)

@@ -1,5 +1,7 @@
 #include <gaugeengine/CGEInputObjectBoxProfile.h>
 
+#include "GEInputArchive.h"
+
 #include <gaugeengine/CGEBestFitInfo.h>
 #include <gaugeengine/CGEInputObjectBoxProfileProperty.h>
 
@@ -91,39 +93,29 @@ double CGEInputObjectBoxProfile::GetLineFitPixelSize()
 
 int CGEInputObjectBoxProfile::UpdateBestFit(int includedOnly)
 {
-    auto* style = dynamic_cast<CGEInputObjectProfileBaseProperty*>(GetObjectProperty());
-    CGEBestFitInfo* info = GetBestFitInfo();
-    if (!style || !info)
-        return 0;
-    LQPoint3DArray points;
-    GetResultPointArray().GetDevicePointArray(points, includedOnly);
-    const int method = style->GetProfileManagerInfo().GetOptimumMethod();
-    info->SetBestFitMethod(method);
-    LQPoint3D first = info->GetPoint(0), second = info->GetPoint(1);
-    const int result =
-        method == kRobustMethod
-            ? LQF_GetLineBestFitHT(first, second, points.GetData(), static_cast<int>(points.GetSize()),
-                                   kHoughAngles, kHoughRaster, GetLineFitPixelSize())
-            : GetLineFromMultiPoints(points, first, second, nullptr, 0);
-    if (result <= 0) {
-        info->SetFound(0);
-        return 0;
-    }
-    info->SetPoint(first, 0);
-    info->SetPoint(second, 1);
-    info->SetFound(1);
-    return 1;
+    return FitProfileElement(includedOnly, [](const LQPoint3DArray& points, int method,
+                                              CGEBestFitInfo& record) {
+        LQPoint3D first = record.GetPoint(0), second = record.GetPoint(1);
+        const int result =
+            method == kRobustMethod
+                ? LQF_GetLineBestFitHT(first, second, points.GetData(), static_cast<int>(points.GetSize()),
+                                       kHoughAngles, kHoughRaster, GetLineFitPixelSize())
+                : GetLineFromMultiPoints(points, first, second, nullptr, 0);
+        if (result <= 0)
+            return 0;
+        record.SetPoint(first, 0);
+        record.SetPoint(second, 1);
+        return 1;
+    });
 }
 
 // ---- drawing -------------------------------------------------------------------------------------------
 
 void CGEInputObjectBoxProfile::PrepareResultPath()
 {
-    PrepareProfilePath();
-    auto* result = const_cast<Gdiplus::GraphicsPath*>(GetResultPath());
+    Gdiplus::GraphicsPath* result = BeginResultPath();
     if (!result)
         return;
-    result->Reset();
     const float scale = GetDisplayScale();
     const CGEBestFitInfo* info = GetBestFitInfo();
     if (info && info->IsFound() && GetResultPointCount(1) > 0) {
@@ -148,12 +140,7 @@ CGEInputObjectBoxProfile& CGEInputObjectBoxProfile::operator=(CGEInputObjectBoxP
     return *this;
 }
 
-CGEInputBase& CGEInputObjectBoxProfile::operator=(CGEInputBase& other)
-{
-    if (auto* box = dynamic_cast<CGEInputObjectBoxProfile*>(&other))
-        return *this = *box;
-    return CGEInputBase::operator=(other);
-}
+CGEInputBase& CGEInputObjectBoxProfile::operator=(CGEInputBase& other) { return GEAssignInput(*this, other); }
 
 CLQGraphicObjectBase& CGEInputObjectBoxProfile::operator=(CLQGraphicObjectBase& other)
 {

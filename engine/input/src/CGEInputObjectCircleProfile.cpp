@@ -5,7 +5,6 @@
 
 #include <gaugeengine/CGEInputObjectCircleProfileProperty.h>
 
-#include <gaugeengine/CGEInputToolManager.h>
 #include <gaugeengine/GEArchive.h>
 #include <gaugeengine/GEKindIDs.h>
 
@@ -33,15 +32,12 @@ namespace {
 constexpr const char* kElement = "Input Object Circle Profile";
 constexpr unsigned int kCreateCursor = 18413;
 constexpr float kCrossSize = 8.0f;
-constexpr float kMinBandWidth = 5.0f;
 // The Hough search of the automatic range: smoothing aperture, no minimum radius, edge and vote
 // thresholds.
 constexpr int kHoughAperture = 3;
 constexpr int kHoughMinRadius = 0;
 constexpr int kHoughEdgeThreshold = 100;
 constexpr int kHoughVotes = 50;
-
-Gdiplus::PointF ToPointF(const LQPointF& p) { return Gdiplus::PointF(p.X, p.Y); }
 
 // The partner a size handle drags against.
 int Partner(int handle)
@@ -55,10 +51,9 @@ int Partner(int handle)
 CGEInputObjectCircleProfile::CGEInputObjectCircleProfile() : CGEInputObjectCircleProfile(nullptr) {}
 
 CGEInputObjectCircleProfile::CGEInputObjectCircleProfile(CLQGraphicObjectManager* manager)
-    : CGEInputProfileBase(), CLQGraphicObjectCircle(manager)
+    : CGEInputBandProfileBase(manager, 2, 3, 5)
 {
     SetShape(CLQGUID(GEID_INPUT_CIRCLE_PROFILE));
-    SetGraphicObject(this);
     CGEInputObjectCircleProfile::Initialize();
 }
 
@@ -71,63 +66,19 @@ CGEInputObjectCircleProfile::CGEInputObjectCircleProfile(CGEInputObjectCirclePro
 int CGEInputObjectCircleProfile::Initialize()
 {
     CGEInputObjectCircleProfileProperty style;
-    SetObjectProperty(&style);
-    m_rect1 = m_rect2 = LQRectF();
-    m_centre = LQPointF();
-    m_radius1 = m_radius2 = m_halfWidth = 0.0f;
-    SetControlHandleCount(6);
-    CreateResultPath();
-    CreateIncludePath();
-    CreateExcludePath();
-    CreateTextPath();
-    CreateBestFitInfo();
-    SetInputTool(GetGEInputToolManager().FindTool(GetShape()));
+    InitializeBand(style);
     return 1;
 }
 
 // ---- geometry ----------------------------------------------------------------------------------------
 
-int CGEInputObjectCircleProfile::CircleOfPoints(float& radius)
+int CGEInputObjectCircleProfile::BandOfPoints(float& R)
 {
     if (GetPointCount() < 2 || GetPoint(0) == GetPoint(1))
         return 0;
     m_centre = GetMiddlePoint(GetPoint(0), GetPoint(1));
-    radius = GetDistance(m_centre, GetPoint(0));
+    R = GetDistance(m_centre, GetPoint(0));
     return 1;
-}
-
-void CGEInputObjectCircleProfile::PlaceBand()
-{
-    if (GetPointCount() < 6)
-        return;
-    const float R = GetDistance(m_centre, GetPoint(0));
-    for (int end = 0; end < 2; ++end) {
-        const LQPointF p = GetPoint(end);
-        SetPoint(GEPointAtRadius(m_centre, p, m_radius1, R), 2 + end);
-        SetPoint(GEPointAtRadius(m_centre, p, m_radius2, R), 4 + end);
-    }
-}
-
-void CGEInputObjectCircleProfile::MovePositionControlHandle()
-{
-    float R = 0.0f;
-    if (!CircleOfPoints(R))
-        return;
-    GEKeepBand(R, m_halfWidth, m_radius1, m_radius2);
-    PlaceBand();
-}
-
-void CGEInputObjectCircleProfile::MoveSizeControlHandle(int handle, LQPointF position)
-{
-    float R = 0.0f;
-    if (!CircleOfPoints(R))
-        return;
-    const float d = GetDistance(m_centre, position);
-    if (handle == 2 || handle == 3)
-        GEDragBandEdge(R, d, m_radius1, m_radius2, m_halfWidth);
-    else if (handle == 4 || handle == 5)
-        GEDragBandEdge(R, d, m_radius2, m_radius1, m_halfWidth);
-    PlaceBand();
 }
 
 void CGEInputObjectCircleProfile::PrepareGuidePoints(LQPointFArray& points)
@@ -180,48 +131,10 @@ void CGEInputObjectCircleProfile::AddPoint(const LQPointF& point)
     }
 }
 
-void CGEInputObjectCircleProfile::MoveControlHandleOffset(int handle, LQPointF offset)
+void CGEInputObjectCircleProfile::MoveEndWhileCreating(int handle)
 {
-    if (handle < 0 || handle > 5 || handle >= GetPointCount())
-        return;
-    const LQPointF at = GetPoint(handle);
-    const LQPointF position(at.X + offset.X, at.Y + offset.Y);
-    const int complete = IsCreatingComplete();
-    if (handle == 0) {
-        SetPoint(position, 0);
-        if (complete)
-            MovePositionControlHandle();
-    } else if (handle == 1) {
-        SetPoint(position, 1);
-        if (complete)
-            MovePositionControlHandle();
-        else
-            m_radius1 = m_radius2 = GetDistance(GetPoint(0), GetPoint(1)) * 0.5f;
-    } else if (handle == 3 && !IsFinished()) {
-        float R = 0.0f;
-        if (CircleOfPoints(R)) {
-            GEOpenBand(R, GetDistance(m_centre, position), m_radius1, m_radius2, m_halfWidth);
-            PlaceBand();
-        }
-    } else {
-        MoveSizeControlHandle(handle, position);
-    }
-    OnSetCursor(position);
-    PrepareDrawPath();
-}
-
-int CGEInputObjectCircleProfile::ChangeDirection()
-{
-    if (!IsCreatingComplete())
-        return 0;
-    GESwapBandEdges(*this, 2, 2, m_radius1, m_radius2);
-    return 1;
-}
-
-void CGEInputObjectCircleProfile::MoveOffset(LQPointF offset)
-{
-    CLQGraphicObjectCircle::MoveOffset(offset);
-    m_centre = LQPointF(m_centre.X + offset.X, m_centre.Y + offset.Y);
+    if (handle == 1)
+        m_radius1 = m_radius2 = GetDistance(GetPoint(0), GetPoint(1)) * 0.5f;
 }
 
 // ---- scan and fit ------------------------------------------------------------------------------------
@@ -248,58 +161,34 @@ int CGEInputObjectCircleProfile::AutoRange()
     return 1;
 }
 
-int CGEInputObjectCircleProfile::Process()
+void CGEInputObjectCircleProfile::FitBandToImage(CLQProfileManager& profiles, CLQProfileManagerInfo& info)
 {
-    CGEInputObjectProfileBaseProperty* style = BeginProfileScan(IsCreatingComplete());
-    if (!style)
+    if (info.GetScanAutoRange())
+        AutoRange();
+    profiles.FindProfileCircleInfo(m_centre, m_radius1, m_radius2, GetPointArray(), &info);
+}
+
+int CGEInputObjectCircleProfile::ScanBand(CLQProfileManager& profiles, CLQProfileManagerInfo& info, float d3,
+                                          float d5, LQPointFArray& found)
+{
+    if (!IsWideEnough(d3, d5))
         return 0;
-    CLQProfileManagerInfo& info = style->GetProfileManagerInfo();
-    CLQProfileManager& profiles = LQF_GetImageTracker().GetProfileManager();
-    if (info.GetScanLDUse()) {
-        if (info.GetScanAutoRange())
-            AutoRange();
-        profiles.FindProfileCircleInfo(m_centre, m_radius1, m_radius2, GetPointArray(), &info);
-        m_halfWidth = std::fabs(m_radius2 - m_radius1) * 0.5f;
-        PrepareDrawPath();
-    }
-    float R = 0.0f;
-    if (!CircleOfPoints(R))
-        return 0;
-    const float d3 = GetDistance(m_centre, GetPoint(3));
-    const float d5 = GetDistance(m_centre, GetPoint(5));
-    if (d3 == d5)
-        return 0;
-    const float rmin = std::min(d3, d5), rmax = std::max(d3, d5);
-    if (rmax - rmin < kMinBandWidth)
-        return 0;
-    LQPointFArray found;
-    profiles.FindProfileCircle(found, m_centre, rmin, rmax, d3 > d5 ? 1 : 0, &info);
-    AddProfilePoints(found);
-    FitProfilePoints(info);
-    PrepareProfileMenu(*style, m_textPath);
+    profiles.FindProfileCircle(found, m_centre, std::min(d3, d5), std::max(d3, d5), d3 > d5 ? 1 : 0, &info);
     return 1;
 }
 
 int CGEInputObjectCircleProfile::UpdateBestFit(int includedOnly)
 {
-    auto* style = dynamic_cast<CGEInputObjectProfileBaseProperty*>(GetObjectProperty());
-    CGEBestFitInfo* record = GetBestFitInfo();
-    if (!style || !record)
-        return 0;
-    const int method = style->GetProfileManagerInfo().GetOptimumMethod();
-    record->SetBestFitMethod(method);
-    LQPoint3DArray points;
-    GetResultPointArray().GetDevicePointArray(points, includedOnly);
-    LQPoint3D centre;
-    double radius = 0.0;
-    if (GetCircleFromMultiPoints(points, centre, radius, method, nullptr) <= 0) {
-        record->SetFound(0);
-        return 0;
-    }
-    record->SetPoint(centre, 0);
-    record->SetValue(radius, 0);
-    record->SetFound(1);
-    return 1;
+    return FitProfileElement(includedOnly,
+                             [](const LQPoint3DArray& points, int method, CGEBestFitInfo& record) {
+                                 LQPoint3D centre;
+                                 double radius = 0.0;
+                                 if (GetCircleFromMultiPoints(points, centre, radius, method, nullptr) <= 0)
+                                     return 0;
+                                 record.SetPoint(centre, 0);
+                                 record.SetValue(radius, 0);
+                                 return 1;
+                             });
 }
 
 // ---- drawing -----------------------------------------------------------------------------------------
@@ -331,14 +220,11 @@ void CGEInputObjectCircleProfile::PrepareDrawPath()
 
 void CGEInputObjectCircleProfile::PrepareResultPath()
 {
-    PrepareProfilePath();
-    auto* result = const_cast<Gdiplus::GraphicsPath*>(GetResultPath());
+    LQPoint3DArray included;
+    Gdiplus::GraphicsPath* result = BeginResultPath(&included);
     if (!result)
         return;
-    result->Reset();
     const float scale = GetDisplayScale();
-    LQPoint3DArray included;
-    GetResultPointArray().GetDevicePointArray(included, 1);
     const CGEBestFitInfo* record = GetBestFitInfo();
     LQPoint3D centre;
     double radius = 0.0;
@@ -355,47 +241,33 @@ void CGEInputObjectCircleProfile::PrepareResultPath()
         CLQGeometryObject::GetCirclePath(*result, canvas.GetData(), 2, 0.0f, 1.0f);
 }
 
-void CGEInputObjectCircleProfile::Draw(Gdiplus::Graphics& g, float scale)
+int CGEInputObjectCircleProfile::GetBandRadials(const LQPointFArray& canvas, LQPointFArray& radial)
 {
-    auto* style = dynamic_cast<CGEInputObjectRangeProfileProperty*>(GetObjectProperty());
-    if (!style || !m_figurePath)
-        return;
-    LQPointFArray canvas;
-    PrepareDrawPoints(canvas, scale);
-    if (!IsCreatingComplete() || canvas.GetSize() < 10) {
-        DrawLine(g, scale, *m_figurePath);
-        return;
-    }
+    if (canvas.GetSize() < 10)
+        return 0;
     // Profiles run from the radius-1 edge (p2, p3) to the radius-2 edge (p4, p5): so do the arrows.
-    LQPointFArray radial;
     for (int k : {2, 3, 6, 7}) {
         radial.Add(canvas[k]);
         radial.Add(canvas[k + 2]);
     }
-    if (style->IsLineXOR()) {
-        // Start equal to end: the whole circle.
-        const LQPointF right1(m_rect1.X + m_rect1.Width, m_rect1.Y + m_rect1.Height * 0.5f);
-        const LQPointF right2(m_rect2.X + m_rect2.Width, m_rect2.Y + m_rect2.Height * 0.5f);
-        DrawXORFigure(g, *style, radial, LQPointFArray(),
-                      {GEXORArc{m_rect1, right1, right1, 0}, GEXORArc{m_rect2, right2, right2, 0}});
-    } else {
-        Gdiplus::Pen* pen = style->GetPen();
-        if (pen) {
-            g.DrawEllipse(pen, Gdiplus::RectF(m_rect1.X, m_rect1.Y, m_rect1.Width, m_rect1.Height));
-            g.DrawEllipse(pen, Gdiplus::RectF(m_rect2.X, m_rect2.Y, m_rect2.Width, m_rect2.Height));
-        }
-        style->DeletePen(pen);
-        Gdiplus::Pen* arrow = style->GetArrowPen();
-        for (INT_PTR i = 0; arrow && i + 1 < radial.GetSize(); i += 2)
-            g.DrawLine(arrow, ToPointF(radial[i]), ToPointF(radial[i + 1]));
-        style->DeletePen(arrow);
-    }
-    Gdiplus::Pen* guide = style->GetGuidePen();
-    DrawProfileResult(g, guide);
-    style->DeletePen(guide);
-    const int ld = style->GetProfileManagerInfo().GetScanLDUse();
-    DrawProfileMenu(g, m_textPath, GetPoint(ld ? 1 : 4), scale);
+    return 1;
 }
+
+std::vector<GEXORArc> CGEInputObjectCircleProfile::GetBandXORArcs() const
+{
+    // Start equal to end: the whole circle.
+    const LQPointF right1(m_rect1.X + m_rect1.Width, m_rect1.Y + m_rect1.Height * 0.5f);
+    const LQPointF right2(m_rect2.X + m_rect2.Width, m_rect2.Y + m_rect2.Height * 0.5f);
+    return {GEXORArc{m_rect1, right1, right1, 0}, GEXORArc{m_rect2, right2, right2, 0}};
+}
+
+void CGEInputObjectCircleProfile::DrawBandEdges(Gdiplus::Graphics& g, Gdiplus::Pen* pen, const LQPointFArray&)
+{
+    g.DrawEllipse(pen, Gdiplus::RectF(m_rect1.X, m_rect1.Y, m_rect1.Width, m_rect1.Height));
+    g.DrawEllipse(pen, Gdiplus::RectF(m_rect2.X, m_rect2.Y, m_rect2.Width, m_rect2.Height));
+}
+
+int CGEInputObjectCircleProfile::GetMenuHandle() const { return 4; }
 
 int CGEInputObjectCircleProfile::HitTest(LQRectF rect)
 {
@@ -428,16 +300,11 @@ int CGEInputObjectCircleProfile::GetBoundRect(LQRectF& rect, int nested)
     return GetCircleBoundRect(rect, nested);
 }
 
-int CGEInputObjectCircleProfile::OnSetCursor(const LQPointF& point)
+unsigned int CGEInputObjectCircleProfile::GetCreationCursor() const { return kCreateCursor; }
+
+int CGEInputObjectCircleProfile::SetHandleCursor(int i)
 {
-    if (!IsFinished()) {
-        SetCreationCursor(kCreateCursor);
-        return 1;
-    }
-    for (int i = 0; i < GetPointCount() && i < 6; ++i)
-        if (GEInHandleSquare(GetPoint(i), point))
-            return SetSizeCursor(GetPoint(i), GetPoint(Partner(i)));
-    return SetSelectMoveCursor(point);
+    return SetSizeCursor(GetPoint(i), GetPoint(Partner(i)));
 }
 
 // ---- events ------------------------------------------------------------------------------------------
@@ -467,40 +334,18 @@ int CGEInputObjectCircleProfile::OnPreCreate()
     return 1;
 }
 
-int CGEInputObjectCircleProfile::OnCreate()
-{
-    CLQGraphicObjectCircle::OnCreate();
-    return ProfileCreated();
-}
-
-int CGEInputObjectCircleProfile::OnPrePosChange()
-{
-    CLQGraphicObjectCircle::OnPrePosChange();
-    return ProfilePrePosChange();
-}
-
-int CGEInputObjectCircleProfile::OnPosChanged(LQRect bounds)
-{
-    CLQGraphicObjectCircle::OnPosChanged(bounds);
-    return ProfilePosChanged();
-}
-
 // ---- archive and copies ------------------------------------------------------------------------------
 
-int CGEInputObjectCircleProfile::Write(CLQArchiveElement* element)
+const char* CGEInputObjectCircleProfile::GetBandElement() const { return kElement; }
+
+void CGEInputObjectCircleProfile::WriteOwnKeys(CLQArchiveElement* own)
 {
-    return GEWriteShapeInput<CLQGraphicObjectCircle>(*this, element, kElement, [&](CLQArchiveElement* own) {
-        GEWriteBand(own, m_centre, m_radius1, m_radius2);
-        WriteArchiveAttribute(own, "Distance", m_halfWidth);
-    });
+    WriteArchiveAttribute(own, "Distance", m_halfWidth);
 }
 
-int CGEInputObjectCircleProfile::Read(CLQArchiveElement* element)
+void CGEInputObjectCircleProfile::ReadOwnKeys(CLQArchiveElement* own)
 {
-    return GEReadShapeInput<CLQGraphicObjectCircle>(*this, element, kElement, [&](CLQArchiveElement* own) {
-        GEReadBand(own, m_centre, m_radius1, m_radius2);
-        ReadArchiveAttribute(own, "Distance", m_halfWidth);
-    });
+    ReadArchiveAttribute(own, "Distance", m_halfWidth);
 }
 
 CGEInputObjectCircleProfile& CGEInputObjectCircleProfile::operator=(CGEInputObjectCircleProfile& other)
@@ -508,18 +353,13 @@ CGEInputObjectCircleProfile& CGEInputObjectCircleProfile::operator=(CGEInputObje
     return GEAssignInputObject(*this, other, [&] {
         m_rect1 = other.m_rect1;
         m_rect2 = other.m_rect2;
-        m_centre = other.m_centre;
-        m_radius1 = other.m_radius1;
-        m_radius2 = other.m_radius2;
-        m_halfWidth = other.m_halfWidth;
+        CopyBand(other);
     });
 }
 
 CGEInputBase& CGEInputObjectCircleProfile::operator=(CGEInputBase& other)
 {
-    if (auto* circle = dynamic_cast<CGEInputObjectCircleProfile*>(&other))
-        return *this = *circle;
-    return CGEInputBase::operator=(other);
+    return GEAssignInput(*this, other);
 }
 
 CLQGraphicObjectBase& CGEInputObjectCircleProfile::operator=(CLQGraphicObjectBase& other)
@@ -528,12 +368,7 @@ CLQGraphicObjectBase& CGEInputObjectCircleProfile::operator=(CLQGraphicObjectBas
     if (!circle)
         return CLQGraphicObjectBase::operator=(other);
     if (circle != this) {
-        CGEInputBase::operator=(static_cast<CGEInputBase&>(*circle));
-        CLQGraphicObjectBase::operator=(other);
-        m_centre = circle->m_centre;
-        m_radius1 = circle->m_radius1;
-        m_radius2 = circle->m_radius2;
-        m_halfWidth = circle->m_halfWidth;
+        AssignBandShape(*circle);
     }
     return *this;
 }

@@ -150,6 +150,35 @@ void CGEInputProfileBase::FitProfilePoints(const CLQProfileManagerInfo& settings
     }
 }
 
+int CGEInputProfileBase::FitProfileElement(int includedOnly, const ElementFit& fit)
+{
+    const CLQGraphicObjectBase* shape = GetGraphicObject();
+    auto* style =
+        shape ? dynamic_cast<CGEInputObjectProfileBaseProperty*>(shape->GetObjectProperty()) : nullptr;
+    CGEBestFitInfo* record = GetBestFitInfo();
+    if (!style || !record)
+        return 0;
+    const int method = style->GetProfileManagerInfo().GetOptimumMethod();
+    record->SetBestFitMethod(method);
+    LQPoint3DArray points;
+    GetResultPointArray().GetDevicePointArray(points, includedOnly);
+    const int found = fit(points, method, *record) > 0 ? 1 : 0;
+    record->SetFound(found);
+    return found;
+}
+
+Gdiplus::GraphicsPath* CGEInputProfileBase::BeginResultPath(LQPoint3DArray* included)
+{
+    PrepareProfilePath();
+    auto* result = const_cast<Gdiplus::GraphicsPath*>(GetResultPath());
+    if (!result)
+        return nullptr;
+    result->Reset();
+    if (included)
+        GetResultPointArray().GetDevicePointArray(*included, 1);
+    return result;
+}
+
 // ---- menu --------------------------------------------------------------------------------------------
 
 void CGEInputProfileBase::PrepareProfileMenu(CGEInputObjectBaseProperty& property,

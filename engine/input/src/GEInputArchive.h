@@ -56,6 +56,15 @@ int GEReadInputObject(Input& input, CLQArchiveElement* element, const char* chil
     });
 }
 
+// The virtual input assignment of an input class: a whole copy from its own kind, else the input base's
+// part only.
+template <class Input> CGEInputBase& GEAssignInput(Input& self, CGEInputBase& other)
+{
+    if (auto* same = dynamic_cast<Input*>(&other))
+        return self = *same;
+    return self.CGEInputBase::operator=(other);
+}
+
 // The typed assignment of an input class: input base, then shape; `extra` copies the class's own
 // members.
 template <class Input, class Extra> Input& GEAssignInputObject(Input& self, Input& other, Extra extra)

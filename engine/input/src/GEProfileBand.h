@@ -11,7 +11,6 @@
 #include <lqdisplay/CLQGraphicObjectBase.h>
 
 #include <lqdata/CLQArchiveElement.h>
-#include <lqdata/LQPointD.h>
 #include <lqdata/LQPointF.h>
 
 #include <algorithm>
@@ -74,17 +73,15 @@ inline bool GEInHandleSquare(const LQPointF& handle, const LQPointF& p)
 // The band's keys of an arc or circle profile's archive child: "Center Point", "Radius 1", "Radius 2".
 inline void GEWriteBand(CLQArchiveElement* own, const LQPointF& centre, float radius1, float radius2)
 {
-    WriteArchiveAttribute(own, "Center Point", LQPointD(centre.X, centre.Y));
+    WriteArchiveAttribute(own, "Center Point", centre);
     WriteArchiveAttribute(own, "Radius 1", radius1);
     WriteArchiveAttribute(own, "Radius 2", radius2);
 }
 
-// A missing key leaves its member as it was.
+// A missing key leaves its member as it was; "Center Point" reads as a float or a double point.
 inline void GEReadBand(CLQArchiveElement* own, LQPointF& centre, float& radius1, float& radius2)
 {
-    LQPointD stored(centre.X, centre.Y);
-    if (ReadArchiveAttribute(own, "Center Point", stored))
-        centre = LQPointF(static_cast<float>(stored.X), static_cast<float>(stored.Y));
+    ReadArchiveAttribute(own, "Center Point", centre);
     ReadArchiveAttribute(own, "Radius 1", radius1);
     ReadArchiveAttribute(own, "Radius 2", radius2);
 }

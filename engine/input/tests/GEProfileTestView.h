@@ -8,6 +8,8 @@
 
 #include <gaugeengine/CGEInputBase.h>
 
+#include <lqdisplay/CLQGraphicObjectBase.h>
+
 #include <lqmath/Geometry2D.h>
 
 #include <testsupport/EdgeImages.h>

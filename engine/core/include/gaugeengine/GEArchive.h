@@ -15,6 +15,7 @@
 #include <lqdata/LQPoint3D.h>
 #include <lqdata/LQPoint3DArray.h>
 #include <lqdata/LQPointD.h>
+#include <lqdata/LQPointF.h>
 #include <lqdata/LQPointFArray.h>
 
 #include <mfc/CArray.h>
@@ -35,6 +36,8 @@ GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const C
                                              const LQPoint3DArray& value);
 GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
                                              const LQPointD& value);
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+                                             const LQPointF& value);
 GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
                                              const LQPointFArray& value);
 GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
@@ -58,6 +61,9 @@ GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CS
 GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,
                                             LQPoint3DArray& value);
 GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, LQPointD& value);
+// A float point; a double point stored under the name reads too, narrowed to float (0 when float cannot
+// hold it). Any other kind: 0.
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, LQPointF& value);
 GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,
                                             LQPointFArray& value);
 GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,

@@ -10,14 +10,16 @@
 
 #include <gaugeengine/gaugeengine_export.h>
 
-#include <gaugeengine/CGEInputProfileBase.h>
+#include <gaugeengine/CGEInputBandProfileBase.h>
 
 #include <lqdisplay/CLQGraphicObjectArc.h>
 
 #include <lqdata/LQPointF.h>
 #include <lqdata/LQRectF.h>
 
-class GAUGEENGINE_EXPORT CGEInputObjectArcProfile : public CGEInputProfileBase, public CLQGraphicObjectArc
+extern template class CGEInputBandProfileBase<CLQGraphicObjectArc>;
+
+class GAUGEENGINE_EXPORT CGEInputObjectArcProfile : public CGEInputBandProfileBase<CLQGraphicObjectArc>
 {
 public:
     CGEInputObjectArcProfile();
@@ -28,43 +30,21 @@ public:
     // Include and exclude marks, then the arc refitted through the included points (canvas pixels), or
     // the arc through p0-p2 without them.
     void PrepareResultPath() override;
-    // Scans the band (0 when it cannot: incomplete, no record, no tracker, no band 5 pixels wide), fits
-    // and cleans the points and builds the menu; 1 also when no edge point was found.
-    int Process() override;
     // The arc through all (0) or the included (1) device points: centre, radius, start and sweep angle
     // (start angle less the calibration's orientation). 0 without a record, a property or a fit.
     int UpdateBestFit(int includedOnly) override;
-    // Swaps the band's two edges, which reverses every profile; 1, or 0 while incomplete.
-    int ChangeDirection() override;
-    int Read(CLQArchiveElement* element) override;
-    int Write(CLQArchiveElement* element) override;
     CLQGraphicObjectBase* GetClone() override;
     CGEInputBase& operator=(CGEInputBase& other) override;
-    // The arc moved (p0-p2): centre and radius anew, the band's width kept.
-    virtual void MovePositionControlHandle();
-    // A band edge dragged to position: the band stays symmetric about the arc.
-    virtual void MoveSizeControlHandle(int handle, LQPointF position);
 
     // Shape side.
     void AddPoint(const LQPointF& point) override;
     void PrepareDrawPath() override;
-    void Draw(Gdiplus::Graphics& g, float scale) override;
-    void MoveControlHandleOffset(int handle, LQPointF offset) override;
     int HitTest(LQRectF rect) override;
-    void MoveOffset(LQPointF offset) override;
     CLQGraphicObjectBase& operator=(CLQGraphicObjectBase& other) override;
     int OnPreCreate() override;
-    int OnCreate() override;
-    int OnPrePosChange() override;
-    int OnPosChanged(LQRect bounds) override;
-    int OnSetCursor(const LQPointF& point) override;
 
     CGEInputObjectArcProfile& operator=(CGEInputObjectArcProfile& other);
 
-    LQPointF GetCenter() const { return m_centre; }
-    float GetRadius1() const { return m_radius1; }
-    float GetRadius2() const { return m_radius2; }
-    float GetHalfWidth() const { return m_halfWidth; }
     float GetStartAngle() const { return m_startAngle; }
     float GetSweepAngle() const { return m_sweepAngle; }
 
@@ -75,24 +55,31 @@ protected:
     int Initialize() override;
     int IsCreatingComplete() override { return GetPointCount() > 8; }
     int PrepareBoundPath(Gdiplus::GraphicsPath& path) override;
+    // Centre, radius and angles of the arc through p0-p2.
+    int BandOfPoints(float& R) override;
+    void FitBandToImage(CLQProfileManager& profiles, CLQProfileManagerInfo& info) override;
+    // From the stored radii, in the sense p6-p8 to p3-p5; the start angle then taken against the
+    // calibration's orientation.
+    int ScanBand(CLQProfileManager& profiles, CLQProfileManagerInfo& info, float d3, float d6,
+                 LQPointFArray& found) override;
+    int GetBandRadials(const LQPointFArray& canvas, LQPointFArray& radial) override;
+    std::vector<GEXORArc> GetBandXORArcs() const override;
+    void DrawBandEdges(Gdiplus::Graphics& g, Gdiplus::Pen* pen, const LQPointFArray& canvas) override;
+    int GetMenuHandle() const override;
+    unsigned int GetCreationCursor() const override;
+    int SetHandleCursor(int i) override;
+    const char* GetBandElement() const override;
+    void WriteOwnKeys(CLQArchiveElement* own) override;
+    // The angles; the half width from the radii.
+    void ReadOwnKeys(CLQArchiveElement* own) override;
 
 private:
-    // p3-p5 at radius 1 and p6-p8 at radius 2 along the radii through p0-p2.
-    void PlaceBand();
-    // Centre, radius and angles of the arc through p0-p2; 0 (nothing changed) when there is none.
-    int ArcOfPoints(float& radius);
     // The two band-edge arcs and the three radial lines through the nine points; with keep, the edge
     // rectangles, end points, angles and drawing direction are stored for drawing.
     int AddBandPath(Gdiplus::GraphicsPath& path, const LQPointFArray& points, int keep);
 
-    LQRectF m_rect1;
-    LQRectF m_rect2;
     LQPointF m_edgePoints[4];
     int m_arcDirection = 2;
-    LQPointF m_centre;
-    float m_radius1 = 0.0f;
-    float m_radius2 = 0.0f;
-    float m_halfWidth = 0.0f;
     float m_startAngle = 0.0f;
     float m_sweepAngle = 0.0f;
 };

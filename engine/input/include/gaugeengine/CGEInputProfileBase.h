@@ -15,6 +15,7 @@
 #include <lqdata/LQPointFArray.h>
 #include <lqdata/LQRectF.h>
 
+#include <functional>
 #include <vector>
 
 class CGEInputObjectBaseProperty;
@@ -77,6 +78,14 @@ protected:
     // point was excluded, the refit through the included points and the statistics of all points
     // against it.
     void FitProfilePoints(const CLQProfileManagerInfo& settings);
+    // The UpdateBestFit of a probe: the settings' fitting method into the record, then fit (device points
+    // of all (0) or the included (1) points, that method, the record to fill) decides found. 0 without a
+    // profile record or a best-fit record.
+    using ElementFit = std::function<int(const LQPoint3DArray& points, int method, CGEBestFitInfo& record)>;
+    int FitProfileElement(int includedOnly, const ElementFit& fit);
+    // The mark paths prepared (PrepareProfilePath) and the result path emptied for the fitted element,
+    // with the included device points into included when given; null when there is no result path.
+    Gdiplus::GraphicsPath* BeginResultPath(LQPoint3DArray* included = nullptr);
     // The menu ids: "Get Point" unless that step runs automatically, "Finish" for a current measure in
     // multi mode unless that step runs automatically; laid out in path.
     void PrepareProfileMenu(CGEInputObjectBaseProperty& property, Gdiplus::GraphicsPath* path);
