@@ -235,8 +235,22 @@ int CLQStageBase::SetMaxAccel(double value, int alsoCurrent, LQSAxisType axis)
 
 LQPoint3D CLQStageBase::Get3DPos(int convert)
 {
-    std::lock_guard lock(m_configLock);
-    return LQDeviceAxes::XYZ(GetActiveConfig(), convert);
+    LQCalibrationUnit from{}, to{};
+    {
+        std::lock_guard lock(m_configLock);
+        const CLQStageConfig* config = GetActiveConfig();
+        if (!config)
+            return LQPoint3D();
+        from = config->GetInputFormat();
+        to = config->GetOutputFormat();
+    }
+    // Through GetPos, which a driver may answer from the device; outside the lock, as that answer may
+    // arrive through OnChangePos on another thread.
+    double xyz[3] = {GetPos(LQSAXIS_X), GetPos(LQSAXIS_Y), GetPos(LQSAXIS_Z)};
+    if (convert)
+        for (double& v : xyz)
+            CLQCalibrationManager::ChangeUnit(v, from, to);
+    return LQPoint3D(xyz[0], xyz[1], xyz[2]);
 }
 
 LQPointD CLQStageBase::Get2DPos(int convert)

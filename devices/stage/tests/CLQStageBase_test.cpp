@@ -1,5 +1,7 @@
 #include <lqstagemanager/CLQStageBase.h>
 
+#include "drivers/TestStageDriver.h"
+
 #include <lqstagemanager/CLQStageManager.h>
 
 #include <lqdata/CLQArchiveElement.h>
@@ -22,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -192,6 +195,43 @@ TEST(CLQStageBase, ConvertedPositionsGoFromTheInputToTheOutputUnit)
     EXPECT_DOUBLE_EQ(q.X, 1.5);
     EXPECT_DOUBLE_EQ(q.Y, -0.25);
     EXPECT_EQ(stage.Get2DPos(0).X, 1500);
+}
+
+// The position reads ask the driver's GetPos, so a driver with a reader of its own is heard (they once
+// answered the stored positions only).
+TEST(CLQStageBase, PositionReadsGoThroughTheDriversGetPos)
+{
+    struct Case
+    {
+        std::optional<double> scaleX, scaleY;
+        int convert;
+        LQPoint3D expected;
+    };
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, 0, LQPoint3D(1000, 2000, 3000)},
+        {1500, -250, 0, LQPoint3D(1500, -250, 3000)},
+        {1500, -250, 1, LQPoint3D(1.5, -0.25, 3.0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.convert);
+        CTestStageDriver driver;
+        driver.GetActiveConfig()->SetInputFormat(LQCU_UM);
+        driver.GetActiveConfig()->SetOutputFormat(LQCU_MM);
+        driver.OnChangePos(1000, 2000, 3000, 0);
+        if (c.scaleX)
+            driver.SetScaleReading(LQSAXIS_X, *c.scaleX);
+        if (c.scaleY)
+            driver.SetScaleReading(LQSAXIS_Y, *c.scaleY);
+        CLQStageBase& stage = driver;
+        const LQPoint3D p = stage.Get3DPos(c.convert);
+        EXPECT_DOUBLE_EQ(p.X, c.expected.X);
+        EXPECT_DOUBLE_EQ(p.Y, c.expected.Y);
+        EXPECT_DOUBLE_EQ(p.Z, c.expected.Z);
+        const LQPointD q = stage.Get2DPos(c.convert);
+        EXPECT_DOUBLE_EQ(q.X, c.expected.X);
+        EXPECT_DOUBLE_EQ(q.Y, c.expected.Y);
+        EXPECT_EQ(stage.GetPos(LQSAXIS_ACTIVE), c.scaleX.value_or(1000));
+    }
 }
 
 TEST(CLQStageBase, RemovingConfigurationsKeepsTheActiveIndexOnAnEntry)

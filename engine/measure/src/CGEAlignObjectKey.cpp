@@ -9,6 +9,8 @@
 #include <gaugeengine/CGEMeasurePtrArray.h>
 #include <gaugeengine/GEKindIDs.h>
 
+#include <lqmath/LQAngleConversion.h>
+
 #include <mfcwnd/MessageBox.h>
 
 CGEAlignObjectKey::CGEAlignObjectKey(CLQGraphicObjectManager* manager)
@@ -25,10 +27,10 @@ int CGEAlignObjectKey::Process(CGEMeasurePtrArray&)
         return 0;
     const CLQGeometryDatum* reference = GetReferenceDatum();
     if (!values.m_offsetUse) {
-        // The user keys the angle in the engine's angle sense; the datum turns counterclockwise.
-        double angle = values.m_xAngle;
-        if (CGEConfig::AngleProperty.GetAngleDirection() == GEANGLE_DIRECTION_CCW)
-            angle = -angle;
+        // The X axis goes where the engine reads the keyed angle; the datum turns counterclockwise.
+        const double angle = CGEConfig::AngleProperty.GetAngleDirection() == GEANGLE_DIRECTION_CW
+                                 ? ConvertCWToCCW(values.m_xAngle)
+                                 : values.m_xAngle;
         return GetGeometryDatum().AlignKey(values.m_origin, angle, reference) > 0;
     }
     CGEMeasurePtrArray selected;

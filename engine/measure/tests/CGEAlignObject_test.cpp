@@ -333,26 +333,49 @@ public:
     INT_PTR answer = IDOK;
 };
 
-TEST_F(AlignObjectTest, KeyedInFollowsTheAngleSenseAndTheOffset)
+// The keyed X angle is read in the engine's angle direction: a line measured at that angle afterwards
+// reads 0 and runs along the new X axis. (Counterclockwise once negated the angle, which turned the axis
+// to -30 for 30 so that the line read 60.)
+TEST_F(AlignObjectTest, KeyedInFollowsTheAngleDirectionAndTheOffset)
 {
     KeyDialogs dialogs;
     const GEAngleDirection previous = CGEConfig::AngleProperty.GetAngleDirection();
-    dialogs.entered.m_origin = LQPoint3D(2, 3, 0);
-    dialogs.entered.m_xAngle = 30.0;
+    const double c = 10 * std::cos(30.0 * M_PI / 180.0), s = 10 * std::sin(30.0 * M_PI / 180.0);
+    struct Case
+    {
+        GEAngleDirection direction;
+        double keyed;          // as the dialog hands it over, in [0, 360)
+        LQPoint3D origin, end; // the line measured afterwards, from the origin
+    };
+    const Case cases[] = {
+        {GEANGLE_DIRECTION_CCW, 30, LQPoint3D(0, 0, 0), LQPoint3D(c, s, 0.0)},
+        {GEANGLE_DIRECTION_CCW, 330, LQPoint3D(0, 0, 0), LQPoint3D(c, -s, 0.0)},
+        {GEANGLE_DIRECTION_CW, 30, LQPoint3D(0, 0, 0), LQPoint3D(c, -s, 0.0)},
+        {GEANGLE_DIRECTION_CW, 330, LQPoint3D(2, 3, 0), LQPoint3D(2 + c, 3 + s, 0.0)},
+    };
     CGEMeasurePtrArray none;
-    const double c = std::cos(30.0 * M_PI / 180.0);
-    const double s = std::sin(30.0 * M_PI / 180.0);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "keyed " << k.keyed << " direction " << k.direction);
+        CGEConfig::AngleProperty.SetAngleDirection(k.direction);
+        dialogs.entered.m_origin = k.origin;
+        dialogs.entered.m_xAngle = k.keyed;
+        AlignPtr keyed = makeAlign(GEID_ALIGN_KEY);
+        ASSERT_EQ(keyed->Process(none), 1);
+        expectMaps(*keyed, {{k.origin, {0, 0}}, {k.end, {10, 0}}});
 
-    CGEConfig::AngleProperty.SetAngleDirection(GEANGLE_DIRECTION_CCW);
-    AlignPtr ccw = makeAlign(GEID_ALIGN_KEY);
-    ASSERT_EQ(ccw->Process(none), 1);
-    // -30 degrees: the direction at -30 is the new X axis.
-    expectMaps(*ccw, {{LQPoint3D(2, 3, 0), {0, 0}}, {LQPoint3D(2 + c, 3 - s, 0.0), {1, 0}}});
-
-    CGEConfig::AngleProperty.SetAngleDirection(GEANGLE_DIRECTION_CW);
-    AlignPtr cw = makeAlign(GEID_ALIGN_KEY);
-    ASSERT_EQ(cw->Process(none), 1);
-    expectMaps(*cw, {{LQPoint3D(2 + c, 3 + s, 0.0), {1, 0}}});
+        CGEAlignManager& systems = GetGEAlignManager();
+        systems.AddAlign(keyed.get());
+        systems.SetActiveAlign(keyed.release());
+        CGEMeasureObjectManager& view = GetGEMeasureObjectManager();
+        auto* line = dynamic_cast<CGEMeasureBase*>(view.CreateObject(CLQGUID(GEID_MEASURE_LINE)));
+        ASSERT_TRUE(line);
+        view.AddObject(line->GetGraphicObject());
+        line->AddDevicePoint(k.origin, -1);
+        line->AddDevicePoint(k.end, -1);
+        ASSERT_FALSE(line->IsCalcFailed());
+        EXPECT_NEAR(line->GetResultAngle(), 0.0, 1e-9);
+        systems.RemoveAll();
+    }
     CGEConfig::AngleProperty.SetAngleDirection(previous);
 
     // With the offset the origin is the selected line's midpoint plus the offset.

@@ -116,17 +116,42 @@ TEST_F(ArcTest, CircumferenceNominalIsTheArcLength)
     EXPECT_TRUE(Near12(fresh.GetNominalSize(Arc::RESULT_CIRCUMFERENCE, 0)->GetNominal(), 5.0));
 }
 
-TEST_F(ArcTest, AnglesFollowTheCoordinateSystems)
+// Start and end angles in a turned system stay in [0, 360), so a nominal of the angle the user reads
+// judges them (they once came out unwrapped: -320 and -300 for an arc the system at 330 reads from 40
+// to 60, out of a nominal of 40 +/- 0.5).
+TEST_F(ArcTest, AnglesInATurnedSystemStayInOneTurn)
 {
-    measureQuarter(*arc, 40.0, 90.0);
-    const double start = arc->GetStartAngleMember();
-    EXPECT_NEAR(start, 40.0, 1e-9);
-    usePartSystem(LQPointD(0, 0), 30.0);
-    EXPECT_NEAR(arc->GetStartAngle(), start - 30.0, 1e-9);
-    EXPECT_NEAR(arc->GetEndAngle(), arc->GetEndAngleMember() - 30.0, 1e-9);
-    GetGEMeasureObjectManager().UpdateAlign(GEMCALC_ALL);
-    EXPECT_NEAR(arc->GetResultStartAngle(), start - 30.0, 1e-9);
-    EXPECT_NEAR(arc->GetStartAngleMember(), start, 1e-9);
+    struct Case
+    {
+        double start, sweep, rotation; // the arc in machine degrees, the system's X axis
+        double systemStart, systemEnd;
+    };
+    const Case cases[] = {
+        {40, 90, 30, 10, 100}, {10, 90, 30, 340, 70},  {10, 20, 330, 40, 60},
+        {350, 40, 0, 350, 30}, {350, 40, 330, 20, 60}, {60, -40, 330, 90, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " " << c.sweep << " at " << c.rotation);
+        GetGEAlignManager().RemoveAll();
+        Arc* a = create<Arc>(GEID_MEASURE_ARC);
+        measureQuarter(*a, c.start, c.sweep);
+        ASSERT_FALSE(a->IsCalcFailed());
+        const double machineStart = a->GetStartAngleMember();
+        usePartSystem(LQPointD(0, 0), c.rotation);
+        EXPECT_NEAR(a->GetStartAngle(), c.systemStart, 1e-9);
+        EXPECT_NEAR(a->GetEndAngle(), c.systemEnd, 1e-9);
+        GetGEMeasureObjectManager().UpdateAlign(GEMCALC_ALL);
+        EXPECT_NEAR(a->GetResultStartAngle(), c.systemStart, 1e-9);
+        EXPECT_NEAR(a->GetResultEndAngle(), c.systemEnd, 1e-9);
+        EXPECT_EQ(a->GetStartAngleMember(), machineStart);
+        for (const int result : {Arc::RESULT_START_ANGLE, Arc::RESULT_END_ANGLE}) {
+            CGENominalSize* nominal = a->GetNominalSize(result, 0);
+            ASSERT_TRUE(nominal);
+            nominal->SetNominal(result == Arc::RESULT_START_ANGLE ? c.systemStart : c.systemEnd);
+            nominal->SetUpperTolerance(0.5, 1);
+            EXPECT_EQ(nominal->IsValid(), GERV_WITHIN) << result;
+        }
+    }
 }
 
 TEST_F(ArcTest, DimensionGroupsAndTheFullCircle)

@@ -100,7 +100,11 @@ void CLQGeometryDatum::InverseTransformPoints(LQPoint3DArray& points) const
         InverseTransformPoint(points[i]);
 }
 
-void CLQGeometryDatum::TransformAngle(double& degrees) const { degrees -= m_rotation; }
+void CLQGeometryDatum::TransformAngle(double& degrees) const
+{
+    // Into [0, 360), as every direction the library reports: a nominal compares against that range.
+    degrees = lqm::normalizeDegrees(degrees - m_rotation);
+}
 
 namespace {
 

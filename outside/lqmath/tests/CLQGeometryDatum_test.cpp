@@ -51,9 +51,28 @@ TEST(CLQGeometryDatum, TransformAndInverse)
         EXPECT_NEAR(points[i].Y, original[i].Y, 1e-12);
         EXPECT_NEAR(points[i].Z, original[i].Z, 1e-12);
     }
-    double angle = 40.0;
-    datum.TransformAngle(angle);
-    EXPECT_NEAR(angle, 6.7, 1e-12);
+}
+
+// Directions come out in [0, 360) whichever way the rotation turns them past 0.
+TEST(CLQGeometryDatum, TransformedAnglesStayInOneTurn)
+{
+    struct Case
+    {
+        double rotation, angle, expected;
+    };
+    const Case cases[] = {
+        {33.3, 40, 6.7}, {0, 350, 350}, {30, 10, 340}, {330, 10, 40},       {330, 30, 60},
+        {330, 340, 10},  {-30, 10, 40}, {90, 90, 0},   {30, 10 + 720, 340},
+    };
+    for (const Case& c : cases) {
+        CLQGeometryDatum datum;
+        datum.SetXYRotation(c.rotation);
+        double angle = c.angle;
+        datum.TransformAngle(angle);
+        EXPECT_NEAR(angle, c.expected, 1e-12) << c.rotation << " " << c.angle;
+        EXPECT_GE(angle, 0.0);
+        EXPECT_LT(angle, 360.0);
+    }
 }
 
 TEST(CLQGeometryDatum, CompareAssignAndArchive)

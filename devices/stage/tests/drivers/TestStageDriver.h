@@ -1,7 +1,7 @@
 #pragma once
 // A serial stage that speaks a made-up command set: "MOVE <axis> <pos>" moves, "WHERE <axis>" asks for a
 // position, and the controller answers "AT <axis> <pos>" lines. Received lines are also kept in a queue
-// the tests read with a time-out.
+// the tests read with a time-out. Positions are read from a scale of its own where the test sets one.
 
 #include <lqstagemanager/CLQSerialStageBase.h>
 
@@ -40,6 +40,23 @@ public:
         char command[32];
         std::snprintf(command, sizeof command, "WHERE %d", static_cast<int>(axis));
         return SendData(command, 0, 1);
+    }
+    // Its own reader: the scale reading of the axis once one is set, else the reported position.
+    double GetPos(LQSAxisType axis) override
+    {
+        if (!CheckAxis(axis))
+            return 0;
+        std::optional<double> own;
+        {
+            std::lock_guard lock(m_mutex);
+            own = m_scale[axis];
+        }
+        return own ? *own : CLQSerialStageBase::GetPos(axis);
+    }
+    void SetScaleReading(LQSAxisType axis, double pos)
+    {
+        std::lock_guard lock(m_mutex);
+        m_scale[axis] = pos;
     }
     void ProcessLine(const CString& line) override
     {
@@ -84,4 +101,5 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_arrived;
     std::deque<std::string> m_lines;
+    std::optional<double> m_scale[LQSTAGE_AXIS_COUNT];
 };

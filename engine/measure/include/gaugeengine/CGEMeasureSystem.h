@@ -16,7 +16,7 @@ public:
     CGEMeasureSystem() = delete;
 
     static LQPoint3D ToMeasureSystem(const CGEMeasureBase& measure, LQPoint3D point);
-    // Degrees.
+    // A direction in degrees, answered in [0, 360).
     static double ToMeasureSystem(const CGEMeasureBase& measure, double angle);
     static LQPoint3D ToActiveSystem(LQPoint3D point);
     static double ToActiveSystem(double angle);

@@ -44,7 +44,8 @@ public:
     void TransformPoints(LQPoint3DArray& points) const;
     void InverseTransformPoint(LQPoint3D& point) const;
     void InverseTransformPoints(LQPoint3DArray& points) const;
-    // A direction in device degrees -> the same direction in the system (angle minus the rotation).
+    // A direction in device degrees -> the same direction in the system: angle minus the rotation, in
+    // [0, 360) like every direction the library reports.
     void TransformAngle(double& degrees) const;
 
     // Alignments: each sets this datum from measured device points and a reference datum (the machine
