@@ -1,50 +1,40 @@
 #include <gaugeengine/CGERelationToolManager.h>
 
-#include <gaugeengine/CGETool.h>
-#include <gaugeengine/GEKindIDs.h>
+#include <gaugeengine/GEBuiltInTools.h>
+#include <gaugeengine/GEMessages.h>
 
 #include <iterator>
 
 namespace {
 
-constexpr GUID kRelationTools[] = {
-    GEID_RELATION_PARALLELISM,   GEID_RELATION_PERPENDICULARITY, GEID_RELATION_ANGULARITY,
-    GEID_RELATION_CONCENTRICITY, GEID_RELATION_FLATNESS,
-};
+constexpr GEToolManagerTraits kTraits{GETOOL_RELATION,
+                                      "RelationTool.cfg",
+                                      "Relation Tool Manager",
+                                      GEMSG_RELATION_TOOLS_CHANGED,
+                                      kGERelationTools,
+                                      std::size(kGERelationTools),
+                                      nullptr};
 
 } // namespace
 
-CGERelationToolManager::CGERelationToolManager() : CGEToolManager(GETOOL_RELATION) { addBuiltInTools(); }
+CGERelationToolManager::CGERelationToolManager() : CGEToolManager(kTraits) {}
 
-void CGERelationToolManager::RemoveAll()
-{
-    CGEToolManager::RemoveAll();
-    addBuiltInTools();
-}
+void CGERelationToolManager::Initialize() { InitializeBuiltIn(); }
 
-void CGERelationToolManager::SetShowTools(CGEToolPtrArray& tools)
-{
-    CGEToolManager::SetShowTools(tools);
-    addBuiltInTools();
-}
+void CGERelationToolManager::SetShowTools(CGEToolPtrArray& tools) { SetShowToolsAndTell(tools); }
 
-void CGERelationToolManager::SetHideTools(CGEToolPtrArray& tools)
-{
-    CGEToolManager::SetHideTools(tools);
-    addBuiltInTools();
-}
+int CGERelationToolManager::CheckValid() { return CheckValidBuiltIn(); }
 
-void CGERelationToolManager::addBuiltInTools()
+int CGERelationToolManager::Read(const CString& path) { return ReadFile(path); }
+
+int CGERelationToolManager::Read(CLQArchiveElement* element) { return ReadOwnElement(element); }
+
+int CGERelationToolManager::Write(const CString& path) { return WriteFile(path); }
+
+int CGERelationToolManager::Write(CLQArchiveElement* element) { return WriteOwnElement(element); }
+
+CGERelationToolManager& GetGERelationToolManager()
 {
-    const bool empty = GetShowToolCount() == 0 && GetHideToolCount() == 0;
-    for (unsigned int i = 0; i < std::size(kRelationTools); ++i) {
-        const CLQGUID id(kRelationTools[i]);
-        if (FindTool(id))
-            continue;
-        auto* tool = new CGETool;
-        tool->SetToolType(GETOOL_RELATION);
-        tool->SetToolID(id);
-        tool->SetIndex(i);
-        (empty ? GetShowTools() : GetHideTools()).Add(tool);
-    }
+    static CGERelationToolManager manager;
+    return manager;
 }

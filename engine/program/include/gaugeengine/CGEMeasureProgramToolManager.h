@@ -1,5 +1,5 @@
 #pragma once
-// The palette of the measure-program tools, whose ids are the measure kinds.
+// The palette of the measure-program tools, whose ids are the measure kinds and program ids.
 
 #include <gaugeengine/gaugeengine_export.h>
 
@@ -8,7 +8,26 @@
 class GAUGEENGINE_EXPORT CGEMeasureProgramToolManager : public CGEToolManager
 {
 public:
-    CGEMeasureProgramToolManager() : CGEToolManager(GETOOL_MEASURE_PROGRAM) {}
+    CGEMeasureProgramToolManager();
+
+    void Initialize() override;
+    // The lists are changed only through SetShowTools, SetHideTools and reading.
+    void RemoveAll() override {}
+    // Sends GEMSG_MEASUREPROGRAM_TOOLS_CHANGED after the replacement.
+    void SetShowTools(CGEToolPtrArray& tools) override;
+    int CheckValid() override;
+    // Empty path: "MeasureProgramTool.cfg" in the tools folder.
+    int Read(const CString& path) override;
+    int Read(CLQArchiveElement* element) override;
+    int Write(const CString& path) override;
+    int Write(CLQArchiveElement* element) override;
+    // Merges every "*.cfg" of the folder (empty: "Update/Measure/" in the tools folder) and deletes the
+    // files it merged; a file that failed stays and is reported. 0 when the folder holds none.
+    int Update(const CString& folder) override;
+    // The "Show Tools" of the file's "Measure Program Tool Manager".
+    int Update(CLQArchiveElement* element, CGEToolPtrArray& tools) override;
+    // The nine built-in measure programs and the plane.
+    static int IsBuiltInMeasureProgram(const CLQGUID& id);
 };
 
 // The process-wide manager; callers never free it.

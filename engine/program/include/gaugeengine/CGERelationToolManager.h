@@ -1,6 +1,5 @@
 #pragma once
-// The palette of the relation tools, whose ids are the relation kinds. It always holds the five built-in
-// relation tools: a list that is emptied or replaced gets any missing one back among the hidden tools.
+// The palette of the relation tools, whose ids are the relation kinds.
 
 #include <gaugeengine/gaugeengine_export.h>
 
@@ -11,12 +10,17 @@ class GAUGEENGINE_EXPORT CGERelationToolManager : public CGEToolManager
 public:
     CGERelationToolManager();
 
-    void RemoveAll() override;
+    void Initialize() override;
+    // The lists are changed only through SetShowTools, SetHideTools and reading.
+    void RemoveAll() override {}
+    // Sends GEMSG_RELATION_TOOLS_CHANGED after the replacement.
     void SetShowTools(CGEToolPtrArray& tools) override;
-    void SetHideTools(CGEToolPtrArray& tools) override;
-
-private:
-    void addBuiltInTools();
+    int CheckValid() override;
+    // Empty path: "RelationTool.cfg" in the tools folder.
+    int Read(const CString& path) override;
+    int Read(CLQArchiveElement* element) override;
+    int Write(const CString& path) override;
+    int Write(CLQArchiveElement* element) override;
 };
 
 // The process-wide manager; callers never free it.

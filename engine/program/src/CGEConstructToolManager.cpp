@@ -1,0 +1,47 @@
+#include <gaugeengine/CGEConstructToolManager.h>
+
+#include <gaugeengine/GEBuiltInTools.h>
+#include <gaugeengine/GEMessages.h>
+
+#include <iterator>
+
+namespace {
+
+constexpr GEToolManagerTraits kTraits{GETOOL_CONSTRUCT,
+                                      "ConstructTool.cfg",
+                                      "Construct Tool Manager",
+                                      GEMSG_CONSTRUCT_TOOLS_CHANGED,
+                                      kGEConstructTools,
+                                      std::size(kGEConstructTools),
+                                      nullptr};
+
+} // namespace
+
+CGEConstructToolManager::CGEConstructToolManager() : CGEToolManager(kTraits) {}
+
+void CGEConstructToolManager::Initialize() { InitializeBuiltIn(); }
+
+void CGEConstructToolManager::SetShowTools(CGEToolPtrArray& tools) { SetShowToolsAndTell(tools); }
+
+int CGEConstructToolManager::CheckValid() { return CheckValidBuiltIn(); }
+
+int CGEConstructToolManager::Read(const CString& path) { return ReadFile(path); }
+
+int CGEConstructToolManager::Read(CLQArchiveElement* element) { return ReadOwnElement(element); }
+
+int CGEConstructToolManager::Write(const CString& path) { return WriteFile(path); }
+
+int CGEConstructToolManager::Write(CLQArchiveElement* element) { return WriteOwnElement(element); }
+
+CGETool* CGEConstructToolManager::FindTool(const CLQGUID& toolId) const
+{
+    if (toolId == CLQGUID(GEID_CONSTRUCT_DISTANCE_EX))
+        return CGEToolManager::FindTool(CLQGUID(GEID_CONSTRUCT_DISTANCE));
+    return CGEToolManager::FindTool(toolId);
+}
+
+CGEConstructToolManager& GetGEConstructToolManager()
+{
+    static CGEConstructToolManager manager;
+    return manager;
+}
