@@ -17,21 +17,7 @@ constexpr GEToolManagerTraits kTraits{GETOOL_ALIGN,
 
 } // namespace
 
-CGEAlignToolManager::CGEAlignToolManager() : CGEToolManager(kTraits) {}
-
-void CGEAlignToolManager::Initialize() { InitializeBuiltIn(); }
-
-void CGEAlignToolManager::SetShowTools(CGEToolPtrArray& tools) { SetShowToolsAndTell(tools); }
-
-int CGEAlignToolManager::CheckValid() { return CheckValidBuiltIn(); }
-
-int CGEAlignToolManager::Read(const CString& path) { return ReadFile(path); }
-
-int CGEAlignToolManager::Read(CLQArchiveElement* element) { return ReadOwnElement(element); }
-
-int CGEAlignToolManager::Write(const CString& path) { return WriteFile(path); }
-
-int CGEAlignToolManager::Write(CLQArchiveElement* element) { return WriteOwnElement(element); }
+CGEAlignToolManager::CGEAlignToolManager() : CGEPaletteToolManager(kTraits) {}
 
 CGEAlignToolManager& GetGEAlignToolManager()
 {

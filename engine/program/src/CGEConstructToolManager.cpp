@@ -17,21 +17,7 @@ constexpr GEToolManagerTraits kTraits{GETOOL_CONSTRUCT,
 
 } // namespace
 
-CGEConstructToolManager::CGEConstructToolManager() : CGEToolManager(kTraits) {}
-
-void CGEConstructToolManager::Initialize() { InitializeBuiltIn(); }
-
-void CGEConstructToolManager::SetShowTools(CGEToolPtrArray& tools) { SetShowToolsAndTell(tools); }
-
-int CGEConstructToolManager::CheckValid() { return CheckValidBuiltIn(); }
-
-int CGEConstructToolManager::Read(const CString& path) { return ReadFile(path); }
-
-int CGEConstructToolManager::Read(CLQArchiveElement* element) { return ReadOwnElement(element); }
-
-int CGEConstructToolManager::Write(const CString& path) { return WriteFile(path); }
-
-int CGEConstructToolManager::Write(CLQArchiveElement* element) { return WriteOwnElement(element); }
+CGEConstructToolManager::CGEConstructToolManager() : CGEPaletteToolManager(kTraits) {}
 
 CGETool* CGEConstructToolManager::FindTool(const CLQGUID& toolId) const
 {

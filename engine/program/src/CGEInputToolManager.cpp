@@ -17,21 +17,7 @@ constexpr GEToolManagerTraits kTraits{GETOOL_INPUT,
 
 } // namespace
 
-CGEInputToolManager::CGEInputToolManager() : CGEToolManager(kTraits) {}
-
-void CGEInputToolManager::Initialize() { InitializeBuiltIn(); }
-
-void CGEInputToolManager::SetShowTools(CGEToolPtrArray& tools) { SetShowToolsAndTell(tools); }
-
-int CGEInputToolManager::CheckValid() { return CheckValidBuiltIn(); }
-
-int CGEInputToolManager::Read(const CString& path) { return ReadFile(path); }
-
-int CGEInputToolManager::Read(CLQArchiveElement* element) { return ReadOwnElement(element); }
-
-int CGEInputToolManager::Write(const CString& path) { return WriteFile(path); }
-
-int CGEInputToolManager::Write(CLQArchiveElement* element) { return WriteOwnElement(element); }
+CGEInputToolManager::CGEInputToolManager() : CGEPaletteToolManager(kTraits) {}
 
 CGEInputToolManager& GetGEInputToolManager()
 {

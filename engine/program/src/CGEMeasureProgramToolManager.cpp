@@ -28,21 +28,7 @@ constexpr GEToolManagerTraits kTraits{GETOOL_MEASURE_PROGRAM,
 
 } // namespace
 
-CGEMeasureProgramToolManager::CGEMeasureProgramToolManager() : CGEToolManager(kTraits) {}
-
-void CGEMeasureProgramToolManager::Initialize() { InitializeBuiltIn(); }
-
-void CGEMeasureProgramToolManager::SetShowTools(CGEToolPtrArray& tools) { SetShowToolsAndTell(tools); }
-
-int CGEMeasureProgramToolManager::CheckValid() { return CheckValidBuiltIn(); }
-
-int CGEMeasureProgramToolManager::Read(const CString& path) { return ReadFile(path); }
-
-int CGEMeasureProgramToolManager::Read(CLQArchiveElement* element) { return ReadOwnElement(element); }
-
-int CGEMeasureProgramToolManager::Write(const CString& path) { return WriteFile(path); }
-
-int CGEMeasureProgramToolManager::Write(CLQArchiveElement* element) { return WriteOwnElement(element); }
+CGEMeasureProgramToolManager::CGEMeasureProgramToolManager() : CGEPaletteToolManager(kTraits) {}
 
 int CGEMeasureProgramToolManager::Update(CLQArchiveElement* element, CGEToolPtrArray& tools)
 {

@@ -16,19 +16,7 @@ constexpr GEToolManagerTraits kTraits{GETOOL_PART_PROGRAM,
 
 } // namespace
 
-CGEPartProgramToolManager::CGEPartProgramToolManager() : CGEToolManager(kTraits) {}
-
-void CGEPartProgramToolManager::Initialize() { SetToolType(GETOOL_PART_PROGRAM); }
-
-void CGEPartProgramToolManager::SetShowTools(CGEToolPtrArray& tools) { SetShowToolsAndTell(tools); }
-
-int CGEPartProgramToolManager::Read(const CString& path) { return ReadFile(path); }
-
-int CGEPartProgramToolManager::Read(CLQArchiveElement* element) { return ReadOwnElement(element); }
-
-int CGEPartProgramToolManager::Write(const CString& path) { return WriteFile(path); }
-
-int CGEPartProgramToolManager::Write(CLQArchiveElement* element) { return WriteOwnElement(element); }
+CGEPartProgramToolManager::CGEPartProgramToolManager() : CGEPaletteToolManager(kTraits) {}
 
 CGEPartProgramToolManager& GetGEPartProgramToolManager()
 {

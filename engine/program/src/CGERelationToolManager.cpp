@@ -17,21 +17,7 @@ constexpr GEToolManagerTraits kTraits{GETOOL_RELATION,
 
 } // namespace
 
-CGERelationToolManager::CGERelationToolManager() : CGEToolManager(kTraits) {}
-
-void CGERelationToolManager::Initialize() { InitializeBuiltIn(); }
-
-void CGERelationToolManager::SetShowTools(CGEToolPtrArray& tools) { SetShowToolsAndTell(tools); }
-
-int CGERelationToolManager::CheckValid() { return CheckValidBuiltIn(); }
-
-int CGERelationToolManager::Read(const CString& path) { return ReadFile(path); }
-
-int CGERelationToolManager::Read(CLQArchiveElement* element) { return ReadOwnElement(element); }
-
-int CGERelationToolManager::Write(const CString& path) { return WriteFile(path); }
-
-int CGERelationToolManager::Write(CLQArchiveElement* element) { return WriteOwnElement(element); }
+CGERelationToolManager::CGERelationToolManager() : CGEPaletteToolManager(kTraits) {}
 
 CGERelationToolManager& GetGERelationToolManager()
 {

@@ -17,21 +17,7 @@ constexpr GEToolManagerTraits kTraits{GETOOL_TEMPLATE,
 
 } // namespace
 
-CGETemplateProgramToolManager::CGETemplateProgramToolManager() : CGEToolManager(kTraits) {}
-
-void CGETemplateProgramToolManager::Initialize() { InitializeBuiltIn(); }
-
-void CGETemplateProgramToolManager::SetShowTools(CGEToolPtrArray& tools) { SetShowToolsAndTell(tools); }
-
-int CGETemplateProgramToolManager::CheckValid() { return CheckValidBuiltIn(); }
-
-int CGETemplateProgramToolManager::Read(const CString& path) { return ReadFile(path); }
-
-int CGETemplateProgramToolManager::Read(CLQArchiveElement* element) { return ReadOwnElement(element); }
-
-int CGETemplateProgramToolManager::Write(const CString& path) { return WriteFile(path); }
-
-int CGETemplateProgramToolManager::Write(CLQArchiveElement* element) { return WriteOwnElement(element); }
+CGETemplateProgramToolManager::CGETemplateProgramToolManager() : CGEPaletteToolManager(kTraits) {}
 
 CGETemplateProgramToolManager& GetGETemplateProgramToolManager()
 {

@@ -123,27 +123,27 @@ void CGEToolManager::SetShowToolsAndTell(CGEToolPtrArray& tools)
         ::SendMessage(m_receiver, m_traits->changeMessage, 0, 0);
 }
 
-void CGEToolManager::GetShowTools(CGEToolPtrArray& tools)
+void CGEToolManager::AppendClones(CGEToolPtrArray& tools, const CGEToolPtrArray& from, bool empty)
 {
-    tools.RemoveAll();
-    tools.SetToolManager(this);
-    for (const CGETool* tool : m_showTools)
+    // Never into the manager's own lists: emptying one would delete the tools being copied.
+    if (&tools == &m_showTools || &tools == &m_hideTools)
+        return;
+    if (empty) {
+        tools.RemoveAll();
+        tools.SetToolManager(this);
+    }
+    for (const CGETool* tool : from)
         tools.Add(tool->GetClone());
 }
 
-void CGEToolManager::GetHideTools(CGEToolPtrArray& tools)
-{
-    tools.RemoveAll();
-    tools.SetToolManager(this);
-    for (const CGETool* tool : m_hideTools)
-        tools.Add(tool->GetClone());
-}
+void CGEToolManager::GetShowTools(CGEToolPtrArray& tools) { AppendClones(tools, m_showTools, true); }
+
+void CGEToolManager::GetHideTools(CGEToolPtrArray& tools) { AppendClones(tools, m_hideTools, true); }
 
 void CGEToolManager::GetAllTools(CGEToolPtrArray& tools)
 {
-    GetShowTools(tools);
-    for (const CGETool* tool : m_hideTools)
-        tools.Add(tool->GetClone());
+    AppendClones(tools, m_showTools, true);
+    AppendClones(tools, m_hideTools, false);
 }
 
 CGETool* CGEToolManager::FindTool(const CLQGUID& toolId) const
@@ -186,6 +186,8 @@ unsigned int CGEToolManager::LowestIndexOfBoth() const
 
 void CGEToolManager::InitializeBuiltIn()
 {
+    if (!m_traits)
+        return;
     m_toolType = m_traits->type;
     for (std::size_t i = 0; i < m_traits->rowCount; ++i) {
         const GEBuiltInTool& row = m_traits->rows[i];
@@ -199,6 +201,9 @@ void CGEToolManager::InitializeBuiltIn()
 
 int CGEToolManager::CheckValidBuiltIn()
 {
+    // Without a table (part programs) the base form.
+    if (!m_traits || m_traits->rowCount == 0)
+        return CGEToolManager::CheckValid();
     auto next = static_cast<unsigned int>(CGEToolManager::CheckValid());
     for (std::size_t i = 0; i < m_traits->rowCount; ++i) {
         const GEBuiltInTool& row = m_traits->rows[i];

@@ -3,24 +3,13 @@
 
 #include <gaugeengine/gaugeengine_export.h>
 
-#include <gaugeengine/CGEToolManager.h>
+#include <gaugeengine/CGEPaletteToolManager.h>
 
-class GAUGEENGINE_EXPORT CGEMeasureProgramToolManager : public CGEToolManager
+class GAUGEENGINE_EXPORT CGEMeasureProgramToolManager : public CGEPaletteToolManager
 {
 public:
     CGEMeasureProgramToolManager();
 
-    void Initialize() override;
-    // The lists are changed only through SetShowTools, SetHideTools and reading.
-    void RemoveAll() override {}
-    // Sends GEMSG_MEASUREPROGRAM_TOOLS_CHANGED after the replacement.
-    void SetShowTools(CGEToolPtrArray& tools) override;
-    int CheckValid() override;
-    // Empty path: "MeasureProgramTool.cfg" in the tools folder.
-    int Read(const CString& path) override;
-    int Read(CLQArchiveElement* element) override;
-    int Write(const CString& path) override;
-    int Write(CLQArchiveElement* element) override;
     // Merges every "*.cfg" of the folder (empty: "Update/Measure/" in the tools folder) and deletes the
     // files it merged; a file that failed stays and is reported. 0 when the folder holds none.
     int Update(const CString& folder) override;

@@ -124,6 +124,7 @@ protected:
 private:
     // Clones of `from` into `to` (emptied first); clones past the range are left out and reported.
     void CloneInto(CGEToolPtrArray& to, const CGEToolPtrArray& from);
+    void AppendClones(CGEToolPtrArray& tools, const CGEToolPtrArray& from, bool empty);
     void ReplaceList(CGEToolPtrArray& list, CGEToolPtrArray& with);
     unsigned int LowestIndexOfBoth() const;
 
