@@ -344,6 +344,10 @@ TEST_F(MeasureUpdate, MergedToolsTakeTheNextIndexOfBothListsAndOnlyMergedFilesGo
     writeUpdate("a.cfg", GUID{501, 0, 0, {0}});
     writeUpdate("b.cfg", GEID_MEASURE_CIRCLE); // already there: nothing merged, the file still goes
     std::ofstream(folder() + "c.cfg") << "damaged";
+    // A link is not followed: neither it nor what it names is merged or deleted.
+    const std::string outside = Folder("Tools") + "Outside.cfg";
+    fs::copy_file(folder() + "a.cfg", outside);
+    fs::create_symlink(outside, folder() + "link.cfg");
     CGEMeasureProgramToolManager manager;
     manager.SetCmdIDRange(LQRange<unsigned int>(1550, 1579));
     manager.Initialize();
@@ -354,6 +358,8 @@ TEST_F(MeasureUpdate, MergedToolsTakeTheNextIndexOfBothListsAndOnlyMergedFilesGo
     EXPECT_FALSE(fs::exists(folder() + "a.cfg"));
     EXPECT_FALSE(fs::exists(folder() + "b.cfg"));
     EXPECT_TRUE(fs::exists(folder() + "c.cfg"));
+    EXPECT_TRUE(fs::is_symlink(folder() + "link.cfg"));
+    EXPECT_TRUE(fs::exists(outside));
     EXPECT_EQ(errors.texts.size(), 1u);
 }
 
