@@ -170,19 +170,7 @@ int CGEToolManager::CheckValid()
     return static_cast<int>(next);
 }
 
-unsigned int CGEToolManager::LowestIndexOfBoth() const
-{
-    const std::size_t count = static_cast<std::size_t>(GetShowToolCount() + GetHideToolCount());
-    std::vector<char> used(count + 1, 0);
-    for (const CGEToolPtrArray* list : {&m_showTools, &m_hideTools})
-        for (const CGETool* tool : *list)
-            if (tool && tool->GetID() < used.size())
-                used[tool->GetID()] = 1;
-    unsigned int index = 0;
-    while (used[index])
-        ++index;
-    return index;
-}
+unsigned int CGEToolManager::LowestIndexOfBoth() const { return m_showTools.GetFreeIndex(&m_hideTools); }
 
 void CGEToolManager::InitializeBuiltIn()
 {
@@ -323,22 +311,14 @@ int CGEToolManager::Write(const CString& path)
 
 int CGEToolManager::WriteFile(const CString& given)
 {
-    CString path = given;
-    if (path.IsEmpty()) {
-        path = DefaultPath();
-        if (m_traits && m_traits->programFolder) {
-            std::error_code error;
-            std::filesystem::create_directories(
-                std::string(LQF_GetGlobalAppInfo().GetToolPath(1)) + m_traits->programFolder, error);
-        }
+    if (!given.IsEmpty())
+        return CGEToolManager::Write(given);
+    if (m_traits && m_traits->programFolder) {
+        std::error_code error;
+        std::filesystem::create_directories(
+            std::string(LQF_GetGlobalAppInfo().GetToolPath(1)) + m_traits->programFolder, error);
     }
-    if (path.IsEmpty())
-        return 0;
-    CLQArchiveManager archive;
-    CLQArchiveElement* root = archive.AddRootElement(kRoot);
-    if (!root || !Write(root))
-        return 0;
-    return archive.Write(path);
+    return CGEToolManager::Write(DefaultPath());
 }
 
 int CGEToolManager::Update(CLQArchiveElement* element, CGEToolPtrArray& tools)

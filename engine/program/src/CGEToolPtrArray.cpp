@@ -20,13 +20,16 @@ void CGEToolPtrArray::RemoveAll()
     CArray::RemoveAll();
 }
 
-unsigned int CGEToolPtrArray::GetFreeIndex() const
+unsigned int CGEToolPtrArray::GetFreeIndex(const CGEToolPtrArray* other) const
 {
-    // One of 0 .. size is free; larger indexes cannot be the lowest.
-    std::vector<char> used(static_cast<std::size_t>(GetSize()) + 1, 0);
-    for (const CGETool* tool : *this)
-        if (tool && tool->GetID() < used.size())
-            used[tool->GetID()] = 1;
+    // One of 0 .. count is free; larger indexes cannot be the lowest.
+    const std::size_t count = static_cast<std::size_t>(GetSize() + (other ? other->GetSize() : 0));
+    std::vector<char> used(count + 1, 0);
+    for (const CGEToolPtrArray* list : {this, other})
+        if (list)
+            for (const CGETool* tool : *list)
+                if (tool && tool->GetID() < used.size())
+                    used[tool->GetID()] = 1;
     unsigned int index = 0;
     while (used[index])
         ++index;

@@ -51,8 +51,8 @@ public:
     int MoveTool(const unsigned int& cmdId, int to);
     int GetImageList(CImageList& list, int large) const;
 
-    // The lowest index no tool of this list has.
-    unsigned int GetFreeIndex() const;
+    // The lowest index no tool of this list (nor of `other`) has.
+    unsigned int GetFreeIndex(const CGEToolPtrArray* other = nullptr) const;
     // Kept for callers that find by id.
     CGETool* Find(const CLQGUID& toolId) const { return FindTool(toolId); }
 
