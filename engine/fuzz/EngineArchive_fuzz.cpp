@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as an archive and every element of it as the engine's records: device points and
 // their arrays, integer rows, the property records, result-name lists, the coordinate datum, nominals,
-// result rows and results, option data of every kind, the measure-object property table, tools, the align and
+// result rows and results, option data of every kind, the measure-object property table, tools, tool lists
+// and tool managers, the align and
 // measure bases and their lists, the construction previews; what was read is written back. The whole input
 // also goes through the result-name manager and the configuration reader.
 
@@ -34,6 +35,16 @@
 #include <gaugeengine/CGEResultStringManager.h>
 #include <gaugeengine/CGEResultStringPtrArray.h>
 #include <gaugeengine/CGETool.h>
+#include <gaugeengine/CGEToolPtrArray.h>
+
+// The tool palettes and their files.
+#include <gaugeengine/CGEAlignToolManager.h>
+#include <gaugeengine/CGEConstructToolManager.h>
+#include <gaugeengine/CGEInputToolManager.h>
+#include <gaugeengine/CGEMeasureProgramToolManager.h>
+#include <gaugeengine/CGEPartProgramToolManager.h>
+#include <gaugeengine/CGERelationToolManager.h>
+#include <gaugeengine/CGETemplateProgramToolManager.h>
 
 // The input, option and edit bases with their lists and best-fit info.
 #include <gaugeengine/CGEBestFitInfo.h>
@@ -169,6 +180,15 @@ template <class Relation> void readRelation(CLQArchiveElement* element, CLQArchi
     relation.Write(sink->AddChild("Relation"));
 }
 
+// A manager's element read with a command range set, as at start-up, and written back.
+template <class Manager> void readToolManager(CLQArchiveElement* element, CLQArchiveElement* sink)
+{
+    Manager manager;
+    manager.SetCmdIDRange(LQRange<unsigned int>(1670, 1699));
+    if (manager.Read(element))
+        manager.Write(sink->AddChild("Tool Manager"));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -203,6 +223,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lqfuzz::ReadAndWriteBack<CGEOptionDataPtrArray>(e, sink, "Options");
         lqfuzz::ReadAndWriteBack<CGEMeasureObjectPropertyManager>(e, sink, "Properties");
         lqfuzz::ReadAndWriteBack<CGETool>(e, sink, "Tool");
+        lqfuzz::ReadAndWriteBack<CGEToolPtrArray>(e, sink, "Tools");
+        readToolManager<CGEInputToolManager>(e, sink);
+        readToolManager<CGEAlignToolManager>(e, sink);
+        readToolManager<CGEConstructToolManager>(e, sink);
+        readToolManager<CGERelationToolManager>(e, sink);
+        readToolManager<CGEMeasureProgramToolManager>(e, sink);
+        readToolManager<CGEPartProgramToolManager>(e, sink);
+        readToolManager<CGETemplateProgramToolManager>(e, sink);
         lqfuzz::ReadAndWriteBack<CGEAlignBase>(e, sink, "Align");
         lqfuzz::ReadAndWriteBack<CGEAlignPtrArray>(e, sink, "Aligns");
         lqfuzz::ReadAndWriteBack<CGEMeasureBase>(e, sink, "Measure");
@@ -251,6 +279,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CGEInputObjectPropertyManager records;
         if (records.Load(CString(inputProperties.c_str())))
             records.Save(CString(std::filesystem::path(inputProperties).parent_path().string().c_str()));
+    }
+
+    {
+        // The whole input as a tool file and as a measure-program update file.
+        const std::string tools = lqfuzz::WriteInput("ToolFile.cfg", data, size);
+        CGEMeasureProgramToolManager programs;
+        programs.SetCmdIDRange(LQRange<unsigned int>(1550, 1579));
+        programs.Initialize();
+        programs.Read(CString(tools.c_str()));
+        programs.Update(CString(tools.c_str()));
     }
 
     const std::string names = lqfuzz::WriteInput("ResultString.cfg", data, size);

@@ -22,6 +22,16 @@
 #include <gaugeengine/CGEResultPoint.h>
 #include <gaugeengine/CGEResultStringManager.h>
 #include <gaugeengine/CGETool.h>
+
+#include <gaugeengine/CGEConstructToolManager.h>
+#include <gaugeengine/CGEMeasureProgramToolManager.h>
+#include <gaugeengine/CGEPartProgramToolManager.h>
+#include <gaugeengine/CGERelationToolManager.h>
+
+#include <gdi/BitmapFile.h>
+#include <gdi/GdiObject.h>
+
+#include <QImage>
 #include <gaugeengine/GEArchive.h>
 #include <gaugeengine/GEResultIDs.h>
 
@@ -483,6 +493,41 @@ bool writeEdits(const std::string& path)
     return archive.Write(path.c_str()) != 0;
 }
 
+// Tool files as the palettes write them: built-in tables, a user's part-program tool with a picture,
+// and a tool list on its own.
+int writeToolFiles(const std::string& dir)
+{
+    int failed = 0;
+    CGEConstructToolManager construct;
+    construct.Initialize();
+    failed += construct.Write(CString((dir + "/ConstructTool.cfg").c_str())) ? 0 : 1;
+    CGERelationToolManager relations;
+    relations.Initialize();
+    failed += relations.Write(CString((dir + "/RelationTool.cfg").c_str())) ? 0 : 1;
+    CGEMeasureProgramToolManager programs;
+    programs.Initialize();
+    failed += programs.Write(CString((dir + "/MeasureProgramTool.cfg").c_str())) ? 0 : 1;
+
+    CGEPartProgramToolManager parts;
+    parts.Initialize();
+    CGETool* part = new CGETool;
+    part->SetToolType(GETOOL_PART_PROGRAM);
+    part->SetName("Flange");
+    part->SetDescription("Outer ring");
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 128, 255));
+    HBITMAP bitmap = CreateBitmapFromImage(picture);
+    part->SetBitmap(bitmap, 0);
+    DeleteObject(bitmap);
+    parts.GetShowTools().AddTool(part);
+    failed += parts.Write(CString((dir + "/PartProgramTool.cfg").c_str())) ? 0 : 1;
+
+    CLQArchiveManager archive;
+    parts.GetShowTools().Write(archive.AddRootElement("Tools"));
+    failed += archive.Write((dir + "/ToolList.pff").c_str()) ? 0 : 1;
+    return failed;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -544,6 +589,7 @@ int main(int argc, char** argv)
         failed += writeInputs(dir) ? 0 : 1;
         failed += writeRelations(dir + "/relations.dat") ? 0 : 1;
         failed += writeEdits(dir + "/edits.dat") ? 0 : 1;
+        failed += writeToolFiles(dir);
         std::filesystem::remove_all(dir + "/work");
         return failed ? 1 : 0;
     });

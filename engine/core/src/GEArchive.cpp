@@ -53,6 +53,10 @@ int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, unsig
 {
     return writeValue(element, name, value);
 }
+int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, unsigned int value)
+{
+    return writeValue(element, name, value);
+}
 int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, float value)
 {
     return writeValue(element, name, value);

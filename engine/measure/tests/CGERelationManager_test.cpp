@@ -187,20 +187,24 @@ TEST_F(RelationManagerTest, FailuresAreReportedAndLeaveNothing)
     EXPECT_EQ(messages.shown.size(), 3u);
 }
 
-TEST(CGERelationToolManager, AlwaysHoldsTheFiveRelationTools)
+// The palette no longer puts tools back by itself on every change: emptied lists stay empty until
+// CheckValid, which adds each missing relation tool once; RemoveAll of the palette changes nothing.
+TEST(CGERelationToolManager, CheckValidPutsTheFiveRelationToolsBack)
 {
     CGERelationToolManager& tools = GetGERelationToolManager();
     CGEToolPtrArray none;
     tools.SetShowTools(none);
     tools.SetHideTools(none);
+    EXPECT_EQ(tools.GetShowToolCount() + tools.GetHideToolCount(), 0);
     for (int pass = 0; pass < 2; ++pass) {
+        tools.CheckValid();
+        tools.RemoveAll();
         for (const GUID& kind : kTools) {
             const CGETool* tool = tools.FindTool(CLQGUID(kind));
             ASSERT_NE(tool, nullptr);
             EXPECT_EQ(tool->GetToolType(), GETOOL_RELATION);
         }
         EXPECT_EQ(tools.GetShowToolCount() + tools.GetHideToolCount(), 5);
-        tools.RemoveAll();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "OwningObjectManager.h"
 #include "RelationTestView.h"
 
+#include <gaugeengine/CGERelationToolManager.h>
 #include <gaugeengine/CGERelationObjectAngularity.h>
 #include <gaugeengine/CGERelationObjectConcentricity.h>
 #include <gaugeengine/CGERelationObjectFlatness.h>
@@ -227,6 +228,8 @@ TEST_F(RelationObjectTest, InitialStateOfEveryKind)
         {GEID_RELATION_CONCENTRICITY, GEID_RESULT_CONCENTRICITY, 2, 1, 3, 141},
         {GEID_RELATION_FLATNESS, GEID_RESULT_FLATNESS, 1, 3, 2, 0},
     };
+    // The relation palette holds its tools once it was set up (CheckValid adds only what is missing).
+    GetGERelationToolManager().CheckValid();
     for (const Case& c : cases) {
         CGEMeasureBase* m = GetGEMeasureObjectManager().CreateMeasure(CLQGUID(c.kind));
         ASSERT_NE(m, nullptr);

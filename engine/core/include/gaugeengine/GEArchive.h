@@ -24,6 +24,8 @@
 GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, int value);
 GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
                                              unsigned long value);
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+                                             unsigned int value);
 GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, float value);
 GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, double value);
 GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,

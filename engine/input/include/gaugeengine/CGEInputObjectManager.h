@@ -10,6 +10,8 @@
 
 #include <gaugeengine/gaugeengine_export.h>
 
+#include <gaugeengine/GEMessages.h>
+
 #include <lqdisplay/CLQGraphicObjectManager.h>
 
 #include <lqdata/CLQGUID.h>
@@ -22,11 +24,6 @@ class CDC;
 class CDialog;
 class CGEInputBase;
 class CLQGraphicObjectBase;
-
-// Sent to the main window: wParam the menu id of the picked on-image menu entry.
-constexpr UINT GEMSG_INPUT_MENU = 27025;
-// Sent to the main window: an input was placed or moved while a measure program runs automatically.
-constexpr UINT GEMSG_INPUT_PLACED = 27026;
 
 class GAUGEENGINE_EXPORT CGEInputObjectManager : public CLQGraphicObjectManager
 {

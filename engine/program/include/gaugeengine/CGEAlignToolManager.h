@@ -3,12 +3,12 @@
 
 #include <gaugeengine/gaugeengine_export.h>
 
-#include <gaugeengine/CGEToolManager.h>
+#include <gaugeengine/CGEPaletteToolManager.h>
 
-class GAUGEENGINE_EXPORT CGEAlignToolManager : public CGEToolManager
+class GAUGEENGINE_EXPORT CGEAlignToolManager : public CGEPaletteToolManager
 {
 public:
-    CGEAlignToolManager() : CGEToolManager(GETOOL_ALIGN) {}
+    CGEAlignToolManager();
 };
 
 // The process-wide manager; callers never free it.

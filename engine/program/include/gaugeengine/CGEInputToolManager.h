@@ -3,12 +3,12 @@
 
 #include <gaugeengine/gaugeengine_export.h>
 
-#include <gaugeengine/CGEToolManager.h>
+#include <gaugeengine/CGEPaletteToolManager.h>
 
-class GAUGEENGINE_EXPORT CGEInputToolManager : public CGEToolManager
+class GAUGEENGINE_EXPORT CGEInputToolManager : public CGEPaletteToolManager
 {
 public:
-    CGEInputToolManager() : CGEToolManager(GETOOL_INPUT) {}
+    CGEInputToolManager();
 };
 
 // The process-wide manager; callers never free it.

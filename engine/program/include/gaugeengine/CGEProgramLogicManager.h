@@ -4,6 +4,8 @@
 
 #include <gaugeengine/gaugeengine_export.h>
 
+#include <gaugeengine/GEMessages.h>
+
 #include <lqdata/CLQGUID.h>
 
 #include <win32/Types.h>
@@ -22,9 +24,6 @@ enum GEMeasureRet : int
     GEMEASURE_RET_STACKING = 2,
     GEMEASURE_RET_NO_PROGRAM = 3,
 };
-
-// Sent to the receiver window while a cross-hair input still collects positions.
-constexpr UINT GEMSG_DEVICE_POINTS_CHANGED = 2142;
 
 class GAUGEENGINE_EXPORT CGEProgramLogicManager
 {

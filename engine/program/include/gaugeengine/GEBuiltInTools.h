@@ -1,0 +1,87 @@
+#pragma once
+// The built-in tools of the palettes, in table order: index, kind id, shown (else hidden), string id of
+// the name (the description is the next id) and id of the large bitmap (small: + 1, alpha: + 2).
+// Initialize makes them; CheckValid puts back a row neither list holds.
+
+#include <gaugeengine/CGEToolManager.h>
+#include <gaugeengine/GEKindIDs.h>
+
+inline constexpr GEBuiltInTool kGEInputTools[] = {
+    {0, GEID_INPUT_SELECTER, true, 19483, 9080},
+    {1, GEID_INPUT_CROSSHAIR_POINT, true, 18490, 18100},
+    {2, GEID_INPUT_CROSSHAIR_LINE_POINT, false, 18492, 18102},
+    {3, GEID_INPUT_CROSSHAIR_CIRCLE_POINT, false, 18494, 18104},
+    {4, GEID_INPUT_CROSSHAIR_INTERSECT_POINT, false, 18496, 18106},
+    {5, GEID_INPUT_CROSSHAIR_RECTANGLE_POINT, false, 18498, 18108},
+    {6, GEID_INPUT_CLICK_POINT, true, 18500, 18110},
+    {7, GEID_INPUT_CROSSHAIR_EDGE_POINT, false, 18504, 18114},
+    {8, GEID_INPUT_CLICK_EDGE_POINT, false, 18506, 18116},
+    {9, GEID_INPUT_KEY, true, 18502, 18112},
+    {10, GEID_INPUT_LINE_EDGE_POINT, false, 18508, 18118},
+    {11, GEID_INPUT_MIN_EDGE_POINT, false, 18510, 18120},
+    {12, GEID_INPUT_MAX_EDGE_POINT, false, 18512, 18122},
+    {13, GEID_INPUT_MEAN_EDGE_POINT, false, 18514, 18124},
+    {14, GEID_INPUT_BOX_PROFILE, true, 18516, 18126},
+    {15, GEID_INPUT_CIRCLE_PROFILE, true, 18518, 18128},
+    {16, GEID_INPUT_ARC_PROFILE, true, 18520, 18130},
+};
+
+inline constexpr GEBuiltInTool kGEAlignTools[] = {
+    {0, GEID_ALIGN_XY_ORIGIN, true, 18650, 18150},
+    {1, GEID_ALIGN_X_AXIS_XY_ORIGIN, true, 18652, 18153},
+    {2, GEID_ALIGN_Y_AXIS_XY_ORIGIN, true, 18654, 18156},
+    {3, GEID_ALIGN_X_AXIS_Y_AXIS, true, 18656, 18159},
+    {4, GEID_ALIGN_X_AXIS_PARALLEL, true, 18658, 18162},
+    {5, GEID_ALIGN_Y_AXIS_PARALLEL, true, 18660, 18165},
+    {6, GEID_ALIGN_X_AXIS_ROTATE, true, 18662, 18168},
+    {7, GEID_ALIGN_Z_ORIGIN, true, 18664, 18171},
+    {8, GEID_ALIGN_KEY, true, 18666, 18174},
+};
+
+inline constexpr GEBuiltInTool kGEConstructTools[] = {
+    {0, GEID_CONSTRUCT_POINT, true, 18580, 18250},
+    {1, GEID_CONSTRUCT_SEGMENT_POINT, true, 18582, 18253},
+    {2, GEID_CONSTRUCT_CENTER_POINT, true, 18584, 18256},
+    {3, GEID_CONSTRUCT_INTERSECT_POINT, true, 18586, 18259},
+    {4, GEID_CONSTRUCT_MID_POINT, true, 18588, 18262},
+    {5, GEID_CONSTRUCT_LINE, true, 18590, 18265},
+    {6, GEID_CONSTRUCT_BISECTOR_LINE, true, 18592, 18268},
+    {7, GEID_CONSTRUCT_TANGENT_LINE, true, 18594, 18271},
+    {8, GEID_CONSTRUCT_CIRCLE, true, 18596, 18274},
+    {9, GEID_CONSTRUCT_ELLIPSE, true, 18598, 18277},
+    {10, GEID_CONSTRUCT_RECTANGLE, true, 18600, 18280},
+    {11, GEID_CONSTRUCT_SLOT, true, 18602, 18283},
+    {12, GEID_CONSTRUCT_ARC, true, 18604, 18286},
+    {13, GEID_CONSTRUCT_POLYLINE, true, 18606, 18289},
+    {14, GEID_CONSTRUCT_POLYGON, true, 18608, 18292},
+    {15, GEID_CONSTRUCT_DISTANCE, true, 18612, 18298},
+    {16, GEID_CONSTRUCT_ANGLE, true, 18614, 18301},
+    {17, GEID_CONSTRUCT_ZDIFF, true, 18616, 18304},
+    {18, GEID_CONSTRUCT_GAGE_CIRCLE, true, 18618, 18307},
+    {19, GEID_CONSTRUCT_GAGE_LINE, true, 18620, 18310},
+    {20, GEID_CONSTRUCT_OFFSET, true, 18622, 18313},
+    {21, GEID_CONSTRUCT_ATTACH_LINE, true, 18624, 18316},
+};
+
+inline constexpr GEBuiltInTool kGERelationTools[] = {
+    {0, GEID_RELATION_PARALLELISM, true, 18630, 18330},
+    {1, GEID_RELATION_PERPENDICULARITY, true, 18632, 18333},
+    {2, GEID_RELATION_ANGULARITY, true, 18634, 18336},
+    {3, GEID_RELATION_CONCENTRICITY, true, 18636, 18339},
+    {4, GEID_RELATION_FLATNESS, true, 18522, 18342},
+};
+
+inline constexpr GEBuiltInTool kGEMeasureProgramTools[] = {
+    {0, GEID_MEASURE_POINT, true, 18540, 18190},      {1, GEID_MEASURE_LINE, true, 18542, 18192},
+    {2, GEID_MEASURE_CIRCLE, true, 18544, 18194},     {3, GEID_MEASURE_ELLIPSE, false, 18546, 18196},
+    {4, GEID_MEASURE_RECTANGLE, false, 18548, 18198}, {5, GEID_MEASURE_SLOT, false, 18550, 18200},
+    {6, GEID_MEASURE_ARC, false, 18552, 18202},       {7, GEID_MEASURE_POLYLINE, true, 18554, 18204},
+    {8, GEID_MEASURE_POLYGON, true, 18556, 18206},
+};
+
+inline constexpr GEBuiltInTool kGETemplateProgramTools[] = {
+    {0, GEID_TEMPLATE_POINT, true, 18560, 18220},     {1, GEID_TEMPLATE_LINE, true, 18562, 18222},
+    {2, GEID_TEMPLATE_CIRCLE, true, 18564, 18224},    {3, GEID_TEMPLATE_ELLIPSE, true, 18566, 18226},
+    {4, GEID_TEMPLATE_RECTANGLE, true, 18568, 18228}, {5, GEID_TEMPLATE_SLOT, true, 18570, 18230},
+    {6, GEID_TEMPLATE_ARC, true, 18572, 18232},
+};

@@ -1,0 +1,51 @@
+#include <gaugeengine/GEMessages.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(GEMessages, NumbersAreThoseTheMainProgramHandles)
+{
+    struct Row
+    {
+        UINT message;
+        UINT number;
+    };
+    const Row rows[] = {
+        {GEMSG_INPUT_ACTION, 2135},
+        {GEMSG_BUILTIN_MEASURE_DONE, 2136},
+        {GEMSG_CALCULATE_FAILED, 2137},
+        {GEMSG_MEASURE_ACTION, 2138},
+        {GEMSG_ACTIVE_PROGRAM_CHANGED, 2139},
+        {GEMSG_USER_MEASURE_DONE, 2140},
+        {GEMSG_MEASURE_STEP_DONE, 2141},
+        {GEMSG_DEVICE_POINTS_CHANGED, 2142},
+        {GEMSG_ANGLE_PROPERTY_CHANGED, 2144},
+        {GEMSG_PART_PROGRAM_SET, 2148},
+        {GEMSG_PART_PROGRAM_FINISHED, 2149},
+        {GEMSG_REPLAY_MEASURE_CREATED, 2150},
+        {GEMSG_ALIGN_CREATED, 2151},
+        {GEMSG_INPUT_TOOLS_CHANGED, 2155},
+        {GEMSG_ALIGN_TOOLS_CHANGED, 2156},
+        {GEMSG_CONSTRUCT_TOOLS_CHANGED, 2157},
+        {GEMSG_RELATION_TOOLS_CHANGED, 2158},
+        {GEMSG_PARTPROGRAM_TOOLS_CHANGED, 2159},
+        {GEMSG_PARTPROGRAMS_CHANGED, 2160},
+        {GEMSG_MEASUREPROGRAM_TOOLS_CHANGED, 2161},
+        {GEMSG_MEASUREPROGRAMS_CHANGED, 2162},
+        {GEMSG_TEMPLATEPROGRAM_TOOLS_CHANGED, 2163},
+        {GEMSG_TEMPLATEPROGRAMS_CHANGED, 2164},
+        {GEMSG_DELETE_OBJECTS, 2174},
+        {GEMSG_SPOT_EDGE_PROPERTY_CHANGED, 2184},
+        {GEMSG_LINE_PROPERTY_CHANGED, 2185},
+        {GEMSG_FONT_PROPERTY_CHANGED, 2186},
+        {GEMSG_MEASURE_PROPERTY_CHANGED, 2187},
+        {GEMSG_HOST_ACTION, 4025},
+        {GEMSG_INPUT_MENU, 27025},
+        {GEMSG_INPUT_PLACED, 27026},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.message, row.number);
+}
+
+} // namespace
