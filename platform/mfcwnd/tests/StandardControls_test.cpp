@@ -41,6 +41,17 @@ namespace {
 
 constexpr UINT kChild = WS_CHILD | WS_VISIBLE;
 
+// A captioned pop-up dialog of cx x cy dialog units with these items.
+DialogTemplate Dialog(short cx, short cy, std::vector<DialogItemTemplate> items)
+{
+    DialogTemplate d;
+    d.style = WS_POPUP | WS_CAPTION;
+    d.cx = cx;
+    d.cy = cy;
+    d.items = std::move(items);
+    return d;
+}
+
 struct ControlCase
 {
     const char* className;
@@ -228,17 +239,14 @@ public:
 TEST(StandardControls, TypingAndChoosingReachTheDataExchangeMembers)
 {
     lqtest::TestApp();
-    DialogTemplate d;
-    d.style = WS_POPUP | WS_CAPTION;
-    d.cx = 120;
-    d.cy = 60;
-    d.items = {
-        {10, kChild | WS_BORDER | ES_AUTOHSCROLL, 4, 4, 100, 12, "EDIT", "", 0},
-        {11, kChild | WS_BORDER | ES_NUMBER, 4, 20, 100, 12, "EDIT", "", 0},
-        {12, kChild | CBS_DROPDOWNLIST, 4, 36, 100, 40, "COMBOBOX", "", 0},
-    };
     FormDialog dialog;
-    ASSERT_TRUE(dialog.CreateIndirect(d));
+    ASSERT_TRUE(dialog.CreateIndirect(
+        Dialog(120, 60,
+               {
+                   {10, kChild | WS_BORDER | ES_AUTOHSCROLL, 4, 4, 100, 12, "EDIT", "", 0},
+                   {11, kChild | WS_BORDER | ES_NUMBER, 4, 20, 100, 12, "EDIT", "", 0},
+                   {12, kChild | CBS_DROPDOWNLIST, 4, 36, 100, 40, "COMBOBOX", "", 0},
+               })));
     dialog.show();
     auto* name = as<CEdit>(dialog.GetDlgItem(10));
     auto* count = as<CEdit>(dialog.GetDlgItem(11));
@@ -308,14 +316,10 @@ void LoadDialogLibraries()
 TEST(StandardControls, AnUnregisteredClassIsWarnedAboutByDialogItemAndClass)
 {
     lqtest::TestApp();
-    DialogTemplate d;
-    d.style = WS_POPUP;
-    d.cx = d.cy = 40;
-    d.items = {{7, kChild, 0, 0, 20, 10, "NoSuchClass", "", 0}};
     CDialog dialog(4711);
     g_warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(CollectWarning);
-    ASSERT_TRUE(dialog.CreateIndirect(d));
+    ASSERT_TRUE(dialog.CreateIndirect(Dialog(40, 40, {{7, kChild, 0, 0, 20, 10, "NoSuchClass", "", 0}})));
     qInstallMessageHandler(previous);
     ASSERT_EQ(g_warnings.size(), 1);
     EXPECT_TRUE(g_warnings[0].contains("4711") && g_warnings[0].contains("item 7") &&
@@ -399,17 +403,14 @@ std::string Code(UINT id, UINT code) { return std::to_string(id) + ":" + std::to
 TEST(StandardControls, ControlsNotifyTheirDialogOfWhatTheUserAndTheProgramDo)
 {
     lqtest::TestApp();
-    DialogTemplate d;
-    d.style = WS_POPUP | WS_CAPTION;
-    d.cx = 200;
-    d.cy = 120;
-    d.items = {
-        {10, kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 4, 4, 100, 12, "EDIT", "", 0},
-        {12, kChild | WS_TABSTOP | CBS_DROPDOWN, 4, 20, 100, 60, "COMBOBOX", "", 0},
-        {13, kChild | WS_BORDER | WS_TABSTOP | LBS_NOTIFY, 110, 4, 80, 60, "LISTBOX", "", 0},
-    };
     NotifiedDialog dialog;
-    ASSERT_TRUE(dialog.CreateIndirect(d));
+    ASSERT_TRUE(dialog.CreateIndirect(
+        Dialog(200, 120,
+               {
+                   {10, kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 4, 4, 100, 12, "EDIT", "", 0},
+                   {12, kChild | WS_TABSTOP | CBS_DROPDOWN, 4, 20, 100, 60, "COMBOBOX", "", 0},
+                   {13, kChild | WS_BORDER | WS_TABSTOP | LBS_NOTIFY, 110, 4, 80, 60, "LISTBOX", "", 0},
+               })));
     EXPECT_TRUE(dialog.log.empty()) << "creating and OnInitDialog's exchange notify no handler: "
                                     << dialog.log.front();
     EXPECT_EQ(as<CEdit>(dialog.GetDlgItem(10))->GetWindowText(), "set by the exchange");
@@ -535,28 +536,24 @@ std::vector<UINT> TabOrder(QWidget* dialog)
 // One item of each class a member binds to; the up-down is bound before its buddy edit.
 DialogTemplate BindingTemplate()
 {
-    DialogTemplate d;
-    d.style = WS_POPUP | WS_CAPTION;
-    d.cx = 260;
-    d.cy = 200;
     const DWORD tab = kChild | WS_TABSTOP;
-    d.items = {
-        {20, tab | WS_BORDER, 4, 4, 80, 12, "EDIT", "first", 0},
-        {21, tab | CBS_DROPDOWNLIST, 4, 20, 80, 60, "COMBOBOX", "", 0},
-        {22, tab | WS_BORDER | LBS_NOTIFY, 4, 36, 80, 40, "LISTBOX", "", 0},
-        {23, tab | WS_DISABLED | BS_PUSHBUTTON, 4, 80, 80, 14, "BUTTON", "Disabled", 0},
-        {24, WS_CHILD, 4, 96, 80, 10, "STATIC", "Hidden label", 0},
-        {25, tab | TBS_AUTOTICKS, 4, 108, 80, 14, "msctls_trackbar32", "", 0},
-        {26, tab | WS_BORDER | ES_NUMBER, 4, 124, 80, 12, "EDIT", "5", 0},
-        {27, kChild | UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_SETBUDDYINT, 0, 0, 10, 12, "msctls_updown32", "",
-         0},
-        {28, tab | WS_BORDER | LVS_REPORT, 90, 4, 80, 40, "SysListView32", "", 0},
-        {29, tab | WS_BORDER, 90, 48, 80, 40, "SysTreeView32", "", 0},
-        {30, tab, 90, 92, 80, 30, "SysTabControl32", "", 0},
-        {31, tab, 90, 126, 80, 14, "SysDateTimePick32", "", 0},
-        {32, tab | WS_BORDER | ES_AUTOHSCROLL, 90, 144, 80, 12, "EDIT", "", 0},
-    };
-    return d;
+    return Dialog(260, 200,
+                  {
+                      {20, tab | WS_BORDER, 4, 4, 80, 12, "EDIT", "first", 0},
+                      {21, tab | CBS_DROPDOWNLIST, 4, 20, 80, 60, "COMBOBOX", "", 0},
+                      {22, tab | WS_BORDER | LBS_NOTIFY, 4, 36, 80, 40, "LISTBOX", "", 0},
+                      {23, tab | WS_DISABLED | BS_PUSHBUTTON, 4, 80, 80, 14, "BUTTON", "Disabled", 0},
+                      {24, WS_CHILD, 4, 96, 80, 10, "STATIC", "Hidden label", 0},
+                      {25, tab | TBS_AUTOTICKS, 4, 108, 80, 14, "msctls_trackbar32", "", 0},
+                      {26, tab | WS_BORDER | ES_NUMBER, 4, 124, 80, 12, "EDIT", "5", 0},
+                      {27, kChild | UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_SETBUDDYINT, 0, 0, 10, 12,
+                       "msctls_updown32", "", 0},
+                      {28, tab | WS_BORDER | LVS_REPORT, 90, 4, 80, 40, "SysListView32", "", 0},
+                      {29, tab | WS_BORDER, 90, 48, 80, 40, "SysTreeView32", "", 0},
+                      {30, tab, 90, 92, 80, 30, "SysTabControl32", "", 0},
+                      {31, tab, 90, 126, 80, 14, "SysDateTimePick32", "", 0},
+                      {32, tab | WS_BORDER | ES_AUTOHSCROLL, 90, 144, 80, 12, "EDIT", "", 0},
+                  });
 }
 
 class BoundDialog : public CDialog
@@ -607,35 +604,33 @@ TEST(StandardControls, DataExchangeBindsEachMemberControlInThePlaceOfItsItem)
 {
     lqtest::TestApp();
     BoundDialog dialog;
-    for (int run = 0; run < 1; ++run) { // a dialog object opened a second time binds anew
-        ASSERT_TRUE(dialog.CreateIndirect(BindingTemplate())) << run;
-        for (const auto& [id, member] : dialog.Members()) {
-            const int i = static_cast<int>(id);
-            EXPECT_EQ(dialog.GetDlgItem(i), member) << "item " << id << " (run " << run << ")";
-            EXPECT_EQ(PlaceOf(member), dialog.places[id]) << "item " << id;
-            int windows = 0;
-            for (QObject* child : dialog.children())
-                if (auto* w = dynamic_cast<CWnd*>(child); w && w->m_hWnd && w->GetDlgCtrlID() == id)
-                    ++windows;
-            EXPECT_EQ(windows, 1) << "the item's own window is gone: " << id;
-        }
-        EXPECT_EQ(TabOrder(&dialog), dialog.tabOrder);
-        EXPECT_EQ(dialog.m_spin.GetBuddy(), &dialog.m_buddy) << "the buddy's member replaced it";
-        EXPECT_EQ(dialog.m_own.created, run + 1);
-        EXPECT_EQ(dialog.m_own.GetWindowText(), "abc") << "the exchange after the binding reaches the member";
-
-        const HWND edit = dialog.m_edit.m_hWnd;
-        ASSERT_TRUE(dialog.UpdateData(FALSE));
-        EXPECT_EQ(dialog.m_edit.m_hWnd, edit) << "a bound member stays bound";
-        dialog.m_own.SetWindowText("");
-        QTest::keyClicks(dialog.m_own.GetLineEdit(), "typed");
-        ASSERT_TRUE(dialog.UpdateData(TRUE));
-        EXPECT_EQ(dialog.m_text, "TYPED") << "the member's own class handles the keys";
-        dialog.m_spin.SetPos(9);
-        EXPECT_EQ(dialog.m_buddy.GetWindowText(), "9");
-        dialog.DestroyWindow();
-        EXPECT_FALSE(dialog.m_edit.m_hWnd);
+    ASSERT_TRUE(dialog.CreateIndirect(BindingTemplate()));
+    for (const auto& [id, member] : dialog.Members()) {
+        const int i = static_cast<int>(id);
+        EXPECT_EQ(dialog.GetDlgItem(i), member) << "item " << id;
+        EXPECT_EQ(PlaceOf(member), dialog.places[id]) << "item " << id;
+        int windows = 0;
+        for (QObject* child : dialog.children())
+            if (auto* w = dynamic_cast<CWnd*>(child); w && w->m_hWnd && w->GetDlgCtrlID() == id)
+                ++windows;
+        EXPECT_EQ(windows, 1) << "the item's own window is gone: " << id;
     }
+    EXPECT_EQ(TabOrder(&dialog), dialog.tabOrder);
+    EXPECT_EQ(dialog.m_spin.GetBuddy(), &dialog.m_buddy) << "the buddy's member replaced it";
+    EXPECT_EQ(dialog.m_own.created, 1);
+    EXPECT_EQ(dialog.m_own.GetWindowText(), "abc") << "the exchange after the binding reaches the member";
+
+    const HWND edit = dialog.m_edit.m_hWnd;
+    ASSERT_TRUE(dialog.UpdateData(FALSE));
+    EXPECT_EQ(dialog.m_edit.m_hWnd, edit) << "a bound member stays bound";
+    dialog.m_own.SetWindowText("");
+    QTest::keyClicks(dialog.m_own.GetLineEdit(), "typed");
+    ASSERT_TRUE(dialog.UpdateData(TRUE));
+    EXPECT_EQ(dialog.m_text, "TYPED") << "the member's own class handles the keys";
+    dialog.m_spin.SetPos(9);
+    EXPECT_EQ(dialog.m_buddy.GetWindowText(), "9");
+    dialog.DestroyWindow();
+    EXPECT_FALSE(dialog.m_edit.m_hWnd);
 
     // A member for an id the template lacks fails the exchange and stays unbound.
     struct Missing : CDialog
@@ -665,13 +660,9 @@ TEST(StandardControls, EditsTakeTheirFrameAndTheRoomForTextFromTheStyle)
     };
     const QString typed(60, QLatin1Char('W'));
     for (const Case& c : cases) {
-        DialogTemplate d;
-        d.style = WS_POPUP;
-        d.cx = 80;
-        d.cy = 20;
-        d.items = {{10, kChild | c.style, 2, 2, 40, 12, "EDIT", "", 0}};
         NotifiedDialog dialog;
-        ASSERT_TRUE(dialog.CreateIndirect(d));
+        ASSERT_TRUE(
+            dialog.CreateIndirect(Dialog(80, 20, {{10, kChild | c.style, 2, 2, 40, 12, "EDIT", "", 0}})));
         auto* edit = as<CEdit>(dialog.GetDlgItem(10));
         EXPECT_EQ(edit->GetLineEdit()->hasFrame(), c.framed) << std::hex << c.style;
         edit->SetWindowText("");
