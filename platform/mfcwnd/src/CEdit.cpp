@@ -3,18 +3,17 @@
 #include <mfcwnd/WindowFunctions.h>
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QStyle>
-
-#include <QContextMenuEvent>
-#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -126,9 +125,14 @@ void CEdit::InsertText(QString text)
     if (const int width = TextRoom(); width >= 0 && !text.isEmpty()) {
         const QFontMetrics metrics(m_edit->font());
         const QString before = m_edit->text();
+        // A password shows one mask character for each.
+        const QChar mask(m_edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, m_edit));
+        const bool masked = m_edit->echoMode() == QLineEdit::Password;
         const auto fits = [&](qsizetype size) {
-            return metrics.horizontalAdvance(QString(before).replace(start, end - start, text.left(size))) <=
-                   width;
+            QString shown = QString(before).replace(start, end - start, text.left(size));
+            if (masked)
+                shown.fill(mask);
+            return metrics.horizontalAdvance(shown) <= width;
         };
         qsizetype low = 0, high = text.size();
         while (low < high) { // the longest start of the text that fits

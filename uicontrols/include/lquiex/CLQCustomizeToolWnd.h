@@ -70,6 +70,7 @@ public:
 protected:
     int OnCreate(CREATESTRUCT* createStruct) override;
     // Binds the template's move buttons and frames.
+    using CLQPreferencePage::DoDataExchange;
     void DoDataExchange();
 
 private:
