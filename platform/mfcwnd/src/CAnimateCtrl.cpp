@@ -1,7 +1,6 @@
 #include <mfcwnd/CAnimateCtrl.h>
 
 #include <mfcwnd/AfxModuleState.h>
-#include <mfcwnd/CDialog.h>
 
 #include <win32/Resource.h>
 
@@ -11,22 +10,6 @@
 #include <QPainter>
 
 IMPLEMENT_DYNAMIC(CAnimateCtrl, CWnd)
-
-namespace {
-
-const bool registered = [] {
-    CDialog::RegisterControlClass(
-        "SysAnimate32", [](const DialogItemTemplate& item, CDialog* dialog, const RECT& rect) -> CWnd* {
-            auto* clip = new CAnimateCtrl;
-            if (clip->Create(item.style, rect, dialog, item.id))
-                return clip;
-            delete clip;
-            return nullptr;
-        });
-    return true;
-}();
-
-} // namespace
 
 CAnimateCtrl::CAnimateCtrl() = default;
 
@@ -38,7 +21,6 @@ CAnimateCtrl::~CAnimateCtrl()
 
 BOOL CAnimateCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
-    (void)registered;
     if (!CWnd::Create("SysAnimate32", nullptr, style | WS_CHILD, rect, parent, id))
         return FALSE;
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -3,6 +3,7 @@
 #include "SortedPlace.h"
 
 #include <mfcwnd/DialogMessages.h>
+#include <mfcwnd/WindowFunctions.h>
 
 #include "OwnerDrawDelegate.h"
 
@@ -10,7 +11,9 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStylePainter>
@@ -70,6 +73,8 @@ public:
     ComboList m_list;
     int m_fixedHeight = -1;
     int m_fieldHeight = -1;
+    // As the parent was told (CBN_SETFOCUS, CBN_KILLFOCUS).
+    bool m_focused = false;
 };
 
 namespace {
@@ -174,6 +179,19 @@ void CComboBox::Private::SelectFromList(int row)
 
 bool CComboBox::Private::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_owner->m_combo) {
+        const QEvent::Type type = event->type();
+        // The open list takes the focus from the widget without taking it from the control.
+        if ((type != QEvent::FocusIn && type != QEvent::FocusOut) || !m_owner->m_hWnd ||
+            m_owner->m_combo->view()->isVisible())
+            return false;
+        const bool in = type == QEvent::FocusIn;
+        if (in != m_focused && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+            m_focused = in;
+            m_owner->Notify(in ? CBN_SETFOCUS : CBN_KILLFOCUS);
+        }
+        return false;
+    }
     QAbstractItemView* view = m_owner->m_combo->view();
     const HWND list = m_list.m_hWnd;
     if (watched == view->viewport()) {
@@ -242,6 +260,12 @@ BOOL CComboBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
     m_combo->view()->installEventFilter(m_private.get());
     m_combo->view()->viewport()->installEventFilter(m_private.get());
     connect(m_combo, &QComboBox::activated, this, [this](int) { Notify(CBN_SELCHANGE); });
+    if (QLineEdit* edit = m_combo->lineEdit())
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            Notify(CBN_EDITUPDATE);
+            Notify(CBN_EDITCHANGE);
+        });
+    m_combo->installEventFilter(m_private.get());
     m_combo->show();
     PreSubclassWindow();
     return TRUE;
@@ -418,9 +442,7 @@ void CComboBox::Notify(UINT code)
 {
     if (OnReflectedNotify(code))
         return;
-    if (HWND parent = ::GetParent(m_hWnd))
-        SendMessageA(parent, WM_COMMAND, MAKEWPARAM(WORD(GetDlgCtrlID()), WORD(code)),
-                     reinterpret_cast<LPARAM>(m_hWnd));
+    NotifyParent(m_hWnd, code);
 }
 
 LRESULT CComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

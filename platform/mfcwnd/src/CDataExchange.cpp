@@ -69,6 +69,16 @@ void CDataExchange::Fail(HWND control)
     }
 }
 
+void DDX_Control(CDataExchange* dx, int id, CWnd& control)
+{
+    if (control.m_hWnd)
+        return;
+    if (dx->PrepareCtrl(id) && !control.SubclassDlgItem(static_cast<UINT>(id), dx->m_pDlgWnd)) {
+        qWarning("data exchange: control %d cannot be bound to its member", id);
+        dx->m_bFailed = true;
+    }
+}
+
 void DDX_Text(CDataExchange* dx, int id, CString& value)
 {
     const HWND control = dx->PrepareCtrl(id);

@@ -3,7 +3,7 @@
 #include "StandardControls.h"
 
 #include <mfcwnd/CButton.h>
-#include <mfcwnd/CStatic.h>
+#include <mfcwnd/CSpinButtonCtrl.h>
 #include <mfcwnd/WindowFunctions.h>
 
 #include <win32/Resource.h>
@@ -14,11 +14,14 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
+#include <optional>
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -59,6 +62,8 @@ CDialog::CDialog(UINT templateId, CWnd* parent)
 
 CDialog::~CDialog()
 {
+    // The handlers of a derived dialog went with it: the controls' last notifications reach none.
+    ++m_notifyLockout;
     if (m_hWnd)
         DestroyWindow();
     m_controls.clear();
@@ -71,8 +76,7 @@ void CDialog::RegisterControlClass(const CString& className, ControlFactory fact
 
 bool CDialog::IsControlClassRegistered(const CString& className)
 {
-    return className.CompareNoCase("BUTTON") == 0 || className.CompareNoCase("STATIC") == 0 ||
-           factories().count(classKey(className)) > 0;
+    return factories().count(classKey(className)) > 0;
 }
 
 BOOL CDialog::Create(LPCSTR templateName, CWnd* parent)
@@ -151,6 +155,8 @@ BOOL CDialog::CreateFromTemplate(const DialogTemplate& dialog, CWnd* parent, HIN
 
 void CDialog::CreateControls(const DialogTemplate& dialog, HINSTANCE module)
 {
+    // Controls made with their text tell nobody about it.
+    const NotifyLockout lockout(this);
     for (const DialogItemTemplate& item : dialog.items) {
         RECT rect{item.x, item.y, item.x + item.cx, item.y + item.cy};
         MapDialogRect(&rect);
@@ -159,22 +165,12 @@ void CDialog::CreateControls(const DialogTemplate& dialog, HINSTANCE module)
             if (!text.LoadString(module, item.textId))
                 text.LoadString(item.textId);
         }
-        const DWORD style = item.style | WS_CHILD;
+        DialogItemTemplate resolved = item;
+        resolved.text = text;
+        resolved.style = item.style | WS_CHILD;
+        const DWORD style = resolved.style;
         std::unique_ptr<CWnd> control;
-        if (item.className.CompareNoCase("BUTTON") == 0) {
-            auto button = std::make_unique<CButton>();
-            if (button->Create(text, style, rect, this, item.id)) {
-                if ((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON && m_defId == 0)
-                    m_defId = item.id;
-                control = std::move(button);
-            }
-        } else if (item.className.CompareNoCase("STATIC") == 0) {
-            auto label = std::make_unique<CStatic>();
-            if (label->Create(text, style, rect, this, item.id))
-                control = std::move(label);
-        } else if (const auto f = factories().find(classKey(item.className)); f != factories().end()) {
-            DialogItemTemplate resolved = item;
-            resolved.text = text;
+        if (const auto f = factories().find(classKey(item.className)); f != factories().end()) {
             control.reset(f->second(resolved, this, rect));
         } else {
             // A template naming a class nobody registered is a mistake in the program: say so, and go on
@@ -182,10 +178,13 @@ void CDialog::CreateControls(const DialogTemplate& dialog, HINSTANCE module)
             qWarning("dialog %u: item %u names the window class \"%s\", which no control registers; it "
                      "becomes a plain window",
                      m_nIDHelp, item.id, item.className.GetString());
-            auto plain = std::make_unique<CWnd>();
-            if (plain->Create(item.className, text, style, rect, this, item.id))
-                control = std::move(plain);
+            control = std::make_unique<CWnd>();
+            if (!CreateItemControl(*control, resolved, this, rect))
+                control.reset();
         }
+        if (auto* button = dynamic_cast<CButton*>(control.get());
+            button && (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON && m_defId == 0)
+            m_defId = item.id;
         if (control) {
             if (style & WS_DISABLED)
                 control->setEnabled(false);
@@ -197,6 +196,111 @@ void CDialog::CreateControls(const DialogTemplate& dialog, HINSTANCE module)
         if (auto* button = dynamic_cast<CButton*>(control.get());
             button && button->GetButtonStyle() == BS_GROUPBOX)
             button->lower();
+}
+
+namespace {
+
+bool focusable(const QWidget* w) { return w->focusPolicy() != Qt::NoFocus; }
+
+// Puts `member` (new, so last in the focus chain) where `item` is in it.
+void TakeTabPlace(QWidget* home, QWidget* item, QWidget* member)
+{
+    QWidget* entry = member;
+    while (entry->focusProxy())
+        entry = entry->focusProxy();
+    if (!focusable(entry))
+        return;
+    // After the last focus widget of the nearest window before it: the chain's own order may still
+    // hold windows of items already replaced.
+    const auto within = [](const QWidget* w, const QWidget* root) {
+        return w == root || root->isAncestorOf(w);
+    };
+    const QObjectList& siblings = home->children();
+    for (auto at = siblings.indexOf(member); at-- > 0;) {
+        auto* sibling = dynamic_cast<CWnd*>(siblings[at]);
+        if (!sibling || !sibling->m_hWnd || sibling == item)
+            continue;
+        QWidget* last = nullptr;
+        QWidget* w = sibling;
+        do {
+            if (focusable(w) && within(w, sibling))
+                last = w;
+            w = w->nextInFocusChain();
+        } while (w != sibling);
+        if (last) {
+            QWidget::setTabOrder(last, entry);
+            return;
+        }
+    }
+    // The item came first: everything after it follows the member.
+    std::vector<QWidget*> after;
+    for (QWidget* w = item->nextInFocusChain(); w != home && w != member && !member->isAncestorOf(w);
+         w = w->nextInFocusChain())
+        if (focusable(w) && !item->isAncestorOf(w))
+            after.push_back(w);
+    for (QWidget* previous = entry; QWidget * w : after) {
+        QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+} // namespace
+
+void CDialog::DropControl(CWnd* control)
+{
+    const auto owned = std::ranges::find_if(m_controls, [&](const auto& c) { return c.get() == control; });
+    if (owned == m_controls.end())
+        return;
+    // Later: the control may be the one whose notification is being handled.
+    owned->release()->deleteLater();
+    m_controls.erase(owned);
+}
+
+BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent)
+{
+    CWnd* item = parent && !m_hWnd ? FromHandle(::GetDlgItem(parent->m_hWnd, static_cast<int>(id))) : nullptr;
+    auto* home = item ? dynamic_cast<CWnd*>(item->parentWidget()) : nullptr;
+    if (!home)
+        return FALSE;
+    DialogItemTemplate like;
+    like.id = id;
+    like.style = item->GetStyle() | WS_CHILD;
+    const bool visible = item->isVisibleTo(home);
+    const bool enabled = item->isEnabledTo(home);
+    like.text = GetWindowTextString(item->m_hWnd);
+    const QRect g = item->geometry();
+    const RECT rect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+    auto* dialog = dynamic_cast<CDialog*>(home);
+    {
+        std::optional<CDialog::NotifyLockout> lockout;
+        if (dialog)
+            lockout.emplace(dialog);
+        if (!CreateItemControl(*this, like, home, rect))
+            return FALSE;
+    }
+    setVisible(visible);
+    setEnabled(enabled);
+    if (item->testAttribute(Qt::WA_SetFont))
+        setFont(item->font());
+    // Children order is z-order; the focus chain is the order the dialog's keys walk.
+    stackUnder(item);
+    TakeTabPlace(home, item, this);
+    // Buddies were aligned when the items were made.
+    for (QObject* child : home->children())
+        if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(child); spin && spin->GetBuddy() == item)
+            spin->ReplaceBuddy(this);
+    if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(this)) {
+        if (auto* was = dynamic_cast<CSpinButtonCtrl*>(item))
+            spin->ReplaceBuddy(was->GetBuddy());
+        else
+            AttachAutoBuddy(*this);
+    }
+    const QPointer<CWnd> gone(item);
+    item->hide();
+    item->DestroyWindow();
+    if (gone && dialog)
+        dialog->DropControl(gone);
+    return TRUE;
 }
 
 void CDialog::GetBaseUnits(const QFont& font, int* x, int* y)
@@ -302,6 +406,8 @@ void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 BOOL CDialog::UpdateData(BOOL saveAndValidate)
 {
+    // The controls' notifications of the exchange's own changes are not the user's.
+    const NotifyLockout lockout(this);
     CDataExchange dx(this, saveAndValidate);
     DoDataExchange(&dx);
     return !dx.m_bFailed;
@@ -350,6 +456,10 @@ BOOL CDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* resu
     LRESULT* out = result ? result : &local;
     switch (message) {
     case WM_COMMAND: {
+        if (m_notifyLockout && lParam) {
+            *out = 0;
+            return TRUE;
+        }
         const UINT id = LOWORD(wParam);
         // Menus and accelerators (no control window) send commands, whatever the high word says.
         const UINT code = lParam == 0 ? static_cast<UINT>(CN_COMMAND) : HIWORD(wParam);
@@ -371,6 +481,10 @@ BOOL CDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* resu
         auto* header = reinterpret_cast<NMHDR*>(lParam);
         if (!header)
             return FALSE;
+        if (m_notifyLockout) {
+            *out = 0;
+            return TRUE;
+        }
         LRESULT notifyResult = 0;
         AFX_NOTIFY notify{&notifyResult, header};
         if (!OnCmdMsg(static_cast<UINT>(header->idFrom), MAKELONG(static_cast<WORD>(header->code), WM_NOTIFY),

@@ -1,11 +1,19 @@
 #include <mfcwnd/CEdit.h>
 
+#include <mfcwnd/WindowFunctions.h>
+
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -32,6 +40,7 @@ BOOL CEdit::CreateEdit(LPCSTR className, DWORD style, const RECT& rect, CWnd* pa
         m_text = new QPlainTextEdit(this);
         m_text->setReadOnly(style & ES_READONLY);
         m_text->setTabChangesFocus(true);
+        m_text->setFrameShape((style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
         // Without a horizontal bar or auto-scroll, long lines wrap at the box as the user types.
         m_text->setLineWrapMode((style & (ES_AUTOHSCROLL | WS_HSCROLL)) ? QPlainTextEdit::NoWrap
                                                                         : QPlainTextEdit::WidgetWidth);
@@ -44,16 +53,21 @@ BOOL CEdit::CreateEdit(LPCSTR className, DWORD style, const RECT& rect, CWnd* pa
             const QString text = m_text->toPlainText();
             if (windowTitle() != text)
                 setWindowTitle(text);
+            Notify(EN_UPDATE);
+            Notify(EN_CHANGE);
         });
     } else {
         m_edit = new QLineEdit(this);
         m_edit->setReadOnly(style & ES_READONLY);
+        m_edit->setFrame(style & WS_BORDER);
         m_edit->setAlignment(alignment | Qt::AlignVCenter);
         if (style & ES_PASSWORD)
             m_edit->setEchoMode(QLineEdit::Password);
         connect(m_edit, &QLineEdit::textChanged, this, [this](const QString& text) {
             if (windowTitle() != text)
                 setWindowTitle(text);
+            Notify(EN_UPDATE);
+            Notify(EN_CHANGE);
         });
     }
     QWidget* field = Field();
@@ -74,12 +88,76 @@ QWidget* CEdit::Field() const
 
 bool CEdit::IsFieldReadOnly() const { return m_text ? m_text->isReadOnly() : m_edit && m_edit->isReadOnly(); }
 
-void CEdit::InsertText(const QString& text)
+void CEdit::Notify(UINT code)
 {
-    if (m_text)
-        m_text->insertPlainText(text);
-    else if (m_edit)
-        m_edit->insert(text);
+    if (m_hWnd)
+        NotifyParent(m_hWnd, code);
+}
+
+int CEdit::TextRoom() const
+{
+    if (!m_edit || (GetStyle() & ES_AUTOHSCROLL))
+        return -1;
+    // The line edit's own inner margin is 2 pixels a side, and the caret needs one.
+    const QMargins margins = m_edit->textMargins();
+    const int frame = m_edit->hasFrame() ? m_edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    return m_edit->contentsRect().width() - margins.left() - margins.right() - 2 * frame - 5;
+}
+
+void CEdit::InsertText(QString text)
+{
+    if (!Field())
+        return;
+    int start = 0, end = 0;
+    GetSel(start, end);
+    bool cut = false;
+    const auto chop = [&](qsizetype size) {
+        // Never between the halves of a surrogate pair.
+        if (size > 0 && size < text.size() && text.at(size).isLowSurrogate())
+            --size;
+        text.truncate(size);
+        cut = true;
+    };
+    const qsizetype length = m_text ? m_text->document()->characterCount() - 1 : m_edit->text().size();
+    const qsizetype room = std::max<qsizetype>(0, static_cast<qsizetype>(m_limit) - (length - (end - start)));
+    if (text.size() > room)
+        chop(room);
+    if (const int width = TextRoom(); width >= 0 && !text.isEmpty()) {
+        const QFontMetrics metrics(m_edit->font());
+        const QString before = m_edit->text();
+        // A password shows one mask character for each.
+        const QChar mask(m_edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, m_edit));
+        const bool masked = m_edit->echoMode() == QLineEdit::Password;
+        const auto fits = [&](qsizetype size) {
+            QString shown = QString(before).replace(start, end - start, text.left(size));
+            if (masked)
+                shown.fill(mask);
+            return metrics.horizontalAdvance(shown) <= width;
+        };
+        qsizetype low = 0, high = text.size();
+        while (low < high) { // the longest start of the text that fits
+            const qsizetype mid = (low + high + 1) / 2;
+            if (fits(mid))
+                low = mid;
+            else
+                high = mid - 1;
+        }
+        if (low < text.size())
+            chop(low);
+    }
+    if (!text.isEmpty()) {
+        if (m_text)
+            m_text->insertPlainText(text);
+        else
+            m_edit->insert(text);
+    }
+    if (cut)
+        Notify(EN_MAXTEXT);
+}
+
+UINT CEdit::GetLimitText() const
+{
+    return static_cast<UINT>(const_cast<CEdit*>(this)->SendMessage(EM_GETLIMITTEXT));
 }
 
 void CEdit::SetWindowText(LPCSTR text)
@@ -189,6 +267,12 @@ LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (message == WM_GETDLGCODE)
         return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
+    if (message == EM_LIMITTEXT) {
+        m_limit = wParam ? static_cast<UINT>(wParam) : 0x7FFFFFFEu;
+        return 0;
+    }
+    if (message == EM_GETLIMITTEXT)
+        return static_cast<LRESULT>(m_limit);
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
@@ -231,6 +315,15 @@ bool CEdit::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Paste)) {
+            // Pasted text keeps to the limit and the width as typed text does.
+            QString text = QGuiApplication::clipboard()->text();
+            if (m_edit)
+                text = text.section(QRegularExpression(QStringLiteral("[\\r\\n]")), 0, 0);
+            if (!IsFieldReadOnly())
+                InsertText(text);
+            return true;
+        }
         UINT ch = 0;
         switch (key->key()) {
         case Qt::Key_Return:
@@ -256,13 +349,16 @@ bool CEdit::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        const bool in = event->type() == QEvent::FocusIn;
+        // The edit's own context menu takes the focus for a moment only.
+        const bool popup = static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
         static_cast<QObject*>(field)->event(event);
-        SendMessage(WM_SETFOCUS, 0, 0);
+        SendMessage(in ? WM_SETFOCUS : WM_KILLFOCUS, 0, 0);
+        if (!popup)
+            Notify(in ? EN_SETFOCUS : EN_KILLFOCUS);
         return true;
-    case QEvent::FocusOut:
-        static_cast<QObject*>(field)->event(event);
-        SendMessage(WM_KILLFOCUS, 0, 0);
-        return true;
+    }
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::RightButton)

@@ -3,6 +3,7 @@
 #include "SortedPlace.h"
 
 #include <mfcwnd/DialogMessages.h>
+#include <mfcwnd/WindowFunctions.h>
 
 #include "OwnerDrawDelegate.h"
 
@@ -66,6 +67,10 @@ bool CListBox::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {
             const QPoint p = m_view->viewport()->mapTo(this, mouse->position().toPoint());
+            // The row under the click is chosen (LBN_SELCHANGE) before the double click is told.
+            if (const QModelIndex row = m_view->indexAt(mouse->position().toPoint());
+                row.isValid() && row != m_view->currentIndex())
+                m_view->setCurrentIndex(row);
             m_notifyPoint = CPoint(p.x(), p.y());
             Notify(LBN_DBLCLK);
         }
@@ -86,9 +91,7 @@ void CListBox::Notify(UINT code)
 {
     if (OnReflectedNotify(code) || !(GetStyle() & LBS_NOTIFY))
         return;
-    if (HWND parent = ::GetParent(m_hWnd))
-        SendMessageA(parent, WM_COMMAND, MAKEWPARAM(WORD(GetDlgCtrlID()), WORD(code)),
-                     reinterpret_cast<LPARAM>(m_hWnd));
+    NotifyParent(m_hWnd, code);
 }
 
 void CListBox::Measure(int index)

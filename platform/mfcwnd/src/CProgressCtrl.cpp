@@ -1,7 +1,5 @@
 #include <mfcwnd/CProgressCtrl.h>
 
-#include <mfcwnd/CDialog.h>
-
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionProgressBar>
@@ -12,26 +10,12 @@ IMPLEMENT_DYNAMIC(CProgressCtrl, CWnd)
 
 namespace {
 
-// Templates name the bar by its window class.
-const bool registered = [] {
-    CDialog::RegisterControlClass(
-        "msctls_progress32", [](const DialogItemTemplate& item, CDialog* dialog, const RECT& rect) -> CWnd* {
-            auto* bar = new CProgressCtrl;
-            if (bar->Create(item.style, rect, dialog, item.id))
-                return bar;
-            delete bar;
-            return nullptr;
-        });
-    return true;
-}();
-
 QColor toQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
 } // namespace
 
 BOOL CProgressCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
-    (void)registered;
     if (!CWnd::Create("msctls_progress32", nullptr, style | WS_CHILD, rect, parent, id))
         return FALSE;
     // The bar paints its whole face: what lies under it is not painted again.

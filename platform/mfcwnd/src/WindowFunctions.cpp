@@ -180,6 +180,13 @@ int GetDlgCtrlID(HWND hWnd)
     return wnd ? static_cast<int>(wnd->GetDlgCtrlID()) : 0;
 }
 
+void NotifyParent(HWND control, UINT code)
+{
+    if (HWND parent = control ? ::GetParent(control) : nullptr)
+        ::SendMessageA(parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID(control)), WORD(code)),
+                       reinterpret_cast<LPARAM>(control));
+}
+
 HWND GetFocus()
 {
     QWidget* w = QApplication::focusWidget();

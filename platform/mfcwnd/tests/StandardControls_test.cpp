@@ -1,5 +1,6 @@
 #include <mfcwnd/CDialog.h>
 
+#include <mfcwnd/CButton.h>
 #include <mfcwnd/CComboBox.h>
 #include <mfcwnd/CDateTimeCtrl.h>
 #include <mfcwnd/CEdit.h>
@@ -9,6 +10,7 @@
 #include <mfcwnd/CScrollBar.h>
 #include <mfcwnd/CSliderCtrl.h>
 #include <mfcwnd/CSpinButtonCtrl.h>
+#include <mfcwnd/CStatic.h>
 #include <mfcwnd/CTabCtrl.h>
 #include <mfcwnd/CTreeCtrl.h>
 #include <mfcwnd/ResourceScript.h>
@@ -17,10 +19,13 @@
 #include <testsupport/TempDir.h>
 #include <testsupport/TestApp.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 
@@ -35,6 +40,17 @@
 namespace {
 
 constexpr UINT kChild = WS_CHILD | WS_VISIBLE;
+
+// A captioned pop-up dialog of cx x cy dialog units with these items.
+DialogTemplate Dialog(short cx, short cy, std::vector<DialogItemTemplate> items)
+{
+    DialogTemplate d;
+    d.style = WS_POPUP | WS_CAPTION;
+    d.cx = cx;
+    d.cy = cy;
+    d.items = std::move(items);
+    return d;
+}
 
 struct ControlCase
 {
@@ -175,10 +191,18 @@ TEST(StandardControls, EveryClassBecomesItsControlAndDrawsItsFrameAndText)
     EXPECT_EQ(slider->GetPos(), 20);
 
     dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QApplication::processEvents();
-    const QImage image = dialog.grab().toImage();
-    const std::string png = (std::filesystem::temp_directory_path() / "lq_every_control.png").string();
+    // On an X server (scripts/xvfb-render.sh) the pixels are the server's, as a user sees them.
+    const bool onScreen = QGuiApplication::platformName() == "xcb";
+    const QImage image =
+        onScreen ? dialog.screen()->grabWindow(dialog.winId()).toImage().convertToFormat(QImage::Format_RGB32)
+                 : dialog.grab().toImage();
+    const std::string png = (std::filesystem::temp_directory_path() /
+                             (onScreen ? "lq_every_control_xcb.png" : "lq_every_control.png"))
+                                .string();
     image.save(QString::fromStdString(png));
+    ASSERT_EQ(image.size(), dialog.size());
     for (std::size_t i = 0; i < Cases().size(); ++i) {
         const QWidget* control = dialog.GetDlgItem(static_cast<int>(kFirstId + i));
         EXPECT_FALSE(Blank(image, control->geometry()))
@@ -215,17 +239,14 @@ public:
 TEST(StandardControls, TypingAndChoosingReachTheDataExchangeMembers)
 {
     lqtest::TestApp();
-    DialogTemplate d;
-    d.style = WS_POPUP | WS_CAPTION;
-    d.cx = 120;
-    d.cy = 60;
-    d.items = {
-        {10, kChild | WS_BORDER | ES_AUTOHSCROLL, 4, 4, 100, 12, "EDIT", "", 0},
-        {11, kChild | WS_BORDER | ES_NUMBER, 4, 20, 100, 12, "EDIT", "", 0},
-        {12, kChild | CBS_DROPDOWNLIST, 4, 36, 100, 40, "COMBOBOX", "", 0},
-    };
     FormDialog dialog;
-    ASSERT_TRUE(dialog.CreateIndirect(d));
+    ASSERT_TRUE(dialog.CreateIndirect(
+        Dialog(120, 60,
+               {
+                   {10, kChild | WS_BORDER | ES_AUTOHSCROLL, 4, 4, 100, 12, "EDIT", "", 0},
+                   {11, kChild | WS_BORDER | ES_NUMBER, 4, 20, 100, 12, "EDIT", "", 0},
+                   {12, kChild | CBS_DROPDOWNLIST, 4, 36, 100, 40, "COMBOBOX", "", 0},
+               })));
     dialog.show();
     auto* name = as<CEdit>(dialog.GetDlgItem(10));
     auto* count = as<CEdit>(dialog.GetDlgItem(11));
@@ -295,14 +316,10 @@ void LoadDialogLibraries()
 TEST(StandardControls, AnUnregisteredClassIsWarnedAboutByDialogItemAndClass)
 {
     lqtest::TestApp();
-    DialogTemplate d;
-    d.style = WS_POPUP;
-    d.cx = d.cy = 40;
-    d.items = {{7, kChild, 0, 0, 20, 10, "NoSuchClass", "", 0}};
     CDialog dialog(4711);
     g_warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(CollectWarning);
-    ASSERT_TRUE(dialog.CreateIndirect(d));
+    ASSERT_TRUE(dialog.CreateIndirect(Dialog(40, 40, {{7, kChild, 0, 0, 20, 10, "NoSuchClass", "", 0}})));
     qInstallMessageHandler(previous);
     ASSERT_EQ(g_warnings.size(), 1);
     EXPECT_TRUE(g_warnings[0].contains("4711") && g_warnings[0].contains("item 7") &&
@@ -339,4 +356,324 @@ TEST(StandardControls, EveryTemplateOfTheTreeNamesRegisteredClasses)
     const auto found = UnregisteredItems(copy.Path());
     ASSERT_EQ(found.size(), 1u);
     EXPECT_NE(found[0].find("dialog 5 item 7 class SysIPAddress32"), std::string::npos) << found[0];
+}
+
+namespace {
+
+// A dialog that logs the control notifications its handlers get, as "id:code" with "!" when lParam
+// is not the control's handle.
+class NotifiedDialog : public CDialog
+{
+public:
+    NotifiedDialog()
+    {
+        const std::vector<std::pair<UINT, std::vector<UINT>>> handlers = {
+            {10, {EN_UPDATE, EN_CHANGE, EN_SETFOCUS, EN_KILLFOCUS, EN_MAXTEXT}},
+            {12,
+             {CBN_SELCHANGE, CBN_EDITUPDATE, CBN_EDITCHANGE, CBN_SETFOCUS, CBN_KILLFOCUS, CBN_DROPDOWN,
+              CBN_CLOSEUP}},
+            {13, {LBN_SELCHANGE, LBN_DBLCLK}},
+        };
+        for (const auto& [id, codes] : handlers)
+            for (UINT code : codes)
+                OnCommand(id, code, [this, id = id, code] {
+                    const bool fromControl =
+                        m_lParam == reinterpret_cast<LPARAM>(GetDlgItem(int(id))->m_hWnd);
+                    log.push_back(std::to_string(id) + ":" + std::to_string(code) + (fromControl ? "" : "!"));
+                });
+    }
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override
+    {
+        m_lParam = lParam;
+        return CDialog::OnWndMsg(message, wParam, lParam, result);
+    }
+    void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, 10, m_text); }
+
+    std::vector<std::string> log;
+    CString m_text = "set by the exchange";
+
+private:
+    LPARAM m_lParam = 0;
+};
+
+std::string Code(UINT id, UINT code) { return std::to_string(id) + ":" + std::to_string(code); }
+
+} // namespace
+
+TEST(StandardControls, ControlsNotifyTheirDialogOfWhatTheUserAndTheProgramDo)
+{
+    lqtest::TestApp();
+    NotifiedDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(
+        Dialog(200, 120,
+               {
+                   {10, kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 4, 4, 100, 12, "EDIT", "", 0},
+                   {12, kChild | WS_TABSTOP | CBS_DROPDOWN, 4, 20, 100, 60, "COMBOBOX", "", 0},
+                   {13, kChild | WS_BORDER | WS_TABSTOP | LBS_NOTIFY, 110, 4, 80, 60, "LISTBOX", "", 0},
+               })));
+    EXPECT_TRUE(dialog.log.empty()) << "creating and OnInitDialog's exchange notify no handler: "
+                                    << dialog.log.front();
+    EXPECT_EQ(as<CEdit>(dialog.GetDlgItem(10))->GetWindowText(), "set by the exchange");
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* edit = as<CEdit>(dialog.GetDlgItem(10));
+    auto* combo = as<CComboBox>(dialog.GetDlgItem(12));
+    auto* list = as<CListBox>(dialog.GetDlgItem(13));
+    for (const char* s : {"one", "two"}) {
+        combo->AddString(s);
+        list->AddString(s);
+    }
+    const auto itemCentre = [&](int row) {
+        RECT r{};
+        list->SendMessage(LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&r));
+        return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    };
+    QWidget* rows = list->GetListWidget()->viewport();
+
+    struct Step
+    {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> heard;
+    };
+    const std::vector<Step> steps = {
+        {"focus from the edit", [&] { combo->SetFocus(); }, {Code(10, EN_KILLFOCUS), Code(12, CBN_SETFOCUS)}},
+        {"focus into the edit", [&] { edit->SetFocus(); }, {Code(12, CBN_KILLFOCUS), Code(10, EN_SETFOCUS)}},
+        {"typing",
+         [&] { QTest::keyClicks(edit->GetLineEdit(), "ab"); },
+         {Code(10, EN_UPDATE), Code(10, EN_CHANGE), Code(10, EN_UPDATE), Code(10, EN_CHANGE)}},
+        {"SetWindowText", [&] { edit->SetWindowText("xyz"); }, {Code(10, EN_UPDATE), Code(10, EN_CHANGE)}},
+        {"the same text again changes nothing", [&] { edit->SetWindowText("xyz"); }, {}},
+        {"typing past the limit",
+         [&] {
+             edit->LimitText(4);
+             edit->SetSel(3, 3);
+             QTest::keyClicks(edit->GetLineEdit(), "12");
+         },
+         {Code(10, EN_UPDATE), Code(10, EN_CHANGE), Code(10, EN_MAXTEXT)}},
+        {"the limit does not cut what the program sets",
+         [&] {
+             edit->SetWindowText("longer than four");
+             EXPECT_EQ(edit->GetWindowText(), "longer than four");
+         },
+         {Code(10, EN_UPDATE), Code(10, EN_CHANGE)}},
+        {"focus to the combo", [&] { combo->SetFocus(); }, {Code(10, EN_KILLFOCUS), Code(12, CBN_SETFOCUS)}},
+        {"typing into the combo",
+         [&] { QTest::keyClicks(combo->GetComboWidget()->lineEdit(), "t"); },
+         {Code(12, CBN_EDITUPDATE), Code(12, CBN_EDITCHANGE)}},
+        {"choosing with the keyboard",
+         [&] { QTest::keyClick(combo->GetComboWidget(), Qt::Key_Down); },
+         {Code(12, CBN_SELCHANGE)}},
+        {"CB_SETCURSEL is no user's choice", [&] { combo->SetCurSel(0); }, {}},
+        {"clicking a row of the list",
+         [&] { QTest::mouseClick(rows, Qt::LeftButton, {}, itemCentre(1)); },
+         {Code(12, CBN_KILLFOCUS), Code(13, LBN_SELCHANGE)}},
+        {"double-clicking a row",
+         [&] { QTest::mouseDClick(rows, Qt::LeftButton, {}, itemCentre(0)); },
+         {Code(13, LBN_SELCHANGE), Code(13, LBN_DBLCLK)}},
+        {"the exchange's own changes reach no handler", [&] { dialog.UpdateData(FALSE); }, {}},
+    };
+    for (const Step& step : steps) {
+        dialog.log.clear();
+        step.act();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.log, step.heard) << step.what;
+    }
+}
+
+namespace {
+
+// A control of the program's own: an edit that types capitals and counts its creations.
+class CapitalEdit : public CEdit
+{
+public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) override
+    {
+        ++created;
+        return CEdit::Create(style, rect, parent, id);
+    }
+    int created = 0;
+
+protected:
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override
+    {
+        CEdit::OnChar(nChar >= 'a' && nChar <= 'z' ? nChar - 'a' + 'A' : nChar, nRepCnt, nFlags);
+    }
+};
+
+struct Place
+{
+    QRect geometry;
+    CString text;
+    DWORD style;
+    bool hidden, enabled;
+    bool operator==(const Place&) const = default;
+};
+
+Place PlaceOf(CWnd* w)
+{
+    return {w->geometry(), GetWindowTextString(w->m_hWnd), w->GetStyle(), w->isHidden(), w->isEnabled()};
+}
+
+// The control ids in the order the focus chain visits their windows.
+std::vector<UINT> TabOrder(QWidget* dialog)
+{
+    std::vector<UINT> ids;
+    for (QWidget* w = dialog->nextInFocusChain(); w != dialog; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(dialog))
+            continue;
+        for (QWidget* p = w; p && p != dialog; p = p->parentWidget())
+            if (auto* wnd = dynamic_cast<CWnd*>(p); wnd && wnd->m_hWnd && p->parentWidget() == dialog) {
+                if (ids.empty() || ids.back() != wnd->GetDlgCtrlID())
+                    ids.push_back(wnd->GetDlgCtrlID());
+                break;
+            }
+    }
+    return ids;
+}
+
+// One item of each class a member binds to; the up-down is bound before its buddy edit.
+DialogTemplate BindingTemplate()
+{
+    const DWORD tab = kChild | WS_TABSTOP;
+    return Dialog(260, 200,
+                  {
+                      {20, tab | WS_BORDER, 4, 4, 80, 12, "EDIT", "first", 0},
+                      {21, tab | CBS_DROPDOWNLIST, 4, 20, 80, 60, "COMBOBOX", "", 0},
+                      {22, tab | WS_BORDER | LBS_NOTIFY, 4, 36, 80, 40, "LISTBOX", "", 0},
+                      {23, tab | WS_DISABLED | BS_PUSHBUTTON, 4, 80, 80, 14, "BUTTON", "Disabled", 0},
+                      {24, WS_CHILD, 4, 96, 80, 10, "STATIC", "Hidden label", 0},
+                      {25, tab | TBS_AUTOTICKS, 4, 108, 80, 14, "msctls_trackbar32", "", 0},
+                      {26, tab | WS_BORDER | ES_NUMBER, 4, 124, 80, 12, "EDIT", "5", 0},
+                      {27, kChild | UDS_AUTOBUDDY | UDS_ALIGNRIGHT | UDS_SETBUDDYINT, 0, 0, 10, 12,
+                       "msctls_updown32", "", 0},
+                      {28, tab | WS_BORDER | LVS_REPORT, 90, 4, 80, 40, "SysListView32", "", 0},
+                      {29, tab | WS_BORDER, 90, 48, 80, 40, "SysTreeView32", "", 0},
+                      {30, tab, 90, 92, 80, 30, "SysTabControl32", "", 0},
+                      {31, tab, 90, 126, 80, 14, "SysDateTimePick32", "", 0},
+                      {32, tab | WS_BORDER | ES_AUTOHSCROLL, 90, 144, 80, 12, "EDIT", "", 0},
+                  });
+}
+
+class BoundDialog : public CDialog
+{
+public:
+    std::vector<std::pair<UINT, CWnd*>> Members()
+    {
+        return {{20, &m_edit},   {21, &m_combo}, {22, &m_list},  {23, &m_button}, {24, &m_label},
+                {25, &m_slider}, {27, &m_spin},  {26, &m_buddy}, {28, &m_view},   {29, &m_tree},
+                {30, &m_tabs},   {31, &m_date},  {32, &m_own}};
+    }
+    BOOL OnInitDialog() override
+    {
+        places.clear();
+        for (const auto& [id, member] : Members())
+            places[id] = PlaceOf(GetDlgItem(static_cast<int>(id)));
+        places[32].text = m_text; // what the exchange shows
+        tabOrder = TabOrder(this);
+        return CDialog::OnInitDialog();
+    }
+    void DoDataExchange(CDataExchange* dx) override
+    {
+        for (const auto& [id, member] : Members())
+            DDX_Control(dx, static_cast<int>(id), *member);
+        DDX_Text(dx, 32, m_text);
+    }
+
+    CEdit m_edit, m_buddy;
+    CComboBox m_combo;
+    CListBox m_list;
+    CButton m_button;
+    CStatic m_label;
+    CSliderCtrl m_slider;
+    CSpinButtonCtrl m_spin;
+    CListCtrl m_view;
+    CTreeCtrl m_tree;
+    CTabCtrl m_tabs;
+    CDateTimeCtrl m_date;
+    CapitalEdit m_own;
+    CString m_text = "abc";
+    std::map<UINT, Place> places;
+    std::vector<UINT> tabOrder;
+};
+
+} // namespace
+
+TEST(StandardControls, DataExchangeBindsEachMemberControlInThePlaceOfItsItem)
+{
+    lqtest::TestApp();
+    BoundDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(BindingTemplate()));
+    for (const auto& [id, member] : dialog.Members()) {
+        const int i = static_cast<int>(id);
+        EXPECT_EQ(dialog.GetDlgItem(i), member) << "item " << id;
+        EXPECT_EQ(PlaceOf(member), dialog.places[id]) << "item " << id;
+        int windows = 0;
+        for (QObject* child : dialog.children())
+            if (auto* w = dynamic_cast<CWnd*>(child); w && w->m_hWnd && w->GetDlgCtrlID() == id)
+                ++windows;
+        EXPECT_EQ(windows, 1) << "the item's own window is gone: " << id;
+    }
+    EXPECT_EQ(TabOrder(&dialog), dialog.tabOrder);
+    EXPECT_EQ(dialog.m_spin.GetBuddy(), &dialog.m_buddy) << "the buddy's member replaced it";
+    EXPECT_EQ(dialog.m_own.created, 1);
+    EXPECT_EQ(dialog.m_own.GetWindowText(), "abc") << "the exchange after the binding reaches the member";
+
+    const HWND edit = dialog.m_edit.m_hWnd;
+    ASSERT_TRUE(dialog.UpdateData(FALSE));
+    EXPECT_EQ(dialog.m_edit.m_hWnd, edit) << "a bound member stays bound";
+    dialog.m_own.SetWindowText("");
+    QTest::keyClicks(dialog.m_own.GetLineEdit(), "typed");
+    ASSERT_TRUE(dialog.UpdateData(TRUE));
+    EXPECT_EQ(dialog.m_text, "TYPED") << "the member's own class handles the keys";
+    dialog.m_spin.SetPos(9);
+    EXPECT_EQ(dialog.m_buddy.GetWindowText(), "9");
+    dialog.DestroyWindow();
+    EXPECT_FALSE(dialog.m_edit.m_hWnd);
+
+    // A member for an id the template lacks fails the exchange and stays unbound.
+    struct Missing : CDialog
+    {
+        void DoDataExchange(CDataExchange* dx) override { DDX_Control(dx, 99, m_edit); }
+        CEdit m_edit;
+    } missing;
+    ASSERT_TRUE(missing.CreateIndirect(BindingTemplate()));
+    EXPECT_FALSE(missing.UpdateData(FALSE));
+    EXPECT_FALSE(missing.m_edit.m_hWnd);
+}
+
+TEST(StandardControls, EditsTakeTheirFrameAndTheRoomForTextFromTheStyle)
+{
+    lqtest::TestApp();
+    struct Case
+    {
+        DWORD style;
+        bool framed;
+        bool takesAll; // the whole typed text, however long
+    };
+    const Case cases[] = {
+        {WS_BORDER | ES_AUTOHSCROLL, true, true},
+        {ES_AUTOHSCROLL, false, true},
+        {WS_BORDER, true, false}, // the text stops at the box's width
+        {0, false, false},
+    };
+    const QString typed(60, QLatin1Char('W'));
+    for (const Case& c : cases) {
+        NotifiedDialog dialog;
+        ASSERT_TRUE(
+            dialog.CreateIndirect(Dialog(80, 20, {{10, kChild | c.style, 2, 2, 40, 12, "EDIT", "", 0}})));
+        auto* edit = as<CEdit>(dialog.GetDlgItem(10));
+        EXPECT_EQ(edit->GetLineEdit()->hasFrame(), c.framed) << std::hex << c.style;
+        edit->SetWindowText("");
+        QTest::keyClicks(edit->GetLineEdit(), typed);
+        const QString text = QString::fromUtf8(edit->GetWindowText().GetString());
+        EXPECT_EQ(text == typed, c.takesAll) << std::hex << c.style << ": " << text.size() << " characters";
+        EXPECT_FALSE(text.isEmpty());
+        const bool full = !dialog.log.empty() && dialog.log.back() == Code(10, EN_MAXTEXT);
+        EXPECT_EQ(full, !c.takesAll) << "EN_MAXTEXT tells of the refused characters";
+        // What the program sets is not cut.
+        edit->SetWindowText(typed.toUtf8().constData());
+        EXPECT_EQ(edit->GetWindowText(), typed.toUtf8().constData());
+    }
 }

@@ -5,8 +5,11 @@
 // of its own (GetListHandle) whose procedure a derived class can replace (SubclassList): the list's
 // clicks, its Return key and its characters reach that procedure as WM_LBUTTONDOWN / WM_LBUTTONUP /
 // WM_CHAR, and closing the list with Return selects what LB_GETCURSEL answers. The parent hears
-// WM_COMMAND (id, CBN_) with the combo's handle in lParam; the control sees each notification first
-// (OnReflectedNotify) and can keep it.
+// WM_COMMAND (id, CBN_) with the combo's handle in lParam: CBN_SELCHANGE when the user chooses an item
+// (not for CB_SETCURSEL), CBN_EDITUPDATE and then CBN_EDITCHANGE when the user edits the text of an
+// editable combo, CBN_DROPDOWN and CBN_CLOSEUP around the list, CBN_SETFOCUS and CBN_KILLFOCUS (not
+// while the list is open). The control sees each notification first (OnReflectedNotify) and can keep
+// it.
 
 #include <mfcwnd/mfcwndlayer_export.h>
 
@@ -47,6 +50,10 @@ constexpr int CB_ERR = -1;
 constexpr int CB_ERRSPACE = -2;
 
 constexpr UINT CBN_SELCHANGE = 1;
+constexpr UINT CBN_SETFOCUS = 3;
+constexpr UINT CBN_KILLFOCUS = 4;
+constexpr UINT CBN_EDITCHANGE = 5;
+constexpr UINT CBN_EDITUPDATE = 6;
 constexpr UINT CBN_DROPDOWN = 7;
 constexpr UINT CBN_CLOSEUP = 8;
 

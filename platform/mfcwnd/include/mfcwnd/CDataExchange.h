@@ -28,6 +28,9 @@ public:
     bool m_bFailed = false;
 };
 
+// Binds a member control to the dialog's control `id` the first time (SubclassDlgItem): from then on
+// the member is that control and GetDlgItem(id) answers it. A member already bound stays.
+MFCWNDLAYER_EXPORT void DDX_Control(CDataExchange* dx, int id, CWnd& control);
 MFCWNDLAYER_EXPORT void DDX_Text(CDataExchange* dx, int id, CString& value);
 MFCWNDLAYER_EXPORT void DDX_Text(CDataExchange* dx, int id, int& value);
 MFCWNDLAYER_EXPORT void DDX_Text(CDataExchange* dx, int id, UINT& value);

@@ -55,6 +55,8 @@ public:
     // Runs DoDataExchange: TRUE moves the controls' values into the members (FALSE when one does not
     // validate; that control gets the focus), FALSE shows the members in the controls. OnInitDialog
     // does the latter, OnOK the former.
+    // While it runs, and while the template's controls are made, control notifications (WM_COMMAND
+    // from a control, WM_NOTIFY) reach no handler.
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
     virtual void DoDataExchange(CDataExchange* dx);
 
@@ -96,6 +98,18 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    friend class CWnd;
+    struct NotifyLockout
+    {
+        explicit NotifyLockout(CDialog* dialog) : m_dialog(dialog) { ++m_dialog->m_notifyLockout; }
+        ~NotifyLockout() { --m_dialog->m_notifyLockout; }
+        NotifyLockout(const NotifyLockout&) = delete;
+        NotifyLockout& operator=(const NotifyLockout&) = delete;
+        CDialog* m_dialog;
+    };
+    // Frees (later) a control the dialog made, once a member window has taken its place.
+    void DropControl(CWnd* control);
+
     BOOL CreateFromTemplate(const DialogTemplate& dialog, CWnd* parent, HINSTANCE module);
     void CreateControls(const DialogTemplate& dialog, HINSTANCE module);
 
@@ -107,6 +121,7 @@ private:
     INT_PTR m_nModalResult = -1;
     UINT m_defId = 0;
     BOOL m_closeEnabled = TRUE;
+    int m_notifyLockout = 0;
     int m_baseUnitX = 6;
     int m_baseUnitY = 13;
 };

@@ -3,7 +3,14 @@
 // unless ES_AUTOHSCROLL or WS_HSCROLL asks for long lines). Every typed character (Backspace, Enter and
 // Escape included) first reaches OnChar as WM_CHAR; CEdit::OnChar applies it to the text, so a derived
 // class filters keys by not passing them on. Editing keys without a character (arrows, Delete, Home,
-// End) and clipboard shortcuts are the text widget's own. The window text is the edit's text.
+// End) and the clipboard menu are the text widget's own; the paste shortcut inserts like typing (a
+// single-line edit takes the first line). The window text is the edit's text. WS_BORDER gives the
+// frame.
+//
+// The parent hears WM_COMMAND (id, EN_) with the edit's handle: EN_UPDATE and then EN_CHANGE whenever
+// the text changes (typed or set), EN_SETFOCUS and EN_KILLFOCUS (not for the edit's own context
+// menu), EN_MAXTEXT when typed or pasted text is cut at the limit (EM_LIMITTEXT) or, in a
+// single-line edit without ES_AUTOHSCROLL, at the box's width.
 
 #include <mfcwnd/mfcwndlayer_export.h>
 
@@ -27,6 +34,15 @@ constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 constexpr DWORD ES_READONLY = 0x0800;
 constexpr DWORD ES_WANTRETURN = 0x1000;
 constexpr DWORD ES_NUMBER = 0x2000;
+
+constexpr UINT EN_SETFOCUS = 0x0100;
+constexpr UINT EN_KILLFOCUS = 0x0200;
+constexpr UINT EN_CHANGE = 0x0300;
+constexpr UINT EN_UPDATE = 0x0400;
+constexpr UINT EN_MAXTEXT = 0x0501;
+constexpr UINT EM_LIMITTEXT = 0x00C5;
+constexpr UINT EM_SETLIMITTEXT = EM_LIMITTEXT;
+constexpr UINT EM_GETLIMITTEXT = 0x00D5;
 
 constexpr UINT WM_ENABLE = 0x000A;
 constexpr UINT WM_GETDLGCODE = 0x0087;
@@ -59,6 +75,11 @@ public:
     void SetSel(int start, int end, BOOL noScroll = FALSE);
     // Replaces the selection (or inserts at the caret).
     void ReplaceSel(LPCSTR text, BOOL canUndo = FALSE);
+    // The most characters the user can type or paste (32767 at first; 0: no limit). Text set by
+    // SetWindowText is not cut.
+    void LimitText(int maxChars = 0) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(maxChars)); }
+    void SetLimitText(UINT maxChars) { SendMessage(EM_SETLIMITTEXT, maxChars); }
+    UINT GetLimitText() const;
     BOOL SetReadOnly(BOOL readOnly = TRUE);
     BOOL IsReadOnly() const;
     // The formatting rectangle in client coordinates: the text keeps inside it.
@@ -87,11 +108,16 @@ protected:
 private:
     QWidget* Field() const;
     bool IsFieldReadOnly() const;
-    void InsertText(const QString& text);
+    // Inserts what fits of `text` at the selection; EN_MAXTEXT when some did not fit.
+    void InsertText(QString text);
+    // The width text may take in a single-line edit without ES_AUTOHSCROLL; -1 where it may grow.
+    int TextRoom() const;
+    void Notify(UINT code);
 
     QLineEdit* m_edit = nullptr;
     QPlainTextEdit* m_text = nullptr;
     RECT m_format{0, 0, 0, 0};
     bool m_hasFormat = false;
     bool m_passRButton = false;
+    UINT m_limit = 32767;
 };

@@ -59,6 +59,8 @@ public:
     // buddy, which gives up the room; with UDS_SETBUDDYINT the buddy shows the position.
     CWnd* SetBuddy(CWnd* buddy);
     CWnd* GetBuddy() const { return m_buddy; }
+    // The buddy's window replaced by another in its place (SubclassDlgItem): nothing moves.
+    void ReplaceBuddy(CWnd* buddy) { m_buddy = buddy; }
 
     // One click on the up (TRUE) or down arrow, as the mouse and the arrow keys give it.
     void Step(BOOL up);

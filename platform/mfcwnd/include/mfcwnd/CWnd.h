@@ -45,6 +45,11 @@ public:
     virtual BOOL Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
                         UINT id, void* context = nullptr);
     BOOL DestroyWindow();
+    // Makes this window (without a handle yet) the control `id` of parent (or of a window inside it):
+    // this window's own class is created with the control's style, text, place, state and id, takes
+    // its place in the z- and tab order and becomes the buddy of up-downs that had the control as
+    // theirs; the control's window goes. FALSE when there is no such control or this window exists.
+    BOOL SubclassDlgItem(UINT id, CWnd* parent);
 
     HWND GetSafeHwnd() const { return m_hWnd; }
     operator HWND() const { return m_hWnd; }

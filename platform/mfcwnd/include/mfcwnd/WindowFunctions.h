@@ -18,6 +18,9 @@ MFCWNDLAYER_EXPORT BOOL IsWindowEnabled(HWND hWnd);
 // The first descendant CWnd with that control id, or null.
 MFCWNDLAYER_EXPORT HWND GetDlgItem(HWND dialog, int id);
 MFCWNDLAYER_EXPORT int GetDlgCtrlID(HWND hWnd);
+// A control's notification: WM_COMMAND to its parent with MAKEWPARAM(control id, code) and the
+// control's handle.
+MFCWNDLAYER_EXPORT void NotifyParent(HWND control, UINT code);
 // The window with the keyboard focus (a CWnd, or the handle of a plain widget), or null.
 MFCWNDLAYER_EXPORT HWND GetFocus();
 MFCWNDLAYER_EXPORT HWND SetFocus(HWND hWnd);
