@@ -34,6 +34,16 @@ LQBASE_EXPORT void* LQF_OpenDriverFactory(const CString& folder, const CString& 
                                           const char* exportName, void** module);
 LQBASE_EXPORT void LQF_CloseDriverLibrary(void* module);
 
+// The real path of library `fileName` in `folder` when it may be loaded (the checks above); empty otherwise.
+LQBASE_EXPORT CString LQF_DriverLibraryPath(const CString& folder, const CString& fileName);
+// Loads a library that may be loaded and keeps it open (null when refused or not loadable); its exports
+// are then resolved by name with LQF_FindDriverExport, and LQF_CloseDriverLibrary unloads it.
+LQBASE_EXPORT void* LQF_OpenDriverLibrary(const CString& folder, const CString& fileName);
+// The export `exportName` of an open library; null when it has none.
+LQBASE_EXPORT void* LQF_FindDriverExport(void* module, const char* exportName);
+// True when the open library has every one of the `count` exports.
+LQBASE_EXPORT bool LQF_HasDriverExports(void* module, const char* const* exportNames, int count);
+
 // The first line of an active-device file without its line end; false when it cannot be read.
 LQBASE_EXPORT bool LQF_ReadActiveDeviceName(const char* path, CString& name);
 // Writes the name without a line end, replacing the file whole; false when it cannot be written.
