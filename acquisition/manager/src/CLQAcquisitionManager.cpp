@@ -39,6 +39,19 @@ struct SetsLock
     CCriticalSection& m_cs;
 };
 
+// The colour operator leaves three-channel pixels alone; a still of a 24-bit camera still gets its
+// brightness, saturated per channel.
+void addBrightnessBGR24(CLQImage& image, int offset)
+{
+    if (image.GetDataFormat() != LQIDF_BGR24)
+        return;
+    for (int y = 0; y < image.Height(); ++y) {
+        BYTE* row = image.GetLine(y);
+        for (int i = 0; i < image.Width() * 3; ++i)
+            row[i] = static_cast<BYTE>(std::clamp(row[i] + offset, 0, 255));
+    }
+}
+
 } // namespace
 
 LQAcqPluginModule& LQF_AcqPlugin()
@@ -360,8 +373,9 @@ void CLQAcquisitionManager::ApplyCurrentPropertyToImage(CLQImage& image)
         LQF_GetAcquisitionDevicePropertiesManager().GetCurrentDeviceProperty();
     if (!property || !image.IsCreated())
         return;
-    if (property->m_Brightness.m_nHWSupport == 0 && property->m_Brightness.m_nValue != 0)
-        CLQIPColorControl(&image, 1).ChangeBrightness(property->m_Brightness.m_nValue);
+    if (property->m_Brightness.m_nHWSupport == 0 && property->m_Brightness.m_nValue != 0 &&
+        !CLQIPColorControl(&image, 1).ChangeBrightness(property->m_Brightness.m_nValue))
+        addBrightnessBGR24(image, property->m_Brightness.m_nValue);
     if (property->m_Negative.IsSoftware())
         CLQIPColorControl(&image, 1).Invert();
     const bool vertical = property->m_VerticalFlip.IsSoftware();

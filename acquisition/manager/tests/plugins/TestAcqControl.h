@@ -21,6 +21,8 @@ struct TestAcqControl
     std::atomic<int> deletedProperties{0};
     // Set: ACQ_AcquireFast waits a frame time for a frame that never comes and answers 0.
     std::atomic<int> stalled{0};
+    // Set: frames are a fixed pattern (row y, byte i of the row: 31 y + 7 i), padding left alone.
+    std::atomic<int> fixedFrames{0};
     std::atomic<int> deviceCount{1};
     std::atomic<int> initialResult{1};
     std::atomic<int> whiteBalanceResult{1};

@@ -99,8 +99,17 @@ int ACQ_AcquireFast(BITMAPINFOHEADER* dib)
     const bool matches = dib && dib->biWidth == g_frame.GetWidth() && dib->biHeight == g_frame.GetHeight() &&
                          dib->biBitCount == g_frame.GetBitCount();
     const int palette = dib && dib->biBitCount <= 8 ? 4 << dib->biBitCount : 0;
-    const bool written = matches && g_frame.Next(reinterpret_cast<BYTE*>(dib) + dib->biSize + palette,
-                                                 g_frame.GetStride());
+    BYTE* bits = dib ? reinterpret_cast<BYTE*>(dib) + dib->biSize + palette : nullptr;
+    bool written = false;
+    if (matches && g_control.fixedFrames) {
+        const int rowBytes = g_frame.GetWidth() * g_frame.GetBitCount() / 8;
+        for (int y = 0; y < g_frame.GetHeight(); ++y)
+            for (int i = 0; i < rowBytes; ++i)
+                bits[y * g_frame.GetStride() + i] = static_cast<BYTE>(31 * y + 7 * i);
+        written = true;
+    } else if (matches) {
+        written = g_frame.Next(bits, g_frame.GetStride());
+    }
     unlockFrame();
     if (written)
         ++g_control.framesWritten;
