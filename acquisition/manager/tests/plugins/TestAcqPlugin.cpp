@@ -29,7 +29,12 @@ LqSimFrame g_frame;
 class TestAcqProperty : public CLQAcquisitionDeviceProperty
 {
 public:
-    TestAcqProperty() { m_strDevice = "TestCam"; }
+    // The base constructor cannot reach this class's defaults, so they are put in place here.
+    TestAcqProperty()
+    {
+        m_strDevice = "TestCam";
+        TestAcqProperty::SetDeviceDefault();
+    }
     int SetDeviceDefault() override
     {
         CLQAcquisitionDeviceProperty::SetDeviceDefault();
