@@ -191,7 +191,8 @@ int main(int argc, char** argv)
     std::printf("\nratio (ours / other)\n");
     reporter.PrintRatio("live frame / memcpy of the canvas", "BM_LiveFrame", "BM_MemcpyCanvas");
     reporter.PrintRatio("live frame with both flips / cv::flip", "BM_LiveFrameFlipMirror", "BM_CvFlip");
-    reporter.PrintRatio("live frame with negative / cv::bitwise_not", "BM_LiveFrameNegative", "BM_CvBitwiseNot");
+    reporter.PrintRatio("live frame with negative / cv::bitwise_not", "BM_LiveFrameNegative",
+                        "BM_CvBitwiseNot");
     benchmark::Shutdown();
     LQF_GetAcquisitionManager().ReleaseAll();
     return 0;

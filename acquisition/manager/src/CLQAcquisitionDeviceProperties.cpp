@@ -38,10 +38,14 @@ int CLQAcquisitionDeviceProperties::RemoveAll()
 
 CLQAcquisitionDeviceProperty* CLQAcquisitionDeviceProperties::GetDeviceProperty(int index) const
 {
-    return index >= 0 && index < GetDevicePropertyCount() ? m_devices[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < GetDevicePropertyCount() ? m_devices[static_cast<std::size_t>(index)]
+                                                          : nullptr;
 }
 
-void CLQAcquisitionDeviceProperties::CreateNewDevice(const CString&) { m_devices.push_back(GetNewDeviceProperty()); }
+void CLQAcquisitionDeviceProperties::CreateNewDevice(const CString&)
+{
+    m_devices.push_back(GetNewDeviceProperty());
+}
 
 void CLQAcquisitionDeviceProperties::SetCurrentDeviceProperty(int index)
 {

@@ -50,10 +50,12 @@ CLQAcquisitionDevicePropertiesManager::~CLQAcquisitionDevicePropertiesManager() 
 
 CLQAcquisitionDeviceProperties* CLQAcquisitionDevicePropertiesManager::GetDeviceProperties(int index) const
 {
-    return index >= 0 && index < GetDevicePropertiesCount() ? m_sets[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < GetDevicePropertiesCount() ? m_sets[static_cast<std::size_t>(index)]
+                                                            : nullptr;
 }
 
-CLQAcquisitionDeviceProperties* CLQAcquisitionDevicePropertiesManager::GetDeviceProperties(const CLQGUID& id) const
+CLQAcquisitionDeviceProperties*
+CLQAcquisitionDevicePropertiesManager::GetDeviceProperties(const CLQGUID& id) const
 {
     for (CLQAcquisitionDeviceProperties* set : m_sets)
         if (set->m_ID == id)

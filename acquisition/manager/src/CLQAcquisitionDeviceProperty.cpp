@@ -132,8 +132,9 @@ int CLQAcquisitionDeviceProperty::Write(CLQArchiveElement* e)
     WriteInt(e, "ImageSync", m_nImageSync);
     for (int mode = 0; mode < 2; ++mode) {
         CLQArchiveElement* modeElement = e->AddChild(kModeNames[mode]);
-        ForEachModeValue(*this, mode,
-                         [modeElement](const char* name, const auto& value) { WriteChild(modeElement, name, value); });
+        ForEachModeValue(*this, mode, [modeElement](const char* name, const auto& value) {
+            WriteChild(modeElement, name, value);
+        });
     }
     WriteChild(e, "SpeedQuality", m_SpeedQuality);
     WriteChild(e, "CaptureSize", m_CaptureSize);
@@ -157,8 +158,9 @@ int CLQAcquisitionDeviceProperty::Read(CLQArchiveElement* e)
     ReadInt(e, "ImageSync", m_nImageSync);
     for (int mode = 0; mode < 2; ++mode)
         if (CLQArchiveElement* modeElement = e->GetChild(kModeNames[mode]))
-            ForEachModeValue(*this, mode,
-                             [modeElement](const char* name, auto& value) { ReadChild(modeElement, name, value); });
+            ForEachModeValue(*this, mode, [modeElement](const char* name, auto& value) {
+                ReadChild(modeElement, name, value);
+            });
     ReadChild(e, "SpeedQuality", m_SpeedQuality);
     ReadChild(e, "CaptureSize", m_CaptureSize);
     m_nFileVersion = kFileVersion;

@@ -155,7 +155,10 @@ void CLQAcquisitionManager::ConnectionExtTriggerFunction()
         set(m_extTrigger);
 }
 
-CLQAcquisitionServerInfo& CLQAcquisitionManager::GetAcquisitionServerInfo() { return LQF_GetAcquisitionServerInfo(); }
+CLQAcquisitionServerInfo& CLQAcquisitionManager::GetAcquisitionServerInfo()
+{
+    return LQF_GetAcquisitionServerInfo();
+}
 
 LQStatus CLQAcquisitionManager::LoadServers(const CString& rootFolder, const CString& propertyFolder)
 {

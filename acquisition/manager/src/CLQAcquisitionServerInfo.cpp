@@ -129,7 +129,8 @@ LQStatus CLQAcquisitionServerInfo::LoadConfig(const CString& path)
         ++m_nServerCount;
     }
     CString active;
-    if (!LQF_ReadActiveDeviceName((m_strPropertyPath + "ActiveServer").GetString(), active) || active.IsEmpty())
+    if (!LQF_ReadActiveDeviceName((m_strPropertyPath + "ActiveServer").GetString(), active) ||
+        active.IsEmpty())
         return LQACQ_NO_ACTIVE_SERVER;
     SetCurSever(active);
     return LQ_SUCCESS;

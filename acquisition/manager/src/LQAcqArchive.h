@@ -56,7 +56,8 @@ inline void ReadNames(const CLQArchiveElement* e, const char* name, CStringArray
     names.RemoveAll();
     for (int i = 0; i < list->GetAttributeCount() && names.GetSize() < kMaxListEntries; ++i) {
         CString text;
-        if (list->GetAttribute(i)->GetData().GetDataType() == LQDT_TEXT && list->GetAttribute(i)->GetData().GetData(text))
+        if (list->GetAttribute(i)->GetData().GetDataType() == LQDT_TEXT &&
+            list->GetAttribute(i)->GetData().GetData(text))
             names.Add(text);
     }
 }

@@ -34,8 +34,9 @@ bool layoutOf(BITMAPINFOHEADER* dib, DibLayout& out)
     out.bytesPerPixel = (bits + 7) / 8;
     out.stride = ((static_cast<std::size_t>(out.width) * bits + 31) / 32) * 4;
     if (bits <= 8)
-        out.tableEntries = dib->biClrUsed > 0 && dib->biClrUsed <= (1u << bits) ? static_cast<int>(dib->biClrUsed)
-                                                                                : 1 << bits;
+        out.tableEntries = dib->biClrUsed > 0 && dib->biClrUsed <= (1u << bits)
+                               ? static_cast<int>(dib->biClrUsed)
+                               : 1 << bits;
     BYTE* base = reinterpret_cast<BYTE*>(dib) + dib->biSize;
     out.table = out.tableEntries ? base : nullptr;
     out.bits = base + out.tableEntries * 4 + (dib->biCompression == kBitFields ? 12 : 0);

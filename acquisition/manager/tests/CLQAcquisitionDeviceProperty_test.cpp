@@ -57,14 +57,14 @@ TEST(CLQAcquisitionDeviceProperty, WritesTheExactKeysInOrder)
     CLQArchiveManager archive;
     CLQArchiveElement* e = archive.AddRootElement("Device");
     ASSERT_EQ(p.Write(e), 1);
-    EXPECT_EQ(lqtest::AttributeNames(e), (std::vector<std::string>{"FileHeader", "FileVersion", "ID", "Device",
-                                                                   "HWType", "MaxFPS", "Signal", "CamSync",
-                                                                   "ImageSync"}));
+    EXPECT_EQ(lqtest::AttributeNames(e),
+              (std::vector<std::string>{"FileHeader", "FileVersion", "ID", "Device", "HWType", "MaxFPS",
+                                        "Signal", "CamSync", "ImageSync"}));
     EXPECT_EQ(ChildNames(e),
               (std::vector<std::string>{"Hue", "Saturation", "Brightness", "Contrast", "Gamma", "ColorMode",
                                         "Negative", "Vertical Flip", "Horizontal Flip", "Sharpness",
-                                        "SignalOffsetH", "SignalOffsetV", "SignalSizeH", "SignalSizeV", "Channel",
-                                        "Preview", "Snapshot", "SpeedQuality", "CaptureSize"}));
+                                        "SignalOffsetH", "SignalOffsetV", "SignalSizeH", "SignalSizeV",
+                                        "Channel", "Preview", "Snapshot", "SpeedQuality", "CaptureSize"}));
     EXPECT_EQ(ChildNames(e->GetChild("Snapshot")),
               (std::vector<std::string>{"Exposure", "Gain", "Offset", "Scan", "Binning", "Bit Depth"}));
     const struct

@@ -33,10 +33,12 @@ struct Dib
         const int table = bits <= 8 ? 256 : 0;
         stride = (width * bits / 8 + 3) & ~3;
         bytes.assign(sizeof(BITMAPINFOHEADER) + table * 4 + static_cast<std::size_t>(stride) * height, 0xEE);
-        BITMAPINFOHEADER h{sizeof(BITMAPINFOHEADER), width, height, 1, static_cast<WORD>(bits), 0, 0, 0, 0, 0, 0};
+        BITMAPINFOHEADER h{
+            sizeof(BITMAPINFOHEADER), width, height, 1, static_cast<WORD>(bits), 0, 0, 0, 0, 0, 0};
         std::memcpy(bytes.data(), &h, sizeof h);
         for (int i = 0; i < table; ++i) {
-            const BYTE entry[4] = {static_cast<BYTE>(i), static_cast<BYTE>(i), static_cast<BYTE>(255 - i), 0x5A};
+            const BYTE entry[4] = {static_cast<BYTE>(i), static_cast<BYTE>(i), static_cast<BYTE>(255 - i),
+                                   0x5A};
             std::memcpy(bytes.data() + sizeof h + i * 4, entry, 4);
         }
         pixels = sizeof h + table * 4;
@@ -118,7 +120,8 @@ TEST(CLQAcquisitionManager, ActivationStatuses)
             EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "Cam");
             Manager().ReleaseAll();
             EXPECT_EQ(control->releaseCalls, 1);
-            EXPECT_EQ(control->newProperties, control->deletedProperties) << "every settings object went back";
+            EXPECT_EQ(control->newProperties, control->deletedProperties)
+                << "every settings object went back";
             EXPECT_EQ(Manager().GetCurrentMode(), LQACQ_MODE_NONE);
         }
     }

@@ -89,4 +89,5 @@ private:
     CCriticalSection m_lock;
 };
 
-LQACQUISITIONMANAGER_EXPORT CLQAcquisitionDevicePropertiesManager& LQF_GetAcquisitionDevicePropertiesManager();
+LQACQUISITIONMANAGER_EXPORT CLQAcquisitionDevicePropertiesManager&
+LQF_GetAcquisitionDevicePropertiesManager();

@@ -73,7 +73,7 @@ LQ_ACQ_PLUGIN_EXPORT int ACQ_GetHeight(int* height); // ignored
 // Bits per pixel in most plug-ins; nothing interprets it. Ignored.
 LQ_ACQ_PLUGIN_EXPORT int ACQ_GetDepth(int* depth);
 LQ_ACQ_PLUGIN_EXPORT int ACQ_Acquire4StillImage(CLQImage* image);
-LQ_ACQ_PLUGIN_EXPORT int ACQ_SetNotityFunction(LQAcqCallback notify);   // ignored; null allowed
+LQ_ACQ_PLUGIN_EXPORT int ACQ_SetNotityFunction(LQAcqCallback notify);  // ignored; null allowed
 LQ_ACQ_PLUGIN_EXPORT int ACQ_SetExtTriggerGrab(LQAcqCallback trigger); // ignored; null allowed
 LQ_ACQ_PLUGIN_EXPORT int ACQ_SetUpdatePropertyNotify(LQAcqUpdatePropertyCallback update); // ignored
 // Never called by the manager: a plug-in's ACQ_Check may hand these to CLQAcquisitionManager::CheckServer.

@@ -197,7 +197,8 @@ int ACQ_GetDepth(int* depth)
 
 int ACQ_AllocImage(CLQImage* image)
 {
-    image->Create(g_frame.GetBitCount() == 8 ? LQCM_GRAY8 : LQCM_RGB8, g_frame.GetWidth(), g_frame.GetHeight(), 1);
+    image->Create(g_frame.GetBitCount() == 8 ? LQCM_GRAY8 : LQCM_RGB8, g_frame.GetWidth(),
+                  g_frame.GetHeight(), 1);
     return 1;
 }
 
