@@ -89,11 +89,7 @@ int LQAcqPluginModule::DeviceCount() const
     return std::clamp(n, 0, kMaxDevices);
 }
 
-CLQLiveGrabThread& LQF_LiveGrabThread()
-{
-    static CLQLiveGrabThread thread(LQF_GetAcquisitionManager());
-    return thread;
-}
+CLQLiveGrabThread& LQF_LiveGrabThread() { return *LQF_GetAcquisitionManager().m_live; }
 
 DWORD CLQLiveGrabThread::DoWork(void*)
 {
@@ -110,7 +106,13 @@ CLQAcquisitionManager& LQF_GetAcquisitionManager()
     return manager;
 }
 
-CLQAcquisitionManager::CLQAcquisitionManager() = default;
+CLQAcquisitionManager::CLQAcquisitionManager() : m_live(std::make_unique<CLQLiveGrabThread>(*this))
+{
+    // The companions are made first, so they are destroyed after the manager that releases into them.
+    LQF_AcqPlugin();
+    LQF_GetAcquisitionServerInfo();
+    LQF_GetAcquisitionDevicePropertiesManager();
+}
 
 CLQAcquisitionManager::~CLQAcquisitionManager()
 {

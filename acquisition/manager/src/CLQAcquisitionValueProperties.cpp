@@ -5,204 +5,221 @@
 #include <lqdata/CLQArchiveElement.h>
 #include <lqdata/LQTypedAttribute.h>
 
-#include <string>
+#include <type_traits>
+
+namespace {
 
 using namespace LQAcqArchive;
 
-int CLQAcquisitionRangeProperty::Read(CLQArchiveElement* e)
+// One overload per field type, so every class below reads and writes from the one list of its fields.
+void readField(const CLQArchiveElement* e, const char* name, int& v) { ReadInt(e, name, v); }
+void readField(const CLQArchiveElement* e, const char* name, float& v) { ReadFloat(e, name, v); }
+void readField(const CLQArchiveElement* e, const char* name, CString& v) { ReadText(e, name, v); }
+void readField(const CLQArchiveElement* e, const char* name, CRect& v)
 {
-    ReadInt(e, "Max", m_nMax);
-    ReadInt(e, "Min", m_nMin);
-    ReadInt(e, "Value", m_nValue);
-    ReadInt(e, "HWSupport", m_nHWSupport);
-    return 1;
+    LQF_ReadTypedAttribute(e, name, LQDT_CRECT, v);
+}
+void readField(const CLQArchiveElement* e, const char* name, CStringArray& v) { ReadNames(e, name, v); }
+template <class T, class A> void readField(const CLQArchiveElement* e, const char* name, CArray<T, A>& v)
+{
+    ReadEntries(e, name, v);
 }
 
-int CLQAcquisitionRangeProperty::Write(CLQArchiveElement* e) const
-{
-    WriteInt(e, "Max", m_nMax);
-    WriteInt(e, "Min", m_nMin);
-    WriteInt(e, "Value", m_nValue);
-    WriteInt(e, "HWSupport", m_nHWSupport);
-    return 1;
-}
-
-int CLQAcquisitionFRangeProperty::Read(CLQArchiveElement* e)
-{
-    ReadFloat(e, "fMax", m_fMax);
-    ReadFloat(e, "fMin", m_fMin);
-    ReadFloat(e, "fValue", m_fValue);
-    ReadInt(e, "HWSupport", m_nHWSupport);
-    return 1;
-}
-
-int CLQAcquisitionFRangeProperty::Write(CLQArchiveElement* e) const
-{
-    WriteFloat(e, "fMax", m_fMax);
-    WriteFloat(e, "fMin", m_fMin);
-    WriteFloat(e, "fValue", m_fValue);
-    WriteInt(e, "HWSupport", m_nHWSupport);
-    return 1;
-}
-
-int CLQAcquisitionFlipProperty::Read(CLQArchiveElement* e)
-{
-    ReadInt(e, "Flip", m_nFlip);
-    ReadInt(e, "HWSupport", m_nHWSupport);
-    return 1;
-}
-
-int CLQAcquisitionFlipProperty::Write(CLQArchiveElement* e) const
-{
-    WriteInt(e, "Flip", m_nFlip);
-    WriteInt(e, "HWSupport", m_nHWSupport);
-    return 1;
-}
-
-int CLQAcquisitionColorModeProperty::Read(CLQArchiveElement* e)
-{
-    ReadInt(e, "HWSupport", m_nHWSupport);
-    ReadInt(e, "Gray", m_nGray);
-    ReadInt(e, "Mode", m_nMode);
-    return 1;
-}
-
-int CLQAcquisitionColorModeProperty::Write(CLQArchiveElement* e) const
-{
-    WriteInt(e, "HWSupport", m_nHWSupport);
-    WriteInt(e, "Gray", m_nGray);
-    WriteInt(e, "Mode", m_nMode);
-    return 1;
-}
-
-int CLQAcquisitionColorInvertProperty::Read(CLQArchiveElement* e)
-{
-    ReadInt(e, "HWSupport", m_nHWSupport);
-    ReadInt(e, "Negative", m_nNegative);
-    return 1;
-}
-
-int CLQAcquisitionColorInvertProperty::Write(CLQArchiveElement* e) const
-{
-    WriteInt(e, "HWSupport", m_nHWSupport);
-    WriteInt(e, "Negative", m_nNegative);
-    return 1;
-}
-
-int CLQAcquisitionSpeedQualityProperty::Read(CLQArchiveElement* e)
-{
-    ReadInt(e, "HWSupport", m_nHWSupport);
-    ReadInt(e, "S-Q", m_nSpeedQuality);
-    return 1;
-}
-
-int CLQAcquisitionSpeedQualityProperty::Write(CLQArchiveElement* e) const
-{
-    WriteInt(e, "HWSupport", m_nHWSupport);
-    WriteInt(e, "S-Q", m_nSpeedQuality);
-    return 1;
-}
-
-int CLQAcquisitionCropProperty::Read(CLQArchiveElement* e)
-{
-    LQF_ReadTypedAttribute(e, "Rect", LQDT_CRECT, m_rect);
-    ReadInt(e, "Set", m_nSet);
-    ReadInt(e, "HWSupport", m_nHWSupport);
-    return 1;
-}
-
-int CLQAcquisitionCropProperty::Write(CLQArchiveElement* e) const
+void writeField(CLQArchiveElement* e, const char* name, int v) { WriteInt(e, name, v); }
+void writeField(CLQArchiveElement* e, const char* name, float v) { WriteFloat(e, name, v); }
+void writeField(CLQArchiveElement* e, const char* name, const CString& v) { WriteText(e, name, v); }
+void writeField(CLQArchiveElement* e, const char* name, const CRect& v)
 {
     if (e)
-        e->AddAttribute(CLQDataCell(m_rect), "Rect");
-    WriteInt(e, "Set", m_nSet);
-    WriteInt(e, "HWSupport", m_nHWSupport);
+        e->AddAttribute(CLQDataCell(v), name);
+}
+void writeField(CLQArchiveElement* e, const char* name, const CStringArray& v) { WriteNames(e, name, v); }
+template <class T, class A> void writeField(CLQArchiveElement* e, const char* name, const CArray<T, A>& v)
+{
+    WriteEntries(e, name, v);
+}
+
+template <class Record> int readFields(Record& r, const CLQArchiveElement* e)
+{
+    fields(r, [e](const char* name, auto& v) { readField(e, name, v); });
     return 1;
 }
 
-int CLQExposureProperty::Read(CLQArchiveElement* e)
+template <class Record> int writeFields(const Record& r, CLQArchiveElement* e)
 {
-    ReadInt(e, "Real", m_nReal);
-    ReadInt(e, "RealHW", m_nRealHW);
-    ReadInt(e, "AutoHW", m_nAutoHW);
-    ReadInt(e, "ExpTime", m_nExpTime);
+    fields(r, [e](const char* name, const auto& v) { writeField(e, name, v); });
     return 1;
 }
 
-int CLQExposureProperty::Write(CLQArchiveElement* e) const
+// The stored fields of each class, in stored order.
+template <class R, class Fn>
+std::enable_if_t<std::is_same_v<std::remove_const_t<R>, CLQAcquisitionRangeProperty>> fields(R& r, Fn fn)
 {
-    WriteInt(e, "Real", m_nReal);
-    WriteInt(e, "RealHW", m_nRealHW);
-    WriteInt(e, "AutoHW", m_nAutoHW);
-    WriteInt(e, "ExpTime", m_nExpTime);
-    return 1;
+    fn("Max", r.m_nMax);
+    fn("Min", r.m_nMin);
+    fn("Value", r.m_nValue);
+    fn("HWSupport", r.m_nHWSupport);
 }
 
-int CLQAcquisitionScanProperty::Read(CLQArchiveElement* e)
+template <class R, class Fn>
+std::enable_if_t<std::is_same_v<std::remove_const_t<R>, CLQAcquisitionFRangeProperty>> fields(R& r, Fn fn)
 {
-    ReadInt(e, "CenterHW", m_nCenterHW);
-    ReadInt(e, "CenterCurrent", m_nCenterCurrent);
-    ReadInt(e, "CenterCount", m_nCenterCount);
-    ReadNames(e, "ScanCenterNames", m_ScanCenterNames);
-    ReadInt(e, "AOIHW", m_nAOIHW);
-    ReadInt(e, "AOI", m_nAOI);
-    return 1;
+    fn("fMax", r.m_fMax);
+    fn("fMin", r.m_fMin);
+    fn("fValue", r.m_fValue);
+    fn("HWSupport", r.m_nHWSupport);
 }
 
-int CLQAcquisitionScanProperty::Write(CLQArchiveElement* e) const
+template <class R, class Fn>
+std::enable_if_t<std::is_same_v<std::remove_const_t<R>, CLQAcquisitionFlipProperty>> fields(R& r, Fn fn)
 {
-    WriteInt(e, "CenterHW", m_nCenterHW);
-    WriteInt(e, "CenterCurrent", m_nCenterCurrent);
-    WriteInt(e, "CenterCount", m_nCenterCount);
-    WriteNames(e, "ScanCenterNames", m_ScanCenterNames);
-    WriteInt(e, "AOIHW", m_nAOIHW);
-    WriteInt(e, "AOI", m_nAOI);
-    return 1;
+    fn("Flip", r.m_nFlip);
+    fn("HWSupport", r.m_nHWSupport);
 }
 
-int CLQAcquisitionBinningProperty::Read(CLQArchiveElement* e)
+template <class R, class Fn>
+std::enable_if_t<std::is_same_v<std::remove_const_t<R>, CLQAcquisitionColorModeProperty>> fields(R& r, Fn fn)
 {
-    ReadInt(e, "Current", m_nCurrent);
-    ReadNames(e, "Names", m_Names);
-    return 1;
+    fn("HWSupport", r.m_nHWSupport);
+    fn("Gray", r.m_nGray);
+    fn("Mode", r.m_nMode);
 }
 
-int CLQAcquisitionBinningProperty::Write(CLQArchiveElement* e) const
+template <class R, class Fn>
+std::enable_if_t<std::is_same_v<std::remove_const_t<R>, CLQAcquisitionColorInvertProperty>> fields(R& r,
+                                                                                                   Fn fn)
 {
-    WriteInt(e, "Current", m_nCurrent);
-    WriteNames(e, "Names", m_Names);
-    return 1;
+    fn("HWSupport", r.m_nHWSupport);
+    fn("Negative", r.m_nNegative);
 }
 
-int CLQAcquisitionBitDepthProperty::Read(CLQArchiveElement* e)
+template <class R, class Fn>
+std::enable_if_t<std::is_same_v<std::remove_const_t<R>, CLQAcquisitionSpeedQualityProperty>> fields(R& r,
+                                                                                                    Fn fn)
 {
-    ReadInt(e, "Bit", m_nBit);
-    ReadInt(e, "Current", m_nCurrent);
-    ReadNames(e, "BitNames", m_BitNames);
-    return 1;
+    fn("HWSupport", r.m_nHWSupport);
+    fn("S-Q", r.m_nSpeedQuality);
 }
 
-int CLQAcquisitionBitDepthProperty::Write(CLQArchiveElement* e) const
+template <class R, class Fn>
+std::enable_if_t<std::is_same_v<std::remove_const_t<R>, CLQAcquisitionCropProperty>> fields(R& r, Fn fn)
 {
-    WriteInt(e, "Bit", m_nBit);
-    WriteInt(e, "Current", m_nCurrent);
-    WriteNames(e, "BitNames", m_BitNames);
-    return 1;
+    fn("Rect", r.m_rect);
+    fn("Set", r.m_nSet);
+    fn("HWSupport", r.m_nHWSupport);
 }
 
-int CLQAcquisitionChannelInfo::Read(CLQArchiveElement* e)
+template <class R, class Fn>
+std::enable_if_t<std::is_same_v<std::remove_const_t<R>, CLQExposureProperty>> fields(R& r, Fn fn)
 {
-    ReadInt(e, "Channel", m_nChannel);
-    ReadText(e, "Name", m_strName);
-    return 1;
+    fn("Real", r.m_nReal);
+    fn("RealHW", r.m_nRealHW);
+    fn("AutoHW", r.m_nAutoHW);
+    fn("ExpTime", r.m_nExpTime);
 }
 
-int CLQAcquisitionChannelInfo::Write(CLQArchiveElement* e) const
+template <class R, class Fn>
+std::enable_if_t<std::is_same_v<std::remove_const_t<R>, CLQAcquisitionScanProperty>> fields(R& r, Fn fn)
 {
-    WriteInt(e, "Channel", m_nChannel);
-    WriteText(e, "Name", m_strName);
-    return 1;
+    fn("CenterHW", r.m_nCenterHW);
+    fn("CenterCurrent", r.m_nCenterCurrent);
+    fn("CenterCount", r.m_nCenterCount);
+    fn("ScanCenterNames", r.m_ScanCenterNames);
+    fn("AOIHW", r.m_nAOIHW);
+    fn("AOI", r.m_nAOI);
 }
+
+template <class R, class Fn>
+std::enable_if_t<std::is_same_v<std::remove_const_t<R>, CLQAcquisitionBinningProperty>> fields(R& r, Fn fn)
+{
+    fn("Current", r.m_nCurrent);
+    fn("Names", r.m_Names);
+}
+
+template <class R, class Fn>
+std::enable_if_t<std::is_same_v<std::remove_const_t<R>, CLQAcquisitionBitDepthProperty>> fields(R& r, Fn fn)
+{
+    fn("Bit", r.m_nBit);
+    fn("Current", r.m_nCurrent);
+    fn("BitNames", r.m_BitNames);
+}
+
+template <class R, class Fn>
+std::enable_if_t<std::is_same_v<std::remove_const_t<R>, CLQAcquisitionChannelInfo>> fields(R& r, Fn fn)
+{
+    fn("Channel", r.m_nChannel);
+    fn("Name", r.m_strName);
+}
+
+template <class R, class Fn>
+std::enable_if_t<std::is_same_v<std::remove_const_t<R>, CLQAcquisitionChannelProperty>> fields(R& r, Fn fn)
+{
+    fn("Current", r.m_nCurrent);
+    fn("Channel", r.m_Channels);
+}
+
+template <class R, class Fn>
+std::enable_if_t<std::is_same_v<std::remove_const_t<R>, CLQAcquisitionCaptureInfoProperty>> fields(R& r,
+                                                                                                   Fn fn)
+{
+    fn("Ratio", r.m_fRatio);
+    fn("Name", r.m_strName);
+}
+
+template <class R, class Fn>
+std::enable_if_t<std::is_same_v<std::remove_const_t<R>, CLQAcquisitionCaptureSizeProperty>> fields(R& r,
+                                                                                                   Fn fn)
+{
+    fn("Current", r.m_nCurrent);
+    fn("Captures", r.m_Captures);
+}
+
+} // namespace
+
+int CLQAcquisitionRangeProperty::Read(CLQArchiveElement* e) { return readFields(*this, e); }
+int CLQAcquisitionRangeProperty::Write(CLQArchiveElement* e) const { return writeFields(*this, e); }
+
+int CLQAcquisitionFRangeProperty::Read(CLQArchiveElement* e) { return readFields(*this, e); }
+int CLQAcquisitionFRangeProperty::Write(CLQArchiveElement* e) const { return writeFields(*this, e); }
+
+int CLQAcquisitionFlipProperty::Read(CLQArchiveElement* e) { return readFields(*this, e); }
+int CLQAcquisitionFlipProperty::Write(CLQArchiveElement* e) const { return writeFields(*this, e); }
+
+int CLQAcquisitionColorModeProperty::Read(CLQArchiveElement* e) { return readFields(*this, e); }
+int CLQAcquisitionColorModeProperty::Write(CLQArchiveElement* e) const { return writeFields(*this, e); }
+
+int CLQAcquisitionColorInvertProperty::Read(CLQArchiveElement* e) { return readFields(*this, e); }
+int CLQAcquisitionColorInvertProperty::Write(CLQArchiveElement* e) const { return writeFields(*this, e); }
+
+int CLQAcquisitionSpeedQualityProperty::Read(CLQArchiveElement* e) { return readFields(*this, e); }
+int CLQAcquisitionSpeedQualityProperty::Write(CLQArchiveElement* e) const { return writeFields(*this, e); }
+
+int CLQAcquisitionCropProperty::Read(CLQArchiveElement* e) { return readFields(*this, e); }
+int CLQAcquisitionCropProperty::Write(CLQArchiveElement* e) const { return writeFields(*this, e); }
+
+int CLQExposureProperty::Read(CLQArchiveElement* e) { return readFields(*this, e); }
+int CLQExposureProperty::Write(CLQArchiveElement* e) const { return writeFields(*this, e); }
+
+int CLQAcquisitionScanProperty::Read(CLQArchiveElement* e) { return readFields(*this, e); }
+int CLQAcquisitionScanProperty::Write(CLQArchiveElement* e) const { return writeFields(*this, e); }
+
+int CLQAcquisitionBinningProperty::Read(CLQArchiveElement* e) { return readFields(*this, e); }
+int CLQAcquisitionBinningProperty::Write(CLQArchiveElement* e) const { return writeFields(*this, e); }
+
+int CLQAcquisitionBitDepthProperty::Read(CLQArchiveElement* e) { return readFields(*this, e); }
+int CLQAcquisitionBitDepthProperty::Write(CLQArchiveElement* e) const { return writeFields(*this, e); }
+
+int CLQAcquisitionChannelInfo::Read(CLQArchiveElement* e) { return readFields(*this, e); }
+int CLQAcquisitionChannelInfo::Write(CLQArchiveElement* e) const { return writeFields(*this, e); }
+
+int CLQAcquisitionChannelProperty::Read(CLQArchiveElement* e) { return readFields(*this, e); }
+int CLQAcquisitionChannelProperty::Write(CLQArchiveElement* e) const { return writeFields(*this, e); }
+
+int CLQAcquisitionCaptureInfoProperty::Read(CLQArchiveElement* e) { return readFields(*this, e); }
+int CLQAcquisitionCaptureInfoProperty::Write(CLQArchiveElement* e) const { return writeFields(*this, e); }
+
+int CLQAcquisitionCaptureSizeProperty::Read(CLQArchiveElement* e) { return readFields(*this, e); }
+int CLQAcquisitionCaptureSizeProperty::Write(CLQArchiveElement* e) const { return writeFields(*this, e); }
 
 void CLQAcquisitionChannelProperty::AddChannel(LQAcqChannel channel, const CString& name)
 {
@@ -212,52 +229,10 @@ void CLQAcquisitionChannelProperty::AddChannel(LQAcqChannel channel, const CStri
     m_Channels.Add(info);
 }
 
-int CLQAcquisitionChannelProperty::Read(CLQArchiveElement* e)
-{
-    ReadInt(e, "Current", m_nCurrent);
-    ReadEntries(e, "Channel", m_Channels);
-    return 1;
-}
-
-int CLQAcquisitionChannelProperty::Write(CLQArchiveElement* e) const
-{
-    WriteInt(e, "Current", m_nCurrent);
-    WriteEntries(e, "Channel", m_Channels);
-    return 1;
-}
-
-int CLQAcquisitionCaptureInfoProperty::Read(CLQArchiveElement* e)
-{
-    ReadFloat(e, "Ratio", m_fRatio);
-    ReadText(e, "Name", m_strName);
-    return 1;
-}
-
-int CLQAcquisitionCaptureInfoProperty::Write(CLQArchiveElement* e) const
-{
-    WriteFloat(e, "Ratio", m_fRatio);
-    WriteText(e, "Name", m_strName);
-    return 1;
-}
-
 void CLQAcquisitionCaptureSizeProperty::AddCaptureSize(float ratio, const CString& name)
 {
     CLQAcquisitionCaptureInfoProperty info;
     info.m_fRatio = ratio;
     info.m_strName = name;
     m_Captures.Add(info);
-}
-
-int CLQAcquisitionCaptureSizeProperty::Read(CLQArchiveElement* e)
-{
-    ReadInt(e, "Current", m_nCurrent);
-    ReadEntries(e, "Captures", m_Captures);
-    return 1;
-}
-
-int CLQAcquisitionCaptureSizeProperty::Write(CLQArchiveElement* e) const
-{
-    WriteInt(e, "Current", m_nCurrent);
-    WriteEntries(e, "Captures", m_Captures);
-    return 1;
 }

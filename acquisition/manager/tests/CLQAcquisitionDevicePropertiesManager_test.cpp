@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -220,7 +221,9 @@ TEST(CLQAcquisitionDevicePropertiesManager, UpdatesFromAnyThreadMeetLiveAndRepla
         while (!done)
             fireUpdate(7);
     });
-    for (int i = 0; i < 50; ++i) {
+    // Sets are replaced until the live loop has shown several frames meanwhile.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (int i = 0; (i < 50 || repaints < 5) && std::chrono::steady_clock::now() < end; ++i) {
         Sets().CreateNewDeviceProperties("Extra");
         Sets().SetCurrentDeviceProperties(Sets().GetDevicePropertiesCount() - 1);
         Sets().Delete(0);

@@ -131,12 +131,17 @@ TEST(CLQAcquisitionManager, AnUnknownServerOrFileKeepsTheWorkingCamera)
 {
     AcqTestFolders f;
     f.AddPlugin("Full");
-    f.WriteList("[Cam]\nFile Name=Full.so\n[Gone]\nFile Name=Gone.so\n");
+    f.AddPlugin("Minimal");
+    std::filesystem::permissions(f.root.File("Minimal.so"), std::filesystem::perms::group_write,
+                                 std::filesystem::perm_options::add);
+    f.WriteList("[Cam]\nFile Name=Full.so\n[Gone]\nFile Name=Gone.so\n[Shared]\nFile Name=Minimal.so\n");
     f.WriteActive("Cam");
     TestAcqControl* control = f.Control("Full");
     ASSERT_EQ(f.Load(), LQ_SUCCESS);
     EXPECT_EQ(Manager().ActivateServer("Nobody"), LQACQ_NO_SERVER_FILE);
     EXPECT_EQ(Manager().ActivateServer("Gone"), LQACQ_NO_SERVER_FILE);
+    EXPECT_EQ(Manager().ActivateServer("Shared"), LQACQ_NO_SERVER_FILE)
+        << "others than its owner may write it";
     EXPECT_EQ(Manager().IsSelected(), 1);
     EXPECT_EQ(control->releaseCalls, 0);
     EXPECT_EQ(LQF_GetAcquisitionServerInfo().GetCurServerName(), "Cam");

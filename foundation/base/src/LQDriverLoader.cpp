@@ -26,12 +26,13 @@ std::string trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
+// Only the owner may write a library that is loaded, or the folder it lies in.
 bool othersMayWrite(const std::string& path)
 {
     struct stat st
     {
     };
-    return ::stat(path.c_str(), &st) != 0 || (st.st_mode & S_IWOTH) != 0;
+    return ::stat(path.c_str(), &st) != 0 || (st.st_mode & (S_IWOTH | S_IWGRP)) != 0;
 }
 
 // The real path of `name` inside `folder` when it is a regular file there (no link leads out of it).

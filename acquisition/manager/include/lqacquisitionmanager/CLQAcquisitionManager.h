@@ -16,11 +16,13 @@
 #include <mfc/CString.h>
 
 #include <atomic>
+#include <memory>
 
 class CCriticalSection;
 class CLQAcquisitionServerInfo;
 class CLQGUID;
 class CLQImage;
+class CLQLiveGrabThread;
 class CLQStringArray;
 class CWnd;
 
@@ -123,6 +125,7 @@ protected:
 
 private:
     friend class CLQLiveGrabThread;
+    friend CLQLiveGrabThread& LQF_LiveGrabThread();
     // One live cycle: grabs when bitmap and repaint callback are set.
     void LiveCycle();
 
@@ -140,6 +143,7 @@ private:
     LQAcqCallback m_extTrigger = nullptr;
     LQAcqAcquireFastFn m_acquireFast = nullptr;
     int m_nShading = 0;
+    std::unique_ptr<CLQLiveGrabThread> m_live;
 };
 
 LQACQUISITIONMANAGER_EXPORT CLQAcquisitionManager& LQF_GetAcquisitionManager();

@@ -4,9 +4,9 @@
 // at the start of the line) give a library's file name; everything else is ignored.
 //
 // Loading a driver runs its code, so only plain file names (no folder separator, not "." or "..") of
-// regular files inside the driver folder are loaded, and a folder or library that others may write to is
-// refused. A library without the factory export is unloaded again; one with it stays loaded for the life
-// of the process, as its device does.
+// regular files inside the driver folder are loaded, and a folder or library that anyone but its owner
+// may write to (group or others) is refused. A library without the factory export is unloaded again; one
+// with it stays loaded for the life of the process, as its device does.
 
 #include <lqbase/lqbase_export.h>
 
