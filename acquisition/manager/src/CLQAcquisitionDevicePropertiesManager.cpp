@@ -12,7 +12,6 @@
 #include <lqdata/LQArchiveFields.h>
 
 #include <cstdio>
-#include <mutex>
 #include <string>
 #include <sys/stat.h>
 
@@ -20,15 +19,6 @@ namespace {
 
 // Sets in one file beyond any use; the rest of a larger file is left unread.
 constexpr int kMaxSets = 1024;
-
-struct SetsLock
-{
-    explicit SetsLock(CCriticalSection& cs) : m_cs(cs) { m_cs.Lock(); }
-    ~SetsLock() { m_cs.Unlock(); }
-    SetsLock(const SetsLock&) = delete;
-    SetsLock& operator=(const SetsLock&) = delete;
-    CCriticalSection& m_cs;
-};
 
 bool fileExists(const CString& path)
 {
@@ -78,7 +68,7 @@ int CLQAcquisitionDevicePropertiesManager::GetCurrentDevicePropertiesIndex() con
 
 void CLQAcquisitionDevicePropertiesManager::SetCurrentDeviceProperties(const CLQGUID& id)
 {
-    SetsLock lock(m_lock);
+    LQAcqLock lock(m_lock);
     CLQAcquisitionDeviceProperties* set = GetDeviceProperties(id);
     if (!set && !m_sets.empty())
         set = m_sets.front();
@@ -110,14 +100,14 @@ void CLQAcquisitionDevicePropertiesManager::CreateNewDeviceProperties(const CStr
             set->m_strName = name;
         set->CreateNewDevice(name);
     }
-    SetsLock lock(m_lock);
+    LQAcqLock lock(m_lock);
     m_sets.push_back(set);
 }
 
 void CLQAcquisitionDevicePropertiesManager::Delete(const CLQGUID& id)
 {
     {
-        SetsLock lock(m_lock);
+        LQAcqLock lock(m_lock);
         for (auto it = m_sets.begin(); it != m_sets.end(); ++it)
             if ((*it)->m_ID == id) {
                 CLQAcquisitionDeviceProperties* set = *it;
@@ -164,7 +154,7 @@ void CLQAcquisitionDevicePropertiesManager::ConnectUpdateCallback()
 int CLQAcquisitionDevicePropertiesManager::UpdatePropertyNotify(CLQAcquisitionDeviceProperty* property)
 {
     CLQAcquisitionDevicePropertiesManager& self = LQF_GetAcquisitionDevicePropertiesManager();
-    SetsLock lock(self.m_lock);
+    LQAcqLock lock(self.m_lock);
     CLQAcquisitionDeviceProperty* current = self.GetCurrentDeviceProperty();
     if (!current || !property)
         return 0;
@@ -176,7 +166,7 @@ int CLQAcquisitionDevicePropertiesManager::UpdatePropertyNotify(CLQAcquisitionDe
 
 int CLQAcquisitionDevicePropertiesManager::Save(const CString& path)
 {
-    SetsLock lock(m_lock);
+    LQAcqLock lock(m_lock);
     if (m_sets.empty())
         return 1;
     CLQArchiveManager archive;
@@ -223,7 +213,7 @@ int CLQAcquisitionDevicePropertiesManager::OpenFile(const CString& path, bool ap
             m_currentID = id;
             whole = true;
             if (const CLQArchiveElement* sets = root->GetChild("Proeprty")) {
-                SetsLock lock(m_lock);
+                LQAcqLock lock(m_lock);
                 for (int i = 0; i < sets->GetChildCount(); ++i) {
                     if (static_cast<int>(m_sets.size()) >= kMaxSets) {
                         whole = false;
@@ -264,7 +254,7 @@ int CLQAcquisitionDevicePropertiesManager::Import(const CString& path)
         auto* set = new CLQAcquisitionDeviceProperties;
         *set = *from;
         set->m_ID.Create();
-        SetsLock lock(m_lock);
+        LQAcqLock lock(m_lock);
         m_sets.push_back(set);
     }
     source.ReleaseAll();
@@ -280,7 +270,7 @@ int CLQAcquisitionDevicePropertiesManager::ReadRecentProperty()
 
 int CLQAcquisitionDevicePropertiesManager::ReleaseAll()
 {
-    SetsLock lock(m_lock);
+    LQAcqLock lock(m_lock);
     for (CLQAcquisitionDeviceProperties* set : m_sets)
         delete set;
     m_sets.clear();

@@ -29,16 +29,6 @@ const char* const kMandatoryExports[] = {"ACQ_Release", "ACQ_AcquireFast", "ACQ_
                                          "ACQ_GetDeviceCount"};
 constexpr int kMaxDevices = 256;
 
-// Holds the sets' lock, so the live loop's use of the current settings never meets their replacement.
-struct SetsLock
-{
-    SetsLock() : m_cs(LQF_GetAcquisitionDevicePropertiesManager().GetLock()) { m_cs.Lock(); }
-    ~SetsLock() { m_cs.Unlock(); }
-    SetsLock(const SetsLock&) = delete;
-    SetsLock& operator=(const SetsLock&) = delete;
-    CCriticalSection& m_cs;
-};
-
 // The colour operator leaves three-channel pixels alone; a still of a 24-bit camera still gets its
 // brightness, saturated per channel.
 void addBrightnessBGR24(CLQImage& image, int offset)
@@ -365,7 +355,7 @@ LQStatus CLQAcquisitionManager::AcquireFast(BITMAPINFOHEADER* dib)
 
 void CLQAcquisitionManager::ApplyCurrentPropertyToImage(BITMAPINFOHEADER* dib)
 {
-    SetsLock lock;
+    LQAcqLock lock(LQF_GetAcquisitionDevicePropertiesManager().GetLock());
     if (const CLQAcquisitionDeviceProperty* property =
             LQF_GetAcquisitionDevicePropertiesManager().GetCurrentDeviceProperty())
         LQF_ApplyDibSettings(dib, *property);
@@ -373,7 +363,7 @@ void CLQAcquisitionManager::ApplyCurrentPropertyToImage(BITMAPINFOHEADER* dib)
 
 void CLQAcquisitionManager::ApplyCurrentPropertyToImage(CLQImage& image)
 {
-    SetsLock lock;
+    LQAcqLock lock(LQF_GetAcquisitionDevicePropertiesManager().GetLock());
     const CLQAcquisitionDeviceProperty* property =
         LQF_GetAcquisitionDevicePropertiesManager().GetCurrentDeviceProperty();
     if (!property || !image.IsCreated())
@@ -434,7 +424,7 @@ LQAcqHWType CLQAcquisitionManager::GetHWType() const
 {
     if (!m_hModule)
         return LQACQ_HW_NONE;
-    SetsLock lock;
+    LQAcqLock lock(LQF_GetAcquisitionDevicePropertiesManager().GetLock());
     const CLQAcquisitionDeviceProperty* property =
         LQF_GetAcquisitionDevicePropertiesManager().GetCurrentDeviceProperty();
     return property ? static_cast<LQAcqHWType>(property->m_nHWType) : LQACQ_HW_NONE;

@@ -6,6 +6,8 @@
 
 #include <lqbase/LQDriverLoader.h>
 
+#include <mfc/CCriticalSection.h>
+
 class CLQAcquisitionDeviceProperty;
 
 struct LQAcqPluginModule
@@ -27,3 +29,16 @@ struct LQAcqPluginModule
 };
 
 LQAcqPluginModule& LQF_AcqPlugin();
+
+// Holds a lock for a scope.
+class LQAcqLock
+{
+public:
+    explicit LQAcqLock(CCriticalSection& cs) : m_cs(cs) { m_cs.Lock(); }
+    ~LQAcqLock() { m_cs.Unlock(); }
+    LQAcqLock(const LQAcqLock&) = delete;
+    LQAcqLock& operator=(const LQAcqLock&) = delete;
+
+private:
+    CCriticalSection& m_cs;
+};
