@@ -56,6 +56,13 @@ void invert(const DibLayout& d)
         d.bits[i] = static_cast<BYTE>(~d.bits[i]);
 }
 
+// One row's pixel units in reverse order; the unit size is fixed so that each move is one load and store.
+template <std::size_t Unit> void reverseUnits(BYTE* to, const BYTE* from, std::size_t rowBytes)
+{
+    for (std::size_t x = 0; x < rowBytes; x += Unit)
+        std::memcpy(to + x, from + rowBytes - Unit - x, Unit);
+}
+
 // Rows reversed top to bottom and/or pixel units reversed within each row, from a copy kept per thread so
 // that a live loop allocates only for its first frame (and when the frame grows).
 void flip(const DibLayout& d, bool vertical, bool mirror)
@@ -65,17 +72,19 @@ void flip(const DibLayout& d, bool vertical, bool mirror)
     if (copy.size() < size)
         copy.resize(size);
     std::memcpy(copy.data(), d.bits, size);
-    const std::size_t unit = static_cast<std::size_t>(d.bytesPerPixel);
-    const std::size_t rowBytes = static_cast<std::size_t>(d.width) * unit;
+    const std::size_t rowBytes =
+        static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.bytesPerPixel);
+    void (*reverse)(BYTE*, const BYTE*, std::size_t) = d.bytesPerPixel == 4   ? reverseUnits<4>
+                                                       : d.bytesPerPixel == 3 ? reverseUnits<3>
+                                                       : d.bytesPerPixel == 2 ? reverseUnits<2>
+                                                                              : reverseUnits<1>;
     for (int y = 0; y < d.height; ++y) {
         const BYTE* from = copy.data() + static_cast<std::size_t>(vertical ? d.height - 1 - y : y) * d.stride;
         BYTE* to = d.bits + static_cast<std::size_t>(y) * d.stride;
-        if (!mirror) {
+        if (mirror)
+            reverse(to, from, rowBytes);
+        else
             std::memcpy(to, from, rowBytes);
-            continue;
-        }
-        for (std::size_t x = 0; x < rowBytes; x += unit)
-            std::memcpy(to + x, from + rowBytes - unit - x, unit);
     }
 }
 
