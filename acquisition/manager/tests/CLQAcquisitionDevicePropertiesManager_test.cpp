@@ -72,19 +72,37 @@ void WriteFile(const std::string& path, const char* rootHeader, const std::vecto
 constexpr const char* kSetHeader = "ACQ DEVICEPROPERTIES FILE HEADER";
 constexpr const char* kRootHeader = "TORVIK ACQUISITION CONFIG FILE";
 
-TEST(CLQAcquisitionDevicePropertiesManager, AWrongRootHeaderGivesOneAppliedDefaultSet)
+TEST(CLQAcquisitionDevicePropertiesManager, ADamagedFileGivesOneAppliedDefaultSetAndIsKept)
 {
-    Camera camera(3, [](const std::string& path) { WriteFile(path, "TORVIK ACQUISITION CONFIG FILE!", {}); });
-    ASSERT_EQ(camera.status, LQ_SUCCESS);
-    ASSERT_EQ(Sets().GetDevicePropertiesCount(), 1);
-    CLQAcquisitionDeviceProperties* set = Sets().GetCurrentDeviceProperties();
-    ASSERT_NE(set, nullptr);
-    EXPECT_EQ(set->m_strName, "Default");
-    EXPECT_EQ(set->GetDevicePropertyCount(), 3);
-    EXPECT_EQ(set->m_nCurrentDevice, 0);
-    EXPECT_EQ(Sets().GetCurrentDeviceProperty()->m_nMaxFPS, 15) << "the plug-in's defaults";
-    EXPECT_EQ(camera.control->setPropertyCalls, 1);
-    EXPECT_EQ(Sets().IsFileDamaged(), 1);
+    const struct
+    {
+        const char* what;
+        void (*write)(const std::string& path);
+    } cases[] = {
+        {"wrong root header",
+         [](const std::string& path) {
+             WriteFile(path, "TORVIK ACQUISITION CONFIG FILE!", {{kSetHeader, "A", 0, 1}});
+         }},
+        {"right header, no set", [](const std::string& path) { WriteFile(path, kRootHeader, {}); }},
+        {"not an archive", [](const std::string& path) { AcqTestFolders::Write(path, "garbage"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Camera camera(3, c.write);
+        ASSERT_EQ(camera.status, LQ_SUCCESS);
+        ASSERT_EQ(Sets().GetDevicePropertiesCount(), 1);
+        CLQAcquisitionDeviceProperties* set = Sets().GetCurrentDeviceProperties();
+        ASSERT_NE(set, nullptr);
+        EXPECT_EQ(set->m_strName, "Default");
+        EXPECT_EQ(set->GetDevicePropertyCount(), 3);
+        EXPECT_EQ(set->m_nCurrentDevice, 0);
+        EXPECT_EQ(Sets().GetCurrentDeviceProperty()->m_nMaxFPS, 15) << "the plug-in's defaults";
+        EXPECT_EQ(camera.control->setPropertyCalls, 1);
+        EXPECT_EQ(Sets().IsFileDamaged(), 1);
+        const auto damagedSize = std::filesystem::file_size(camera.f.SettingsFile());
+        ASSERT_EQ(Sets().Save(), 1);
+        EXPECT_EQ(std::filesystem::file_size(camera.f.SettingsFile() + ".damaged"), damagedSize);
+    }
 }
 
 TEST(CLQAcquisitionDevicePropertiesManager, ReadsDevicesUpToThePluginsCountAndSkipsDamagedSets)
