@@ -26,12 +26,13 @@ std::string trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
+// Only the owner may write a library that is loaded, or the folder it lies in.
 bool othersMayWrite(const std::string& path)
 {
     struct stat st
     {
     };
-    return ::stat(path.c_str(), &st) != 0 || (st.st_mode & S_IWOTH) != 0;
+    return ::stat(path.c_str(), &st) != 0 || (st.st_mode & (S_IWOTH | S_IWGRP)) != 0;
 }
 
 // The real path of `name` inside `folder` when it is a regular file there (no link leads out of it).
@@ -128,22 +129,45 @@ void* LQF_OpenDriverFactory(const CString& folder, const CString& fileName, cons
 {
     if (module)
         *module = nullptr;
-    if (!LQF_IsPlainFileName(fileName) || !exportName)
+    if (!exportName)
         return nullptr;
-    const std::string path = resolvedInside(folder.GetString(), fileName.GetString());
-    if (path.empty())
-        return nullptr;
-    void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library)
-        return nullptr;
-    void* symbol = ::dlsym(library, exportName);
+    void* library = LQF_OpenDriverLibrary(folder, fileName);
+    void* symbol = LQF_FindDriverExport(library, exportName);
     if (!symbol) {
-        ::dlclose(library);
+        LQF_CloseDriverLibrary(library);
         return nullptr;
     }
     if (module)
         *module = library;
     return symbol;
+}
+
+CString LQF_DriverLibraryPath(const CString& folder, const CString& fileName)
+{
+    if (!LQF_IsPlainFileName(fileName))
+        return CString();
+    return CString(resolvedInside(folder.GetString(), fileName.GetString()).c_str());
+}
+
+void* LQF_OpenDriverLibrary(const CString& folder, const CString& fileName)
+{
+    const CString path = LQF_DriverLibraryPath(folder, fileName);
+    if (path.IsEmpty())
+        return nullptr;
+    return ::dlopen(path.GetString(), RTLD_NOW | RTLD_LOCAL);
+}
+
+void* LQF_FindDriverExport(void* module, const char* exportName)
+{
+    return module && exportName ? ::dlsym(module, exportName) : nullptr;
+}
+
+bool LQF_HasDriverExports(void* module, const char* const* exportNames, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (!LQF_FindDriverExport(module, exportNames[i]))
+            return false;
+    return module != nullptr;
 }
 
 void LQF_CloseDriverLibrary(void* module)

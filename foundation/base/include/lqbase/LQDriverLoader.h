@@ -4,9 +4,9 @@
 // at the start of the line) give a library's file name; everything else is ignored.
 //
 // Loading a driver runs its code, so only plain file names (no folder separator, not "." or "..") of
-// regular files inside the driver folder are loaded, and a folder or library that others may write to is
-// refused. A library without the factory export is unloaded again; one with it stays loaded for the life
-// of the process, as its device does.
+// regular files inside the driver folder are loaded, and a folder or library that anyone but its owner
+// may write to (group or others) is refused. A library without the factory export is unloaded again; one
+// with it stays loaded for the life of the process, as its device does.
 
 #include <lqbase/lqbase_export.h>
 
@@ -33,6 +33,16 @@ LQBASE_EXPORT std::vector<CString> LQF_FindDriverLibraries(const CString& folder
 LQBASE_EXPORT void* LQF_OpenDriverFactory(const CString& folder, const CString& fileName,
                                           const char* exportName, void** module);
 LQBASE_EXPORT void LQF_CloseDriverLibrary(void* module);
+
+// The real path of library `fileName` in `folder` when it may be loaded (the checks above); empty otherwise.
+LQBASE_EXPORT CString LQF_DriverLibraryPath(const CString& folder, const CString& fileName);
+// Loads a library that may be loaded and keeps it open (null when refused or not loadable); its exports
+// are then resolved by name with LQF_FindDriverExport, and LQF_CloseDriverLibrary unloads it.
+LQBASE_EXPORT void* LQF_OpenDriverLibrary(const CString& folder, const CString& fileName);
+// The export `exportName` of an open library; null when it has none.
+LQBASE_EXPORT void* LQF_FindDriverExport(void* module, const char* exportName);
+// True when the open library has every one of the `count` exports.
+LQBASE_EXPORT bool LQF_HasDriverExports(void* module, const char* const* exportNames, int count);
 
 // The first line of an active-device file without its line end; false when it cannot be read.
 LQBASE_EXPORT bool LQF_ReadActiveDeviceName(const char* path, CString& name);
