@@ -7,11 +7,9 @@
 #include <gaugeengine/CGEMeasureKindTable.h>
 #include <gaugeengine/CGEMeasurePtrArray.h>
 #include <gaugeengine/CGEOptionDataLine.h>
-#include <gaugeengine/GEArchive.h>
 #include <gaugeengine/GEConstructKinds.h>
 #include <gaugeengine/GEKindIDs.h>
 
-#include <lqdata/CLQArchiveElement.h>
 #include <lqmath/GeometryConstruct.h>
 
 #include <cmath>
@@ -231,21 +229,15 @@ int CGEConstructObjectLine::CalculatePointLine(int pointGroup, int lineGroup, un
 
 int CGEConstructObjectLine::Read(CLQArchiveElement* element)
 {
-    CLQArchiveElement* child = CGEMeasureArchive::Read(*this, *this, element, kArchiveName);
-    CLQArchiveElement* own = child ? element->GetChild(GE_ARCHIVE_CONSTRUCT_LINE) : nullptr;
-    double radius = 0.0;
-    if (!own || !ReadArchiveAttribute(own, "Radius", radius) || !std::isfinite(radius))
-        return 0;
-    m_radius = radius;
-    return 1;
+    return GEConstructFrame::ReadRadius(element, CGEMeasureArchive::Read(*this, *this, element, kArchiveName),
+                                        GE_ARCHIVE_CONSTRUCT_LINE, m_radius);
 }
 
 int CGEConstructObjectLine::Write(CLQArchiveElement* element)
 {
-    if (!CGEMeasureArchive::Write(*this, *this, element, kArchiveName))
-        return 0;
-    CLQArchiveElement* own = element->AddChild(GE_ARCHIVE_CONSTRUCT_LINE);
-    return own && WriteArchiveAttribute(own, "Radius", m_radius) ? 1 : 0;
+    return GEConstructFrame::WriteRadius(element,
+                                         CGEMeasureArchive::Write(*this, *this, element, kArchiveName),
+                                         GE_ARCHIVE_CONSTRUCT_LINE, m_radius);
 }
 
 CLQGraphicObjectBase& CGEConstructObjectLine::operator=(CLQGraphicObjectBase& other)

@@ -7,11 +7,9 @@
 #include <gaugeengine/CGEMeasureKindTable.h>
 #include <gaugeengine/CGEMeasurePtrArray.h>
 #include <gaugeengine/CGEOptionDataSegmentPoint.h>
-#include <gaugeengine/GEArchive.h>
 #include <gaugeengine/GEConstructKinds.h>
 #include <gaugeengine/GEKindIDs.h>
 
-#include <lqdata/CLQArchiveElement.h>
 #include <lqmath/GeometryConstruct.h>
 
 #include <cmath>
@@ -115,21 +113,15 @@ int CGEConstructObjectSegmentPoint::Calculate()
 
 int CGEConstructObjectSegmentPoint::Read(CLQArchiveElement* element)
 {
-    CLQArchiveElement* child = CGEMeasureArchive::Read(*this, *this, element, kArchiveName);
-    CLQArchiveElement* own = child ? element->GetChild(GE_ARCHIVE_CONSTRUCT_SEGMENT_POINT) : nullptr;
-    double radius = 0.0;
-    if (!own || !ReadArchiveAttribute(own, "Radius", radius) || !std::isfinite(radius))
-        return 0;
-    m_radius = radius;
-    return 1;
+    return GEConstructFrame::ReadRadius(element, CGEMeasureArchive::Read(*this, *this, element, kArchiveName),
+                                        GE_ARCHIVE_CONSTRUCT_SEGMENT_POINT, m_radius);
 }
 
 int CGEConstructObjectSegmentPoint::Write(CLQArchiveElement* element)
 {
-    if (!CGEMeasureArchive::Write(*this, *this, element, kArchiveName))
-        return 0;
-    CLQArchiveElement* own = element->AddChild(GE_ARCHIVE_CONSTRUCT_SEGMENT_POINT);
-    return own && WriteArchiveAttribute(own, "Radius", m_radius) ? 1 : 0;
+    return GEConstructFrame::WriteRadius(element,
+                                         CGEMeasureArchive::Write(*this, *this, element, kArchiveName),
+                                         GE_ARCHIVE_CONSTRUCT_SEGMENT_POINT, m_radius);
 }
 
 CLQGraphicObjectBase& CGEConstructObjectSegmentPoint::operator=(CLQGraphicObjectBase& other)

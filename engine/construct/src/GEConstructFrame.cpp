@@ -5,7 +5,10 @@
 #include <gaugeengine/CGEMeasureBase.h>
 #include <gaugeengine/CGEMeasurePtrArray.h>
 #include <gaugeengine/CGETool.h>
+#include <gaugeengine/GEArchive.h>
 #include <gaugeengine/GEToolType.h>
+
+#include <lqdata/CLQArchiveElement.h>
 
 #include <cmath>
 #include <vector>
@@ -82,6 +85,26 @@ void AddLinePoints(CGEMeasureBase& construct, const CGEMeasurePtrArray& measures
             for (INT_PTR i = 0; i < ends.GetSize(); ++i)
                 AddPoint(construct, ends[i]);
     }
+}
+
+} // namespace GEConstructFrame
+
+namespace GEConstructFrame {
+
+int ReadRadius(CLQArchiveElement* element, CLQArchiveElement* measurePart, const char* name, double& radius)
+{
+    CLQArchiveElement* own = measurePart && element ? element->GetChild(name) : nullptr;
+    double value = 0.0;
+    if (!own || !ReadArchiveAttribute(own, "Radius", value) || !std::isfinite(value))
+        return 0;
+    radius = value;
+    return 1;
+}
+
+int WriteRadius(CLQArchiveElement* element, CLQArchiveElement* measurePart, const char* name, double radius)
+{
+    CLQArchiveElement* own = measurePart && element ? element->AddChild(name) : nullptr;
+    return own && WriteArchiveAttribute(own, "Radius", radius) ? 1 : 0;
 }
 
 } // namespace GEConstructFrame

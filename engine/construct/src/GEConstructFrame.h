@@ -9,6 +9,7 @@
 
 class CGEMeasureBase;
 class CGEMeasurePtrArray;
+class CLQArchiveElement;
 
 namespace GEConstructFrame {
 
@@ -40,4 +41,11 @@ namespace GEConstructFrame {
 int IsTwoLines(const CGEMeasurePtrArray& measures);
 // The two points of every line's GetConstructLine into the current group, in selection order.
 void AddLinePoints(CGEMeasureBase& construct, const CGEMeasurePtrArray& measures);
+} // namespace GEConstructFrame
+
+namespace GEConstructFrame {
+// The kinds that remember a reference's radius keep it in a child `name` of their element, beside the
+// measure part: read (0 when the measure part, the child or a finite radius is missing) and written.
+int ReadRadius(CLQArchiveElement* element, CLQArchiveElement* measurePart, const char* name, double& radius);
+int WriteRadius(CLQArchiveElement* element, CLQArchiveElement* measurePart, const char* name, double radius);
 } // namespace GEConstructFrame
