@@ -57,6 +57,15 @@
 // The relations and their shapes.
 #include <gaugeengine/CGEGraphicObject2LinesEx.h>
 #include <gaugeengine/CGEGraphicObject2PointsEx.h>
+#include <gaugeengine/CGEConstructObjectBisectorLine.h>
+#include <gaugeengine/CGEConstructObjectCenterPoint.h>
+#include <gaugeengine/CGEConstructObjectCircle.h>
+#include <gaugeengine/CGEConstructObjectGageCircle.h>
+#include <gaugeengine/CGEConstructObjectGageLine.h>
+#include <gaugeengine/CGEConstructObjectLine.h>
+#include <gaugeengine/CGEConstructObjectMidPoint.h>
+#include <gaugeengine/CGEConstructObjectPoint.h>
+#include <gaugeengine/CGEConstructObjectSegmentPoint.h>
 #include <gaugeengine/CGERelationObjectAngularity.h>
 #include <gaugeengine/CGERelationObjectConcentricity.h>
 #include <gaugeengine/CGERelationObjectFlatness.h>
@@ -180,6 +189,16 @@ template <class Relation> void readRelation(CLQArchiveElement* element, CLQArchi
     relation.Write(sink->AddChild("Relation"));
 }
 
+// A stored construct read as its class, recalculated from its device points and written back.
+template <class Construct> void readConstruct(CLQArchiveElement* element, CLQArchiveElement* sink)
+{
+    Construct construct;
+    if (!construct.Read(element))
+        return;
+    static_cast<CGEMeasureBase&>(construct).Calculate(GEMCALC_ALL);
+    construct.Write(sink->AddChild("Construct"));
+}
+
 // A manager's element read with a command range set, as at start-up, and written back.
 template <class Manager> void readToolManager(CLQArchiveElement* element, CLQArchiveElement* sink)
 {
@@ -251,6 +270,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         readRelation<CGERelationObjectAngularity>(e, sink);
         readRelation<CGERelationObjectConcentricity>(e, sink);
         readRelation<CGERelationObjectFlatness>(e, sink);
+        // The constructs.
+        readConstruct<CGEConstructObjectPoint>(e, sink);
+        readConstruct<CGEConstructObjectCenterPoint>(e, sink);
+        readConstruct<CGEConstructObjectMidPoint>(e, sink);
+        readConstruct<CGEConstructObjectSegmentPoint>(e, sink);
+        readConstruct<CGEConstructObjectLine>(e, sink);
+        readConstruct<CGEConstructObjectBisectorLine>(e, sink);
+        readConstruct<CGEConstructObjectGageLine>(e, sink);
+        readConstruct<CGEConstructObjectCircle>(e, sink);
+        readConstruct<CGEConstructObjectGageCircle>(e, sink);
     });
 
     // The input objects, their records and the input property file.

@@ -4,6 +4,15 @@
 // system and option data of every kind (the configuration file carries the measure-object property
 // table).
 
+#include <gaugeengine/CGEConstructObjectBisectorLine.h>
+#include <gaugeengine/CGEConstructObjectCenterPoint.h>
+#include <gaugeengine/CGEConstructObjectCircle.h>
+#include <gaugeengine/CGEConstructObjectGageCircle.h>
+#include <gaugeengine/CGEConstructObjectGageLine.h>
+#include <gaugeengine/CGEConstructObjectLine.h>
+#include <gaugeengine/CGEConstructObjectMidPoint.h>
+#include <gaugeengine/CGEConstructObjectPoint.h>
+#include <gaugeengine/CGEConstructObjectSegmentPoint.h>
 #include <gaugeengine/CGEAlignBase.h>
 #include <gaugeengine/CGEAngleProperty.h>
 #include <gaugeengine/CGEConfig.h>
@@ -15,6 +24,9 @@
 #include <gaugeengine/CGENominalSize.h>
 #include <gaugeengine/CGEOptionDataArc.h>
 #include <gaugeengine/CGEOptionDataBase.h>
+#include <gaugeengine/CGEOptionDataGage.h>
+#include <gaugeengine/CGEOptionDataLine.h>
+#include <gaugeengine/CGEOptionDataSegmentPoint.h>
 #include <gaugeengine/CGEOptionDataRectangle.h>
 #include <gaugeengine/CGEOptionDataPtrArray.h>
 #include <gaugeengine/CGEResultBase.h>
@@ -80,6 +92,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -461,6 +474,46 @@ bool writeRelations(const std::string& path)
     return archive.Write(path.c_str()) != 0;
 }
 
+// A construct of the class with a record of the option, computed from the device points as its
+// references would have delivered them.
+template <class Construct, class Record = CGEOptionDataBase>
+void writeConstruct(CLQArchiveManager& archive, const char* name, unsigned long option,
+                    std::initializer_list<LQPoint3D> points,
+                    std::type_identity_t<void (*)(Record&)> adjust = nullptr)
+{
+    Construct construct;
+    Record record;
+    record.SetOption(option);
+    if (adjust)
+        adjust(record);
+    construct.SetOptionData(record);
+    for (const LQPoint3D& p : points)
+        construct.AddDevicePoint(p, -1);
+    if (record.IsMultiModes())
+        construct.FinishMultiMode();
+    construct.Write(archive.AddRootElement(name));
+}
+
+// One construct of every landed class.
+bool writeConstructs(const std::string& path)
+{
+    CLQArchiveManager archive;
+    const LQPoint3D o(0.0, 0.0, 0.0), a(4.0, 0.0, 0.0), b(0.0, 3.0, 0.0), c(5.0, 5.0, 0.0);
+    writeConstruct<CGEConstructObjectPoint>(archive, "Point", 0x10010000, {o, a, c},
+                                            [](CGEOptionDataBase& r) { r.SetMultiModes(1); });
+    writeConstruct<CGEConstructObjectCenterPoint>(archive, "Centre", 0, {c});
+    writeConstruct<CGEConstructObjectMidPoint>(archive, "Middle", 0, {o, c});
+    writeConstruct<CGEConstructObjectSegmentPoint, CGEOptionDataSegmentPoint>(archive, "Segment", 0x100, {a});
+    writeConstruct<CGEConstructObjectLine, CGEOptionDataLine>(archive, "Line", 0x10, {o, c});
+    writeConstruct<CGEConstructObjectBisectorLine>(archive, "Bisector", 0x10, {a, o, b, o});
+    writeConstruct<CGEConstructObjectGageLine, CGEOptionDataGage>(
+        archive, "Gage Line", 0, {o, a, o, b}, [](CGEOptionDataGage& r) { r.SetGageDistance(1.5); });
+    writeConstruct<CGEConstructObjectCircle>(archive, "Circle", 0x100, {o, a, a, b, b, o});
+    writeConstruct<CGEConstructObjectGageCircle, CGEOptionDataGage>(
+        archive, "Gage Circle", 0, {a, o, b, o}, [](CGEOptionDataGage& r) { r.SetGageDistance(2.0); });
+    return archive.Write(path.c_str()) != 0;
+}
+
 // One zone of every kind over its element's points, reset onto the fit, with its input points.
 bool writeEdits(const std::string& path)
 {
@@ -589,6 +642,7 @@ int main(int argc, char** argv)
         failed += writeInputs(dir) ? 0 : 1;
         failed += writeRelations(dir + "/relations.dat") ? 0 : 1;
         failed += writeEdits(dir + "/edits.dat") ? 0 : 1;
+        failed += writeConstructs(dir + "/constructs.dat") ? 0 : 1;
         failed += writeToolFiles(dir);
         std::filesystem::remove_all(dir + "/work");
         return failed ? 1 : 0;

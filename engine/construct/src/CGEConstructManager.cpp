@@ -1,9 +1,475 @@
 #include <gaugeengine/CGEConstructManager.h>
 
-#include <gaugeengine/CGEMeasureBase.h>
+#include <gaugeengine/CGEConstructObjectBisectorLine.h>
+#include <gaugeengine/CGEConstructObjectCenterPoint.h>
+#include <gaugeengine/CGEConstructObjectCircle.h>
+#include <gaugeengine/CGEConstructObjectGageLine.h>
+#include <gaugeengine/CGEConstructObjectLine.h>
+#include <gaugeengine/CGEConstructObjectMidPoint.h>
+#include <gaugeengine/CGEConstructObjectPoint.h>
+#include <gaugeengine/CGEConstructObjectSegmentPoint.h>
 
+#include <gaugeengine/CGEAlignBase.h>
+#include <gaugeengine/CGEAlignManager.h>
+#include <gaugeengine/CGEEngineDialogs.h>
+#include <gaugeengine/CGEMeasureBase.h>
+#include <gaugeengine/CGEMeasureObjectManager.h>
+#include <gaugeengine/CGEMeasurePtrArray.h>
+#include <gaugeengine/CGEOptionDataBase.h>
+#include <gaugeengine/CGEOptionDataGage.h>
+#include <gaugeengine/CGEOptionDataLine.h>
+#include <gaugeengine/CGEOptionDataPtrArray.h>
+#include <gaugeengine/GEKindIDs.h>
+#include <gaugeengine/GEResources.h>
+
+#include <lqbase/CLQMessageBoxEx.h>
 #include <lqdisplay/CLQGraphicObjectBase.h>
 #include <lqdisplay/CLQGraphicObjectBaseProperty.h>
+#include <lqmath/CLQGeometryDatum.h>
+
+#include <mfcwnd/MessageBox.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr UINT kStringFailedToCalculate = 18874;
+constexpr UINT kExclamationOK = 0x30;
+
+// How a tool turns its records into constructs.
+enum class Pattern
+{
+    Whole,         // one construct from the whole selection with the one record
+    WholeNoRecord, // one construct from the whole selection, no record
+    None,          // nothing to make (Plane)
+    PerMeasure,    // one construct per selected measure
+    PerRecord,     // per selected measure one construct per record (Line 256 too)
+    CloneEach,     // record 0 on the selection, a clone for every further record
+    Offset,        // every selected measure cloned and moved
+};
+
+// The records a tool's step asks for, filled from the test and its dialog: 1 go on, 0 stop silently.
+struct Request
+{
+    const CLQGUID& tool;
+    CGEMeasurePtrArray& selection;
+    CGEOptionDataPtrArray& records;
+    int zAxis = 0;
+};
+
+using Obtain = int (*)(Request&);
+using Query = int (*)(CGEMeasurePtrArray&);
+
+struct ToolRow
+{
+    const GUID& tool;
+    Query query;   // null: answers 0
+    Obtain obtain; // null: no records
+    Pattern pattern;
+};
+
+INT_PTR run(Request& r, GEConstructDialog dialog, CGEOptionDataBase& record)
+{
+    return GEGetEngineDialogs().RunConstructOption(dialog, r.tool, r.selection, record, r.records, r.zAxis);
+}
+
+// A one-record dialog: the filled record joins the list.
+template <class Record> int oneRecord(Request& r, GEConstructDialog dialog, Record& record)
+{
+    if (run(r, dialog, record) != IDOK)
+        return 0;
+    r.records.Add(record.GetClone());
+    return 1;
+}
+
+int listDialog(Request& r, GEConstructDialog dialog, CGEOptionDataBase& record)
+{
+    return run(r, dialog, record) == IDOK ? 1 : 0;
+}
+
+int baseRecord(Request& r, int option)
+{
+    auto* record = new CGEOptionDataBase;
+    record->SetOption(static_cast<unsigned long>(option));
+    r.records.Add(record);
+    return 1;
+}
+
+int obtainPoint(Request& r)
+{
+    CGEOptionDataBase record;
+    if (!oneRecord(r, GEDLG_POINT_MULTI_POINTS, record))
+        return 0;
+    r.records[r.records.GetSize() - 1]->SetMultiModes(1);
+    return 1;
+}
+
+int obtainSegmentPoint(Request& r)
+{
+    CGEOptionDataBase record;
+    switch (CGEConstructObjectSegmentPoint::QueryCanConstruct(r.selection)) {
+    case CGEConstructObjectSegmentPoint::kOnLine:
+        return listDialog(r, GEDLG_SEGMENT_POINT_LINES, record);
+    case CGEConstructObjectSegmentPoint::kOnCircle:
+        return listDialog(r, GEDLG_SEGMENT_POINT_CIRCLES, record);
+    default:
+        return 1;
+    }
+}
+
+int obtainLine(Request& r)
+{
+    CGEOptionDataLine record;
+    const int answer = CGEConstructObjectLine::QueryCanConstruct(r.selection, &record);
+    if (answer == CGEConstructObjectLine::kFit) {
+        if (record.IsMultiModes())
+            return listDialog(r, GEDLG_LINE_MULTI_POINTS, record);
+        r.records.Add(record.GetClone());
+        return 1;
+    }
+    if (answer == CGEConstructObjectLine::kTangent)
+        return oneRecord(r, GEDLG_LINE_CIRCLES, record);
+    if (answer == (CGEConstructObjectLine::kPerpendicular | CGEConstructObjectLine::kParallel))
+        return listDialog(r, GEDLG_LINE_POINT_LINE, record);
+    return 1;
+}
+
+int obtainBisector(Request& r)
+{
+    const int answer = CGEConstructObjectBisectorLine::QueryCanConstruct(r.selection);
+    if (answer == (CGEConstructObjectBisectorLine::kBisector1 | CGEConstructObjectBisectorLine::kBisector2)) {
+        CGEOptionDataBase record;
+        return listDialog(r, GEDLG_BISECTOR_LINE_2LINES, record);
+    }
+    return answer ? baseRecord(r, answer) : 1;
+}
+
+int obtainCircle(Request& r)
+{
+    CGEOptionDataBase record;
+    const int answer = CGEConstructObjectCircle::QueryCanConstruct(r.selection, &record);
+    if (answer == CGEConstructObjectCircle::kFit && record.IsMultiModes())
+        return listDialog(r, GEDLG_CIRCLE_MULTI_POINTS, record);
+    if (answer == CGEConstructObjectCircle::kThreeLines)
+        return listDialog(r, GEDLG_CIRCLE_3LINES, record);
+    if (answer)
+        r.records.Add(record.GetClone());
+    return 1;
+}
+
+int obtainGage(Request& r)
+{
+    CGEOptionDataGage record;
+    return oneRecord(r, GEDLG_GAGE_2LINES, record);
+}
+
+int obtainOffset(Request& r)
+{
+    CGEOptionDataBase record;
+    return listDialog(r, GEDLG_OFFSET, record);
+}
+
+int queryGage(CGEMeasurePtrArray& s) { return CGEConstructObjectGageLine::QueryCanConstruct(s); }
+int queryLine(CGEMeasurePtrArray& s) { return CGEConstructObjectLine::QueryCanConstruct(s); }
+int queryCircle(CGEMeasurePtrArray& s) { return CGEConstructObjectCircle::QueryCanConstruct(s); }
+int queryOffset(CGEMeasurePtrArray& s) { return s.GetSize() > 0 ? 1 : 0; }
+
+// The tools in the palette's order. A kind whose class has not landed yet has no test (its tool cannot
+// run) or, without a test, ends in the measure-object manager's null creation.
+const ToolRow kTools[] = {
+    {GEID_CONSTRUCT_POINT, &CGEConstructObjectPoint::QueryCanConstruct, obtainPoint, Pattern::Whole},
+    {GEID_CONSTRUCT_SEGMENT_POINT, &CGEConstructObjectSegmentPoint::QueryCanConstruct, obtainSegmentPoint,
+     Pattern::PerRecord},
+    {GEID_CONSTRUCT_CENTER_POINT, &CGEConstructObjectCenterPoint::QueryCanConstruct, nullptr,
+     Pattern::PerMeasure},
+    {GEID_CONSTRUCT_INTERSECT_POINT, nullptr, nullptr, Pattern::None},
+    {GEID_CONSTRUCT_MID_POINT, &CGEConstructObjectMidPoint::QueryCanConstruct, nullptr,
+     Pattern::WholeNoRecord},
+    {GEID_CONSTRUCT_LINE, queryLine, obtainLine, Pattern::CloneEach},
+    {GEID_CONSTRUCT_BISECTOR_LINE, &CGEConstructObjectBisectorLine::QueryCanConstruct, obtainBisector,
+     Pattern::CloneEach},
+    {GEID_CONSTRUCT_TANGENT_LINE, nullptr, nullptr, Pattern::None},
+    {GEID_CONSTRUCT_CIRCLE, queryCircle, obtainCircle, Pattern::CloneEach},
+    {GEID_CONSTRUCT_ELLIPSE, nullptr, nullptr, Pattern::None},
+    {GEID_CONSTRUCT_RECTANGLE, nullptr, nullptr, Pattern::None},
+    {GEID_CONSTRUCT_SLOT, nullptr, nullptr, Pattern::None},
+    {GEID_CONSTRUCT_ARC, nullptr, nullptr, Pattern::None},
+    {GEID_CONSTRUCT_POLYLINE, nullptr, nullptr, Pattern::WholeNoRecord},
+    {GEID_CONSTRUCT_POLYGON, nullptr, nullptr, Pattern::WholeNoRecord},
+    {GEID_CONSTRUCT_PLANE, nullptr, nullptr, Pattern::None},
+    {GEID_CONSTRUCT_DISTANCE, nullptr, nullptr, Pattern::None},
+    {GEID_CONSTRUCT_ANGLE, nullptr, nullptr, Pattern::None},
+    {GEID_CONSTRUCT_ZDIFF, nullptr, nullptr, Pattern::WholeNoRecord},
+    {GEID_CONSTRUCT_GAGE_CIRCLE, queryGage, obtainGage, Pattern::Whole},
+    {GEID_CONSTRUCT_GAGE_LINE, queryGage, obtainGage, Pattern::Whole},
+    {GEID_CONSTRUCT_OFFSET, queryOffset, obtainOffset, Pattern::Offset},
+    {GEID_CONSTRUCT_ATTACH_LINE, nullptr, nullptr, Pattern::None},
+};
+
+const ToolRow* findTool(const CLQGUID& tool)
+{
+    for (const ToolRow& row : kTools)
+        if (CLQGUID(row.tool) == tool)
+            return &row;
+    return nullptr;
+}
+
+// The kinds whose option data comes from a list of records.
+bool takesList(const ToolRow& row)
+{
+    return row.pattern == Pattern::PerRecord || row.pattern == Pattern::CloneEach ||
+           row.pattern == Pattern::Offset;
+}
+
+void destroy(CGEMeasureBase* m)
+{
+    if (m)
+        delete m->GetGraphicObject();
+}
+
+CGEMeasureBase* recordedAt(CGEMeasurePtrArray* recorded, INT_PTR k)
+{
+    return recorded && k >= 0 && k < recorded->GetSize() ? recorded->GetAt(k) : nullptr;
+}
+
+class Builder
+{
+public:
+    Builder(const CLQGUID& kind, CGEMeasurePtrArray& created, CGEMeasurePtrArray* recorded)
+        : m_kind(kind), m_created(created), m_recorded(recorded)
+    {
+    }
+
+    // A construct of the kind from the measures; null when it cannot be made or fails.
+    CGEMeasureBase* Make(CGEOptionDataBase* record, CGEMeasurePtrArray& measures, INT_PTR pair)
+    {
+        CGEMeasureBase* m = GetGEMeasureObjectManager().CreateMeasure(m_kind);
+        if (!m)
+            return nullptr;
+        if (record)
+            m->SetOptionData(*record);
+        m->AddMeasures(measures);
+        return Keep(m, pair);
+    }
+
+    // A clone of the template with the record; null when it fails.
+    CGEMeasureBase* Clone(CGEMeasureBase& from, CGEOptionDataBase* record, int flags, INT_PTR pair)
+    {
+        CGEMeasureBase* m = CloneOf(from);
+        if (!m)
+            return nullptr;
+        if (record)
+            m->SetOptionData(*record);
+        m->Calculate(flags);
+        return Keep(m, pair);
+    }
+
+    static CGEMeasureBase* CloneOf(CGEMeasureBase& from)
+    {
+        CLQGraphicObjectBase* shape = from.GetGraphicObject() ? from.GetGraphicObject()->GetClone() : nullptr;
+        CGEMeasureBase* m = shape ? GetGEMeasureObjectManager().GetMeasure(shape) : nullptr;
+        if (!m) {
+            delete shape;
+            return nullptr;
+        }
+        m->SetID(CLQGUID(1));
+        return m;
+    }
+
+    CGEMeasureBase* Keep(CGEMeasureBase* m, INT_PTR pair)
+    {
+        if (m->IsCalcFailed()) {
+            destroy(m);
+            return nullptr;
+        }
+        if (CGEMeasureBase* partner = recordedAt(m_recorded, pair))
+            CGEConstructManager::CopyProperties(m, partner);
+        m_created.Add(m);
+        return m;
+    }
+
+private:
+    CLQGUID m_kind;
+    CGEMeasurePtrArray& m_created;
+    CGEMeasurePtrArray* m_recorded;
+};
+
+// Per selected measure one construct per record from that measure alone; a replay splits the recorded
+// records evenly over the measures, record k pairing with recorded construct k.
+void makePerRecord(Builder& build, CGEMeasurePtrArray& selection, CGEOptionDataPtrArray& records, bool replay)
+{
+    const INT_PTR m = selection.GetSize();
+    const INT_PTR n = records.GetSize();
+    const INT_PTR share = replay && m > 0 ? n / m : n;
+    for (INT_PTR i = 0; i < m; ++i) {
+        if (!selection[i])
+            continue;
+        CGEMeasurePtrArray one;
+        one.Add(selection[i]);
+        const INT_PTR first = replay ? i * share : 0;
+        for (INT_PTR k = first; k < first + share && k < n; ++k)
+            build.Make(records[k], one, k);
+    }
+}
+
+int failed()
+{
+    CLQMessageBoxEx::Show(GELoadString(kStringFailedToCalculate), "", kExclamationOK);
+    return 0;
+}
+
+// The offset vector turned by the X angle of the active coordinate system (none: not turned).
+LQPoint3D turnedOffset(const LQPoint3D& offset)
+{
+    const CGEAlignBase* align = GetGEAlignManager().GetActiveAlign();
+    const double degrees = align ? align->GetGeometryDatum().GetXYRotation() : 0.0;
+    const double a = degrees * std::numbers::pi / 180.0;
+    return LQPoint3D(offset.X * std::cos(a) - offset.Y * std::sin(a),
+                     offset.X * std::sin(a) + offset.Y * std::cos(a), offset.Z);
+}
+
+void makeOffsets(CGEMeasurePtrArray& selection, CGEOptionDataPtrArray& records, CGEMeasurePtrArray& created,
+                 CGEMeasurePtrArray* recorded, bool replay)
+{
+    const INT_PTR m = selection.GetSize();
+    const INT_PTR share = m > 0 ? records.GetSize() / m : 0;
+    for (INT_PTR i = 0; i < m; ++i) {
+        CGEMeasureBase* measure = selection[i];
+        // The dialog gives one record per measure; a replay splits the recorded ones evenly.
+        const INT_PTR k = replay ? i * share : i;
+        if (!measure || k >= records.GetSize() || (replay && share == 0))
+            continue;
+        CGEMeasureBase* clone = Builder::CloneOf(*measure);
+        if (!clone)
+            continue;
+        CGEOptionDataBase* record = records[k];
+        if (clone->GetOptionData())
+            clone->GetOptionData()->SetOffset(record->GetOffset());
+        else
+            clone->SetOptionData(*record);
+        const LQPoint3D move = turnedOffset(record->GetOffset());
+        for (int g = 0; g < clone->GetMeasureStep(); ++g)
+            if (LQPoint3DArray* points = clone->GetDevicePointArray(g))
+                for (INT_PTR p = 0; p < points->GetSize(); ++p) {
+                    (*points)[p].X += move.X;
+                    (*points)[p].Y += move.Y;
+                }
+        clone->Calculate(GEMCALC_FIT);
+        if (clone->IsCalcFailed() || !std::isfinite(move.X) || !std::isfinite(move.Y)) {
+            destroy(clone);
+            continue;
+        }
+        if (CGEMeasureBase* partner = recordedAt(recorded, k))
+            CGEConstructManager::CopyProperties(clone, partner);
+        created.Add(clone);
+    }
+}
+
+} // namespace
+
+CGEConstructManager& GetGEConstructManager()
+{
+    static CGEConstructManager manager;
+    return manager;
+}
+
+int CGEConstructManager::QueryCanConstruct(const CLQGUID& toolId)
+{
+    CGEMeasurePtrArray selection;
+    if (!GetGEMeasureObjectManager().GetSelectedMeasures(selection))
+        return 0;
+    const ToolRow* row = findTool(toolId);
+    return row && row->query ? row->query(selection) : 0;
+}
+
+int CGEConstructManager::CreateConstruct(const CLQGUID& toolId, CGEMeasurePtrArray& created,
+                                         CGEMeasurePtrArray* recorded)
+{
+    CGEMeasurePtrArray selection;
+    GetGEMeasureObjectManager().GetSelectedMeasures(selection);
+    const ToolRow* row = findTool(toolId);
+    if (!row)
+        return failed();
+    CGEOptionDataPtrArray records;
+    struct Free
+    {
+        CGEOptionDataPtrArray& records;
+        ~Free() { records.DeleteAll(); }
+    } freeRecords{records};
+
+    const bool replay = recorded && !recorded->IsEmpty();
+    bool fromRecorded = false;
+    if (replay && takesList(*row))
+        fromRecorded = recorded->GetOptionDatas(records) != 0;
+    if (replay && !fromRecorded && row->obtain && !takesList(*row)) {
+        // The first recorded construct's record of the kind's class; another class counts as none.
+        CGEOptionDataBase* stored = recorded->GetAt(0) ? recorded->GetAt(0)->GetOptionData() : nullptr;
+        const bool gage = row->obtain == obtainGage;
+        if (!stored || (gage && !dynamic_cast<CGEOptionDataGage*>(stored)))
+            return failed();
+        records.Add(stored->GetClone());
+        fromRecorded = true;
+    }
+    if (!fromRecorded && row->obtain) {
+        Request request{toolId, selection, records};
+        if (!row->obtain(request)) {
+            selection.RemoveAll();
+            return 0;
+        }
+    }
+
+    const INT_PTR before = created.GetSize();
+    Builder build(toolId, created, recorded);
+    switch (row->pattern) {
+    case Pattern::Whole:
+        if (!records.IsEmpty())
+            build.Make(records[0], selection, 0);
+        break;
+    case Pattern::WholeNoRecord:
+        build.Make(nullptr, selection, 0);
+        break;
+    case Pattern::PerMeasure:
+        for (INT_PTR i = 0; i < selection.GetSize(); ++i)
+            if (selection[i]) {
+                CGEMeasurePtrArray one;
+                one.Add(selection[i]);
+                build.Make(nullptr, one, i);
+            }
+        break;
+    case Pattern::PerRecord:
+        makePerRecord(build, selection, records, fromRecorded);
+        break;
+    case Pattern::CloneEach: {
+        // The tangent of a circle is made per circle, as segment points are.
+        auto* line = records.IsEmpty() ? nullptr : dynamic_cast<CGEOptionDataLine*>(records[0]);
+        if (CLQGUID(row->tool) == CLQGUID(GEID_CONSTRUCT_LINE) && line &&
+            line->GetOption() == CGEConstructObjectLine::kTangent) {
+            makePerRecord(build, selection, records, fromRecorded);
+            break;
+        }
+        CGEMeasureBase* model = nullptr;
+        for (INT_PTR k = 0; k < records.GetSize(); ++k) {
+            CGEMeasureBase* made = model ? build.Clone(*model, records[k], GEMCALC_ALL, k)
+                                         : build.Make(records[k], selection, k);
+            if (!model)
+                model = made;
+        }
+        break;
+    }
+    case Pattern::Offset:
+        makeOffsets(selection, records, created, recorded, fromRecorded);
+        break;
+    case Pattern::None:
+        break;
+    }
+    selection.RemoveAll();
+    if (created.GetSize() == before)
+        return failed();
+    for (INT_PTR i = before; i < created.GetSize(); ++i)
+        created[i]->AddDIMObjects(nullptr);
+    return 1;
+}
 
 void CGEConstructManager::CopyProperties(CGEMeasureBase* made, CGEMeasureBase* recorded)
 {

@@ -31,6 +31,12 @@ INT_PTR CGEEngineDialogs::RunRelationOrientation(const CLQGUID&, CGEMeasurePtrAr
     return IDCANCEL;
 }
 
+INT_PTR CGEEngineDialogs::RunConstructOption(GEConstructDialog, const CLQGUID&, CGEMeasurePtrArray&,
+                                             CGEOptionDataBase&, CGEOptionDataPtrArray&, int&)
+{
+    return IDCANCEL;
+}
+
 void GESetEngineDialogs(CGEEngineDialogs* dialogs) { g_dialogs = dialogs; }
 
 CGEEngineDialogs& GEGetEngineDialogs()

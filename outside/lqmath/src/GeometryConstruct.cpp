@@ -1,6 +1,7 @@
 #include <lqmath/GeometryConstruct.h>
 
 #include "GeometryCore.h"
+#include "SmallSimplex.h"
 
 #include <algorithm>
 
@@ -167,8 +168,9 @@ struct Triangle
     V2 opposite[3]; // opposite[k]: the corner not on line k
 };
 
-std::optional<Triangle> triangleOf(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0,
-                                   const LQPointF& b1, const LQPointF& c0, const LQPointF& c1)
+template <class P>
+std::optional<Triangle> triangleOf(const P& a0, const P& a1, const P& b0, const P& b1, const P& c0,
+                                   const P& c1)
 {
     const std::optional<Line2> l[3] = {lineOf(a0, a1), lineOf(b0, b1), lineOf(c0, c1)};
     if (!l[0] || !l[1] || !l[2])
@@ -185,7 +187,8 @@ std::optional<Triangle> triangleOf(const LQPointF& a0, const LQPointF& a1, const
 }
 
 // Weighted corner centre: sum w_k corner_k / sum w_k with w_k = sign_k * side length opposite corner k.
-int triangleCentre(const std::optional<Triangle>& t, int excircle, LQPointF& centre, float& radius)
+template <class P, class R>
+int triangleCentre(const std::optional<Triangle>& t, int excircle, P& centre, R& radius)
 {
     if (!t)
         return 0;
@@ -199,10 +202,71 @@ int triangleCentre(const std::optional<Triangle>& t, int excircle, LQPointF& cen
         return 0;
     const V2 o = (A * wa + B * b + C * c) * (1.0 / denominator);
     const double r = area / radial;
-    if (!finite(o) || !std::isfinite(static_cast<float>(r)) || !(r > 0.0))
+    if (!finite(o) || !std::isfinite(static_cast<R>(r)) || !(r > 0.0))
         return 0;
-    centre = makePoint<LQPointF>(o);
-    radius = static_cast<float>(r);
+    centre = makePoint<P>(o);
+    radius = static_cast<R>(r);
+    return 1;
+}
+
+template <class P, class R>
+int circumCircle(const P& a0, const P& a1, const P& b0, const P& b1, const P& c0, const P& c1, P& centre,
+                 R& radius)
+{
+    const std::optional<Triangle> t = triangleOf(a0, a1, b0, b1, c0, c1);
+    if (!t)
+        return 0;
+    const std::optional<Circle2> c = circleThrough(t->opposite[0], t->opposite[1], t->opposite[2]);
+    if (!c || !std::isfinite(static_cast<R>(c->r)))
+        return 0;
+    centre = makePoint<P>(c->c);
+    radius = static_cast<R>(c->r);
+    return 1;
+}
+
+template <class P, class R>
+int gageCircle(const P& a0, const P& a1, const P& b0, const P& b1, R radius, P& centre)
+{
+    P xp;
+    if (!(radius > 0) || !std::isfinite(radius) || bisectorType(a0, a1, b0, b1, xp) != LQBLT_CROSSING)
+        return 0;
+    const V2 x = xyOf(xp);
+    auto away = [&](const P& p0, const P& p1) {
+        const V2 d = xyOf(p1) - x;
+        return norm(d) > 0.0 ? unit(d) : unit(xyOf(p1) - xyOf(p0));
+    };
+    const V2 u = away(a0, a1), w = away(b0, b1);
+    const double sinHalf = std::sqrt(std::max(0.0, 0.5 * (1.0 - dot(u, w))));
+    const V2 bis = u + w;
+    if (!(sinHalf > 1e-12) || !(norm(bis) > 1e-12))
+        return 0;
+    bool ok = true;
+    const P c = makeChecked<P>(x + unit(bis) * (static_cast<double>(radius) / sinHalf), 0.0, ok);
+    if (!ok)
+        return 0;
+    centre = c;
+    return 1;
+}
+
+template <class P> int alignLinePoints(const P& crossing, P& a0, P& a1, P& b0, P& b1)
+{
+    const V2 x = xyOf(crossing);
+    if (!finite(x) || !lineOf(a0, a1) || !lineOf(b0, b1))
+        return 0;
+    if (norm(xyOf(a0) - x) > norm(xyOf(a1) - x))
+        std::swap(a0, a1);
+    if (norm(xyOf(b0) - x) > norm(xyOf(b1) - x))
+        std::swap(b0, b1);
+    return 1;
+}
+
+template <class P, class R>
+int intersectingAngle(const P& a0, const P& a1, const P& b0, const P& b1, R& angle)
+{
+    const std::optional<Line2> a = lineOf(a0, a1), b = lineOf(b0, b1);
+    if (!a || !b)
+        return 0;
+    angle = static_cast<R>(std::atan2(std::fabs(cross(a->d, b->d)), dot(a->d, b->d)) * kDegPerRad);
     return 1;
 }
 
@@ -364,11 +428,13 @@ int GetIntersectingPoint(const LQPoint3D& a0, const LQPoint3D& a1, const LQPoint
 int GetIntersectingAngle(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0, const LQPointF& b1,
                          float& angle)
 {
-    const std::optional<Line2> a = lineOf(a0, a1), b = lineOf(b0, b1);
-    if (!a || !b)
-        return 0;
-    angle = static_cast<float>(std::atan2(std::fabs(cross(a->d, b->d)), dot(a->d, b->d)) * kDegPerRad);
-    return 1;
+    return intersectingAngle(a0, a1, b0, b1, angle);
+}
+
+int GetIntersectingAngle(const LQPoint3D& a0, const LQPoint3D& a1, const LQPoint3D& b0, const LQPoint3D& b1,
+                         double& angle)
+{
+    return intersectingAngle(a0, a1, b0, b1, angle);
 }
 
 int GetParallelLines(const LQPointF& a, const LQPointF& b, const LQPointF& through, LQPointF& out0,
@@ -501,14 +567,12 @@ int SelectAngleBisectorLine2(const LQPointF& a0, const LQPointF& a1, const LQPoi
 
 int AlignLinePoints(const LQPointF& crossing, LQPointF& a0, LQPointF& a1, LQPointF& b0, LQPointF& b1)
 {
-    const V2 x = xyOf(crossing);
-    if (!finite(x) || !lineOf(a0, a1) || !lineOf(b0, b1))
-        return 0;
-    if (norm(xyOf(a0) - x) > norm(xyOf(a1) - x))
-        std::swap(a0, a1);
-    if (norm(xyOf(b0) - x) > norm(xyOf(b1) - x))
-        std::swap(b0, b1);
-    return 1;
+    return alignLinePoints(crossing, a0, a1, b0, b1);
+}
+
+int AlignLinePoints(const LQPoint3D& crossing, LQPoint3D& a0, LQPoint3D& a1, LQPoint3D& b0, LQPoint3D& b1)
+{
+    return alignLinePoints(crossing, a0, a1, b0, b1);
 }
 
 int GetIntersectingPointFromCircleLine(const LQPointF& centre, float radius, const LQPointF& a,
@@ -523,26 +587,27 @@ int GetIntersectingPointFromCircleLine(const LQPoint3D& centre, double radius, c
     return circleLine(centre, radius, a, b, out0, out1);
 }
 
-int GetTangentLinesFromCircle(const LQPointF& centre, float radius, const LQPointF& t, LQPointF& e0,
-                              LQPointF& e1)
+namespace {
+
+template <class P, class R> int tangentLines(const P& centre, R radius, const P& t, P& e0, P& e1)
 {
     const V2 c = xyOf(centre), p = xyOf(t);
     const double r = radius, d = norm(p - c);
     if (!finite(c) || !finite(p) || !(r > 0.0) || !std::isfinite(r) || d < r * (1.0 - 1e-6))
         return 0;
     bool ok = true;
-    LQPointF p0, p1;
+    P p0, p1;
     int count = 1;
     if (d <= r * (1.0 + 1e-6)) {
         const V2 along = perp(unit(p - c)) * r;
-        p0 = makeChecked<LQPointF>(p - along, 0.0, ok);
-        p1 = makeChecked<LQPointF>(p + along, 0.0, ok);
+        p0 = makeChecked<P>(p - along, 0.0, ok);
+        p1 = makeChecked<P>(p + along, 0.0, ok);
     } else {
         // Contact points: seen from the centre, at acos(r / d) either side of the direction to t.
         const V2 u = unit(p - c);
         const double cosA = r / d, sinA = std::sqrt((1.0 - cosA) * (1.0 + cosA));
-        p0 = makeChecked<LQPointF>(c + V2{u.x * cosA - u.y * sinA, u.y * cosA + u.x * sinA} * r, 0.0, ok);
-        p1 = makeChecked<LQPointF>(c + V2{u.x * cosA + u.y * sinA, u.y * cosA - u.x * sinA} * r, 0.0, ok);
+        p0 = makeChecked<P>(c + V2{u.x * cosA - u.y * sinA, u.y * cosA + u.x * sinA} * r, 0.0, ok);
+        p1 = makeChecked<P>(c + V2{u.x * cosA + u.y * sinA, u.y * cosA - u.x * sinA} * r, 0.0, ok);
         count = 2;
     }
     if (!ok)
@@ -550,6 +615,20 @@ int GetTangentLinesFromCircle(const LQPointF& centre, float radius, const LQPoin
     e0 = p0;
     e1 = p1;
     return count;
+}
+
+} // namespace
+
+int GetTangentLinesFromCircle(const LQPointF& centre, float radius, const LQPointF& t, LQPointF& e0,
+                              LQPointF& e1)
+{
+    return tangentLines(centre, radius, t, e0, e1);
+}
+
+int GetTangentLinesFromCircle(const LQPoint3D& centre, double radius, const LQPoint3D& t, LQPoint3D& e0,
+                              LQPoint3D& e1)
+{
+    return tangentLines(centre, radius, t, e0, e1);
 }
 
 namespace {
@@ -625,19 +704,24 @@ int GetExteriorTangentLinesFromTwoCircles(const LQPointF& c1, float r1, const LQ
 int GetCircumCircleFrom3Lines(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0, const LQPointF& b1,
                               const LQPointF& c0, const LQPointF& c1, LQPointF& centre, float& radius)
 {
-    const std::optional<Triangle> t = triangleOf(a0, a1, b0, b1, c0, c1);
-    if (!t)
-        return 0;
-    const std::optional<Circle2> c = circleThrough(t->opposite[0], t->opposite[1], t->opposite[2]);
-    if (!c || !std::isfinite(static_cast<float>(c->r)))
-        return 0;
-    centre = makePoint<LQPointF>(c->c);
-    radius = static_cast<float>(c->r);
-    return 1;
+    return circumCircle(a0, a1, b0, b1, c0, c1, centre, radius);
+}
+
+int GetCircumCircleFrom3Lines(const LQPoint3D& a0, const LQPoint3D& a1, const LQPoint3D& b0,
+                              const LQPoint3D& b1, const LQPoint3D& c0, const LQPoint3D& c1,
+                              LQPoint3D& centre, double& radius)
+{
+    return circumCircle(a0, a1, b0, b1, c0, c1, centre, radius);
 }
 
 int GetInCircleFrom3Lines(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0, const LQPointF& b1,
                           const LQPointF& c0, const LQPointF& c1, LQPointF& centre, float& radius)
+{
+    return triangleCentre(triangleOf(a0, a1, b0, b1, c0, c1), 0, centre, radius);
+}
+
+int GetInCircleFrom3Lines(const LQPoint3D& a0, const LQPoint3D& a1, const LQPoint3D& b0, const LQPoint3D& b1,
+                          const LQPoint3D& c0, const LQPoint3D& c1, LQPoint3D& centre, double& radius)
 {
     return triangleCentre(triangleOf(a0, a1, b0, b1, c0, c1), 0, centre, radius);
 }
@@ -648,26 +732,82 @@ int GetExCircleFrom3Lines(const LQPointF& a0, const LQPointF& a1, const LQPointF
     return triangleCentre(triangleOf(a0, a1, b0, b1, c0, c1), 1, centre, radius);
 }
 
+int GetExCircleFrom3Lines(const LQPoint3D& a0, const LQPoint3D& a1, const LQPoint3D& b0, const LQPoint3D& b1,
+                          const LQPoint3D& c0, const LQPoint3D& c1, LQPoint3D& centre, double& radius)
+{
+    return triangleCentre(triangleOf(a0, a1, b0, b1, c0, c1), 1, centre, radius);
+}
+
 int GetGageCircleFrom2Lines(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0, const LQPointF& b1,
                             float radius, LQPointF& centre)
 {
-    LQPointF xf;
-    if (!(radius > 0.0f) || !std::isfinite(radius) || bisectorType(a0, a1, b0, b1, xf) != LQBLT_CROSSING)
+    return gageCircle(a0, a1, b0, b1, radius, centre);
+}
+
+int GetGageCircleFrom2Lines(const LQPoint3D& a0, const LQPoint3D& a1, const LQPoint3D& b0,
+                            const LQPoint3D& b1, double radius, LQPoint3D& centre)
+{
+    return gageCircle(a0, a1, b0, b1, radius, centre);
+}
+
+int GetIntersectingAngleX(const LQPoint3D& point, double& angle)
+{
+    return GetIntersectingAngleXAxis(LQPoint3D(0.0, 0.0, 0.0), point, angle);
+}
+
+int GetMaximumInCircleFromPoly(const LQPoint3DArray& vertices, LQPoint3D& centre, double& radius)
+{
+    const std::vector<V2> v = xyOfArray(vertices);
+    const size_t n = v.size();
+    if (n < 3)
         return 0;
-    const V2 x = xyOf(xf);
-    auto away = [&](const LQPointF& p0, const LQPointF& p1) {
-        const V2 d = xyOf(p1) - x;
-        return norm(d) > 0.0 ? unit(d) : unit(xyOf(p1) - xyOf(p0));
-    };
-    const V2 u = away(a0, a1), w = away(b0, b1);
-    const double sinHalf = std::sqrt(std::max(0.0, 0.5 * (1.0 - dot(u, w))));
-    const V2 bis = u + w;
-    if (!(sinHalf > 1e-12) || !(norm(bis) > 1e-12))
+    for (const V2& p : v)
+        if (!finite(p))
+            return 0;
+    // Convex and simple: every turn the same way and the boundary goes round once.
+    double extent = 0.0;
+    for (size_t i = 0; i < n; ++i)
+        extent = std::max(extent, norm(v[(i + 1) % n] - v[i]));
+    if (!(extent > 0.0))
+        return 0;
+    int sense = 0;
+    double turning = 0.0;
+    for (size_t i = 0; i < n; ++i) {
+        const V2 d0 = v[(i + 1) % n] - v[i], d1 = v[(i + 2) % n] - v[(i + 1) % n];
+        if (!(norm(d0) > 1e-12 * extent))
+            return 0;
+        const double c = cross(d0, d1);
+        if (std::fabs(c) <= 1e-12 * extent * extent)
+            return 0;
+        const int s = c > 0.0 ? 1 : -1;
+        if (sense && s != sense)
+            return 0;
+        sense = s;
+        turning += std::atan2(c, dot(d0, d1));
+    }
+    if (std::fabs(std::fabs(turning) - 2.0 * kPi) > 1e-6)
+        return 0;
+    // Largest circle: maximise r with n_k . (c - v_k) + r <= 0 for the inward normals' opposite; the
+    // centre is written as g + (dx+ - dx-, dy+ - dy-) about the vertex mean g, which lies inside.
+    V2 g{0.0, 0.0};
+    for (const V2& p : v)
+        g = g + p;
+    g = g * (1.0 / static_cast<double>(n));
+    SmallSimplex lp(5);
+    for (size_t i = 0; i < n; ++i) {
+        const V2 d = unit(v[(i + 1) % n] - v[i]);
+        const V2 outward = sense > 0 ? V2{d.y, -d.x} : V2{-d.y, d.x};
+        const double b = dot(outward, v[i] - g);
+        lp.AddRow({outward.x, -outward.x, outward.y, -outward.y, 1.0}, std::max(0.0, b));
+    }
+    const std::optional<std::vector<double>> x = lp.Maximise({0.0, 0.0, 0.0, 0.0, 1.0});
+    if (!x || !((*x)[4] > 0.0))
         return 0;
     bool ok = true;
-    const LQPointF c = makeChecked<LQPointF>(x + unit(bis) * (radius / sinHalf), 0.0, ok);
-    if (!ok)
+    const LQPoint3D c = makeChecked<LQPoint3D>(g + V2{(*x)[0] - (*x)[1], (*x)[2] - (*x)[3]}, 0.0, ok);
+    if (!ok || !std::isfinite((*x)[4]))
         return 0;
     centre = c;
+    radius = (*x)[4];
     return 1;
 }

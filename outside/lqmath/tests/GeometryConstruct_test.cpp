@@ -365,3 +365,165 @@ TEST(GeometryConstruct, EllipseApexPointsInTheShapesOrder)
 }
 
 } // namespace
+
+namespace {
+
+D3 pt(double x, double y, double z) { return D3(x, y, z); }
+
+// Relative agreement 1e-9 (absolute about zero).
+::testing::AssertionResult Near9(double actual, double expected)
+{
+    if (std::fabs(actual - expected) <= 1e-9 * std::max(1.0, std::fabs(expected)))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << actual << " differs from " << expected;
+}
+
+// Barycentric centre (wa A + wb B + wc C) / (wa + wb + wc).
+D3 barycentric(const D3& A, const D3& B, const D3& C, double wa, double wb, double wc)
+{
+    const double s = wa + wb + wc;
+    return D3((wa * A.X + wb * B.X + wc * C.X) / s, (wa * A.Y + wb * B.Y + wc * C.Y) / s, 0.0);
+}
+
+} // namespace
+
+TEST(GeometryConstruct, DoubleCirclesOfThreeLinesMatchBarycentricForms)
+{
+    unsigned seed = 12345u;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<double>((seed >> 8) % 20000u) / 100.0 - 100.0;
+    };
+    for (int round = 0; round < 50; ++round) {
+        const D3 A(next(), next(), 0.0), B(next(), next(), 0.0), C(next(), next(), 0.0);
+        const double a = std::hypot(B.X - C.X, B.Y - C.Y), b = std::hypot(C.X - A.X, C.Y - A.Y),
+                     c = std::hypot(A.X - B.X, A.Y - B.Y);
+        const double area = 0.5 * std::fabs((B.X - A.X) * (C.Y - A.Y) - (B.Y - A.Y) * (C.X - A.X));
+        if (area < 1.0)
+            continue;
+        const double s = 0.5 * (a + b + c);
+        // Line 1 is the side BC (opposite A), line 2 CA, line 3 AB; their ends far apart on purpose.
+        const D3 l1a = B, l1b = C, l2a = C, l2b = A, l3a = A, l3b = B;
+        D3 centre;
+        double r = 0.0;
+        ASSERT_EQ(GetInCircleFrom3Lines(l1a, l1b, l2a, l2b, l3a, l3b, centre, r), 1);
+        const D3 in = barycentric(A, B, C, a, b, c);
+        EXPECT_TRUE(Near9(centre.X, in.X) && Near9(centre.Y, in.Y));
+        EXPECT_TRUE(Near9(r, area / s));
+        ASSERT_EQ(GetExCircleFrom3Lines(l1a, l1b, l2a, l2b, l3a, l3b, centre, r), 1);
+        const D3 exA = barycentric(A, B, C, -a, b, c);
+        EXPECT_TRUE(Near9(centre.X, exA.X) && Near9(centre.Y, exA.Y));
+        EXPECT_TRUE(Near9(r, area / (s - a)));
+        ASSERT_EQ(GetCircumCircleFrom3Lines(l1a, l1b, l2a, l2b, l3a, l3b, centre, r), 1);
+        const double a2 = a * a, b2 = b * b, c2 = c * c;
+        const D3 o = barycentric(A, B, C, a2 * (b2 + c2 - a2), b2 * (c2 + a2 - b2), c2 * (a2 + b2 - c2));
+        EXPECT_TRUE(Near9(centre.X, o.X) && Near9(centre.Y, o.Y));
+        EXPECT_TRUE(Near9(r, a * b * c / (4.0 * area)));
+    }
+    // Concurrent and parallel lines have no triangle.
+    D3 centre;
+    double r = 0.0;
+    EXPECT_EQ(GetInCircleFrom3Lines(pt(0, 0, 0), pt(1, 0, 0), pt(0, 0, 0), pt(0, 1, 0), pt(0, 0, 0),
+                                    pt(1, 1, 0), centre, r),
+              0);
+    EXPECT_EQ(GetCircumCircleFrom3Lines(pt(0, 0, 0), pt(1, 0, 0), pt(0, 1, 0), pt(1, 1, 0), pt(0, 0, 0),
+                                        pt(0, 1, 0), centre, r),
+              0);
+}
+
+TEST(GeometryConstruct, DoubleGageCircleAngleAndAlignment)
+{
+    D3 centre;
+    // Radius 1 in a right angle: the centre lies at sqrt(2) on the bisector.
+    ASSERT_EQ(GetGageCircleFrom2Lines(pt(0, 0, 0), pt(5, 0, 0), pt(0, 0, 0), pt(0, 5, 0), 1.0, centre), 1);
+    EXPECT_TRUE(Near9(centre.X, 1.0) && Near9(centre.Y, 1.0));
+    EXPECT_EQ(GetGageCircleFrom2Lines(pt(0, 0, 0), pt(5, 0, 0), pt(0, 1, 0), pt(5, 1, 0), 1.0, centre), 0);
+    double angle = 0.0;
+    ASSERT_EQ(GetIntersectingAngle(pt(0, 0, 0), pt(1, 0, 0), pt(0, 0, 0), pt(1, std::sqrt(3.0), 0), angle),
+              1);
+    EXPECT_TRUE(Near9(angle, 60.0));
+    EXPECT_EQ(GetIntersectingAngle(pt(0, 0, 0), pt(0, 0, 0), pt(0, 0, 0), pt(1, 1, 0), angle), 0);
+    D3 a0(5, 0, 0), a1(1, 0, 0), b0(0, 1, 0), b1(0, 4, 0);
+    ASSERT_EQ(AlignLinePoints(pt(0, 0, 0), a0, a1, b0, b1), 1);
+    EXPECT_EQ(a1.X, 5.0);
+    EXPECT_EQ(b1.Y, 4.0);
+    struct Case
+    {
+        D3 point;
+        int answer;
+        double angle;
+    };
+    for (const Case& c : {Case{pt(1, 0, 0), 1, 0.0}, Case{pt(0, 2, 0), 1, 90.0},
+                          Case{pt(-1, -1, 0), 1, 225.0}, Case{pt(0, 0, 3), 0, -1.0}}) {
+        double x = -1.0;
+        EXPECT_EQ(GetIntersectingAngleX(c.point, x), c.answer);
+        EXPECT_TRUE(Near9(x, c.angle));
+    }
+}
+
+TEST(GeometryConstruct, MaximumInCircleOfConvexPolygons)
+{
+    auto poly = [](std::initializer_list<D3> points) {
+        LQPoint3DArray a;
+        for (const D3& p : points)
+            a.Add(p);
+        return a;
+    };
+    D3 centre;
+    double r = 0.0;
+    // A square in either sense: its centre and half the side.
+    for (const LQPoint3DArray& square : {poly({pt(0, 0, 0), pt(4, 0, 0), pt(4, 4, 0), pt(0, 4, 0)}),
+                                         poly({pt(0, 4, 0), pt(4, 4, 0), pt(4, 0, 0), pt(0, 0, 0)})}) {
+        ASSERT_EQ(GetMaximumInCircleFromPoly(square, centre, r), 1);
+        EXPECT_TRUE(Near9(centre.X, 2.0) && Near9(centre.Y, 2.0));
+        EXPECT_TRUE(Near9(r, 2.0));
+    }
+    // A triangle: its in-circle (3-4-5: r = 1 at (1, 1)).
+    ASSERT_EQ(GetMaximumInCircleFromPoly(poly({pt(0, 0, 0), pt(4, 0, 0), pt(0, 3, 0)}), centre, r), 1);
+    EXPECT_TRUE(Near9(centre.X, 1.0) && Near9(centre.Y, 1.0));
+    EXPECT_TRUE(Near9(r, 1.0));
+    // Random convex polygons (points on an ellipse in order): the circle lies inside every edge, touches
+    // the nearest, and no grid centre does better.
+    unsigned seed = 99u;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<double>((seed >> 8) % 10000u) / 10000.0;
+    };
+    for (int round = 0; round < 10; ++round) {
+        LQPoint3DArray v;
+        const int n = 4 + round % 5;
+        for (int k = 0; k < n; ++k) {
+            const double t = (k + 0.8 * next()) * 2.0 * M_PI / n;
+            v.Add(D3(10.0 * std::cos(t), 6.0 * std::sin(t), 0.0));
+        }
+        ASSERT_EQ(GetMaximumInCircleFromPoly(v, centre, r), 1);
+        auto inner = [&](double x, double y) {
+            double m = 1e300;
+            for (int k = 0; k < n; ++k) {
+                const D3 &p = v[k], &q = v[(k + 1) % n];
+                const double d =
+                    ((q.X - p.X) * (y - p.Y) - (q.Y - p.Y) * (x - p.X)) / std::hypot(q.X - p.X, q.Y - p.Y);
+                m = std::min(m, d);
+            }
+            return m;
+        };
+        EXPECT_TRUE(Near9(inner(centre.X, centre.Y), r));
+        for (double x = -10; x <= 10; x += 0.25)
+            for (double y = -6; y <= 6; y += 0.25)
+                EXPECT_LE(inner(x, y), r + 1e-9);
+    }
+    // Not convex, not simple, degenerate or NaN: no circle.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const LQPoint3DArray& bad :
+         {poly({pt(0, 0, 0), pt(4, 0, 0), pt(1, 1, 0), pt(0, 4, 0)}),
+          poly({pt(0, 0, 0), pt(4, 4, 0), pt(4, 0, 0), pt(0, 4, 0)}),
+          poly({pt(0, 0, 0), pt(2, 0, 0), pt(4, 0, 0), pt(4, 4, 0)}), poly({pt(0, 0, 0), pt(1, 0, 0)}),
+          poly({pt(0, 0, 0), pt(4, 0, 0), pt(nan, 4, 0)}),
+          // A pentagram's points in star order turn one way but wind twice.
+          poly({pt(0, 10, 0), pt(5.878, -8.09, 0), pt(-9.511, 3.09, 0), pt(9.511, 3.09, 0),
+                pt(-5.878, -8.09, 0)})}) {
+        r = -1.0;
+        EXPECT_EQ(GetMaximumInCircleFromPoly(bad, centre, r), 0);
+        EXPECT_EQ(r, -1.0);
+    }
+}

@@ -11,13 +11,44 @@
 
 struct CGEAlignInputKeyData;
 class CGEAngleProperty;
+class CGEOptionDataBase;
 class CGEOptionDataOrientation;
+class CGEOptionDataPtrArray;
 class CLQGUID;
 class CGEInputBase;
 class CGEMeasureBase;
 class CGEMeasurePtrArray;
 class CGEProgramBase;
 class CGEProgramPropertyUIOption;
+
+// The construction-option dialogs the construct factory opens, one per variant family.
+enum GEConstructDialog : int
+{
+    GEDLG_POINT_MULTI_POINTS,
+    GEDLG_SEGMENT_POINT_LINES,
+    GEDLG_SEGMENT_POINT_CIRCLES,
+    GEDLG_LINE_MULTI_POINTS,
+    GEDLG_LINE_CIRCLES,
+    GEDLG_LINE_POINT_LINE,
+    GEDLG_BISECTOR_LINE_2LINES,
+    GEDLG_TANGENT_LINE_2CIRCLES,
+    GEDLG_CIRCLE_MULTI_POINTS,
+    GEDLG_CIRCLE_3LINES,
+    GEDLG_RECTANGLE_5POINTS,
+    GEDLG_RECTANGLE_MULTI_POINTS,
+    GEDLG_RECTANGLE_LINE_3POINTS,
+    GEDLG_RECTANGLE_LINE_MULTI_POINTS,
+    GEDLG_SLOT_5POINTS,
+    GEDLG_SLOT_MULTI_POINTS,
+    GEDLG_SLOT_LINE_3POINTS,
+    GEDLG_SLOT_LINE_MULTI_POINTS,
+    GEDLG_ARC_3POINTS,
+    GEDLG_DISTANCE,
+    GEDLG_ANGLE_2LINES,
+    GEDLG_GAGE_2LINES,
+    GEDLG_OFFSET,
+    GEDLG_ATTACH_LINE_2LINES,
+};
 
 class GAUGEENGINE_EXPORT CGEEngineDialogs
 {
@@ -45,6 +76,14 @@ public:
     // the datum length and angle entered.
     virtual INT_PTR RunRelationOrientation(const CLQGUID& tool, CGEMeasurePtrArray& measures,
                                            CGEOptionDataOrientation& option);
+    // A construction-option dialog over the selected measures, given the tool and the record the
+    // selection test filled. After IDOK the dialog has appended one new record per ticked variant to
+    // `records` (the variant's bit as option), or, for the dialogs of one record (point, line of
+    // circles, gage, rectangle, slot, arc), filled `record`; the angle dialog also sets `zAxis` (the
+    // Z-axis section switch, 0 or 1).
+    virtual INT_PTR RunConstructOption(GEConstructDialog dialog, const CLQGUID& tool,
+                                       CGEMeasurePtrArray& measures, CGEOptionDataBase& record,
+                                       CGEOptionDataPtrArray& records, int& zAxis);
 };
 
 // Registers the provider (not owned; it stays registered until replaced); null takes it back.

@@ -65,6 +65,10 @@ LQMATH_EXPORT int GetIntersectingPoint(const LQPoint3D& a0, const LQPoint3D& a1,
 // Angle between the directions a0 -> a1 and b0 -> b1, in [0, 180]. 1, or 0 when a line has no length.
 LQMATH_EXPORT int GetIntersectingAngle(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0,
                                        const LQPointF& b1, float& angle);
+LQMATH_EXPORT int GetIntersectingAngle(const LQPoint3D& a0, const LQPoint3D& a1, const LQPoint3D& b0,
+                                       const LQPoint3D& b1, double& angle);
+// Direction of the origin -> point in XY in [0, 360). 1, or 0 (angle untouched) at the origin.
+LQMATH_EXPORT int GetIntersectingAngleX(const LQPoint3D& point, double& angle);
 // The line through `through` parallel to a-b: a and b moved by the offset of `through` from its foot, so
 // it spans the same length. 1, or 0 when a and b coincide.
 LQMATH_EXPORT int GetParallelLines(const LQPointF& a, const LQPointF& b, const LQPointF& through,
@@ -123,6 +127,8 @@ LQMATH_EXPORT int SelectAngleBisectorLine2(const LQPointF& a0, const LQPointF& a
 // line has no length.
 LQMATH_EXPORT int AlignLinePoints(const LQPointF& crossing, LQPointF& a0, LQPointF& a1, LQPointF& b0,
                                   LQPointF& b1);
+LQMATH_EXPORT int AlignLinePoints(const LQPoint3D& crossing, LQPoint3D& a0, LQPoint3D& a1, LQPoint3D& b0,
+                                  LQPoint3D& b1);
 
 // --- Circles ----------------------------------------------------------------------------------------
 
@@ -137,6 +143,8 @@ LQMATH_EXPORT int GetIntersectingPointFromCircleLine(const LQPoint3D& centre, do
 // a radius away on either side (count 1). Outside: the two points of contact (count 2). Inside: 0.
 LQMATH_EXPORT int GetTangentLinesFromCircle(const LQPointF& centre, float radius, const LQPointF& t,
                                             LQPointF& e0, LQPointF& e1);
+LQMATH_EXPORT int GetTangentLinesFromCircle(const LQPoint3D& centre, double radius, const LQPoint3D& t,
+                                            LQPoint3D& e0, LQPoint3D& e1);
 // Common tangents of two circles, each as two points of the line (first circle's side, then the
 // second's): q0-q1 and q2-q3. Internal ones cross between the circles, exterior ones keep both on one
 // side. The count: 2, the points of contact; 1 for touching circles, q0-q1 on the one line (the smaller
@@ -155,14 +163,30 @@ LQMATH_EXPORT int GetExteriorTangentLinesFromTwoCircles(const LQPointF& c1, floa
 LQMATH_EXPORT int GetCircumCircleFrom3Lines(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0,
                                             const LQPointF& b1, const LQPointF& c0, const LQPointF& c1,
                                             LQPointF& centre, float& radius);
+LQMATH_EXPORT int GetCircumCircleFrom3Lines(const LQPoint3D& a0, const LQPoint3D& a1, const LQPoint3D& b0,
+                                            const LQPoint3D& b1, const LQPoint3D& c0, const LQPoint3D& c1,
+                                            LQPoint3D& centre, double& radius);
 LQMATH_EXPORT int GetInCircleFrom3Lines(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0,
                                         const LQPointF& b1, const LQPointF& c0, const LQPointF& c1,
                                         LQPointF& centre, float& radius);
+LQMATH_EXPORT int GetInCircleFrom3Lines(const LQPoint3D& a0, const LQPoint3D& a1, const LQPoint3D& b0,
+                                        const LQPoint3D& b1, const LQPoint3D& c0, const LQPoint3D& c1,
+                                        LQPoint3D& centre, double& radius);
 LQMATH_EXPORT int GetExCircleFrom3Lines(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0,
                                         const LQPointF& b1, const LQPointF& c0, const LQPointF& c1,
                                         LQPointF& centre, float& radius);
+LQMATH_EXPORT int GetExCircleFrom3Lines(const LQPoint3D& a0, const LQPoint3D& a1, const LQPoint3D& b0,
+                                        const LQPoint3D& b1, const LQPoint3D& c0, const LQPoint3D& c1,
+                                        LQPoint3D& centre, double& radius);
 // The circle of the radius that touches both crossing lines inside the angle between the crossing and
 // the ends a1 and b1 (the ends farther from it, as AlignLinePoints orders them). 0 for parallel lines or
 // radius <= 0.
 LQMATH_EXPORT int GetGageCircleFrom2Lines(const LQPointF& a0, const LQPointF& a1, const LQPointF& b0,
                                           const LQPointF& b1, float radius, LQPointF& centre);
+LQMATH_EXPORT int GetGageCircleFrom2Lines(const LQPoint3D& a0, const LQPoint3D& a1, const LQPoint3D& b0,
+                                          const LQPoint3D& b1, double radius, LQPoint3D& centre);
+// The largest circle inside the convex polygon of the vertices (XY, either sense of travel; z 0), solved
+// exactly as a linear program. 0 for fewer than three vertices, a polygon that is not convex and simple
+// (a reflex or straight corner, a repeated vertex, a boundary that winds more than once) or NaN.
+LQMATH_EXPORT int GetMaximumInCircleFromPoly(const LQPoint3DArray& vertices, LQPoint3D& centre,
+                                             double& radius);
