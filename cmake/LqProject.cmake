@@ -51,8 +51,9 @@ endfunction()
 
 # lq_precompile(<target> <dependency>...): precompiles the headers nearly every source of <target> includes,
 # chosen by what its dependencies make available, so each source no longer parses the Qt and framework
-# headers again (about 100,000 lines each). Only headers a source could include itself go in, so a source
-# compiles the same with and without them.
+# headers again (about 100,000 lines each). Of the framework layers only the value types go in: the window
+# and device-context headers declare the Win32 functions (Arc, SendMessage, ...) at global scope, where they
+# would meet the file-local helpers of sources that never include them.
 function(lq_precompile TARGET)
   if(NOT LQ_PCH)
     return()
@@ -72,10 +73,7 @@ function(lq_precompile TARGET)
     list(APPEND headers <win32/Types.h>)
   endif()
   if(MfcLayer IN_LIST deps)
-    list(APPEND headers <mfc/CString.h> <mfc/CArray.h> <mfc/CRect.h> <mfc/CDC.h>)
-  endif()
-  if(MfcWndLayer IN_LIST deps)
-    list(APPEND headers <mfcwnd/CWnd.h>)
+    list(APPEND headers <mfc/CString.h> <mfc/CArray.h> <mfc/CRect.h>)
   endif()
   if(GTest::gtest IN_LIST deps)
     list(APPEND headers <gtest/gtest.h>)
