@@ -4,6 +4,9 @@ include(GenerateExportHeader)
 set(LQ_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 add_compile_options(-Wall -Wextra)
+# No source uses Qt's signal and slot keywords (nothing goes through moc); without them the words slots,
+# signals and emit stay ordinary names, also in sources that get the Qt headers only precompiled.
+add_compile_definitions(QT_NO_KEYWORDS)
 option(LQ_WERROR "Treat warnings in the project's own code as errors" OFF)
 if(LQ_WERROR)
   add_compile_options(-Werror)
@@ -17,6 +20,12 @@ endif()
 if(LQ_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+endif()
+# The sanitizers' and the fuzzer's reports need line tables only; the variable tracking of full debug
+# information costs the sanitized builds about a third of their compile time.
+option(LQ_SANITIZE_LINE_TABLES "Sanitized and fuzz builds keep line tables only in their debug information" ON)
+if((LQ_SANITIZE OR LQ_FUZZ) AND LQ_SANITIZE_LINE_TABLES AND CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+  add_compile_options(-g1)
 endif()
 
 # lq_sanitized_line_tables(<source>...)
