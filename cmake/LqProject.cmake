@@ -4,6 +4,9 @@ include(GenerateExportHeader)
 set(LQ_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 add_compile_options(-Wall -Wextra)
+# No source uses Qt's signal and slot keywords (nothing goes through moc); without them the words slots,
+# signals and emit stay ordinary names, also in sources that get the Qt headers only precompiled.
+add_compile_definitions(QT_NO_KEYWORDS)
 option(LQ_WERROR "Treat warnings in the project's own code as errors" OFF)
 if(LQ_WERROR)
   add_compile_options(-Werror)
@@ -18,6 +21,12 @@ if(LQ_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+# The sanitizers' and the fuzzer's reports need line tables only; the variable tracking of full debug
+# information costs the sanitized builds about a third of their compile time.
+option(LQ_SANITIZE_LINE_TABLES "Sanitized and fuzz builds keep line tables only in their debug information" ON)
+if((LQ_SANITIZE OR LQ_FUZZ) AND LQ_SANITIZE_LINE_TABLES AND CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+  add_compile_options(-g1)
+endif()
 
 # lq_sanitized_line_tables(<source>...)
 # Sources whose unrolled kernels make GCC's tracking of variables for the debug information take many
@@ -26,6 +35,65 @@ endif()
 function(lq_sanitized_line_tables)
   if(LQ_SANITIZE OR LQ_FUZZ)
     set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS -g1)
+  endif()
+endfunction()
+
+option(LQ_PCH "Precompile the standard, Qt and framework-layer headers of every library and test" ON)
+
+# lq_reachable(<out> <target>...): the targets given and every target their interfaces pass on.
+function(lq_reachable OUT)
+  set(todo ${ARGN})
+  set(seen "")
+  while(todo)
+    list(POP_FRONT todo t)
+    if(t MATCHES "[$<>]" OR t IN_LIST seen OR NOT TARGET ${t})
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(next ${t} INTERFACE_LINK_LIBRARIES)
+    if(next)
+      list(APPEND todo ${next})
+    endif()
+  endwhile()
+  set(${OUT} ${seen} PARENT_SCOPE)
+endfunction()
+
+# lq_precompile(<target> <dependency>...): precompiles the headers nearly every source of <target> includes,
+# chosen by what its dependencies make available, so each source no longer parses the Qt and framework
+# headers again (about 100,000 lines each). Of the framework layers only the value types go in: the window
+# and device-context headers declare the Win32 functions (Arc, SendMessage, ...) at global scope, where they
+# would meet the file-local helpers of sources that never include them.
+function(lq_precompile TARGET)
+  if(NOT LQ_PCH)
+    return()
+  endif()
+  lq_reachable(deps ${ARGN})
+  set(headers <algorithm> <cmath> <cstdint> <cstring> <functional> <map> <memory> <string> <vector>)
+  if(Qt6::Core IN_LIST deps)
+    list(APPEND headers <QString>)
+  endif()
+  if(Qt6::Gui IN_LIST deps)
+    list(APPEND headers <QImage> <QPainter> <QPainterPath>)
+  endif()
+  if(Qt6::Widgets IN_LIST deps)
+    # Not <QApplication>: it declares X11's Display at global scope.
+    list(APPEND headers <QWidget>)
+  endif()
+  if(Win32Layer IN_LIST deps)
+    list(APPEND headers <win32/Types.h>)
+  endif()
+  if(MfcLayer IN_LIST deps)
+    list(APPEND headers <mfc/CString.h> <mfc/CArray.h> <mfc/CRect.h>)
+  endif()
+  if(GTest::gtest IN_LIST deps)
+    list(APPEND headers <gtest/gtest.h>)
+  endif()
+  list(TRANSFORM headers REPLACE "(.+)" "$<$<COMPILE_LANGUAGE:CXX>:\\1>")
+  target_precompile_headers(${TARGET} PRIVATE ${headers})
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # Without the headers' times in it, the precompiled header of a fresh clone is the same file, so ccache
+    # finds the sources that use it.
+    target_compile_options(${TARGET} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-Xclang -fno-pch-timestamp>")
   endif()
 endfunction()
 
@@ -53,6 +121,7 @@ function(lq_add_library NAME)
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${NAME} PUBLIC ${A_PUBLIC_DEPENDS} PRIVATE ${A_DEPENDS})
+  lq_precompile(${NAME} ${A_PUBLIC_DEPENDS} ${A_DEPENDS})
   lq_add_version_record(${NAME})
   set_property(GLOBAL APPEND PROPERTY LQ_DELIVERABLES ${NAME})
 endfunction()
@@ -115,14 +184,42 @@ function(lq_add_version_record TARGET)
 endfunction()
 
 # lq_add_test(<library> SOURCES ... [DEPENDS ...]): one GoogleTest executable <library>_test per library.
+# Library sources the test names too (internal code it calls directly) are compiled once, exactly as the
+# library compiles them, and linked into both.
 function(lq_add_test LIB)
   if(NOT LQ_TESTS)
     return()
   endif()
   cmake_parse_arguments(A "" "" "SOURCES;DEPENDS" ${ARGN})
+  get_target_property(libSources ${LIB} SOURCES)
+  set(shared "")
+  foreach(source ${A_SOURCES})
+    if(source IN_LIST libSources)
+      list(APPEND shared ${source})
+    endif()
+  endforeach()
+  if(shared)
+    list(REMOVE_ITEM A_SOURCES ${shared})
+    list(REMOVE_ITEM libSources ${shared})
+    add_library(${LIB}_shared OBJECT ${shared})
+    # Everything the library's own compile lines carry, read when the build is generated.
+    foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+      set_property(TARGET ${LIB}_shared PROPERTY ${property} "$<TARGET_PROPERTY:${LIB},${property}>")
+    endforeach()
+    get_target_property(defineSymbol ${LIB} DEFINE_SYMBOL)
+    if(NOT defineSymbol)
+      set(defineSymbol ${LIB}_EXPORTS)
+    endif()
+    set_property(TARGET ${LIB}_shared APPEND PROPERTY COMPILE_DEFINITIONS ${defineSymbol})
+    set_target_properties(${LIB}_shared PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    set_property(TARGET ${LIB} PROPERTY SOURCES ${libSources} $<TARGET_OBJECTS:${LIB}_shared>)
+    list(APPEND A_SOURCES $<TARGET_OBJECTS:${LIB}_shared>)
+  endif()
   add_executable(${LIB}_test ${A_SOURCES})
   target_link_libraries(${LIB}_test PRIVATE ${LIB} ${A_DEPENDS} lqTestSupport)
   target_include_directories(${LIB}_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  # lqTestSupport comes later in the tree; it passes on GoogleTest and Qt Widgets.
+  lq_precompile(${LIB}_test ${LIB} ${A_DEPENDS} GTest::gtest Qt6::Widgets)
   gtest_discover_tests(${LIB}_test
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LQ_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")

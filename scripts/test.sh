@@ -45,7 +45,10 @@ if [ "$sanitize" = OFF ] && [ "$clang" = OFF ]; then
   build_and_test build -DLQ_SANITIZE=OFF
 fi
 if [ "$sanitize" = ON ]; then
-  build_and_test build-asan -DLQ_SANITIZE=ON
+  # The benchmarks are only built, never run, here; the clang build builds them when it runs too.
+  bench=ON
+  [ "$clang" = ON ] && bench=OFF
+  build_and_test build-asan -DLQ_SANITIZE=ON -DLQ_BENCH="$bench"
 fi
 if [ "$clang" = ON ]; then
   # Without debug information the clang build links and runs faster; the benchmarks are built, not run.
