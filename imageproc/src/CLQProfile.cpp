@@ -282,8 +282,11 @@ void CLQProfile::clipSegment(LQPointF& start, LQPointF& end) const
     if (r.PtInRect(LQPoint(start)) && r.PtInRect(LQPoint(end)))
         return;
     float m = 0, c = 0;
-    const int form = GetLineEquation(start, end, m, c);
-    if (form <= 0)
+    // The geometry library has no equation for a vertical pair; it is clipped in y alone.
+    const bool slope = start.X != end.X;
+    if (slope && GetLineEquation(start, end, m, c) <= 0)
+        return;
+    if (!slope && start.Y == end.Y)
         return;
     const float left = static_cast<float>(r.X), top = static_cast<float>(r.Y);
     const float right = static_cast<float>(r.X + r.Width), bottom = static_cast<float>(r.Y + r.Height);
@@ -295,14 +298,14 @@ void CLQProfile::clipSegment(LQPointF& start, LQPointF& end) const
             if (p.X == q.X)
                 return false;
             p.X = p.X < left ? left : right - 1;
-            if (form == LQLF_SLOPE)
+            if (slope)
                 p.Y = m * p.X + c;
         }
         if (p.Y < top || p.Y >= bottom) {
             if (p.Y == q.Y)
                 return false;
             p.Y = p.Y < top ? top : bottom - 1;
-            if (form == LQLF_SLOPE && m != 0)
+            if (slope && m != 0)
                 p.X = (p.Y - c) / m;
         }
         return true;

@@ -55,6 +55,8 @@ protected:
     static CLQChartObjectPropertyManager m_PropertyManager;
 
 private:
+    void registerWithStyles();
+
     LQSizeF m_upp;
     bool m_registered = false;
 };

@@ -17,14 +17,19 @@ CLQChartObjectManager::~CLQChartObjectManager() { CLQChartObjectManager::RemoveA
 
 void CLQChartObjectManager::Initialize()
 {
-    // Each manager counts once, however often it is initialized.
-    if (!m_registered) {
-        if (m_nRefCount == 0)
-            m_PropertyManager.Initialize();
-        ++m_nRefCount;
-        m_registered = true;
-    }
+    registerWithStyles();
     CLQGraphicObjectManager::Initialize();
+}
+
+void CLQChartObjectManager::registerWithStyles()
+{
+    // Each manager counts once, however often it is initialized.
+    if (m_registered)
+        return;
+    if (m_nRefCount == 0)
+        m_PropertyManager.Initialize();
+    ++m_nRefCount;
+    m_registered = true;
 }
 
 void CLQChartObjectManager::RemoveAll()
@@ -99,7 +104,12 @@ float CLQChartObjectManager::GetTextHeight(const CLQGUID& id)
 
 CLQChartObjectManager& CLQChartObjectManager::operator=(CLQChartObjectManager& other)
 {
+    if (this == &other)
+        return *this;
+    // The base assignment clears this manager, which gives up its share of the styles; a copy keeps
+    // its share, or the styles vanish with the source.
     CLQGraphicObjectManager::operator=(other);
+    registerWithStyles();
     m_upp = other.m_upp;
     return *this;
 }

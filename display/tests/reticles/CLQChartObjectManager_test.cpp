@@ -45,6 +45,30 @@ TEST(CLQChartObjectManager, StylesLiveWhileARegisteredManagerDoesAndTheCountNeve
     EXPECT_EQ(CLQChartObjectManager::GetRefCount(), 0);
 }
 
+TEST(CLQChartObjectManager, ACopyKeepsItsShareOfTheStylesWhenItsSourceGoes)
+{
+    lqtest::TestApp();
+    CLQChartObjectPropertyManager& styles = CLQChartObjectManager::GetPropertyManager();
+    ASSERT_EQ(CLQChartObjectManager::GetRefCount(), 0);
+    {
+        CLQChartObjectManager copy;
+        {
+            CLQChartObjectManager source;
+            source.SetUPP(LQSizeF(2.0f, 3.0f));
+            copy = source;
+            copy = copy; // a self-assignment neither drops nor doubles the share
+            EXPECT_EQ(CLQChartObjectManager::GetRefCount(), 2);
+        }
+        EXPECT_EQ(CLQChartObjectManager::GetRefCount(), 1);
+        EXPECT_EQ(copy.GetUPP(), LQSizeF(2.0f, 3.0f));
+        ASSERT_EQ(styles.GetChartIDs().GetCount(), 8);
+        for (INT_PTR i = 0; i < styles.GetChartIDs().GetCount(); ++i)
+            EXPECT_NE(copy.GetObjectDefaultProperty(styles.GetChartIDs()[i]), nullptr) << i;
+    }
+    EXPECT_EQ(CLQChartObjectManager::GetRefCount(), 0);
+    EXPECT_EQ(styles.GetChartProperties().GetCount(), 0);
+}
+
 TEST_F(ChartManager, CreatesReticlesCompleteWithACopyOfTheSharedStyle)
 {
     Style(LQGUID_CHART_GRID)->SetShow(1);

@@ -39,10 +39,8 @@ LQPointF GetDisplacementPoint(LQPointF p, float angle, float distance)
 
 int GetLineEquation(LQPointF a, LQPointF b, float& m, float& c)
 {
-    if (a.X == b.X && a.Y == b.Y)
-        return LQLF_NONE;
     if (a.X == b.X)
-        return LQLF_VERTICAL;
+        return LQLF_NONE;
     const double slope = (double(b.Y) - a.Y) / (double(b.X) - a.X);
     m = static_cast<float>(slope);
     c = static_cast<float>(a.Y - slope * a.X);

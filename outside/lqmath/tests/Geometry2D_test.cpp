@@ -37,10 +37,12 @@ TEST(Geometry2D, LineEquationForms)
     EXPECT_EQ(GetLineEquation({0.f, 1.f}, {2.f, 5.f}, m, c), 1);
     EXPECT_FLOAT_EQ(m, 2.f);
     EXPECT_FLOAT_EQ(c, 1.f);
+    // A vertical or coincident pair has no slope form: it fails and leaves m and c alone.
     m = c = -7;
-    EXPECT_GT(GetLineEquation({3.f, 1.f}, {3.f, 5.f}, m, c), 1);
-    EXPECT_EQ(m, -7.f);
+    EXPECT_LE(GetLineEquation({3.f, 1.f}, {3.f, 5.f}, m, c), 0);
     EXPECT_LE(GetLineEquation({3.f, 1.f}, {3.f, 1.f}, m, c), 0);
+    EXPECT_EQ(m, -7.f);
+    EXPECT_EQ(c, -7.f);
 }
 
 TEST(Geometry2D, InterceptX)

@@ -18,6 +18,7 @@
 
 #include <win32/Clipboard.h>
 #include <win32/Resource.h>
+#include <win32/StringCompare.h>
 #include <win32/WindowInput.h>
 
 #include <QApplication>
@@ -445,7 +446,7 @@ CString CLQThumbnailCtrl::GetDefaultTooltip(int frames, int width, int height, i
 
 int CLQThumbnailCtrl::StringCompare(const CString& a, const CString& b)
 {
-    return std::strcmp(a.GetString(), b.GetString());
+    return lstrcmpA(a.GetString(), b.GetString());
 }
 
 int CLQThumbnailCtrl::NumberCompare(const int& a, const int& b) { return a < b ? -1 : a > b ? 1 : 0; }

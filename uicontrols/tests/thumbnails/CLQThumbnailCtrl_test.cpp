@@ -207,6 +207,19 @@ TEST_F(ThumbnailCtrl, ALaterPictureWinsAndARemovedItemTakesNoLateRender)
     EXPECT_EQ(wnd.customDeleted, std::vector<std::string>{"/gone.bmp"});
 }
 
+TEST_F(ThumbnailCtrl, SortsNamesAlphabeticallyWhateverTheirCase)
+{
+    for (const char* p : {"banana", "Cherry", "apple", "Date"})
+        AddSolid(p, 20, 20, qRgb(9, 9, 9));
+    ctrl->SortThumbnail(0);
+    ExpectIndexesInOrder();
+    std::vector<std::string> names;
+    for (int i = 0; i < ctrl->GetItemCount(); ++i)
+        names.emplace_back(ctrl->GetItemThumb(i)->strName.GetString());
+    EXPECT_EQ(names, (std::vector<std::string>{"apple", "banana", "Cherry", "Date"}));
+    EXPECT_LT(CLQThumbnailCtrl::StringCompare("apple", "Banana"), 0);
+}
+
 TEST_F(ThumbnailCtrl, IndexesFollowTheListAfterRemovalMarkingReplaceAndSort)
 {
     for (const char* p : {"/d/c.bmp", "Image 1", "/d/a.bmp", "Image 2", "/d/b.bmp"})
@@ -225,10 +238,10 @@ TEST_F(ThumbnailCtrl, IndexesFollowTheListAfterRemovalMarkingReplaceAndSort)
     EXPECT_EQ(ctrl->GetItemThumb(0)->bPresent, 1);
     ctrl->SortThumbnail(0);
     ExpectIndexesInOrder();
-    EXPECT_STREQ(ctrl->GetItemThumb(0)->strName.GetString(), "Image 2");
+    EXPECT_STREQ(ctrl->GetItemThumb(0)->strName.GetString(), "b"); // alphabetical, whatever the case
     // Replacing a path with itself keeps the item.
     ctrl->ReplaceItemThumb("/d/b.bmp", "/d/b.bmp");
-    EXPECT_EQ(ctrl->FindItemThumb("/d/b.bmp"), 1);
+    EXPECT_EQ(ctrl->FindItemThumb("/d/b.bmp"), 0);
     // Lookups are exact.
     EXPECT_EQ(ctrl->FindItemThumb("/D/B.BMP"), -1);
     ctrl->RemoveItemThumb(CString("/nothing"));

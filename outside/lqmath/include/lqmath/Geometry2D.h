@@ -12,9 +12,8 @@
 // Results of GetLineEquation.
 enum LQLineForm
 {
-    LQLF_NONE = 0,     // the two points coincide: no line
-    LQLF_SLOPE = 1,    // y = m x + c
-    LQLF_VERTICAL = 2, // x = const; m and c are not set
+    LQLF_NONE = 0,  // no equation: the points coincide or lie on a vertical line
+    LQLF_SLOPE = 1, // y = m x + c
 };
 
 LQMATH_EXPORT float GetDistance(LQPointF a, LQPointF b);
@@ -25,7 +24,8 @@ LQMATH_EXPORT float GetLineRAD(LQPointF a, LQPointF b);
 // p moved by distance along angle.
 LQMATH_EXPORT LQPointF GetDisplacementPoint(LQPointF p, float angle, float distance);
 
-// One of LQLineForm for the line through a and b; m and c are set only for LQLF_SLOPE.
+// One of LQLineForm for the line through a and b; m and c are set only for LQLF_SLOPE, so a
+// vertical pair fails.
 LQMATH_EXPORT int GetLineEquation(LQPointF a, LQPointF b, float& m, float& c);
 
 // x where the line through a and b crosses y = 0. 1 with x set, 0 (x untouched) when the line is
