@@ -161,6 +161,23 @@ LQUiTaskPanelItem* LQUiTaskPanelGroup::HitTest(const QPoint& point, QRect* rect)
     return nullptr;
 }
 
+void LQUiTaskPanelGroup::SetOffsetItem(int index)
+{
+    m_offsetItem = std::clamp(index, 0, std::max(0, GetItemCount() - 1));
+    if (m_panel)
+        m_panel->Reposition();
+}
+
+int LQUiTaskPanelGroup::GetScrollOffset() const
+{
+    const int itemHeight = m_panel ? m_panel->GetItemHeight() : LQUiTaskPanel::kItemHeight;
+    int offset = 0;
+    for (int i = 0; i < m_offsetItem && i < GetItemCount(); ++i)
+        if (IsItemVisible(m_items[static_cast<std::size_t>(i)].get()))
+            offset += itemHeight;
+    return offset;
+}
+
 int LQUiTaskPanelGroup::OnCalcClientHeight() const
 {
     const auto visible = std::count_if(m_items.begin(), m_items.end(),
@@ -169,7 +186,19 @@ int LQUiTaskPanelGroup::OnCalcClientHeight() const
     return static_cast<int>(visible) * itemHeight + 2 * LQUiTaskPanel::kMargin;
 }
 
-LQUiTaskPanel::LQUiTaskPanel() : m_images(std::make_unique<LQUiImageManager>()) {}
+LQUiTaskPanel::LQUiTaskPanel()
+    : m_images(std::make_unique<LQUiImageManager>()),
+      m_paintManager(std::make_unique<LQUiTaskPanelExplorerTheme>())
+{
+}
+
+void LQUiTaskPanel::SetPaintManager(LQUiTaskPanelPaintManager* manager)
+{
+    if (manager == m_paintManager.get())
+        return;
+    m_paintManager.reset(manager ? manager : new LQUiTaskPanelExplorerTheme);
+    Reposition();
+}
 LQUiTaskPanel::~LQUiTaskPanel() = default;
 
 BOOL LQUiTaskPanel::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
@@ -255,19 +284,28 @@ void LQUiTaskPanel::Reposition(BOOL)
         g->m_rect = QRect(kMargin, y, w, kCaptionHeight);
         y += kCaptionHeight;
         if (g->m_expanded) {
-            int itemY = y + kMargin;
-            for (const auto& item : g->m_items) {
-                if (!g->IsItemVisible(item.get())) {
-                    item->m_rect = QRect();
+            g->m_offsetItem = std::min(g->m_offsetItem, std::max(0, g->GetItemCount() - 1));
+            const int scroll = g->GetScrollOffset();
+            const int clientHeight = std::max(0, g->OnCalcClientHeight() - scroll);
+            g->m_clientRect = QRect(kMargin, y, w, clientHeight);
+            int itemY = kMargin;
+            for (int i = 0; i < g->GetItemCount(); ++i) {
+                LQUiTaskPanelItem* item = g->m_items[static_cast<std::size_t>(i)].get();
+                if (!g->IsItemVisible(item)) {
+                    item->m_rect = item->m_rectInGroup = QRect();
                     continue;
                 }
-                item->m_rect = QRect(kMargin * 2, itemY, std::max(0, w - 2 * kMargin), GetItemHeight());
+                item->m_rectInGroup =
+                    QRect(kMargin * 2, itemY, std::max(0, w - 2 * kMargin), GetItemHeight());
                 itemY += GetItemHeight();
+                // Items scrolled out of the group are neither drawn nor hit.
+                item->m_rect = i < g->m_offsetItem ? QRect() : item->m_rectInGroup.translated(0, y - scroll);
             }
-            y += g->OnCalcClientHeight();
+            y += clientHeight;
         } else {
+            g->m_clientRect = QRect();
             for (const auto& item : g->m_items)
-                item->m_rect = QRect();
+                item->m_rect = item->m_rectInGroup = QRect();
         }
         y += kMargin;
     }
@@ -426,49 +464,78 @@ void LQUiTaskPanel::OnKeyDown(UINT key, UINT, UINT)
 
 void LQUiTaskPanel::OnDraw(QPainter& painter)
 {
-    painter.fillRect(rect(), palette().color(QPalette::Base));
+    m_paintManager->FillTaskPanel(painter, this);
     for (const auto& g : m_groups) {
-        QColor captionColour =
-            g->m_special ? palette().color(QPalette::Highlight) : palette().color(QPalette::Button);
-        if (!g->m_special && m_groupColour != static_cast<COLORREF>(-1))
-            captionColour =
-                QColor(GetRValue(m_groupColour), GetGValue(m_groupColour), GetBValue(m_groupColour));
-        painter.fillRect(g->m_rect, captionColour);
-        painter.setPen(g->m_special ? palette().color(QPalette::HighlightedText)
-                                    : palette().color(QPalette::ButtonText));
-        QFont bold = font();
-        bold.setBold(true);
-        bold.setUnderline(m_hot == g.get());
-        painter.setFont(bold);
-        painter.drawText(g->m_rect.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::TextShowMnemonic,
-                         qt(g->m_caption));
-        if (m_focused == g.get() && hasFocus())
-            painter.drawRect(g->m_rect.adjusted(1, 1, -2, -2));
-        painter.setFont(font());
-        if (!g->m_expanded)
-            continue;
-        for (const auto& item : g->m_items) {
-            if (!g->IsItemVisible(item.get()))
-                continue;
-            QRect textRect = item->m_rect;
-            if (item->m_selected)
-                painter.fillRect(item->m_rect, palette().color(QPalette::Highlight).lighter(160));
-            if (const QImage* icon =
-                    item->m_icon >= 0 ? m_images->GetImage(static_cast<UINT>(item->m_icon)) : nullptr) {
-                const int side = std::min(item->m_rect.height(), static_cast<int>(m_iconSize.cy));
-                painter.drawImage(
-                    QRect(textRect.left(), textRect.top() + (textRect.height() - side) / 2, side, side),
-                    *icon);
-                textRect.setLeft(textRect.left() + side + 4);
-            }
-            QFont f = font();
-            f.setUnderline(m_hot == item.get() && item->m_acceptFocus);
-            painter.setFont(f);
-            painter.setPen(item->m_acceptFocus ? palette().color(QPalette::Link)
-                                               : palette().color(QPalette::Text));
-            painter.drawText(textRect, Qt::AlignVCenter | Qt::TextShowMnemonic, qt(item->m_caption));
-        }
+        m_paintManager->DrawGroupCaption(painter, g.get());
+        if (g->m_expanded)
+            m_paintManager->DrawGroupClientItems(painter, g.get(), g->m_clientRect);
     }
+}
+
+void LQUiTaskPanelItem::OnDrawItem(QPainter& painter, const QRect& rect)
+{
+    if (m_panel)
+        m_panel->GetPaintManager()->DrawItem(painter, this, rect);
+}
+
+void LQUiTaskPanelPaintManager::FillTaskPanel(QPainter& painter, LQUiTaskPanel* panel)
+{
+    painter.fillRect(panel->rect(), panel->palette().color(QPalette::Base));
+}
+
+void LQUiTaskPanelPaintManager::DrawGroupCaption(QPainter& painter, LQUiTaskPanelGroup* group)
+{
+    LQUiTaskPanel* panel = group->GetTaskPanel();
+    const QPalette& palette = panel->palette();
+    const bool special = group->IsSpecialGroup();
+    QColor captionColour = special ? palette.color(QPalette::Highlight) : palette.color(QPalette::Button);
+    if (const COLORREF colour = panel->GetGroupColor(); !special && colour != static_cast<COLORREF>(-1))
+        captionColour = QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    const QRect rect = group->GetItemRect();
+    painter.fillRect(rect, captionColour);
+    painter.setPen(special ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::ButtonText));
+    QFont bold = panel->font();
+    bold.setBold(true);
+    bold.setUnderline(panel->GetHotItem() == group);
+    painter.setFont(bold);
+    painter.drawText(rect.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::TextShowMnemonic,
+                     qt(group->GetCaption()));
+    if (panel->GetFocusedItem() == group && panel->hasFocus())
+        painter.drawRect(rect.adjusted(1, 1, -2, -2));
+    painter.setFont(panel->font());
+}
+
+void LQUiTaskPanelPaintManager::DrawGroupClientItems(QPainter& painter, LQUiTaskPanelGroup* group,
+                                                     const QRect& rect)
+{
+    const int top = rect.top() - group->GetScrollOffset();
+    for (int i = group->GetOffsetItem(); i < group->GetItemCount(); ++i) {
+        LQUiTaskPanelItem* item = group->GetItem(i);
+        if (group->IsItemVisible(item))
+            item->OnDrawItem(painter, item->GetItemRectInGroup().translated(0, top));
+    }
+}
+
+void LQUiTaskPanelPaintManager::DrawItem(QPainter& painter, LQUiTaskPanelItem* item, const QRect& rect)
+{
+    LQUiTaskPanel* panel = item->GetTaskPanel();
+    const QPalette& palette = panel->palette();
+    QRect textRect = rect;
+    if (item->IsItemSelected())
+        painter.fillRect(rect, palette.color(QPalette::Highlight).lighter(160));
+    const int iconIndex = item->GetIconIndex();
+    if (const QImage* icon =
+            iconIndex >= 0 ? panel->GetImageManager()->GetImage(static_cast<UINT>(iconIndex)) : nullptr) {
+        const int side = std::min(rect.height(), static_cast<int>(panel->GetIconSize().cy));
+        painter.drawImage(QRect(textRect.left(), textRect.top() + (textRect.height() - side) / 2, side, side),
+                          *icon);
+        textRect.setLeft(textRect.left() + side + 4);
+    }
+    QFont f = panel->font();
+    f.setUnderline(panel->GetHotItem() == item && item->IsAcceptFocus());
+    painter.setFont(f);
+    painter.setPen(item->IsAcceptFocus() ? palette.color(QPalette::Link) : palette.color(QPalette::Text));
+    painter.drawText(textRect, Qt::AlignVCenter | Qt::TextShowMnemonic, qt(item->GetCaption()));
 }
 
 bool LQUiTaskPanel::event(QEvent* e)

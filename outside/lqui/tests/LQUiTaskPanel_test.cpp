@@ -1,11 +1,13 @@
 #include <lqui/LQUiTaskPanel.h>
 
+#include <lqui/LQUiImageManager.h>
 #include <lqui/LQUiToolBar.h>
 
 #include <testsupport/TestApp.h>
 
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -159,4 +161,94 @@ TEST(LQUiTaskPanel, ClicksSelectWithCtrlTogglingAndShiftExtending)
     panel.SetGroupsExpandable(true);
     clickCaption();
     EXPECT_FALSE(group->IsExpanded());
+}
+
+namespace {
+
+// A panel with a group of every kind of item: link items with and without icons, a text item, a selected,
+// a hot and a focused one, a special group and a collapsed one.
+struct SamplePanel
+{
+    bool app = (lqtest::TestApp(), true);
+    CWnd host;
+    LQUiTaskPanel panel;
+    LQUiTaskPanelGroup* open = nullptr;
+
+    SamplePanel()
+    {
+        host.Create(nullptr, "host", WS_POPUP, RECT{0, 0, 180, 260}, nullptr, 0);
+        panel.Create(WS_VISIBLE, RECT{0, 0, 180, 260}, &host, 1);
+        panel.SetGroupColor(RGB(200, 220, 240));
+        QImage icon(16, 16, QImage::Format_ARGB32);
+        icon.fill(Qt::red);
+        panel.GetImageManager()->SetIcon(icon, 3);
+        open = panel.AddGroup(1);
+        open->SetCaption("Open");
+        open->SetExpanded(true);
+        open->AddLinkItem(10, 3)->SetCaption("With icon");
+        open->AddLinkItem(11)->SetCaption("Selected");
+        open->GetItem(1)->SetItemSelected(true);
+        open->AddTextItem("Plain text");
+        LQUiTaskPanelGroup* special = panel.AddGroup(2);
+        special->SetCaption("Special");
+        special->SetSpecialGroup(true);
+        special->SetExpanded(true);
+        special->AddLinkItem(20)->SetCaption("Inside");
+        LQUiTaskPanelGroup* closed = panel.AddGroup(3);
+        closed->SetCaption("Closed");
+        closed->AddLinkItem(30)->SetCaption("Hidden");
+        panel.SetFocusedItem(open);
+    }
+    QImage Render()
+    {
+        QImage image(panel.size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        panel.OnDraw(painter);
+        return image;
+    }
+};
+
+} // namespace
+
+int RedPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == qRgb(255, 0, 0);
+    return n;
+}
+
+TEST(LQUiTaskPanel, DrawsThroughAReplaceablePaintManagerAndScrolledGroupsStartAtTheirOffsetItem)
+{
+    SamplePanel sample;
+    ASSERT_NE(dynamic_cast<LQUiTaskPanelExplorerTheme*>(sample.panel.GetPaintManager()), nullptr);
+    const QImage theme = sample.Render();
+    EXPECT_EQ(RedPixels(theme), 16 * 16) << "the icon of the first item";
+    // A paint manager that replaces nothing draws exactly as the default one.
+    struct Plain : LQUiTaskPanelPaintManager
+    {
+    };
+    sample.panel.SetPaintManager(new Plain);
+    EXPECT_EQ(sample.Render(), theme);
+    sample.panel.SetPaintManager(nullptr);
+    EXPECT_EQ(sample.Render(), theme);
+
+    LQUiTaskPanelGroup* group = sample.open;
+    const QRect client = group->GetClientRect();
+    const QRect second = group->GetItem(1)->GetItemRect();
+    const int nextCaption = sample.panel.GetAt(1)->GetItemRect().top();
+    group->SetOffsetItem(1);
+    EXPECT_EQ(group->GetScrollOffset(), sample.panel.GetItemHeight());
+    EXPECT_TRUE(group->GetItem(0)->GetItemRect().isEmpty());
+    EXPECT_EQ(group->GetItem(1)->GetItemRect().top(), client.top() + LQUiTaskPanel::kMargin);
+    EXPECT_EQ(group->GetItem(1)->GetItemRectInGroup().top(), second.top() - client.top());
+    EXPECT_EQ(sample.panel.HitTestItem(group->GetItem(1)->GetItemRect().center()), group->GetItem(1));
+    EXPECT_EQ(sample.panel.GetAt(1)->GetItemRect().top(), nextCaption - sample.panel.GetItemHeight());
+    EXPECT_EQ(RedPixels(sample.Render()), 0) << "the scrolled-out item is not drawn";
+    group->SetOffsetItem(99);
+    EXPECT_EQ(group->GetOffsetItem(), group->GetItemCount() - 1);
+    group->SetOffsetItem(-3);
+    EXPECT_EQ(sample.Render(), theme);
 }

@@ -24,19 +24,14 @@ TEST(StringCompare, OrderOfPairs)
         int blind;
     };
     const Case cases[] = {
-        {"apple", "Banana", -1, -1},
-        {"apple", "Apple", -1, 0},   // lower case first, only as the tie-break
-        {"Apple", "apples", -1, -1}, // the letters decide before the case
-        {"abc", "abc", 0, 0},
-        {"img 2", "img10", -1, -1}, // a space is a symbol, before digits
-        {"img_1", "img1", -1, -1},  // symbols before digits
-        {"9z", "a", -1, -1},        // digits before letters
-        {"coop", "co-op", -1, -1},  // a hyphen counts last
-        {"co-op", "cop", -1, -1},
-        {"it's", "its", 1, 1},
-        {"", "a", -1, -1},
-        {nullptr, "", 0, 0},
-        {"\xe9t\xe9", "zebra", 1, 1}, // bytes above ASCII after the letters
+        {"apple", "Banana", -1, -1}, {"apple", "Apple", -1, 0},  // lower case first, only as the tie-break
+        {"Apple", "apples", -1, -1},                             // the letters decide before the case
+        {"abc", "abc", 0, 0},        {"img 2", "img10", -1, -1}, // a space is a symbol, before digits
+        {"img_1", "img1", -1, -1},                               // symbols before digits
+        {"9z", "a", -1, -1},                                     // digits before letters
+        {"coop", "co-op", -1, -1},                               // a hyphen counts last
+        {"co-op", "cop", -1, -1},    {"it's", "its", 1, 1},        {"", "a", -1, -1},
+        {nullptr, "", 0, 0},         {"\xe9t\xe9", "zebra", 1, 1}, // bytes above ASCII after the letters
     };
     for (const Case& c : cases) {
         EXPECT_EQ(lstrcmpA(c.a, c.b), c.sensitive) << c.a << " / " << c.b;

@@ -1,5 +1,7 @@
 #include <lquiex/CLQPreferencePanel.h>
 
+#include <lquiex/CLQPreferencePanelPaintManager.h>
+
 #include <mfcwnd/DialogMessages.h>
 
 IMPLEMENT_DYNAMIC(CLQPreferencePanel, CWnd)
@@ -73,7 +75,12 @@ BOOL CLQPreferencePanelGroup::IsShowDescription() const { return Description() ?
 
 BOOL CLQPreferencePanel::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
-    return CLQTaskPanel::Create(style, rect, parent, id);
+    if (!CLQTaskPanel::Create(style, rect, parent, id))
+        return FALSE;
+    // A chosen theme keeps the kit's look; otherwise the navigator draws its groups itself.
+    if (m_theme == -1)
+        SetPaintManager(new CLQPreferencePanelPaintManager);
+    return TRUE;
 }
 
 CLQPreferencePanelGroup* CLQPreferencePanel::AddGroup(UINT id, int image)

@@ -1,6 +1,7 @@
 #include <lquiex/CLQPreferencePage.h>
 
 #include <lquiex/CLQPreferencePanel.h>
+#include <lquiex/CLQPreferencePanelPaintManager.h>
 
 #include <mfcwnd/CButton.h>
 #include <mfcwnd/DialogMessages.h>
@@ -9,6 +10,7 @@
 
 #include <testsupport/TestApp.h>
 
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 
@@ -184,4 +186,69 @@ TEST(CLQPreferencePanel, OneExpandedGroupAndDescriptionsThatCanHide)
     QTest::keyClick(&panel, Qt::Key_Return);
     QTest::keyClick(&panel, Qt::Key_Escape);
     EXPECT_EQ(host.commands, (std::vector<UINT>{IDOK, IDCANCEL}));
+}
+
+TEST(CLQPreferencePanel, DrawsTheSelectedGroupFromItsOffsetItemAndTheDescriptionOnlyWhenShown)
+{
+    App app;
+    const char* text = "Display\nChanges the image window.";
+    AddModuleResource(nullptr, RT_STRING, 33111, text, std::strlen(text));
+    Host host;
+    CLQPreferencePanel themed;
+    themed.SetPreferenceTheme(2);
+    ASSERT_TRUE(themed.Create(WS_VISIBLE, RECT{0, 0, 200, 300}, &host, 6));
+    EXPECT_EQ(dynamic_cast<CLQPreferencePanelPaintManager*>(themed.GetPaintManager()), nullptr)
+        << "a chosen theme keeps the kit's look";
+
+    // Records where each item is drawn, and draws it.
+    struct Recorder : CLQPreferencePanelPaintManager
+    {
+        std::vector<std::pair<UINT, int>>* drawn = nullptr;
+        void DrawItem(QPainter& painter, LQUiTaskPanelItem* item, const QRect& rect) override
+        {
+            drawn->emplace_back(item->GetID(), rect.top());
+            CLQPreferencePanelPaintManager::DrawItem(painter, item, rect);
+        }
+    };
+    CLQPreferencePanel panel;
+    ASSERT_TRUE(panel.Create(WS_VISIBLE, RECT{0, 0, 200, 300}, &host, 5));
+    ASSERT_NE(dynamic_cast<CLQPreferencePanelPaintManager*>(panel.GetPaintManager()), nullptr);
+    std::vector<std::pair<UINT, int>> drawn;
+    auto* recorder = new Recorder;
+    recorder->drawn = &drawn;
+    panel.SetPaintManager(recorder);
+    CLQPreferencePanelGroup* group = panel.AddGroup(33111, 0);
+    ASSERT_NE(group, nullptr);
+    for (UINT id : {41, 42, 43})
+        group->AddLinkItem(id);
+    // The description moves behind the page's lines, so hiding it changes no other line.
+    ASSERT_TRUE(group->MoveItem(group->FindItem(LQ_DESCRIPTION_ITEM_ID), 3));
+    panel.ExpandGroup(group, TRUE);
+
+    const int top = group->GetClientRect().top() + LQUiTaskPanel::kMargin;
+    const int h = panel.GetItemHeight();
+    struct Case
+    {
+        int offset;
+        BOOL description;
+        std::vector<std::pair<UINT, int>> drawn;
+    };
+    const Case cases[] = {
+        {0, TRUE, {{41, top}, {42, top + h}, {43, top + 2 * h}, {LQ_DESCRIPTION_ITEM_ID, top + 3 * h}}},
+        {0, FALSE, {{41, top}, {42, top + h}, {43, top + 2 * h}}},
+        {2, TRUE, {{43, top}, {LQ_DESCRIPTION_ITEM_ID, top + h}}},
+        {2, FALSE, {{43, top}}},
+    };
+    for (const Case& c : cases) {
+        group->SetShowDescription(c.description);
+        group->SetOffsetItem(c.offset);
+        drawn.clear();
+        QImage image(panel.size(), QImage::Format_ARGB32);
+        QPainter painter(&image);
+        panel.OnDraw(painter);
+        EXPECT_EQ(drawn, c.drawn) << "offset " << c.offset << ", description " << c.description;
+        // What is drawn is what a click hits.
+        for (const auto& [id, y] : c.drawn)
+            EXPECT_EQ(group->FindItem(id)->GetItemRect().top(), y);
+    }
 }

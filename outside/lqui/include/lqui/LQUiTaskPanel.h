@@ -26,7 +26,9 @@
 class LQUiImageManager;
 class LQUiTaskPanel;
 class LQUiTaskPanelGroup;
+class LQUiTaskPanelItem;
 class QMimeData;
+class QPainter;
 
 constexpr UINT LQUI_TASKPANEL_NOTIFY = 0x8A18;
 constexpr WPARAM LQUI_TPN_CLICK = 1;
@@ -96,8 +98,12 @@ public:
     void SetIconIndex(int icon) { m_icon = icon; }
     LQUiTaskPanel* GetTaskPanel() const { return m_panel; }
     LQUiTaskPanelGroup* GetItemGroup() const { return m_group; }
-    // Panel coordinates, valid after the panel's layout.
+    // Panel coordinates, valid after the panel's layout; empty while not shown.
     QRect GetItemRect() const { return m_rect; }
+    // The place in the group's client area as if the group were not scrolled (y from the client top).
+    QRect GetItemRectInGroup() const { return m_rectInGroup; }
+    // Draws the item into the rectangle with the panel's paint manager.
+    virtual void OnDrawItem(QPainter& painter, const QRect& rect);
 
 protected:
     friend class LQUiTaskPanel;
@@ -111,6 +117,7 @@ protected:
     int m_icon = -1;
     bool m_selected = false;
     QRect m_rect;
+    QRect m_rectInGroup;
 };
 
 class LQUILAYER_EXPORT LQUiTaskPanelGroup : public LQUiTaskPanelItem
@@ -147,11 +154,42 @@ public:
     // Height of the visible items' area when expanded.
     virtual int OnCalcClientHeight() const;
 
+    // The first item shown: the items before it are scrolled out of the group. Clamped to the items.
+    int GetOffsetItem() const { return m_offsetItem; }
+    void SetOffsetItem(int index);
+    // How far the items are scrolled up: the height of the visible items before the offset item.
+    int GetScrollOffset() const;
+    // The items' area under the caption in panel coordinates; empty while collapsed.
+    QRect GetClientRect() const { return m_clientRect; }
+
 protected:
     friend class LQUiTaskPanel;
     std::vector<std::unique_ptr<LQUiTaskPanelItem>> m_items;
     bool m_expanded = false;
     bool m_special = false;
+    int m_offsetItem = 0;
+    QRect m_clientRect;
+};
+
+// The look of a task panel. The panel draws through it step by step, so a panel can replace one step
+// and keep the others.
+class LQUILAYER_EXPORT LQUiTaskPanelPaintManager
+{
+public:
+    virtual ~LQUiTaskPanelPaintManager() = default;
+
+    virtual void FillTaskPanel(QPainter& painter, LQUiTaskPanel* panel);
+    virtual void DrawGroupCaption(QPainter& painter, LQUiTaskPanelGroup* group);
+    // The items of an expanded group in its client rectangle: from the offset item on, each through its
+    // OnDrawItem at its place in the group moved down by the client top less the group's scroll.
+    virtual void DrawGroupClientItems(QPainter& painter, LQUiTaskPanelGroup* group, const QRect& rect);
+    // One item: selection, icon and caption.
+    virtual void DrawItem(QPainter& painter, LQUiTaskPanelItem* item, const QRect& rect);
+};
+
+// The kit's default look.
+class LQUILAYER_EXPORT LQUiTaskPanelExplorerTheme : public LQUiTaskPanelPaintManager
+{
 };
 
 // Whether a popup or a drag owns the mouse on this thread (then panels show no tooltips).
@@ -210,6 +248,10 @@ public:
     LQUiImageManager* GetImageManager() const { return m_images.get(); }
     // Scrolls so the item is shown.
     void EnsureVisible(LQUiTaskPanelItem* item);
+    // The panel draws through its paint manager (the explorer theme until one is set). Setting one
+    // takes it over and deletes the old; null puts a new explorer theme in place.
+    LQUiTaskPanelPaintManager* GetPaintManager() const { return m_paintManager.get(); }
+    void SetPaintManager(LQUiTaskPanelPaintManager* manager);
 
     LQUiTaskPanelItem* GetHotItem() const { return m_hot; }
     LQUiTaskPanelItem* GetFocusedItem() const { return m_focused; }
@@ -285,5 +327,6 @@ private:
     bool m_expandable = true;
     COLORREF m_groupColour = static_cast<COLORREF>(-1);
     std::unique_ptr<LQUiImageManager> m_images;
+    std::unique_ptr<LQUiTaskPanelPaintManager> m_paintManager;
     QPoint m_pressPos;
 };

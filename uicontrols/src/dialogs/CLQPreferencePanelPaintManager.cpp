@@ -1,0 +1,17 @@
+#include <lquiex/CLQPreferencePanelPaintManager.h>
+
+#include <lquiex/CLQPreferencePanelGroup.h>
+
+void CLQPreferencePanelPaintManager::DrawGroupClientItems(QPainter& painter, LQUiTaskPanelGroup* group,
+                                                          const QRect& rect)
+{
+    const auto* page = dynamic_cast<CLQPreferencePanelGroup*>(group);
+    const bool showDescription = page && page->IsShowDescription();
+    const int top = rect.top() - group->GetScrollOffset();
+    for (int i = group->GetOffsetItem(); i < group->GetItemCount(); ++i) {
+        LQUiTaskPanelItem* item = group->GetItem(i);
+        if (item->GetID() == LQ_DESCRIPTION_ITEM_ID && !showDescription)
+            continue;
+        item->OnDrawItem(painter, item->GetItemRectInGroup().translated(0, top));
+    }
+}
