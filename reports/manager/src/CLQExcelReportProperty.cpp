@@ -1,6 +1,8 @@
 #include <lqreportmanager/CLQExcelReportProperty.h>
 
 #include <lqbase/CLQFileOperation.h>
+#include "LQReportArchive.h"
+
 #include <lqdata/CLQArchiveManager.h>
 #include <lqdata/LQArchiveFields.h>
 
@@ -28,27 +30,22 @@ int CLQExcelReportProperty::Write(CLQArchiveElement* element) const
 {
     if (!element)
         return 0;
-    VisitKeys([&](const char* key, const auto& member) { LQArchiveFields::Write(element, key, member); }, *this);
+    VisitKeys([&](const char* key, const auto& member) { LQArchiveFields::Write(element, key, member); },
+              *this);
     return 1;
 }
 
 int CLQExcelReportProperty::Read(const CString& path)
 {
     CLQArchiveManager archive;
-    if (archive.Read(path.GetString()) <= 0)
-        return 0;
-    const CLQArchiveElement* root = archive.GetRootElement("");
-    CString header;
-    if (!root || !LQF_ReadTypedAttribute(root, "File Header", LQDT_TEXT, header) || header != kFileHeader)
-        return 0;
-    return Read(root);
+    const CLQArchiveElement* root = LQReportArchive::ReadHeadedFile(archive, path, kFileHeader);
+    return root && Read(root) ? 1 : 0;
 }
 
 int CLQExcelReportProperty::Write(const CString& path) const
 {
     CLQArchiveManager archive;
-    CLQArchiveElement* root = archive.AddRootElement(kRootName);
-    LQArchiveFields::Write(root, "File Header", CString(kFileHeader));
+    CLQArchiveElement* root = LQReportArchive::AddHeadedRoot(archive, kRootName, kFileHeader);
     Write(root);
     return archive.Write(path.GetString()) ? 1 : 0;
 }

@@ -18,8 +18,8 @@ CLQInfoItem& CLQInfoItem::operator=(const CLQInfoItem& other)
 bool CLQInfoItem::operator==(const CLQInfoItem& other) const
 {
     return m_strName == other.m_strName && m_strContents == other.m_strContents &&
-           m_nVisible == other.m_nVisible && m_nType == other.m_nType && m_strColumnPos == other.m_strColumnPos &&
-           m_strRowPos == other.m_strRowPos;
+           m_nVisible == other.m_nVisible && m_nType == other.m_nType &&
+           m_strColumnPos == other.m_strColumnPos && m_strRowPos == other.m_strRowPos;
 }
 
 int CLQInfoItem::Read(const CLQArchiveElement* element)

@@ -99,7 +99,8 @@ bool parseGuid(const std::string& text, CLQGUID& id)
 
 bool insideFolder(const std::string& path, const std::string& folder)
 {
-    return fs::path(path).lexically_normal().parent_path() == fs::path(folder).lexically_normal().parent_path();
+    return fs::path(path).lexically_normal().parent_path() ==
+           fs::path(folder).lexically_normal().parent_path();
 }
 
 } // namespace

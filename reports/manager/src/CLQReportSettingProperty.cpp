@@ -4,6 +4,8 @@
 
 #include <lqappinfo/CLQProductManager.h>
 #include <lqbase/CLQFileOperation.h>
+#include "LQReportArchive.h"
+
 #include <lqdata/CLQArchiveManager.h>
 #include <lqdata/LQArchiveFields.h>
 
@@ -72,10 +74,7 @@ void CLQReportSettingProperty::VisitKeys(Field field, UserData userData, Self&..
 
 CLQReportSettingProperty::CLQReportSettingProperty() { m_ID.Create(); }
 
-CLQReportSettingProperty::CLQReportSettingProperty(const CLQReportSettingProperty& other)
-{
-    *this = other;
-}
+CLQReportSettingProperty::CLQReportSettingProperty(const CLQReportSettingProperty& other) { *this = other; }
 
 CLQReportSettingProperty::CLQReportSettingProperty(const CLQReportSettingProperty* source)
 {
@@ -130,22 +129,18 @@ int CLQReportSettingProperty::Write(CLQArchiveElement* parent) const
     if (!parent)
         return 0;
     CLQArchiveElement* element = parent->AddChild("RP Property");
-    VisitKeys([&](const char* key, const auto& member) { LQArchiveFields::Write(element, key, member); },
-              [&](const CLQReportUserDataProperty& userData) { userData.Write(element->AddChild("RP User Data")); },
-              *this);
+    VisitKeys(
+        [&](const char* key, const auto& member) { LQArchiveFields::Write(element, key, member); },
+        [&](const CLQReportUserDataProperty& userData) { userData.Write(element->AddChild("RP User Data")); },
+        *this);
     return 1;
 }
 
 int CLQReportSettingProperty::ReadFile(const CString& path)
 {
     CLQArchiveManager archive;
-    if (archive.Read(path.GetString()) <= 0)
-        return 0;
-    const CLQArchiveElement* root = archive.GetRootElement("");
-    CString header;
-    if (!root || !LQF_ReadTypedAttribute(root, "File Header", LQDT_TEXT, header) || header != kFileHeader)
-        return 0;
-    return Read(root) ? 1 : 0;
+    const CLQArchiveElement* root = LQReportArchive::ReadHeadedFile(archive, path, kFileHeader);
+    return root && Read(root) ? 1 : 0;
 }
 
 int CLQReportSettingProperty::Read(const CString& path) { return ReadFile(path); }
@@ -153,8 +148,7 @@ int CLQReportSettingProperty::Read(const CString& path) { return ReadFile(path);
 int CLQReportSettingProperty::Write(const CString& path) const
 {
     CLQArchiveManager archive;
-    CLQArchiveElement* root = archive.AddRootElement(kRootName);
-    LQArchiveFields::Write(root, "File Header", CString(kFileHeader));
+    CLQArchiveElement* root = LQReportArchive::AddHeadedRoot(archive, kRootName, kFileHeader);
     if (!Write(root))
         return 0;
     return archive.Write(path.GetString()) ? 1 : 0;

@@ -1,5 +1,7 @@
 #include "LQReportArchive.h"
 
+#include <lqdata/LQArchiveFields.h>
+
 #include <charconv>
 
 namespace LQReportArchive {
@@ -23,6 +25,24 @@ std::vector<const CLQArchiveElement*> ChildrenByIndex(const CLQArchiveElement* e
             children[static_cast<std::size_t>(index)] = child;
     }
     return children;
+}
+
+const CLQArchiveElement* ReadHeadedFile(CLQArchiveManager& archive, const CString& path, const char* header)
+{
+    if (archive.Read(path.GetString()) <= 0)
+        return nullptr;
+    const CLQArchiveElement* root = archive.GetRootElement("");
+    CString text;
+    if (!root || !LQF_ReadTypedAttribute(root, "File Header", LQDT_TEXT, text) || text != header)
+        return nullptr;
+    return root;
+}
+
+CLQArchiveElement* AddHeadedRoot(CLQArchiveManager& archive, const char* name, const char* header)
+{
+    CLQArchiveElement* root = archive.AddRootElement(name);
+    LQArchiveFields::Write(root, "File Header", CString(header));
+    return root;
 }
 
 } // namespace LQReportArchive

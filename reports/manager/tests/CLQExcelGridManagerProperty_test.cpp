@@ -193,7 +193,8 @@ TEST_F(GridModel, RoundTripKeepsIdsIndexesAndColumnCounts)
     ASSERT_EQ(top->GetChildCount(), 4);
     EXPECT_EQ(top->GetChild(0)->GetName(), "Grid Item Array");
     EXPECT_EQ(top->GetChild(3)->GetName(), "Image Result Array");
-    EXPECT_EQ(AttributeNames(top->GetChild(0)->GetChild(0)), (Names{"Name", "Cell Pos", "Data Type", "ID", "INDEX"}));
+    EXPECT_EQ(AttributeNames(top->GetChild(0)->GetChild(0)),
+              (Names{"Name", "Cell Pos", "Data Type", "ID", "INDEX"}));
     EXPECT_EQ(AttributeNames(top->GetChild(1)), Names{"Column Count"});
     EXPECT_EQ(AttributeNames(top->GetChild(1)->GetChild(0)),
               (Names{"Item Id", "Item Name", "Item Index", "Is Send", "Cell Pos"}));

@@ -61,7 +61,8 @@ class ReportCsv : public ::testing::Test
 protected:
     void SetUp() override
     {
-        LQF_GetReportManager().SetFileOpener([this](const CString& path) { m_opened.emplace_back(path.GetString()); });
+        LQF_GetReportManager().SetFileOpener(
+            [this](const CString& path) { m_opened.emplace_back(path.GetString()); });
     }
     void TearDown() override { LQF_GetReportManager().SetFileOpener(nullptr); }
 
@@ -121,13 +122,15 @@ TEST_F(ReportCsv, ExactBytes)
         {"quoted.csv",
          {"Name", "Value"},
          {{"a,b", "1,5"}, {"say \"hi\"", "two\nlines"}, {"cr\rhere", "crlf\r\nhere"}},
-         "Name,Value\r\n\"a,b\",\"1,5\"\r\n\"say \"\"hi\"\"\",\"two\nlines\"\r\n\"cr\rhere\",\"crlf\r\nhere\"\r\n",
+         "Name,Value\r\n\"a,b\",\"1,5\"\r\n\"say "
+         "\"\"hi\"\"\",\"two\nlines\"\r\n\"cr\rhere\",\"crlf\r\nhere\"\r\n",
          {{"Name", "Value"}, {"a,b", "1,5"}, {"say \"hi\"", "two\nlines"}, {"cr\rhere", "crlf\r\nhere"}}},
         {"formulas.csv",
          {"=1+2", "-5", "+3.5e2", "@SUM(A1)", "-", "=A1,B1"},
          {{"-1.5", "+x", "-e5", "=", "@", "5-3"}},
          "'=1+2,-5,+3.5e2,'@SUM(A1),'-,\"'=A1,B1\"\r\n-1.5,'+x,'-e5,'=,'@,5-3\r\n",
-         {{"'=1+2", "-5", "+3.5e2", "'@SUM(A1)", "'-", "'=A1,B1"}, {"-1.5", "'+x", "'-e5", "'=", "'@", "5-3"}}},
+         {{"'=1+2", "-5", "+3.5e2", "'@SUM(A1)", "'-", "'=A1,B1"},
+          {"-1.5", "'+x", "'-e5", "'=", "'@", "5-3"}}},
         {"texts.csv",
          {"\xC2\xB5m", "\xEA\xB8\xB8\xEC\x9D\xB4"},
          {{"12.5 \xC2\xB5m", "\xEC\xA7\x81\xEA\xB2\xBD, \xEB\xB0\x98\xEA\xB2\xBD"}},

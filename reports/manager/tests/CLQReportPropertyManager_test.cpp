@@ -135,29 +135,29 @@ TEST_F(ReportManager, NamesEqualIgnoringCaseAndUnsafeNamesKeepTheirOwnFiles)
     const char* names[] = {"Report", "report", "", "..", "a/b", "tab\there", "\xEB\xB3\xB4\xEA\xB3\xA0"};
     std::set<std::string> files;
     {
-    CLQReportPropertyManager m;
-    m.SetReportType(CLQReportPropertyManager::LQREPORT_NORMAL);
-    m.Read(1);
-    for (const char* name : names) {
-        auto* s = new CLQReportSettingProperty;
-        s->SetName(name);
-        m.AddProperty(s);
-    }
-    auto* longName = new CLQReportSettingProperty;
-    longName->SetName(CString(std::string(201, 'n')));
-    m.AddProperty(longName);
-    ASSERT_EQ(Save(m), 1);
-    files = Files(DocReport());
-    EXPECT_EQ(files.size(), 8u) << "no two settings share a file";
-    EXPECT_TRUE(files.count("Report.rpt"));
-    EXPECT_TRUE(files.count("\xEB\xB3\xB4\xEA\xB3\xA0.rpt"));
-    EXPECT_FALSE(files.count("report.rpt"));
-    for (const auto& e : fs::recursive_directory_iterator(m_dir.Path()))
-        EXPECT_FALSE(e.path().filename() == "b.rpt") << "a name never leaves the report folder";
-    for (int i = 0; i < m.GetPropertyCount(); ++i) {
-        const std::string path = m.GetPropertyFilePath(m.GetReportProperty(i)).GetString();
-        EXPECT_EQ(fs::path(path).parent_path().string() + "/", DocReport());
-    }
+        CLQReportPropertyManager m;
+        m.SetReportType(CLQReportPropertyManager::LQREPORT_NORMAL);
+        m.Read(1);
+        for (const char* name : names) {
+            auto* s = new CLQReportSettingProperty;
+            s->SetName(name);
+            m.AddProperty(s);
+        }
+        auto* longName = new CLQReportSettingProperty;
+        longName->SetName(CString(std::string(201, 'n')));
+        m.AddProperty(longName);
+        ASSERT_EQ(Save(m), 1);
+        files = Files(DocReport());
+        EXPECT_EQ(files.size(), 8u) << "no two settings share a file";
+        EXPECT_TRUE(files.count("Report.rpt"));
+        EXPECT_TRUE(files.count("\xEB\xB3\xB4\xEA\xB3\xA0.rpt"));
+        EXPECT_FALSE(files.count("report.rpt"));
+        for (const auto& e : fs::recursive_directory_iterator(m_dir.Path()))
+            EXPECT_FALSE(e.path().filename() == "b.rpt") << "a name never leaves the report folder";
+        for (int i = 0; i < m.GetPropertyCount(); ++i) {
+            const std::string path = m.GetPropertyFilePath(m.GetReportProperty(i)).GetString();
+            EXPECT_EQ(fs::path(path).parent_path().string() + "/", DocReport());
+        }
     }
 
     CLQReportPropertyManager again;
@@ -218,7 +218,7 @@ TEST_F(ReportManager, CurrentSettingFile)
         EXPECT_EQ(m.GetCurrentProperty(), nullptr);
         m.SetCurrentProperty(m.GetReportProperty(0));
         ASSERT_EQ(Save(m), 1);
-        }
+    }
     const std::string active = DocReport() + "ActiveProperty.cfg";
     EXPECT_EQ(Bytes(active), std::string(a.ToString().GetString())) << "one line, no line end";
 
@@ -258,10 +258,10 @@ TEST_F(ReportManager, HardnessType)
 {
     WriteSetting(DocReport(), "A");
     {
-    CLQReportPropertyManager m;
-    m.Initialize(CLQReportPropertyManager::LQREPORT_HARDNESS);
-    ASSERT_EQ(m.GetPropertyCount(), 1);
-    EXPECT_NE(dynamic_cast<CLQHardnessReportSettingProperty*>(m.GetReportProperty(0)), nullptr);
+        CLQReportPropertyManager m;
+        m.Initialize(CLQReportPropertyManager::LQREPORT_HARDNESS);
+        ASSERT_EQ(m.GetPropertyCount(), 1);
+        EXPECT_NE(dynamic_cast<CLQHardnessReportSettingProperty*>(m.GetReportProperty(0)), nullptr);
     }
 
     // Another type reads nothing, and its exit touches nothing.
@@ -309,9 +309,9 @@ TEST_F(ReportManager, LastSelectedSettingInTheRegistry)
     EXPECT_EQ(m.GetLastPropertySelectedProperty(), s.GetID());
     EXPECT_EQ(m.SaveLastPropertyName(nullptr), 0);
     CLQRegistry registry;
-    ASSERT_TRUE(registry.OpenKey(CLQRegistry::HKeyCurrentUser,
-                                 LQF_GetGlobalAppInfo().GetRegistryTotalRootKey() +
-                                     "\\ReportProperty Window\\ReportSetting"));
+    ASSERT_TRUE(
+        registry.OpenKey(CLQRegistry::HKeyCurrentUser, LQF_GetGlobalAppInfo().GetRegistryTotalRootKey() +
+                                                           "\\ReportProperty Window\\ReportSetting"));
     CString text;
     ASSERT_TRUE(registry.GetValue("Last Report Property File", text));
     EXPECT_EQ(text, s.GetID().ToString());

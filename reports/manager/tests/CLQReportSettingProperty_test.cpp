@@ -360,8 +360,8 @@ TEST(CLQReprtCellType, Specifications)
         const char* name;
         float scale;
     } cases[] = {
-        {"B3", 1, "B3", 1.0f},     {"B3:50%", 1, "B3", 0.5f}, {"A1:C5", 2, "A1:C5", 1.0f},
-        {"B3:", 1, "B3", 1.0f},    {"B3:x%", 1, "B3", 0.0f},  {"C2:150%", 1, "C2", 1.5f},
+        {"B3", 1, "B3", 1.0f},  {"B3:50%", 1, "B3", 0.5f}, {"A1:C5", 2, "A1:C5", 1.0f},
+        {"B3:", 1, "B3", 1.0f}, {"B3:x%", 1, "B3", 0.0f},  {"C2:150%", 1, "C2", 1.5f},
         {"", 1, "", 1.0f},
     };
     for (const auto& c : cases) {

@@ -8,7 +8,8 @@
 
 #include <mfc/CArray.h>
 
-class LQREPORTMANAGER_EXPORT CLQExcelGridItemArray : public CArray<CLQExcelGridItemData*, CLQExcelGridItemData*>
+class LQREPORTMANAGER_EXPORT CLQExcelGridItemArray
+    : public CArray<CLQExcelGridItemData*, CLQExcelGridItemData*>
 {
 public:
     CLQExcelGridItemArray() = default;
