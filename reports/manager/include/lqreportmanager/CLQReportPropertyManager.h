@@ -22,7 +22,7 @@
 class LQREPORTMANAGER_EXPORT CLQReportPropertyManager
 {
 public:
-    enum LQReportType
+    enum LQReportType : int
     {
         LQREPORT_NORMAL = 0,
         LQREPORT_HARDNESS = 1
