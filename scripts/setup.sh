@@ -12,6 +12,7 @@ packages=(
   fonts-liberation fonts-dejavu-core xvfb xauth
   locales
   poppler-utils
+  python3
 )
 
 missing=()
