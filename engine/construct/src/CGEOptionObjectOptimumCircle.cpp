@@ -3,7 +3,6 @@
 #include "GEOptimumPreview.h"
 #include "GEOptionObjectSupport.h"
 
-#include <gaugeengine/CGEOptionObjectBaseProperty.h>
 #include <gaugeengine/GEArchive.h>
 #include <gaugeengine/GEOptionObjectKinds.h>
 
@@ -55,13 +54,13 @@ CGEOptionObjectOptimumCircle::CGEOptionObjectOptimumCircle(CLQGraphicObjectManag
 
 CGEOptionObjectOptimumCircle::CGEOptionObjectOptimumCircle(CLQGraphicObjectManager* manager,
                                                            const CLQGUID& kind)
-    : CGEOptionObjectShape(manager, kind)
+    : CGEOptionObjectOptimumBase(manager, kind, kMethods)
 {
     CGEOptionObjectOptimumCircle::Initialize();
 }
 
 CGEOptionObjectOptimumCircle::CGEOptionObjectOptimumCircle(CGEOptionObjectOptimumCircle& other)
-    : CGEOptionObjectShape(other)
+    : CGEOptionObjectOptimumBase(other)
 {
     CGEOptionObjectOptimumCircle::Initialize();
     CGEOptionObjectShape::operator=(other);
@@ -69,13 +68,7 @@ CGEOptionObjectOptimumCircle::CGEOptionObjectOptimumCircle(CGEOptionObjectOptimu
 
 int CGEOptionObjectOptimumCircle::Initialize()
 {
-    CGEOptionObjectShape::Initialize();
-    m_methods = kMethodBits[0];
-    m_display = 0;
-    m_align = GEOptimumPreview::kAlignRight;
-    std::fill(std::begin(m_found), std::end(m_found), 0);
-    for (auto& texts : m_texts)
-        texts.clear();
+    CGEOptionObjectOptimumBase::Initialize();
     SetInputIndex(kMethods);
     SetResultIndex(kResultGroups);
     CreateGuidePath(2);
@@ -90,18 +83,7 @@ int CGEOptionObjectOptimumCircle::QueryCanConstruct(CGEMeasurePtrArray& selected
     return geoption::AllPoints(selected, 4);
 }
 
-void CGEOptionObjectOptimumCircle::SetOption(unsigned long kind, CLQDataCell& value)
-{
-    if (kind & 0x1000)
-        ReadBits(value, m_methods);
-    else if (kind & 0x111)
-        ReadBits(value, m_display);
-}
-
-int CGEOptionObjectOptimumCircle::HasCircle(int method) const
-{
-    return method >= 0 && method < kMethods ? m_found[method] : 0;
-}
+int CGEOptionObjectOptimumCircle::GetTextAlign() const { return GEOptimumPreview::kAlignRight; }
 
 int CGEOptionObjectOptimumCircle::GetCircle(int method, LQPointF& centre, float& radius) const
 {
@@ -111,24 +93,6 @@ int CGEOptionObjectOptimumCircle::GetCircle(int method, LQPointF& centre, float&
     centre = LQPointF((a.X + b.X) * 0.5f, (a.Y + b.Y) * 0.5f);
     radius = (b.X - a.X) * 0.5f;
     return 1;
-}
-
-std::vector<CString> CGEOptionObjectOptimumCircle::GetTexts(int method) const
-{
-    return HasCircle(method) ? m_texts[method] : std::vector<CString>();
-}
-
-int CGEOptionObjectOptimumCircle::GetChosenMethod() const
-{
-    for (int k = 0; k < kMethods; ++k)
-        if (m_methods & kMethodBits[k])
-            return k;
-    return -1;
-}
-
-std::vector<CString> CGEOptionObjectOptimumCircle::GetPrintedLines() const
-{
-    return GEOptimumPreview::PrintedLines(GetTexts(GetChosenMethod()), m_display);
 }
 
 void CGEOptionObjectOptimumCircle::GuideSquares(int method, int& first, int& count)
@@ -149,9 +113,7 @@ int CGEOptionObjectOptimumCircle::Calculate()
     BeginCalculate(1);
     SetInputIndex(kMethods);
     SetResultIndex(kResultGroups);
-    std::fill(std::begin(m_found), std::end(m_found), 0);
-    for (auto& texts : m_texts)
-        texts.clear();
+    ResetFits();
     const int count = GetPointCount();
     if (count < 4)
         return 0;
@@ -166,7 +128,6 @@ int CGEOptionObjectOptimumCircle::Calculate()
         // A failed method keeps its places with empty squares.
         LQPointF outer[2], inner[2];
         if (Fit(points, k, centre, r) && std::isfinite(r) && r > 0.0f && CircleSquare(centre, r, a, b)) {
-            m_found[k] = 1;
             AddResult(a);
             AddResult(b);
             sortAround(input, centre);
@@ -193,7 +154,7 @@ int CGEOptionObjectOptimumCircle::Calculate()
                         support.Add(input[i]);
                 }
             }
-            m_texts[k] = GEOptimumPreview::MakeTexts(kStringCircularity, plus, minus);
+            SetFit(k, GEOptimumPreview::MakeTexts(kStringCircularity, plus, minus));
         } else {
             AddResult(LQPointF());
             AddResult(LQPointF());
@@ -260,50 +221,6 @@ void CGEOptionObjectOptimumCircle::PrepareResultPath(float scale)
         DotPath(GetResultPaths(), 1, markers[i], kMarkerRadius);
 }
 
-void CGEOptionObjectOptimumCircle::PrepareTextPath()
-{
-    CreateTextPath();
-    if (GetChosenMethod() >= 0 && m_display)
-        GEOptimumPreview::BuildTextPath(*this, GetPrintedLines(), m_align, *m_textPath);
-}
-
-void CGEOptionObjectOptimumCircle::PrepareDrawPath()
-{
-    CGEOptionObjectShape::PrepareDrawPath();
-    PrepareTextPath();
-}
-
-void CGEOptionObjectOptimumCircle::Draw(Gdiplus::Graphics& graphics, float scale)
-{
-    CGEOptionObjectShape::Draw(graphics, scale);
-    if (m_display && m_textPath)
-        DrawText(graphics, scale, *m_textPath);
-}
-
-void CGEOptionObjectOptimumCircle::DrawGuide(Gdiplus::Graphics& graphics,
-                                             CGEOptionObjectBaseProperty* property)
-{
-    if (property)
-        DrawPath(graphics, property->GetGuidePen(), GetGuidePaths());
-}
-
-void CGEOptionObjectOptimumCircle::DrawInput(Gdiplus::Graphics& graphics,
-                                             CGEOptionObjectBaseProperty* property)
-{
-    if (property)
-        DrawPath(graphics, property->GetInputPen3(), GetInputPaths());
-}
-
-void CGEOptionObjectOptimumCircle::DrawResult(Gdiplus::Graphics& graphics,
-                                              CGEOptionObjectBaseProperty* property)
-{
-    if (!property)
-        return;
-    DrawOne(graphics, property->GetResultPen(), GetResultPaths(), 0);
-    FillOne(graphics, property->GetSelectedBrush(), GetResultPaths(), 1);
-    DrawOne(graphics, property->GetResultPen(), GetResultPaths(), 1);
-}
-
 int CGEOptionObjectOptimumCircle::GetInputBoundRect(LQRectF& rect)
 {
     const int m = GetChosenMethod();
@@ -333,25 +250,13 @@ int CGEOptionObjectOptimumCircle::ReadKeys(CLQArchiveElement* element)
     ReadArchiveAttribute(element, "Circle Option", m_methods);
     // A stored preview holds its squares but not which fits succeeded: a square of some size counts.
     for (int k = 0; k < kMethods; ++k)
-        m_found[k] = GetResultPointCount(0) >= 2 * k + 2 && Res(2 * k + 1).X > Res(2 * k).X;
+        SetFound(k, GetResultPointCount(0) >= 2 * k + 2 && Res(2 * k + 1).X > Res(2 * k).X);
     return 1;
 }
 
 void CGEOptionObjectOptimumCircle::WriteKeys(CLQArchiveElement* element)
 {
     WriteArchiveAttribute(element, "Circle Option", m_methods);
-}
-
-void CGEOptionObjectOptimumCircle::AssignFields(CGEOptionObjectShape& other)
-{
-    if (auto* o = dynamic_cast<CGEOptionObjectOptimumCircle*>(&other)) {
-        m_methods = o->m_methods;
-        m_display = o->m_display;
-        m_align = o->m_align;
-        std::copy(std::begin(o->m_found), std::end(o->m_found), std::begin(m_found));
-        for (int k = 0; k < kMethods; ++k)
-            m_texts[k] = o->m_texts[k];
-    }
 }
 
 CLQGraphicObjectBase* CGEOptionObjectOptimumCircle::GetClone()

@@ -4,7 +4,6 @@
 #include "GEOptionObjectSupport.h"
 
 #include <gaugeengine/CGEMeasureUnit.h>
-#include <gaugeengine/CGEOptionObjectBaseProperty.h>
 #include <gaugeengine/GEArchive.h>
 #include <gaugeengine/GEOptionObjectKinds.h>
 
@@ -60,13 +59,13 @@ void sortAlong(LQPointFArray& points, const LQPointF& p1, const LQPointF& p2)
 } // namespace
 
 CGEOptionObjectOptimumLine::CGEOptionObjectOptimumLine(CLQGraphicObjectManager* manager)
-    : CGEOptionObjectShape(manager, CLQGUID(GEID_OPTION_OPTIMUM_LINE))
+    : CGEOptionObjectOptimumBase(manager, CLQGUID(GEID_OPTION_OPTIMUM_LINE), kMethods)
 {
     CGEOptionObjectOptimumLine::Initialize();
 }
 
 CGEOptionObjectOptimumLine::CGEOptionObjectOptimumLine(CGEOptionObjectOptimumLine& other)
-    : CGEOptionObjectShape(other)
+    : CGEOptionObjectOptimumBase(other)
 {
     CGEOptionObjectOptimumLine::Initialize();
     CGEOptionObjectShape::operator=(other);
@@ -74,14 +73,9 @@ CGEOptionObjectOptimumLine::CGEOptionObjectOptimumLine(CGEOptionObjectOptimumLin
 
 int CGEOptionObjectOptimumLine::Initialize()
 {
-    CGEOptionObjectShape::Initialize();
-    m_methods = kMethodBits[0];
-    m_display = 0;
-    for (int k = 0; k < kMethods; ++k) {
-        m_found[k] = 0;
-        m_align[k] = GEOptimumPreview::kAlignRight;
-        m_texts[k].clear();
-    }
+    CGEOptionObjectOptimumBase::Initialize();
+    for (int& align : m_align)
+        align = GEOptimumPreview::kAlignRight;
     SetInputIndex(1);
     SetResultIndex(2);
     CreateGuidePath(2);
@@ -96,50 +90,16 @@ int CGEOptionObjectOptimumLine::QueryCanConstruct(CGEMeasurePtrArray& selected)
     return geoption::AllPoints(selected, 3);
 }
 
-void CGEOptionObjectOptimumLine::SetOption(unsigned long kind, CLQDataCell& value)
-{
-    if (kind & 0x1000)
-        ReadBits(value, m_methods);
-    else if (kind & 0x111)
-        ReadBits(value, m_display);
-}
-
-int CGEOptionObjectOptimumLine::HasLine(int method) const
-{
-    return method >= 0 && method < kMethods ? m_found[method] : 0;
-}
-
-std::vector<CString> CGEOptionObjectOptimumLine::GetTexts(int method) const
-{
-    return HasLine(method) ? m_texts[method] : std::vector<CString>();
-}
-
-int CGEOptionObjectOptimumLine::GetChosenMethod() const
-{
-    for (int k = 0; k < kMethods; ++k)
-        if (m_methods & kMethodBits[k])
-            return k;
-    return -1;
-}
-
 int CGEOptionObjectOptimumLine::GetTextAlign(int method) const
 {
     return method >= 0 && method < kMethods ? m_align[method] : GEOptimumPreview::kAlignRight;
-}
-
-std::vector<CString> CGEOptionObjectOptimumLine::GetPrintedLines() const
-{
-    return GEOptimumPreview::PrintedLines(GetTexts(GetChosenMethod()), m_display);
 }
 
 int CGEOptionObjectOptimumLine::Calculate()
 {
     BeginCalculate(1);
     SetResultIndex(2);
-    for (int k = 0; k < kMethods; ++k) {
-        m_found[k] = 0;
-        m_texts[k].clear();
-    }
+    ResetFits();
     const int count = GetPointCount();
     if (count < 3)
         return 0;
@@ -169,7 +129,6 @@ int CGEOptionObjectOptimumLine::Calculate()
                 AddGuide(LQPointF());
             continue;
         }
-        m_found[k] = 1;
         AddResult(p1);
         AddResult(p2);
         if (k == 0)
@@ -190,7 +149,7 @@ int CGEOptionObjectOptimumLine::Calculate()
         for (INT_PTR i = 0; i < extremes.GetSize(); ++i)
             GetResultGroup(1)->Add(
                 LQPointF(static_cast<float>(extremes[i].X), static_cast<float>(extremes[i].Y)));
-        m_texts[k] = GEOptimumPreview::MakeTexts(kStringStraightness, plus, minus);
+        SetFit(k, GEOptimumPreview::MakeTexts(kStringStraightness, plus, minus));
         double rad = GetLineRAD(p1, p2);
         if (rad < 0.0)
             rad += 2.0 * std::numbers::pi;
@@ -235,48 +194,6 @@ void CGEOptionObjectOptimumLine::PrepareResultPath(float scale)
         DotPath(GetResultPaths(), 1, markers[i], kMarkerRadius);
 }
 
-void CGEOptionObjectOptimumLine::PrepareTextPath()
-{
-    CreateTextPath();
-    if (GetChosenMethod() >= 0 && m_display)
-        GEOptimumPreview::BuildTextPath(*this, GetPrintedLines(), GetTextAlign(), *m_textPath);
-}
-
-void CGEOptionObjectOptimumLine::PrepareDrawPath()
-{
-    CGEOptionObjectShape::PrepareDrawPath();
-    PrepareTextPath();
-}
-
-void CGEOptionObjectOptimumLine::Draw(Gdiplus::Graphics& graphics, float scale)
-{
-    CGEOptionObjectShape::Draw(graphics, scale);
-    if (m_display && m_textPath)
-        DrawText(graphics, scale, *m_textPath);
-}
-
-void CGEOptionObjectOptimumLine::DrawGuide(Gdiplus::Graphics& graphics, CGEOptionObjectBaseProperty* property)
-{
-    if (property)
-        DrawPath(graphics, property->GetGuidePen(), GetGuidePaths());
-}
-
-void CGEOptionObjectOptimumLine::DrawInput(Gdiplus::Graphics& graphics, CGEOptionObjectBaseProperty* property)
-{
-    if (property)
-        DrawPath(graphics, property->GetInputPen3(), GetInputPaths());
-}
-
-void CGEOptionObjectOptimumLine::DrawResult(Gdiplus::Graphics& graphics,
-                                            CGEOptionObjectBaseProperty* property)
-{
-    if (!property)
-        return;
-    DrawOne(graphics, property->GetResultPen(), GetResultPaths(), 0);
-    FillOne(graphics, property->GetSelectedBrush(), GetResultPaths(), 1);
-    DrawOne(graphics, property->GetResultPen(), GetResultPaths(), 1);
-}
-
 int CGEOptionObjectOptimumLine::GetInputBoundRect(LQRectF& rect) { return GetInputPointsBound(rect); }
 
 int CGEOptionObjectOptimumLine::GetGuideBoundRect(LQRectF& rect)
@@ -300,8 +217,8 @@ int CGEOptionObjectOptimumLine::ReadKeys(CLQArchiveElement* element)
     ReadArchiveAttribute(element, "Line Option", m_methods);
     // A stored preview holds its lines but not which fits succeeded: a line of some length counts.
     for (int k = 0; k < kMethods; ++k)
-        m_found[k] = GetResultPointCount(0) >= 2 * k + 2 &&
-                     (Res(2 * k).X != Res(2 * k + 1).X || Res(2 * k).Y != Res(2 * k + 1).Y);
+        SetFound(k, GetResultPointCount(0) >= 2 * k + 2 &&
+                        (Res(2 * k).X != Res(2 * k + 1).X || Res(2 * k).Y != Res(2 * k + 1).Y));
     return 1;
 }
 
@@ -312,15 +229,9 @@ void CGEOptionObjectOptimumLine::WriteKeys(CLQArchiveElement* element)
 
 void CGEOptionObjectOptimumLine::AssignFields(CGEOptionObjectShape& other)
 {
-    if (auto* o = dynamic_cast<CGEOptionObjectOptimumLine*>(&other)) {
-        m_methods = o->m_methods;
-        m_display = o->m_display;
-        for (int k = 0; k < kMethods; ++k) {
-            m_found[k] = o->m_found[k];
-            m_align[k] = o->m_align[k];
-            m_texts[k] = o->m_texts[k];
-        }
-    }
+    CGEOptionObjectOptimumBase::AssignFields(other);
+    if (auto* o = dynamic_cast<CGEOptionObjectOptimumLine*>(&other))
+        std::copy(std::begin(o->m_align), std::end(o->m_align), std::begin(m_align));
 }
 
 CLQGraphicObjectBase* CGEOptionObjectOptimumLine::GetClone() { return new CGEOptionObjectOptimumLine(*this); }

@@ -113,7 +113,7 @@ TEST_F(Factory, FailuresAndCancel)
     // The exclamation icon (the box itself adds its modality bits).
     EXPECT_EQ(boxes.shown[0].type & 0xF0u, 0x30u);
     EXPECT_TRUE(dialogs.runs.empty());
-    // Kinds without a class yet, Plane and unknown tools fail the same way.
+    // A polyline of circles, a kind without a class yet, Plane and unknown tools fail the same way.
     for (const GUID& tool :
          {GEID_CONSTRUCT_POLYLINE, GEID_CONSTRUCT_PLANE, GEID_CONSTRUCT_ZDIFF, GEID_MEASURE_LINE}) {
         EXPECT_EQ(factory.QueryCanConstruct(CLQGUID(tool)), 0);

@@ -15,10 +15,20 @@
 #include <lqdata/CLQArchiveManager.h>
 #include <lqdata/CLQGUIDArray.h>
 
-#include <mfcwnd/MessageBox.h>
+#include <gaugeengine/GEDXF.h>
+
+#include <testsupport/TempDir.h>
+
+#include <dime/Input.h>
+#include <dime/Model.h>
+#include <dime/entities/Arc.h>
+#include <dime/entities/Block.h>
+#include <dime/entities/Line.h>
+#include <dime/sections/BlocksSection.h>
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace {
@@ -268,6 +278,65 @@ TEST_F(AngleBench, DrawingAnnotationAndDisplayCopy)
     EXPECT_EQ(parallel->GetPointCount(), 6);
     CLQGraphicObjectBase* ex = parallel->GetGraphicClone(&target);
     EXPECT_NE(dynamic_cast<CGEGraphicObjectAngleEx*>(ex), nullptr);
+}
+
+// The view's drawing read back with dime: the entity names of each "Angle" block, and its first arc.
+std::vector<std::vector<std::string>> angleBlocks(const std::string& path, dimeModel& model, dimeArc** arc)
+{
+    std::vector<std::vector<std::string>> found;
+    dimeInput in;
+    if (!in.setFile(path.c_str()) || !model.read(&in))
+        return found;
+    for (int i = 0; i < model.getNumSections(); ++i)
+        if (auto* blocks = dynamic_cast<dimeBlocksSection*>(model.getSection(i)))
+            for (int b = 0; b < blocks->getNumBlocks(); ++b) {
+                dimeBlock* block = blocks->getBlock(b);
+                if (std::string(block->getName()).rfind("Angle", 0) != 0)
+                    continue;
+                found.emplace_back();
+                for (int e = 0; e < block->getNumEntities(); ++e) {
+                    found.back().push_back(block->getEntity(e)->getEntityName());
+                    if (auto* a = dynamic_cast<dimeArc*>(block->getEntity(e)); a && arc && !*arc)
+                        *arc = a;
+                }
+            }
+    return found;
+}
+
+TEST_F(AngleBench, DXFReadsBackWithItsEntities)
+{
+    lqtest::TempDir dir;
+    const std::string path = dir.File("angles.dxf");
+    A* crossing = angle(A::kAngle1, {line(P(0, 0), P(40, 0)), line(P(0, 0), polar(P(0, 0), 30, 10))});
+    ASSERT_EQ(crossing->IsCalcFailed(), 0);
+    ASSERT_EQ(GetGEMeasureObjectManager().WriteDXF(CString(path.c_str()), 0.0), 1);
+    dimeModel model;
+    dimeArc* arc = nullptr;
+    const auto blocks = angleBlocks(path, model, &arc);
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_EQ(blocks[0], (std::vector<std::string>{"ARC", "LINE", "LINE"}));
+    // The arc runs counter-clockwise over the chosen sweep.
+    ASSERT_NE(arc, nullptr);
+    EXPECT_NEAR(std::remainder(
+                    arc->getEndAngle() - arc->getStartAngle() - std::fabs(crossing->GetChosenSweep()), 360.0),
+                0.0, 1e-4);
+    EXPECT_NEAR(arc->getRadius(), GEToDXFLength(5.0), 1e-6);
+
+    A* parallel = angle(A::kParallel, {line(P(0, 4), P(20, 4)), line(P(2, 0), P(8, 0))});
+    ASSERT_EQ(parallel->IsCalcFailed(), 0);
+    GetGEMeasureObjectManager().DeleteObject(crossing->CGEMeasureBase::GetID());
+    ASSERT_EQ(GetGEMeasureObjectManager().WriteDXF(CString(path.c_str()), 0.0), 1);
+    dimeModel again;
+    const auto lines = angleBlocks(path, again, nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], (std::vector<std::string>{"LINE", "LINE", "LINE"}));
+    // Another option writes nothing.
+    GetGEMeasureObjectManager().DeleteObject(parallel->CGEMeasureBase::GetID());
+    A* other = angle(0x2, {line(P(0, 0), P(40, 0)), line(P(0, 0), polar(P(0, 0), 30, 10))});
+    ASSERT_EQ(other->IsCalcFailed(), 0);
+    ASSERT_EQ(GetGEMeasureObjectManager().WriteDXF(CString(path.c_str()), 0.0), 1);
+    dimeModel none;
+    EXPECT_TRUE(angleBlocks(path, none, nullptr).empty());
 }
 
 } // namespace

@@ -7,15 +7,11 @@
 // display bits (0x1 form, 0x10 plus, 0x100 minus) ask for; a method whose fit failed prints nothing.
 // Archive child "Option Object Optimum Cirlce" with the method bits under "Circle Option".
 
-#include <gaugeengine/CGEOptionObjectShape.h>
-
-#include <mfc/CString.h>
-
-#include <vector>
+#include <gaugeengine/CGEOptionObjectOptimumBase.h>
 
 class CGEMeasurePtrArray;
 
-class GAUGEENGINE_EXPORT CGEOptionObjectOptimumCircle : public CGEOptionObjectShape
+class GAUGEENGINE_EXPORT CGEOptionObjectOptimumCircle : public CGEOptionObjectOptimumBase
 {
 public:
     static constexpr int kMethods = 4;
@@ -27,30 +23,19 @@ public:
     // More than three measures, all points.
     static int QueryCanConstruct(CGEMeasurePtrArray& selected);
 
-    // A kind with bit 0x1000 sets the method bits, one with a bit of 0x111 the display bits.
-    void SetOption(unsigned long kind, CLQDataCell& value) override;
-    void SetDisplayOption(unsigned long display) { m_display = display; }
     void SetCircleOption(unsigned long methods) { m_methods = methods; }
-    unsigned long GetDisplayOption() const { return m_display; }
     unsigned long GetCircleOption() const { return m_methods; }
     // Fits every method; 0 (nothing computed) with fewer than four points.
     int Calculate() override;
-    void PrepareDrawPath() override;
-    void Draw(Gdiplus::Graphics& graphics, float scale) override;
     CLQGraphicObjectBase* GetClone() override;
     const char* GetArchiveName() const override { return "Option Object Optimum Cirlce"; }
 
     // 1 when the method's fit succeeded; 0 for an index outside 0 to 3.
-    int HasCircle(int method) const;
+    int HasCircle(int method) const { return HasFit(method); }
     // The method's centre and radius (canvas units); 0 when it has none.
     int GetCircle(int method, LQPointF& centre, float& radius) const;
-    // The method's three texts; empty for a failed method or an index outside.
-    std::vector<CString> GetTexts(int method) const;
-    // The chosen method's lines as printed, bottom up; none without a method or display bit.
-    std::vector<CString> GetPrintedLines() const;
-    // The first method whose bit is set, -1 for none.
-    int GetChosenMethod() const;
-    int GetTextAlign() const { return m_align; }
+    // The values print at the right edge.
+    int GetTextAlign() const override;
 
 protected:
     CGEOptionObjectOptimumCircle(CLQGraphicObjectManager* manager, const CLQGUID& kind);
@@ -60,10 +45,6 @@ protected:
     void PrepareGuidePath(float scale) override;
     void PrepareInputPath(float scale) override;
     void PrepareResultPath(float scale) override;
-    void PrepareTextPath() override;
-    void DrawGuide(Gdiplus::Graphics& graphics, CGEOptionObjectBaseProperty* property) override;
-    void DrawInput(Gdiplus::Graphics& graphics, CGEOptionObjectBaseProperty* property) override;
-    void DrawResult(Gdiplus::Graphics& graphics, CGEOptionObjectBaseProperty* property) override;
     int IsInputComplete() override;
     int IsGuideComplete() override { return GetGuidePointCount() > 11; }
     int IsResultComplete() override { return GetResultPointCount(0) >= 8; }
@@ -72,17 +53,10 @@ protected:
     int GetResultBoundRect(LQRectF& rect) override;
     int ReadKeys(CLQArchiveElement* element) override;
     void WriteKeys(CLQArchiveElement* element) override;
-    void AssignFields(CGEOptionObjectShape& other) override;
     // The input of an arc is an open polyline, of a circle a closed polygon.
     virtual int IsClosedInput() const { return 1; }
 
 private:
     // The guide squares of the method: first index and count (pairs of corners).
     static void GuideSquares(int method, int& first, int& count);
-
-    unsigned long m_methods = 0x1;
-    unsigned long m_display = 0;
-    int m_found[kMethods] = {0, 0, 0, 0};
-    std::vector<CString> m_texts[kMethods];
-    int m_align = 36;
 };
