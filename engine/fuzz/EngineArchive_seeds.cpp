@@ -265,8 +265,8 @@ bool writeOptimumPreviews(const std::string& path)
 {
     CLQArchiveManager archive;
     CGEOptionObjectManager manager;
-    const LQPointF ring[] = {{50, 0}, {0, 51}, {-49, 0}, {0, -50}, {35, 36}};
-    const LQPointF row[] = {{0, 0}, {10, 0.5f}, {20, -0.5f}, {30, 0.2f}};
+    const LQPointF ring[] = {{50.0f, 0.0f}, {0.0f, 51.0f}, {-49.0f, 0.0f}, {0.0f, -50.0f}, {35.0f, 36.0f}};
+    const LQPointF row[] = {{0.0f, 0.0f}, {10.0f, 0.5f}, {20.0f, -0.5f}, {30.0f, 0.2f}};
     for (const GUID& kind : {GEID_OPTION_OPTIMUM_CIRCLE, GEID_OPTION_OPTIMUM_ARC, GEID_OPTION_OPTIMUM_LINE}) {
         CGEOptionBase* option = manager.CreateOption(kind);
         if (!option)

@@ -46,8 +46,6 @@ GEMeasureCreatorRegistration registration(GEID_CONSTRUCT_ANGLE, [](CLQGraphicObj
     return static_cast<CLQGraphicObjectBase*>(new CGEConstructObjectAngle(manager));
 });
 
-using A = CGEConstructObjectAngle;
-
 constexpr UINT kStringAngle = 18707;
 constexpr float kDIMLength = 20.0f;
 // Canvas points: the arc's square, then the marks of result points 6 to 15.
