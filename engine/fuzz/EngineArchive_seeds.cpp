@@ -529,8 +529,9 @@ void writeConstruct(CLQArchiveManager& archive, const char* name, unsigned long 
 }
 
 // The angle (crossing, parallel and in section mode), arc, attach-line and fitted-shape constructs.
-void writeFittedConstructs(CLQArchiveManager& archive)
+bool writeFittedConstructs(const std::string& path)
 {
+    CLQArchiveManager archive;
     const LQPoint3D o(0.0, 0.0, 0.0), a(4.0, 0.0, 0.0), b(0.0, 3.0, 0.0), c(5.0, 5.0, 0.0);
     const auto multi = [](CGEOptionDataBase& r) { r.SetMultiModes(1); };
     writeConstruct<CGEConstructObjectAngle>(archive, "Angle", CGEConstructObjectAngle::kAcute, {o, a, o, c});
@@ -574,6 +575,13 @@ void writeFittedConstructs(CLQArchiveManager& archive)
                                                               {o, LQPoint3D(10.0, 0.0, 0.0)});
     writeConstruct<CGEConstructObjectPolygon>(archive, "Polygon", 0, {o, a, c, b}, multi);
     writeConstruct<CGEConstructObjectPolyline>(archive, "Polyline", 0, {o, a, c, b}, multi);
+    // A measure list, which reads each construct back as the class of its stored kind.
+    CGEMeasurePtrArray list;
+    list.Add(new CGEConstructObjectAngle(section));
+    list.Add(new CGEConstructObjectEllipse(fitted));
+    list.Write(archive.AddRootElement("Measures"));
+    list.DeleteAll();
+    return archive.Write(path.c_str()) != 0;
 }
 
 // One construct of every landed class.
@@ -593,7 +601,6 @@ bool writeConstructs(const std::string& path)
     writeConstruct<CGEConstructObjectCircle>(archive, "Circle", 0x100, {o, a, a, b, b, o});
     writeConstruct<CGEConstructObjectGageCircle, CGEOptionDataGage>(
         archive, "Gage Circle", 0, {a, o, b, o}, [](CGEOptionDataGage& r) { r.SetGageDistance(2.0); });
-    writeFittedConstructs(archive);
     return archive.Write(path.c_str()) != 0;
 }
 
@@ -727,6 +734,7 @@ int main(int argc, char** argv)
         failed += writeRelations(dir + "/relations.dat") ? 0 : 1;
         failed += writeEdits(dir + "/edits.dat") ? 0 : 1;
         failed += writeConstructs(dir + "/constructs.dat") ? 0 : 1;
+        failed += writeFittedConstructs(dir + "/constructs-fitted.dat") ? 0 : 1;
         failed += writeToolFiles(dir);
         std::filesystem::remove_all(dir + "/work");
         return failed ? 1 : 0;

@@ -26,6 +26,23 @@ using FittedShapes = ConstructTestView;
 using S = CGEConstructObjectSlot;
 using R = CGEConstructObjectRectangle;
 
+// A reference that offers a centre with the given radius.
+class Round : public CGEMeasureBase
+{
+public:
+    Round(LQPoint3D centre, double radius) : m_centre(centre), m_radius(radius) {}
+    int GetConstructCenterPoint(LQPoint3D* out) override
+    {
+        *out = m_centre;
+        return 1;
+    }
+    double GetResultRadius() override { return m_radius; }
+
+private:
+    LQPoint3D m_centre;
+    double m_radius;
+};
+
 template <class Record> Record orderedRecord(unsigned long option, std::vector<std::vector<int>> groups)
 {
     Record record;
@@ -109,8 +126,11 @@ TEST_F(FittedShapes, SlotFromTwoCircles)
     ASSERT_EQ(read.CGEMeasureBase::Calculate(GEMCALC_ALL), 1);
     EXPECT_TRUE(Near9(read.GetResultArea(), 4.0 * std::numbers::pi + 40.0));
 
-    // Coincident centres fail.
+    // Coincident centres, no radius and a centre that is not a number fail.
     EXPECT_TRUE(Failed(construct<S>(GEID_CONSTRUCT_SLOT, &record, {circle(1, 2, 1), circle(1, 2, 3)})));
+    Round dot(P(0, 0), 0.0), far(P(10, 0), 0.0), lost(LQPoint3D(std::nan(""), 0.0, 0.0), 1.0);
+    EXPECT_TRUE(Failed(construct<S>(GEID_CONSTRUCT_SLOT, &record, {&dot, &far})));
+    EXPECT_TRUE(Failed(construct<S>(GEID_CONSTRUCT_SLOT, &record, {circle(1, 2, 1), &lost})));
 }
 
 TEST_F(FittedShapes, RectangleAndSlotTakeTheirPointOrder)
