@@ -70,6 +70,15 @@ int CGEConstructObjectSlot::IsTwoCircles()
     return option && option->GetOption() == kTwoCircles;
 }
 
+int CGEConstructObjectSlot::AddDevicePoint(LQPoint3D point, int group)
+{
+    const int next = CGEMeasureObjectSlot::AddDevicePoint(point, group);
+    if (!IsTwoCircles() || !IsFinished())
+        return next;
+    SetCurrentStep(1);
+    return 1;
+}
+
 int CGEConstructObjectSlot::GetDeviceMinCount(int group)
 {
     CGEOptionDataBase* option = GetOptionData();

@@ -263,8 +263,11 @@ TEST_F(AngleBench, DrawingAnnotationAndDisplayCopy)
 {
     A* a = angle(A::kAngle2, {line(P(0, 0), P(40, 0)), line(P(0, 0), polar(P(0, 0), 30, 10))});
     a->Calculate(GEMCALC_ALL);
-    // The arc's square and the ten mark points.
+    // The arc's square and the ten mark points; the first arm's mark is hit, a far place is not.
     EXPECT_EQ(a->GetPointCount(), 12);
+    const LQPointF mark = a->GetPoint(2);
+    EXPECT_EQ(a->HitTest(LQRectF(mark.X - 0.5f, mark.Y - 0.5f, 1.0f, 1.0f)), 1);
+    EXPECT_EQ(a->HitTest(LQRectF(mark.X + 1e5f, mark.Y + 1e5f, 1.0f, 1.0f)), 0);
     CLQDIMBaseData data(static_cast<LQDIMStyle>(A::kStyleArc), 20.0f, 0.0f);
     ASSERT_EQ(a->GetDIMData(data, CLQGUID()), 1);
     EXPECT_FLOAT_EQ(data.GetAngle(), static_cast<float>(-a->GetChosenSweep()));

@@ -113,6 +113,7 @@ TEST_F(FittedShapes, SlotFromTwoCircles)
     EXPECT_TRUE(Near9(slot->GetResultArea(), 4.0 * std::numbers::pi + 40.0));
     // The sides, the two centres and their middle.
     ASSERT_EQ(slot->GetResultPointCount(), 7);
+    EXPECT_EQ(slot->GetCurrentStep(), 1);
     EXPECT_TRUE(Near9(slot->CGEMeasureBase::GetResultPoint(4), P(1, 2)));
     EXPECT_TRUE(Near9(slot->CGEMeasureBase::GetResultPoint(6), P(1, 7)));
     EXPECT_TRUE(Near9(

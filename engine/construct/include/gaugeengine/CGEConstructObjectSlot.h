@@ -34,6 +34,8 @@ protected:
 
 public:
     CLQGraphicObjectBase* GetClone() override;
+    // Two circles: after the second centre the slot calculates, is finished, and group 1 stays current.
+    int AddDevicePoint(LQPoint3D point, int group) override;
     // 1 for every group of two circles, and for the end arcs of five points or of a line and three points.
     int GetDeviceMinCount(int group) override;
     void AddMeasures(CGEMeasurePtrArray& measures) override;
