@@ -4,15 +4,25 @@
 // system and option data of every kind (the configuration file carries the measure-object property
 // table).
 
+#include <gaugeengine/CGEConstructObjectAngle.h>
+#include <gaugeengine/CGEConstructObjectArc.h>
+#include <gaugeengine/CGEConstructObjectAttachLine.h>
 #include <gaugeengine/CGEConstructObjectBisectorLine.h>
 #include <gaugeengine/CGEConstructObjectCenterPoint.h>
 #include <gaugeengine/CGEConstructObjectCircle.h>
+#include <gaugeengine/CGEConstructObjectEllipse.h>
 #include <gaugeengine/CGEConstructObjectGageCircle.h>
 #include <gaugeengine/CGEConstructObjectGageLine.h>
 #include <gaugeengine/CGEConstructObjectLine.h>
 #include <gaugeengine/CGEConstructObjectMidPoint.h>
 #include <gaugeengine/CGEConstructObjectPoint.h>
+#include <gaugeengine/CGEConstructObjectPolygon.h>
+#include <gaugeengine/CGEConstructObjectPolyline.h>
+#include <gaugeengine/CGEConstructObjectRectangle.h>
 #include <gaugeengine/CGEConstructObjectSegmentPoint.h>
+#include <gaugeengine/CGEConstructObjectSlot.h>
+#include <gaugeengine/CGEOptionDataArc.h>
+#include <gaugeengine/CGEOptionDataSlot.h>
 #include <gaugeengine/CGEAlignBase.h>
 #include <gaugeengine/CGEAngleProperty.h>
 #include <gaugeengine/CGEConfig.h>
@@ -94,6 +104,7 @@
 #include <filesystem>
 #include <type_traits>
 #include <string>
+#include <span>
 #include <vector>
 
 namespace {
@@ -243,6 +254,29 @@ bool writePreviews(const std::string& path)
         if (CLQGUID(kind) == CLQGUID(GEID_OPTION_GAGE_CIRCLE) ||
             CLQGUID(kind) == CLQGUID(GEID_OPTION_GAGE_LINE))
             option->SetOption(0, diameter);
+        option->Calculate();
+        option->GetGraphicObject()->Write(archive.AddRootElement("Preview"));
+    }
+    return archive.Write(path.c_str()) != 0;
+}
+
+// The optimum-fit previews of points near a circle and near a line, each with every display bit.
+bool writeOptimumPreviews(const std::string& path)
+{
+    CLQArchiveManager archive;
+    CGEOptionObjectManager manager;
+    const LQPointF ring[] = {{50.0f, 0.0f}, {0.0f, 51.0f}, {-49.0f, 0.0f}, {0.0f, -50.0f}, {35.0f, 36.0f}};
+    const LQPointF row[] = {{0.0f, 0.0f}, {10.0f, 0.5f}, {20.0f, -0.5f}, {30.0f, 0.2f}};
+    for (const GUID& kind : {GEID_OPTION_OPTIMUM_CIRCLE, GEID_OPTION_OPTIMUM_ARC, GEID_OPTION_OPTIMUM_LINE}) {
+        CGEOptionBase* option = manager.CreateOption(kind);
+        if (!option)
+            return false;
+        const bool line = CLQGUID(kind) == CLQGUID(GEID_OPTION_OPTIMUM_LINE);
+        for (const LQPointF& p : line ? std::span<const LQPointF>(row) : std::span<const LQPointF>(ring))
+            option->AddDevicePoint(p);
+        CLQDataCell methods(line ? 0x10 : 0x1000), display(0x111);
+        option->SetOption(0x1000, methods);
+        option->SetOption(0x111, display);
         option->Calculate();
         option->GetGraphicObject()->Write(archive.AddRootElement("Preview"));
     }
@@ -494,6 +528,62 @@ void writeConstruct(CLQArchiveManager& archive, const char* name, unsigned long 
     construct.Write(archive.AddRootElement(name));
 }
 
+// The angle (crossing, parallel and in section mode), arc, attach-line and fitted-shape constructs.
+bool writeFittedConstructs(const std::string& path)
+{
+    CLQArchiveManager archive;
+    const LQPoint3D o(0.0, 0.0, 0.0), a(4.0, 0.0, 0.0), b(0.0, 3.0, 0.0), c(5.0, 5.0, 0.0);
+    const auto multi = [](CGEOptionDataBase& r) { r.SetMultiModes(1); };
+    writeConstruct<CGEConstructObjectAngle>(archive, "Angle", CGEConstructObjectAngle::kAcute, {o, a, o, c});
+    writeConstruct<CGEConstructObjectAngle>(archive, "Parallel Angle", CGEConstructObjectAngle::kParallel,
+                                            {o, a, b, LQPoint3D(6.0, 3.0, 0.0)});
+    CGEConstructObjectAngle section;
+    CGEOptionDataBase acute;
+    acute.SetOption(CGEConstructObjectAngle::kAcute);
+    section.SetOptionData(acute);
+    section.SetSectionMode(1);
+    for (const LQPoint3D& p :
+         {o, LQPoint3D(10.0, 0.0, 5.0), LQPoint3D(2.0, 0.0, 0.0), LQPoint3D(12.0, 0.0, 0.0)})
+        section.AddDevicePoint(p, -1);
+    section.Write(archive.AddRootElement("Section Angle"));
+    writeConstruct<CGEConstructObjectArc, CGEOptionDataArc>(
+        archive, "Arc", CGEConstructObjectArc::kMultiPoints, {a, c, b, LQPoint3D(-3.0, 1.0, 0.0)},
+        [](CGEOptionDataArc& r) { r.SetMultiModes(1); });
+    writeConstruct<CGEConstructObjectAttachLine>(
+        archive, "Attach Line", CGEConstructObjectAttachLine::kAttachFirst,
+        {o, LQPoint3D(10.0, 0.0, 0.0), LQPoint3D(5.0, 2.0, 0.0), LQPoint3D(5.0, 8.0, 0.0)});
+    std::vector<LQPoint3D> ellipse;
+    for (int i = 0; i < 8; ++i)
+        ellipse.push_back(LQPoint3D(4.0 * std::cos(i * 0.785398), 2.0 * std::sin(i * 0.785398), 0.0));
+    CGEConstructObjectEllipse fitted;
+    CGEOptionDataBase one;
+    one.SetOption(1);
+    one.SetMultiModes(1);
+    fitted.SetOptionData(one);
+    for (const LQPoint3D& p : ellipse)
+        fitted.AddDevicePoint(p, -1);
+    fitted.FinishMultiMode();
+    fitted.Write(archive.AddRootElement("Ellipse"));
+    const std::initializer_list<LQPoint3D> sides = {o, LQPoint3D(4.0, 0.0, 0.0), LQPoint3D(4.0, 1.0, 0.0),
+                                                    LQPoint3D(2.0, 3.0, 0.0), LQPoint3D(0.0, 2.0, 0.0)};
+    writeConstruct<CGEConstructObjectRectangle, CGEOptionDataRectangle>(archive, "Rectangle", 0x1, sides);
+    writeConstruct<CGEConstructObjectSlot, CGEOptionDataSlot>(
+        archive, "Slot", 0x1,
+        {o, LQPoint3D(10.0, 0.0, 0.0), LQPoint3D(12.0, 1.0, 0.0), LQPoint3D(5.0, 2.0, 0.0),
+         LQPoint3D(-2.0, 1.0, 0.0)});
+    writeConstruct<CGEConstructObjectSlot, CGEOptionDataSlot>(archive, "Two Circle Slot", 0x10000,
+                                                              {o, LQPoint3D(10.0, 0.0, 0.0)});
+    writeConstruct<CGEConstructObjectPolygon>(archive, "Polygon", 0, {o, a, c, b}, multi);
+    writeConstruct<CGEConstructObjectPolyline>(archive, "Polyline", 0, {o, a, c, b}, multi);
+    // A measure list, which reads each construct back as the class of its stored kind.
+    CGEMeasurePtrArray list;
+    list.Add(new CGEConstructObjectAngle(section));
+    list.Add(new CGEConstructObjectEllipse(fitted));
+    list.Write(archive.AddRootElement("Measures"));
+    list.DeleteAll();
+    return archive.Write(path.c_str()) != 0;
+}
+
 // One construct of every landed class.
 bool writeConstructs(const std::string& path)
 {
@@ -639,10 +729,12 @@ int main(int argc, char** argv)
         failed += writePreviews(dir + "/previews.dat") ? 0 : 1;
         failed += writeSegmentAndTangentPreviews(dir + "/previews-dots-tangents.dat") ? 0 : 1;
         failed += writeRectanglePreviews(dir + "/rectangles.dat") ? 0 : 1;
+        failed += writeOptimumPreviews(dir + "/optimum-previews.dat") ? 0 : 1;
         failed += writeInputs(dir) ? 0 : 1;
         failed += writeRelations(dir + "/relations.dat") ? 0 : 1;
         failed += writeEdits(dir + "/edits.dat") ? 0 : 1;
         failed += writeConstructs(dir + "/constructs.dat") ? 0 : 1;
+        failed += writeFittedConstructs(dir + "/constructs-fitted.dat") ? 0 : 1;
         failed += writeToolFiles(dir);
         std::filesystem::remove_all(dir + "/work");
         return failed ? 1 : 0;

@@ -1,13 +1,20 @@
 #include <gaugeengine/CGEConstructManager.h>
 
+#include <gaugeengine/CGEConstructObjectAngle.h>
+#include <gaugeengine/CGEConstructObjectArc.h>
+#include <gaugeengine/CGEConstructObjectAttachLine.h>
 #include <gaugeengine/CGEConstructObjectBisectorLine.h>
 #include <gaugeengine/CGEConstructObjectCenterPoint.h>
 #include <gaugeengine/CGEConstructObjectCircle.h>
+#include <gaugeengine/CGEConstructObjectEllipse.h>
 #include <gaugeengine/CGEConstructObjectGageLine.h>
 #include <gaugeengine/CGEConstructObjectLine.h>
 #include <gaugeengine/CGEConstructObjectMidPoint.h>
 #include <gaugeengine/CGEConstructObjectPoint.h>
+#include <gaugeengine/CGEConstructObjectPolyline.h>
+#include <gaugeengine/CGEConstructObjectRectangle.h>
 #include <gaugeengine/CGEConstructObjectSegmentPoint.h>
+#include <gaugeengine/CGEConstructObjectSlot.h>
 
 #include <gaugeengine/CGEAlignBase.h>
 #include <gaugeengine/CGEAlignManager.h>
@@ -15,10 +22,12 @@
 #include <gaugeengine/CGEMeasureBase.h>
 #include <gaugeengine/CGEMeasureObjectManager.h>
 #include <gaugeengine/CGEMeasurePtrArray.h>
+#include <gaugeengine/CGEOptionDataArc.h>
 #include <gaugeengine/CGEOptionDataBase.h>
 #include <gaugeengine/CGEOptionDataGage.h>
 #include <gaugeengine/CGEOptionDataLine.h>
 #include <gaugeengine/CGEOptionDataPtrArray.h>
+#include <gaugeengine/CGEOptionDataSlot.h>
 #include <gaugeengine/GEKindIDs.h>
 #include <gaugeengine/GEResources.h>
 
@@ -29,6 +38,7 @@
 
 #include <mfcwnd/MessageBox.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -46,6 +56,7 @@ enum class Pattern
     PerMeasure,    // one construct per selected measure
     PerRecord,     // per selected measure one construct per record (Line 256 too)
     CloneEach,     // record 0 on the selection, a clone for every further record
+    FirstTwo,      // record 0 on the selection, a clone for record 1 only
     Offset,        // every selected measure cloned and moved
 };
 
@@ -170,6 +181,89 @@ int obtainOffset(Request& r)
     return listDialog(r, GEDLG_OFFSET, record);
 }
 
+int obtainEllipse(Request& r)
+{
+    CGEOptionDataBase record;
+    if (CGEConstructObjectEllipse::QueryCanConstruct(r.selection, &record))
+        r.records.Add(record.GetClone());
+    return 1;
+}
+
+// The five-point, multi-point, line and three points, and line and multi-point dialogs in that order.
+template <class Record> int obtainFourSides(Request& r, int answer, const GEConstructDialog (&dialogs)[4])
+{
+    Record record;
+    const int options[] = {0x1, 0x10, 0x100, 0x1000};
+    for (int i = 0; i < 4; ++i)
+        if (answer == options[i])
+            return oneRecord(r, dialogs[i], record);
+    // The slot's two circles; no answer keeps the record as it is, which then fails.
+    if (answer)
+        record.SetOption(static_cast<unsigned long>(answer));
+    r.records.Add(record.GetClone());
+    return 1;
+}
+
+int obtainRectangle(Request& r)
+{
+    static const GEConstructDialog dialogs[4] = {GEDLG_RECTANGLE_5POINTS, GEDLG_RECTANGLE_MULTI_POINTS,
+                                                 GEDLG_RECTANGLE_LINE_3POINTS,
+                                                 GEDLG_RECTANGLE_LINE_MULTI_POINTS};
+    return obtainFourSides<CGEOptionDataRectangle>(
+        r, CGEConstructObjectRectangle::QueryCanConstruct(r.selection), dialogs);
+}
+
+int obtainSlot(Request& r)
+{
+    static const GEConstructDialog dialogs[4] = {GEDLG_SLOT_5POINTS, GEDLG_SLOT_MULTI_POINTS,
+                                                 GEDLG_SLOT_LINE_3POINTS, GEDLG_SLOT_LINE_MULTI_POINTS};
+    return obtainFourSides<CGEOptionDataSlot>(r, CGEConstructObjectSlot::QueryCanConstruct(r.selection),
+                                              dialogs);
+}
+
+int obtainArc(Request& r)
+{
+    CGEOptionDataArc record;
+    const int answer = CGEConstructObjectArc::QueryCanConstruct(r.selection);
+    if (answer == CGEConstructObjectArc::k3Points)
+        return oneRecord(r, GEDLG_ARC_3POINTS, record);
+    if (answer) {
+        record.SetOption(static_cast<unsigned long>(answer));
+        if (answer == CGEConstructObjectArc::kMultiPoints)
+            record.SetMultiModes(1);
+    }
+    r.records.Add(record.GetClone());
+    return 1;
+}
+
+int obtainAngle(Request& r)
+{
+    using A = CGEConstructObjectAngle;
+    const unsigned long answer = A::QueryCanConstruct(r.selection);
+    if (answer == (A::kAcute | A::kObtuse | A::kAngle1 | A::kAngle2) || answer == A::kSection) {
+        CGEOptionDataBase record;
+        return listDialog(r, GEDLG_ANGLE_2LINES, record);
+    }
+    return answer ? baseRecord(r, static_cast<int>(answer)) : 1;
+}
+
+int obtainAttachLine(Request& r)
+{
+    using L = CGEConstructObjectAttachLine;
+    const int answer = L::QueryCanConstruct(r.selection);
+    if (answer == (L::kAttachFirst | L::kAttachSecond)) {
+        CGEOptionDataBase record;
+        return listDialog(r, GEDLG_ATTACH_LINE_2LINES, record);
+    }
+    return answer ? baseRecord(r, answer) : 1;
+}
+
+int queryEllipse(CGEMeasurePtrArray& s) { return CGEConstructObjectEllipse::QueryCanConstruct(s); }
+int queryAngle(CGEMeasurePtrArray& s)
+{
+    return static_cast<int>(CGEConstructObjectAngle::QueryCanConstruct(s));
+}
+
 int queryGage(CGEMeasurePtrArray& s) { return CGEConstructObjectGageLine::QueryCanConstruct(s); }
 int queryLine(CGEMeasurePtrArray& s) { return CGEConstructObjectLine::QueryCanConstruct(s); }
 int queryCircle(CGEMeasurePtrArray& s) { return CGEConstructObjectCircle::QueryCanConstruct(s); }
@@ -191,20 +285,23 @@ const ToolRow kTools[] = {
      Pattern::CloneEach},
     {GEID_CONSTRUCT_TANGENT_LINE, nullptr, nullptr, Pattern::None},
     {GEID_CONSTRUCT_CIRCLE, queryCircle, obtainCircle, Pattern::CloneEach},
-    {GEID_CONSTRUCT_ELLIPSE, nullptr, nullptr, Pattern::None},
-    {GEID_CONSTRUCT_RECTANGLE, nullptr, nullptr, Pattern::None},
-    {GEID_CONSTRUCT_SLOT, nullptr, nullptr, Pattern::None},
-    {GEID_CONSTRUCT_ARC, nullptr, nullptr, Pattern::None},
-    {GEID_CONSTRUCT_POLYLINE, nullptr, nullptr, Pattern::WholeNoRecord},
-    {GEID_CONSTRUCT_POLYGON, nullptr, nullptr, Pattern::WholeNoRecord},
+    {GEID_CONSTRUCT_ELLIPSE, queryEllipse, obtainEllipse, Pattern::Whole},
+    {GEID_CONSTRUCT_RECTANGLE, &CGEConstructObjectRectangle::QueryCanConstruct, obtainRectangle,
+     Pattern::Whole},
+    {GEID_CONSTRUCT_SLOT, &CGEConstructObjectSlot::QueryCanConstruct, obtainSlot, Pattern::Whole},
+    {GEID_CONSTRUCT_ARC, &CGEConstructObjectArc::QueryCanConstruct, obtainArc, Pattern::Whole},
+    {GEID_CONSTRUCT_POLYLINE, &CGEConstructObjectPolyline::QueryCanConstruct, nullptr,
+     Pattern::WholeNoRecord},
+    {GEID_CONSTRUCT_POLYGON, &CGEConstructObjectPolyline::QueryCanConstruct, nullptr, Pattern::WholeNoRecord},
     {GEID_CONSTRUCT_PLANE, nullptr, nullptr, Pattern::None},
     {GEID_CONSTRUCT_DISTANCE, nullptr, nullptr, Pattern::None},
-    {GEID_CONSTRUCT_ANGLE, nullptr, nullptr, Pattern::None},
+    {GEID_CONSTRUCT_ANGLE, queryAngle, obtainAngle, Pattern::FirstTwo},
     {GEID_CONSTRUCT_ZDIFF, nullptr, nullptr, Pattern::WholeNoRecord},
     {GEID_CONSTRUCT_GAGE_CIRCLE, queryGage, obtainGage, Pattern::Whole},
     {GEID_CONSTRUCT_GAGE_LINE, queryGage, obtainGage, Pattern::Whole},
     {GEID_CONSTRUCT_OFFSET, queryOffset, obtainOffset, Pattern::Offset},
-    {GEID_CONSTRUCT_ATTACH_LINE, nullptr, nullptr, Pattern::None},
+    {GEID_CONSTRUCT_ATTACH_LINE, &CGEConstructObjectAttachLine::QueryCanConstruct, obtainAttachLine,
+     Pattern::FirstTwo},
 };
 
 const ToolRow* findTool(const CLQGUID& tool)
@@ -219,7 +316,7 @@ const ToolRow* findTool(const CLQGUID& tool)
 bool takesList(const ToolRow& row)
 {
     return row.pattern == Pattern::PerRecord || row.pattern == Pattern::CloneEach ||
-           row.pattern == Pattern::Offset;
+           row.pattern == Pattern::FirstTwo || row.pattern == Pattern::Offset;
 }
 
 void destroy(CGEMeasureBase* m)
@@ -249,6 +346,11 @@ public:
             return nullptr;
         if (record)
             m->SetOptionData(*record);
+        // The angle's section switch goes to the first angle only; its clones copy it.
+        if (auto* angle = dynamic_cast<CGEConstructObjectAngle*>(m)) {
+            angle->SetSectionMode(section);
+            section = 0;
+        }
         m->AddMeasures(measures);
         return Keep(m, pair);
     }
@@ -288,6 +390,8 @@ public:
         m_created.Add(m);
         return m;
     }
+
+    int section = 0;
 
 private:
     CLQGUID m_kind;
@@ -402,6 +506,12 @@ int CGEConstructManager::CreateConstruct(const CLQGUID& toolId, CGEMeasurePtrArr
     bool fromRecorded = false;
     if (replay && takesList(*row))
         fromRecorded = recorded->GetOptionDatas(records) != 0;
+    int zAxis = 0;
+    if (replay) {
+        // The section switch is stored with the angle, so a replayed step reports the same quantity.
+        if (auto* angle = dynamic_cast<CGEConstructObjectAngle*>(recorded->GetAt(0)))
+            zAxis = angle->GetSectionMode();
+    }
     if (replay && !fromRecorded && row->obtain && !takesList(*row)) {
         // The first recorded construct's record of the kind's class; another class counts as none.
         CGEOptionDataBase* stored = recorded->GetAt(0) ? recorded->GetAt(0)->GetOptionData() : nullptr;
@@ -410,6 +520,10 @@ int CGEConstructManager::CreateConstruct(const CLQGUID& toolId, CGEMeasurePtrArr
             return failed();
         records.Add(stored->GetClone());
         fromRecorded = true;
+        // The ellipse's test still runs on replay: it decides the multi mode.
+        if (row->obtain == obtainEllipse &&
+            !CGEConstructObjectEllipse::QueryCanConstruct(selection, records[0]))
+            return failed();
     }
     if (!fromRecorded && row->obtain) {
         Request request{toolId, selection, records};
@@ -417,10 +531,12 @@ int CGEConstructManager::CreateConstruct(const CLQGUID& toolId, CGEMeasurePtrArr
             selection.RemoveAll();
             return 0;
         }
+        zAxis = request.zAxis;
     }
 
     const INT_PTR before = created.GetSize();
     Builder build(toolId, created, recorded);
+    build.section = zAxis;
     switch (row->pattern) {
     case Pattern::Whole:
         if (!records.IsEmpty())
@@ -440,6 +556,7 @@ int CGEConstructManager::CreateConstruct(const CLQGUID& toolId, CGEMeasurePtrArr
     case Pattern::PerRecord:
         makePerRecord(build, selection, records, fromRecorded);
         break;
+    case Pattern::FirstTwo:
     case Pattern::CloneEach: {
         // The tangent of a circle is made per circle, as segment points are.
         auto* line = records.IsEmpty() ? nullptr : dynamic_cast<CGEOptionDataLine*>(records[0]);
@@ -449,9 +566,13 @@ int CGEConstructManager::CreateConstruct(const CLQGUID& toolId, CGEMeasurePtrArr
             break;
         }
         CGEMeasureBase* model = nullptr;
-        for (INT_PTR k = 0; k < records.GetSize(); ++k) {
-            CGEMeasureBase* made = model ? build.Clone(*model, records[k], GEMCALC_ALL, k)
-                                         : build.Make(records[k], selection, k);
+        const INT_PTR count =
+            row->pattern == Pattern::FirstTwo ? std::min<INT_PTR>(2, records.GetSize()) : records.GetSize();
+        // The angle's clones only calculate: their draw points are the template's.
+        const int flags = CLQGUID(row->tool) == CLQGUID(GEID_CONSTRUCT_ANGLE) ? GEMCALC_FIT : GEMCALC_ALL;
+        for (INT_PTR k = 0; k < count; ++k) {
+            CGEMeasureBase* made =
+                model ? build.Clone(*model, records[k], flags, k) : build.Make(records[k], selection, k);
             if (!model)
                 model = made;
         }

@@ -20,6 +20,9 @@
 #include <gaugeengine/CGEOptionObjectLineCircle.h>
 #include <gaugeengine/CGEOptionObjectLineMultiPoints.h>
 #include <gaugeengine/CGEOptionObjectLinePointLine.h>
+#include <gaugeengine/CGEOptionObjectOptimumArc.h>
+#include <gaugeengine/CGEOptionObjectOptimumCircle.h>
+#include <gaugeengine/CGEOptionObjectOptimumLine.h>
 #include <gaugeengine/CGEOptionObjectRectangle5Points.h>
 #include <gaugeengine/CGEOptionObjectRectangleLine3Points.h>
 #include <gaugeengine/CGEOptionObjectRectangleLineMultiPoints.h>
@@ -79,9 +82,9 @@ constexpr Creator kCreators[] = {
     Make<CGEOptionObjectTangentLine2Arcs>,         //
     Make<CGEOptionObjectTangentLineCircleArc>,     //
     Make<CGEOptionObjectLineMultiPoints>,          //
-    nullptr,                                       // optimum line
-    nullptr,                                       // optimum circle
-    nullptr,                                       // optimum arc
+    Make<CGEOptionObjectOptimumLine>,              //
+    Make<CGEOptionObjectOptimumCircle>,            //
+    Make<CGEOptionObjectOptimumArc>,               //
     Make<CGEOptionObjectAttachLine>,               //
 };
 static_assert(std::size(kCreators) == std::size(GEID_OPTION_KINDS));

@@ -2,10 +2,13 @@
 
 #include "ConstructTestView.h"
 
+#include <gaugeengine/CGEConstructObjectAngle.h>
+#include <gaugeengine/CGEConstructObjectArc.h>
 #include <gaugeengine/CGEConstructObjectBisectorLine.h>
 #include <gaugeengine/CGEConstructObjectCenterPoint.h>
 #include <gaugeengine/CGEConstructObjectCircle.h>
 #include <gaugeengine/CGEConstructObjectLine.h>
+#include <gaugeengine/CGEConstructObjectSlot.h>
 #include <gaugeengine/CGEEngineDialogs.h>
 #include <gaugeengine/CGEOptionDataLine.h>
 #include <gaugeengine/CGEOptionDataPtrArray.h>
@@ -47,7 +50,7 @@ public:
         }
         if (!script.IsEmpty())
             record.SetOption(script[0]->GetOption());
-        zAxis = 1;
+        zAxis = section;
         return IDOK;
     }
     void add(unsigned long option, LQPoint3D offset = LQPoint3D(0.0, 0.0, 0.0))
@@ -61,6 +64,7 @@ public:
     int seen = 0;
     unsigned long tested = 0;
     INT_PTR answer = IDOK;
+    int section = 1; // the angle dialog's Z-axis switch
     CGEOptionDataPtrArray script;
 };
 
@@ -109,7 +113,7 @@ TEST_F(Factory, FailuresAndCancel)
     // The exclamation icon (the box itself adds its modality bits).
     EXPECT_EQ(boxes.shown[0].type & 0xF0u, 0x30u);
     EXPECT_TRUE(dialogs.runs.empty());
-    // Kinds without a class yet, Plane and unknown tools fail the same way.
+    // A polyline of circles, a kind without a class yet, Plane and unknown tools fail the same way.
     for (const GUID& tool :
          {GEID_CONSTRUCT_POLYLINE, GEID_CONSTRUCT_PLANE, GEID_CONSTRUCT_ZDIFF, GEID_MEASURE_LINE}) {
         EXPECT_EQ(factory.QueryCanConstruct(CLQGUID(tool)), 0);
@@ -235,6 +239,79 @@ TEST_F(Factory, ReplayTakesTheRecordedIdentities)
     EXPECT_NE(created[2]->GetID(), centres[1]->GetID());
     EXPECT_TRUE(Near9(created[2]->CGEMeasureBase::GetResultPoint(0), P(0, 5)));
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Factory, AnglesTakeTwoRecordsAndKeepTheSectionSwitch)
+{
+    using A = CGEConstructObjectAngle;
+    Boxes boxes;
+    ScriptedDialogs dialogs;
+    CGEMeasureBase* lines[] = {line(P(0, 0), P(40, 0)), line(P(0, 0), P(10, 10))};
+    selectOnly({lines[0], lines[1]});
+    EXPECT_EQ(factory.QueryCanConstruct(CLQGUID(GEID_CONSTRUCT_ANGLE)), 0x1111);
+    dialogs.add(A::kAcute);
+    dialogs.add(A::kObtuse);
+    dialogs.add(A::kAngle1);
+    ASSERT_EQ(factory.CreateConstruct(CLQGUID(GEID_CONSTRUCT_ANGLE), created, nullptr), 1);
+    ASSERT_EQ(dialogs.runs.size(), 1u);
+    EXPECT_EQ(dialogs.runs[0], GEDLG_ANGLE_2LINES);
+    // Records beyond the second are not used; the dialog's section switch reached the first angle.
+    ASSERT_EQ(created.GetSize(), 2);
+    auto* first = dynamic_cast<A*>(created[0]);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetSectionMode(), 1);
+    // Lines at one height: in the section they coincide.
+    EXPECT_EQ(first->GetResultAngle(), 0.0);
+
+    // A replay hands the recorded switch on: the same quantity is reported again.
+    CGEMeasurePtrArray recorded;
+    recorded.Add(first);
+    CGEMeasurePtrArray replayed;
+    ASSERT_EQ(factory.CreateConstruct(CLQGUID(GEID_CONSTRUCT_ANGLE), replayed, &recorded), 1);
+    ASSERT_EQ(replayed.GetSize(), 1);
+    EXPECT_EQ(dynamic_cast<A*>(replayed[0])->GetSectionMode(), 1);
+    EXPECT_EQ(replayed[0]->GetID(), first->CGEMeasureBase::GetID());
+    replayed.DeleteAll();
+    // Without the switch the image plane's angles, the clone taking the second record.
+    dialogs.section = 0;
+    created.DeleteAll();
+    ASSERT_EQ(factory.CreateConstruct(CLQGUID(GEID_CONSTRUCT_ANGLE), created, nullptr), 1);
+    ASSERT_EQ(created.GetSize(), 2);
+    EXPECT_TRUE(Near9(created[0]->GetResultAngle(), 45.0));
+    EXPECT_TRUE(Near9(created[1]->GetResultAngle(), 135.0));
+
+    // Nearly parallel lines crossing beyond both segments: no dialog, one "Angle 1".
+    created.DeleteAll();
+    selectOnly({line(P(10, 0), P(20, 0)), line(P(10, 0.5), P(20, 1))});
+    ASSERT_EQ(factory.CreateConstruct(CLQGUID(GEID_CONSTRUCT_ANGLE), created, nullptr), 1);
+    EXPECT_EQ(dialogs.runs.size(), 2u);
+    ASSERT_EQ(created.GetSize(), 1);
+    EXPECT_EQ(created[0]->GetOptionData()->GetOption(), A::kAngle1);
+    EXPECT_EQ(dynamic_cast<A*>(created[0])->GetSectionMode(), 0);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Factory, SlotArcAndFailures)
+{
+    Boxes boxes;
+    ScriptedDialogs dialogs;
+    selectOnly({circle(0, 0, 1), circle(10, 0, 3)});
+    ASSERT_EQ(factory.CreateConstruct(CLQGUID(GEID_CONSTRUCT_SLOT), created, nullptr), 1);
+    EXPECT_TRUE(dialogs.runs.empty());
+    ASSERT_EQ(created.GetSize(), 1);
+    EXPECT_TRUE(Near9(created[0]->GetResultArea(), 4.0 * 3.141592653589793 + 40.0));
+    // Exactly three points open the ordering dialog.
+    selectOnly({point(10, 0), point(0, 10), point(-10, 0)});
+    dialogs.add(CGEConstructObjectArc::k3Points);
+    ASSERT_EQ(factory.CreateConstruct(CLQGUID(GEID_CONSTRUCT_ARC), created, nullptr), 1);
+    ASSERT_EQ(dialogs.runs.size(), 1u);
+    EXPECT_EQ(dialogs.runs[0], GEDLG_ARC_3POINTS);
+    EXPECT_TRUE(Near9(created[1]->GetResultRadius(), 10.0));
+    // Four points for the rectangle are not enough: the failure message, no construct.
+    selectOnly({point(0, 0), point(1, 0), point(1, 1), point(0, 1)});
+    EXPECT_EQ(factory.CreateConstruct(CLQGUID(GEID_CONSTRUCT_RECTANGLE), created, nullptr), 0);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(created.GetSize(), 2);
 }
 
 } // namespace

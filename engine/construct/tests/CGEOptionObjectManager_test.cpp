@@ -18,14 +18,6 @@
 
 namespace {
 
-// Rows of the kind table whose classes other work adds (the optimum previews), counted from 0.
-constexpr int kLaterRows[] = {33, 34, 35};
-
-bool IsLaterRow(int row)
-{
-    return std::find(std::begin(kLaterRows), std::end(kLaterRows), row) != std::end(kLaterRows);
-}
-
 using ManagerTest = GEOptionPreview;
 
 } // namespace
@@ -42,16 +34,13 @@ TEST_F(ManagerTest, NilAndShapeKindsGiveNothingAndAddNothing)
     EXPECT_EQ(manager.GetOptionObject(line), nullptr);
 }
 
-TEST_F(ManagerTest, EveryBuiltRowMakesItsClassWithTheProtocolDefaults)
+// Every row, the optimum previews (rows 33 to 35 from 0) included, makes its class.
+TEST_F(ManagerTest, EveryRowMakesItsClassWithTheProtocolDefaults)
 {
     for (int row = 0; row < static_cast<int>(std::size(GEID_OPTION_KINDS)); ++row) {
         SCOPED_TRACE(row);
         const CLQGUID kind(GEID_OPTION_KINDS[row]);
         std::unique_ptr<CLQGraphicObjectBase> made(manager.CreateObject(kind));
-        if (IsLaterRow(row)) {
-            EXPECT_EQ(made, nullptr);
-            continue;
-        }
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->GetShape(), kind);
         EXPECT_EQ(made->GetGraphicManager(), &manager);

@@ -185,11 +185,18 @@ TEST(CGEOptionObjectBaseProperty, PensAreMadeOnceWithTheirStyles)
     CGEOptionObjectBaseProperty style;
     Gdiplus::Pen* guide = style.GetGuidePen();
     EXPECT_EQ(style.GetGuidePen(), guide);
-    EXPECT_EQ(guide->GetDashStyle(), Gdiplus::DashStyleDot);
+    // The display library's dash style 2 (two on, two off), not GDI+'s dot.
+    Gdiplus::REAL dash[2] = {0, 0};
+    ASSERT_EQ(guide->GetDashPatternCount(), 2);
+    guide->GetDashPattern(dash, 2);
+    EXPECT_EQ(dash[0], 2.0f);
+    EXPECT_EQ(dash[1], 2.0f);
     Gdiplus::Color color;
     guide->GetColor(&color);
     EXPECT_EQ(color.GetValue(), 0x800000FFu);
-    EXPECT_EQ(style.GetResultPen2()->GetEndCap(), Gdiplus::LineCapArrowAnchor);
+    // The display library's arrow style 0x20002: its arrow caps at both ends.
+    EXPECT_EQ(style.GetResultPen2()->GetStartCap(), Gdiplus::LineCapCustom);
+    EXPECT_EQ(style.GetResultPen2()->GetEndCap(), Gdiplus::LineCapCustom);
     EXPECT_FLOAT_EQ(style.GetInputPen3()->GetWidth(), 1.0f);
     CLQGraphicObjectBaseProperty* clone = style.GetClone();
     auto* copy = dynamic_cast<CGEOptionObjectBaseProperty*>(clone);

@@ -1,0 +1,26 @@
+#pragma once
+// A polygon through the points of three or more selected points, in selection order: one group in multi
+// mode, closed once the points are in. Stored as the measured polygon.
+
+#include <gaugeengine/gaugeengine_export.h>
+
+#include <gaugeengine/CGEMeasureObjectPolygon.h>
+
+class CGEMeasurePtrArray;
+
+class GAUGEENGINE_EXPORT CGEConstructObjectPolygon : public CGEMeasureObjectPolygon
+{
+public:
+    explicit CGEConstructObjectPolygon(CLQGraphicObjectManager* manager = nullptr);
+    CGEConstructObjectPolygon(CGEConstructObjectPolygon& other);
+
+    // Three or more measures, all points: 1; else 0. The polygon's test too.
+    static int QueryCanConstruct(CGEMeasurePtrArray& measures);
+
+protected:
+    int Initialize() override;
+
+public:
+    CLQGraphicObjectBase* GetClone() override;
+    void AddMeasures(CGEMeasurePtrArray& measures) override;
+};
