@@ -84,7 +84,8 @@ BOOL CLQAboutDlg::OnInitDialog()
             SetLogo(module);
             SetIcon(module);
             // Only a module with the block of the about box's texts gives e-mail and home page.
-            if (!ModuleString(module, IDB_LQABOUT_LOGO).IsEmpty() || !ModuleString(module, IDS_LQABOUT_EMAIL).IsEmpty()) {
+            if (!ModuleString(module, IDB_LQABOUT_LOGO).IsEmpty() ||
+                !ModuleString(module, IDS_LQABOUT_EMAIL).IsEmpty()) {
                 SetEmail(module);
                 SetURL(module);
             }
@@ -112,14 +113,16 @@ BOOL CLQAboutDlg::OnInitDialog()
 void CLQAboutDlg::SetLogo(HINSTANCE module)
 {
     m_logo = UILoadImage(module, IDB_LQABOUT_LOGO, RT_BITMAP);
-    if (auto* logo = dynamic_cast<CStatic*>(GetDlgItem(static_cast<int>(IDC_LQABOUT_LOGO))); logo && !m_logo.isNull())
+    if (auto* logo = dynamic_cast<CStatic*>(GetDlgItem(static_cast<int>(IDC_LQABOUT_LOGO)));
+        logo && !m_logo.isNull())
         logo->SetIcon(m_logo);
 }
 
 void CLQAboutDlg::SetIcon(HINSTANCE module)
 {
     m_icon = UILoadImage(module, IDI_LQABOUT_ICON, RT_ICON);
-    if (auto* icon = dynamic_cast<CStatic*>(GetDlgItem(static_cast<int>(IDC_LQABOUT_ICON))); icon && !m_icon.isNull())
+    if (auto* icon = dynamic_cast<CStatic*>(GetDlgItem(static_cast<int>(IDC_LQABOUT_ICON)));
+        icon && !m_icon.isNull())
         icon->SetIcon(m_icon);
 }
 

@@ -56,7 +56,8 @@ BOOL CLQAppInfoLoginDlg::OnInitDialog()
 void CLQAppInfoLoginDlg::UpdateButtons()
 {
     const BOOL set = LQF_AdminInfoManager().IsPassword() ? TRUE : FALSE;
-    const std::pair<UINT, BOOL> states[] = {{IDC_LQADMIN_NEW, !set}, {IDC_LQADMIN_CHANGE, set}, {IDC_LQADMIN_REMOVE, set}};
+    const std::pair<UINT, BOOL> states[] = {
+        {IDC_LQADMIN_NEW, !set}, {IDC_LQADMIN_CHANGE, set}, {IDC_LQADMIN_REMOVE, set}};
     for (const auto& [id, enable] : states)
         if (CWnd* item = GetDlgItem(static_cast<int>(id)))
             EnableWindow(*item, enable);

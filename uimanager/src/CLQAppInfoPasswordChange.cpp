@@ -10,7 +10,8 @@ CLQAppInfoPasswordChange::CLQAppInfoPasswordChange(CWnd* parent)
     : CLQAppInfoPasswordDlg(IDD_LQPASSWORD_CHANGE, parent)
 {
     // Comparing at every keystroke would tell a guesser when a prefix is right, with no wait between.
-    OnCommand(IDC_LQPASSWORD_CURRENT, EN_CHANGE, [this] { EnableNew(!ItemText(IDC_LQPASSWORD_CURRENT).IsEmpty()); });
+    OnCommand(IDC_LQPASSWORD_CURRENT, EN_CHANGE,
+              [this] { EnableNew(!ItemText(IDC_LQPASSWORD_CURRENT).IsEmpty()); });
 }
 
 BOOL CLQAppInfoPasswordChange::OnInitDialog()

@@ -25,7 +25,10 @@ CLQMSGReceiverUI& LQF_GetMSGReceiverUI()
 
 CLQMSGReceiverUI::CLQMSGReceiverUI() { Register(); }
 
-void CLQMSGReceiverUI::Register() { LQF_GetMSGReceiver().SetCallback(this, &CLQMSGReceiverUI::OnCBMSGReceive); }
+void CLQMSGReceiverUI::Register()
+{
+    LQF_GetMSGReceiver().SetCallback(this, &CLQMSGReceiverUI::OnCBMSGReceive);
+}
 
 LRESULT CALLBACK CLQMSGReceiverUI::OnCBMSGReceive(void* context, LQLibraryName library, UINT message,
                                                   WPARAM wParam, LPARAM lParam)
@@ -45,7 +48,8 @@ LRESULT CLQMSGReceiverUI::OnMSGReceive(LQLibraryName library, UINT message, WPAR
             case LQMSG_SHOW_MESSAGEBOX:
                 return CLQMessageBoxEx::Show(UIMessageText(wParam), "", style);
             case LQMSG_SHOW_STYLED_MESSAGEBOX:
-                return LQMessageBox(nullptr, UIMessageText(wParam), CLQMessageBoxEx::GetCaption(), style, nullptr);
+                return LQMessageBox(nullptr, UIMessageText(wParam), CLQMessageBoxEx::GetCaption(), style,
+                                    nullptr);
             default:
                 return 0;
             }

@@ -43,7 +43,9 @@ CLQPreferenceDialog::CLQPreferenceDialog(CWnd* parent, const CString& title)
         if (m_pCurrentPage)
             m_pCurrentPage->OnPreferenceReset();
     });
-    const auto enableWhileModified = [this](CCmdUI* ui) { ui->Enable(m_pCurrentPage && m_pCurrentPage->IsModified()); };
+    const auto enableWhileModified = [this](CCmdUI* ui) {
+        ui->Enable(m_pCurrentPage && m_pCurrentPage->IsModified());
+    };
     OnUpdateCommandUI(IDC_LQPREFERENCE_APPLY, enableWhileModified);
     OnUpdateCommandUI(IDC_LQPREFERENCE_RESET, enableWhileModified);
 }
@@ -52,6 +54,9 @@ CLQPreferenceDialog::~CLQPreferenceDialog()
 {
     for (CLQPreferencePage* page : m_pages)
         delete page;
+    m_pages.clear();
+    m_pageIds.clear();
+    m_pCurrentPage = nullptr;
 }
 
 void CLQPreferenceDialog::AddPage(UINT pageId, CLQPreferencePage* page, int flag)
@@ -259,7 +264,8 @@ void CLQPreferenceDialog::OnDestroy()
 
 BOOL CLQPreferenceDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
-    if (message == LQUI_TASKPANEL_NOTIFY && (wParam == LQUI_TPN_CLICK || wParam == LQUX_TASKPANEL_GROUPCLICK)) {
+    if (message == LQUI_TASKPANEL_NOTIFY &&
+        (wParam == LQUI_TPN_CLICK || wParam == LQUX_TASKPANEL_GROUPCLICK)) {
         const auto* item = reinterpret_cast<const LQUiTaskPanelItem*>(lParam);
         const LQUiTaskPanelItem* group = item && !item->IsGroup() ? item->GetItemGroup() : item;
         if (group)

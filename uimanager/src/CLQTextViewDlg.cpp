@@ -17,11 +17,12 @@ CLQTextViewDlg::CLQTextViewDlg(const CString& title, const CString& path, CWnd* 
     d.caption = title;
     d.faceName = "Tahoma";
     // Read-only, multi-line, scrolling both ways.
-    d.items = {{kTextId, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | 0x0004 | 0x0800 | 0x0040 |
-                             0x0080,
-                7, 7, 306, 186, "EDIT", "", 0},
-               {static_cast<UINT>(IDOK), WS_CHILD | WS_VISIBLE | WS_TABSTOP | 0x1, 263, 199, 50, 14, "BUTTON",
-                "OK", 0}};
+    d.items = {
+        {kTextId,
+         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | 0x0004 | 0x0800 | 0x0040 | 0x0080, 7,
+         7, 306, 186, "EDIT", "", 0},
+        {static_cast<UINT>(IDOK), WS_CHILD | WS_VISIBLE | WS_TABSTOP | 0x1, 263, 199, 50, 14, "BUTTON", "OK",
+         0}};
     InitModalIndirect(d, parent);
 }
 

@@ -33,8 +33,8 @@ INT_PTR CLQUICalendarDlg::DoModal()
 BOOL CLQUICalendarDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    if (!m_wndCalendar.GetSafeHwnd() &&
-        m_wndCalendar.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, RECT{0, 0, 220, 160}, this, IDC_LQUI_CALENDAR)) {
+    if (!m_wndCalendar.GetSafeHwnd() && m_wndCalendar.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP,
+                                                             RECT{0, 0, 220, 160}, this, IDC_LQUI_CALENDAR)) {
         const QSize size = m_wndCalendar.GetCalendarWidget()->sizeHint();
         m_wndCalendar.MoveWindow(0, 0, size.width(), size.height());
         resize(size);

@@ -115,8 +115,8 @@ LQStatus CLQWindowLayoutManager::Save()
         return -3;
     std::string text;
     for (const CLQWindowLayout& layout : m_layouts)
-        text += std::string("[") + OneLine(layout.GetName()).GetString() + "]\n" + layout.GetID().ToString().GetString() +
-                "\n";
+        text += std::string("[") + OneLine(layout.GetName()).GetString() + "]\n" +
+                layout.GetID().ToString().GetString() + "\n";
     const CString path = m_strLayoutFolder + kListFile;
     return win32::ReplaceFile(path.GetString(), text) == ERROR_SUCCESS ? LQ_SUCCESS : -3;
 }

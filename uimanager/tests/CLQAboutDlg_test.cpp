@@ -41,7 +41,8 @@ protected:
     }
     void InstallProgramModule()
     {
-        fs::copy_file(fs::path(LQ_UIM_TEST_MODULES) / "liblqUIManager APP.so", m_folder.UI() / "Quendal ENG.so");
+        fs::copy_file(fs::path(LQ_UIM_TEST_MODULES) / "liblqUIManager APP.so",
+                      m_folder.UI() / "Quendal ENG.so");
     }
     // Opens the box, reads it, then runs `more` inside it before it closes.
     Shown Open(std::function<void(CDialog*)> more = {})

@@ -134,13 +134,17 @@ TEST_F(AdminLogin, LogoutClosesWithItsOwnResultAndIsNoLogin)
 {
     LQF_AdminInfoManager().SetAdminLogin(1);
     CLQAppInfoLoginDlg dialog;
-    uimtest::WhenModal([&] { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(IDC_LQADMIN_LOGOUT), static_cast<WORD>(BN_CLICKED)), 0); });
+    uimtest::WhenModal([&] {
+        dialog.SendMessage(
+            WM_COMMAND, MAKEWPARAM(static_cast<WORD>(IDC_LQADMIN_LOGOUT), static_cast<WORD>(BN_CLICKED)), 0);
+    });
     EXPECT_EQ(dialog.DoModal(), static_cast<INT_PTR>(IDC_LQADMIN_LOGOUT));
     EXPECT_EQ(LQF_AdminInfoManager().IsAdminLogin(), 0);
 
     LQF_AdminInfoManager().SetAdminLogin(1);
     uimtest::WhenModal([&] {
-        uimtest::ModalDialog()->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(IDC_LQADMIN_LOGOUT), static_cast<WORD>(BN_CLICKED)), 0);
+        uimtest::ModalDialog()->SendMessage(
+            WM_COMMAND, MAKEWPARAM(static_cast<WORD>(IDC_LQADMIN_LOGOUT), static_cast<WORD>(BN_CLICKED)), 0);
     });
     EXPECT_EQ(LQF_GetAppInfoLibraryUI().ShowAdminLoginDlg(0), 0);
 }
@@ -170,8 +174,8 @@ TEST_F(AdminLogin, AfterThreeFailuresEachCheckWaitsLongerAndASuccessStartsAgain)
     for (int i = 0; i < 12; ++i)
         throttle.Check("wrong");
     EXPECT_EQ(throttle.NextWait(), CLQAdminLoginThrottle::kMaxWaitMs);
-    EXPECT_EQ(clock.waits, (std::vector<int>{1000, 2000, 1000, 2000, 4000, 8000, 16000, 30000, 30000, 30000,
-                                             30000}))
+    EXPECT_EQ(clock.waits,
+              (std::vector<int>{1000, 2000, 1000, 2000, 4000, 8000, 16000, 30000, 30000, 30000, 30000}))
         << "the waits stop at 30 s";
 }
 

@@ -17,8 +17,10 @@
 
 namespace {
 
-constexpr const char* kStageEnglish = "Stage serial port connection error. Please check the stage's serial port.";
-constexpr const char* kStageKorean = "스테이지 시리얼 포트 연결 오류입니다. 스테이지의 시리얼 포트를 확인하십시오.";
+constexpr const char* kStageEnglish =
+    "Stage serial port connection error. Please check the stage's serial port.";
+constexpr const char* kStageKorean =
+    "스테이지 시리얼 포트 연결 오류입니다. 스테이지의 시리얼 포트를 확인하십시오.";
 
 LRESULT Send(LQLibraryName library, UINT message, WPARAM wParam, LPARAM lParam = 0)
 {
@@ -64,7 +66,8 @@ TEST_F(MessageRouting, AStringIdShowsTheCurrentLanguageAndAFailedSwitchKeepsIt)
         EXPECT_EQ(ui.GetLanguage(), step.language) << step.switchTo;
         recorder.boxes.clear();
         // What the stage library sends when its port does not open.
-        EXPECT_EQ(Send(LQLIB_MESSAGEBOX, LQMSG_SHOW_MESSAGEBOX, IDS_LQSTAGE_PORT_ERROR, MB_ICONEXCLAMATION), IDRETRY);
+        EXPECT_EQ(Send(LQLIB_MESSAGEBOX, LQMSG_SHOW_MESSAGEBOX, IDS_LQSTAGE_PORT_ERROR, MB_ICONEXCLAMATION),
+                  IDRETRY);
         ASSERT_EQ(recorder.boxes.size(), 1u) << step.switchTo;
         EXPECT_EQ(recorder.boxes[0].text, step.text) << step.switchTo;
         EXPECT_EQ(recorder.boxes[0].caption, "Quendal") << "an empty caption gives the default one";

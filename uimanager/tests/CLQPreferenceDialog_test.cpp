@@ -30,12 +30,14 @@ constexpr UINT kGrid = 34103;
 
 void RegisterResources()
 {
-    for (const auto& [id, cx, cy] : {std::tuple<UINT, short, short>{kSmallPage, 120, 60}, {kLargePage, 220, 150}}) {
+    for (const auto& [id, cx, cy] :
+         {std::tuple<UINT, short, short>{kSmallPage, 120, 60}, {kLargePage, 220, 150}}) {
         DialogTemplate d;
         d.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
         d.cx = cx;
         d.cy = cy;
-        d.items = {{1100, BS_AUTOCHECKBOX | WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10, 100, 12, "BUTTON", "Live", 0}};
+        d.items = {{1100, BS_AUTOCHECKBOX | WS_CHILD | WS_VISIBLE | WS_TABSTOP, 10, 10, 100, 12, "BUTTON",
+                    "Live", 0}};
         const auto bytes = BuildDialogTemplate(d);
         AddModuleResource(nullptr, RT_DIALOG, id, bytes.data(), bytes.size());
     }
@@ -55,7 +57,8 @@ struct Log
 class Page : public CLQPreferencePage
 {
 public:
-    Page(UINT templateId, const char* name, Log& log) : CLQPreferencePage(templateId, nullptr), m_name(name), m_log(log)
+    Page(UINT templateId, const char* name, Log& log)
+        : CLQPreferencePage(templateId, nullptr), m_name(name), m_log(log)
     {
     }
     void OnPreferenceApply() override
@@ -82,7 +85,10 @@ private:
 class Owner : public CWnd
 {
 public:
-    explicit Owner(Log& log) : m_log(log) { Create(nullptr, "owner", WS_POPUP, RECT{0, 0, 300, 200}, nullptr, 0); }
+    explicit Owner(Log& log) : m_log(log)
+    {
+        Create(nullptr, "owner", WS_POPUP, RECT{0, 0, 300, 200}, nullptr, 0);
+    }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == LQMSG_PREFERENCE_NOTIFY)
@@ -143,7 +149,9 @@ TEST_F(PreferenceHost, OkAppliesTheModifiedPagesInTheirOrderThenTellsTheClose)
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(title, "Settings");
-    EXPECT_EQ(m_log.notes, (Notes{{LQPREFERENCE_APPLIED, kDisplay}, {LQPREFERENCE_APPLIED, kGrid}, {LQPREFERENCE_OK, 77}}));
+    EXPECT_EQ(
+        m_log.notes,
+        (Notes{{LQPREFERENCE_APPLIED, kDisplay}, {LQPREFERENCE_APPLIED, kGrid}, {LQPREFERENCE_OK, 77}}));
     EXPECT_EQ(m_log.calls, (std::vector<std::string>{"apply display", "apply grid"}));
     EXPECT_EQ(dialog.GetPageCount(), 0) << "the pages went with the window";
 }
@@ -180,7 +188,9 @@ TEST_F(PreferenceHost, ApplyAndResetWorkOnTheShownPageAndAreEnabledWhileItIsModi
         enabled.push_back(uimtest::IsEnabled(&dialog, IDC_LQPREFERENCE_APPLY));
         enabled.push_back(uimtest::IsEnabled(&dialog, IDC_LQPREFERENCE_RESET));
         // Apply on a page without changes still tells the owner.
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(IDC_LQPREFERENCE_APPLY), static_cast<WORD>(BN_CLICKED)), 0);
+        dialog.SendMessage(
+            WM_COMMAND, MAKEWPARAM(static_cast<WORD>(IDC_LQPREFERENCE_APPLY), static_cast<WORD>(BN_CLICKED)),
+            0);
 
         // The navigator's group click shows the other page.
         dialog.SendMessage(LQUI_TASKPANEL_NOTIFY, LQUX_TASKPANEL_GROUPCLICK,

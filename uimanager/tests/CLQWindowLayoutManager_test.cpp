@@ -86,7 +86,8 @@ TEST_F(Layouts, BracketedNamesGiveEntriesInOrderAndValidIdLinesKeepTheirIds)
         } else {
             EXPECT_FALSE(layout.GetID().IsEmpty());
             EXPECT_EQ(layout.GetIDString(), "") << "\"../x\" is no id and builds no path";
-            EXPECT_EQ(layout.GetConfigFilePath(), manager.GetLayoutFolder() + layout.GetID().ToString() + ".reg");
+            EXPECT_EQ(layout.GetConfigFilePath(),
+                      manager.GetLayoutFolder() + layout.GetID().ToString() + ".reg");
         }
     }
     EXPECT_THROW(manager.GetLayout(3), CInvalidArgException);
@@ -131,7 +132,8 @@ TEST_F(Layouts, FileNamesPutOneBlankBeforeASuffix)
 
 TEST_F(Layouts, ListsWithoutEntriesLongLinesAndDeletes)
 {
-    WriteList("nothing bracketed\n" + std::string(10000, 'x') + "[hidden in a long line]\n[Kept]\n" + kA + "\n");
+    WriteList("nothing bracketed\n" + std::string(10000, 'x') + "[hidden in a long line]\n[Kept]\n" + kA +
+              "\n");
     CLQWindowLayoutManager manager;
     manager.Load(Folder().c_str());
     ASSERT_EQ(manager.GetLayoutCount(), 1) << "a line beyond the bound is skipped whole";
@@ -196,7 +198,8 @@ TEST_F(Layouts, AnExportedKeyComesBackWithExactlyItsValues)
     reg.CloseKey();
     const std::string file = m_dir.File("Layout.reg");
     ASSERT_TRUE(CLQWindowLayout::Save("HKEY_CURRENT_USER\\" + root, file.c_str()));
-    ASSERT_TRUE(CLQWindowLayout::Save("HKEY_CURRENT_USER\\" + root, file.c_str())) << "an export replaces the file";
+    ASSERT_TRUE(CLQWindowLayout::Save("HKEY_CURRENT_USER\\" + root, file.c_str()))
+        << "an export replaces the file";
 
     // Changed and added after the export: the import takes both back.
     ASSERT_TRUE(reg.OpenKey(CLQRegistry::HKeyCurrentUser, root + "\\Pane 1"));
@@ -227,7 +230,8 @@ TEST_F(Layouts, AnImportWritesOnlyBelowTheProductsRoot)
     ASSERT_TRUE(CLQWindowLayout::Save("HKCU\\SOFTWARE\\Other\\Thing", exported.c_str()));
 
     const std::string garbage = m_dir.File("garbage.reg");
-    std::ofstream(garbage) << "LQ WINDOW LAYOUT 1\nHKEY_CURRENT_USER\\SOFTWARE\\MORWENA\\Quendal\\X\nnot a hive\n";
+    std::ofstream(garbage)
+        << "LQ WINDOW LAYOUT 1\nHKEY_CURRENT_USER\\SOFTWARE\\MORWENA\\Quendal\\X\nnot a hive\n";
     const std::string product = m_dir.File("root.reg");
     std::ofstream(product) << "LQ WINDOW LAYOUT 1\nHKEY_CURRENT_USER\\SOFTWARE\\MORWENA\\Quendal\n";
     const std::string sibling = m_dir.File("sibling.reg");

@@ -21,9 +21,11 @@ DialogTemplate Template()
     d.cx = 160;
     d.cy = 60;
     d.caption = "Keys";
-    d.items = {{10, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, 4, 4, 100, 12, "EDIT", "", 0},
-               {static_cast<UINT>(IDOK), WS_CHILD | WS_VISIBLE | WS_TABSTOP | 0x1, 4, 30, 50, 14, "BUTTON", "OK", 0},
-               {static_cast<UINT>(IDCANCEL), WS_CHILD | WS_VISIBLE | WS_TABSTOP, 60, 30, 50, 14, "BUTTON", "Cancel", 0}};
+    d.items = {
+        {10, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, 4, 4, 100, 12, "EDIT", "", 0},
+        {static_cast<UINT>(IDOK), WS_CHILD | WS_VISIBLE | WS_TABSTOP | 0x1, 4, 30, 50, 14, "BUTTON", "OK", 0},
+        {static_cast<UINT>(IDCANCEL), WS_CHILD | WS_VISIBLE | WS_TABSTOP, 60, 30, 50, 14, "BUTTON", "Cancel",
+         0}};
     return d;
 }
 

@@ -44,7 +44,8 @@ void LQUiHyperLink::SetTipText(const CString& text) { setToolTip(QString::fromUt
 
 QUrl LQUiHyperLink::Target() const
 {
-    const QString target = QString::fromUtf8((m_url.IsEmpty() ? GetWindowTextString(m_hWnd) : m_url).GetString());
+    const QString target =
+        QString::fromUtf8((m_url.IsEmpty() ? GetWindowTextString(m_hWnd) : m_url).GetString());
     if (target.isEmpty())
         return {};
     if (target.startsWith(QLatin1Char('/')))

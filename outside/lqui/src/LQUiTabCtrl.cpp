@@ -44,7 +44,8 @@ BOOL LQUiTabCtrl::SetActiveView(int index)
 
 CWnd* LQUiTabCtrl::GetView(int index) const
 {
-    return index >= 0 && index < static_cast<int>(m_views.size()) ? m_views[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(m_views.size()) ? m_views[static_cast<size_t>(index)]
+                                                                  : nullptr;
 }
 
 CWnd* LQUiTabCtrl::GetActiveView() const { return GetView(GetCurSel()); }

@@ -23,9 +23,10 @@ TEST(LQUiHyperLink, OpensItsTargetFromATemplateUnlessDisabled)
     d.style = WS_POPUP | WS_CAPTION;
     d.cx = 200;
     d.cy = 60;
-    d.items = {{10, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 4, 4, 150, 10, "LQHyperLink", "someone@example.org", 0},
-               {11, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 4, 20, 150, 10, "lqhyperlink", "www.example.org", 0},
-               {12, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 4, 36, 150, 10, "LQHyperLink", "", 0}};
+    d.items = {
+        {10, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 4, 4, 150, 10, "LQHyperLink", "someone@example.org", 0},
+        {11, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 4, 20, 150, 10, "lqhyperlink", "www.example.org", 0},
+        {12, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 4, 36, 150, 10, "LQHyperLink", "", 0}};
     CDialog dialog;
     ASSERT_TRUE(dialog.CreateIndirect(d));
     dialog.show();

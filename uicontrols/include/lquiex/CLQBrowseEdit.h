@@ -1,6 +1,6 @@
 #pragma once
-// An edit with a browse button at its right: the button opens a file (or folder) dialog that fills the edit, then
-// the window given to Initialize hears LQUXM_BROWSE (wParam and lParam 0).
+// An edit with a browse button at its right: the button opens a file (or folder) dialog that fills the edit,
+// then the window given to Initialize hears LQUXM_BROWSE (wParam and lParam 0).
 
 #include <lquiex/lquiex_export.h>
 

@@ -18,7 +18,8 @@ public:
     CLQUIErrorProcessor& operator=(const CLQUIErrorProcessor& other);
     virtual ~CLQUIErrorProcessor() = default;
 
-    static LQStatus CALLBACK OnCBSendError(void* context, LQStatus status, UINT code, LONG value, LPCSTR text);
+    static LQStatus CALLBACK OnCBSendError(void* context, LQStatus status, UINT code, LONG value,
+                                           LPCSTR text);
     // In this library's module state; 1 whatever the dialog answers (also when it cannot be shown).
     virtual LQStatus OnSendError(LQStatus status, UINT code, LONG value, LPCSTR text);
 

@@ -14,7 +14,8 @@ constexpr UINT LQ_VK_F4 = VK_F1 + 3;
 template <class Dialog> class CLQSwallowCloseKeys : public Dialog, public PreTranslateTarget
 {
 public:
-    template <class... Args> explicit CLQSwallowCloseKeys(Args&&... args) : Dialog(static_cast<Args&&>(args)...)
+    template <class... Args>
+    explicit CLQSwallowCloseKeys(Args&&... args) : Dialog(static_cast<Args&&>(args)...)
     {
         AfxInstallPreTranslate();
     }
