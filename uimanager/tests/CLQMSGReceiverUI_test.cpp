@@ -4,7 +4,10 @@
 
 #include "UIManagerTestSupport.h"
 
+#include <lquiex/CLQResourceManager.h>
 #include <lquiex/LQMessageBox.h>
+
+#include <lqui/LQUiResourceManager.h>
 
 #include <lqbase/CLQMSGReceiver.h>
 #include <lqbase/CLQMessageBoxEx.h>
@@ -64,6 +67,10 @@ TEST_F(MessageRouting, AStringIdShowsTheCurrentLanguageAndAFailedSwitchKeepsIt)
     for (const auto& step : steps) {
         ui.UpdateLanguage(step.switchTo);
         EXPECT_EQ(ui.GetLanguage(), step.language) << step.switchTo;
+        // The kit's texts come from the same module.
+        auto* kit = dynamic_cast<CLQResourceManager*>(&LQUiGetResourceManager());
+        ASSERT_NE(kit, nullptr);
+        EXPECT_EQ(kit->GetInstance(), ui.GetResourceLibrary()) << step.switchTo;
         recorder.boxes.clear();
         // What the stage library sends when its port does not open.
         EXPECT_EQ(Send(LQLIB_MESSAGEBOX, LQMSG_SHOW_MESSAGEBOX, IDS_LQSTAGE_PORT_ERROR, MB_ICONEXCLAMATION),

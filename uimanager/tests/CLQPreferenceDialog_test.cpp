@@ -76,6 +76,12 @@ public:
         m_log.calls.push_back(std::string("cancel ") + m_name);
         CLQPreferencePage::Cancel();
     }
+    LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam) override
+    {
+        ++idles;
+        return CLQPreferencePage::OnKickIdle(wParam, lParam);
+    }
+    int idles = 0;
 
 private:
     const char* m_name;
@@ -196,6 +202,11 @@ TEST_F(PreferenceHost, ApplyAndResetWorkOnTheShownPageAndAreEnabledWhileItIsModi
         dialog.SendMessage(LQUI_TASKPANEL_NOTIFY, LQUX_TASKPANEL_GROUPCLICK,
                            reinterpret_cast<LPARAM>(dialog.GetPanel().FindGroup(kZoom)));
         EXPECT_EQ(dialog.GetCurrentPage(), zoom);
+        EXPECT_GT(display->idles, 0) << "the idle message reaches the shown page";
+        const int displayIdles = display->idles;
+        dialog.SendMessage(WM_KICKIDLE, 0, 0);
+        EXPECT_EQ(display->idles, displayIdles) << "and only that one";
+        EXPECT_GT(zoom->idles, 0);
         EXPECT_FALSE(display->isVisible());
         EXPECT_TRUE(zoom->isVisible());
         EXPECT_EQ(zoom->parentWidget(), &dialog);
