@@ -12,6 +12,7 @@
 #include <lqbase/CLQMSGReceiver.h>
 #include <lqbase/CLQMessageBoxEx.h>
 
+#include <lqstagemanager/CLQSerialStageBase.h>
 #include <lqstagemanager/LQStageTypes.h>
 
 #include <mfcwnd/WindowFunctions.h>
@@ -24,6 +25,16 @@ constexpr const char* kStageEnglish =
     "Stage serial port connection error. Please check the stage's serial port.";
 constexpr const char* kStageKorean =
     "스테이지 시리얼 포트 연결 오류입니다. 스테이지의 시리얼 포트를 확인하십시오.";
+
+// A serial stage whose port never opens: its library asks for its error box.
+class PortlessStage : public CLQSerialStageBase
+{
+public:
+    void ProcessLine(const CString&) override {}
+    void ProcessToken(const CString&) override {}
+    int SetPos(double, LQSAxisType) override { return 0; }
+    int CheckPos(LQSAxisType) override { return 0; }
+};
 
 LRESULT Send(LQLibraryName library, UINT message, WPARAM wParam, LPARAM lParam = 0)
 {
@@ -80,6 +91,18 @@ TEST_F(MessageRouting, AStringIdShowsTheCurrentLanguageAndAFailedSwitchKeepsIt)
         EXPECT_EQ(recorder.boxes[0].caption, "Quendal") << "an empty caption gives the default one";
         EXPECT_EQ(recorder.boxes[0].type, MB_ICONEXCLAMATION | MB_SYSTEMMODAL);
     }
+}
+
+TEST_F(MessageRouting, TheStageLibrarysPortFailureShowsItsTextInTheCurrentLanguage)
+{
+    uimtest::BoxRecorder recorder;
+    LQF_GetUIManager().UpdateLanguage(uimtest::kKorean);
+    PortlessStage stage;
+    stage.GetConnectInfo().SetCOMPort("COM201");
+    EXPECT_EQ(stage.SerialOpen(), 0);
+    ASSERT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_EQ(recorder.boxes[0].text, kStageKorean);
+    stage.Release();
 }
 
 TEST_F(MessageRouting, TheHardnessTestersTextsAreThisLibrarysToo)
