@@ -115,11 +115,10 @@ TEST_F(AboutBox, VersionInfoShowsTheUpdateHistoryReadOnly)
         uimtest::WhenModal([&] {
             CDialog* view = uimtest::ModalDialog();
             EXPECT_NE(view, about);
-            for (CWnd* w : view->findChildren<CWnd*>())
-                if (auto* edit = dynamic_cast<CEdit*>(w)) {
-                    history = edit->GetWindowText();
-                    readOnly = edit->IsReadOnly();
-                }
+            if (auto* edit = dynamic_cast<CEdit*>(view->GetDlgItem(100))) {
+                history = edit->GetWindowText();
+                readOnly = edit->IsReadOnly();
+            }
             view->EndDialog(IDOK);
         });
         uimtest::Click(about, IDC_LQABOUT_VERSION_INFO);
