@@ -7,7 +7,9 @@ void CCmdTarget::OnCommand(UINT id, UINT code, CommandHandler handler)
 
 void CCmdTarget::OnNotify(UINT id, UINT code, NotifyHandler handler)
 {
-    m_notifies[{id, code}] = std::move(handler);
+    // Dispatch carries the code's low word only (MAKELONG(code, WM_NOTIFY)); the common controls' codes
+    // are negative numbers whose high words would never match.
+    m_notifies[{id, LOWORD(code)}] = std::move(handler);
 }
 
 void CCmdTarget::OnUpdateCommandUI(UINT id, UpdateHandler handler) { m_updates[id] = std::move(handler); }

@@ -164,6 +164,14 @@ BOOL CMonthCalCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
         NMHDR header{};
         notify(*this, MCN_SELCHANGE, &header);
     });
+    auto select = [this] {
+        if (!m_hWnd)
+            return;
+        NMHDR header{};
+        notify(*this, MCN_SELECT, &header);
+    };
+    connect(m_calendar, &QCalendarWidget::clicked, this, select);
+    connect(m_calendar, &QCalendarWidget::activated, this, select);
     setFocusProxy(m_calendar);
     m_calendar->show();
     return TRUE;

@@ -100,12 +100,7 @@ INT_PTR CFileDialog::DoModal()
         dialog.selectFile(initial);
     }
 
-    Hook hook;
-    {
-        std::lock_guard lock(g_hookMutex);
-        hook = g_hook;
-    }
-    const int result = hook ? hook(dialog) : (dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL);
+    const int result = RunDialog(dialog);
     if (!filters.isEmpty()) {
         const auto at = filters.indexOf(dialog.selectedNameFilter());
         if (at >= 0)
@@ -124,6 +119,16 @@ INT_PTR CFileDialog::DoModal()
     }
     std::memcpy(m_ofn.lpstrFile, first.GetString(), first.GetLength() + 1);
     return IDOK;
+}
+
+int CFileDialog::RunDialog(QFileDialog& dialog)
+{
+    Hook hook;
+    {
+        std::lock_guard lock(g_hookMutex);
+        hook = g_hook;
+    }
+    return hook ? hook(dialog) : (dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL);
 }
 
 CString CFileDialog::GetPathName() const { return m_selected.empty() ? CString() : m_selected.front(); }

@@ -16,6 +16,7 @@
 #include <mfcwnd/ResourceScript.h>
 #include <mfcwnd/WindowFunctions.h>
 
+#include <testsupport/CalendarClick.h>
 #include <testsupport/TempDir.h>
 #include <testsupport/TestApp.h>
 
@@ -676,4 +677,44 @@ TEST(StandardControls, EditsTakeTheirFrameAndTheRoomForTextFromTheStyle)
         edit->SetWindowText(typed.toUtf8().constData());
         EXPECT_EQ(edit->GetWindowText(), typed.toUtf8().constData());
     }
+}
+
+TEST(StandardControls, MonthCalendarTellsAChangedDayAndEveryPickedDay)
+{
+    lqtest::TestApp();
+    class CalendarDialog : public CDialog
+    {
+    public:
+        CalendarDialog()
+        {
+            OnNotify(20, MCN_SELCHANGE, [this](NMHDR*, LRESULT*) { heard.push_back("change"); });
+            OnNotify(20, MCN_SELECT, [this](NMHDR*, LRESULT*) { heard.push_back("select"); });
+        }
+        std::vector<std::string> heard;
+    } dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(
+        Dialog(160, 120, {{20, kChild | WS_TABSTOP, 4, 4, 150, 110, "SysMonthCal32", "", 0}})));
+    dialog.show();
+    auto* calendar = as<CMonthCalCtrl>(dialog.GetDlgItem(20));
+    ASSERT_NE(calendar, nullptr);
+    SYSTEMTIME st{};
+    st.wYear = 2024;
+    st.wMonth = 5;
+    st.wDay = 3;
+    ASSERT_TRUE(calendar->SetCurSel(&st));
+    EXPECT_TRUE(dialog.heard.empty()) << "the program's choice is not the user's";
+
+    const struct
+    {
+        int day;
+        std::vector<std::string> heard;
+    } clicks[] = {{15, {"change", "select"}}, {15, {"select"}}, {16, {"change", "select"}}};
+    for (const auto& click : clicks) {
+        dialog.heard.clear();
+        ASSERT_TRUE(lqtest::ClickCalendarDay(calendar->GetCalendarWidget(), click.day));
+        EXPECT_EQ(dialog.heard, click.heard) << click.day;
+    }
+    ASSERT_TRUE(calendar->GetCurSel(&st));
+    EXPECT_EQ(st.wDay, 16);
+    EXPECT_EQ(st.wMonth, 5);
 }

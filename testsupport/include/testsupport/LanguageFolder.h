@@ -37,8 +37,9 @@ public:
         m_ui = m_dir.Path() / "prog" / "UI";
         fs::create_directories(m_ui);
         for (const Language& l : languages)
+            // Language files give ids in hexadecimal.
             std::ofstream(m_ui / (std::string(l.name) + ".lf"))
-                << "ID=" << l.id << "\nNAME=" << l.name << "\n";
+                << "ID=" << std::hex << l.id << std::dec << "\nNAME=" << l.name << "\n";
         const char root[] = "SOFTWARE\\MORWENA\\Quendal";
         CLQRegistry reg;
         if (!reg.CreateKey(CLQRegistry::HKeyCurrentUser, root) ||

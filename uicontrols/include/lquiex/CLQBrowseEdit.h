@@ -1,6 +1,6 @@
 #pragma once
-// An edit with a browse button at its right: the button opens a file dialog that fills the edit, then
-// the window given to Initialize hears LQUXM_BROWSE (wParam and lParam 0).
+// An edit with a browse button at its right: the button opens a file (or folder) dialog that fills the edit,
+// then the window given to Initialize hears LQUXM_BROWSE (wParam and lParam 0).
 
 #include <lquiex/lquiex_export.h>
 
@@ -15,9 +15,10 @@ class LQUIEX_EXPORT CLQBrowseEdit : public CEdit
     DECLARE_DYNAMIC(CLQBrowseEdit)
 
 public:
-    // Browse for a file to open (the default) or a name to save under.
+    // Browse for a file to open (the default), a name to save under, or a folder.
     static constexpr DWORD BES_OPEN = 0x0001;
     static constexpr DWORD BES_SAVE = 0x0002;
+    static constexpr DWORD BES_FOLDER = 0x0004;
 
     CLQBrowseEdit();
     ~CLQBrowseEdit() override;

@@ -2,6 +2,8 @@
 
 #include <lquiex/LQUIExMessages.h>
 
+#include <lqui/LQUiBrowseFolder.h>
+
 #include <mfcwnd/CFileDialog.h>
 
 #include <QToolButton>
@@ -36,18 +38,25 @@ void CLQBrowseEdit::OnBrowse()
 {
     if (!m_hWnd)
         return;
-    // The filter is pairs of 0-ended texts ended by one more 0; '|' separates them in what we keep.
-    std::string filter(m_filter.GetString());
-    for (char& c : filter)
-        if (c == '|')
-            c = '\0';
-    if (!filter.empty())
-        filter.push_back('\0');
-    const CString current = GetWindowText();
-    CFileDialog dialog(!(m_flags & BES_SAVE), nullptr, current, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       filter.empty() ? nullptr : filter.c_str(), this);
-    if (dialog.DoModal() == IDOK)
-        SetWindowText(dialog.GetPathName());
+    if (m_flags & BES_FOLDER) {
+        LQUiBrowseFolder browse(this);
+        browse.SetSelPath(GetWindowText());
+        if (browse.DoModal() == IDOK)
+            SetWindowText(browse.GetSelPath());
+    } else {
+        // The filter is pairs of 0-ended texts ended by one more 0; '|' separates them in what we keep.
+        std::string filter(m_filter.GetString());
+        for (char& c : filter)
+            if (c == '|')
+                c = '\0';
+        if (!filter.empty())
+            filter.push_back('\0');
+        const CString current = GetWindowText();
+        CFileDialog dialog(!(m_flags & BES_SAVE), nullptr, current, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                           filter.empty() ? nullptr : filter.c_str(), this);
+        if (dialog.DoModal() == IDOK)
+            SetWindowText(dialog.GetPathName());
+    }
     if (m_pParentWnd && m_pParentWnd->m_hWnd)
         m_pParentWnd->SendMessage(LQUXM_BROWSE, 0, 0);
 }

@@ -50,6 +50,8 @@ constexpr UINT MCM_GETCURSEL = MCM_FIRST + 1;
 constexpr UINT MCM_SETCURSEL = MCM_FIRST + 2;
 constexpr UINT MCN_FIRST = 0u - 750u;
 constexpr UINT MCN_SELCHANGE = MCN_FIRST + 1;
+// A day picked by the user (a click or Enter), after MCN_SELCHANGE when the day changed.
+constexpr UINT MCN_SELECT = MCN_FIRST + 4;
 
 struct NMDATETIMECHANGE
 {

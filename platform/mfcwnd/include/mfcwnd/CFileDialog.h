@@ -47,6 +47,8 @@ public:
     // returns IDOK or IDCANCEL. An empty hook runs the real dialog again. Returns the previous hook.
     using Hook = std::function<int(QFileDialog&)>;
     static Hook SetTestHook(Hook hook);
+    // Runs a configured Qt file dialog (any mode) through the hook, else modally: IDOK or IDCANCEL.
+    static int RunDialog(QFileDialog& dialog);
 
     explicit CFileDialog(BOOL openFileDialog, LPCSTR defExt = nullptr, LPCSTR fileName = nullptr,
                          DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCSTR filter = nullptr,

@@ -1,0 +1,3 @@
+#include <lquimanager/CLQUIBase.h>
+
+LRESULT CLQUIBase::OnMSGReceive(UINT, WPARAM, LPARAM) { return 0; }
