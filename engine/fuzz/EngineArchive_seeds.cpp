@@ -4,6 +4,8 @@
 // system and option data of every kind (the configuration file carries the measure-object property
 // table).
 
+#include "EngineArchiveReaders.h"
+
 #include <gaugeengine/CGEConstructObjectBisectorLine.h>
 #include <gaugeengine/CGEConstructObjectCenterPoint.h>
 #include <gaugeengine/CGEConstructObjectCircle.h>
@@ -92,6 +94,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <type_traits>
 #include <string>
 #include <vector>
@@ -581,11 +585,52 @@ int writeToolFiles(const std::string& dir)
     return failed;
 }
 
+// Each seed once per reader of the target (its number as the first byte), and an archive of several roots
+// also split into one archive per root, so that an input costs one reader's work on one small file.
+int spreadSeeds(const std::string& files, const std::string& dir)
+{
+    auto bytesOf = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    int failed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(files)) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string path = entry.path().string();
+        std::vector<std::string> pieces{bytesOf(path)};
+        CLQArchiveManager archive;
+        if (archive.Read(path.c_str()) > 1 && !archive.IsDamaged()) {
+            const std::string piece = dir + "/piece.tmp";
+            for (CLQArchiveElement* root = archive.GetRootElement(""); root; root = root->GetNeighbour()) {
+                CLQArchiveManager one;
+                CLQArchiveElement* copy = one.NewElement();
+                *copy = *root;
+                one.AddChild(nullptr, copy);
+                failed += one.Write(piece.c_str()) ? 0 : 1;
+                pieces.push_back(bytesOf(piece));
+            }
+            std::filesystem::remove(piece);
+        }
+        const std::string name = entry.path().filename().string();
+        for (std::size_t p = 0; p < pieces.size(); ++p)
+            for (std::size_t reader = 0; reader < kEngineArchiveReaders; ++reader) {
+                const std::string bytes = std::string(1, static_cast<char>(reader)) + pieces[p];
+                lqfuzz::WriteFile(dir + "/" + name + "." + std::to_string(p) + "." + std::to_string(reader),
+                                  bytes.data(), bytes.size());
+            }
+    }
+    std::filesystem::remove_all(files);
+    return failed;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return lqfuzz::SeedMain(argc, argv, [](const std::string& dir) {
+    return lqfuzz::SeedMain(argc, argv, [](const std::string& seeds) {
+        const std::string dir = seeds + "/files";
+        std::filesystem::create_directories(dir);
         int failed = 0;
         CLQAppInfo info;
         info.LoadDefaultInfo(LQPRODUCT_QUENDAL);
@@ -645,6 +690,7 @@ int main(int argc, char** argv)
         failed += writeConstructs(dir + "/constructs.dat") ? 0 : 1;
         failed += writeToolFiles(dir);
         std::filesystem::remove_all(dir + "/work");
+        failed += spreadSeeds(dir, seeds);
         return failed ? 1 : 0;
     });
 }

@@ -40,7 +40,7 @@ CString CGEConfig::GetFilePath() { return LQF_GetGlobalAppInfo().GetConfigPath(1
 void CGEConfig::Read()
 {
     CLQArchiveManager archive;
-    if (archive.Read(GetFilePath()) <= 0)
+    if (archive.ReadWhole(GetFilePath()) <= 0)
         return;
     CLQArchiveElement* root = archive.GetRootElement("");
     CString header;

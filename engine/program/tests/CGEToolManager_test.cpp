@@ -19,6 +19,7 @@
 #include <lqdata/CLQArchiveManager.h>
 
 #include <mfcwnd/CWnd.h>
+#include <testsupport/DamagedArchives.h>
 #include <testsupport/TestApp.h>
 
 #include <gtest/gtest.h>
@@ -311,6 +312,34 @@ TEST_F(ToolManager, AnUnreadableToolFileIsKeptAsideAndReported)
     EXPECT_FALSE(fs::exists(file));
     EXPECT_TRUE(fs::exists(file + ".damaged"));
     EXPECT_EQ(errors.texts.size(), 1u);
+}
+
+// A cut palette once gave the tools before the cut, and the write at shutdown lost the rest.
+TEST_F(ToolManager, ADamagedToolFileIsRefusedWholeKeptAsideAndReported)
+{
+    ErrorLog errors;
+    const std::string file = Folder("Tools") + "MeasureProgramTool.cfg";
+    {
+        CGEMeasureProgramToolManager saved;
+        CGEToolPtrArray list;
+        for (unsigned int i = 0; i < 3; ++i)
+            list.Add(toolAt(CGETool::kNoIndex, GUID{i + 1, 0, 0, {0}}));
+        saved.SetShowTools(list);
+        ASSERT_EQ(saved.WriteFile(CString()), 1);
+    }
+    ASSERT_TRUE(fs::exists(file));
+    CGEMeasureProgramToolManager manager;
+    CGEToolPtrArray one;
+    one.Add(toolAt(CGETool::kNoIndex, GUID{9, 0, 0, {0}}));
+    manager.SetShowTools(one);
+    std::size_t reports = 0;
+    lqtest::ExpectDamagedRefused(
+        file, lqtest::FileText(file), [&] { return manager.ReadFile(CString()) == 1; },
+        [&] {
+            EXPECT_EQ(manager.GetShowToolCount(), 1);
+            EXPECT_EQ(errors.texts.size(), ++reports);
+        });
+    EXPECT_EQ(manager.GetShowToolCount(), 3);
 }
 
 // The measure-program update folder: files merged once, then removed.

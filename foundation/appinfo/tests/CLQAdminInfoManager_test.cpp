@@ -193,6 +193,18 @@ TEST_F(AdminLockTest, RemovedPasswordIsStoredEmpty)
     EXPECT_EQ(read.CheckPassword("6093"), 1);
 }
 
+TEST_F(AdminLockTest, EmptyPasswordIsRefusedAndNeverUnlocks)
+{
+    CLQAdminInfoManager manager;
+    ASSERT_EQ(manager.SetPassword("abc"), 1);
+    const CString hash = manager.GetPasswordHash();
+    EXPECT_EQ(manager.SetPassword(""), 0);
+    EXPECT_EQ(manager.GetPasswordHash(), hash);
+    EXPECT_EQ(manager.IsPassword(), 1);
+    EXPECT_EQ(manager.CheckPassword(""), 0);
+    EXPECT_EQ(manager.CheckPassword("abc"), 1);
+}
+
 TEST_F(AdminLockTest, FailedWriteReportsZeroAndKeepsTheOldFile)
 {
     CLQAdminInfoManager manager;
