@@ -94,8 +94,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <type_traits>
 #include <string>
 #include <vector>
@@ -589,16 +587,12 @@ int writeToolFiles(const std::string& dir)
 // also split into one archive per root, so that an input costs one reader's work on one small file.
 int spreadSeeds(const std::string& files, const std::string& dir)
 {
-    auto bytesOf = [](const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
     int failed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(files)) {
         if (!entry.is_regular_file())
             continue;
         const std::string path = entry.path().string();
-        std::vector<std::string> pieces{bytesOf(path)};
+        std::vector<std::string> pieces{lqfuzz::ReadFile(path)};
         CLQArchiveManager archive;
         if (archive.Read(path.c_str()) > 1 && !archive.IsDamaged()) {
             const std::string piece = dir + "/piece.tmp";
@@ -608,17 +602,14 @@ int spreadSeeds(const std::string& files, const std::string& dir)
                 *copy = *root;
                 one.AddChild(nullptr, copy);
                 failed += one.Write(piece.c_str()) ? 0 : 1;
-                pieces.push_back(bytesOf(piece));
+                pieces.push_back(lqfuzz::ReadFile(piece));
             }
             std::filesystem::remove(piece);
         }
         const std::string name = entry.path().filename().string();
         for (std::size_t p = 0; p < pieces.size(); ++p)
-            for (std::size_t reader = 0; reader < kEngineArchiveReaders; ++reader) {
-                const std::string bytes = std::string(1, static_cast<char>(reader)) + pieces[p];
-                lqfuzz::WriteFile(dir + "/" + name + "." + std::to_string(p) + "." + std::to_string(reader),
-                                  bytes.data(), bytes.size());
-            }
+            for (std::size_t reader = 0; reader < kEngineArchiveReaders; ++reader)
+                lqfuzz::WriteReaderSeed(dir + "/" + name + "." + std::to_string(p), reader, pieces[p]);
     }
     std::filesystem::remove_all(files);
     return failed;

@@ -209,13 +209,13 @@ int CLQArchiveManager::KeepDamagedCopy(const char* path)
     const DWORD error = win32::ReplaceFile(
         std::string(path) + ".damaged",
         [fp](const win32::ReplaceSink& sink) {
-        char buffer[1 << 16];
-        std::size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, fp)) > 0)
-            if (!sink(buffer, got))
-                return false;
-        return std::ferror(fp) == 0;
-    },
+            char buffer[1 << 16];
+            std::size_t got = 0;
+            while ((got = std::fread(buffer, 1, sizeof buffer, fp)) > 0)
+                if (!sink(buffer, got))
+                    return false;
+            return std::ferror(fp) == 0;
+        },
         win32::ReplaceMode::OwnerOnly);
     std::fclose(fp);
     return error == ERROR_SUCCESS ? 1 : 0;

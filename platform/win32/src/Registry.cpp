@@ -267,7 +267,10 @@ struct ParseRules
 
 // Key and value costs as bytesOf counts them.
 std::size_t keyCost(const std::string& name) { return 40 + 3 * name.size(); }
-std::size_t valueCost(const std::string& name, const Value& v) { return 40 + 3 * name.size() + 2 * v.data.size(); }
+std::size_t valueCost(const std::string& name, const Value& v)
+{
+    return 40 + 3 * name.size() + 2 * v.data.size();
+}
 
 // Adds the intact lines of `text` (either version) to `root`; returns the count of damaged lines, or -1
 // (the tree left part way) as soon as the tree would pass the rules' bytes or keys.
@@ -990,8 +993,9 @@ LONG readHive(LPCSTR file, std::size_t depth, std::shared_ptr<Node>& tree)
     tree = std::make_shared<Node>();
     bool headerOk = false;
     const std::size_t left = depth > kMaxDepth ? 0 : kMaxDepth - depth;
-    const int damaged = parseTree(text, kHiveHeader, kOldHeaders[1], headerOk, *tree,
-                                  ParseRules{false, left, win32::kRegistryStoreLimit, win32::kRegistryHiveKeyLimit});
+    const int damaged =
+        parseTree(text, kHiveHeader, kOldHeaders[1], headerOk, *tree,
+                  ParseRules{false, left, win32::kRegistryStoreLimit, win32::kRegistryHiveKeyLimit});
     if (damaged < 0) {
         tree.reset();
         return ERROR_NOT_ENOUGH_QUOTA;

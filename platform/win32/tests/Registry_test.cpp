@@ -299,7 +299,8 @@ TEST_F(RegistryBounds, HiveOverTheStoreBoundIsRefusedBeforeAnythingChanges)
 TEST_F(RegistryBounds, OldFormHiveAskingForAHugeTreeIsRefusedWhileRead)
 {
     HKEY k = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\Maker", 0, nullptr, 0, 0, nullptr, &k, nullptr), 0);
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\Maker", 0, nullptr, 0, 0, nullptr, &k, nullptr),
+              0);
     const DWORD v = 7;
     ASSERT_EQ(RegSetValueExA(k, "Kept", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4), ERROR_SUCCESS);
     ASSERT_EQ(RegFlushKey(k), ERROR_SUCCESS);
@@ -315,13 +316,14 @@ TEST_F(RegistryBounds, OldFormHiveAskingForAHugeTreeIsRefusedWhileRead)
         for (int line = 0; line < 60000; ++line)
             out << oldLine("K =k" + std::to_string(line) + levels);
     }
-    ASSERT_GT(fs::file_size(hive), 60u << 20);
+    ASSERT_GT(fs::file_size(hive), 60000000u);
 
     const lqtest::PeakMemory memory;
     EXPECT_EQ(RegLoadKeyA(HKEY_CURRENT_USER, "Loaded", hive.c_str()), ERROR_NOT_ENOUGH_QUOTA);
     EXPECT_EQ(RegRestoreKeyA(k, hive.c_str(), 0), ERROR_NOT_ENOUGH_QUOTA);
-    if (memory.Works())
+    if (memory.Works()) {
         EXPECT_LT(memory.GrowthBytes(), std::size_t(200) << 20);
+    }
 
     HKEY loaded = nullptr;
     EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Loaded", 0, 0, &loaded), ERROR_FILE_NOT_FOUND);

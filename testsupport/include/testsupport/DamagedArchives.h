@@ -51,7 +51,8 @@ inline std::string FileText(const std::string& path)
 
 inline void PutFile(const std::string& path, const std::string& bytes)
 {
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // For every damaged form of `whole` written at `path`: `load()` (true when the reader accepted the file)

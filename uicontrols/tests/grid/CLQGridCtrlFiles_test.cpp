@@ -256,20 +256,22 @@ TEST_F(GridFiles, TextImportBuildsLargeGridsInOnePassAndRefusesMoreCellsThanTheB
     writeBytes(path, std::string(1000, ',') + std::string(1000, '\n'));
     CLQGridCtrl grid(2, 2);
     ASSERT_EQ(grid.Load(path.c_str(), ','), 1);
-    EXPECT_EQ(grid.GetRowCount(), 1001);
+    // The headings' line feed ends the first line: 1000 lines of 1001 fields.
+    EXPECT_EQ(grid.GetRowCount(), 1000);
     EXPECT_EQ(grid.GetColumnCount(), 1001);
-    EXPECT_STREQ(grid.GetItemText(1000, 1000), "");
-    EXPECT_TRUE(grid.GetModified(1000, 0));
+    EXPECT_STREQ(grid.GetItemText(999, 1000), "");
+    EXPECT_TRUE(grid.GetModified(999, 0));
     EXPECT_TRUE(m_boxes.empty());
 
     grid.SetItemText(5, 5, "kept");
     writeBytes(path, std::string(10000, ',') + std::string(10000, '\n'));
     const lqtest::PeakMemory memory;
     EXPECT_EQ(grid.Load(path.c_str(), ','), 0);
-    if (memory.Works())
+    if (memory.Works()) {
         EXPECT_LT(memory.GrowthBytes(), std::size_t(200) << 20);
+    }
     EXPECT_EQ(m_boxes.size(), 1u);
-    EXPECT_EQ(grid.GetRowCount(), 1001);
+    EXPECT_EQ(grid.GetRowCount(), 1000);
     EXPECT_STREQ(grid.GetItemText(5, 5), "kept");
 }
 
