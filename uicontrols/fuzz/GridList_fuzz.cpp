@@ -3,23 +3,14 @@
 
 #include <lquiex/CLQGridCtrl.h>
 
-#include <mfcwnd/MessageBox.h>
+#include "GridFuzz.h"
 
 #include <testsupport/FuzzSupport.h>
 
-#include <QApplication>
-
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication app(*argc, *argv);
-    SetMessageBoxHook([](const MessageBoxRequest&) { return IDOK; });
-    return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) { return lqfuzz::StartGridFuzz(argc, argv); }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -319,27 +319,29 @@ TEST_F(ToolManager, ADamagedToolFileIsRefusedWholeKeptAsideAndReported)
 {
     ErrorLog errors;
     const std::string file = Folder("Tools") + "MeasureProgramTool.cfg";
-    {
-        CGEMeasureProgramToolManager saved;
-        CGEToolPtrArray list;
-        for (unsigned int i = 0; i < 3; ++i)
-            list.Add(toolAt(CGETool::kNoIndex, GUID{i + 1, 0, 0, {0}}));
-        saved.SetShowTools(list);
-        ASSERT_EQ(saved.WriteFile(CString()), 1);
-    }
+    CGEMeasureProgramToolManager saved;
+    CGEToolPtrArray list;
+    for (unsigned int i = 0; i < 3; ++i)
+        list.Add(toolAt(CGETool::kNoIndex, GUID{i + 1, 0, 0, {0}}));
+    saved.SetShowTools(list);
+    ASSERT_EQ(saved.Write(CString()), 1);
     ASSERT_TRUE(fs::exists(file));
     CGEMeasureProgramToolManager manager;
     CGEToolPtrArray one;
     one.Add(toolAt(CGETool::kNoIndex, GUID{9, 0, 0, {0}}));
     manager.SetShowTools(one);
-    std::size_t reports = 0;
+    const int before = manager.GetShowToolCount();
+    std::size_t reports = errors.texts.size();
     lqtest::ExpectDamagedRefused(
-        file, lqtest::FileText(file), [&] { return manager.ReadFile(CString()) == 1; },
+        file, lqtest::FileText(file), [&] { return manager.Read(CString()) == 1; },
         [&] {
-            EXPECT_EQ(manager.GetShowToolCount(), 1);
+            EXPECT_EQ(manager.GetShowToolCount(), before);
+            EXPECT_NE(manager.FindTool(CLQGUID(GUID{9, 0, 0, {0}})), nullptr);
             EXPECT_EQ(errors.texts.size(), ++reports);
         });
-    EXPECT_EQ(manager.GetShowToolCount(), 3);
+    for (unsigned int i = 0; i < 3; ++i)
+        EXPECT_NE(manager.FindTool(CLQGUID(GUID{i + 1, 0, 0, {0}})), nullptr) << i;
+    EXPECT_EQ(manager.FindTool(CLQGUID(GUID{9, 0, 0, {0}})), nullptr);
 }
 
 // The measure-program update folder: files merged once, then removed.
