@@ -264,7 +264,7 @@ void configFile(const std::uint8_t* data, std::size_t size)
 
 using Reader = void (*)(const std::uint8_t*, std::size_t);
 
-const Reader kReaders[] = {
+constexpr Reader kReaders[] = {
     onElements<record<CGEDevicePoint>>,
     onElements<record<CGEDevicePointRefArray>>,
     onElements<record<CGEInt2DArray>>,
@@ -357,6 +357,7 @@ const Reader kReaders[] = {
     configFile,
 };
 static_assert(std::size(kReaders) == kEngineArchiveReaders, "the seed writer writes a seed per reader");
+static_assert(kReaders[kEngineArchiveReaders - kEngineFileReaders] == inputPropertyFile, "file readers last");
 
 } // namespace
 

@@ -583,8 +583,8 @@ int writeToolFiles(const std::string& dir)
     return failed;
 }
 
-// Each seed once per reader of the target (its number as the first byte), and an archive of several roots
-// also split into one archive per root, so that an input costs one reader's work on one small file.
+// Each archive split into one archive per root, once for every record reader of the target (its number as
+// the first byte), and each file once for every file reader: an input is one reader's work on a small file.
 int spreadSeeds(const std::string& files, const std::string& dir)
 {
     int failed = 0;
@@ -592,9 +592,16 @@ int spreadSeeds(const std::string& files, const std::string& dir)
         if (!entry.is_regular_file())
             continue;
         const std::string path = entry.path().string();
-        std::vector<std::string> pieces{lqfuzz::ReadFile(path)};
+        const std::string name = entry.path().filename().string();
+        const std::string whole = lqfuzz::ReadFile(path);
+        for (std::size_t reader = kEngineArchiveReaders - kEngineFileReaders; reader < kEngineArchiveReaders;
+             ++reader)
+            lqfuzz::WriteReaderSeed(dir + "/" + name, reader, whole);
+        std::vector<std::string> pieces;
         CLQArchiveManager archive;
-        if (archive.Read(path.c_str()) > 1 && !archive.IsDamaged()) {
+        if (archive.Read(path.c_str()) == 1)
+            pieces.push_back(whole);
+        if (archive.GetRootCount() > 1 && !archive.IsDamaged()) {
             const std::string piece = dir + "/piece.tmp";
             for (CLQArchiveElement* root = archive.GetRootElement(""); root; root = root->GetNeighbour()) {
                 CLQArchiveManager one;
@@ -606,9 +613,8 @@ int spreadSeeds(const std::string& files, const std::string& dir)
             }
             std::filesystem::remove(piece);
         }
-        const std::string name = entry.path().filename().string();
         for (std::size_t p = 0; p < pieces.size(); ++p)
-            for (std::size_t reader = 0; reader < kEngineArchiveReaders; ++reader)
+            for (std::size_t reader = 0; reader < kEngineArchiveReaders - kEngineFileReaders; ++reader)
                 lqfuzz::WriteReaderSeed(dir + "/" + name + "." + std::to_string(p), reader, pieces[p]);
     }
     std::filesystem::remove_all(files);

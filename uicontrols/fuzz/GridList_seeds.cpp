@@ -1,5 +1,5 @@
 // Writes grid lists as a grid saves them (both separators, awkward texts) and the commas and line feeds
-// that once made a load take minutes.
+// that once made a load take minutes (smaller here: the target is about parsing, the tests about size).
 
 #include <lquiex/CLQGridCtrl.h>
 
@@ -22,7 +22,7 @@ int main(int argc, char** argv)
         int failed = 0;
         failed += small.Save((dir + "/small-semicolon.csv").c_str(), ';') ? 0 : 1;
         failed += small.Save((dir + "/small-comma.csv").c_str(), ',') ? 0 : 1;
-        const std::string commas = std::string(1000, ',') + std::string(1000, '\n');
+        const std::string commas = std::string(200, ',') + std::string(200, '\n');
         lqfuzz::WriteFile(dir + "/commas-and-line-feeds.csv", commas.data(), commas.size());
         return failed;
     });

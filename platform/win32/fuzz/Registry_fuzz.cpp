@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the registry as one of its readers, picked by the first byte: the store file
-// (opened, queried, changed and flushed), or a hive loaded below a root (RegLoadKeyA) or restored over a
-// key (RegRestoreKeyA) of an empty store, then queried. One reader per input keeps the target fast.
+// opened and queried, the store file changed and flushed (merged and written back), or a hive loaded below
+// a root (RegLoadKeyA) or restored over a key (RegRestoreKeyA) of an empty store, then queried. One reader
+// per input keeps the target fast.
 
 #include <win32/LastError.h>
 #include <win32/Registry.h>
@@ -32,7 +33,7 @@ std::string nextStore()
     return store;
 }
 
-void storeFile(const std::uint8_t* data, std::size_t size)
+void storeFile(const std::uint8_t* data, std::size_t size, bool change)
 {
     lqfuzz::WriteFile(nextStore(), data, size);
     HKEY key = nullptr;
@@ -40,6 +41,8 @@ void storeFile(const std::uint8_t* data, std::size_t size)
         query(key);
         RegCloseKey(key);
     }
+    if (!change)
+        return;
     HKEY created = nullptr;
     if (RegCreateKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\Fuzz", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created,
                         nullptr) == ERROR_SUCCESS) {
@@ -75,11 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    switch (data[0] % 3) {
+    switch (data[0] % 4) {
     case 0:
-        storeFile(data + 1, size - 1);
-        break;
     case 1:
+        storeFile(data + 1, size - 1, data[0] % 4 == 1);
+        break;
+    case 2:
         hive(data + 1, size - 1, false);
         break;
     default:

@@ -1,6 +1,6 @@
 // Writes store files and hives as the registry writes them (deep trees, long names, every value type,
-// large values) into the folder given, each with the first byte that sends it to its reader (0 the store
-// file, 1 and 2 a hive).
+// large values) into the folder given, each with the first byte that sends it to its reader (0 and 1 the
+// store file, 2 and 3 a hive).
 
 #include <win32/LastError.h>
 #include <win32/Registry.h>
@@ -34,7 +34,7 @@ int prefixSeeds(const std::string& dir)
             continue;
         const std::string bytes = lqfuzz::ReadFile(entry.path().string());
         const bool isHive = name.rfind("hive", 0) == 0;
-        for (std::size_t reader = isHive ? 1 : 0; reader < (isHive ? 3u : 1u); ++reader)
+        for (std::size_t reader = isHive ? 2 : 0; reader < (isHive ? 4u : 2u); ++reader)
             lqfuzz::WriteReaderSeed(entry.path().string(), reader, bytes);
         failed += std::filesystem::remove(entry.path()) ? 0 : 1;
     }
@@ -72,10 +72,10 @@ int main(int argc, char** argv)
         // A deep tree of long names, and a large value: what reaches the store's bounds.
         storeAt("store-deep");
         std::string path = "SOFTWARE";
-        for (int i = 0; i < 40; ++i)
+        for (int i = 0; i < 12; ++i)
             path += "\\" + std::string(255, char('a' + i % 26));
         k = create(path);
-        const std::vector<BYTE> blob(16 * 1024, 0xA5);
+        const std::vector<BYTE> blob(2 * 1024, 0xA5);
         RegSetValueExA(k, "Blob", 0, REG_BINARY, blob.data(), DWORD(blob.size()));
         failed += RegFlushKey(k) != ERROR_SUCCESS;
         RegCloseKey(k);
@@ -85,7 +85,7 @@ int main(int argc, char** argv)
         RegCloseKey(k);
 
         storeAt("store-wide");
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < 40; ++i) {
             HKEY item = create("SOFTWARE\\MORWENA\\Quendal\\Item " + std::to_string(i));
             RegSetValueExA(item, "Index", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&i), 4);
             RegCloseKey(item);
