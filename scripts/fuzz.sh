@@ -5,7 +5,7 @@
 #   scripts/fuzz.sh --total SECONDS    SECONDS split over all targets, one worker each (the CI run)
 # Options: --jobs N (workers per target, default 4 without --total), --only REGEX (targets to run).
 # Each target's largest input comes from <target>.max_len beside it (1 MB for the registry, hive and
-# archive readers). The inputs each target ran are printed at the end.
+# archive readers). The inputs each target ran, and how many per second, are printed at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -81,13 +81,15 @@ for fuzzer in "${fuzzers[@]}"; do
   fi
   runs=$(cat "$logs"/fuzz-*.log 2>/dev/null | sed -n 's/^stat::number_of_executed_units: *//p' |
          awk '{s += $1} END {print s + 0}')
+  # Inputs per second of the target's wall time, all workers together.
+  rate=$(( runs / (seconds > 0 ? seconds : 1) ))
   if [ "$ok" = 0 ] || ls "$artifacts"/* >/dev/null 2>&1; then
     echo "$name found a problem; inputs in $artifacts, logs in $logs" >&2
     tail -n 40 "$logs"/fuzz-*.log >&2 || true
     status=1
-    summary+="$name: $runs inputs, FOUND A PROBLEM"$'\n'
+    summary+="$name: $runs inputs ($rate per second), FOUND A PROBLEM"$'\n'
   else
-    summary+="$name: $runs inputs, nothing found"$'\n'
+    summary+="$name: $runs inputs ($rate per second), nothing found"$'\n'
   fi
 done
 printf '%s' "$summary"

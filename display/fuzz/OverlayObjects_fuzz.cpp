@@ -1,8 +1,8 @@
-// Reads arbitrary bytes as an archive and every element of it as the overlay objects and dimension
-// records an overlay file holds; each object read is then drawn-prepared, hit-tested, bounded and
-// measured as the manager would, and written back. The same bytes go to a manager as an overlay
-// element and as a paste of the private clipboard format; what the manager loaded is drawn once,
-// hit-tested, moved and written again.
+// Reads arbitrary bytes as one of the overlay's readers, picked by the first byte (one reader per input
+// keeps the target fast): every element of an archive as one of the overlay objects or dimension records
+// an overlay file holds (each object read is drawn-prepared, hit-tested, bounded, measured and written
+// back), every element as an overlay manager, or the bytes as a paste of the private clipboard format;
+// what a manager loaded is drawn once, hit-tested, moved and written again.
 
 #include <lqdisplay/CLQDIMBaseData.h>
 #include <lqdisplay/CLQDIMDataArray.h>
@@ -24,6 +24,9 @@
 #include <cstdlib>
 
 namespace {
+
+// The readers an input can go to: the paste, the four shapes, the dimension records, the manager.
+constexpr std::uint8_t kOverlayReaders = 7;
 
 template <class Shape> void useShape(CLQArchiveElement* element, CLQArchiveElement* sink)
 {
@@ -80,25 +83,47 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    {
+    if (size == 0)
+        return 0;
+    const std::uint8_t* file = data + 1;
+    const std::size_t bytes = size - 1;
+    auto each = [&](auto read) { lqfuzz::ForEachArchiveElement(file, bytes, read); };
+    switch (data[0] % kOverlayReaders) {
+    case 0: {
         FuzzManager manager;
         CLQArchiveElement sink;
-        manager.Paste(data, size);
+        manager.Paste(file, bytes);
         useManager(manager, &sink);
+        break;
     }
-    lqfuzz::ForEachArchiveElement(data, size, [](CLQArchiveElement* e, CLQArchiveElement* sink) {
-        useShape<CLQGraphicObjectPoint>(e, sink);
-        useShape<CLQGraphicObjectLine>(e, sink);
-        useShape<CLQGraphicObjectPolyline>(e, sink);
-        useShape<CLQGraphicObjectPolygon>(e, sink);
-        lqfuzz::ReadAndWriteBack<CLQDIMBaseData>(e, sink, "DIM");
-        lqfuzz::ReadAndWriteBack<CLQDIMDataArray>(e, sink, "DIMs");
-        if (e->GetChild("Graphic Manager")) {
+    case 1:
+        each(useShape<CLQGraphicObjectPoint>);
+        break;
+    case 2:
+        each(useShape<CLQGraphicObjectLine>);
+        break;
+    case 3:
+        each(useShape<CLQGraphicObjectPolyline>);
+        break;
+    case 4:
+        each(useShape<CLQGraphicObjectPolygon>);
+        break;
+    case 5:
+        each([](CLQArchiveElement* e, CLQArchiveElement* sink) {
+            lqfuzz::ReadAndWriteBack<CLQDIMBaseData>(e, sink, "DIM");
+            lqfuzz::ReadAndWriteBack<CLQDIMDataArray>(e, sink, "DIMs");
+        });
+        break;
+    default:
+        each([](CLQArchiveElement* e, CLQArchiveElement* sink) {
+            if (!e->GetChild("Graphic Manager"))
+                return;
             FuzzManager manager;
             if (manager.Read(e))
                 useManager(manager, sink);
             manager.RemoveAll();
-        }
-    });
+        });
+        break;
+    }
     return 0;
 }

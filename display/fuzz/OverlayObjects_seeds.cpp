@@ -1,7 +1,7 @@
 // Writes archives holding overlay objects of the four point-list kinds (finished and under creation,
 // nested, with their styles) and dimension records into the folder given; then an overlay file of a
 // manager holding a shape of every kind with annotations nested in them, and the private clipboard
-// payload a copy of that manager's objects makes.
+// payload a copy of that manager's objects makes. Each file goes once to every reader of the target.
 
 #include <lqdisplay/CLQDIMBaseData.h>
 #include <lqdisplay/CLQDIMDataArray.h>
@@ -190,6 +190,16 @@ int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
-    return lqfuzz::SeedMain(argc, argv,
-                            [](const std::string& dir) { return writePointKinds(dir) | writeManager(dir); });
+    return lqfuzz::SeedMain(argc, argv, [](const std::string& dir) {
+        const int failed = writePointKinds(dir) | writeManager(dir);
+        // The target's first byte picks one of its seven readers: each file once per reader.
+        for (const char* name : {"overlay.dat", "manager.dat", "paste.dat"}) {
+            const std::string path = dir + "/" + name;
+            const std::string bytes = lqfuzz::ReadFile(path);
+            for (std::size_t reader = 0; reader < 7; ++reader)
+                lqfuzz::WriteReaderSeed(path, reader, bytes);
+            std::remove(path.c_str());
+        }
+        return failed;
+    });
 }

@@ -1,4 +1,5 @@
-// Reads arbitrary bytes as an archive and every element of it as the engine's records: device points and
+// Reads arbitrary bytes as one of the engine's readers (the first byte picks it, see EngineArchiveReaders.h):
+// every element of an archive as one of the engine's records: device points and
 // their arrays, integer rows, the property records, result-name lists, the coordinate datum, nominals,
 // result rows and results, option data of every kind, the measure-object property table, tools, tool lists
 // and tool managers, the align and
@@ -92,6 +93,8 @@
 
 #include <lqappinfo/CLQProductManager.h>
 
+#include "EngineArchiveReaders.h"
+
 #include <testsupport/ArchiveFuzz.h>
 #include <testsupport/FuzzSupport.h>
 
@@ -113,6 +116,7 @@
 
 #include <iterator>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -208,128 +212,160 @@ template <class Manager> void readToolManager(CLQArchiveElement* element, CLQArc
         manager.Write(sink->AddChild("Tool Manager"));
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+// Every element of the archive in the bytes read as one record kind, and what was read written back.
+template <void (*Read)(CLQArchiveElement*, CLQArchiveElement*)>
+void onElements(const std::uint8_t* data, std::size_t size)
 {
-    selectScratchFolders();
-    lqfuzz::ForEachArchiveElement(data, size, [](CLQArchiveElement* e, CLQArchiveElement* sink) {
-        lqfuzz::ReadAndWriteBack<CGEDevicePoint>(e, sink, "Point");
-        lqfuzz::ReadAndWriteBack<CGEDevicePointRefArray>(e, sink, "Points");
-        lqfuzz::ReadAndWriteBack<CGEInt2DArray>(e, sink, "Rows");
-        lqfuzz::ReadAndWriteBack<CGEAngleProperty>(e, sink, "Angle");
-        lqfuzz::ReadAndWriteBack<CGEDROProperty>(e, sink, "DRO");
-        lqfuzz::ReadAndWriteBack<CGEExecutionProperty>(e, sink, "Execution");
-        lqfuzz::ReadAndWriteBack<CGEResultString>(e, sink, "Entry");
-        lqfuzz::ReadAndWriteBack<CGEResultStringPtrArray>(e, sink, "List");
-        lqfuzz::ReadAndWriteBack<CLQGeometryDatum>(e, sink, "Datum");
-        lqfuzz::ReadAndWriteBack<CGENominalSize>(e, sink, "Size");
-        lqfuzz::ReadAndWriteBack<CGENominalGeometry>(e, sink, "Geometry");
-        lqfuzz::ReadAndWriteBack<CGEResultElement>(e, sink, "Row");
-        lqfuzz::ReadAndWriteBack<CGEResultElementPtrArray>(e, sink, "Rows");
-        lqfuzz::ReadAndWriteBack<CGEResultPtrArray>(e, sink, "Results");
-        lqfuzz::ReadAndWriteBack<CGEOptionDataBase>(e, sink, "Option");
-        lqfuzz::ReadAndWriteBack<CGEOptionDataSegmentPoint>(e, sink, "Option");
-        lqfuzz::ReadAndWriteBack<CGEOptionDataIntersectPoint>(e, sink, "Option");
-        lqfuzz::ReadAndWriteBack<CGEOptionDataRectangle>(e, sink, "Option");
-        lqfuzz::ReadAndWriteBack<CGEOptionDataSlot>(e, sink, "Option");
-        lqfuzz::ReadAndWriteBack<CGEOptionDataArc>(e, sink, "Option");
-        lqfuzz::ReadAndWriteBack<CGEOptionDataDistance>(e, sink, "Option");
-        lqfuzz::ReadAndWriteBack<CGEOptionDataGage>(e, sink, "Option");
-        lqfuzz::ReadAndWriteBack<CGEOptionDataLine>(e, sink, "Option");
-        lqfuzz::ReadAndWriteBack<CGEOptionDataTangentLine>(e, sink, "Option");
-        lqfuzz::ReadAndWriteBack<CGEOptionDataOrientation>(e, sink, "Option");
-        lqfuzz::ReadAndWriteBack<CGEOptionDataPtrArray>(e, sink, "Options");
-        lqfuzz::ReadAndWriteBack<CGEMeasureObjectPropertyManager>(e, sink, "Properties");
-        lqfuzz::ReadAndWriteBack<CGETool>(e, sink, "Tool");
-        lqfuzz::ReadAndWriteBack<CGEToolPtrArray>(e, sink, "Tools");
-        readToolManager<CGEInputToolManager>(e, sink);
-        readToolManager<CGEAlignToolManager>(e, sink);
-        readToolManager<CGEConstructToolManager>(e, sink);
-        readToolManager<CGERelationToolManager>(e, sink);
-        readToolManager<CGEMeasureProgramToolManager>(e, sink);
-        readToolManager<CGEPartProgramToolManager>(e, sink);
-        readToolManager<CGETemplateProgramToolManager>(e, sink);
-        lqfuzz::ReadAndWriteBack<CGEAlignBase>(e, sink, "Align");
-        lqfuzz::ReadAndWriteBack<CGEAlignPtrArray>(e, sink, "Aligns");
-        lqfuzz::ReadAndWriteBack<CGEMeasureBase>(e, sink, "Measure");
-        lqfuzz::ReadAndWriteBack<CGEMeasurePtrArray>(e, sink, "Measures");
-        lqfuzz::ReadAndWriteBack<CGEBestFitInfo>(e, sink, "Best Fit");
-        lqfuzz::ReadAndWriteBack<CGEInputBase>(e, sink, "Input");
-        lqfuzz::ReadAndWriteBack<CGEInputPtrArray>(e, sink, "Inputs");
-        lqfuzz::ReadAndWriteBack<CGEOptionBase>(e, sink, "Preview");
-        lqfuzz::ReadAndWriteBack<CGEEditBase>(e, sink, "Edit");
-        lqfuzz::ReadAndWriteBack<CGEEditPtrArray>(e, sink, "Edits");
-        readPreviews(e, sink);
-        readEdits(e, sink);
-        // The relations and their shapes.
-        lqfuzz::ReadAndWriteBack<CGEGraphicObject2LinesEx>(e, sink, "Shape");
-        lqfuzz::ReadAndWriteBack<CGEGraphicObject2PointsEx>(e, sink, "Shape");
-        readRelation<CGERelationObjectParallelism>(e, sink);
-        readRelation<CGERelationObjectPerpendicularity>(e, sink);
-        readRelation<CGERelationObjectAngularity>(e, sink);
-        readRelation<CGERelationObjectConcentricity>(e, sink);
-        readRelation<CGERelationObjectFlatness>(e, sink);
-        // The constructs.
-        readConstruct<CGEConstructObjectPoint>(e, sink);
-        readConstruct<CGEConstructObjectCenterPoint>(e, sink);
-        readConstruct<CGEConstructObjectMidPoint>(e, sink);
-        readConstruct<CGEConstructObjectSegmentPoint>(e, sink);
-        readConstruct<CGEConstructObjectLine>(e, sink);
-        readConstruct<CGEConstructObjectBisectorLine>(e, sink);
-        readConstruct<CGEConstructObjectGageLine>(e, sink);
-        readConstruct<CGEConstructObjectCircle>(e, sink);
-        readConstruct<CGEConstructObjectGageCircle>(e, sink);
-    });
+    lqfuzz::ForEachArchiveElement(data, size, Read);
+}
 
-    // The input objects, their records and the input property file.
-    lqfuzz::ForEachArchiveElement(data, size, [](CLQArchiveElement* e, CLQArchiveElement* sink) {
-        lqfuzz::ReadAndWriteBack<CGEInputObjectBaseProperty>(e, sink, "Record");
-        lqfuzz::ReadAndWriteBack<CGEInputObjectSpotCrossHairProperty>(e, sink, "Record");
-        lqfuzz::ReadAndWriteBack<CGEInputObjectRangeCrossHairProperty>(e, sink, "Record");
-        lqfuzz::ReadAndWriteBack<CGEInputObjectArcProfileProperty>(e, sink, "Record");
-        lqfuzz::ReadAndWriteBack<CGEInputObjectPropertyManager>(e, sink, "Records");
-        lqfuzz::ReadAndWriteBack<CGEInputObjectClickPoint>(e, sink, "Input");
-        lqfuzz::ReadAndWriteBack<CGEInputObjectClickEdgePoint>(e, sink, "Input");
-        lqfuzz::ReadAndWriteBack<CGEInputObjectCrossHairPoint>(e, sink, "Input");
-        lqfuzz::ReadAndWriteBack<CGEInputObjectCrossHairCirclePoint>(e, sink, "Input");
-        lqfuzz::ReadAndWriteBack<CGEInputObjectCrossHairEdgePoint>(e, sink, "Input");
-        lqfuzz::ReadAndWriteBack<CGEInputObjectKey>(e, sink, "Input");
-        lqfuzz::ReadAndWriteBack<CGEInputObjectArcProfile>(e, sink, "Input");
-        lqfuzz::ReadAndWriteBack<CGEInputObjectCircleProfile>(e, sink, "Input");
-        lqfuzz::ReadAndWriteBack<CGEInputObjectBoxProfile>(e, sink, "Input");
-        lqfuzz::ReadAndWriteBack<CGEInputObjectBoxEdgePoint>(e, sink, "Input");
-        lqfuzz::ReadAndWriteBack<CGEInputObjectMaxEdgePoint>(e, sink, "Input");
-        lqfuzz::ReadAndWriteBack<CGEInputObjectLineEdgePoint>(e, sink, "Input");
-        lqfuzz::ReadAndWriteBack<CGEInputObjectSelecter>(e, sink, "Input");
-    });
-    {
-        const std::string inputProperties = lqfuzz::WriteInput("Property.cfg", data, size);
-        CGEInputObjectPropertyManager records;
-        if (records.Load(CString(inputProperties.c_str())))
-            records.Save(CString(std::filesystem::path(inputProperties).parent_path().string().c_str()));
-    }
+template <class T> void record(CLQArchiveElement* element, CLQArchiveElement* sink)
+{
+    lqfuzz::ReadAndWriteBack<T>(element, sink, "Record");
+}
 
-    {
-        // The whole input as a tool file and as a measure-program update file.
-        const std::string tools = lqfuzz::WriteInput("ToolFile.cfg", data, size);
-        CGEMeasureProgramToolManager programs;
-        programs.SetCmdIDRange(LQRange<unsigned int>(1550, 1579));
-        programs.Initialize();
-        programs.Read(CString(tools.c_str()));
-        programs.Update(CString(tools.c_str()));
-    }
+// The whole input as the input property file.
+void inputPropertyFile(const std::uint8_t* data, std::size_t size)
+{
+    const std::string inputProperties = lqfuzz::WriteInput("Property.cfg", data, size);
+    CGEInputObjectPropertyManager records;
+    if (records.Load(CString(inputProperties.c_str())))
+        records.Save(CString(std::filesystem::path(inputProperties).parent_path().string().c_str()));
+}
 
+// The whole input as a tool file and as a measure-program update file.
+void toolFile(const std::uint8_t* data, std::size_t size)
+{
+    const std::string tools = lqfuzz::WriteInput("ToolFile.cfg", data, size);
+    CGEMeasureProgramToolManager programs;
+    programs.SetCmdIDRange(LQRange<unsigned int>(1550, 1579));
+    programs.Initialize();
+    programs.Read(CString(tools.c_str()));
+    programs.Update(CString(tools.c_str()));
+}
+
+void resultStringFile(const std::uint8_t* data, std::size_t size)
+{
     const std::string names = lqfuzz::WriteInput("ResultString.cfg", data, size);
     CGEResultStringManager manager;
     if (manager.Read(CString(names.c_str()))) {
         CLQArchiveManager out;
         manager.Write(out.AddRootElement("Result Type Manager V.2"));
     }
+}
 
+void configFile(const std::uint8_t* data, std::size_t size)
+{
     const CString config = CGEConfig::GetFilePath();
     lqfuzz::WriteFile(config.GetString(), data, size);
     CGEConfig::Read();
     CGEConfig reset;
+}
+
+using Reader = void (*)(const std::uint8_t*, std::size_t);
+
+constexpr Reader kReaders[] = {
+    onElements<record<CGEDevicePoint>>,
+    onElements<record<CGEDevicePointRefArray>>,
+    onElements<record<CGEInt2DArray>>,
+    onElements<record<CGEAngleProperty>>,
+    onElements<record<CGEDROProperty>>,
+    onElements<record<CGEExecutionProperty>>,
+    onElements<record<CGEResultString>>,
+    onElements<record<CGEResultStringPtrArray>>,
+    onElements<record<CLQGeometryDatum>>,
+    onElements<record<CGENominalSize>>,
+    onElements<record<CGENominalGeometry>>,
+    onElements<record<CGEResultElement>>,
+    onElements<record<CGEResultElementPtrArray>>,
+    onElements<record<CGEResultPtrArray>>,
+    onElements<record<CGEOptionDataBase>>,
+    onElements<record<CGEOptionDataSegmentPoint>>,
+    onElements<record<CGEOptionDataIntersectPoint>>,
+    onElements<record<CGEOptionDataRectangle>>,
+    onElements<record<CGEOptionDataSlot>>,
+    onElements<record<CGEOptionDataArc>>,
+    onElements<record<CGEOptionDataDistance>>,
+    onElements<record<CGEOptionDataGage>>,
+    onElements<record<CGEOptionDataLine>>,
+    onElements<record<CGEOptionDataTangentLine>>,
+    onElements<record<CGEOptionDataOrientation>>,
+    onElements<record<CGEOptionDataPtrArray>>,
+    onElements<record<CGEMeasureObjectPropertyManager>>,
+    onElements<record<CGETool>>,
+    onElements<record<CGEToolPtrArray>>,
+    onElements<readToolManager<CGEInputToolManager>>,
+    onElements<readToolManager<CGEAlignToolManager>>,
+    onElements<readToolManager<CGEConstructToolManager>>,
+    onElements<readToolManager<CGERelationToolManager>>,
+    onElements<readToolManager<CGEMeasureProgramToolManager>>,
+    onElements<readToolManager<CGEPartProgramToolManager>>,
+    onElements<readToolManager<CGETemplateProgramToolManager>>,
+    onElements<record<CGEAlignBase>>,
+    onElements<record<CGEAlignPtrArray>>,
+    onElements<record<CGEMeasureBase>>,
+    onElements<record<CGEMeasurePtrArray>>,
+    onElements<record<CGEBestFitInfo>>,
+    onElements<record<CGEInputBase>>,
+    onElements<record<CGEInputPtrArray>>,
+    onElements<record<CGEOptionBase>>,
+    onElements<record<CGEEditBase>>,
+    onElements<record<CGEEditPtrArray>>,
+    onElements<readPreviews>,
+    onElements<readEdits>,
+    // The relations and their shapes.
+    onElements<record<CGEGraphicObject2LinesEx>>,
+    onElements<record<CGEGraphicObject2PointsEx>>,
+    onElements<readRelation<CGERelationObjectParallelism>>,
+    onElements<readRelation<CGERelationObjectPerpendicularity>>,
+    onElements<readRelation<CGERelationObjectAngularity>>,
+    onElements<readRelation<CGERelationObjectConcentricity>>,
+    onElements<readRelation<CGERelationObjectFlatness>>,
+    // The constructs.
+    onElements<readConstruct<CGEConstructObjectPoint>>,
+    onElements<readConstruct<CGEConstructObjectCenterPoint>>,
+    onElements<readConstruct<CGEConstructObjectMidPoint>>,
+    onElements<readConstruct<CGEConstructObjectSegmentPoint>>,
+    onElements<readConstruct<CGEConstructObjectLine>>,
+    onElements<readConstruct<CGEConstructObjectBisectorLine>>,
+    onElements<readConstruct<CGEConstructObjectGageLine>>,
+    onElements<readConstruct<CGEConstructObjectCircle>>,
+    onElements<readConstruct<CGEConstructObjectGageCircle>>,
+    // The input objects and their records.
+    onElements<record<CGEInputObjectBaseProperty>>,
+    onElements<record<CGEInputObjectSpotCrossHairProperty>>,
+    onElements<record<CGEInputObjectRangeCrossHairProperty>>,
+    onElements<record<CGEInputObjectArcProfileProperty>>,
+    onElements<record<CGEInputObjectPropertyManager>>,
+    onElements<record<CGEInputObjectClickPoint>>,
+    onElements<record<CGEInputObjectClickEdgePoint>>,
+    onElements<record<CGEInputObjectCrossHairPoint>>,
+    onElements<record<CGEInputObjectCrossHairCirclePoint>>,
+    onElements<record<CGEInputObjectCrossHairEdgePoint>>,
+    onElements<record<CGEInputObjectKey>>,
+    onElements<record<CGEInputObjectArcProfile>>,
+    onElements<record<CGEInputObjectCircleProfile>>,
+    onElements<record<CGEInputObjectBoxProfile>>,
+    onElements<record<CGEInputObjectBoxEdgePoint>>,
+    onElements<record<CGEInputObjectMaxEdgePoint>>,
+    onElements<record<CGEInputObjectLineEdgePoint>>,
+    onElements<record<CGEInputObjectSelecter>>,
+    // The files read whole.
+    inputPropertyFile,
+    toolFile,
+    resultStringFile,
+    configFile,
+};
+static_assert(std::size(kReaders) == kEngineArchiveReaders, "the seed writer writes a seed per reader");
+static_assert(kReaders[kEngineArchiveReaders - kEngineFileReaders] == inputPropertyFile, "file readers last");
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    selectScratchFolders();
+    kReaders[data[0] % std::size(kReaders)](data + 1, size - 1);
     return 0;
 }

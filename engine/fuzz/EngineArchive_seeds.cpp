@@ -4,6 +4,8 @@
 // system and option data of every kind (the configuration file carries the measure-object property
 // table).
 
+#include "EngineArchiveReaders.h"
+
 #include <gaugeengine/CGEConstructObjectAngle.h>
 #include <gaugeengine/CGEConstructObjectArc.h>
 #include <gaugeengine/CGEConstructObjectAttachLine.h>
@@ -671,11 +673,51 @@ int writeToolFiles(const std::string& dir)
     return failed;
 }
 
+// Each archive split into one archive per root, once for every record reader of the target (its number as
+// the first byte), and each file once for every file reader: an input is one reader's work on a small file.
+int spreadSeeds(const std::string& files, const std::string& dir)
+{
+    int failed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(files)) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string path = entry.path().string();
+        const std::string name = entry.path().filename().string();
+        const std::string whole = lqfuzz::ReadFile(path);
+        for (std::size_t reader = kEngineArchiveReaders - kEngineFileReaders; reader < kEngineArchiveReaders;
+             ++reader)
+            lqfuzz::WriteReaderSeed(dir + "/" + name, reader, whole);
+        std::vector<std::string> pieces;
+        CLQArchiveManager archive;
+        if (archive.Read(path.c_str()) == 1)
+            pieces.push_back(whole);
+        if (archive.GetRootCount() > 1 && !archive.IsDamaged()) {
+            const std::string piece = dir + "/piece.tmp";
+            for (CLQArchiveElement* root = archive.GetRootElement(""); root; root = root->GetNeighbour()) {
+                CLQArchiveManager one;
+                CLQArchiveElement* copy = one.NewElement();
+                *copy = *root;
+                one.AddChild(nullptr, copy);
+                failed += one.Write(piece.c_str()) ? 0 : 1;
+                pieces.push_back(lqfuzz::ReadFile(piece));
+            }
+            std::filesystem::remove(piece);
+        }
+        for (std::size_t p = 0; p < pieces.size(); ++p)
+            for (std::size_t reader = 0; reader < kEngineArchiveReaders - kEngineFileReaders; ++reader)
+                lqfuzz::WriteReaderSeed(dir + "/" + name + "." + std::to_string(p), reader, pieces[p]);
+    }
+    std::filesystem::remove_all(files);
+    return failed;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return lqfuzz::SeedMain(argc, argv, [](const std::string& dir) {
+    return lqfuzz::SeedMain(argc, argv, [](const std::string& seeds) {
+        const std::string dir = seeds + "/files";
+        std::filesystem::create_directories(dir);
         int failed = 0;
         CLQAppInfo info;
         info.LoadDefaultInfo(LQPRODUCT_QUENDAL);
@@ -737,6 +779,7 @@ int main(int argc, char** argv)
         failed += writeFittedConstructs(dir + "/constructs-fitted.dat") ? 0 : 1;
         failed += writeToolFiles(dir);
         std::filesystem::remove_all(dir + "/work");
+        failed += spreadSeeds(dir, seeds);
         return failed ? 1 : 0;
     });
 }

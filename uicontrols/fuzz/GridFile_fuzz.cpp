@@ -5,6 +5,8 @@
 
 #include <lquiex/CLQGridCtrl.h>
 
+#include "GridFuzz.h"
+
 #include <lqdata/CLQArchiveElement.h>
 
 #include <mfcwnd/COleDataObject.h>
@@ -40,13 +42,7 @@ void writeBack(CLQGridCtrl& grid)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication app(*argc, *argv);
-    SetMessageBoxHook([](const MessageBoxRequest&) { return IDOK; });
-    return 0;
-}
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) { return lqfuzz::StartGridFuzz(argc, argv); }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -204,7 +204,7 @@ int CLQAcquisitionDevicePropertiesManager::OpenFile(const CString& path, bool ap
     bool whole = false;
     CLQArchiveManager archive;
     const bool exists = fileExists(path);
-    if (exists && archive.Read(path.GetString()) > 0) {
+    if (exists && archive.ReadWhole(path.GetString()) > 0) {
         CLQArchiveElement* root = archive.GetRootElement("");
         CString header;
         if (root && LQArchiveValues::ReadText(root, "FileHeader", header) && header == kFileHeader) {

@@ -220,7 +220,7 @@ int CLQCalibrationGroup::Write(const char* path) const
 int CLQCalibrationGroup::Read(const char* path)
 {
     CLQArchiveManager archive;
-    if (!archive.Read(path))
+    if (!archive.ReadWhole(path))
         return 0;
     Read(archive.GetRootElement(""));
     return 1;

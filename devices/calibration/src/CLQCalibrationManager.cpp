@@ -107,7 +107,7 @@ int CLQCalibrationManager::Release()
 int CLQCalibrationManager::Read(const char* path)
 {
     CLQArchiveManager archive;
-    if (!path || !archive.Read(path))
+    if (!path || !archive.ReadWhole(path))
         return 0;
     CLQArchiveElement* root = archive.GetRootElement("");
     return root ? Read(root) : 0;

@@ -1,6 +1,7 @@
 #include <lqcalibrationmanager/CLQCalibrationGroup.h>
 
 #include <testsupport/ArchiveRoundTrip.h>
+#include <testsupport/DamagedArchives.h>
 #include <testsupport/TempDir.h>
 
 #include <lqdata/CLQArchiveElement.h>
@@ -197,4 +198,11 @@ TEST(CLQCalibrationGroup, GroupFileAppendsWhatItReads)
     EXPECT_EQ(3, read.GetCount());
     EXPECT_EQ(0, read.Read(dir.File("missing.cgf").c_str()));
     EXPECT_EQ(0, written.Write((dir.File("no folder") + "/group.cgf").c_str()));
+
+    // A damaged group file appends nothing (it once appended the lenses before the damage).
+    CLQCalibrationGroup kept = Lenses(1);
+    lqtest::ExpectDamagedRefused(
+        path, lqtest::FileText(path), [&] { return kept.Read(path.c_str()) == 1; },
+        [&] { EXPECT_EQ(1, kept.GetCount()); });
+    EXPECT_EQ(3, kept.GetCount());
 }

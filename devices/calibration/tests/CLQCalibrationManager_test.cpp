@@ -1,5 +1,6 @@
 #include <lqcalibrationmanager/CLQCalibrationManager.h>
 
+#include <testsupport/DamagedArchives.h>
 #include <testsupport/TempDir.h>
 
 #include <lqdata/CLQArchiveElement.h>
@@ -330,6 +331,32 @@ TEST(CLQCalibrationManager, ImportsThatFailLeaveTheStoreAsItWas)
     ASSERT_EQ(1, imported.GetCount());
     EXPECT_EQ(CString("kept/1"), imported.GetActiveCalibration().GetMagnification());
     imported.RemoveAll();
+    manager.RemoveAll();
+}
+
+// A cut or inconsistent store once gave the groups before the damage, and the next save made the loss
+// permanent; a blown first count emptied the store.
+TEST(CLQCalibrationManager, DamagedStoreFileIsRefusedWholeAndKeptAside)
+{
+    lqtest::TempDir dir;
+    const std::string path = dir.File("LQCalibration.ctf");
+    {
+        CLQCalibrationManager source;
+        source.AddGroup(Camera("a", 2), 1);
+        source.AddGroup(Camera("b", 1), 1);
+        ASSERT_EQ(1, source.Write(path.c_str()));
+        source.RemoveAll();
+    }
+    CLQCalibrationManager manager;
+    manager.AddGroup(Camera("kept", 1), 1);
+    lqtest::ExpectDamagedRefused(
+        path, lqtest::FileText(path), [&] { return manager.Read(path.c_str()) == 1; },
+        [&] {
+            ASSERT_EQ(1, manager.GetCount());
+            EXPECT_EQ(CString("kept"), manager.GetActiveCalibrationGroup().GetName());
+        });
+    ASSERT_EQ(2, manager.GetCount());
+    EXPECT_EQ(CString("b/0"), manager.GetActiveCalibration().GetMagnification());
     manager.RemoveAll();
 }
 

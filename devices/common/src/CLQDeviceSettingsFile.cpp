@@ -32,7 +32,7 @@ const CLQArchiveElement* CLQDeviceSettingsFile::Load(const CString& folder, cons
                                                      const char* header)
 {
     const CString path = Path(folder, name);
-    if (path.IsEmpty() || m_archive.Read(path) <= 0)
+    if (path.IsEmpty() || m_archive.ReadWhole(path) <= 0)
         return nullptr;
     const CLQArchiveElement* root = m_archive.GetRootElement("");
     CString stored;

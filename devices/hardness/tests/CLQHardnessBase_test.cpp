@@ -4,6 +4,7 @@
 #include <lqdata/CLQArchiveManager.h>
 
 #include <testsupport/ArchiveKeys.h>
+#include <testsupport/DamagedArchives.h>
 #include <testsupport/TempDir.h>
 
 #include <gtest/gtest.h>
@@ -182,6 +183,24 @@ protected:
     std::string path() const { return (m_dir.Path() / "Fake Tester.set").string(); }
     lqtest::TempDir m_dir;
 };
+
+// A cut settings file once gave the parts before the cut; the next save kept only those.
+TEST_F(SettingsFile, DamagedFileIsRefusedWholeAndKeptAside)
+{
+    {
+        FakeTester tester;
+        tester.LoadConfig(folder());
+        tester.Setillumination(7);
+        tester.AddTestForceValue(100);
+        ASSERT_EQ(tester.SaveConfig(), 1);
+    }
+    FakeTester tester;
+    tester.Setillumination(3);
+    lqtest::ExpectDamagedRefused(
+        path(), lqtest::FileText(path()), [&] { return tester.LoadConfig(folder()) == 1; },
+        [&] { EXPECT_EQ(tester.Getillumination(), 3); });
+    EXPECT_EQ(tester.Getillumination(), 7);
+}
 
 TEST_F(SettingsFile, WritesTheDesignedKeysAndReadsThemBack)
 {

@@ -10,6 +10,7 @@
 #include <mfcwnd/CWnd.h>
 
 #include <testsupport/ArchiveKeys.h>
+#include <testsupport/DamagedArchives.h>
 #include <testsupport/TempDir.h>
 #include <testsupport/TestApp.h>
 
@@ -454,6 +455,32 @@ TEST(CLQStageBase, UnreadableOrForeignSettingsLeaveTheConfigurations)
     stage.SetName("../escape");
     EXPECT_EQ(stage.SaveConfig(), 0);
     EXPECT_EQ(stage.LoadConfig(folder), 0);
+}
+
+// A cut settings file once gave the configurations before the cut, and the next save kept only those.
+TEST(CLQStageBase, DamagedSettingsFileIsRefusedWholeAndKeptAside)
+{
+    lqtest::TempDir dir;
+    const CString folder = dir.Path().string().c_str();
+    const std::string path = dir.File("Fake Stage.set");
+    {
+        FakeStage saved;
+        saved.LoadConfig(folder);
+        fillSettings(saved);
+        ASSERT_EQ(saved.SaveConfig(), 1);
+    }
+    const std::string whole = lqtest::FileText(path);
+    FakeStage stage;
+    const int configs = stage.GetConfigCount();
+    const int interval = stage.GetCheckPosInterval();
+    lqtest::ExpectDamagedRefused(
+        path, whole, [&] { return stage.LoadConfig(folder) == 1; },
+        [&] {
+            EXPECT_EQ(stage.GetConfigCount(), configs);
+            EXPECT_EQ(stage.GetCheckPosInterval(), interval);
+        });
+    EXPECT_EQ(stage.GetConfigCount(), 2);
+    EXPECT_EQ(stage.GetActiveConfig()->GetName(), "Second");
 }
 
 // Runs the UI thread's events until `pred` holds or two seconds passed.

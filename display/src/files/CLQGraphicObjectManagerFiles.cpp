@@ -153,7 +153,7 @@ int CLQGraphicObjectManager::Write(CString path)
 int CLQGraphicObjectManager::Read(CString path)
 {
     CLQArchiveManager archive;
-    if (archive.Read(path.GetString()) <= 0)
+    if (archive.ReadWhole(path.GetString()) <= 0)
         return 0;
     CLQArchiveElement* root = archive.GetRootElement("");
     return root ? Read(root) : 0;

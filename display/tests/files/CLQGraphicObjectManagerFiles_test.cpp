@@ -9,6 +9,7 @@
 #include <lqdata/CLQArchiveManager.h>
 #include <lqdata/CLQDataCell.h>
 
+#include <testsupport/DamagedArchives.h>
 #include <testsupport/TempDir.h>
 #include <testsupport/TestApp.h>
 
@@ -77,6 +78,23 @@ TEST_F(OverlayFile, UnfinishedObjectsLeaveGapsAndTheRestComesBackInOrderWithItsS
     EXPECT_EQ(read.GetObject(1)->GetPoint(1), LQPointF(30, 20));
     ASSERT_EQ(read.GetSelectedObjectCount(), 1);
     EXPECT_EQ(read.GetSelectedObject(0), read.GetObject(1));
+}
+
+// A cut overlay file once gave the shapes before the cut, and the next save lost the rest for good.
+TEST_F(OverlayFile, DamagedFileIsRefusedWholeAndKeptAside)
+{
+    AddLine(written, LQPointF(0, 0), LQPointF(10, 0));
+    AddLine(written, LQPointF(0, 20), LQPointF(30, 20));
+    ASSERT_EQ(written.Write(CString(Path().c_str())), 1);
+    CLQGraphicObjectLine* kept = AddLine(read, LQPointF(1, 1), LQPointF(2, 2));
+    const CLQGUID keptID = kept->GetID();
+    lqtest::ExpectDamagedRefused(
+        Path(), lqtest::FileText(Path()), [&] { return read.Read(CString(Path().c_str())) == 1; },
+        [&] {
+            ASSERT_EQ(read.GetObjectCount(1), 1);
+            EXPECT_EQ(read.GetObject(0)->GetID(), keptID);
+        });
+    EXPECT_EQ(read.GetObjectCount(1), 2);
 }
 
 TEST_F(OverlayFile, AnotherVersionOrNoManagerLeavesTheOverlayAndTellsNobody)

@@ -3,6 +3,7 @@
 #include <gaugeengine/GEArchive.h>
 
 #include <lqappinfo/CLQProductManager.h>
+#include <lqbase/CLQErrorReceiver.h>
 #include <lqdata/CLQArchiveManager.h>
 
 namespace {
@@ -40,8 +41,18 @@ CString CGEConfig::GetFilePath() { return LQF_GetGlobalAppInfo().GetConfigPath(1
 void CGEConfig::Read()
 {
     CLQArchiveManager archive;
-    if (archive.Read(GetFilePath()) <= 0)
+    const CString path = GetFilePath();
+    if (archive.ReadWhole(path) <= 0) {
+        if (archive.IsDamaged()) {
+            // Read has no result to tell it by: the records keep their values, and the user is told.
+            CString text;
+            text.Format(
+                "The configuration file \"%s\" is damaged and was not read; it was kept as \"%s.damaged\".",
+                path.GetString(), path.GetString());
+            LQF_GetErrorReceiver().SendError(LQ_FAILURE, 0, 0, text);
+        }
         return;
+    }
     CLQArchiveElement* root = archive.GetRootElement("");
     CString header;
     if (!root || !ReadArchiveAttribute(root, "File Header", header) || header != kFileHeader)

@@ -156,7 +156,7 @@ CString CGEResultStringManager::GetDefaultPath()
 int CGEResultStringManager::Read(const CString& path)
 {
     CLQArchiveManager archive;
-    if (archive.Read(path.IsEmpty() ? GetDefaultPath() : path) <= 0)
+    if (archive.ReadWhole(path.IsEmpty() ? GetDefaultPath() : path) <= 0)
         return 0;
     CLQArchiveElement* root = archive.GetRootElement(kRootName);
     return root ? Read(root) : 0;

@@ -4,8 +4,10 @@
 
 #include <gaugeengine/GEArchive.h>
 
+#include <lqbase/CLQErrorReceiver.h>
 #include <lqdata/CLQArchiveManager.h>
 
+#include <testsupport/DamagedArchives.h>
 #include <testsupport/FileSizeLimit.h>
 
 #include <gtest/gtest.h>
@@ -103,6 +105,34 @@ TEST_F(ConfigFile, RoundTripRestoresEveryRecord)
     for (int i = 0; i < root->GetChildCount(); ++i)
         markers += root->GetChild(i)->GetName() == "MeasureObject Properties V.2";
     EXPECT_EQ(markers, 1);
+}
+
+// A cut configuration once gave the records before the cut, which the next write made permanent.
+TEST_F(ConfigFile, DamagedFileIsRefusedWholeKeptAsideAndReported)
+{
+    ChangeEveryRecord();
+    ASSERT_EQ(CGEConfig::Write(), 1);
+    const CGEDROProperty written = CGEConfig::DROProperty;
+    const std::string path = CGEConfig::GetFilePath().GetString();
+    CGEConfig reset;
+    const CGEDROProperty before = CGEConfig::DROProperty;
+    static int reports = 0;
+    LQF_GetErrorReceiver().SetCallback(nullptr, [](void*, LQStatus, UINT, LONG, LPCSTR) -> LQStatus {
+        ++reports;
+        return LQ_SUCCESS;
+    });
+    int expected = 0;
+    lqtest::ExpectDamagedRefused(
+        path, Bytes(path),
+        [&] {
+            CGEConfig::Read();
+            return CGEConfig::DROProperty == written;
+        },
+        [&] {
+            EXPECT_TRUE(CGEConfig::DROProperty == before);
+            EXPECT_EQ(reports, ++expected);
+        });
+    LQF_GetErrorReceiver().SetCallback(nullptr, nullptr);
 }
 
 TEST_F(ConfigFile, WhichFilesAreRead)

@@ -7,6 +7,8 @@
 
 #include <lqdata/CLQArchiveManager.h>
 
+#include <testsupport/DamagedArchives.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -175,6 +177,27 @@ TEST_F(ResultStringFile, UserNamesSurviveAndMissingIdsReturn)
     ASSERT_EQ(back.Read(CString()), 1);
     EXPECT_EQ(back.GetResultName(userId), "Datum A");
     EXPECT_EQ(back.FindResultString(userId), GERS_POINT);
+}
+
+TEST_F(ResultStringFile, DamagedFileIsRefusedWholeAndKeptAside)
+{
+    const std::string path = m_dir.File("names.cfg");
+    const CLQGUID userId(1);
+    {
+        CGEResultStringManager source;
+        source.Initialize();
+        ASSERT_EQ(source.AddResultStrings(GERS_DIAMETER, new CGEResultString(userId, "Bore", 1)), 1);
+        ASSERT_EQ(source.Write(CString(path.c_str())), 1);
+    }
+    CGEResultStringManager manager;
+    manager.Initialize();
+    lqtest::ExpectDamagedRefused(
+        path, lqtest::FileText(path), [&] { return manager.Read(CString(path.c_str())) == 1; },
+        [&] {
+            EXPECT_EQ(manager.GetResultName(userId), "");
+            EXPECT_EQ(manager.GetResultName(GEID_RESULT_WIDTH), "Width");
+        });
+    EXPECT_EQ(manager.GetResultName(userId), "Bore");
 }
 
 TEST_F(ResultStringFile, FailedReadsLeaveTheLists)

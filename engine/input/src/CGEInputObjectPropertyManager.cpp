@@ -139,7 +139,7 @@ int CGEInputObjectPropertyManager::Load(CString path)
     if (path.IsEmpty())
         path = GetDefaultFolder() + "Property.cfg";
     CLQArchiveManager archive;
-    if (archive.Read(path) <= 0)
+    if (archive.ReadWhole(path) <= 0)
         return 0;
     CLQArchiveElement* root = archive.GetRootElement(kRoot);
     return root ? Read(root) : 0;

@@ -7,6 +7,7 @@
 #include <lqbase/CLQFileOperation.h>
 #include <lqdata/CLQArchiveManager.h>
 
+#include <testsupport/DamagedArchives.h>
 #include <testsupport/TempDir.h>
 #include <testsupport/TestApp.h>
 
@@ -125,6 +126,24 @@ TEST(CGEInputObjectPropertyManager, SaveAndLoadReproduceEveryRecord)
     EXPECT_EQ(key->GetMeasureID(), CLQGUID(GEID_MEASURE_LINE));
     // A folder that does not exist is not made for a named folder.
     EXPECT_EQ(written.Save(CString(dir.File("missing/deeper").c_str())), 0);
+}
+
+TEST(CGEInputObjectPropertyManager, DamagedFileIsRefusedWholeAndKeptAside)
+{
+    lqtest::TestApp();
+    lqtest::TempDir dir;
+    CGEInputObjectPropertyManager written;
+    written.GetDefaultProperty(CLQGUID(GEID_INPUT_KEY))->SetMeasureID(CLQGUID(GEID_MEASURE_LINE));
+    ASSERT_EQ(written.Save(CString(dir.Path().string().c_str())), 1);
+    const std::string path = dir.File("Property.cfg");
+    CGEInputObjectPropertyManager read;
+    CGEInputObjectBaseProperty* key = read.GetDefaultProperty(CLQGUID(GEID_INPUT_KEY));
+    const CLQGUID before = key->GetMeasureID();
+    ASSERT_NE(before, CLQGUID(GEID_MEASURE_LINE));
+    lqtest::ExpectDamagedRefused(
+        path, lqtest::FileText(path), [&] { return read.Load(CString(path.c_str())) == 1; },
+        [&] { EXPECT_EQ(key->GetMeasureID(), before); });
+    EXPECT_EQ(key->GetMeasureID(), CLQGUID(GEID_MEASURE_LINE));
 }
 
 class InputPropertyFolder : public EngineFolders

@@ -261,7 +261,7 @@ int CGEAlignManager::Load(CString path)
     if (path.IsEmpty())
         path = GetDefaultFolder() + "Property.cfg";
     CLQArchiveManager archive;
-    if (archive.Read(path) <= 0)
+    if (archive.ReadWhole(path) <= 0)
         return 0;
     RemoveAll();
     CLQArchiveElement* root = archive.GetRootElement("LQ Align Manager");

@@ -10,6 +10,7 @@
 
 #include <mfcwnd/MessageBox.h>
 
+#include <testsupport/DamagedArchives.h>
 #include <testsupport/TempDir.h>
 
 #include <memory>
@@ -161,6 +162,24 @@ TEST_F(AlignManagerTest, SaveAndLoadRestoreEverything)
     std::unique_ptr<CGEAlignManager> copy(systems.GetClone());
     copy->SetMultiPCS(0);
     EXPECT_TRUE(*copy != systems);
+}
+
+TEST_F(AlignManagerTest, DamagedFileIsRefusedWholeAndKeptAside)
+{
+    lqtest::TempDir folder;
+    const CString dir = CString((folder.Path().string() + "/").c_str());
+    systems.Initialize();
+    systems.SetMultiPCS(1);
+    addLine(GEID_MEASURE_LINE, LQPoint3D(1, 1, 0), LQPoint3D(5, 4, 0));
+    align(GEID_ALIGN_X_AXIS_XY_ORIGIN);
+    ASSERT_EQ(systems.Save(dir), 1);
+    systems.Initialize();
+    const int count = systems.GetAlignCount();
+    const std::string path = folder.File("Property.cfg");
+    lqtest::ExpectDamagedRefused(
+        path, lqtest::FileText(path), [&] { return systems.Load(CString(path.c_str())) == 1; },
+        [&] { EXPECT_EQ(systems.GetAlignCount(), count); });
+    EXPECT_EQ(systems.GetAlignCount(), 2);
 }
 
 TEST_F(AlignManagerTest, LoadWithoutSystemsOrActiveId)

@@ -264,7 +264,7 @@ int CGEToolManager::Read(const CString& path)
     if (path.IsEmpty())
         return 0;
     CLQArchiveManager archive;
-    if (!archive.Read(path))
+    if (!archive.ReadWhole(path))
         return 0;
     return Read(archive.GetRootElement(kRoot));
 }
@@ -277,7 +277,7 @@ int CGEToolManager::ReadFile(const CString& given)
         return 0;
     CLQArchiveManager archive;
     int read = 0;
-    if (archive.Read(path)) {
+    if (archive.ReadWhole(path)) {
         CLQArchiveElement* root = archive.GetRootElement(kRoot);
         read = root && root->GetChild(m_traits->elementName) ? Read(root) : 0;
     }
@@ -332,7 +332,7 @@ int CGEToolManager::Update(const CString& path)
     if (path.IsEmpty())
         return 0;
     CLQArchiveManager archive;
-    if (!archive.Read(path))
+    if (!archive.ReadWhole(path))
         return 0;
     CLQArchiveElement* root = archive.GetRootElement(kRoot);
     if (!root)

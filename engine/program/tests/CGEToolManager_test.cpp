@@ -19,6 +19,7 @@
 #include <lqdata/CLQArchiveManager.h>
 
 #include <mfcwnd/CWnd.h>
+#include <testsupport/DamagedArchives.h>
 #include <testsupport/TestApp.h>
 
 #include <gtest/gtest.h>
@@ -311,6 +312,36 @@ TEST_F(ToolManager, AnUnreadableToolFileIsKeptAsideAndReported)
     EXPECT_FALSE(fs::exists(file));
     EXPECT_TRUE(fs::exists(file + ".damaged"));
     EXPECT_EQ(errors.texts.size(), 1u);
+}
+
+// A cut palette once gave the tools before the cut, and the write at shutdown lost the rest.
+TEST_F(ToolManager, ADamagedToolFileIsRefusedWholeKeptAsideAndReported)
+{
+    ErrorLog errors;
+    const std::string file = Folder("Tools") + "MeasureProgramTool.cfg";
+    CGEMeasureProgramToolManager saved;
+    CGEToolPtrArray list;
+    for (unsigned int i = 0; i < 3; ++i)
+        list.Add(toolAt(CGETool::kNoIndex, GUID{i + 1, 0, 0, {0}}));
+    saved.SetShowTools(list);
+    ASSERT_EQ(saved.Write(CString()), 1);
+    ASSERT_TRUE(fs::exists(file));
+    CGEMeasureProgramToolManager manager;
+    CGEToolPtrArray one;
+    one.Add(toolAt(CGETool::kNoIndex, GUID{9, 0, 0, {0}}));
+    manager.SetShowTools(one);
+    const int before = manager.GetShowToolCount();
+    std::size_t reports = errors.texts.size();
+    lqtest::ExpectDamagedRefused(
+        file, lqtest::FileText(file), [&] { return manager.Read(CString()) == 1; },
+        [&] {
+            EXPECT_EQ(manager.GetShowToolCount(), before);
+            EXPECT_NE(manager.FindTool(CLQGUID(GUID{9, 0, 0, {0}})), nullptr);
+            EXPECT_EQ(errors.texts.size(), ++reports);
+        });
+    for (unsigned int i = 0; i < 3; ++i)
+        EXPECT_NE(manager.FindTool(CLQGUID(GUID{i + 1, 0, 0, {0}})), nullptr) << i;
+    EXPECT_EQ(manager.FindTool(CLQGUID(GUID{9, 0, 0, {0}})), nullptr);
 }
 
 // The measure-program update folder: files merged once, then removed.

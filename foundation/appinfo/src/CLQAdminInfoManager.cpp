@@ -52,7 +52,9 @@ CString CLQAdminInfoManager::DefaultPasswordHash()
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
             if (line.compare(0, sizeof(kDefaultsKey) - 1, kDefaultsKey) == 0) {
-                configured = CString(line.substr(sizeof(kDefaultsKey) - 1));
+                // "Password=" alone would make the empty text unlock: taken as no line at all.
+                if (line.size() > sizeof(kDefaultsKey) - 1)
+                    configured = CString(line.substr(sizeof(kDefaultsKey) - 1));
                 break;
             }
         }
@@ -68,10 +70,13 @@ void CLQAdminInfoManager::Initialize()
     m_passwordHash = DefaultPasswordHash();
 }
 
-void CLQAdminInfoManager::SetPassword(const CString& password)
+int CLQAdminInfoManager::SetPassword(const CString& password)
 {
+    if (password.IsEmpty())
+        return 0;
     m_passwordHash = LQPasswordHash::Hash(password);
     m_passwordSet = 1;
+    return 1;
 }
 
 void CLQAdminInfoManager::RemovePassword()
@@ -83,6 +88,8 @@ void CLQAdminInfoManager::RemovePassword()
 int CLQAdminInfoManager::CheckPassword(const CString& typed) const
 {
     // No stored password is not an open door: the installation's default applies.
+    if (typed.IsEmpty())
+        return 0;
     return LQPasswordHash::Verify(m_passwordHash.IsEmpty() ? DefaultPasswordHash() : m_passwordHash, typed);
 }
 
@@ -193,7 +200,7 @@ int CLQAdminInfoManager::Read(const CString& path)
     if (source.IsEmpty())
         return 0;
     CLQArchiveManager archive;
-    if (archive.Read(source) <= 0)
+    if (archive.ReadWhole(source) <= 0)
         return 0;
     CLQArchiveElement* root = archive.GetRootElement(CString(kRoot));
     if (!root)

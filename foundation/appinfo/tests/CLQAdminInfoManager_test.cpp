@@ -5,6 +5,7 @@
 #include <lqdata/CLQArchiveManager.h>
 #include <lqdata/CLQDataCell.h>
 
+#include <testsupport/DamagedArchives.h>
 #include <testsupport/TempDir.h>
 
 #include <gtest/gtest.h>
@@ -191,6 +192,39 @@ TEST_F(AdminLockTest, RemovedPasswordIsStoredEmpty)
     EXPECT_EQ(read.CheckPassword(""), 0);
     EXPECT_EQ(read.CheckPassword("before"), 0);
     EXPECT_EQ(read.CheckPassword("6093"), 1);
+}
+
+TEST_F(AdminLockTest, DamagedFileIsRefusedWholeAndKeptAsideOwnerOnly)
+{
+    CLQAdminInfoManager written;
+    written.SetPassword("site");
+    written.AddAdminLockProperty(new CLQAdminLockProperty(5, 1));
+    ASSERT_EQ(written.Write(m_file), 1);
+    CLQAdminInfoManager manager;
+    manager.AddAdminLockProperty(new CLQAdminLockProperty(2, 0));
+    const std::string path = m_file.GetString();
+    lqtest::ExpectDamagedRefused(
+        path, FileBytes(), [&] { return manager.Read(m_file) == 1; },
+        [&] {
+            ASSERT_EQ(manager.GetPropertyCount(), 1);
+            EXPECT_EQ(manager.GetProperty(0)->GetLockType(), 2);
+            // The copy holds the password hash: as private as the file.
+            EXPECT_EQ(fs::status(path + ".damaged").permissions() & fs::perms::all,
+                      fs::perms::owner_read | fs::perms::owner_write);
+        });
+    EXPECT_EQ(manager.CheckPassword("site"), 1);
+}
+
+TEST_F(AdminLockTest, EmptyPasswordIsRefusedAndNeverUnlocks)
+{
+    CLQAdminInfoManager manager;
+    ASSERT_EQ(manager.SetPassword("abc"), 1);
+    const CString hash = manager.GetPasswordHash();
+    EXPECT_EQ(manager.SetPassword(""), 0);
+    EXPECT_EQ(manager.GetPasswordHash(), hash);
+    EXPECT_EQ(manager.IsPassword(), 1);
+    EXPECT_EQ(manager.CheckPassword(""), 0);
+    EXPECT_EQ(manager.CheckPassword("abc"), 1);
 }
 
 TEST_F(AdminLockTest, FailedWriteReportsZeroAndKeepsTheOldFile)

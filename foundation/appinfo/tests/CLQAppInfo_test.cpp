@@ -341,6 +341,13 @@ TEST(CLQAdminInfoManagerDefaults, DefaultPasswordIsAnInstallationSetting)
     manager.Initialize();
     EXPECT_EQ(manager.CheckPassword("site-42"), 1);
     EXPECT_EQ(manager.CheckPassword("6093"), 0);
+    // "Password=" with nothing after it is no configured password: "" never unlocks.
+    std::ofstream(config / "AdminDefault.ini") << "Password=\r\n";
+    manager.Initialize();
+    EXPECT_EQ(manager.CheckPassword(""), 0);
+    EXPECT_EQ(manager.CheckPassword("6093"), 1);
+    std::ofstream(config / "AdminDefault.ini") << "Password=site-42\r\n";
+    manager.Initialize();
 
     // An empty path is "AdminConfig.pff" in the document configuration folder.
     ASSERT_EQ(manager.Write(CString()), 1);

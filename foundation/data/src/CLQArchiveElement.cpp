@@ -222,6 +222,8 @@ int CLQArchiveElement::ReadFrom(LQStream& in, int depth)
     // input ends, so a large count costs no more than the bytes that are really there.
     std::int32_t attributes = 0;
     in.ReadInt32(attributes);
+    if (attributes < 0)
+        in.End(); // no writer stores a negative count
     for (std::int32_t i = 0; i < attributes && !in.Ended(); ++i) {
         const auto before = in.Consumed();
         CLQArchiveAttribute* a = CLQArchiveManager::NewAttribute();
@@ -234,6 +236,8 @@ int CLQArchiveElement::ReadFrom(LQStream& in, int depth)
     }
     std::int32_t children = 0;
     in.ReadInt32(children);
+    if (children < 0)
+        in.End();
     if (children > 0 && depth >= kMaxReadDepth) {
         in.End(); // nesting no writer produces: stop here rather than exhaust the stack
         return 0;

@@ -2,8 +2,12 @@
 
 #include "LQStream.h"
 
+#include <win32/FileReplace.h>
+#include <win32/LastError.h>
+
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 const char kHeader[] = "LQ ARCHIVE MANAGER";
@@ -142,6 +146,7 @@ int CLQArchiveManager::WriteTo(LQStream& out) const
 int CLQArchiveManager::ReadFrom(LQStream& in)
 {
     RemoveAll();
+    m_readStatus = ReadStatus::Damaged;
     CString header;
     in.ReadPacket(header);
     if (header != kHeader)
@@ -151,6 +156,8 @@ int CLQArchiveManager::ReadFrom(LQStream& in)
         m_version = version;
     std::int32_t count = 0;
     in.ReadInt32(count);
+    if (count < 0)
+        in.End(); // no writer stores a negative count
     for (std::int32_t i = 0; i < count && !in.Ended(); ++i) {
         const auto before = in.Consumed();
         CLQArchiveElement* e = NewElement();
@@ -161,6 +168,9 @@ int CLQArchiveManager::ReadFrom(LQStream& in)
         }
         m_roots.push_back(e);
     }
+    // A short read or a structure error ends the stream; a whole file ends exactly after its last root.
+    if (!in.Ended() && in.Remaining() <= 0)
+        m_readStatus = ReadStatus::Complete;
     return GetRootCount();
 }
 
@@ -170,8 +180,43 @@ int CLQArchiveManager::Read(const char* path)
 {
     m_path = path;
     const std::optional<int> roots = LQReadFileWith(*this, path);
-    if (!roots)
+    if (!roots) {
+        m_readStatus = ReadStatus::Unopened;
         return 0;
+    }
     m_version = 1.0f;
     return *roots;
+}
+
+int CLQArchiveManager::ReadWhole(const char* path)
+{
+    const int roots = Read(path);
+    if (!IsDamaged())
+        return roots;
+    RemoveAll();
+    KeepDamagedCopy(path);
+    return 0;
+}
+
+int CLQArchiveManager::KeepDamagedCopy(const char* path)
+{
+    if (!path || !*path)
+        return 0;
+    std::FILE* fp = LQOpenForReading(path);
+    if (!fp)
+        return 0;
+    // Owner-only: a damaged file may hold what its reader keeps private (a password hash).
+    const DWORD error = win32::ReplaceFile(
+        std::string(path) + ".damaged",
+        [fp](const win32::ReplaceSink& sink) {
+            char buffer[1 << 16];
+            std::size_t got = 0;
+            while ((got = std::fread(buffer, 1, sizeof buffer, fp)) > 0)
+                if (!sink(buffer, got))
+                    return false;
+            return std::ferror(fp) == 0;
+        },
+        win32::ReplaceMode::OwnerOnly);
+    std::fclose(fp);
+    return error == ERROR_SUCCESS ? 1 : 0;
 }

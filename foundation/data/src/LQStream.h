@@ -43,6 +43,8 @@ public:
     // Marks the input as unusable (damaged structure); every later read fails.
     void End() { m_ended = true; }
     std::uint64_t Consumed() const { return m_consumed; }
+    // Bytes known to remain after what was consumed; -1 when the transport cannot tell.
+    std::int64_t Remaining() const;
 
 protected:
     // Total readable bytes from the start position, or -1 when the transport cannot tell.
@@ -52,8 +54,6 @@ protected:
     virtual bool RawWrite(const void* buffer, std::size_t n) = 0;
 
 private:
-    std::int64_t Remaining() const;
-
     std::int64_t m_available = -1;
     std::uint64_t m_consumed = 0;
     bool m_ended = false;

@@ -6,6 +6,7 @@
 
 #include <mfc/Exceptions.h>
 
+#include <testsupport/DamagedArchives.h>
 #include <testsupport/TempDir.h>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <QDir>
 
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
 
 namespace {
@@ -163,6 +165,7 @@ TEST(CLQArchiveManager, CutOffFileYieldsThePartBeforeTheCut)
         const int roots = ReadBytes(part, Bytes(full.begin(), full.begin() + cut));
         EXPECT_LE(roots, 2) << cut;
         EXPECT_EQ(roots, part.GetRootCount()) << cut;
+        EXPECT_TRUE(part.IsDamaged()) << cut;
     }
     // Cut inside the second root: the first one is whole.
     CLQArchiveManager part;
@@ -171,6 +174,52 @@ TEST(CLQArchiveManager, CutOffFileYieldsThePartBeforeTheCut)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetChild("Tools")->GetChildCount(), 3);
     EXPECT_EQ(part.GetRootElement("Second")->GetName(), CString("Second"));
+}
+
+TEST(CLQArchiveManager, ReadStatusTellsWholeFilesFromDamagedOnes)
+{
+    CLQArchiveManager m;
+    FillSample(m);
+    const Bytes full = Written(m);
+    const std::string whole(full.begin(), full.end());
+    lqtest::TempDir dir;
+    const std::string path = dir.File("store.dat");
+    lqtest::PutFile(path, whole);
+
+    CLQArchiveManager back;
+    EXPECT_EQ(back.ReadWhole(path.c_str()), 2);
+    EXPECT_EQ(back.GetReadStatus(), CLQArchiveManager::ReadStatus::Complete);
+    EXPECT_EQ(ReadBytes(back, full), 2);
+    EXPECT_EQ(back.GetReadStatus(), CLQArchiveManager::ReadStatus::Complete);
+
+    std::vector<lqtest::DamagedFile> damaged = lqtest::DamagedArchives(whole);
+    Bytes negative = Header(1);
+    AppendPacket(negative, "R");
+    AppendInt(negative, -1);
+    AppendInt(negative, 0);
+    damaged.push_back({"negative attribute count", std::string(negative.begin(), negative.end())});
+    for (const lqtest::DamagedFile& c : damaged) {
+        SCOPED_TRACE(c.what);
+        lqtest::PutFile(path, c.bytes);
+        std::filesystem::remove(path + ".damaged");
+        // Read keeps the part before the damage; ReadWhole refuses it and keeps the file aside.
+        CLQArchiveManager part;
+        part.Read(path.c_str());
+        EXPECT_TRUE(part.IsDamaged());
+        EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+        EXPECT_EQ(part.ReadWhole(path.c_str()), 0);
+        EXPECT_EQ(part.GetRootCount(), 0);
+        EXPECT_EQ(part.GetReadStatus(), CLQArchiveManager::ReadStatus::Damaged);
+        EXPECT_EQ(lqtest::FileText(path + ".damaged"), c.bytes);
+        EXPECT_EQ(lqtest::FileText(path), c.bytes);
+    }
+
+    // A missing file is no damage; the tree stays and nothing is copied.
+    const std::string missing = dir.File("none.dat");
+    EXPECT_EQ(back.ReadWhole(missing.c_str()), 0);
+    EXPECT_EQ(back.GetReadStatus(), CLQArchiveManager::ReadStatus::Unopened);
+    EXPECT_EQ(back.GetRootCount(), 2);
+    EXPECT_FALSE(std::filesystem::exists(missing + ".damaged"));
 }
 
 TEST(CLQArchiveManager, HostileCountsLengthsAndNestingFailCleanly)

@@ -1,5 +1,7 @@
-// Feeds arbitrary bytes to the registry as its store file and as a hive (RegLoadKeyA, RegRestoreKeyA),
-// then uses the store: opens, creates and queries keys, saves the whole tree as a hive and flushes.
+// Feeds arbitrary bytes to the registry as one of its readers, picked by the first byte: the store file
+// opened and queried, the store file changed and flushed (merged and written back), or a hive loaded below
+// a root (RegLoadKeyA) or restored over a key (RegRestoreKeyA) of an empty store, then queried. One reader
+// per input keeps the target fast.
 
 #include <win32/LastError.h>
 #include <win32/Registry.h>
@@ -7,6 +9,7 @@
 #include <testsupport/FuzzSupport.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -21,41 +24,71 @@ void query(HKEY key)
     }
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+// A store file of its own each time: switching files also drops what the last input left.
+std::string nextStore()
 {
-    // A store file of its own each time: switching files also drops what the last input left.
     static unsigned round = 0;
-    const std::string store = lqfuzz::WriteInput("store" + std::to_string(++round % 2), data, size);
+    const std::string store = lqfuzz::ScratchFolder() + "/store" + std::to_string(++round % 2);
     ::setenv("LQ_REGISTRY_FILE", store.c_str(), 1);
-    const std::string hive = lqfuzz::WriteInput("input.hive", data, size);
+    return store;
+}
 
+void storeFile(const std::uint8_t* data, std::size_t size, bool change)
+{
+    lqfuzz::WriteFile(nextStore(), data, size);
     HKEY key = nullptr;
     if (RegOpenKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\MORWENA\\Quendal", 0, KEY_READ, &key) == ERROR_SUCCESS) {
         query(key);
         RegCloseKey(key);
     }
+    if (!change)
+        return;
     HKEY created = nullptr;
     if (RegCreateKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\Fuzz", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &created,
                         nullptr) == ERROR_SUCCESS) {
-        const DWORD v = round;
+        const DWORD v = 1;
         RegSetValueExA(created, "Round", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4);
-        query(created);
-        RegRestoreKeyA(created, hive.c_str(), 0);
-        query(created);
         RegCloseKey(created);
     }
-    if (RegLoadKeyA(HKEY_CURRENT_USER, "Loaded", hive.c_str()) == ERROR_SUCCESS) {
-        HKEY loaded = nullptr;
-        if (RegOpenKeyExA(HKEY_CURRENT_USER, "Loaded", 0, KEY_READ, &loaded) == ERROR_SUCCESS) {
-            query(loaded);
-            RegCloseKey(loaded);
-        }
-    }
-    const std::string saved = lqfuzz::ScratchFolder() + "/saved.hive";
-    std::remove(saved.c_str());
-    RegSaveKeyA(HKEY_CURRENT_USER, saved.c_str(), nullptr);
     RegFlushKey(HKEY_CURRENT_USER);
+}
+
+void hive(const std::uint8_t* data, std::size_t size, bool restore)
+{
+    std::remove(nextStore().c_str());
+    const std::string file = lqfuzz::WriteInput("input.hive", data, size);
+    HKEY key = nullptr;
+    if (restore) {
+        if (RegCreateKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\Fuzz", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                            nullptr) != ERROR_SUCCESS)
+            return;
+        if (RegRestoreKeyA(key, file.c_str(), 0) == ERROR_SUCCESS)
+            query(key);
+    } else if (RegLoadKeyA(HKEY_CURRENT_USER, "Loaded", file.c_str()) == ERROR_SUCCESS &&
+               RegOpenKeyExA(HKEY_CURRENT_USER, "Loaded", 0, KEY_READ, &key) == ERROR_SUCCESS) {
+        query(key);
+    }
+    if (key)
+        RegCloseKey(key);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    switch (data[0] % 4) {
+    case 0:
+    case 1:
+        storeFile(data + 1, size - 1, data[0] % 4 == 1);
+        break;
+    case 2:
+        hive(data + 1, size - 1, false);
+        break;
+    default:
+        hive(data + 1, size - 1, true);
+        break;
+    }
     return 0;
 }

@@ -1,5 +1,6 @@
 // Writes store files and hives as the registry writes them (deep trees, long names, every value type,
-// large values) into the folder given.
+// large values) into the folder given, each with the first byte that sends it to its reader (0 and 1 the
+// store file, 2 and 3 a hive).
 
 #include <win32/LastError.h>
 #include <win32/Registry.h>
@@ -7,6 +8,7 @@
 #include <testsupport/FuzzSupport.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -18,6 +20,25 @@ HKEY create(const std::string& path)
     HKEY k = nullptr;
     RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr);
     return k;
+}
+
+// Each file once with the first byte of each reader it is meant for.
+int prefixSeeds(const std::string& dir)
+{
+    int failed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        // Only the files written here: the folder may also hold a corpus of earlier runs.
+        const bool written = name.rfind("store-", 0) == 0 || name.rfind("hive-", 0) == 0;
+        if (!entry.is_regular_file() || !written || name.find('.') != std::string::npos)
+            continue;
+        const std::string bytes = lqfuzz::ReadFile(entry.path().string());
+        const bool isHive = name.rfind("hive", 0) == 0;
+        for (std::size_t reader = isHive ? 2 : 0; reader < (isHive ? 4u : 2u); ++reader)
+            lqfuzz::WriteReaderSeed(entry.path().string(), reader, bytes);
+        failed += std::filesystem::remove(entry.path()) ? 0 : 1;
+    }
+    return failed;
 }
 
 } // namespace
@@ -51,10 +72,10 @@ int main(int argc, char** argv)
         // A deep tree of long names, and a large value: what reaches the store's bounds.
         storeAt("store-deep");
         std::string path = "SOFTWARE";
-        for (int i = 0; i < 200; ++i)
+        for (int i = 0; i < 12; ++i)
             path += "\\" + std::string(255, char('a' + i % 26));
         k = create(path);
-        const std::vector<BYTE> blob(200 * 1024, 0xA5);
+        const std::vector<BYTE> blob(2 * 1024, 0xA5);
         RegSetValueExA(k, "Blob", 0, REG_BINARY, blob.data(), DWORD(blob.size()));
         failed += RegFlushKey(k) != ERROR_SUCCESS;
         RegCloseKey(k);
@@ -64,13 +85,15 @@ int main(int argc, char** argv)
         RegCloseKey(k);
 
         storeAt("store-wide");
-        for (int i = 0; i < 300; ++i) {
+        for (int i = 0; i < 40; ++i) {
             HKEY item = create("SOFTWARE\\MORWENA\\Quendal\\Item " + std::to_string(i));
             RegSetValueExA(item, "Index", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&i), 4);
             RegCloseKey(item);
         }
         failed += RegFlushKey(HKEY_CURRENT_USER) != ERROR_SUCCESS;
         storeAt("unused");
+        std::remove((dir + "/unused").c_str());
+        failed += prefixSeeds(dir);
         return failed ? 1 : 0;
     });
 }

@@ -238,14 +238,6 @@ Node& make(Node& root, const Path& path)
     return *n;
 }
 
-Node& makeChild(Node& parent, const std::string& name)
-{
-    auto& slot = parent.children[name];
-    if (!slot)
-        slot = std::make_unique<Node>();
-    return *slot;
-}
-
 std::optional<DWORD> parseType(std::string_view s)
 {
     if (s.empty() || s.size() > 10 ||
@@ -267,12 +259,48 @@ struct ParseRules
 {
     bool store;
     std::size_t depthLeft;
+    // What the tree may take while it is built (bytesOf's measure) and how many keys it may make; the
+    // older form names whole paths on every line, so a small file can ask for a huge tree.
+    std::size_t bytesLeft;
+    std::size_t keysLeft;
 };
 
-// Adds the intact lines of `text` (either version) to `root`; returns the count of damaged lines.
+// Key and value costs as bytesOf counts them.
+std::size_t keyCost(const std::string& name) { return 40 + 3 * name.size(); }
+std::size_t valueCost(const std::string& name, const Value& v)
+{
+    return 40 + 3 * name.size() + 2 * v.data.size();
+}
+
+// Adds the intact lines of `text` (either version) to `root`; returns the count of damaged lines, or -1
+// (the tree left part way) as soon as the tree would pass the rules' bytes or keys.
 int parseTree(std::string_view text, std::string_view header, std::string_view oldHeader, bool& headerOk,
               Node& root, ParseRules rules)
 {
+    bool over = false;
+    auto charge = [&](std::size_t bytes, std::size_t keys) {
+        if (bytes > rules.bytesLeft || keys > rules.keysLeft) {
+            over = true;
+            return false;
+        }
+        rules.bytesLeft -= bytes;
+        rules.keysLeft -= keys;
+        return true;
+    };
+    auto child = [&](Node& parent, const std::string& name) -> Node* {
+        if (auto it = parent.children.find(name); it != parent.children.end())
+            return it->second.get();
+        if (!charge(keyCost(name), 1))
+            return nullptr;
+        return (parent.children[name] = std::make_unique<Node>()).get();
+    };
+    auto makePath = [&](const Path& parts) -> Node* {
+        Node* n = &root;
+        for (const std::string& part : parts)
+            if (!(n = child(*n, part)))
+                return nullptr;
+        return n;
+    };
     struct KeyRef
     {
         Node* node;
@@ -288,7 +316,7 @@ int parseTree(std::string_view text, std::string_view header, std::string_view o
     headerOk = false;
     bool first = true;
     std::size_t pos = 0;
-    while (pos < text.size()) {
+    while (pos < text.size() && !over) {
         std::size_t end = text.find('\n', pos);
         if (end == std::string_view::npos)
             end = text.size();
@@ -327,16 +355,16 @@ int parseTree(std::string_view text, std::string_view header, std::string_view o
                 n->find('\\') == std::string::npos && it->second.depth < maxDepth &&
                 (!rules.store || it->second.depth > 0 || isRootName(*n))) {
                 lastId = *id;
-                keys[*id] = KeyRef{&makeChild(*it->second.node, *n), it->second.depth + 1};
-                ok = true;
+                if (Node* made = child(*it->second.node, *n)) {
+                    keys[*id] = KeyRef{made, it->second.depth + 1};
+                    ok = true;
+                }
             }
         } else if (tok[0] == "K" && tok.size() == 3) {
             const auto path = unescape(tok[2]);
             const auto parts = path ? splitKeyPath(*path) : std::nullopt;
-            if (parts && acceptPath(*parts)) {
-                make(root, *parts);
-                ok = true;
-            }
+            if (parts && acceptPath(*parts))
+                ok = makePath(*parts) != nullptr;
         } else if (tok[0] == "V" && tok.size() == 6) {
             const bool old = !tok[3].empty() && tok[3][0] == '=';
             const auto type = parseType(old ? tok[2] : tok[3]);
@@ -347,21 +375,27 @@ int parseTree(std::string_view text, std::string_view header, std::string_view o
                 const auto path = unescape(tok[3]);
                 const auto parts = path ? splitKeyPath(*path) : std::nullopt;
                 if (parts && acceptPath(*parts))
-                    node = &make(root, *parts);
+                    node = makePath(*parts);
             } else if (const auto key = parseId(tok[2])) {
                 const auto it = keys.find(*key);
                 if (it != keys.end() && (!rules.store || it->second.depth > 0))
                     node = it->second.node;
             }
             if (node && type && name && data && name->size() <= kMaxValueName) {
-                node->values[*name] = Value{*type, std::move(*data)};
-                ok = true;
+                Value v{*type, std::move(*data)};
+                const auto it = node->values.find(*name);
+                const std::size_t before = it == node->values.end() ? 0 : valueCost(*name, it->second);
+                rules.bytesLeft += before; // a value stored again replaces the earlier one
+                if (charge(valueCost(*name, v), 0)) {
+                    node->values[*name] = std::move(v);
+                    ok = true;
+                }
             }
         }
         if (!ok)
             ++damaged; // a malformed record, or a kind this version does not know
     }
-    return damaged;
+    return over ? -1 : damaged;
 }
 
 // Upper bound of the bytes `node` and below take in a file, for the store's size bound.
@@ -698,7 +732,12 @@ private:
             return root;
         }
         bool headerOk = false;
-        damaged = parseTree(text, kHeader, kOldHeaders[0], headerOk, *root, ParseRules{true, 0});
+        damaged = parseTree(text, kHeader, kOldHeaders[0], headerOk, *root,
+                            ParseRules{true, 0, win32::kRegistryStoreLimit, SIZE_MAX});
+        if (damaged < 0) {
+            error = ERROR_FILE_TOO_LARGE; // more than any store this program writes: kept, not replaced
+            return std::make_unique<Node>();
+        }
         if (!headerOk && !text.empty())
             ++damaged;
         if (textOut)
@@ -955,7 +994,12 @@ LONG readHive(LPCSTR file, std::size_t depth, std::shared_ptr<Node>& tree)
     bool headerOk = false;
     const std::size_t left = depth > kMaxDepth ? 0 : kMaxDepth - depth;
     const int damaged =
-        parseTree(text, kHiveHeader, kOldHeaders[1], headerOk, *tree, ParseRules{false, left});
+        parseTree(text, kHiveHeader, kOldHeaders[1], headerOk, *tree,
+                  ParseRules{false, left, win32::kRegistryStoreLimit, win32::kRegistryHiveKeyLimit});
+    if (damaged < 0) {
+        tree.reset();
+        return ERROR_NOT_ENOUGH_QUOTA;
+    }
     return headerOk && damaged == 0 ? ERROR_SUCCESS : ERROR_BADKEY;
 }
 

@@ -3,6 +3,7 @@
 #include <win32/Message.h>
 #include <win32/Registry.h>
 
+#include <testsupport/PeakMemory.h>
 #include <testsupport/TempRegistry.h>
 
 #include <gtest/gtest.h>
@@ -290,6 +291,47 @@ TEST_F(RegistryBounds, HiveOverTheStoreBoundIsRefusedBeforeAnythingChanges)
     EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "L2", 0, 0, &refused), ERROR_FILE_NOT_FOUND);
     ASSERT_EQ(RegFlushKey(k), ERROR_SUCCESS);
     EXPECT_LE(fs::file_size(m_file), win32::kRegistryStoreLimit);
+    RegCloseKey(k);
+}
+
+// The older form names a whole path on every line: 60 000 lines of 500 fresh levels once asked for 30
+// million keys and ended the program. The bound is checked while the tree is built.
+TEST_F(RegistryBounds, OldFormHiveAskingForAHugeTreeIsRefusedWhileRead)
+{
+    HKEY k = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "SOFTWARE\\Maker", 0, nullptr, 0, 0, nullptr, &k, nullptr),
+              0);
+    const DWORD v = 7;
+    ASSERT_EQ(RegSetValueExA(k, "Kept", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4), ERROR_SUCCESS);
+    ASSERT_EQ(RegFlushKey(k), ERROR_SUCCESS);
+    const std::string before = read(m_file);
+
+    std::string levels;
+    for (int i = 1; i < 500; ++i)
+        levels += "\\a";
+    const std::string hive = m_home->Path() / "huge.hive";
+    {
+        std::ofstream out(hive, std::ios::binary);
+        out << "LQ REGISTRY HIVE 1\n";
+        for (int line = 0; line < 60000; ++line)
+            out << oldLine("K =k" + std::to_string(line) + levels);
+    }
+    ASSERT_GT(fs::file_size(hive), 60000000u);
+
+    const lqtest::PeakMemory memory;
+    EXPECT_EQ(RegLoadKeyA(HKEY_CURRENT_USER, "Loaded", hive.c_str()), ERROR_NOT_ENOUGH_QUOTA);
+    EXPECT_EQ(RegRestoreKeyA(k, hive.c_str(), 0), ERROR_NOT_ENOUGH_QUOTA);
+    if (memory.Works()) {
+        EXPECT_LT(memory.GrowthBytes(), std::size_t(200) << 20);
+    }
+
+    HKEY loaded = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Loaded", 0, 0, &loaded), ERROR_FILE_NOT_FOUND);
+    DWORD kept = 0, size = 4;
+    EXPECT_EQ(RegQueryValueExA(k, "Kept", nullptr, nullptr, reinterpret_cast<BYTE*>(&kept), &size), 0);
+    EXPECT_EQ(kept, 7u);
+    ASSERT_EQ(RegFlushKey(k), ERROR_SUCCESS);
+    EXPECT_EQ(read(m_file), before);
     RegCloseKey(k);
 }
 

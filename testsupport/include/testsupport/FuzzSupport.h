@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <unistd.h>
@@ -32,6 +33,21 @@ inline std::string WriteFile(const std::string& path, const void* data, std::siz
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
     return path;
+}
+
+// The bytes of the file at `path` (empty when it cannot be read).
+inline std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A seed for a target whose first input byte picks the reader: "<path>.<reader>" holding that byte and then
+// the bytes.
+inline void WriteReaderSeed(const std::string& path, std::size_t reader, const std::string& bytes)
+{
+    const std::string seed = std::string(1, static_cast<char>(reader)) + bytes;
+    WriteFile(path + "." + std::to_string(reader), seed.data(), seed.size());
 }
 
 // `name` in the scratch folder, holding the bytes.

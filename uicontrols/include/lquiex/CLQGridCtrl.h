@@ -327,7 +327,8 @@ public:
     int LoadConfig(const char* path);
     // Cell texts, fields ended by `separator`, rows by CR LF; a field holding the separator, a quote or a
     // line break is quoted (quotes doubled). Load takes the first row as column headings and answers 0
-    // in virtual mode or when the file cannot be read (the grid unchanged); failures are told in a box.
+    // in virtual mode, when the file cannot be read or when it holds more cells than a configuration file
+    // may (4 Mi; the grid unchanged); failures are told in a box.
     int Save(const char* path, char separator = ',');
     int Load(const char* path, char separator = ',');
 

@@ -7,11 +7,13 @@
 #include <lqbase/CLQFile.h>
 #include <lqdata/CLQArchiveElement.h>
 
+#include <mfc/CDC.h>
 #include <mfcwnd/MessageBox.h>
 
 #include <win32/FileReplace.h>
 #include <win32/LastError.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
@@ -540,10 +542,11 @@ std::optional<std::pair<std::string, std::size_t>> markedText(const std::string&
 
 // Splits the text into lines of fields: a separator or a line feed closes a field, even an empty one;
 // text after the last of them makes a field only when it is not empty. A carriage return before a line
-// feed belongs to the line end.
-std::vector<std::vector<CString>> splitText(const std::string& text, char separator)
+// feed belongs to the line end. Nothing when the text holds more than kMaxCells fields.
+std::optional<std::vector<std::vector<CString>>> splitText(const std::string& text, char separator)
 {
     std::vector<std::vector<CString>> lines;
+    long long total = 0;
     std::vector<CString> fields;
     std::string field;
     bool started = false; // the current field has content (or was marked)
@@ -561,6 +564,8 @@ std::vector<std::vector<CString>> splitText(const std::string& text, char separa
             started = true;
             continue;
         }
+        if ((c == separator || c == '\n') && ++total > kMaxCells)
+            return std::nullopt;
         if (c == separator && separator != '\n') {
             fields.emplace_back(field);
             field.clear();
@@ -623,25 +628,54 @@ int CLQGridCtrl::Load(const char* path, char separator)
     case FileRead::Done:
         break;
     }
-    const std::vector<std::vector<CString>> lines = splitText(text, separator);
+    const auto lines = splitText(text, separator);
+    // The first line gives the columns; the grid is as large as the configuration reader allows.
+    const long long rows = lines ? static_cast<long long>(lines->size()) : 0;
+    const long long cols = lines && !lines->empty() ? static_cast<long long>(lines->front().size()) : 0;
+    if (!lines || rows > kMaxLines || cols > kMaxLines || rows * cols > kMaxCells) {
+        ::AfxMessageBox("Unable to load grid data", MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
     DeleteAllItems();
+    if (rows == 0)
+        return 1;
     const BOOL allowDraw = m_bAllowDraw;
     SetRedraw(FALSE);
-    for (std::size_t l = 0; l < lines.size(); ++l) {
-        const std::vector<CString>& fields = lines[l];
-        if (l == 0) {
-            for (const CString& heading : fields)
-                InsertColumn(heading.GetString(), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-            continue;
-        }
-        const int row = InsertRow(fields.front().GetString());
-        if (row < 0)
-            break;
-        for (std::size_t f = 1; f < fields.size() && static_cast<int>(f) < m_nCols; ++f) {
+    // All cells in one go: inserting line by line costs a pass over the grid per line.
+    if (!SetRowCount(static_cast<int>(rows)) || !SetColumnCount(static_cast<int>(cols))) {
+        DeleteAllItems();
+        SetRedraw(allowDraw, TRUE);
+        ::AfxMessageBox("Unable to load grid data", MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+    CDC screen;
+    CDC* dc = screen.CreateCompatibleDC(nullptr) ? &screen : nullptr;
+    auto extent = [&](int row, int col, const CString& text) {
+        CLQGridCellBase* cell = GetCell(row, col);
+        return cell ? cell->GetTextExtent(text.GetString(), dc) : CSize(0, 0);
+    };
+    const UINT headingFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+    const std::vector<CString>& headings = lines->front();
+    for (int col = 0; col < static_cast<int>(cols); ++col) {
+        SetItemText(0, col, headings[static_cast<std::size_t>(col)].GetString());
+        SetModified(TRUE, 0, col);
+        SetItemFormat(0, col, headingFormat);
+        m_arColWidths[static_cast<std::size_t>(col)] =
+            static_cast<UINT>(std::max<LONG>(extent(0, col, headings[static_cast<std::size_t>(col)]).cx, 0));
+    }
+    for (int row = 1; row < static_cast<int>(rows); ++row) {
+        const std::vector<CString>& fields = (*lines)[static_cast<std::size_t>(row)];
+        for (std::size_t f = 0; f < fields.size() && static_cast<long long>(f) < cols; ++f) {
             SetItemText(row, static_cast<int>(f), fields[f].GetString());
             SetModified(TRUE, row, static_cast<int>(f));
         }
+        const CString& heading = fields.front();
+        m_arRowHeights[static_cast<std::size_t>(row)] =
+            heading.IsEmpty() ? static_cast<UINT>(m_cellFixedRowDef.GetHeight())
+                              : static_cast<UINT>(std::max<LONG>(extent(row, 0, heading).cy, 0));
     }
+    ResetScrollBars();
+    SetModified(TRUE, -1, -1);
     AutoSizeColumns(static_cast<UINT>(m_nAutoSizeColumnStyle));
     SetRedraw(allowDraw, TRUE);
     return 1;

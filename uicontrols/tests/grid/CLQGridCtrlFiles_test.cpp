@@ -9,6 +9,7 @@
 
 #include <mfcwnd/MessageBox.h>
 
+#include <testsupport/PeakMemory.h>
 #include <testsupport/TempDir.h>
 
 #include <gtest/gtest.h>
@@ -245,6 +246,33 @@ TEST_F(GridFiles, TextExportWritesTextsAsTheyStandMarksOnlyWhatWouldSplitAndEver
     plain.SetItemText(0, 1, "c");
     ASSERT_EQ(plain.Save(path.c_str(), '"'), 1);
     EXPECT_EQ(readBytes(path), "a\"b\"c\r\n");
+}
+
+// Commas and line feeds only: every line once rescanned the whole grid, so 2 KB took minutes and 20 KB
+// more memory than the machine had. The cells are bounded as the configuration reader bounds them.
+TEST_F(GridFiles, TextImportBuildsLargeGridsInOnePassAndRefusesMoreCellsThanTheBound)
+{
+    const std::string path = m_dir.File("grid.csv");
+    writeBytes(path, std::string(1000, ',') + std::string(1000, '\n'));
+    CLQGridCtrl grid(2, 2);
+    ASSERT_EQ(grid.Load(path.c_str(), ','), 1);
+    // The headings' line feed ends the first line: 1000 lines of 1001 fields.
+    EXPECT_EQ(grid.GetRowCount(), 1000);
+    EXPECT_EQ(grid.GetColumnCount(), 1001);
+    EXPECT_STREQ(grid.GetItemText(999, 1000), "");
+    EXPECT_TRUE(grid.GetModified(999, 0));
+    EXPECT_TRUE(m_boxes.empty());
+
+    grid.SetItemText(5, 5, "kept");
+    writeBytes(path, std::string(10000, ',') + std::string(10000, '\n'));
+    const lqtest::PeakMemory memory;
+    EXPECT_EQ(grid.Load(path.c_str(), ','), 0);
+    if (memory.Works()) {
+        EXPECT_LT(memory.GrowthBytes(), std::size_t(200) << 20);
+    }
+    EXPECT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(grid.GetRowCount(), 1000);
+    EXPECT_STREQ(grid.GetItemText(5, 5), "kept");
 }
 
 TEST_F(GridFiles, TextImportRefusesInVirtualModeAndTellsAMissingFile)

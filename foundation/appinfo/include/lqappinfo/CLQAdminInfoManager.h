@@ -6,7 +6,7 @@
 // CheckPassword. A clear-text "Password" of an older file ("File Version" 1) is taken as the password and
 // stored hashed at the next Write (as "File Version" 2, owner-only); in a current file clear text, or a
 // hash costlier than the ones this program makes, matches nothing. An empty password is no password: the
-// installation's default applies.
+// installation's default applies, it is never stored, and an empty typed text unlocks nothing.
 
 #include <lqappinfo/lqappinfo_export.h>
 
@@ -27,8 +27,8 @@ public:
     virtual ~CLQAdminInfoManager();
 
     // Login 0, lock in force, password set to the installation's default administrator password (the
-    // "Password=" line of "AdminDefault.ini" in the program's "Config/" folder, else 6093); the lock
-    // properties are kept.
+    // "Password=" line of "AdminDefault.ini" in the program's "Config/" folder, else 6093; an empty line
+    // is refused like a missing one); the lock properties are kept.
     void Initialize();
 
     void SetAdminLogin(int login) { m_adminLogin = login; }
@@ -37,8 +37,9 @@ public:
     int IsAuthenticated() const { return m_authenticated; }
     int IsPassword() const { return m_passwordSet; }
 
-    // Stores a hash of `password` and marks a password as set.
-    void SetPassword(const CString& password);
+    // Stores a hash of `password` and marks a password as set; 1 then. An empty password is refused
+    // with 0, the lock as it was.
+    int SetPassword(const CString& password);
     void RemovePassword();
     // 1 when `typed` is the administrator password; with no password stored, the installation's default.
     int CheckPassword(const CString& typed) const;

@@ -46,11 +46,34 @@ public:
     int Write(std::FILE* fp) const;
     // Reads a whole file; returns the number of roots read (0: failure). The tree is emptied first,
     // except when the path cannot be opened. A cut-off or damaged file gives the part read before
-    // the damage; counts never reach beyond the bytes present.
+    // the damage, and GetReadStatus() says Damaged; counts never reach beyond the bytes present.
     int Read(const char* path);
     int Read(LQProcFileCallback proc, void* user);
     int Read(HANDLE file);
     int Read(std::FILE* fp);
+
+    // How the last read found its input (the stream forms too). Complete: the header matched, every
+    // count was met by whole records and, where the input's size is known, no byte follows the last
+    // root. Damaged: anything else (wrong header, a count promising more than the bytes hold, a cut
+    // record, a negative count, nesting beyond CLQArchiveElement::kMaxReadDepth, trailing bytes).
+    // Unopened: the path could not be opened. A manager that has read nothing is Complete.
+    enum class ReadStatus
+    {
+        Complete,
+        Damaged,
+        Unopened
+    };
+    ReadStatus GetReadStatus() const { return m_readStatus; }
+    bool IsDamaged() const { return m_readStatus == ReadStatus::Damaged; }
+
+    // The read for stored user data, which a partial file must never replace: as Read(path), but a
+    // damaged file is refused whole. The tree is then emptied, the file is copied beside itself as
+    // "<path>.damaged" (replacing an older copy) so that the next save cannot take what the user may
+    // still recover, and 0 is returned with IsDamaged() true. A caller reports the refusal its own way.
+    int ReadWhole(const char* path);
+    // Copies the file at path to "<path>.damaged" (owner-only, written whole or not at all); 1 when copied.
+    static int KeepDamagedCopy(const char* path);
+
     int ReadXML(const char*) { return 0; }
     int WriteXML(const char*) const { return 0; }
 
@@ -64,6 +87,7 @@ private:
     friend class CLQArchiveElement;
 
     float m_version = 1.0f;
+    ReadStatus m_readStatus = ReadStatus::Complete;
     CString m_path;
     std::vector<CLQArchiveElement*> m_roots;
 };

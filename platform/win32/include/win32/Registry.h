@@ -62,7 +62,10 @@ WIN32LAYER_EXPORT LONG RegDeleteValueA(HKEY key, LPCSTR valueName);
 WIN32LAYER_EXPORT LONG RegFlushKey(HKEY key);
 
 // Hive files are the store's own format with key paths relative to the saved key. A loaded hive becomes
-// an ordinary (stored) subkey; there is no unload.
+// an ordinary (stored) subkey; there is no unload. A hive is bounded while it is read: one that would
+// pass kRegistryStoreLimit or make more than kRegistryHiveKeyLimit keys is refused with
+// ERROR_NOT_ENOUGH_QUOTA, the store unchanged. A store file whose tree would pass kRegistryStoreLimit is
+// a file that cannot be read (ERROR_FILE_TOO_LARGE).
 WIN32LAYER_EXPORT LONG RegSaveKeyA(HKEY key, LPCSTR file, void* security);
 WIN32LAYER_EXPORT LONG RegRestoreKeyA(HKEY key, LPCSTR file, DWORD flags);
 WIN32LAYER_EXPORT LONG RegLoadKeyA(HKEY key, LPCSTR subKey, LPCSTR file);
@@ -70,6 +73,7 @@ WIN32LAYER_EXPORT LONG RegLoadKeyA(HKEY key, LPCSTR subKey, LPCSTR file);
 namespace win32 {
 constexpr std::size_t kRegistryStoreLimit = std::size_t(64) << 20;
 constexpr std::size_t kRegistryReadLimit = std::size_t(128) << 20;
+constexpr std::size_t kRegistryHiveKeyLimit = std::size_t(1) << 18;
 // The file the store lives in now (the environment is read at every open, so tests can switch files).
 WIN32LAYER_EXPORT std::string registryStorePath();
 } // namespace win32
