@@ -39,7 +39,7 @@ CLQAction& CLQAction::operator=(CLQAction& other)
 CLQAction* CLQAction::GetClone()
 {
     auto* clone = new CLQAction;
-    *clone = *this;
+    static_cast<CLQAction&>(*clone) = *this; // the virtual assignment, not a member copy
     return clone;
 }
 
@@ -89,7 +89,7 @@ CLQAction& CLQStoredAction::operator=(CLQAction& other)
 CLQAction* CLQStoredAction::GetClone()
 {
     auto* clone = new CLQStoredAction;
-    *clone = *this;
+    static_cast<CLQAction&>(*clone) = *this; // the virtual assignment, not a member copy
     return clone;
 }
 

@@ -61,7 +61,12 @@ struct Creator : public ILQActionCreator
 // Records what it is given and advances, suspends or waits as told per index.
 struct Client : public ILQActionClient
 {
-    enum Step { Advance, Wait, SuspendHere };
+    enum Step
+    {
+        Advance,
+        Wait,
+        SuspendHere
+    };
     CLQActionManager* list = nullptr;
     std::vector<int> seen;
     std::vector<Step> steps;
