@@ -68,7 +68,10 @@ void CGEActionConstruct::CopyTool(const CGETool* tool)
     m_tool = clone;
 }
 
-CGETool* CGEActionConstruct::FindTool(const CLQGUID& id) const { return GetGEConstructToolManager().FindTool(id); }
+CGETool* CGEActionConstruct::FindTool(const CLQGUID& id) const
+{
+    return GetGEConstructToolManager().FindTool(id);
+}
 
 void CGEActionConstruct::SetConstructID(const CLQGUID& id) { CopyTool(FindTool(id)); }
 
@@ -150,4 +153,7 @@ int CGEActionRelation::Read(CLQArchiveElement* element)
     return 1;
 }
 
-CGETool* CGEActionRelation::FindTool(const CLQGUID& id) const { return GetGERelationToolManager().FindTool(id); }
+CGETool* CGEActionRelation::FindTool(const CLQGUID& id) const
+{
+    return GetGERelationToolManager().FindTool(id);
+}

@@ -25,7 +25,8 @@ bool takeTool(CLQGUIDArray& ids, CLQGUID& tool)
     return true;
 }
 
-template <class Action> int recordConstruct(CGEActionManager& list, CLQGUIDArray& ids, CGEMeasurePtrArray& results)
+template <class Action>
+int recordConstruct(CGEActionManager& list, CLQGUIDArray& ids, CGEMeasurePtrArray& results)
 {
     CLQGUID tool;
     if (!takeTool(ids, tool))

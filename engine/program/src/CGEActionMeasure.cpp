@@ -95,7 +95,10 @@ CGEMeasureBase* CGEActionMeasure::DetachMeasure()
 
 CLQGUID CGEActionMeasure::GetMeasureID() const { return m_measure ? m_measure->GetMeasureID() : CLQGUID(); }
 
-CGETool* CGEActionMeasure::GetMeasureTool() const { return m_measure ? m_measure->GetMeasureTool() : nullptr; }
+CGETool* CGEActionMeasure::GetMeasureTool() const
+{
+    return m_measure ? m_measure->GetMeasureTool() : nullptr;
+}
 
 CString CGEActionMeasure::GetMeasureNameOnly() const
 {

@@ -90,7 +90,10 @@ CGEProgramBase* CGEActionProgram::DetachProgram()
 
 CLQGUID CGEActionProgram::GetProgramID() const { return m_program ? m_program->GetProgramID() : CLQGUID(); }
 
-CGETool* CGEActionProgram::GetProgramTool() const { return m_program ? &m_program->GetProgramTool() : nullptr; }
+CGETool* CGEActionProgram::GetProgramTool() const
+{
+    return m_program ? &m_program->GetProgramTool() : nullptr;
+}
 
 CString CGEActionProgram::GetProgramName() const
 {

@@ -47,9 +47,15 @@ GEMeasureRet CGEPartProgram::Complete(GEMeasureRet fed)
     return GEMEASURE_RET_ADDED;
 }
 
-GEMeasureRet CGEPartProgram::AddDevicePoints(LQPoint3DArray& points) { return Complete(Feed(FEED_POINTS, &points, nullptr)); }
+GEMeasureRet CGEPartProgram::AddDevicePoints(LQPoint3DArray& points)
+{
+    return Complete(Feed(FEED_POINTS, &points, nullptr));
+}
 
-GEMeasureRet CGEPartProgram::AddDevicePoint(LQPoint3D& point) { return Complete(Feed(FEED_POINT, nullptr, &point)); }
+GEMeasureRet CGEPartProgram::AddDevicePoint(LQPoint3D& point)
+{
+    return Complete(Feed(FEED_POINT, nullptr, &point));
+}
 
 GEMeasureRet CGEPartProgram::FinishMultiMode() { return Complete(Feed(FEED_FINISH_MULTI, nullptr, nullptr)); }
 

@@ -214,12 +214,15 @@ int CGEProgramBase::Read(CLQArchiveElement* element)
 {
     if (!element)
         return 0;
+    // The measures list always follows the steps read.
+    RemoveAll();
     ReadArchiveChild(element, "Program Tool", m_tool);
     ReadArchiveAttribute(element, "ID", m_id);
     if (CLQArchiveElement* child = element->GetChild("Action"))
         m_actions.Read(child);
     m_actions.SetActionClient(this);
     ReadArchiveChild(element, "AssignCommand", m_assign);
+    CollectMeasures();
     return 1;
 }
 
@@ -234,7 +237,6 @@ int CGEProgramBase::Read(CString path)
         RemoveAll();
         return 0;
     }
-    CollectMeasures();
     return 1;
 }
 
@@ -434,8 +436,8 @@ void CGEProgramBase::CreateDefaultProgram(const CLQGUID& programId)
     SetID(CLQGUID(1));
     CGEMeasureBase* measure = GetGEMeasureObjectManager().CreateMeasure(programId);
     for (CGEToolManager* tools : std::initializer_list<CGEToolManager*>{
-             &GetGEMeasureProgramToolManager(), &GetGEPartProgramToolManager(), &GetGETemplateProgramToolManager(),
-             &GetGEConstructToolManager(), &GetGERelationToolManager()})
+             &GetGEMeasureProgramToolManager(), &GetGEPartProgramToolManager(),
+             &GetGETemplateProgramToolManager(), &GetGEConstructToolManager(), &GetGERelationToolManager()})
         if (CGETool* tool = tools->FindTool(programId)) {
             SetProgramTool(tool);
             // The measure keeps its tool, so the stored step names its kind.

@@ -159,7 +159,8 @@ int CGEProgramBaseAssignCommandSaveAsFile::Read(CLQArchiveElement* element)
     ReadArchiveAttribute(element, "SaveAsFile", m_use);
     int value = m_fileType;
     if (ReadArchiveAttribute(element, "AssignFileType", value))
-        m_fileType = value == GEFILETYPE_SELECTED_FILE ? GEFILETYPE_SELECTED_FILE : GEFILETYPE_GENERATE_NEW_NAME;
+        m_fileType =
+            value == GEFILETYPE_SELECTED_FILE ? GEFILETYPE_SELECTED_FILE : GEFILETYPE_GENERATE_NEW_NAME;
     ReadArchiveAttribute(element, "Folder", m_folder);
     ReadArchiveAttribute(element, "Prefix", m_prefix);
     value = m_suffix;

@@ -47,7 +47,8 @@ CString listed(const CLQStringArray& names)
 
 } // namespace
 
-CGEProgramManager::CGEProgramManager(const char* folder, UINT changeMessage) : m_folder(folder), m_message(changeMessage)
+CGEProgramManager::CGEProgramManager(const char* folder, UINT changeMessage)
+    : m_folder(folder), m_message(changeMessage)
 {
 }
 
@@ -232,7 +233,8 @@ int CGEProgramManager::Save(CString path)
     return 0;
 }
 
-CGEMeasureProgramManager::CGEMeasureProgramManager() : CGEProgramManager("Measure/", GEMSG_MEASUREPROGRAMS_CHANGED)
+CGEMeasureProgramManager::CGEMeasureProgramManager()
+    : CGEProgramManager("Measure/", GEMSG_MEASUREPROGRAMS_CHANGED)
 {
     CGEMeasureProgramManager::RemoveAll();
 }

@@ -12,6 +12,9 @@
 
 #include <testsupport/TempDir.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 const GUID kForeignKind = {0x5A5A5A5A, 0x1234, 0x4321, {9, 8, 7, 6, 5, 4, 3, 2}};
@@ -98,20 +101,18 @@ TEST_F(PartProgramReplay, ASavedProgramReplaysInFreshManagersWithTheSameResultsA
     CGEProgramBase* part = logic.GetActiveProgram();
     ASSERT_NE(part, read); // a clone with its own ids
     EXPECT_NE(part->GetID(), read->GetID());
-    EXPECT_EQ(receiver.Sequence(),
-              (std::vector<UINT>{GEMSG_PART_PROGRAM_SET, GEMSG_INPUT_ACTION, GEMSG_MEASURE_ACTION,
-                                 GEMSG_ACTIVE_PROGRAM_CHANGED}));
+    EXPECT_EQ(receiver.Sequence(), (std::vector<UINT>{GEMSG_PART_PROGRAM_SET, GEMSG_INPUT_ACTION,
+                                                      GEMSG_MEASURE_ACTION, GEMSG_ACTIVE_PROGRAM_CHANGED}));
 
     receiver.messages.clear();
     EXPECT_EQ(Measure(pointAt), GEMEASURE_RET_ADDED);
     CGEMeasureBase* pointReplayed = logic.GetProgram(0)->GetMeasure(0);
     EXPECT_EQ(Measure(lineAt), GEMEASURE_RET_ADDED);
     CGEMeasureBase* lineReplayed = logic.GetProgram(1)->GetMeasure(0);
-    EXPECT_EQ(receiver.Sequence(),
-              (std::vector<UINT>{GEMSG_DEVICE_POINTS_CHANGED, GEMSG_BUILTIN_MEASURE_DONE, GEMSG_MEASURE_ACTION,
-                                 GEMSG_DEVICE_POINTS_CHANGED, GEMSG_DEVICE_POINTS_CHANGED,
-                                 GEMSG_BUILTIN_MEASURE_DONE, GEMSG_MEASURE_ACTION,
-                                 GEMSG_ACTIVE_PROGRAM_CHANGED}));
+    EXPECT_EQ(receiver.Sequence(), (std::vector<UINT>{GEMSG_DEVICE_POINTS_CHANGED, GEMSG_BUILTIN_MEASURE_DONE,
+                                                      GEMSG_MEASURE_ACTION, GEMSG_DEVICE_POINTS_CHANGED,
+                                                      GEMSG_DEVICE_POINTS_CHANGED, GEMSG_BUILTIN_MEASURE_DONE,
+                                                      GEMSG_MEASURE_ACTION, GEMSG_ACTIVE_PROGRAM_CHANGED}));
     for (const auto& m : receiver.messages)
         if (m.first == GEMSG_BUILTIN_MEASURE_DONE)
             EXPECT_EQ(m.second, 0u); // a part program's measure, not a finished tool
@@ -134,6 +135,34 @@ TEST_F(PartProgramReplay, ASavedProgramReplaysInFreshManagersWithTheSameResultsA
     EXPECT_EQ(ResultsOf(pointReplayed), live[0]);
     EXPECT_EQ(ResultsOf(lineReplayed), live[1]);
     EXPECT_EQ(logic.IsPartProgramExecuting(), 1);
+}
+
+// Loading resets the recorded measures (their points are taken again on replay); from then on a program
+// read back is written byte for byte as before.
+TEST_F(PartProgramReplay, AProgramReadBackIsWrittenByteForByteAsBefore)
+{
+    const std::string recordedPath = (dir.Path() / "recorded").string();
+    CGEPartProgram* recorded = Record();
+    ASSERT_EQ(recorded->Write(CString(recordedPath.c_str())), 1);
+    recorded->RemoveAll();
+    delete recorded;
+    auto bytes = [](const std::string& path) {
+        std::ifstream in(path + ".dat", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::string from = recordedPath;
+    std::vector<std::string> written;
+    for (const char* name : {"first", "second"}) {
+        CGEPartProgram read;
+        ASSERT_EQ(read.Read(CString(from.c_str())), 1);
+        EXPECT_EQ(read.GetActionCount(), 7);
+        read.SetModified(1);
+        from = (dir.Path() / name).string();
+        ASSERT_EQ(read.Write(CString(from.c_str())), 1);
+        written.push_back(bytes(from));
+    }
+    EXPECT_FALSE(written[0].empty());
+    EXPECT_TRUE(written[0] == written[1]);
 }
 
 TEST_F(PartProgramReplay, TenThousandStepsThatDoNotWaitReplayOnAFlatStack)

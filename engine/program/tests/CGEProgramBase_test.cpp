@@ -45,8 +45,8 @@ TEST_F(Actions, TheCreatorMakesTheRecordedKindsOnly)
         EXPECT_EQ(action->GetActionID(), CLQGUID(kind));
         delete action;
     }
-    for (const GUID& kind : {GEACTION_RESERVED, GEACTION_ELEMENT_CONSTRUCT, GEACTION_ELEMENT_RELATION,
-                             GEACTION_ELEMENT_DELETE})
+    for (const GUID& kind :
+         {GEACTION_RESERVED, GEACTION_ELEMENT_CONSTRUCT, GEACTION_ELEMENT_RELATION, GEACTION_ELEMENT_DELETE})
         EXPECT_EQ(creator.CreateAction(CLQGUID(kind)), nullptr);
     // The one registered at load answers through the framework.
     CLQAction* made = LQF_CreateAction(CLQGUID(GEACTION_MEASURE));

@@ -113,7 +113,8 @@ TEST_F(ProgramFiles, AFailedSaveKeepsTheOldFileAndIsReported)
     const std::string blocked = folder + "blocked/";
     std::filesystem::create_directories(blocked);
     Put(FileOf(CLQGUID(GEID_MEASURE_LINE)), "old");
-    std::filesystem::permissions(blocked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(blocked,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const bool root = ::geteuid() == 0;
     if (!root) {
         EXPECT_EQ(programs.Save(CString(blocked.c_str())), 0);

@@ -67,7 +67,7 @@ public:
     virtual GEMeasureRet FinishMultiMode();
     virtual void UpdateObjectsID(COldNewIDMapArray& map);
     virtual void UpdateObjectsID();
-    // 0 for a null element; values missing stay as they were.
+    // Empties the program first; values missing keep their defaults. 0 for a null element.
     virtual int Read(CLQArchiveElement* element);
     // 0 (the program empty) when "<path>.dat" cannot be read or has no "Root".
     virtual int Read(CString path);

@@ -94,7 +94,10 @@ public:
     CGEProgramBaseAssignCommandExcel& GetAssignCommandExcel() { return m_excel; }
     void SetAssignCommandExcel(const CGEProgramBaseAssignCommandExcel& command) { m_excel = command; }
     CGEProgramBaseAssignCommandSaveAsFile& GetAssignCommandSaveAsFile() { return m_file; }
-    void SetAssignCommandSaveAsFile(const CGEProgramBaseAssignCommandSaveAsFile& command) { m_file = command; }
+    void SetAssignCommandSaveAsFile(const CGEProgramBaseAssignCommandSaveAsFile& command)
+    {
+        m_file = command;
+    }
     int IsPrint() const { return m_print; }
     void SetPrint(int print) { m_print = print; }
     int IsDeleteDataInReport() const { return m_deleteData; }
