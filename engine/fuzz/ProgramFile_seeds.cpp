@@ -32,7 +32,8 @@ int main(int argc, char** argv)
         for (const GUID& kind : kGEDXFTestTools) {
             CGEProgramBase program(GETOOL_MEASURE_PROGRAM);
             program.CreateDefaultProgram(CLQGUID(kind));
-            failed += program.Write(CString((dir + "/" + std::string(CLQGUID(kind).ToString())).c_str())) ? 0 : 1;
+            failed +=
+                program.Write(CString((dir + "/" + std::string(CLQGUID(kind).ToString())).c_str())) ? 0 : 1;
             steps.AddProgramAction(&program);
             CGEMeasureBase* measure = GetGEMeasureObjectManager().CreateMeasure(CLQGUID(kind));
             measure->SetMeasureTool(GetGEMeasureProgramToolManager().FindTool(CLQGUID(kind)));
@@ -53,7 +54,8 @@ int main(int argc, char** argv)
             measure->RemoveAll();
             delete measure;
         }
-        for (const GUID& kind : {GEACTION_RESERVED, GUID{0x5A5A5A5A, 0x1234, 0x4321, {9, 8, 7, 6, 5, 4, 3, 2}}}) {
+        for (const GUID& kind :
+             {GEACTION_RESERVED, GUID{0x5A5A5A5A, 0x1234, 0x4321, {9, 8, 7, 6, 5, 4, 3, 2}}}) {
             auto* other = new CLQStoredAction;
             other->SetActionID(CLQGUID(kind));
             steps.AddAction(other);

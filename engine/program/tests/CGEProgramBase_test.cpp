@@ -10,6 +10,16 @@
 
 #include "GEProgramTestSupport.h"
 
+#include <gaugeengine/CGEActionInput.h>
+#include <gaugeengine/CGEEngineDialogs.h>
+#include <gaugeengine/CGEGaugeEngineUI.h>
+#include <gaugeengine/CGEInputObjectBaseProperty.h>
+#include <gaugeengine/CGEPartProgram.h>
+#include <gaugeengine/CGEProgramPropertyUIOption.h>
+#include <gaugeengine/GEFacadeResources.h>
+
+#include <lqdisplay/CLQGraphicObjectBase.h>
+
 #include <gaugeengine/GEArchive.h>
 #include <gaugeengine/GEKindIDs.h>
 
@@ -261,6 +271,50 @@ TEST_F(AssignCommands, StoredFormRoundTripsAndMissingValuesKeepTheDefaults)
     defaults.Read(&empty);
     EXPECT_EQ(defaults.GetAssignCommandSaveAsFile().GetPrefix(), CString("Result"));
     EXPECT_EQ(defaults.IsPrint(), 0);
+}
+
+} // namespace
+
+namespace {
+
+struct FinishingDialogs : public CGEEngineDialogs
+{
+    FinishingDialogs() { GESetEngineDialogs(this); }
+    ~FinishingDialogs() override { GESetEngineDialogs(nullptr); }
+    INT_PTR RunProgramProperty(CGEProgramBase*, CGEProgramPropertyUIOption* option, UINT) override
+    {
+        flags = option->GetFlag(4) + option->GetFlag(10) + option->GetFlag(11);
+        return GE_ID_WIZFINISH;
+    }
+    int flags = 0;
+};
+
+using PropertyWnd = GEProgramScene;
+
+TEST_F(PropertyWnd, FinishingAPartProgramTurnsItsRecordedInputsToManual)
+{
+    FinishingDialogs dialogs;
+    CGEPartProgram part;
+    CLQGraphicObjectBase* click = GetGEInputObjectManager().MakeObject(CLQGUID(GEID_INPUT_CLICK_POINT));
+    ASSERT_NE(click, nullptr);
+    auto* record = dynamic_cast<CGEInputObjectBaseProperty*>(click->GetObjectProperty());
+    ASSERT_NE(record, nullptr);
+    record->GetExecutionProperty().SetAutoExecution(1);
+    record->GetExecutionProperty().SetManualExecution(0);
+    auto* step = new CGEActionInput;
+    step->SetInputObject(click);
+    delete click;
+    part.GetActionManager().AddAction(step);
+
+    EXPECT_EQ(GetGEGaugeEngineUI()->ShowProgramPropertyWnd(&part, nullptr), GE_ID_WIZFINISH);
+    EXPECT_EQ(dialogs.flags, 2); // flags 4 and 10 at 1, no flag 11
+    EXPECT_EQ(part.IsModified(), 1);
+    auto* kept = dynamic_cast<CGEInputObjectBaseProperty*>(step->GetInputObject()->GetObjectProperty());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetExecutionProperty().IsAutoExecution(), 0);
+    EXPECT_EQ(kept->GetExecutionProperty().IsManualExecution(), 1);
+    // No input object was added to the manager by recording or reading.
+    EXPECT_EQ(GetGEInputObjectManager().GetObjectCount(1), 0);
 }
 
 } // namespace
