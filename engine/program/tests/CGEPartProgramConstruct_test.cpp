@@ -23,8 +23,8 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == GEMSG_REPLAY_MEASURE_CREATED)
-            created.push_back({reinterpret_cast<CGEMeasureBase*>(wParam),
-                               GetGEMeasureObjectManager().GetObjectCount(1)});
+            created.push_back(
+                {reinterpret_cast<CGEMeasureBase*>(wParam), GetGEMeasureObjectManager().GetObjectCount(1)});
         return CWnd::WindowProc(message, wParam, lParam);
     }
     struct Told
