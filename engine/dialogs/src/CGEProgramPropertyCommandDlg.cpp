@@ -141,7 +141,8 @@ BOOL CGEProgramPropertyCommandDlg::OnWizardFinish()
         file.SetFolder(folder);
         file.SetPrefix(text(kPrefix));
         auto* suffix = item<CComboBox>(this, kSuffix);
-        file.SetFileNameSuffix(suffix && suffix->GetCurSel() == 1 ? GEFILENAME_SUFFIX_NUMBER : GEFILENAME_SUFFIX_DATE);
+        file.SetFileNameSuffix(suffix && suffix->GetCurSel() == 1 ? GEFILENAME_SUFFIX_NUMBER
+                                                                  : GEFILENAME_SUFFIX_DATE);
     }
     commands.SetPrint(checked(kPrint));
     commands.SetDeleteDataInReport(checked(kDeleteData));

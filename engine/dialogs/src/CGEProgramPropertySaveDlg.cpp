@@ -98,7 +98,8 @@ int CGEProgramPropertySaveDlg::LoadIcon(const CString& path, int large)
     }
     const int side = large ? 32 : 16;
     if (image.width() != side || image.height() != side) {
-        plainBox(large ? "bmp file x,y size is must 32x32\nPlease reload" : "bmp file x,y size is must 16x16\nPlease reload");
+        plainBox(large ? "bmp file x,y size is must 32x32\nPlease reload"
+                       : "bmp file x,y size is must 16x16\nPlease reload");
         return 0;
     }
     if (m_tool) {

@@ -102,7 +102,9 @@ TEST_F(ProgramPropertyDlg, DeletingAConstructsLastSubRowDeletesTheStep)
     });
     EXPECT_EQ(rows, 1);
     ASSERT_EQ(program.GetActionCount(), 1);
-    EXPECT_EQ(static_cast<CGEActionConstruct*>(program.GetActionManager().GetAction(0))->GetResultMeasures().GetSize(),
+    EXPECT_EQ(static_cast<CGEActionConstruct*>(program.GetActionManager().GetAction(0))
+                  ->GetResultMeasures()
+                  .GetSize(),
               1);
 }
 

@@ -113,9 +113,11 @@ TEST_F(PartProgramReplay, ASavedProgramReplaysInFreshManagersWithTheSameResultsA
                                                       GEMSG_MEASURE_ACTION, GEMSG_DEVICE_POINTS_CHANGED,
                                                       GEMSG_DEVICE_POINTS_CHANGED, GEMSG_BUILTIN_MEASURE_DONE,
                                                       GEMSG_MEASURE_ACTION, GEMSG_ACTIVE_PROGRAM_CHANGED}));
-    for (const auto& m : receiver.messages)
-        if (m.first == GEMSG_BUILTIN_MEASURE_DONE)
+    for (const auto& m : receiver.messages) {
+        if (m.first == GEMSG_BUILTIN_MEASURE_DONE) {
             EXPECT_EQ(m.second, 0u); // a part program's measure, not a finished tool
+        }
+    }
     // The part program waits, suspended, at the called program.
     EXPECT_EQ(part->IsSuspended(), 1);
     EXPECT_EQ(part->GetCurrentActionIndex(), 3);

@@ -21,7 +21,8 @@ public:
     static constexpr UINT kTemplate = 19165;
     static constexpr int kPlaceholder = 19166;
 
-    CGEProgramPropertyDlg(CGEProgramBase* program, CGEProgramPropertyUIOption* option, CWnd* parent = nullptr);
+    CGEProgramPropertyDlg(CGEProgramBase* program, CGEProgramPropertyUIOption* option,
+                          CWnd* parent = nullptr);
     BOOL OnInitDialog() override;
 
     CGEProgramPropertyActionDlg& GetActionPage() { return m_action; }
