@@ -86,6 +86,7 @@ struct GEProgramScene : public ::testing::Test
         GetGEMeasureProgramToolManager().RemoveAll();
         GetGEPartProgramToolManager().RemoveAll();
         GetGEInputObjectManager().DeleteAllObjects();
+        GetGEInputObjectManager().SetCrossHairPosition(LQPoint3D());
         GetGEInputManager().SetActiveInput(nullptr);
         LQF_GetCalibrationManager().RemoveAll();
         SetMessageBoxHook(savedHook);
