@@ -6,6 +6,8 @@
 
 #include <lqbase/CLQMessageBoxEx.h>
 
+#include <lqreportmanager/CLQReportPropertyManager.h>
+
 #include <mfcwnd/CButton.h>
 #include <mfcwnd/CComboBox.h>
 #include <mfcwnd/CEdit.h>
@@ -79,6 +81,17 @@ BOOL CGEProgramPropertyCommandDlg::OnSetActive()
         excel->SetCheck(commands.GetAssignCommandExcel().IsUse());
         excel->setEnabled(option.GetFlag(8) != 0);
     }
+    if (auto* settings = item<CComboBox>(this, kReportSetting)) {
+        CLQReportPropertyManager& reports = LQF_GetReportPropertyManager();
+        settings->ResetContent();
+        int selected = 0;
+        for (int i = 0; i < reports.GetPropertyCount(); ++i) {
+            settings->AddString(reports.GetReportProperty(i)->GetName());
+            if (reports.GetReportProperty(i)->GetID() == commands.GetAssignCommandExcel().GetForm())
+                selected = i;
+        }
+        settings->SetCurSel(reports.GetPropertyCount() > 0 ? selected : -1);
+    }
     if (auto* use = item<CButton>(this, kSaveAsFile))
         use->SetCheck(file.IsUse());
     if (auto* radio = item<CButton>(this, kSelectFile))
@@ -129,6 +142,10 @@ BOOL CGEProgramPropertyCommandDlg::OnWizardFinish()
         return FALSE;
     }
     commands.GetAssignCommandExcel().SetUse(checked(kSendToExcel));
+    if (auto* settings = item<CComboBox>(this, kReportSetting); settings && checked(kSendToExcel))
+        if (CLQReportSettingProperty* setting =
+                LQF_GetReportPropertyManager().GetReportProperty(settings->GetCurSel()))
+            commands.GetAssignCommandExcel().SetForm(setting->GetID());
     file.SetUse(useFile);
     if (useFile && checked(kSelectFile)) {
         file.SetFileType(GEFILETYPE_SELECTED_FILE);

@@ -13,6 +13,8 @@
 
 #include <gdi/BitmapFile.h>
 
+#include <lqreportmanager/CLQReportPropertyManager.h>
+
 #include <testsupport/TempDir.h>
 
 #include <QImage>
@@ -71,6 +73,32 @@ TEST_F(ProgramPropertyDlg, SelectFileWithoutAPathKeepsTheWizardOpen)
     EXPECT_EQ(result, IDCANCEL);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "No file name exist.");
+}
+
+TEST_F(ProgramPropertyDlg, FinishingTheCommandPageStoresWhatItShows)
+{
+    CLQReportPropertyManager& reports = LQF_GetReportPropertyManager();
+    const CLQReportSettingProperty first(CLQGUID(1), "First form");
+    const CLQReportSettingProperty second(CLQGUID(1), "Second form");
+    reports.AddProperty(first);
+    reports.AddProperty(second);
+    CGEProgramBaseAssignCommandAll& commands = program.GetAssignCommand();
+    commands.GetAssignCommandExcel().SetUse(1);
+    commands.GetAssignCommandExcel().SetForm(second.GetID());
+    commands.GetAssignCommandSaveAsFile().SetUse(1);
+    commands.GetAssignCommandSaveAsFile().SetFolder("/data/results");
+    commands.GetAssignCommandSaveAsFile().SetFileNameSuffix(GEFILENAME_SUFFIX_NUMBER);
+    CGEProgramPropertyUIOption option;
+    option.SetFlag(4, 0);
+    option.SetFlag(5, 0);
+    CGEProgramPropertyDlg dlg(&program, &option);
+    const int result = Run(dlg, [&] { dlg.OnWizardFinish(); });
+    reports.RemoveAll();
+    EXPECT_EQ(result, GE_ID_WIZFINISH);
+    EXPECT_EQ(commands.GetAssignCommandExcel().GetForm(), second.GetID());
+    EXPECT_EQ(commands.GetAssignCommandSaveAsFile().GetFolder(), CString("/data/results/"));
+    EXPECT_EQ(commands.GetAssignCommandSaveAsFile().GetFileNameSuffix(), GEFILENAME_SUFFIX_NUMBER);
+    EXPECT_EQ(commands.GetAssignCommandSaveAsFile().GetFileType(), GEFILETYPE_GENERATE_NEW_NAME);
 }
 
 TEST_F(ProgramPropertyDlg, DeletingAConstructsLastSubRowDeletesTheStep)
