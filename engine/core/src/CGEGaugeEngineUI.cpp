@@ -3,7 +3,11 @@
 #include <gaugeengine/CGEEngineDialogs.h>
 #include <gaugeengine/CGEHelper.h>
 #include <gaugeengine/CGEMeasurePtrArray.h>
+#include <gaugeengine/CGEActionInput.h>
+#include <gaugeengine/CGEInputObjectBaseProperty.h>
 #include <gaugeengine/CGEProgramBase.h>
+
+#include <lqdisplay/CLQGraphicObjectBase.h>
 #include <gaugeengine/CGEProgramPropertyUIOption.h>
 #include <gaugeengine/GEFacadeResources.h>
 
@@ -85,8 +89,19 @@ INT_PTR CGEGaugeEngineUI::ShowProgramPropertyWnd(CGEProgramBase* program, CGEPro
     CGEProgramPropertyUIOption* used = option ? option : &fallback;
     used->SetTitle(title);
     const INT_PTR result = GEGetEngineDialogs().RunProgramProperty(program, used, icon);
-    if (result == GE_ID_WIZFINISH)
+    if (result == GE_ID_WIZFINISH) {
         program->SetModified(1);
+        // A part program replays its inputs for the operator: none runs on its own.
+        if (program->GetToolType() == GETOOL_PART_PROGRAM)
+            for (int i = 0; i < program->GetActionCount(); ++i)
+                if (auto* step = dynamic_cast<CGEActionInput*>(program->GetActionManager().GetAction(i)))
+                    if (CLQGraphicObjectBase* shape = step->GetInputObject())
+                        if (auto* record =
+                                dynamic_cast<CGEInputObjectBaseProperty*>(shape->GetObjectProperty())) {
+                            record->GetExecutionProperty().SetAutoExecution(0);
+                            record->GetExecutionProperty().SetManualExecution(1);
+                        }
+    }
     return result;
 }
 

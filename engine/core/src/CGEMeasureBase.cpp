@@ -4,6 +4,7 @@
 #include <gaugeengine/CGEHelper.h>
 #include <gaugeengine/CGEMapper.h>
 #include <gaugeengine/CGEMeasureObjectManager.h>
+#include <gaugeengine/CGEProgramLogicManager.h>
 #include <gaugeengine/CGENominalGeometry.h>
 #include <gaugeengine/CGENominalSize.h>
 #include <gaugeengine/CGEOptionDataBase.h>
@@ -27,7 +28,12 @@ CGEMeasureBase::CGEMeasureBase() { Initialize(); }
 
 CGEMeasureBase::CGEMeasureBase(CGEMeasureBase& other) : CGEMeasureBase() { operator=(other); }
 
-CGEMeasureBase::~CGEMeasureBase() { RemoveAll(); }
+CGEMeasureBase::~CGEMeasureBase()
+{
+    // No program of the logic keeps feeding a measure that is gone.
+    CGEProgramLogicManager::MeasureDeleted(this);
+    RemoveAll();
+}
 
 void CGEMeasureBase::Initialize()
 {

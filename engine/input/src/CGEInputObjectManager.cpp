@@ -100,12 +100,21 @@ CLQGraphicObjectBase* CGEInputObjectManager::CreateObject(const CLQGUID& kind)
         return nullptr;
     if (row->noInteraction)
         SetState(LQGOM_STATE_NONE);
-    CLQGraphicObjectBase* shape = row->create(this);
+    CLQGraphicObjectBase* shape = MakeObject(kind);
     SetSelectionAfterCreating(row->selectAfterCreating);
-    if (CGEInputObjectBaseProperty* record = GetGEInputObjectPropertyManager().GetDefaultProperty(kind))
-        shape->SetObjectProperty(record);
     SetMSGReceiveWnd(GetGEInputObjectReceiver());
     GetGEInputManager().SetActiveInput(GetInput(shape));
+    return shape;
+}
+
+CLQGraphicObjectBase* CGEInputObjectManager::MakeObject(const CLQGUID& kind)
+{
+    const InputKind* row = FindKind(kind);
+    if (!row || !row->create)
+        return nullptr;
+    CLQGraphicObjectBase* shape = row->create(this);
+    if (CGEInputObjectBaseProperty* record = GetGEInputObjectPropertyManager().GetDefaultProperty(kind))
+        shape->SetObjectProperty(record);
     return shape;
 }
 

@@ -117,7 +117,8 @@ TEST_F(CrossHairInput, TheLinePointNeedsTwoTakesThroughTheProgramLogic)
     EXPECT_EQ(receiver.Count(GEMSG_DEVICE_POINTS_CHANGED), 1);
     EXPECT_EQ(measure.GetDevicePointCount(0), 0);
     GetGEInputManager().SetDevicePosition(LQPoint3D(2, 4, 6));
-    EXPECT_EQ(logic.AddDevicePoints(line), GEMEASURE_RET_ADDED);
+    // The point reaches the measure, which needs 98 more: not complete yet.
+    EXPECT_EQ(logic.AddDevicePoints(line), GEMEASURE_RET_STACKING);
     ASSERT_EQ(measure.GetDevicePointCount(0), 1);
     EXPECT_EQ(measure.GetDevicePoint(0, 0), LQPoint3D(1, 2, 3));
     logic.SetMSGReceiveHWND(nullptr);

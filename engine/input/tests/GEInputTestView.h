@@ -20,6 +20,7 @@
 
 #include <mfcwnd/AfxModuleState.h>
 #include <mfcwnd/CWnd.h>
+#include <mfcwnd/MessageBox.h>
 
 #include <testsupport/TestApp.h>
 #include <testsupport/TestImages.h>
@@ -52,6 +53,12 @@ public:
 struct GEInputTestView : public ::testing::Test
 {
     int app = (lqtest::TestApp(), 0);
+    // Points fed without a program bring up "No measure function is set.": answered and counted.
+    int boxes = 0;
+    MessageBoxHook savedHook = SetMessageBoxHook([this](const MessageBoxRequest&) {
+        ++boxes;
+        return IDOK;
+    });
     CWnd parent;
     CLQDisplayWnd wnd;
     GERecordingWnd mainWnd;
@@ -81,6 +88,7 @@ struct GEInputTestView : public ::testing::Test
         GetGEInputManager().SetDevicePosition(LQPoint3D());
         GetGEProgramLogicManager().SetActiveProgram(nullptr, nullptr);
         AfxSetMainWnd(nullptr);
+        SetMessageBoxHook(savedHook);
         StopTracker();
         LQF_GetCalibrationManager().RemoveAll();
     }

@@ -2,30 +2,35 @@
 
 #include <gaugeengine/CGEInputManager.h>
 #include <gaugeengine/CGEMeasureProgramToolManager.h>
-#include <gaugeengine/CGEProgramBase.h>
+#include <gaugeengine/CGEProgramManager.h>
 #include <gaugeengine/CGETool.h>
 
+#include "GEProgramSupport.h"
+
+#include <gaugeengine/CGEAlignManager.h>
 #include <gaugeengine/CGEDevicePointRefArray.h>
 #include <gaugeengine/CGEHelper.h>
 #include <gaugeengine/CGEInputBase.h>
+#include <gaugeengine/CGEInputObjectManager.h>
+#include <gaugeengine/CGEInputObjectProfileBaseProperty.h>
 #include <gaugeengine/CGEMeasureBase.h>
 #include <gaugeengine/CGEMeasureObjectManager.h>
-#include <gaugeengine/CGEInputObjectProfileBaseProperty.h>
 #include <gaugeengine/GEKindIDs.h>
-#include <gaugeengine/GEResources.h>
-
-#include <lqbase/CLQMessageBoxEx.h>
 
 #include <lqdisplay/CLQGraphicObjectBase.h>
 
 #include <lqdata/LQPoint3DArray.h>
 
-#include <mfcwnd/MessageBox.h>
 #include <win32/Message.h>
+
+#include <algorithm>
 
 namespace {
 
-constexpr UINT kFailedToCalculate = 18874;
+constexpr UINT kNoMeasureFunction = 18873;
+
+// False once the process-wide manager is gone, for measures destroyed later at exit.
+bool g_alive = false;
 
 // The input's kind: its shape id, or its tool's id without a shape.
 CLQGUID KindOf(CGEInputBase* input)
@@ -39,6 +44,8 @@ CLQGUID KindOf(CGEInputBase* input)
 // method of its scan settings.
 void PassFittingMethod(CGEInputBase* input, const CLQGUID& kind, CGEMeasureBase* measure)
 {
+    if (!measure)
+        return;
     const bool box = kind == GEID_INPUT_BOX_PROFILE && CGEHelper::IsLineObject(measure);
     const bool round = (kind == GEID_INPUT_CIRCLE_PROFILE || kind == GEID_INPUT_ARC_PROFILE) &&
                        (CGEHelper::IsCircleObject(measure) || CGEHelper::IsArcObject(measure));
@@ -50,65 +57,344 @@ void PassFittingMethod(CGEInputBase* input, const CLQGUID& kind, CGEMeasureBase*
         measure->SetCalcMethod(record->GetProfileManagerInfo().GetOptimumMethod());
 }
 
+bool isPart(const CGEProgramBase* program)
+{
+    return program && program->GetToolType() == GETOOL_PART_PROGRAM;
+}
+
+void freeProgram(CGEProgramBase* program)
+{
+    if (!program)
+        return;
+    program->RemoveAll();
+    delete program;
+}
+
+CGEInputObjectBaseProperty* inputRecord(CGEInputBase* input)
+{
+    CLQGraphicObjectBase* shape = input ? input->GetGraphicObject() : nullptr;
+    return dynamic_cast<CGEInputObjectBaseProperty*>(shape ? shape->GetObjectProperty() : nullptr);
+}
+
 } // namespace
 
-CGEProgramLogicManager::~CGEProgramLogicManager() = default;
+CGEProgramLogicManager::CGEProgramLogicManager()
+{
+    // Made first, so they outlive this manager at exit: its programs leave them when it goes.
+    GetGEMeasureObjectManager();
+    GetGEAlignManager();
+    GetGEMeasureProgramManager();
+    GetGEPartProgramManager();
+    GetGETemplateProgramManager();
+    g_alive = true;
+}
+
+CGEProgramLogicManager::~CGEProgramLogicManager()
+{
+    DeleteAllProgram();
+    g_alive = false;
+}
+
+void CGEProgramLogicManager::Send(UINT message)
+{
+    if (m_receiver)
+        ::SendMessage(m_receiver, message, 0, 0);
+}
+
+bool CGEProgramLogicManager::IsOpen(const CGEProgramBase* program) const
+{
+    return std::find(m_programs.begin(), m_programs.end(), program) != m_programs.end();
+}
+
+void CGEProgramLogicManager::FreeOpenPrograms()
+{
+    // Taken out first: freeing a program destroys measures that look the list up.
+    std::vector<CGEProgramBase*> programs;
+    programs.swap(m_programs);
+    for (CGEProgramBase* program : programs) {
+        if (program == m_active)
+            m_active = nullptr;
+        freeProgram(program);
+    }
+}
+
+void CGEProgramLogicManager::RemoveHeld()
+{
+    CGEProgramBase* held = m_held;
+    m_held = nullptr;
+    if (m_active == held)
+        m_active = nullptr;
+    freeProgram(held);
+}
+
+void CGEProgramLogicManager::RemoveAll()
+{
+    if (m_active)
+        m_active->Stop();
+    DeleteAllProgram();
+}
+
+void CGEProgramLogicManager::DeleteAllProgram()
+{
+    FreeOpenPrograms();
+    m_active = nullptr;
+    RemoveHeld();
+}
+
+void CGEProgramLogicManager::AddProgram(CGEProgramBase* program)
+{
+    if (program && program != m_held && !IsOpen(program))
+        m_programs.push_back(program);
+}
+
+void CGEProgramLogicManager::DeleteProgram(int index)
+{
+    if (index < 0 || index >= GetProgramCount())
+        return;
+    CGEProgramBase* program = m_programs[static_cast<size_t>(index)];
+    m_programs.erase(m_programs.begin() + index);
+    if (program == m_active)
+        m_active = nullptr;
+    freeProgram(program);
+}
+
+void CGEProgramLogicManager::DeleteProgram(CGEProgramBase* program)
+{
+    auto found = std::find(m_programs.begin(), m_programs.end(), program);
+    if (found != m_programs.end())
+        DeleteProgram(static_cast<int>(found - m_programs.begin()));
+}
+
+void CGEProgramLogicManager::DeleteProgram(const CLQGUID& id) { DeleteProgram(GetProgram(id)); }
+
+CGEProgramBase* CGEProgramLogicManager::GetProgram(int index) const
+{
+    return index >= 0 && index < GetProgramCount() ? m_programs[static_cast<size_t>(index)] : nullptr;
+}
+
+CGEProgramBase* CGEProgramLogicManager::GetProgram(CLQGUID id) const
+{
+    for (CGEProgramBase* program : m_programs)
+        if (program->GetID() == id)
+            return program;
+    return nullptr;
+}
+
+CGEMeasureBase* CGEProgramLogicManager::GetCurrentMeasure() const
+{
+    return m_active ? m_active->GetCurrentMeasure() : nullptr;
+}
+
+CGEProgramBase* CGEProgramLogicManager::CreateProgram(CLQGUID programId)
+{
+    if (CGEProgramBase* program = GetGEMeasureProgramManager().CreateProgram(programId))
+        return program;
+    if (CGEProgramBase* program = GetGEPartProgramManager().CreateProgram(programId))
+        return program;
+    if (CGEProgramBase* program = GetGETemplateProgramManager().CreateProgram(programId))
+        return program;
+    // A built-in measure tool works before (or without) its program file.
+    if (CGEMeasureProgramToolManager::IsBuiltInMeasureProgram(programId)) {
+        auto* program = new CGEProgramBase(GETOOL_MEASURE_PROGRAM);
+        program->CreateDefaultProgram(programId);
+        program->SetModified(0);
+        return program;
+    }
+    return new CGEProgramBase(GETOOL_NONE);
+}
+
+int CGEProgramLogicManager::CreateAndActiveProgram(CLQGUID programId)
+{
+    CGEProgramBase* program = CreateProgram(programId);
+    if (!program)
+        return 0;
+    CGEInputBase* input = GetGEInputManager().GetActiveInput();
+    if (CGEMeasureProgramToolManager::IsBuiltInMeasureProgram(programId) && input &&
+        CGEHelper::IsProfileMultiPointTool(input->GetInputID()))
+        if (CGEInputObjectBaseProperty* record = inputRecord(input);
+            record && !record->GetMeasureID().IsEmpty())
+            if (CGEMeasureBase* first = program->GetMeasure(0))
+                first->SetMultiModes(1);
+    program->SetMSGReceiveHWND(m_receiver);
+    SetActiveProgram(program, 0);
+    return 1;
+}
+
+void CGEProgramLogicManager::SetActiveProgram(CGEProgramBase* program, int suspendHeld)
+{
+    if (!program)
+        return;
+    // Programs take the receiver of the manager that holds them.
+    if (!program->GetMSGReceiveHWND())
+        program->SetMSGReceiveHWND(m_receiver);
+    CGEProgramBase* active = m_active;
+    const bool part = isPart(program);
+    if (!active) {
+        m_active = program;
+        if (part) {
+            if (m_held != program)
+                RemoveHeld();
+            m_active = m_held = program;
+            Send(GEMSG_PART_PROGRAM_SET);
+        }
+    } else if (isPart(active)) {
+        if (part) {
+            if (m_held && m_held != program && m_held->IsFinished())
+                Send(GEMSG_PART_PROGRAM_FINISHED);
+            if (m_held != program)
+                RemoveHeld();
+            m_active = m_held = program;
+            Send(GEMSG_PART_PROGRAM_SET);
+        } else {
+            if (suspendHeld && m_held)
+                m_held->Suspend();
+            else if (m_held)
+                RemoveHeld();
+            m_active = program;
+        }
+    } else {
+        // Measure, template and empty programs are all replaced alike.
+        active->Stop();
+        m_active = program;
+        if (active != program && !active->IsFinished())
+            DeleteProgram(active);
+        if (!suspendHeld || part)
+            if (m_held != program)
+                RemoveHeld();
+        m_active = program;
+        if (part) {
+            m_held = program;
+            Send(GEMSG_PART_PROGRAM_SET);
+        }
+    }
+    if (!part)
+        AddProgram(program);
+    program->Execute();
+    Send(GEMSG_ACTIVE_PROGRAM_CHANGED);
+    // A called program with nothing to wait for: the part program goes on at once.
+    if (m_active == program && !part && m_held && m_held->IsSuspended() && program->IsFinished()) {
+        m_active = m_held;
+        m_held->Resume();
+    }
+}
 
 void CGEProgramLogicManager::SetActiveProgram(CGEProgramBase* program, CGEMeasureBase* measure)
 {
-    if (m_ownProgram && m_ownProgram.get() != program)
-        m_ownProgram.reset();
-    m_program = program;
-    m_measure = measure;
+    if (program)
+        program->SetCurrentMeasure(measure);
+    m_active = program;
+}
+
+void CGEProgramLogicManager::UpdateDefaultProgramInfo(CGEProgramBase* program)
+{
+    if (!GetGEMeasureProgramManager().UpdateDefaultProgramInfo(program) &&
+        !GetGEPartProgramManager().UpdateDefaultProgramInfo(program))
+        GetGETemplateProgramManager().UpdateDefaultProgramInfo(program);
+}
+
+int CGEProgramLogicManager::CheckActive()
+{
+    if (m_active)
+        return 1;
+    geprogram::ShowBox(kNoMeasureFunction);
+    return 0;
+}
+
+void CGEProgramLogicManager::Complete()
+{
+    if (m_held && m_held != m_active && m_held->IsSuspended()) {
+        m_active = m_held;
+        m_held->Resume();
+        if (!m_held || !m_held->IsFinished() || m_active != m_held)
+            return;
+    }
+    if (m_active)
+        CreateAndActiveProgram(m_active->GetProgramID());
 }
 
 GEMeasureRet CGEProgramLogicManager::AddDevicePoints(CGEInputBase* input)
 {
     if (!input)
         return GEMEASURE_RET_NO_INPUT;
+    if (!CheckActive())
+        return GEMEASURE_RET_NO_PROGRAM;
     const CLQGUID kind = KindOf(input);
+    PassFittingMethod(input, kind, m_active->GetCurrentMeasure());
     if (CGEHelper::IsCrossHairTool(kind) && !input->AddResultStack(GetGEInputManager().GetDevicePosition())) {
-        if (m_receiver)
-            ::SendMessage(m_receiver, GEMSG_DEVICE_POINTS_CHANGED, 0, 0);
+        Send(GEMSG_DEVICE_POINTS_CHANGED);
         return GEMEASURE_RET_STACKING;
     }
-    if (!m_program || !m_measure)
-        return GEMEASURE_RET_NO_PROGRAM;
-    PassFittingMethod(input, kind, m_measure);
     LQPoint3DArray points;
     input->GetResultPointArray().GetDevicePointArray(points, 1);
-    if (points.GetSize() > 0)
-        m_measure->AddDevicePoints(points, -1);
+    const GEMeasureRet result = m_active->AddDevicePoints(points);
+    if (result == GEMEASURE_RET_ADDED && m_active && m_active->IsFinished())
+        Complete();
+    return result;
+}
+
+GEMeasureRet CGEProgramLogicManager::AddDevicePoint(LQPoint3D& point)
+{
+    if (!CheckActive())
+        return GEMEASURE_RET_NO_PROGRAM;
+    const GEMeasureRet result = m_active->AddDevicePoint(point);
+    if (result == GEMEASURE_RET_ADDED && m_active && m_active->IsFinished())
+        Complete();
+    return result;
+}
+
+void CGEProgramLogicManager::SetMultiMode(int mode)
+{
+    if (!CheckActive())
+        return;
+    CGEMeasureBase* measure = m_active->GetCurrentMeasure();
+    if (!measure)
+        return;
+    measure->SetMultiMode(mode, -1);
+    CLQGraphicObjectBase* shape = measure->GetGraphicObject();
+    if (shape && shape->IsFinished())
+        Complete();
+    else
+        Send(GEMSG_DEVICE_POINTS_CHANGED);
+}
+
+GEMeasureRet CGEProgramLogicManager::FinishMultiMode()
+{
+    if (!CheckActive())
+        return GEMEASURE_RET_NO_PROGRAM;
+    const GEMeasureRet result = m_active->FinishMultiMode();
+    if (result != GEMEASURE_RET_ADDED || !m_active || !m_active->IsFinished())
+        return result;
+    CGEInputBase* input = GetGEInputManager().GetActiveInput();
+    if (CGEInputObjectBaseProperty* record = inputRecord(input);
+        record && record->GetExecutionProperty().IsAutoExecution()) {
+        input->SetActiveMenu(0);
+        GetGEInputObjectManager().RepaintCanvas();
+    }
+    CreateAndActiveProgram(m_active->GetProgramID());
     return GEMEASURE_RET_ADDED;
 }
 
-int CGEProgramLogicManager::FinishMultiMode()
+void CGEProgramLogicManager::DeletePoint(int index)
 {
-    CGEMeasureBase* measure = m_measure;
-    if (!measure || !measure->IsMultiMode(measure->GetCurrentStep()) || !measure->CanFinishMultiMode())
-        return 0;
-    measure->FinishMultiMode();
-    if (m_program)
-        m_program->SetModified(1);
-    if (measure->IsCalcFailed())
-        CLQMessageBoxEx::Show(GELoadString(kFailedToCalculate), nullptr, MB_OK | MB_ICONWARNING);
-    return 1;
+    if (!CheckActive())
+        return;
+    m_active->DeletePoint(index);
+    Send(GEMSG_DEVICE_POINTS_CHANGED);
 }
 
-int CGEProgramLogicManager::CreateAndActiveProgram(CLQGUID tool)
+void CGEProgramLogicManager::MeasureDeleted(CGEMeasureBase* measure)
 {
-    CGEMeasureBase* measure = GetGEMeasureObjectManager().CreateMeasure(tool);
-    if (!measure)
-        return 0;
-    if (CGETool* found = GetGEMeasureProgramToolManager().FindTool(tool))
-        measure->SetMeasureTool(found);
-    GetGEMeasureObjectManager().AddObject(measure->GetGraphicObject());
-    auto program = std::make_unique<CGEProgramBase>(GETOOL_MEASURE_PROGRAM);
-    measure->SetProgramBase(program.get());
-    m_ownProgram = std::move(program);
-    m_program = m_ownProgram.get();
-    m_measure = measure;
-    return 1;
+    if (!g_alive || !measure)
+        return;
+    CGEProgramLogicManager& logic = GetGEProgramLogicManager();
+    auto forget = [measure](CGEProgramBase* program) {
+        if (program && program->GetCurrentMeasure() == measure)
+            program->SetCurrentMeasure(nullptr);
+    };
+    forget(logic.m_active);
+    forget(logic.m_held);
+    for (CGEProgramBase* program : logic.m_programs)
+        forget(program);
 }
 
 CGEProgramLogicManager& GetGEProgramLogicManager()

@@ -43,6 +43,9 @@ public:
     void OnMouseMove(UINT flags, const LQPointF& point) override;
     // The graphic-object-manager part and the headless cross-hair position.
     CLQGraphicObjectManager& operator=(CLQGraphicObjectManager& other) override;
+    // An input of the kind with its kind's default record, not added and with no state of the manager
+    // touched (for copies kept outside it, as recorded program steps); null for a kind it does not make.
+    CLQGraphicObjectBase* MakeObject(const CLQGUID& kind);
     // The input part of CreateObject's result, or null.
     virtual CGEInputBase* CreateInput(const CLQGUID& kind);
 

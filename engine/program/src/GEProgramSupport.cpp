@@ -1,0 +1,95 @@
+#include "GEProgramSupport.h"
+
+#include <gaugeengine/CGETool.h>
+
+#include <gaugeengine/CGEMeasureBase.h>
+#include <gaugeengine/CGEMeasureObjectManager.h>
+#include <gaugeengine/CGEMeasurePtrArray.h>
+#include <gaugeengine/GEResources.h>
+
+#include <lqbase/CLQMessageBoxEx.h>
+
+#include <lqdisplay/CLQGraphicObjectBase.h>
+
+namespace geprogram {
+
+constexpr UINT kExclamation = 0x30;
+
+CGEMeasureBase* CloneMeasure(CGEMeasureBase* measure)
+{
+    if (!measure)
+        return nullptr;
+    CLQGraphicObjectBase* shape = measure->GetClone();
+    if (!shape)
+        return nullptr;
+    CGEMeasureBase* clone = GetGEMeasureObjectManager().GetMeasure(shape);
+    if (!clone)
+        delete shape;
+    return clone;
+}
+
+void FreeMeasure(CGEMeasureBase* measure)
+{
+    if (!measure)
+        return;
+    CGEMeasureObjectManager& manager = GetGEMeasureObjectManager();
+    if (CLQGraphicObjectBase* shape = measure->GetGraphicObject();
+        shape && manager.FindObject(shape->GetID()) == shape) {
+        // Only forgotten there: this owner deletes it.
+        shape->SetExternalDelete(1);
+        manager.DeleteObject(shape->GetID());
+    }
+    measure->RemoveAll();
+    delete measure;
+}
+
+void FreeMeasures(CGEMeasurePtrArray& measures)
+{
+    for (INT_PTR i = 0; i < measures.GetSize(); ++i)
+        FreeMeasure(measures[i]);
+    measures.RemoveAll();
+}
+
+CGETool* CloneTool(const CGETool* tool) { return tool ? tool->GetClone() : nullptr; }
+
+void FreeTool(CGETool*& tool)
+{
+    delete tool;
+    tool = nullptr;
+}
+
+void ReadToolChild(CLQArchiveElement* element, const char* name, CGETool*& tool)
+{
+    CLQArchiveElement* child = element ? element->GetChild(name) : nullptr;
+    if (!child)
+        return;
+    CGETool read;
+    read.Read(child);
+    FreeTool(tool);
+    tool = read.GetClone();
+}
+
+void WriteToolChild(CLQArchiveElement* element, const char* name, CGETool* tool)
+{
+    if (element && tool)
+        if (CLQArchiveElement* child = element->AddChild(name))
+            tool->Write(child);
+}
+
+void ShowBox(UINT id) { ShowText(GELoadString(id)); }
+
+void ShowText(const CString& text) { CLQMessageBoxEx::Show(text, "", kExclamation); }
+
+CString NameOr(const CGETool* tool, const CString& fallback)
+{
+    if (tool) {
+        CString name = tool->GetName();
+        if (!name.IsEmpty())
+            return name;
+    }
+    return fallback;
+}
+
+HBITMAP BitmapOf(const CGETool* tool, int large) { return tool ? tool->GetBitmap(large) : nullptr; }
+
+} // namespace geprogram
