@@ -1,5 +1,7 @@
 #include <lqacquisitionmanager/CLQAcqFrameBuffer.h>
 
+#include "LQAcqHwyConvert.h"
+
 #include <lqbase/CLQDIBHelper.h>
 
 #include <lqdata/CLQImage.h>
@@ -51,6 +53,16 @@ void CLQAcqFrameBuffer::Free()
 
 void CLQAcqFrameBuffer::ConvertBgr24Reversed(const BYTE* source, int stride, int width, int height,
                                              BYTE* target)
+{
+    const std::size_t targetRow = static_cast<std::size_t>(width) * 4;
+    for (int i = 0; i < height; ++i)
+        lqacq::ExpandBgr24Row(source + static_cast<std::size_t>(i) * stride,
+                              target + static_cast<std::size_t>(height - 1 - i) * targetRow,
+                              static_cast<std::size_t>(width));
+}
+
+void CLQAcqFrameBuffer::ConvertBgr24ReversedScalar(const BYTE* source, int stride, int width, int height,
+                                                   BYTE* target)
 {
     const std::size_t targetRow = static_cast<std::size_t>(width) * 4;
     for (int i = 0; i < height; ++i) {

@@ -109,3 +109,17 @@ TEST(CLQAcqFrameBuffer, EachFrameIsHandedOutOnceAndOnlyNewerSkipsTheOldOne)
     EXPECT_EQ(buffer.CopyToImage(&image, 0, false), CLQAcqFrameBuffer::kCopied);
     EXPECT_EQ(image.GetLine(0)[3], 4);
 }
+
+TEST(CLQAcqFrameBuffer, VectorConversionEqualsTheScalarLoopForEveryWidth)
+{
+    for (int width = 1; width <= 70; ++width) {
+        const int stride = (width * 3 + 3) & ~3;
+        std::vector<BYTE> source(static_cast<std::size_t>(stride) * 3);
+        for (std::size_t i = 0; i < source.size(); ++i)
+            source[i] = static_cast<BYTE>(i * 37 + width);
+        std::vector<BYTE> vector(static_cast<std::size_t>(width) * 4 * 3, 0xCC), scalar = vector;
+        CLQAcqFrameBuffer::ConvertBgr24Reversed(source.data(), stride, width, 3, vector.data());
+        CLQAcqFrameBuffer::ConvertBgr24ReversedScalar(source.data(), stride, width, 3, scalar.data());
+        ASSERT_EQ(vector, scalar) << width;
+    }
+}

@@ -52,8 +52,10 @@ public:
     CEvent& FrameEvent() { return m_frameEvent; }
     CCriticalSection& FrameLock() { return m_frameLock; }
 
-    // The conversion of StoreBgr24Reversed on its own (benchmarks compare it with other libraries).
+    // The conversion of StoreBgr24Reversed on its own (benchmarks compare it with other libraries), and
+    // the scalar loop its vector form is tested against.
     static void ConvertBgr24Reversed(const BYTE* source, int stride, int width, int height, BYTE* target);
+    static void ConvertBgr24ReversedScalar(const BYTE* source, int stride, int width, int height, BYTE* target);
 
 private:
     bool WaitFrame(DWORD timeoutMs, bool onlyNewer);
