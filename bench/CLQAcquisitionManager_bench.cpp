@@ -2,8 +2,8 @@
 // canvas of a video-mode display window by the live thread, with the window's paint lock as the client
 // lock. Frames per second and time per frame beside a memcpy of the canvas; the grab latency (frame made
 // to repaint callback: median and 99th percentile); the software flips and negative beside cv::flip and
-// cv::bitwise_not; operator new calls per live frame. The camera plug-ins on their simulated libraries run the
-// same live path (the camera-API camera at its largest window, 1280 x 1024), and their 24-to-32-bit
+// cv::bitwise_not; operator new calls per live frame. The camera plug-ins on their simulated libraries run
+// the same live path (the camera-API camera at its largest window, 1280 x 1024), and their 24-to-32-bit
 // conversion runs beside cv::cvtColor.
 
 #include "BenchOneCpu.h"
@@ -117,7 +117,8 @@ std::uint64_t CanvasFrameTime()
         std::memcpy(&microseconds, stamp + 4, 8);
         return microseconds;
     }
-    LqSimFrame::ReadStamp(bits, g_camera->width * 4, g_camera->width, g_camera->height, 32, counter, microseconds);
+    LqSimFrame::ReadStamp(bits, g_camera->width * 4, g_camera->width, g_camera->height, 32, counter,
+                          microseconds);
     return microseconds;
 }
 
@@ -316,7 +317,8 @@ int main(int argc, char** argv)
                         "BM_CvBitwiseNot");
     reporter.PrintRatio("class-library camera live frame / memcpy", "BM_LivePixoramPro", "BM_MemcpyCanvas");
     reporter.PrintRatio("1394-control camera live frame / memcpy", "BM_LiveGVCamR200", "BM_MemcpyCanvas");
-    reporter.PrintRatio("24-to-32-bit conversion / cv::cvtColor BGR2BGRA", "BM_Bgr24Reversed", "BM_CvBgrToBgra");
+    reporter.PrintRatio("24-to-32-bit conversion / cv::cvtColor BGR2BGRA", "BM_Bgr24Reversed",
+                        "BM_CvBgrToBgra");
     benchmark::Shutdown();
     LQF_GetAcquisitionManager().ReleaseAll();
     return 0;

@@ -5,6 +5,7 @@
 #include <lqbase/CLQDIBHelper.h>
 
 #include <lqdata/CLQImage.h>
+#include <lqdata/LQColorModel.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -139,4 +140,22 @@ CLQAcqFrameBuffer::CopyResult CLQAcqFrameBuffer::CopyToImage(CLQImage* image, DW
     for (int y = 0; y < m_height; ++y)
         std::memcpy(image->GetLine(y), m_bytes.data() + row * y, row);
     return kCopied;
+}
+
+int CLQAcqFrameBuffer::AcquireFast(BITMAPINFOHEADER* dib, DWORD timeoutMs, bool onlyNewer, void (*notify)())
+{
+    const CopyResult result = CopyToDib(dib, timeoutMs, onlyNewer);
+    if (result == kMismatch && notify)
+        notify();
+    return result == kCopied ? 1 : 0;
+}
+
+int CLQAcqFrameBuffer::AllocImage(CLQImage* image, int width, int height)
+{
+    if (!image)
+        return 0;
+    image->Remove();
+    if (width > 0 && height > 0)
+        image->Create(LQCM_RGBA8, width, height, 1);
+    return 1;
 }

@@ -101,7 +101,8 @@ void CWnd::ReleaseControlSite()
     m_controlSite = nullptr;
 }
 
-void CWnd::InvokeHelper(DISPID member, WORD flags, VARTYPE returnType, void* result, const BYTE* paramInfo, ...)
+void CWnd::InvokeHelper(DISPID member, WORD flags, VARTYPE returnType, void* result, const BYTE* paramInfo,
+                        ...)
 {
     if (!m_controlSite || !m_controlSite->control)
         throw COleDispatchException(kNoControl, member);

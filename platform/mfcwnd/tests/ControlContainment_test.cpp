@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -59,13 +60,15 @@ protected:
     void SetUp() override
     {
         lqtest::TestApp();
-        AfxRegisterControlClass(kTestClass, [](const LQControlEventSink& fire) {
-            return std::make_unique<Counter>(fire);
-        });
-        ASSERT_TRUE(m_container.Create(nullptr, "container", 0, RECT{0, 0, 10, 10}, nullptr, 0));
+        AfxRegisterControlClass(
+            kTestClass, [](const LQControlEventSink& fire) { return std::make_unique<Counter>(fire); });
+        // Made here: a widget needs the application first.
+        m_owner = std::make_unique<Container>();
+        ASSERT_TRUE(m_owner->Create(nullptr, "container", 0, RECT{0, 0, 10, 10}, nullptr, 0));
     }
     void TearDown() override { AfxRegisterControlClass(kTestClass, {}); }
-    Container m_container;
+    std::unique_ptr<Container> m_owner;
+    Container& m_container() { return *m_owner; }
 };
 
 } // namespace
@@ -73,13 +76,14 @@ protected:
 TEST_F(ControlContainment, ControlOfARegisteredClassAnswersByDispatchId)
 {
     CWnd control;
-    ASSERT_TRUE(control.CreateControl(kTestClass, "ctl", 0, RECT{}, &m_container, 100));
-    control.InvokeHelper(7, DISPATCH_PROPERTYPUT, VT_EMPTY, nullptr, reinterpret_cast<const BYTE*>(VTS_I4), 42);
+    ASSERT_TRUE(control.CreateControl(kTestClass, "ctl", 0, RECT{}, &m_container(), 100));
+    control.InvokeHelper(7, DISPATCH_PROPERTYPUT, VT_EMPTY, nullptr, reinterpret_cast<const BYTE*>(VTS_I4),
+                         42);
     LONG value = 0;
     control.InvokeHelper(7, DISPATCH_PROPERTYGET, VT_I4, &value, nullptr);
     EXPECT_EQ(value, 42);
     control.InvokeHelper(9, DISPATCH_METHOD, VT_EMPTY, nullptr, nullptr);
-    EXPECT_EQ(m_container.m_events, 1) << "event 3 of control 100 reached the sink map";
+    EXPECT_EQ(m_container().m_events, 1) << "event 3 of control 100 reached the sink map";
 }
 
 TEST_F(ControlContainment, RejectedCallsRaiseTheDispatchException)
@@ -88,7 +92,7 @@ TEST_F(ControlContainment, RejectedCallsRaiseTheDispatchException)
     EXPECT_THROW(control.InvokeHelper(7, DISPATCH_PROPERTYGET, VT_EMPTY, nullptr, nullptr),
                  COleDispatchException)
         << "no control yet";
-    ASSERT_TRUE(control.CreateControl(kTestClass, "ctl", 0, RECT{}, &m_container, 100));
+    ASSERT_TRUE(control.CreateControl(kTestClass, "ctl", 0, RECT{}, &m_container(), 100));
     try {
         control.InvokeHelper(55, DISPATCH_PROPERTYGET, VT_EMPTY, nullptr, nullptr);
         ADD_FAILURE() << "no exception";
@@ -100,11 +104,11 @@ TEST_F(ControlContainment, RejectedCallsRaiseTheDispatchException)
 TEST_F(ControlContainment, UnknownClassIdsAndSecondCreationsFail)
 {
     CWnd control;
-    EXPECT_FALSE(control.CreateControl(kUnknownClass, "ctl", 0, RECT{}, &m_container, 100));
+    EXPECT_FALSE(control.CreateControl(kUnknownClass, "ctl", 0, RECT{}, &m_container(), 100));
     EXPECT_FALSE(control.GetSafeHwnd());
     EXPECT_FALSE(control.CreateControl(kTestClass, "ctl", 0, RECT{}, nullptr, 100)) << "no parent";
-    ASSERT_TRUE(control.CreateControl(kTestClass, "ctl", 0, RECT{}, &m_container, 100));
-    EXPECT_FALSE(control.CreateControl(kTestClass, "ctl", 0, RECT{}, &m_container, 100));
+    ASSERT_TRUE(control.CreateControl(kTestClass, "ctl", 0, RECT{}, &m_container(), 100));
+    EXPECT_FALSE(control.CreateControl(kTestClass, "ctl", 0, RECT{}, &m_container(), 100));
 }
 
 TEST_F(ControlContainment, EventsOfADestroyedControlReachNobody)
@@ -115,8 +119,8 @@ TEST_F(ControlContainment, EventsOfADestroyedControlReachNobody)
         return std::make_unique<Counter>(fire);
     });
     CWnd control;
-    ASSERT_TRUE(control.CreateControl(kTestClass, "ctl", 0, RECT{}, &m_container, 100));
+    ASSERT_TRUE(control.CreateControl(kTestClass, "ctl", 0, RECT{}, &m_container(), 100));
     control.DestroyWindow();
     kept(3);
-    EXPECT_EQ(m_container.m_events, 0);
+    EXPECT_EQ(m_container().m_events, 0);
 }

@@ -19,7 +19,8 @@ struct AcqPlugin
     LQAcqReleaseFn release = module.Get<LQAcqReleaseFn>("ACQ_Release");
     LQAcqCheckFn check = module.Get<LQAcqCheckFn>("ACQ_Check");
     LQAcqAcquireFastFn acquireFast = module.Get<LQAcqAcquireFastFn>("ACQ_AcquireFast");
-    LQAcqGetNewDevicePropertyFn newProperty = module.Get<LQAcqGetNewDevicePropertyFn>("ACQ_GetNewDeviceProperty");
+    LQAcqGetNewDevicePropertyFn newProperty =
+        module.Get<LQAcqGetNewDevicePropertyFn>("ACQ_GetNewDeviceProperty");
     LQAcqDeletePropertyFn deleteProperty = module.Get<LQAcqDeletePropertyFn>("ACQ_DeletePropertyBaseObject");
     LQAcqSetPropertyFn setProperty = module.Get<LQAcqSetPropertyFn>("ACQ_SetProperty");
     LQAcqImageFn allocImage = module.Get<LQAcqImageFn>("ACQ_AllocImage");

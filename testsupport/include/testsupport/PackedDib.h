@@ -30,7 +30,11 @@ inline std::vector<BYTE> MakePackedDib(int width, int height, int bits, DWORD co
 inline std::vector<BYTE> MakeBlankDib(int width, int height, int bits)
 {
     const int rowBytes = (width * bits / 8 + 3) & ~3;
-    return MakePackedDib(width, height, bits, 0, {},
-                         std::vector<BYTE>(static_cast<std::size_t>(rowBytes) * (height < 0 ? -height : height)));
+    return MakePackedDib(
+        width, height, bits, 0, {},
+        std::vector<BYTE>(static_cast<std::size_t>(rowBytes) * (height < 0 ? -height : height)));
 }
-inline BITMAPINFOHEADER* DibHeader(std::vector<BYTE>& dib) { return reinterpret_cast<BITMAPINFOHEADER*>(dib.data()); }
+inline BITMAPINFOHEADER* DibHeader(std::vector<BYTE>& dib)
+{
+    return reinterpret_cast<BITMAPINFOHEADER*>(dib.data());
+}

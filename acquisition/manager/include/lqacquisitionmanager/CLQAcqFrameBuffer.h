@@ -49,13 +49,21 @@ public:
     // The same wait, then buffer row i into image line i of a 4-byte image of the frame size.
     CopyResult CopyToImage(CLQImage* image, DWORD timeoutMs, bool onlyNewer);
 
+    // ACQ_AcquireFast of a plug-in: CopyToDib, the notify callback (when set) asked to allocate again on a
+    // mismatch; 1 when a frame was written.
+    int AcquireFast(BITMAPINFOHEADER* dib, DWORD timeoutMs, bool onlyNewer, void (*notify)());
+    // ACQ_AllocImage of a plug-in: the image emptied, then created as a zero-filled 4-byte ARGB image of
+    // the size when both sides are above 0. 0 for a null image.
+    static int AllocImage(CLQImage* image, int width, int height);
+
     CEvent& FrameEvent() { return m_frameEvent; }
     CCriticalSection& FrameLock() { return m_frameLock; }
 
     // The conversion of StoreBgr24Reversed on its own (benchmarks compare it with other libraries), and
     // the scalar loop its vector form is tested against.
     static void ConvertBgr24Reversed(const BYTE* source, int stride, int width, int height, BYTE* target);
-    static void ConvertBgr24ReversedScalar(const BYTE* source, int stride, int width, int height, BYTE* target);
+    static void ConvertBgr24ReversedScalar(const BYTE* source, int stride, int width, int height,
+                                           BYTE* target);
 
 private:
     bool WaitFrame(DWORD timeoutMs, bool onlyNewer);

@@ -1,7 +1,6 @@
 #include "CD130Camera.h"
 
 #include <lqdata/CLQImage.h>
-#include <lqdata/LQColorModel.h>
 
 #include <lqsimframe/LqSimClock.h>
 
@@ -151,7 +150,8 @@ int CD130Camera::Disconnect()
         if (m_callbackId != -1)
             LucamRemoveRgbPreviewCallback(m_camera, m_callbackId);
         if (!LucamCameraClose(m_camera))
-            MessageBox(nullptr, "Unable to disconnect to the camera. Closing application.", "Disconnect", MB_OK);
+            MessageBox(nullptr, "Unable to disconnect to the camera. Closing application.", "Disconnect",
+                       MB_OK);
     }
     m_camera = nullptr;
     m_connected = 0;
@@ -314,12 +314,7 @@ void CD130Camera::PutSnapshot(bool snapshot)
 
 int CD130Camera::AllocImage(CLQImage* image)
 {
-    if (!image)
-        return 0;
-    image->Remove();
-    if (GetWidth() > 0 && GetHeight() > 0)
-        image->Create(LQCM_RGBA8, GetWidth(), GetHeight(), 1);
-    return 1;
+    return CLQAcqFrameBuffer::AllocImage(image, GetWidth(), GetHeight());
 }
 
 int CD130Camera::AcquireStill(CLQImage* image)
@@ -335,10 +330,7 @@ int CD130Camera::AcquireStill(CLQImage* image)
 
 int CD130Camera::AcquireFast(BITMAPINFOHEADER* dib)
 {
-    const CLQAcqFrameBuffer::CopyResult result = m_frame.CopyToDib(dib, FrameWaitMs(), true);
-    if (result == CLQAcqFrameBuffer::kMismatch && m_notify)
-        m_notify();
-    return result == CLQAcqFrameBuffer::kCopied ? 1 : 0;
+    return m_frame.AcquireFast(dib, FrameWaitMs(), true, m_notify);
 }
 
 int CD130Camera::WhiteBalance(int left, int top, int right, int bottom)

@@ -32,6 +32,7 @@ public:
     int GetWidth() const;
     int GetHeight() const;
     int GetDepth() const { return m_callbackPixelFormat == LUCAM_PF_32 ? 32 : 24; }
+    int GetMode() const { return 0; }
 
     LQAcqCallback m_notify = nullptr;
     LQAcqCallback m_extTrigger = nullptr;

@@ -3,8 +3,7 @@
 #include "CLQAcquisitionR130Property.h"
 #include "CD130Camera.h"
 
-#include <lqacquisitionmanager/CLQAcquisitionManager.h>
-#include <lqacquisitionmanager/LQAcquisitionPlugin.h>
+#include <lqacquisitionmanager/LQAcqPluginExports.h>
 #include <lqacquisitionmanager/LQDevicePresence.h>
 
 #include <lqdata/CLQGUID.h>
@@ -32,97 +31,9 @@ int ACQ_GetDeviceInfo(CLQGUID* setupClass, CLQStringArray* descriptions)
     return 1;
 }
 
-int ACQ_Check()
-{
-    CLQGUID setupClass;
-    CLQStringArray descriptions;
-    ACQ_GetDeviceInfo(&setupClass, &descriptions);
-    return CLQAcquisitionManager::CheckServer(setupClass, descriptions);
-}
-
-int ACQ_GetDeviceCount(int* count)
-{
-    if (count)
-        *count = 1;
-    return 1;
-}
-
-CLQAcquisitionDeviceProperty* ACQ_GetNewDeviceProperty()
-{
-    auto* settings = new CLQAcquisitionR130Property;
-    settings->SetDeviceDefault();
-    return settings;
-}
-
-int ACQ_DeletePropertyBaseObject(CLQAcquisitionDeviceProperty* property)
-{
-    delete property;
-    return 1;
-}
-
-int ACQ_SetProperty(CLQAcquisitionDeviceProperty* property, int)
-{
-    auto* settings = dynamic_cast<CLQAcquisitionR130Property*>(property);
-    return settings ? camera().ApplySettings(*settings) : 0;
-}
-
-int ACQ_AllocImage(CLQImage* image) { return camera().AllocImage(image); }
-
-int ACQ_GetWidth(int* width)
-{
-    if (!width)
-        return 0;
-    *width = camera().GetWidth();
-    return 1;
-}
-
-int ACQ_GetHeight(int* height)
-{
-    if (!height)
-        return 0;
-    *height = camera().GetHeight();
-    return 1;
-}
-
-int ACQ_GetDepth(int* depth)
-{
-    if (depth)
-        *depth = camera().GetDepth();
-    return 1;
-}
-
-int ACQ_GetCurrentMode(int* mode)
-{
-    if (mode)
-        *mode = 0;
-    return 1;
-}
-
-int ACQ_AcquireFast(BITMAPINFOHEADER* dib) { return camera().AcquireFast(dib); }
-
-int ACQ_Acquire4StillImage(CLQImage* image) { return camera().AcquireStill(image); }
-
 int ACQ_WhiteBalance(int left, int top, int right, int bottom)
 {
     return camera().WhiteBalance(left, top, right, bottom);
 }
 
-int ACQ_SetNotityFunction(LQAcqCallback notify)
-{
-    camera().m_notify = notify;
-    return 1;
-}
-
-int ACQ_SetExtTriggerGrab(LQAcqCallback trigger)
-{
-    camera().m_extTrigger = trigger;
-    return 1;
-}
-
-int ACQ_SetUpdatePropertyNotify(LQAcqUpdatePropertyCallback update)
-{
-    camera().m_updateProperty = update;
-    return 1;
-}
-
-int ACQ_TranslateMessage() { return 1; }
+LQ_ACQ_COMMON_EXPORTS(CD130Camera, CLQAcquisitionR130Property)

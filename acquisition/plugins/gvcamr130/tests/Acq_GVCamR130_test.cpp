@@ -12,6 +12,7 @@
 #include <mfc/CCriticalSection.h>
 #include <mfcwnd/MessageBox.h>
 
+#include <lqacquisitionmanager/LQDevicePresence.h>
 #include <testsupport/AcqPlugin.h>
 #include <testsupport/PackedDib.h>
 #include <testsupport/TestApp.h>
@@ -94,9 +95,11 @@ std::unique_ptr<lqtest::AcqPlugin> GVCamR130::s_acq;
 
 TEST_F(GVCamR130, ConnectionStreamsSixFortyByFourEightyAndReportsItsDepth)
 {
-    int depth = 0, mode = -1;
+    int depth = 0, mode = -1, width = -3;
     acq().getDepth(&depth);
     EXPECT_EQ(depth, 24);
+    EXPECT_EQ(acq().getWidth(&width), 0) << "no camera, no size";
+    EXPECT_EQ(width, -3);
     ASSERT_EQ(acq().initial(nullptr, nullptr, &m_grabLock), 1);
     acq().getDepth(&depth);
     acq().getMode(&mode);
@@ -125,12 +128,12 @@ TEST_F(GVCamR130, FailedConnectionStepsShowTheirBoxesAndAnswerZero)
         std::string text, caption;
     };
     const Case cases[] = {
-        {[](LqCameraApiSimState& s) { s.cameras = 0; }, "Unable to connect to the camera. Closing application.",
-         "Connect"},
+        {[](LqCameraApiSimState& s) { s.cameras = 0; },
+         "Unable to connect to the camera. Closing application.", "Connect"},
         {[](LqCameraApiSimState& s) { s.getFormatFails = true; },
          "Unable to get camera video format. Capture frames may not work properly.", "Get Fromat"},
-        {[](LqCameraApiSimState& s) { s.callbackFails = true; }, "Failed to enable snapshot mode. Error 0x00001234",
-         "Enable Snapshot Mode"},
+        {[](LqCameraApiSimState& s) { s.callbackFails = true; },
+         "Failed to enable snapshot mode. Error 0x00001234", "Enable Snapshot Mode"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -162,8 +165,10 @@ TEST_F(GVCamR130, ScanIndicesChooseCentredWindowsAndSubsampling)
         int frameWidth, frameHeight;
     };
     // Index 7 follows index 3: the window stays, the subsampling goes back to 1.
-    const Case cases[] = {{0, 160, 120, 560, 452, 1, 160, 120},   {3, 1280, 960, 0, 32, 2, 640, 480},
-                          {7, 1280, 960, 0, 32, 1, 1280, 960},    {5, 1280, 1024, 0, 0, 1, 1280, 1024},
+    const Case cases[] = {{0, 160, 120, 560, 452, 1, 160, 120},
+                          {3, 1280, 960, 0, 32, 2, 640, 480},
+                          {7, 1280, 960, 0, 32, 1, 1280, 960},
+                          {5, 1280, 1024, 0, 0, 1, 1280, 1024},
                           {1, 320, 240, 480, 392, 1, 320, 240}};
     Connect();
     auto settings = Applied();
@@ -173,8 +178,9 @@ TEST_F(GVCamR130, ScanIndicesChooseCentredWindowsAndSubsampling)
         acq().setProperty(settings.get(), 0);
         const auto set = LqCameraApiSim::TakeCalls("SetFormat");
         ASSERT_EQ(set.size(), 1u);
-        const std::vector<double> expected = {double(c.x), double(c.y), double(c.width), double(c.height),
-                                              double(LUCAM_PF_8), double(c.sub), double(c.sub), 10000.0};
+        const std::vector<double> expected = {
+            double(c.x),        double(c.y),   double(c.width), double(c.height),
+            double(LUCAM_PF_8), double(c.sub), double(c.sub),   10000.0};
         EXPECT_EQ(set[0].args, expected);
         const SIZE size = Size();
         EXPECT_EQ(size.cx, c.frameWidth);
@@ -202,9 +208,9 @@ TEST_F(GVCamR130, ReconfigurationSetsTheFormatAtAShortExposureAndRestoresIt)
             EXPECT_EQ(call.args[2], 4) << "the saved flags";
         }
     }
-    const std::vector<std::string> expected = {"StreamVideoControl", "DestroyDisplayWindow", "SetProperty",
-                                               "SetFormat",          "SetProperty",          "CreateDisplayWindow",
-                                               "StreamVideoControl"};
+    const std::vector<std::string> expected = {
+        "StreamVideoControl", "DestroyDisplayWindow", "SetProperty",       "SetFormat",
+        "SetProperty",        "CreateDisplayWindow",  "StreamVideoControl"};
     EXPECT_EQ(order, expected);
     EXPECT_EQ(exposures, (std::vector<double>{1.0, 50.0}));
 }
@@ -238,7 +244,8 @@ TEST_F(GVCamR130, PropertyConversionsMatchTheirFormulasForEveryValue)
             acq().setProperty(settings.get(), 0);
             const auto set = LqCameraApiSim::TakeCalls("SetProperty");
             ASSERT_EQ(set.size(), 1u);
-            const double expected = (range.min + field.m_nValue * c.factor * (range.max - range.min)) * c.scale;
+            const double expected =
+                (range.min + field.m_nValue * c.factor * (range.max - range.min)) * c.scale;
             ASSERT_NEAR(set[0].args[1], expected, 1e-5 * (1 + std::fabs(expected))) << field.m_nValue;
         }
     }
@@ -266,7 +273,7 @@ TEST_F(GVCamR130, FlipsKeepTheOtherDirection)
         int flip;
         double written;
     };
-    const Case cases[] = {{1, true, 1, 3}, {3, true, 0, 1}, {0, true, 1, 2}, {2, true, 0, 0},
+    const Case cases[] = {{1, true, 1, 3},  {3, true, 0, 1},  {0, true, 1, 2},  {2, true, 0, 0},
                           {2, false, 1, 3}, {3, false, 0, 2}, {0, false, 1, 1}, {1, false, 0, 0}};
     for (const Case& c : cases) {
         LqCameraApiSim::Reset();
@@ -275,7 +282,8 @@ TEST_F(GVCamR130, FlipsKeepTheOtherDirection)
         CLQAcquisitionFlipProperty& flip = c.vertical ? settings->m_VerticalFlip : settings->m_HorizontalFlip;
         flip.m_nFlip = 1 - c.flip;
         acq().setProperty(settings.get(), 0);
-        LqCameraApiSim::Edit([&](LqCameraApiSimState& s) { s.properties[LUCAM_PROP_FLIPPING].value = c.before; });
+        LqCameraApiSim::Edit(
+            [&](LqCameraApiSimState& s) { s.properties[LUCAM_PROP_FLIPPING].value = c.before; });
         LqCameraApiSim::TakeCalls();
         flip.m_nFlip = c.flip;
         acq().setProperty(settings.get(), 0);
@@ -284,7 +292,8 @@ TEST_F(GVCamR130, FlipsKeepTheOtherDirection)
             if (call.args[0] == LUCAM_PROP_FLIPPING)
                 writes.push_back(call.args[1]);
         ASSERT_FALSE(writes.empty()) << c.before << (c.vertical ? " vertical " : " horizontal ") << c.flip;
-        EXPECT_EQ(writes.front(), c.written) << c.before << (c.vertical ? " vertical " : " horizontal ") << c.flip;
+        EXPECT_EQ(writes.front(), c.written)
+            << c.before << (c.vertical ? " vertical " : " horizontal ") << c.flip;
         acq().release();
     }
 }
@@ -346,7 +355,8 @@ TEST_F(GVCamR130, LiveReturnsOnlyFramesNewerThanTheCallAndGivesUpOnAStalledCamer
     ASSERT_EQ(acq().acquireFast(DibHeader(dib)), 1);
     std::uint32_t counter = 0;
     std::uint64_t stamp = 0;
-    ASSERT_TRUE(LqSimFrame::ReadStamp(dib.data() + sizeof(BITMAPINFOHEADER), 640 * 4, 640, 480, 32, counter, stamp));
+    ASSERT_TRUE(
+        LqSimFrame::ReadStamp(dib.data() + sizeof(BITMAPINFOHEADER), 640 * 4, 640, 480, 32, counter, stamp));
     EXPECT_GT(counter, before) << "the frame in the buffer at the call is not returned";
 
     LqCameraApiSim::Edit([](LqCameraApiSimState& s) { s.connected = false; });
@@ -427,4 +437,20 @@ TEST_F(GVCamR130, SettingsStoreTheirKeysAndKeepWhatAnElementLacks)
     read->Read(odd);
     EXPECT_EQ(read->m_nSubSampleX, 2) << "a subsampling no format has is kept out";
     EXPECT_EQ(read->m_nSubSampleY, 3);
+}
+
+TEST_F(GVCamR130, PresenceIsTestedByTheImagingClassAndTheDescriptions)
+{
+    struct Case
+    {
+        std::vector<CString> present;
+        int expected;
+    };
+    const Case cases[] = {
+        {{}, 0}, {{CString("Other Camera")}, 0}, {{CString("GVCam-R130")}, 1}, {{CString("gvcam-r130")}, 1}};
+    for (const Case& c : cases) {
+        LQF_SetPresentDeviceTable(LQF_ImagingDeviceClass(), c.present);
+        EXPECT_EQ(acq().check(), c.expected);
+    }
+    LQF_ClearPresentDeviceTables();
 }

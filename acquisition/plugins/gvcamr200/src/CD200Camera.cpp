@@ -6,7 +6,6 @@
 #include <lqbase/CLQDIBHelper.h>
 
 #include <lqdata/CLQImage.h>
-#include <lqdata/LQColorModel.h>
 
 #include <lqsimframe/LqSimClock.h>
 
@@ -87,7 +86,8 @@ int CD200Camera::OpenControl()
     try {
         m_control->PutLong(kCameraSelect, 0);
     } catch (const COleDispatchException&) {
-        AfxMessageBox("Error in 1394 system driver!\nCheck the device configuration or cable connection.", MB_OK);
+        AfxMessageBox("Error in 1394 system driver!\nCheck the device configuration or cable connection.",
+                      MB_OK);
         return 0;
     }
     try {
@@ -164,26 +164,18 @@ void CD200Camera::OnFrame()
         return;
     auto* header = const_cast<BITMAPINFOHEADER*>(dib);
     const int stride = CLQDIBHelper::WidthBytes(24, dib->biWidth);
-    m_frame.StoreBgr24Reversed(CLQDIBHelper::DibPtr(header), static_cast<std::size_t>(stride) * m_frame.GetHeight(),
-                               stride);
+    m_frame.StoreBgr24Reversed(CLQDIBHelper::DibPtr(header),
+                               static_cast<std::size_t>(stride) * m_frame.GetHeight(), stride);
 }
 
 int CD200Camera::AcquireFast(BITMAPINFOHEADER* dib)
 {
-    const CLQAcqFrameBuffer::CopyResult result = m_frame.CopyToDib(dib, kLiveWaitMs, false);
-    if (result == CLQAcqFrameBuffer::kMismatch && m_notify)
-        m_notify();
-    return result == CLQAcqFrameBuffer::kCopied ? 1 : 0;
+    return m_frame.AcquireFast(dib, kLiveWaitMs, false, m_notify);
 }
 
 int CD200Camera::AllocImage(CLQImage* image)
 {
-    if (!image)
-        return 0;
-    image->Remove();
-    if (m_width > 0 && m_height > 0)
-        image->Create(LQCM_RGBA8, m_width, m_height, 1);
-    return 1;
+    return CLQAcqFrameBuffer::AllocImage(image, m_width, m_height);
 }
 
 int CD200Camera::AcquireStill(CLQImage* image)
@@ -221,7 +213,8 @@ int CD200Camera::ApplyToControl(CLQAcquisitionR200Property& next)
 {
     CLQAcquisitionR200Property& applied = m_applied;
     CProntoCam& control = *m_control;
-    const auto put = [&](const CLQAcquisitionRangeProperty& a, const CLQAcquisitionRangeProperty& b, DISPID id) {
+    const auto put = [&](const CLQAcquisitionRangeProperty& a, const CLQAcquisitionRangeProperty& b,
+                         DISPID id) {
         if (a.m_nValue != b.m_nValue)
             control.PutLong(id, a.m_nValue);
     };

@@ -35,6 +35,8 @@ public:
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
     int GetMode() const { return m_mode; }
+    // Bytes per pixel.
+    int GetDepth() const { return 4; }
 
     LQAcqCallback m_notify = nullptr;
     LQAcqCallback m_extTrigger = nullptr;

@@ -13,6 +13,7 @@
 #include <mfc/CCriticalSection.h>
 #include <mfcwnd/MessageBox.h>
 
+#include <lqacquisitionmanager/LQDevicePresence.h>
 #include <testsupport/AcqPlugin.h>
 #include <testsupport/PackedDib.h>
 #include <testsupport/TestApp.h>
@@ -60,7 +61,8 @@ protected:
     void SetUp() override
     {
         LqControl1394Sim::Reset();
-        LqControl1394Sim::Edit([](LqControl1394State& s) { s.rate = -1; }); // frames only when a test fires them
+        LqControl1394Sim::Edit(
+            [](LqControl1394State& s) { s.rate = -1; }); // frames only when a test fires them
         g_messages.clear();
         g_notified = g_updates = 0;
         SetMessageBoxHook([](const MessageBoxRequest& r) {
@@ -170,8 +172,9 @@ TEST_F(GVCamControl, RejectedOpeningCallsShowTheirMessagesAndFail)
     const Case cases[] = {
         {2, {"Error in 1394 system driver!\nCheck the device configuration or cable connection."}},
         {3, {"Invalid Mode!!"}},
-        {17, kExpected.guardBayer ? std::vector<std::string>{"Don't initialize Bayer. Please retry to select device."}
-                                  : std::vector<std::string>{}},
+        {17, kExpected.guardBayer
+                 ? std::vector<std::string>{"Don't initialize Bayer. Please retry to select device."}
+                 : std::vector<std::string>{}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dispid);
@@ -341,4 +344,22 @@ TEST_F(GVCamControl, SettingsStoreFirmwareAndOpticalFilterAndKeepWhatIsMissing)
     read->Read(archive.AddRootElement("Bare"));
     EXPECT_EQ(read->m_OpticalFilter.m_nValue, 3);
     EXPECT_EQ(read->m_strFirmware, CString("1.07"));
+}
+
+TEST_F(GVCamControl, PresenceIsTestedByTheImagingClassAndTheDescriptions)
+{
+    struct Case
+    {
+        std::vector<CString> present;
+        int expected;
+    };
+    const Case cases[] = {{{}, 0},
+                          {{CString("Other Camera")}, 0},
+                          {{CString(kExpected.description)}, 1},
+                          {{CString(kExpected.description).MakeLower()}, 1}};
+    for (const Case& c : cases) {
+        LQF_SetPresentDeviceTable(LQF_ImagingDeviceClass(), c.present);
+        EXPECT_EQ(acq().check(), c.expected);
+    }
+    LQF_ClearPresentDeviceTables();
 }

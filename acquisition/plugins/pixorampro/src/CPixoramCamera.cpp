@@ -1,7 +1,6 @@
 #include "CPixoramCamera.h"
 
 #include <lqdata/CLQImage.h>
-#include <lqdata/LQColorModel.h>
 
 #include <mfcwnd/MessageBox.h>
 
@@ -31,8 +30,9 @@ constexpr DWORD kLiveWaitMs = 30;
 // A still waits this long at most for a frame newer than the call.
 constexpr DWORD kStillWaitMs = 1000;
 
-const char* const kAcceptedNames[] = {"VEYRIN PIXOR",   "MORWENA VEYRIN PIXORAM PRO", "OEM VEYRIN PIXOR",
-                                      "VEYRIN PIXORAM", "VEYRIN_PIXOR",               "OEM PIXORAM",
+const char* const kAcceptedNames[] = {"VEYRIN PIXOR",     "MORWENA VEYRIN PIXORAM PRO",
+                                      "OEM VEYRIN PIXOR", "VEYRIN PIXORAM",
+                                      "VEYRIN_PIXOR",     "OEM PIXORAM",
                                       "PIXORAM PRO"};
 
 void showMessage(UINT id)
@@ -243,20 +243,12 @@ void CPixoramCamera::StoreFrame(MemBuffer& buffer)
 
 int CPixoramCamera::AcquireFast(BITMAPINFOHEADER* dib)
 {
-    const CLQAcqFrameBuffer::CopyResult result = m_frame.CopyToDib(dib, kLiveWaitMs, false);
-    if (result == CLQAcqFrameBuffer::kMismatch && m_notify)
-        m_notify();
-    return result == CLQAcqFrameBuffer::kCopied ? 1 : 0;
+    return m_frame.AcquireFast(dib, kLiveWaitMs, false, m_notify);
 }
 
 int CPixoramCamera::AllocImage(CLQImage* image)
 {
-    if (!image)
-        return 0;
-    image->Remove();
-    if (m_width > 0 && m_height > 0)
-        image->Create(LQCM_RGBA8, m_width, m_height, 1);
-    return 1;
+    return CLQAcqFrameBuffer::AllocImage(image, m_width, m_height);
 }
 
 int CPixoramCamera::AcquireStill(CLQImage* image)

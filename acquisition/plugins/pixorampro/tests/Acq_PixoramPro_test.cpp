@@ -11,6 +11,7 @@
 #include <mfcwnd/MessageBox.h>
 
 #include <testsupport/PackedDib.h>
+#include <lqacquisitionmanager/LQDevicePresence.h>
 #include <testsupport/AcqPlugin.h>
 #include <testsupport/TestApp.h>
 
@@ -45,10 +46,7 @@ protected:
         s_acq = std::make_unique<Exports>(LQ_TEST_MODULE);
         ASSERT_TRUE(s_acq->module.IsLoaded()) << lqtest::PluginModule::Error();
     }
-    static void TearDownTestSuite()
-    {
-        s_acq.reset();
-    }
+    static void TearDownTestSuite() { s_acq.reset(); }
     void SetUp() override
     {
         LqGrabberSim::Reset();
@@ -62,9 +60,8 @@ protected:
         acq().setNotify([] { ++g_notified; });
         acq().setUpdate([](CLQAcquisitionDeviceProperty* p) {
             const auto* s = static_cast<const CLQAcquisitionPixoramProperty*>(p);
-            g_updated = {s->m_UB.m_nValue,         s->m_VR.m_nValue,
-                         s->m_Sharpness.m_nValue,  s->m_VerticalFlip.m_nFlip,
-                         s->m_Brightness.m_nValue, s->m_Scan[0].m_nCenterCurrent};
+            g_updated = {s->m_UB.m_nValue,          s->m_VR.m_nValue,         s->m_Sharpness.m_nValue,
+                         s->m_VerticalFlip.m_nFlip, s->m_Brightness.m_nValue, s->m_Scan[0].m_nCenterCurrent};
             ++g_updates;
             return 1;
         });
@@ -156,11 +153,15 @@ TEST_F(PixoramPro, EachFailedOpeningStepShowsItsMessageAndLeavesModeZero)
         std::string message;
     };
     const Case cases[] = {
-        {"library", [](LqGrabberSimState& s) { s.initFails = true; }, "영상 라이브러리를 초기화할 수 없습니다."},
+        {"library", [](LqGrabberSimState& s) { s.initFails = true; },
+         "영상 라이브러리를 초기화할 수 없습니다."},
         {"no device", [](LqGrabberSimState& s) { s.devices.clear(); }, "연결된 디바이스 장치가 없습니다."},
         {"open", [](LqGrabberSimState& s) { s.openFails = true; }, "카메라 장치에 연결할 수 없습니다."},
         {"no format", [](LqGrabberSimState& s) { s.formats.clear(); }, "카메라 장치를 사용할 수 없습니다."},
-        {"no BY format", [](LqGrabberSimState& s) { s.formats = {{"Y800 (640x480)", 640, 480}}; },
+        {"no BY format",
+         [](LqGrabberSimState& s) {
+             s.formats = {{"Y800 (640x480)", 640, 480}};
+         },
          "카메라 비디오 포멧을 설정 할 수 없습니다."},
         {"rate", [](LqGrabberSimState& s) { s.refusedFps = {15.0}; },
          "카메라에 프레임 레이트율을 지정할 수 없습니다. 15.0Fps"},
@@ -192,7 +193,11 @@ TEST_F(PixoramPro, ExposureAndGainFollowTheWishedAutomaticState)
     };
     const Case cases[] = {
         {"exposure, manual", kSimExposure, true, 0, {"Exposure.auto=0", "Exposure.value=500"}},
-        {"exposure, automatic", kSimExposure, true, 1, {"Exposure.auto=0", "Exposure.value=500", "Exposure.auto=1"}},
+        {"exposure, automatic",
+         kSimExposure,
+         true,
+         1,
+         {"Exposure.auto=0", "Exposure.value=500", "Exposure.auto=1"}},
         {"exposure, switch alone", kSimExposure, false, 1, {"Exposure.auto=1"}},
         {"gain, manual", kSimGain, true, 0, {"Gain.auto=0", "Gain.value=500"}},
         {"gain, automatic", kSimGain, true, 1, {"Gain.auto=0", "Gain.value=500", "Gain.auto=1"}},
@@ -268,7 +273,8 @@ TEST_F(PixoramPro, RefusedFormatOrRateRestoresTheRunningFormat)
     const Case cases[] = {
         {"format", [](LqGrabberSimState& s) { s.refusedFormats = {"BY8 (640x480)"}; },
          "카메라 비디오 포멧을 설정 할 수 없습니다."},
-        {"rate", [](LqGrabberSimState& s) { s.refusedFps = {30.0}; }, "카메라에 프레임 레이트율을 지정할 수 없습니다."},
+        {"rate", [](LqGrabberSimState& s) { s.refusedFps = {30.0}; },
+         "카메라에 프레임 레이트율을 지정할 수 없습니다."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -398,4 +404,22 @@ TEST_F(PixoramPro, SettingsKeepMissingComponentsAndIgnoreTheStoredVersion)
     read->Read(bare);
     EXPECT_EQ(read->m_UB.m_nValue, 12);
     EXPECT_EQ(read->m_strDevice, CString("Pixoram Pro"));
+}
+
+TEST_F(PixoramPro, PresenceIsTestedByTheImagingClassAndTheDescriptions)
+{
+    struct Case
+    {
+        std::vector<CString> present;
+        int expected;
+    };
+    const Case cases[] = {{{}, 0},
+                          {{CString("Other Camera")}, 0},
+                          {{CString("OEM PIXORAM")}, 1},
+                          {{CString("oem pixoram")}, 1}};
+    for (const Case& c : cases) {
+        LQF_SetPresentDeviceTable(LQF_ImagingDeviceClass(), c.present);
+        EXPECT_EQ(acq().check(), c.expected);
+    }
+    LQF_ClearPresentDeviceTables();
 }

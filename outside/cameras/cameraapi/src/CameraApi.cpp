@@ -72,10 +72,7 @@ struct Camera
 Camera g_camera;
 LONG g_nextCallbackId = 1;
 
-bool isCamera(HANDLE handle)
-{
-    return handle == reinterpret_cast<HANDLE>(&g_camera) && state().open;
-}
+bool isCamera(HANDLE handle) { return handle == reinterpret_cast<HANDLE>(&g_camera) && state().open; }
 
 void Camera::Run()
 {
@@ -236,8 +233,8 @@ BOOL LucamSetFormat(HANDLE camera, LUCAM_FRAME_FORMAT* format, FLOAT frameRate)
     if (state().setFormatFails || state().streaming)
         return FALSE;
     const LUCAM_FRAME_FORMAT& f = *format;
-    if (f.subSampleX == 0 || f.subSampleY == 0 || f.width == 0 || f.height == 0 || f.xOffset + f.width > 1280 ||
-        f.yOffset + f.height > 1024)
+    if (f.subSampleX == 0 || f.subSampleY == 0 || f.width == 0 || f.height == 0 ||
+        f.xOffset + f.width > 1280 || f.yOffset + f.height > 1024)
         return FALSE;
     state().format = f;
     return TRUE;
@@ -284,7 +281,8 @@ BOOL LucamDestroyDisplayWindow(HANDLE camera)
     return TRUE;
 }
 
-LONG LucamAddRgbPreviewCallback(HANDLE camera, LucamRgbPreviewCallback callback, void* context, ULONG pixelFormat)
+LONG LucamAddRgbPreviewCallback(HANDLE camera, LucamRgbPreviewCallback callback, void* context,
+                                ULONG pixelFormat)
 {
     {
         std::lock_guard lock(g_lock);
@@ -347,7 +345,8 @@ BOOL LucamSetProperty(HANDLE camera, ULONG property, FLOAT value, LONG flags)
     return TRUE;
 }
 
-BOOL LucamPropertyRange(HANDLE camera, ULONG property, FLOAT* min, FLOAT* max, FLOAT* defaultValue, LONG* flags)
+BOOL LucamPropertyRange(HANDLE camera, ULONG property, FLOAT* min, FLOAT* max, FLOAT* defaultValue,
+                        LONG* flags)
 {
     std::lock_guard lock(g_lock);
     const auto found = state().properties.find(property);

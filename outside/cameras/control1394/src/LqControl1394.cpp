@@ -14,7 +14,8 @@
 #include <memory>
 #include <mutex>
 
-const CLSID CLSID_LqControl1394 = {0x6E4688A6, 0x4FCE, 0x40FF, {0x9D, 0x27, 0x8A, 0xC6, 0x03, 0xC7, 0xBF, 0x43}};
+const CLSID CLSID_LqControl1394 = {
+    0x6E4688A6, 0x4FCE, 0x40FF, {0x9D, 0x27, 0x8A, 0xC6, 0x03, 0xC7, 0xBF, 0x43}};
 
 namespace {
 
@@ -41,10 +42,10 @@ LqControl1394State defaultState()
                                std::to_string(height) + " RGB",
                            width, height});
     }
-    s.properties = {{2, 0},   {17, 0},  {20, 128}, {22, 3},  {23, 62},  {24, 0},  {25, 100},
-                    {26, 10}, {27, 1200}, {28, 20}, {47, 0},  {90, 0},   {123, 101}};
-    s.methods = {{60, 0},  {61, 255}, {64, 0},   {65, 7},  {66, 0},  {67, 255}, {68, 0}, {69, 255},
-                 {72, 1},  {73, 20},  {74, 1},   {75, 3323}, {76, 0}, {77, 255}};
+    s.properties = {{2, 0},   {17, 0},    {20, 128}, {22, 3}, {23, 62}, {24, 0},   {25, 100},
+                    {26, 10}, {27, 1200}, {28, 20},  {47, 0}, {90, 0},  {123, 101}};
+    s.methods = {{60, 0},   {61, 255}, {64, 0},  {65, 7}, {66, 0},    {67, 255}, {68, 0},
+                 {69, 255}, {72, 1},   {73, 20}, {74, 1}, {75, 3323}, {76, 0},   {77, 255}};
     return s;
 }
 
@@ -112,7 +113,8 @@ public:
             if (member == kWidth || member == kHeight) {
                 if (m_mode < 0 || m_mode >= static_cast<int>(s.modes.size()))
                     return false;
-                *result = COleVariant::Int(VT_I4, member == kWidth ? s.modes[m_mode].width : s.modes[m_mode].height);
+                *result = COleVariant::Int(VT_I4,
+                                           member == kWidth ? s.modes[m_mode].width : s.modes[m_mode].height);
                 return true;
             }
             const auto found = s.properties.find(member);
@@ -151,8 +153,17 @@ public:
                 m_frame.SetFormat(mode.width, mode.height, 24);
             m_frame.SetDropEvery(s.dropEvery);
             m_dib.assign(sizeof(BITMAPINFOHEADER) + m_frame.GetImageSize(), 0);
-            BITMAPINFOHEADER header{sizeof(BITMAPINFOHEADER), mode.width + s.headerWidthError, mode.height, 1,
-                                    static_cast<WORD>(24 + s.headerBitsError), 0, 0, 0, 0, 0, 0};
+            BITMAPINFOHEADER header{sizeof(BITMAPINFOHEADER),
+                                    mode.width + s.headerWidthError,
+                                    mode.height,
+                                    1,
+                                    static_cast<WORD>(24 + s.headerBitsError),
+                                    0,
+                                    0,
+                                    0,
+                                    0,
+                                    0,
+                                    0};
             header.biSizeImage = static_cast<DWORD>(m_frame.GetImageSize());
             std::memcpy(m_dib.data(), &header, sizeof header);
             if (!m_frame.Next(m_dib.data() + sizeof header, m_frame.GetStride()))

@@ -9,7 +9,7 @@
 namespace grabbersim {
 
 std::mutex& Lock();
-LqGrabberSimState& State();     // under Lock()
+LqGrabberSimState& State(); // under Lock()
 std::condition_variable& FramesChanged();
 void Log(const std::string& entry); // under Lock()
 

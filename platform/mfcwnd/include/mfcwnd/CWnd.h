@@ -82,12 +82,14 @@ public:
     // Creates the control registered for the class id as this window, a child of parent with the id;
     // FALSE for an unregistered class id, a parent that is no window, or when this window exists.
     BOOL CreateControl(const CLSID& clsid, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
-                       UINT id, void* persist = nullptr, BOOL storage = FALSE, const char* licenseKey = nullptr);
+                       UINT id, void* persist = nullptr, BOOL storage = FALSE,
+                       const char* licenseKey = nullptr);
     // Calls dispatch member `member` of the hosted control: the arguments after paramInfo have its VTS_
     // types; the result (VT_EMPTY: none) is stored at `result` as VT_I2 short, VT_I4 LONG, VT_BOOL BOOL,
     // VT_I8 long long or VT_VARIANT COleVariant. Throws COleDispatchException when the control rejects
     // the call or this window hosts none.
-    void InvokeHelper(DISPID member, WORD flags, VARTYPE returnType, void* result, const BYTE* paramInfo, ...);
+    void InvokeHelper(DISPID member, WORD flags, VARTYPE returnType, void* result, const BYTE* paramInfo,
+                      ...);
     // The event sink map: an event of child control `controlId`; FALSE when no entry handles it.
     virtual BOOL OnControlEvent(UINT controlId, DISPID eventId);
 

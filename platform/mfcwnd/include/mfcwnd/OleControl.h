@@ -85,16 +85,17 @@ MFCWNDLAYER_EXPORT void AfxRegisterControlClass(const CLSID& clsid, LQControlFac
 MFCWNDLAYER_EXPORT bool AfxIsControlClassRegistered(const CLSID& clsid);
 
 // The event sink map of a container window: DECLARE_EVENTSINK_MAP() in the class, then
-//   BEGIN_EVENTSINK_MAP(Class, Base) ON_EVENT(Class, controlId, dispid, Handler, VTS_NONE) END_EVENTSINK_MAP()
+//   BEGIN_EVENTSINK_MAP(Class, Base) ON_EVENT(Class, controlId, dispid, Handler, VTS_NONE)
+//   END_EVENTSINK_MAP()
 // with handlers BOOL Handler() and no parameters.
 #define DECLARE_EVENTSINK_MAP() BOOL OnControlEvent(UINT controlId, DISPID eventId) override;
-#define BEGIN_EVENTSINK_MAP(theClass, baseClass)                                                          \
-    BOOL theClass::OnControlEvent(UINT controlId, DISPID eventId)                                         \
-    {                                                                                                     \
+#define BEGIN_EVENTSINK_MAP(theClass, baseClass)                                                             \
+    BOOL theClass::OnControlEvent(UINT controlId, DISPID eventId)                                            \
+    {                                                                                                        \
         using LqSinkBase = baseClass;
-#define ON_EVENT(theClass, id, dispid, handler, params)                                                   \
-    if (controlId == static_cast<UINT>(id) && eventId == static_cast<DISPID>(dispid))                    \
+#define ON_EVENT(theClass, id, dispid, handler, params)                                                      \
+    if (controlId == static_cast<UINT>(id) && eventId == static_cast<DISPID>(dispid))                        \
         return this->handler();
-#define END_EVENTSINK_MAP()                                                                               \
-    return LqSinkBase::OnControlEvent(controlId, eventId);                                                \
+#define END_EVENTSINK_MAP()                                                                                  \
+    return LqSinkBase::OnControlEvent(controlId, eventId);                                                   \
     }

@@ -76,7 +76,8 @@ LQCAMERAAPI_EXPORT BOOL LucamGetProperty(HANDLE camera, ULONG property, FLOAT* v
 LQCAMERAAPI_EXPORT BOOL LucamSetProperty(HANDLE camera, ULONG property, FLOAT value, LONG flags);
 LQCAMERAAPI_EXPORT BOOL LucamPropertyRange(HANDLE camera, ULONG property, FLOAT* min, FLOAT* max,
                                            FLOAT* defaultValue, LONG* flags);
-LQCAMERAAPI_EXPORT BOOL LucamOneShotAutoWhiteBalance(HANDLE camera, ULONG x, ULONG y, ULONG width, ULONG height);
+LQCAMERAAPI_EXPORT BOOL LucamOneShotAutoWhiteBalance(HANDLE camera, ULONG x, ULONG y, ULONG width,
+                                                     ULONG height);
 LQCAMERAAPI_EXPORT BOOL LucamDigitalWhiteBalance(HANDLE camera, ULONG x, ULONG y, ULONG width, ULONG height);
 
 } // extern "C"

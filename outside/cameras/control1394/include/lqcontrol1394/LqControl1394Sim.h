@@ -44,7 +44,8 @@ struct LqControl1394State
     std::set<std::pair<char, LONG>> rejected;
     // What a one-push white balance (put 43) leaves in ids 23 and 123.
     long long balancedU = 70, balancedV = 90;
-    double rate = 15; // frames per second while acquiring; 0: every pass of the event loop; -1: only FireFrame
+    double rate =
+        15; // frames per second while acquiring; 0: every pass of the event loop; -1: only FireFrame
     int dropEvery = 0;
     bool connected = true;
     // Added to the header of the frame DIB (a control that lies about its frame).

@@ -42,12 +42,12 @@ enum LqGrabberSimItem
 struct LqGrabberSimItemState
 {
     bool present = true;
-    LqGrabberSimRange range;          // the value element
-    bool hasAuto = false;             // an automatic switch
+    LqGrabberSimRange range; // the value element
+    bool hasAuto = false;    // an automatic switch
     bool autoOn = false;
-    bool hasOnePush = false;          // a one-push button
-    LqGrabberSimRange blue, red;      // white balance only
-    LqGrabberSimRange onePushResult;  // white balance: blue (value) and red (min) after a one-push
+    bool hasOnePush = false;         // a one-push button
+    LqGrabberSimRange blue, red;     // white balance only
+    LqGrabberSimRange onePushResult; // white balance: blue (value) and red (min) after a one-push
 };
 
 struct LqGrabberSimState
