@@ -7,31 +7,20 @@
 #include <lqdata/CLQImage.h>
 #include <lqdata/LQColorModel.h>
 
+#include <mfc/CSingleLock.h>
+
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 
 namespace {
 
 constexpr int kMaxSide = 16384;
 
-class FrameLocker
-{
-public:
-    explicit FrameLocker(CCriticalSection& lock) : m_lock(lock) { m_lock.Lock(); }
-    ~FrameLocker() { m_lock.Unlock(); }
-    FrameLocker(const FrameLocker&) = delete;
-    FrameLocker& operator=(const FrameLocker&) = delete;
-
-private:
-    CCriticalSection& m_lock;
-};
-
 } // namespace
 
 bool CLQAcqFrameBuffer::Allocate(int width, int height)
 {
-    FrameLocker lock(m_frameLock);
+    CSingleLock lock(&m_frameLock, TRUE);
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
         m_bytes.clear();
         m_bytes.shrink_to_fit();
@@ -46,7 +35,7 @@ bool CLQAcqFrameBuffer::Allocate(int width, int height)
 
 void CLQAcqFrameBuffer::Free()
 {
-    FrameLocker lock(m_frameLock);
+    CSingleLock lock(&m_frameLock, TRUE);
     m_bytes.clear();
     m_bytes.shrink_to_fit();
     m_width = m_height = 0;
@@ -82,7 +71,7 @@ bool CLQAcqFrameBuffer::StoreBgr24Reversed(const BYTE* source, std::size_t bytes
 {
     m_frameEvent.ResetEvent();
     {
-        FrameLocker lock(m_frameLock);
+        CSingleLock lock(&m_frameLock, TRUE);
         if (!source || m_bytes.empty() || stride < m_width * 3)
             return false;
         const std::size_t needed =
@@ -99,7 +88,7 @@ bool CLQAcqFrameBuffer::StoreBytes(const BYTE* source, std::size_t bytes)
 {
     m_frameEvent.ResetEvent();
     {
-        FrameLocker lock(m_frameLock);
+        CSingleLock lock(&m_frameLock, TRUE);
         if (!source || m_bytes.empty())
             return false;
         std::memcpy(m_bytes.data(), source, std::min(bytes, m_bytes.size()));
@@ -120,7 +109,7 @@ CLQAcqFrameBuffer::CopyResult CLQAcqFrameBuffer::CopyToDib(BITMAPINFOHEADER* dib
 {
     if (!dib || !WaitFrame(timeoutMs, onlyNewer))
         return kNoFrame;
-    FrameLocker lock(m_frameLock);
+    CSingleLock lock(&m_frameLock, TRUE);
     if (m_bytes.empty() || dib->biWidth != m_width || std::labs(dib->biHeight) != m_height ||
         dib->biBitCount != 32)
         return kMismatch;
@@ -132,7 +121,7 @@ CLQAcqFrameBuffer::CopyResult CLQAcqFrameBuffer::CopyToImage(CLQImage* image, DW
 {
     if (!image || !WaitFrame(timeoutMs, onlyNewer))
         return kNoFrame;
-    FrameLocker lock(m_frameLock);
+    CSingleLock lock(&m_frameLock, TRUE);
     if (m_bytes.empty() || image->Width() != m_width || image->Height() != m_height ||
         image->GetByteCount() != 4)
         return kMismatch;

@@ -4,6 +4,7 @@
 
 #include <lqsimframe/LqSimClock.h>
 
+#include <mfc/CSingleLock.h>
 #include <mfcwnd/MessageBox.h>
 
 #include <algorithm>
@@ -23,26 +24,6 @@ const SIZE kScanWindows[CD130Camera::kScanCount] = {{160, 120},  {320, 240},  {6
                                                     {1280, 960}, {1280, 960}, {1280, 1024}};
 const char* const kScanNames[CD130Camera::kScanCount] = {"160x120",           "320x240",  "640x480",
                                                          "640x480 Subsample", "1280x960", "1280x1024"};
-
-class GrabLocker
-{
-public:
-    explicit GrabLocker(CCriticalSection* lock) : m_lock(lock)
-    {
-        if (m_lock)
-            m_lock->Lock();
-    }
-    ~GrabLocker()
-    {
-        if (m_lock)
-            m_lock->Unlock();
-    }
-    GrabLocker(const GrabLocker&) = delete;
-    GrabLocker& operator=(const GrabLocker&) = delete;
-
-private:
-    CCriticalSection* m_lock;
-};
 
 void setRange(CLQAcquisitionRangeProperty& p, int max, int min, int value)
 {
@@ -166,7 +147,7 @@ int CD130Camera::Disconnect()
 
 bool CD130Camera::Reconfigure(int scanIndex)
 {
-    GrabLocker grab(m_still ? nullptr : m_grabLock);
+    CSingleLock grab(m_still ? nullptr : m_grabLock, TRUE);
     m_ready.ResetEvent();
     if (!LucamStreamVideoControl(m_camera, STOP_STREAMING, nullptr)) {
         m_ready.SetEvent();

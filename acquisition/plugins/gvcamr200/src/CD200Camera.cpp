@@ -9,6 +9,7 @@
 
 #include <lqsimframe/LqSimClock.h>
 
+#include <mfc/CSingleLock.h>
 #include <mfcwnd/MessageBox.h>
 
 #include <QApplication>
@@ -22,26 +23,6 @@ constexpr DWORD kLiveWaitMs = 30;
 // A still waits this long at most for a frame newer than the call.
 constexpr int kStillWaitMs = 1000;
 constexpr int kOnePushWaitMs = 3000;
-
-class GrabLocker
-{
-public:
-    explicit GrabLocker(CCriticalSection* lock) : m_lock(lock)
-    {
-        if (m_lock)
-            m_lock->Lock();
-    }
-    ~GrabLocker()
-    {
-        if (m_lock)
-            m_lock->Unlock();
-    }
-    GrabLocker(const GrabLocker&) = delete;
-    GrabLocker& operator=(const GrabLocker&) = delete;
-
-private:
-    CCriticalSection* m_lock;
-};
 
 } // namespace
 
@@ -255,7 +236,7 @@ int CD200Camera::ApplyToControl(CLQAcquisitionR200Property& next)
     }
     put(next.m_Gain[0], applied.m_Gain[0], kGain);
     if (next.m_Scan[0].m_nCenterCurrent != applied.m_Scan[0].m_nCenterCurrent) {
-        GrabLocker grab(m_grabLock);
+        CSingleLock grab(m_grabLock, TRUE);
         control.PutBool(kAcquisition, false);
         control.PutLong(kVideoMode, next.m_Scan[0].m_nCenterCurrent);
         ReadFrameSize();
