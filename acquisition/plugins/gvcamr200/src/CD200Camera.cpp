@@ -238,7 +238,13 @@ int CD200Camera::ApplyToControl(CLQAcquisitionR200Property& next)
     if (next.m_Scan[0].m_nCenterCurrent != applied.m_Scan[0].m_nCenterCurrent) {
         CSingleLock grab(m_grabLock, TRUE);
         control.PutBool(kAcquisition, false);
-        control.PutLong(kVideoMode, next.m_Scan[0].m_nCenterCurrent);
+        try {
+            control.PutLong(kVideoMode, next.m_Scan[0].m_nCenterCurrent);
+        } catch (const COleDispatchException&) {
+            // A mode the control refuses: it goes on acquiring in the mode it had.
+            control.PutBool(kAcquisition, true);
+            throw;
+        }
         ReadFrameSize();
         if (m_notify)
             m_notify();

@@ -222,6 +222,13 @@ TEST_F(GVCamControl, ModeChangeStopsAndRestartsAcquisitionAndTellsTheClient)
     int width = 0;
     acq().getWidth(&width);
     EXPECT_EQ(width, 320);
+
+    settings->m_Scan[0].m_nCenterCurrent = 99;
+    EXPECT_EQ(acq().setProperty(settings.get(), 0), 0) << "a mode the control refuses";
+    const PutList puts = TakePuts();
+    ASSERT_FALSE(puts.empty());
+    EXPECT_EQ(puts.back(), (std::pair<LONG, long long>{100, 1})) << "acquisition goes on";
+    EXPECT_EQ(g_notified, 1);
 }
 
 TEST_F(GVCamControl, SettingsChangesReachTheControlByTheirIds)
