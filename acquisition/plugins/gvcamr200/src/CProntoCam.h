@@ -57,6 +57,7 @@ public:
     static constexpr int kMaxModeNames = 256;
     static constexpr int kMaxModeNameLength = 256;
 
+    using CWnd::Create;
     BOOL Create(LPCSTR windowName, CWnd* parent);
     LONG GetLong(DISPID id);
     void PutLong(DISPID id, LONG value);
