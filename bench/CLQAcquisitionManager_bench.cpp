@@ -2,20 +2,28 @@
 // canvas of a video-mode display window by the live thread, with the window's paint lock as the client
 // lock. Frames per second and time per frame beside a memcpy of the canvas; the grab latency (frame made
 // to repaint callback: median and 99th percentile); the software flips and negative beside cv::flip and
-// cv::bitwise_not; operator new calls per live frame.
+// cv::bitwise_not; operator new calls per live frame. The camera plug-ins on their simulated libraries run
+// the same live path (the camera-API camera at its largest window, 1280 x 1024), and their 24-to-32-bit
+// conversion runs beside cv::cvtColor.
 
 #include "BenchOneCpu.h"
 #include "BenchTimes.h"
 
+#include <lqacquisitionmanager/CLQAcqFrameBuffer.h>
 #include <lqacquisitionmanager/CLQAcquisitionDevicePropertiesManager.h>
 #include <lqacquisitionmanager/CLQAcquisitionDeviceProperty.h>
 #include <lqacquisitionmanager/CLQAcquisitionManager.h>
 #include <lqdisplay/CLQDisplayWnd.h>
+#include <lqbase/CLQDIBHelper.h>
+#include <lqcameraapi/LqCameraApiSim.h>
+#include <lqcontrol1394/LqControl1394Sim.h>
+#include <lqgrabberlib/LqGrabberSim.h>
 #include <lqsimframe/LqSimFrame.h>
 
 #include <QApplication>
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include <benchmark/benchmark.h>
 
@@ -26,7 +34,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #include <dlfcn.h>
@@ -50,24 +60,94 @@ void Repaint()
     g_frames.notify_all();
 }
 
+// A camera the live benchmarks run: its plug-in, how its simulated library is set up, its frame size and
+// where the frame stamp lands in the canvas.
+struct Camera
+{
+    const char* plugin;
+    void (*script)();
+    int width;
+    int height;
+    // The plug-ins that convert 24-bit frames reverse the rows: the stamp is in the canvas's first row,
+    // spread over 32-bit pixels.
+    bool stampInFirstRow;
+    // Frames come through the UI thread's event loop.
+    bool eventLoop;
+};
+
+void ScriptPixoram()
+{
+    LqGrabberSim::Edit([](LqGrabberSimState& s) {
+        s.formats = {{"BY8 (2592x1944)", kWidth, kHeight}};
+        s.rate = 0;
+    });
+}
+
+void ScriptR130()
+{
+    LqCameraApiSim::Edit([](LqCameraApiSimState& s) { s.maxRate = 0; });
+}
+
+void ScriptR200()
+{
+    LqControl1394Sim::Edit([](LqControl1394State& s) {
+        s.modes[15] = {"2592x1944", kWidth, kHeight};
+        s.rate = 0;
+    });
+}
+
+const Camera kBench{LQ_BENCH_ACQ_PLUGIN, nullptr, kWidth, kHeight, false, false};
+const Camera kPixoram{LQ_BENCH_ACQ_PIXORAM, &ScriptPixoram, kWidth, kHeight, true, false};
+const Camera kR130{LQ_BENCH_ACQ_R130, &ScriptR130, 1280, 1024, false, false};
+const Camera kR200{LQ_BENCH_ACQ_R200, &ScriptR200, kWidth, kHeight, true, true};
+
+const Camera* g_camera = nullptr;
+BITMAPINFOHEADER* g_canvas = nullptr;
+
+// The time stamp of the frame now in the canvas.
+std::uint64_t CanvasFrameTime()
+{
+    const BYTE* bits = CLQDIBHelper::DibPtr(g_canvas);
+    std::uint32_t counter = 0;
+    std::uint64_t microseconds = 0;
+    if (g_camera->stampInFirstRow) {
+        BYTE stamp[LqSimFrame::kStampBytes];
+        for (int i = 0; i < LqSimFrame::kStampBytes; ++i)
+            stamp[i] = bits[i / 3 * 4 + i % 3];
+        std::memcpy(&microseconds, stamp + 4, 8);
+        return microseconds;
+    }
+    LqSimFrame::ReadStamp(bits, g_camera->width * 4, g_camera->width, g_camera->height, 32, counter,
+                          microseconds);
+    return microseconds;
+}
+
 struct Live
 {
-    Live()
+    explicit Live(const Camera& camera) : camera(camera)
     {
         char folder[] = "/tmp/lqacqbenchXXXXXX";
         root = mkdtemp(folder);
-        std::filesystem::copy_file(LQ_BENCH_ACQ_PLUGIN, root + "/Bench.so");
-        std::ofstream(root + "/AcquisitionDevice.cfg") << "[Bench]\nFile Name=Bench.so\n";
+        const std::string file = std::filesystem::path(camera.plugin).filename().string();
+        std::filesystem::copy_file(camera.plugin, root + "/" + file);
+        std::ofstream(root + "/AcquisitionDevice.cfg") << "[Bench]\nFile Name=" << file << "\n";
         std::ofstream(root + "/ActiveServer") << "Bench";
+        if (camera.script)
+            camera.script();
         parent.Create(nullptr, "", 0, RECT{0, 0, 800, 600}, nullptr, 0);
         wnd.Create(&parent);
-        wnd.SetCanvasSize(LQSize(kWidth, kHeight));
+        wnd.SetCanvasSize(LQSize(camera.width, camera.height));
         wnd.SetVideoWindow(1);
         CLQAcquisitionManager& m = LQF_GetAcquisitionManager();
         if (m.LoadServers(root.c_str(), root.c_str()) != 1)
-            std::fprintf(stderr, "the bench camera did not activate\n");
-        void* handle = dlopen((root + "/Bench.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
-        g_frameTime = reinterpret_cast<std::uint64_t (*)()>(dlsym(handle, "BenchAcq_FrameTime"));
+            std::fprintf(stderr, "the camera %s did not activate\n", file.c_str());
+        g_camera = &camera;
+        g_canvas = wnd.GetCanvasBIH();
+        g_frameTime = &CanvasFrameTime;
+        if (&camera == &kBench) {
+            void* handle = dlopen((root + "/" + file).c_str(), RTLD_NOW | RTLD_NOLOAD);
+            g_frameTime = reinterpret_cast<std::uint64_t (*)()>(dlsym(handle, "BenchAcq_FrameTime"));
+        }
         g_latencies.reserve(100000);
         m.SetRepaintFunction(&Repaint);
         m.SetContinuousGrabImageCS(&wnd.GetPaintCriticalSection());
@@ -77,22 +157,34 @@ struct Live
     ~Live()
     {
         LQF_GetAcquisitionManager().ReleaseAll();
+        g_frameTime = nullptr;
         std::filesystem::remove_all(root);
     }
+    const Camera& camera;
     std::string root;
     CWnd parent;
     CLQDisplayWnd wnd;
 };
 
-Live& TheLive()
+// One camera is live at a time: asking for another releases the one before.
+Live& TheLive(const Camera& camera = kBench)
 {
-    static Live live;
-    return live;
+    static std::unique_ptr<Live> live;
+    if (!live || &live->camera != &camera) {
+        live.reset();
+        live = std::make_unique<Live>(camera);
+    }
+    return *live;
 }
 
 void WaitFrame()
 {
     const int seen = g_frames.load();
+    if (g_camera && g_camera->eventLoop) {
+        while (g_frames.load() == seen)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
     g_frames.wait(seen);
 }
 
@@ -104,9 +196,9 @@ void SetSettings(int flips, int negative)
     p->m_Negative = {0, negative};
 }
 
-void LiveFrames(benchmark::State& state, int flips, int negative)
+void LiveFrames(benchmark::State& state, int flips, int negative, const Camera& camera = kBench)
 {
-    TheLive();
+    TheLive(camera);
     SetSettings(flips, negative);
     WaitFrame();
     WaitFrame(); // the flip copy is made once, before timing
@@ -130,6 +222,31 @@ void LiveFrames(benchmark::State& state, int flips, int negative)
 void BM_LiveFrame(benchmark::State& state) { LiveFrames(state, 0, 0); }
 void BM_LiveFrameFlipMirror(benchmark::State& state) { LiveFrames(state, 1, 0); }
 void BM_LiveFrameNegative(benchmark::State& state) { LiveFrames(state, 0, 1); }
+void BM_LivePixoramPro(benchmark::State& state) { LiveFrames(state, 0, 0, kPixoram); }
+void BM_LiveGVCamR130(benchmark::State& state) { LiveFrames(state, 0, 0, kR130); }
+void BM_LiveGVCamR200(benchmark::State& state) { LiveFrames(state, 0, 0, kR200); }
+
+// The plug-ins' conversion of a 24-bit frame into the 32-bit buffer (rows reversed) beside OpenCV's.
+void BM_Bgr24Reversed(benchmark::State& state)
+{
+    std::vector<BYTE> from(static_cast<std::size_t>(kWidth) * 3 * kHeight, 7);
+    std::vector<BYTE> to(static_cast<std::size_t>(kWidth) * 4 * kHeight);
+    for (auto _ : state) {
+        CLQAcqFrameBuffer::ConvertBgr24Reversed(from.data(), kWidth * 3, kWidth, kHeight, to.data());
+        benchmark::DoNotOptimize(to.data());
+    }
+    if (to[3] != 0 || to[0] != 7)
+        state.SkipWithError("wrong conversion");
+}
+
+void BM_CvBgrToBgra(benchmark::State& state)
+{
+    cv::Mat from(kHeight, kWidth, CV_8UC3, cv::Scalar(7, 7, 7)), to;
+    for (auto _ : state) {
+        cv::cvtColor(from, to, cv::COLOR_BGR2BGRA);
+        benchmark::DoNotOptimize(to.data);
+    }
+}
 
 void BM_MemcpyCanvas(benchmark::State& state)
 {
@@ -174,6 +291,11 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 BENCHMARK(BM_LiveFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LiveFrameFlipMirror)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LiveFrameNegative)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LivePixoramPro)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LiveGVCamR130)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LiveGVCamR200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Bgr24Reversed)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CvBgrToBgra)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemcpyCanvas)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CvFlip)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CvBitwiseNot)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -193,6 +315,10 @@ int main(int argc, char** argv)
     reporter.PrintRatio("live frame with both flips / cv::flip", "BM_LiveFrameFlipMirror", "BM_CvFlip");
     reporter.PrintRatio("live frame with negative / cv::bitwise_not", "BM_LiveFrameNegative",
                         "BM_CvBitwiseNot");
+    reporter.PrintRatio("class-library camera live frame / memcpy", "BM_LivePixoramPro", "BM_MemcpyCanvas");
+    reporter.PrintRatio("1394-control camera live frame / memcpy", "BM_LiveGVCamR200", "BM_MemcpyCanvas");
+    reporter.PrintRatio("24-to-32-bit conversion / cv::cvtColor BGR2BGRA", "BM_Bgr24Reversed",
+                        "BM_CvBgrToBgra");
     benchmark::Shutdown();
     LQF_GetAcquisitionManager().ReleaseAll();
     return 0;

@@ -21,6 +21,7 @@ CWnd::~CWnd()
 {
     if (m_hWnd)
         ::DestroyWindow(m_hWnd);
+    ReleaseControlSite();
     FreeBackBuffer();
 }
 
@@ -69,7 +70,12 @@ BOOL CWnd::CreateHandle(LPCSTR windowName, DWORD style, const RECT& rect, HWND p
     return TRUE;
 }
 
-BOOL CWnd::DestroyWindow() { return m_hWnd ? ::DestroyWindow(m_hWnd) : FALSE; }
+BOOL CWnd::DestroyWindow()
+{
+    // The hosted control goes with its window, so it fires nothing into a container that is closing.
+    ReleaseControlSite();
+    return m_hWnd ? ::DestroyWindow(m_hWnd) : FALSE;
+}
 
 HWND CWnd::SetParent(HWND newParent) { return ::SetParent(m_hWnd, newParent); }
 

@@ -25,3 +25,16 @@ inline std::vector<BYTE> MakePackedDib(int width, int height, int bits, DWORD co
         std::memcpy(dib.data() + sizeof h + table.size() * 4, rows.data(), rows.size());
     return dib;
 }
+
+// A zero-filled packed DIB of the size and bit count, and its header.
+inline std::vector<BYTE> MakeBlankDib(int width, int height, int bits)
+{
+    const int rowBytes = (width * bits / 8 + 3) & ~3;
+    return MakePackedDib(
+        width, height, bits, 0, {},
+        std::vector<BYTE>(static_cast<std::size_t>(rowBytes) * (height < 0 ? -height : height)));
+}
+inline BITMAPINFOHEADER* DibHeader(std::vector<BYTE>& dib)
+{
+    return reinterpret_cast<BITMAPINFOHEADER*>(dib.data());
+}

@@ -18,7 +18,13 @@
 
 #include <map>
 
+using DISPID = LONG;
+using VARTYPE = unsigned short;
+struct GUID;
+using CLSID = GUID;
+
 class CDC;
+class CLQControlSite;
 class QScrollBar;
 struct CREATESTRUCT;
 
@@ -71,6 +77,21 @@ public:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND m_hWnd = nullptr;
+
+    // ---- Control containment (mfcwnd/OleControl.h) ---------------------------------------------
+    // Creates the control registered for the class id as this window, a child of parent with the id;
+    // FALSE for an unregistered class id, a parent that is no window, or when this window exists.
+    BOOL CreateControl(const CLSID& clsid, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                       UINT id, void* persist = nullptr, BOOL storage = FALSE,
+                       const char* licenseKey = nullptr);
+    // Calls dispatch member `member` of the hosted control: the arguments after paramInfo have its VTS_
+    // types; the result (VT_EMPTY: none) is stored at `result` as VT_I2 short, VT_I4 LONG, VT_BOOL BOOL,
+    // VT_I8 long long or VT_VARIANT COleVariant. Throws COleDispatchException when the control rejects
+    // the call or this window hosts none.
+    void InvokeHelper(DISPID member, WORD flags, VARTYPE returnType, void* result, const BYTE* paramInfo,
+                      ...);
+    // The event sink map: an event of child control `controlId`; FALSE when no entry handles it.
+    virtual BOOL OnControlEvent(UINT controlId, DISPID eventId);
 
     // ---- Painting, input, own scroll bars, timers, capture and cursor ----------------------------
     // Qt events become the window messages below (sent through WindowProc), and WindowProc hands
@@ -237,4 +258,6 @@ private:
 
     UINT m_nID = 0;
     DWORD m_dwStyle = 0;
+    void ReleaseControlSite();
+    CLQControlSite* m_controlSite = nullptr;
 };
