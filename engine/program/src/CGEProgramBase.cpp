@@ -230,7 +230,8 @@ int CGEProgramBase::Read(CString path)
 {
     RemoveAll();
     CLQArchiveManager archive;
-    if (!archive.Read(path + ".dat"))
+    // A cut-off program must not load as a shorter one that the next save makes permanent.
+    if (!archive.ReadWhole(path + ".dat"))
         return 0;
     CLQArchiveElement* root = archive.GetRootElement("Root");
     if (!root || !Read(root)) {

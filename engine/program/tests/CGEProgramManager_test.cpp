@@ -7,6 +7,7 @@
 
 #include <gaugeengine/GEKindIDs.h>
 
+#include <testsupport/DamagedArchives.h>
 #include <testsupport/TempDir.h>
 
 #include <filesystem>
@@ -68,6 +69,24 @@ TEST_F(ProgramFiles, UnreadableFilesAreReportedAndNothingIsDeleted)
     // The tools stay, the damaged file is as it was.
     EXPECT_EQ(GetGEPartProgramToolManager().GetShowToolCount(), 3);
     EXPECT_EQ(Bytes(FileOf(ids[1])), "LQ ARCHIVE MANAGER but then nothing a reader can use");
+}
+
+TEST_F(ProgramFiles, ADamagedProgramFileIsRefusedWholeAndKeptAside)
+{
+    const std::vector<CLQGUID> ids = PartTools(1);
+    CGEPartProgram written;
+    written.SetProgramTool(GetGEPartProgramToolManager().FindTool(ids[0]));
+    written.SetModified(1);
+    const CString base((folder + std::string(ids[0].ToString())).c_str());
+    ASSERT_EQ(written.Write(base), 1);
+    const std::string file = std::string(base) + ".dat";
+    lqtest::ExpectDamagedRefused(
+        file, lqtest::FileText(file),
+        [&] {
+            CGEPartProgram read;
+            return read.Read(base) == 1;
+        },
+        [] {});
 }
 
 TEST_F(ProgramFiles, ADamagedBuiltInMeasureProgramIsRebuiltAndItsFileKeptAside)
