@@ -14,7 +14,7 @@ void CLQExcelReportPropertyArray::SetFolder(const CString& folder)
 int CLQExcelReportPropertyArray::Read()
 {
     CLQArchiveManager archive;
-    if (m_strFolder.IsEmpty() || archive.Read(GetFilePath().GetString()) <= 0)
+    if (m_strFolder.IsEmpty() || archive.ReadWhole(GetFilePath().GetString()) <= 0)
         return 0;
     const CLQArchiveElement* root = archive.GetRootElement("");
     if (!root)

@@ -29,7 +29,8 @@ std::vector<const CLQArchiveElement*> ChildrenByIndex(const CLQArchiveElement* e
 
 const CLQArchiveElement* ReadHeadedFile(CLQArchiveManager& archive, const CString& path, const char* header)
 {
-    if (archive.Read(path.GetString()) <= 0)
+    // A cut-off setting must not load as a shorter one that the next save makes permanent.
+    if (archive.ReadWhole(path.GetString()) <= 0)
         return nullptr;
     const CLQArchiveElement* root = archive.GetRootElement("");
     CString text;

@@ -6,6 +6,7 @@
 #include "ReportTestFolders.h"
 
 #include <testsupport/ArchiveKeys.h>
+#include <testsupport/DamagedArchives.h>
 
 #include <lqdata/CLQArchiveManager.h>
 #include <lqdata/LQDataType.h>
@@ -218,6 +219,17 @@ TEST_F(ReportSetting, ForeignFilesAreRejectedAndChangeNothing)
     rejected("no setting inside");
     std::ofstream(path, std::ios::trunc) << "not an archive";
     rejected("text file");
+}
+
+TEST_F(ReportSetting, ADamagedSettingFileIsRefusedWholeAndKeptAside)
+{
+    const std::string path = Folder() + "/x.rpt";
+    ASSERT_EQ(FilledSetting().Write(CString(path.c_str())), 1);
+    CLQReportSettingProperty s;
+    const CLQReportSettingProperty before = s;
+    lqtest::ExpectDamagedRefused(
+        path, lqtest::FileText(path), [&] { return s.Read(CString(path.c_str())) == 1; },
+        [&] { EXPECT_TRUE(s == before); });
 }
 
 TEST_F(ReportSetting, MissingKeysKeepTheirValues)
