@@ -3,11 +3,15 @@
 #include <gaugeengine/CGEConstructObjectBisectorLine.h>
 #include <gaugeengine/CGEConstructObjectCenterPoint.h>
 #include <gaugeengine/CGEConstructObjectCircle.h>
+#include <gaugeengine/CGEConstructObjectDistance.h>
 #include <gaugeengine/CGEConstructObjectGageLine.h>
+#include <gaugeengine/CGEConstructObjectIntersectPoint.h>
 #include <gaugeengine/CGEConstructObjectLine.h>
 #include <gaugeengine/CGEConstructObjectMidPoint.h>
 #include <gaugeengine/CGEConstructObjectPoint.h>
 #include <gaugeengine/CGEConstructObjectSegmentPoint.h>
+#include <gaugeengine/CGEConstructObjectTangentLine.h>
+#include <gaugeengine/CGEConstructObjectZDiff.h>
 
 #include <gaugeengine/CGEAlignBase.h>
 #include <gaugeengine/CGEAlignManager.h>
@@ -16,9 +20,12 @@
 #include <gaugeengine/CGEMeasureObjectManager.h>
 #include <gaugeengine/CGEMeasurePtrArray.h>
 #include <gaugeengine/CGEOptionDataBase.h>
+#include <gaugeengine/CGEOptionDataDistance.h>
 #include <gaugeengine/CGEOptionDataGage.h>
+#include <gaugeengine/CGEOptionDataIntersectPoint.h>
 #include <gaugeengine/CGEOptionDataLine.h>
 #include <gaugeengine/CGEOptionDataPtrArray.h>
+#include <gaugeengine/CGEOptionDataTangentLine.h>
 #include <gaugeengine/GEKindIDs.h>
 #include <gaugeengine/GEResources.h>
 
@@ -29,6 +36,7 @@
 
 #include <mfcwnd/MessageBox.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -47,6 +55,7 @@ enum class Pattern
     PerRecord,     // per selected measure one construct per record (Line 256 too)
     CloneEach,     // record 0 on the selection, a clone for every further record
     Offset,        // every selected measure cloned and moved
+    Candidates,    // one construct per candidate of the one record, candidate k pairing with recorded k
 };
 
 // The records a tool's step asks for, filled from the test and its dialog: 1 go on, 0 stop silently.
@@ -170,6 +179,60 @@ int obtainOffset(Request& r)
     return listDialog(r, GEDLG_OFFSET, record);
 }
 
+int obtainIntersect(Request& r)
+{
+    CGEOptionDataIntersectPoint record;
+    if (CGEConstructObjectIntersectPoint::QueryCanConstruct(r.selection, &record))
+        r.records.Add(record.GetClone());
+    return 1;
+}
+
+int obtainTangent(Request& r)
+{
+    using T = CGEConstructObjectTangentLine;
+    CGEOptionDataTangentLine record;
+    const int answer = T::QueryCanConstruct(r.selection, &record);
+    if ((answer & (T::kInternalFirst | T::kInternalSecond)) &&
+        (answer & (T::kExternalFirst | T::kExternalSecond)))
+        return listDialog(r, GEDLG_TANGENT_LINE_2CIRCLES, record);
+    // One record per tangent found, its index within its family.
+    const struct
+    {
+        unsigned long bit;
+        int index;
+    } order[] = {{T::kInternalFirst, 0},  {T::kInternalSecond, 1}, {T::kExternalFirst, 0},
+                 {T::kExternalSecond, 1}, {T::kPointFirst, 0},     {T::kPointSecond, 1}};
+    for (const auto& o : order)
+        if (static_cast<unsigned long>(answer) & o.bit) {
+            auto* one = static_cast<CGEOptionDataTangentLine*>(record.GetClone());
+            one->SetOption(o.bit);
+            one->SetIndex(o.index);
+            r.records.Add(one);
+        }
+    return 1;
+}
+
+int obtainDistance(Request& r)
+{
+    CGEOptionDataDistance record;
+    const int answer = CGEConstructObjectDistance::QueryCanConstruct(r.selection, &record);
+    if (answer == CGEConstructObjectDistance::kAll)
+        return listDialog(r, GEDLG_DISTANCE, record);
+    if (answer)
+        r.records.Add(record.GetClone());
+    return 1;
+}
+
+int queryIntersect(CGEMeasurePtrArray& s)
+{
+    return CGEConstructObjectIntersectPoint::QueryCanConstruct(s, nullptr);
+}
+int queryTangent(CGEMeasurePtrArray& s)
+{
+    return CGEConstructObjectTangentLine::QueryCanConstruct(s, nullptr);
+}
+int queryDistance(CGEMeasurePtrArray& s) { return CGEConstructObjectDistance::QueryCanConstruct(s, nullptr); }
+
 int queryGage(CGEMeasurePtrArray& s) { return CGEConstructObjectGageLine::QueryCanConstruct(s); }
 int queryLine(CGEMeasurePtrArray& s) { return CGEConstructObjectLine::QueryCanConstruct(s); }
 int queryCircle(CGEMeasurePtrArray& s) { return CGEConstructObjectCircle::QueryCanConstruct(s); }
@@ -183,13 +246,13 @@ const ToolRow kTools[] = {
      Pattern::PerRecord},
     {GEID_CONSTRUCT_CENTER_POINT, &CGEConstructObjectCenterPoint::QueryCanConstruct, nullptr,
      Pattern::PerMeasure},
-    {GEID_CONSTRUCT_INTERSECT_POINT, nullptr, nullptr, Pattern::None},
+    {GEID_CONSTRUCT_INTERSECT_POINT, queryIntersect, obtainIntersect, Pattern::Candidates},
     {GEID_CONSTRUCT_MID_POINT, &CGEConstructObjectMidPoint::QueryCanConstruct, nullptr,
      Pattern::WholeNoRecord},
     {GEID_CONSTRUCT_LINE, queryLine, obtainLine, Pattern::CloneEach},
     {GEID_CONSTRUCT_BISECTOR_LINE, &CGEConstructObjectBisectorLine::QueryCanConstruct, obtainBisector,
      Pattern::CloneEach},
-    {GEID_CONSTRUCT_TANGENT_LINE, nullptr, nullptr, Pattern::None},
+    {GEID_CONSTRUCT_TANGENT_LINE, queryTangent, obtainTangent, Pattern::CloneEach},
     {GEID_CONSTRUCT_CIRCLE, queryCircle, obtainCircle, Pattern::CloneEach},
     {GEID_CONSTRUCT_ELLIPSE, nullptr, nullptr, Pattern::None},
     {GEID_CONSTRUCT_RECTANGLE, nullptr, nullptr, Pattern::None},
@@ -198,9 +261,9 @@ const ToolRow kTools[] = {
     {GEID_CONSTRUCT_POLYLINE, nullptr, nullptr, Pattern::WholeNoRecord},
     {GEID_CONSTRUCT_POLYGON, nullptr, nullptr, Pattern::WholeNoRecord},
     {GEID_CONSTRUCT_PLANE, nullptr, nullptr, Pattern::None},
-    {GEID_CONSTRUCT_DISTANCE, nullptr, nullptr, Pattern::None},
+    {GEID_CONSTRUCT_DISTANCE, queryDistance, obtainDistance, Pattern::CloneEach},
     {GEID_CONSTRUCT_ANGLE, nullptr, nullptr, Pattern::None},
-    {GEID_CONSTRUCT_ZDIFF, nullptr, nullptr, Pattern::WholeNoRecord},
+    {GEID_CONSTRUCT_ZDIFF, &CGEConstructObjectZDiff::QueryCanConstruct, nullptr, Pattern::WholeNoRecord},
     {GEID_CONSTRUCT_GAGE_CIRCLE, queryGage, obtainGage, Pattern::Whole},
     {GEID_CONSTRUCT_GAGE_LINE, queryGage, obtainGage, Pattern::Whole},
     {GEID_CONSTRUCT_OFFSET, queryOffset, obtainOffset, Pattern::Offset},
@@ -313,6 +376,31 @@ void makePerRecord(Builder& build, CGEMeasurePtrArray& selection, CGEOptionDataP
     }
 }
 
+// Candidate 0 from the selection, then a clone per further candidate with its own index. The count of
+// a record read from a file is bounded by the candidates the first construct found.
+void makeCandidates(Builder& build, CGEMeasurePtrArray& selection, CGEOptionDataPtrArray& records)
+{
+    auto* record = records.IsEmpty() ? nullptr : dynamic_cast<CGEOptionDataIntersectPoint*>(records[0]);
+    if (!record)
+        return;
+    record->SetIndex(0);
+    CGEMeasureBase* model = build.Make(record, selection, 0);
+    if (!model)
+        return;
+    const int count = std::min(record->GetCount(), model->GetResultPointCount());
+    for (int k = 1; k < count; ++k) {
+        CGEMeasureBase* clone = Builder::CloneOf(*model);
+        auto* own = clone ? dynamic_cast<CGEOptionDataIntersectPoint*>(clone->GetOptionData()) : nullptr;
+        if (!own) {
+            destroy(clone);
+            continue;
+        }
+        own->SetIndex(k);
+        clone->Calculate(GEMCALC_ALL);
+        build.Keep(clone, k);
+    }
+}
+
 int failed()
 {
     CLQMessageBoxEx::Show(GELoadString(kStringFailedToCalculate), "", kExclamationOK);
@@ -406,7 +494,9 @@ int CGEConstructManager::CreateConstruct(const CLQGUID& toolId, CGEMeasurePtrArr
         // The first recorded construct's record of the kind's class; another class counts as none.
         CGEOptionDataBase* stored = recorded->GetAt(0) ? recorded->GetAt(0)->GetOptionData() : nullptr;
         const bool gage = row->obtain == obtainGage;
-        if (!stored || (gage && !dynamic_cast<CGEOptionDataGage*>(stored)))
+        const bool intersect = row->obtain == obtainIntersect;
+        if (!stored || (gage && !dynamic_cast<CGEOptionDataGage*>(stored)) ||
+            (intersect && !dynamic_cast<CGEOptionDataIntersectPoint*>(stored)))
             return failed();
         records.Add(stored->GetClone());
         fromRecorded = true;
@@ -420,7 +510,11 @@ int CGEConstructManager::CreateConstruct(const CLQGUID& toolId, CGEMeasurePtrArr
     }
 
     const INT_PTR before = created.GetSize();
-    Builder build(toolId, created, recorded);
+    // Two lines are measured by the line-to-line kind, for every record of the call.
+    auto* distance = records.IsEmpty() ? nullptr : dynamic_cast<CGEOptionDataDistance*>(records[0]);
+    const bool lineDistance =
+        CLQGUID(row->tool) == CLQGUID(GEID_CONSTRUCT_DISTANCE) && distance && distance->IsLineDistance();
+    Builder build(lineDistance ? CLQGUID(GEID_CONSTRUCT_DISTANCE_EX) : toolId, created, recorded);
     switch (row->pattern) {
     case Pattern::Whole:
         if (!records.IsEmpty())
@@ -459,6 +553,9 @@ int CGEConstructManager::CreateConstruct(const CLQGUID& toolId, CGEMeasurePtrArr
     }
     case Pattern::Offset:
         makeOffsets(selection, records, created, recorded, fromRecorded);
+        break;
+    case Pattern::Candidates:
+        makeCandidates(build, selection, records);
         break;
     case Pattern::None:
         break;

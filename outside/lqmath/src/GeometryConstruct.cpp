@@ -664,8 +664,7 @@ int commonTangents(const P& c1f, R r1f, const P& c2f, R r2f, double sign, P& q0,
         // the pair lies the smaller radius either way along the line, which keeps it beside both circles.
         const V2 p = c1 - u * (kk * r1);
         const double half = std::min(r1, r2);
-        const P a = makeChecked<P>(p + w * half, 0.0, ok),
-                       b = makeChecked<P>(p - w * half, 0.0, ok);
+        const P a = makeChecked<P>(p + w * half, 0.0, ok), b = makeChecked<P>(p - w * half, 0.0, ok);
         if (!ok)
             return 0;
         q0 = a;

@@ -387,7 +387,10 @@ int twoPoints(const std::vector<V2>& found, LQPoint3D& x1, LQPoint3D& x2)
 
 } // namespace
 
-LQSize3D GetDifferenceXY(const LQPoint3D& a, const LQPoint3D& b) { return LQSize3D(a.X - b.X, a.Y - b.Y, 0.0); }
+LQSize3D GetDifferenceXY(const LQPoint3D& a, const LQPoint3D& b)
+{
+    return LQSize3D(a.X - b.X, a.Y - b.Y, 0.0);
+}
 
 int PtInLine(const LQPoint3D& p, const LQPoint3D& a, const LQPoint3D& b)
 {
@@ -524,8 +527,8 @@ int GetIntersectingPointFromRectLine(const LQPoint3DArray& corners, const LQPoin
     return crossShapes(rectangle(corners), line(p1, p2), out);
 }
 
-int GetIntersectingPointFromSlotLine(const LQPoint3DArray& slotPoints, const LQPoint3D& l0, const LQPoint3D& l1,
-                                     LQPoint3DArray& out)
+int GetIntersectingPointFromSlotLine(const LQPoint3DArray& slotPoints, const LQPoint3D& l0,
+                                     const LQPoint3D& l1, LQPoint3DArray& out)
 {
     return crossShapes(slot(slotPoints), line(l0, l1), out);
 }
@@ -536,8 +539,8 @@ int GetIntersectingPointFromPolylineLine(const LQPoint3DArray& polyline, const L
     return crossShapes(chain(polyline, false), line(l0, l1), out);
 }
 
-int GetIntersectingPointFromPolygonLine(const LQPoint3DArray& polygon, const LQPoint3D& l0, const LQPoint3D& l1,
-                                        LQPoint3DArray& out)
+int GetIntersectingPointFromPolygonLine(const LQPoint3DArray& polygon, const LQPoint3D& l0,
+                                        const LQPoint3D& l1, LQPoint3DArray& out)
 {
     return crossShapes(chain(polygon, true), line(l0, l1), out);
 }
@@ -603,7 +606,8 @@ int GetIntersectingPointFromEllipsePolygon(const LQPoint3D& c, double major, dou
     return crossShapes(ellipseOf(c, major, minor, angle), chain(polygon, true), out);
 }
 
-int GetIntersectingPointFromTwoPolylines(const LQPoint3DArray& a, const LQPoint3DArray& b, LQPoint3DArray& out)
+int GetIntersectingPointFromTwoPolylines(const LQPoint3DArray& a, const LQPoint3DArray& b,
+                                         LQPoint3DArray& out)
 {
     return crossShapes(chain(a, false), chain(b, false), out);
 }

@@ -67,8 +67,9 @@ TEST(GeometryIntersect, CurvesWithLinesAndCirclesAgainstClosedForms)
         double r0, r1;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const Missing& m : {Missing{Q(10, 0, 0), 2, 3}, Missing{Q(0.5, 0, 0), 5, 1}, Missing{Q(0, 0, 0), 5, 5},
-                             Missing{Q(1, 0, 0), 0, 1}, Missing{Q(nan, 0, 0), 1, 1}})
+    for (const Missing& m :
+         {Missing{Q(10, 0, 0), 2, 3}, Missing{Q(0.5, 0, 0), 5, 1}, Missing{Q(0, 0, 0), 5, 5},
+          Missing{Q(1, 0, 0), 0, 1}, Missing{Q(nan, 0, 0), 1, 1}})
         EXPECT_EQ(GetIntersectingPointFromTwoCircle(Q(0, 0, 0), m.r0, m.c1, m.r1, untouched, untouched), 0)
             << m.c1.X << " " << m.r0;
     EXPECT_EQ(untouched.X, 42);
@@ -152,9 +153,8 @@ TEST(GeometryIntersect, ShapePairsAppendInTheFirstShapesOrder)
     const LQPoint3DArray zig = points({Q(-1, 0.5, 0), Q(3, 1.5, 0), Q(-1, 1.8, 0)});
     LQPoint3DArray a, b;
     ASSERT_EQ(GetIntersectingPointFromPolylinePolygon(zig, first, a), 4);
-    ASSERT_EQ(GetIntersectingPointFromTwoPolylines(zig, points({Q(0, 0, 0), Q(2, 0, 0), Q(2, 2, 0), Q(0, 2, 0),
-                                                                Q(0, 0, 0)}),
-                                                   b),
+    ASSERT_EQ(GetIntersectingPointFromTwoPolylines(
+                  zig, points({Q(0, 0, 0), Q(2, 0, 0), Q(2, 2, 0), Q(0, 2, 0), Q(0, 0, 0)}), b),
               4);
     for (int i = 0; i < 4; ++i)
         expectNear(a[i], b[i].X, b[i].Y);
@@ -204,9 +204,10 @@ TEST(GeometryIntersect, TangentsFromAPointAndDifferences)
     // The double common tangents match the float ones.
     D3 q[4];
     LQPointF f[4];
-    ASSERT_EQ(GetExteriorTangentLinesFromTwoCircles(Q(0, 0, 0), 1, Q(10, 0, 0), 3, q[0], q[1], q[2], q[3]), 2);
-    ASSERT_EQ(GetExteriorTangentLinesFromTwoCircles(LQPointF(0, 0), 1.f, LQPointF(10, 0), 3.f, f[0], f[1], f[2],
-                                                    f[3]),
+    ASSERT_EQ(GetExteriorTangentLinesFromTwoCircles(Q(0, 0, 0), 1, Q(10, 0, 0), 3, q[0], q[1], q[2], q[3]),
+              2);
+    ASSERT_EQ(GetExteriorTangentLinesFromTwoCircles(LQPointF(0, 0), 1.f, LQPointF(10, 0), 3.f, f[0], f[1],
+                                                    f[2], f[3]),
               2);
     for (int i = 0; i < 4; ++i)
         expectNear(q[i], f[i].X, f[i].Y, 1e-5);
