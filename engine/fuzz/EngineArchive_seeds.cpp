@@ -7,12 +7,17 @@
 #include <gaugeengine/CGEConstructObjectBisectorLine.h>
 #include <gaugeengine/CGEConstructObjectCenterPoint.h>
 #include <gaugeengine/CGEConstructObjectCircle.h>
+#include <gaugeengine/CGEConstructObjectDistance.h>
+#include <gaugeengine/CGEConstructObjectDistanceEx.h>
 #include <gaugeengine/CGEConstructObjectGageCircle.h>
 #include <gaugeengine/CGEConstructObjectGageLine.h>
+#include <gaugeengine/CGEConstructObjectIntersectPoint.h>
 #include <gaugeengine/CGEConstructObjectLine.h>
 #include <gaugeengine/CGEConstructObjectMidPoint.h>
 #include <gaugeengine/CGEConstructObjectPoint.h>
 #include <gaugeengine/CGEConstructObjectSegmentPoint.h>
+#include <gaugeengine/CGEConstructObjectTangentLine.h>
+#include <gaugeengine/CGEConstructObjectZDiff.h>
 #include <gaugeengine/CGEAlignBase.h>
 #include <gaugeengine/CGEAngleProperty.h>
 #include <gaugeengine/CGEConfig.h>
@@ -36,6 +41,9 @@
 #include <gaugeengine/CGETool.h>
 
 #include <gaugeengine/CGEConstructToolManager.h>
+#include <gaugeengine/CGEOptionDataTangentLine.h>
+#include <gaugeengine/CGEOptionDataIntersectPoint.h>
+#include <gaugeengine/CGEOptionDataDistance.h>
 #include <gaugeengine/CGEMeasureProgramToolManager.h>
 #include <gaugeengine/CGEPartProgramToolManager.h>
 #include <gaugeengine/CGERelationToolManager.h>
@@ -494,6 +502,27 @@ void writeConstruct(CLQArchiveManager& archive, const char* name, unsigned long 
     construct.Write(archive.AddRootElement(name));
 }
 
+// A construct of two references of the types, its groups filled with their points, calculated.
+template <class Construct, class Record>
+void writePairConstruct(CLQArchiveManager& archive, const char* name, unsigned long option, GEObjectType t0,
+                        GEObjectType t1, std::initializer_list<LQPoint3D> g0,
+                        std::initializer_list<LQPoint3D> g1)
+{
+    Construct construct;
+    Record record;
+    record.SetOption(option);
+    record.SetObjectType(t0, 0);
+    record.SetObjectType(t1, 1);
+    record.SetMeasureStep(2);
+    construct.SetOptionData(record);
+    for (const LQPoint3D& p : g0)
+        construct.GetDevicePointArray(0)->Add(p);
+    for (const LQPoint3D& p : g1)
+        construct.GetDevicePointArray(1)->Add(p);
+    construct.Calculate(GEMCALC_ALL);
+    construct.Write(archive.AddRootElement(name));
+}
+
 // One construct of every landed class.
 bool writeConstructs(const std::string& path)
 {
@@ -511,6 +540,15 @@ bool writeConstructs(const std::string& path)
     writeConstruct<CGEConstructObjectCircle>(archive, "Circle", 0x100, {o, a, a, b, b, o});
     writeConstruct<CGEConstructObjectGageCircle, CGEOptionDataGage>(
         archive, "Gage Circle", 0, {a, o, b, o}, [](CGEOptionDataGage& r) { r.SetGageDistance(2.0); });
+    writePairConstruct<CGEConstructObjectIntersectPoint, CGEOptionDataIntersectPoint>(
+        archive, "Intersect Point", 0, GEOBJECT_LINE, GEOBJECT_LINE, {o, c}, {a, b});
+    writePairConstruct<CGEConstructObjectTangentLine, CGEOptionDataTangentLine>(
+        archive, "Tangent Line", 0x1, GEOBJECT_POINT, GEOBJECT_POINT, {c}, {o});
+    writePairConstruct<CGEConstructObjectDistance, CGEOptionDataDistance>(
+        archive, "Distance", 0x1, GEOBJECT_POINT, GEOBJECT_LINE, {c}, {o, a});
+    writePairConstruct<CGEConstructObjectDistanceEx, CGEOptionDataDistance>(
+        archive, "DistanceEx", 0x1000, GEOBJECT_LINE, GEOBJECT_LINE, {o, a}, {b, LQPoint3D(4.0, 3.0, 0.0)});
+    writeConstruct<CGEConstructObjectZDiff>(archive, "Z Diff", 0, {LQPoint3D(0.0, 0.0, 1.5), c});
     return archive.Write(path.c_str()) != 0;
 }
 

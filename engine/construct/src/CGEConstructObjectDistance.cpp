@@ -24,6 +24,9 @@
 #include <lqmath/GeometryConstruct.h>
 #include <lqmath/GeometryIntersect.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 GEMeasureCreatorRegistration registration(GEID_CONSTRUCT_DISTANCE, [](CLQGraphicObjectManager* manager) {
@@ -37,6 +40,9 @@ enum Result
     kDistance,
     kDifference,
 };
+
+// Points closer than this (relative) are one place: fitted centres differ in their last digits.
+constexpr double kSamePlace = 1e-9;
 
 bool isLine(GEObjectType t) { return t == GEOBJECT_LINE || t == GEOBJECT_DISTANCE; }
 bool isCircle(GEObjectType t) { return t == GEOBJECT_CIRCLE || t == GEOBJECT_ARC; }
@@ -113,7 +119,8 @@ int O::QueryCanConstruct(CGEMeasurePtrArray& measures, CGEOptionDataDistance* re
     record->SetObjectType(t[0], 0);
     record->SetObjectType(t[1], 1);
     LQPoint3D c[2];
-    const bool centres = measures[0]->GetConstructCenterPoint(&c[0]) && measures[1]->GetConstructCenterPoint(&c[1]);
+    const bool centres =
+        measures[0]->GetConstructCenterPoint(&c[0]) && measures[1]->GetConstructCenterPoint(&c[1]);
     int answer = kAll;
     if (isShape(t[0]) && isShape(t[1]) && centres)
         answer = kCentre;
@@ -121,7 +128,8 @@ int O::QueryCanConstruct(CGEMeasurePtrArray& measures, CGEOptionDataDistance* re
         return CGEConstructObjectDistanceEx::QueryCanConstruct(measures, record);
     else if (!isCircle(t[0]) && !isCircle(t[1]))
         answer = kCentre;
-    else if (centres && c[0].X == c[1].X && c[0].Y == c[1].Y)
+    else if (centres &&
+             GetDistanceXY(c[0], c[1]) <= kSamePlace * std::max({1.0, std::fabs(c[0].X), std::fabs(c[0].Y)}))
         answer = kCentre; // concentric: only the centre distance is a distance
     record->SetOption(static_cast<unsigned long>(answer));
     return answer;
@@ -160,7 +168,8 @@ int O::Calculate()
     CGEMeasureBase::Calculate();
     auto* option = dynamic_cast<CGEOptionDataDistance*>(GetOptionData());
     LQPoint3DArray g0, g1;
-    if (!option || !GEConstructFrame::PlanePoints(*this, 0, 1, g0) || !GEConstructFrame::PlanePoints(*this, 1, 1, g1))
+    if (!option || !GEConstructFrame::PlanePoints(*this, 0, 1, g0) ||
+        !GEConstructFrame::PlanePoints(*this, 1, 1, g1))
         return GEConstructFrame::Fail(*this);
     const GEObjectType t1 = option->GetObjectType(0), t2 = option->GetObjectType(1);
     if (t1 < GEOBJECT_POINT || t1 > GEOBJECT_DISTANCE || t2 < GEOBJECT_POINT || t2 > GEOBJECT_DISTANCE)
@@ -237,13 +246,16 @@ int O::CalculatePointCircle(const LQPoint3DArray& point, const LQPoint3DArray& c
 int O::CalculateLineCircle(const LQPoint3DArray& line, const LQPoint3DArray& centre, double radius)
 {
     LQPoint3D foot;
-    if (line.GetSize() < 2 || centre.IsEmpty() || GetPerpendicularPoint(line[0], line[1], centre[0], foot) <= 0)
+    if (line.GetSize() < 2 || centre.IsEmpty() ||
+        GetPerpendicularPoint(line[0], line[1], centre[0], foot) <= 0)
         return 0;
     const unsigned long option = GetOptionData() ? GetOptionData()->GetOption() : 0;
     LQPoint3D chosen = centre[0];
     if (option == kMinimum || option == kMaximum) {
         LQPoint3D x1, x2;
-        if (GetIntersectingPointFromCircleLine(centre[0], radius, foot, centre[0], x1, x2) != 2)
+        // A line through the centre leaves no direction from the foot.
+        if (GetDistanceXY(foot, centre[0]) <= kSamePlace * std::max(1.0, radius) ||
+            GetIntersectingPointFromCircleLine(centre[0], radius, foot, centre[0], x1, x2) != 2)
             return 0;
         chosen = pick(x1, x2, foot, option == kMinimum);
     } else if (option != kCentre) {
@@ -338,12 +350,33 @@ int O::GetConstructLine(LQPoint3DArray* points)
 const std::vector<GEMeasureDIMGroup<O>>& O::DIMGroups()
 {
     static const std::vector<GEMeasureDIMGroup<O>> groups = {
-        {{CLQGUID(GEID_RESULT_DISTANCE)}, &O::AddDIMDistance, 0, GEID_DIM_LENGTH, LQDIM_LENGTH_ALIGNED, 20.0f, 0.0f,
-         0, IDS_GE_DIM_DISTANCE},
-        {{CLQGUID(GEID_RESULT_DISTANCE_DIFFERENCE_X)}, &O::AddDIMDiffX, 0, GEID_DIM_LENGTH, LQDIM_LENGTH_X, 20.0f,
-         0.0f, 0, IDS_GE_DIM_DISTANCE_DIFF_X},
-        {{CLQGUID(GEID_RESULT_DISTANCE_DIFFERENCE_Y)}, &O::AddDIMDiffY, 0, GEID_DIM_LENGTH, LQDIM_LENGTH_Y, 20.0f,
-         0.0f, 0, IDS_GE_DIM_DISTANCE_DIFF_Y},
+        {{CLQGUID(GEID_RESULT_DISTANCE)},
+         &O::AddDIMDistance,
+         0,
+         GEID_DIM_LENGTH,
+         LQDIM_LENGTH_ALIGNED,
+         20.0f,
+         0.0f,
+         0,
+         IDS_GE_DIM_DISTANCE},
+        {{CLQGUID(GEID_RESULT_DISTANCE_DIFFERENCE_X)},
+         &O::AddDIMDiffX,
+         0,
+         GEID_DIM_LENGTH,
+         LQDIM_LENGTH_X,
+         20.0f,
+         0.0f,
+         0,
+         IDS_GE_DIM_DISTANCE_DIFF_X},
+        {{CLQGUID(GEID_RESULT_DISTANCE_DIFFERENCE_Y)},
+         &O::AddDIMDiffY,
+         0,
+         GEID_DIM_LENGTH,
+         LQDIM_LENGTH_Y,
+         20.0f,
+         0.0f,
+         0,
+         IDS_GE_DIM_DISTANCE_DIFF_Y},
     };
     return groups;
 }
@@ -382,7 +415,8 @@ int O::Read(CLQArchiveElement* element)
 {
     CLQArchiveElement* child = CGEMeasureArchive::Read(*this, *this, element, GE_ARCHIVE_CONSTRUCT_DISTANCE);
     double r[2] = {};
-    if (!child || !ReadArchiveAttribute(child, "Radius1", r[0]) || !ReadArchiveAttribute(child, "Radius2", r[1]))
+    if (!child || !ReadArchiveAttribute(child, "Radius1", r[0]) ||
+        !ReadArchiveAttribute(child, "Radius2", r[1]))
         return 0;
     m_radius[0] = r[0];
     m_radius[1] = r[1];

@@ -120,7 +120,8 @@ int O::Calculate()
     CGEMeasureBase::Calculate();
     auto* option = dynamic_cast<CGEOptionDataDistance*>(GetOptionData());
     LQPoint3DArray A, B;
-    if (!option || !GEConstructFrame::PlanePoints(*this, 0, 2, A) || !GEConstructFrame::PlanePoints(*this, 1, 2, B))
+    if (!option || !GEConstructFrame::PlanePoints(*this, 0, 2, A) ||
+        !GEConstructFrame::PlanePoints(*this, 1, 2, B))
         return GEConstructFrame::Fail(*this);
     const int type = lineType(A[0], A[1], B[0], B[1]);
     LQPoint3D p0, p1, mid;
@@ -130,7 +131,8 @@ int O::Calculate()
         if (GetAngleBisectorLine(A[0], A[1], B[0], B[1], m0, m1) <= 0)
             return GEConstructFrame::Fail(*this);
         mid = GetMiddlePoint(m0, m1);
-        if (GetPerpendicularPoint(A[0], A[1], mid, p0) <= 0 || GetPerpendicularPoint(B[0], B[1], mid, p1) <= 0)
+        if (GetPerpendicularPoint(A[0], A[1], mid, p0) <= 0 ||
+            GetPerpendicularPoint(B[0], B[1], mid, p1) <= 0)
             return GEConstructFrame::Fail(*this);
         distance = GetDistance(p0, p1);
     } else if (type == LQBLT_CROSSING) {
@@ -203,12 +205,33 @@ void O::SetDevicePoints(LQPoint3DArray& points) { GEConstructLineKinds::SetGroup
 const std::vector<GEMeasureDIMGroup<O>>& O::DIMGroups()
 {
     static const std::vector<GEMeasureDIMGroup<O>> groups = {
-        {{CLQGUID(GEID_RESULT_DISTANCE)}, &O::AddDIMDistance, 0, GEID_DIM_LENGTH, LQDIM_LENGTH_ALIGNED, 20.0f, 0.0f,
-         0, IDS_GE_DIM_DISTANCE},
-        {{CLQGUID(GEID_RESULT_DISTANCE_DIFFERENCE_X)}, &O::AddDIMDiffX, 0, GEID_DIM_LENGTH, LQDIM_LENGTH_X, 20.0f,
-         0.0f, 0, IDS_GE_DIM_DISTANCE_DIFF_X},
-        {{CLQGUID(GEID_RESULT_DISTANCE_DIFFERENCE_Y)}, &O::AddDIMDiffY, 0, GEID_DIM_LENGTH, LQDIM_LENGTH_Y, 20.0f,
-         0.0f, 0, IDS_GE_DIM_DISTANCE_DIFF_Y},
+        {{CLQGUID(GEID_RESULT_DISTANCE)},
+         &O::AddDIMDistance,
+         0,
+         GEID_DIM_LENGTH,
+         LQDIM_LENGTH_ALIGNED,
+         20.0f,
+         0.0f,
+         0,
+         IDS_GE_DIM_DISTANCE},
+        {{CLQGUID(GEID_RESULT_DISTANCE_DIFFERENCE_X)},
+         &O::AddDIMDiffX,
+         0,
+         GEID_DIM_LENGTH,
+         LQDIM_LENGTH_X,
+         20.0f,
+         0.0f,
+         0,
+         IDS_GE_DIM_DISTANCE_DIFF_X},
+        {{CLQGUID(GEID_RESULT_DISTANCE_DIFFERENCE_Y)},
+         &O::AddDIMDiffY,
+         0,
+         GEID_DIM_LENGTH,
+         LQDIM_LENGTH_Y,
+         20.0f,
+         0.0f,
+         0,
+         IDS_GE_DIM_DISTANCE_DIFF_Y},
     };
     return groups;
 }

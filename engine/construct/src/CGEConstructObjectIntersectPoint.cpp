@@ -17,15 +17,16 @@
 
 namespace {
 
-GEMeasureCreatorRegistration registration(GEID_CONSTRUCT_INTERSECT_POINT, [](CLQGraphicObjectManager* manager) {
-    return static_cast<CLQGraphicObjectBase*>(new CGEConstructObjectIntersectPoint(manager));
-});
+GEMeasureCreatorRegistration
+    registration(GEID_CONSTRUCT_INTERSECT_POINT, [](CLQGraphicObjectManager* manager) {
+        return static_cast<CLQGraphicObjectBase*>(new CGEConstructObjectIntersectPoint(manager));
+    });
 
 using O = CGEConstructObjectIntersectPoint;
 
-const char* const kKeys[] = {"Radius1",      "Radius2",      "Major Radius1", "Major Radius2", "Minor Radius1",
-                             "Minor Radius2", "Angle1",      "Angle2",        "Start Angle1",  "Start Angle2",
-                             "End Angle1",   "End Angle2",   "Sweep Angle1",  "Sweep Angle2"};
+const char* const kKeys[] = {"Radius1",       "Radius2",    "Major Radius1", "Major Radius2", "Minor Radius1",
+                             "Minor Radius2", "Angle1",     "Angle2",        "Start Angle1",  "Start Angle2",
+                             "End Angle1",    "End Angle2", "Sweep Angle1",  "Sweep Angle2"};
 
 // The pair routines' order of kinds; distances count as lines and arcs as circles.
 enum Rank
@@ -118,8 +119,8 @@ struct Arcs
 Arcs slotArcs(const LQPoint3DArray& slot)
 {
     Arcs a;
-    if (slot.GetSize() >= 4 && GetArcsFromSlot(slot[0], slot[1], slot[2], slot[3], a.p[0], a.p[1], a.p[2], a.p[3],
-                                               a.p[4], a.p[5], a.p[6], a.p[7], a.r) > 0)
+    if (slot.GetSize() >= 4 && GetArcsFromSlot(slot[0], slot[1], slot[2], slot[3], a.p[0], a.p[1], a.p[2],
+                                               a.p[3], a.p[4], a.p[5], a.p[6], a.p[7], a.r) > 0)
         a.count = 2;
     return a;
 }
@@ -146,7 +147,8 @@ void arcsAgainstSegments(const Arcs& arcs, const LQPoint3DArray& segments, LQPoi
             const int n = GetIntersectingPointFromArcLine(arc[0], arcs.r, arc[1], arc[2], arc[3], segments[k],
                                                           segments[k + 1], x[0], x[1]);
             for (int m = 0; m < n; ++m)
-                if (PtInLine(x[m], segments[k], segments[k + 1]) && PtInArc(arc[0], arc[1], arc[2], arc[3], x[m]))
+                if (PtInLine(x[m], segments[k], segments[k + 1]) &&
+                    PtInArc(arc[0], arc[1], arc[2], arc[3], x[m]))
                     out.Add(x[m]);
         }
     }
@@ -178,7 +180,8 @@ int slotWithChain(const LQPoint3DArray& slot, const LQPoint3DArray& poly, bool c
     return grew(out, before);
 }
 
-int rectangleWithChain(const LQPoint3DArray& rect, const LQPoint3DArray& poly, bool closed, LQPoint3DArray& out)
+int rectangleWithChain(const LQPoint3DArray& rect, const LQPoint3DArray& poly, bool closed,
+                       LQPoint3DArray& out)
 {
     const INT_PTR before = out.GetSize();
     segmentsAgainstSegments(rectangleEdges(rect), segmentsOf(poly, closed), out);
@@ -247,8 +250,8 @@ int CGEConstructObjectIntersectPoint::GetDeviceMinCount(int group)
 }
 
 void CGEConstructObjectIntersectPoint::AddMeasures(CGEMeasureBase* measure, LQPoint3DArray& points,
-                                                   double* radius, double* major, double* minor, double* angle,
-                                                   double* start, double* end, double* sweep)
+                                                   double* radius, double* major, double* minor,
+                                                   double* angle, double* start, double* end, double* sweep)
 {
     if (!measure)
         return;
@@ -304,7 +307,8 @@ int CGEConstructObjectIntersectPoint::QueryCanConstruct(CGEMeasurePtrArray& meas
 {
     if (measures.GetSize() != 2 || !measures[0] || !measures[1])
         return 0;
-    const GEObjectType types[2] = {CGEHelper::GetObjectType(measures[0]), CGEHelper::GetObjectType(measures[1])};
+    const GEObjectType types[2] = {CGEHelper::GetObjectType(measures[0]),
+                                   CGEHelper::GetObjectType(measures[1])};
     for (GEObjectType t : types)
         if (t != GEOBJECT_DISTANCE && (t < GEOBJECT_LINE || t > GEOBJECT_POLYGON))
             return 0;
@@ -320,8 +324,8 @@ int CGEConstructObjectIntersectPoint::QueryCanConstruct(CGEMeasurePtrArray& meas
             return 0;
     }
     LQPoint3DArray found;
-    if (!Calculate(points[0], points[1], types[0], types[1], found, v[kRadius], v[kMajor], v[kMinor], v[kAngle],
-                   v[kStart], v[kEnd], v[kSweep]))
+    if (!Calculate(points[0], points[1], types[0], types[1], found, v[kRadius], v[kMajor], v[kMinor],
+                   v[kAngle], v[kStart], v[kEnd], v[kSweep]))
         return 0;
     record->SetCount(static_cast<int>(found.GetSize()));
     return 1;
@@ -329,8 +333,9 @@ int CGEConstructObjectIntersectPoint::QueryCanConstruct(CGEMeasurePtrArray& meas
 
 int CGEConstructObjectIntersectPoint::Calculate(const LQPoint3DArray& aIn, const LQPoint3DArray& bIn,
                                                 GEObjectType ta, GEObjectType tb, LQPoint3DArray& out,
-                                                const double* radius, const double* major, const double* minor,
-                                                const double* angle, const double*, const double*, const double*)
+                                                const double* radius, const double* major,
+                                                const double* minor, const double* angle, const double*,
+                                                const double*, const double*)
 {
     LQPoint3DArray a, b;
     a.Copy(aIn);
@@ -352,62 +357,62 @@ int CGEConstructObjectIntersectPoint::Calculate(const LQPoint3DArray& aIn, const
     const LQPoint3DArray& A = *pa;
     const LQPoint3DArray& B = *pb;
     switch (ra * kNoRank + rb) {
-    case kLine * kNoRank + kLine:
+    case kLine* kNoRank + kLine:
         return CalculateLineLine(A, B, out);
-    case kLine * kNoRank + kCircle:
+    case kLine* kNoRank + kCircle:
         return CalculateLineCircle(A, B, radius[ib], out);
-    case kLine * kNoRank + kEllipse:
+    case kLine* kNoRank + kEllipse:
         return CalculateLineEllipse(A, B, major[ib], minor[ib], angle[ib], out);
-    case kLine * kNoRank + kRectangle:
+    case kLine* kNoRank + kRectangle:
         return CalculateLineRectangle(A, B, out);
-    case kLine * kNoRank + kSlot:
+    case kLine* kNoRank + kSlot:
         return CalculateLineSlot(A, B, radius[ib], out);
-    case kLine * kNoRank + kPolyline:
+    case kLine* kNoRank + kPolyline:
         return CalculateLinePolyline(A, B, out);
-    case kLine * kNoRank + kPolygon:
+    case kLine* kNoRank + kPolygon:
         return CalculateLinePolygon(A, B, out);
-    case kCircle * kNoRank + kCircle:
+    case kCircle* kNoRank + kCircle:
         return CalculateCircleCircle(A, radius[ia], B, radius[ib], out);
-    case kCircle * kNoRank + kEllipse:
+    case kCircle* kNoRank + kEllipse:
         return CalculateCircleEllipse(A, radius[ia], B, major[ib], minor[ib], angle[ib], out);
-    case kCircle * kNoRank + kRectangle:
+    case kCircle* kNoRank + kRectangle:
         return CalculateCircleRectangle(A, radius[ia], B, out);
-    case kCircle * kNoRank + kSlot:
+    case kCircle* kNoRank + kSlot:
         return CalculateCircleSlot(A, radius[ia], B, radius[ib], out);
-    case kCircle * kNoRank + kPolyline:
+    case kCircle* kNoRank + kPolyline:
         return CalculateCirclePolyline(A, radius[ia], B, out);
-    case kCircle * kNoRank + kPolygon:
+    case kCircle* kNoRank + kPolygon:
         return CalculateCirclePolygon(A, radius[ia], B, out);
-    case kEllipse * kNoRank + kEllipse:
+    case kEllipse* kNoRank + kEllipse:
         return CalculateEllipseEllipse(A, major[ia], minor[ia], angle[ia], B, major[ib], minor[ib], angle[ib],
                                        out);
-    case kEllipse * kNoRank + kRectangle:
+    case kEllipse* kNoRank + kRectangle:
         return CalculateEllipseRectangle(A, major[ia], minor[ia], angle[ia], B, out);
-    case kEllipse * kNoRank + kSlot:
+    case kEllipse* kNoRank + kSlot:
         return CalculateEllipseSlot(A, major[ia], minor[ia], angle[ia], B, radius[ib], out);
-    case kEllipse * kNoRank + kPolyline:
+    case kEllipse* kNoRank + kPolyline:
         return CalculateEllipsePolyline(A, major[ia], minor[ia], angle[ia], B, out);
-    case kEllipse * kNoRank + kPolygon:
+    case kEllipse* kNoRank + kPolygon:
         return CalculateEllipsePolygon(A, major[ia], minor[ia], angle[ia], B, out);
-    case kRectangle * kNoRank + kRectangle:
+    case kRectangle* kNoRank + kRectangle:
         return CalculateRectangleRectangle(A, B, out);
-    case kRectangle * kNoRank + kSlot:
+    case kRectangle* kNoRank + kSlot:
         return CalculateRectangleSlot(A, B, radius[ib], out);
-    case kRectangle * kNoRank + kPolyline:
+    case kRectangle* kNoRank + kPolyline:
         return CalculateRectanglePolyline(A, B, out);
-    case kRectangle * kNoRank + kPolygon:
+    case kRectangle* kNoRank + kPolygon:
         return CalculateRectanglePolygon(A, B, out);
-    case kSlot * kNoRank + kSlot:
+    case kSlot* kNoRank + kSlot:
         return CalculateSlotSlot(A, radius[ia], B, radius[ib], out);
-    case kSlot * kNoRank + kPolyline:
+    case kSlot* kNoRank + kPolyline:
         return CalculateSlotPolyline(A, radius[ia], B, out);
-    case kSlot * kNoRank + kPolygon:
+    case kSlot* kNoRank + kPolygon:
         return CalculateSlotPolygon(A, radius[ia], B, out);
-    case kPolyline * kNoRank + kPolyline:
+    case kPolyline* kNoRank + kPolyline:
         return CalculatePolylinePolyline(A, B, out);
-    case kPolyline * kNoRank + kPolygon:
+    case kPolyline* kNoRank + kPolygon:
         return CalculatePolylinePolygon(A, B, out);
-    case kPolygon * kNoRank + kPolygon:
+    case kPolygon* kNoRank + kPolygon:
         return CalculatePolygonPolygon(A, B, out);
     default:
         return 0;
@@ -437,7 +442,8 @@ int O::CalculateLineEllipse(const LQPoint3DArray& l, const LQPoint3DArray& c, do
     LQPoint3D x1, x2;
     if (l.GetSize() < 2 || c.GetSize() < 1)
         return 0;
-    return appendCount(out, x1, x2, GetIntersectingPointFromEllipseLine(c[0], major, minor, angle, l[0], l[1], x1, x2));
+    return appendCount(out, x1, x2,
+                       GetIntersectingPointFromEllipseLine(c[0], major, minor, angle, l[0], l[1], x1, x2));
 }
 
 int O::CalculateLineRectangle(const LQPoint3DArray& l, const LQPoint3DArray& rect, LQPoint3DArray& out)
@@ -483,7 +489,8 @@ int O::CalculateCircleEllipse(const LQPoint3DArray& c, double r, const LQPoint3D
                : 0;
 }
 
-int O::CalculateCircleRectangle(const LQPoint3DArray& c, double r, const LQPoint3DArray& rect, LQPoint3DArray& out)
+int O::CalculateCircleRectangle(const LQPoint3DArray& c, double r, const LQPoint3DArray& rect,
+                                LQPoint3DArray& out)
 {
     return c.GetSize() && GetIntersectingPointFromCircleRect(c[0], r, rect, out) > 0 ? 1 : 0;
 }
@@ -494,12 +501,14 @@ int O::CalculateCircleSlot(const LQPoint3DArray& c, double r, const LQPoint3DArr
     return c.GetSize() && GetIntersectingPointFromCircleSlot(c[0], r, slot, out) > 0 ? 1 : 0;
 }
 
-int O::CalculateCirclePolyline(const LQPoint3DArray& c, double r, const LQPoint3DArray& poly, LQPoint3DArray& out)
+int O::CalculateCirclePolyline(const LQPoint3DArray& c, double r, const LQPoint3DArray& poly,
+                               LQPoint3DArray& out)
 {
     return c.GetSize() && GetIntersectingPointFromCirclePolyline(c[0], r, poly, out) > 0 ? 1 : 0;
 }
 
-int O::CalculateCirclePolygon(const LQPoint3DArray& c, double r, const LQPoint3DArray& poly, LQPoint3DArray& out)
+int O::CalculateCirclePolygon(const LQPoint3DArray& c, double r, const LQPoint3DArray& poly,
+                              LQPoint3DArray& out)
 {
     return c.GetSize() && GetIntersectingPointFromCirclePolygon(c[0], r, poly, out) > 0 ? 1 : 0;
 }
@@ -509,8 +518,8 @@ int O::CalculateEllipseEllipse(const LQPoint3DArray& c1, double major1, double m
                                LQPoint3DArray& out)
 {
     return c1.GetSize() && c2.GetSize() &&
-                   GetIntersectingPointFromTwoEllipse(c1[0], major1, minor1, angle1, c2[0], major2, minor2, angle2,
-                                                      out) > 0
+                   GetIntersectingPointFromTwoEllipse(c1[0], major1, minor1, angle1, c2[0], major2, minor2,
+                                                      angle2, out) > 0
                ? 1
                : 0;
 }
@@ -518,26 +527,31 @@ int O::CalculateEllipseEllipse(const LQPoint3DArray& c1, double major1, double m
 int O::CalculateEllipseRectangle(const LQPoint3DArray& c, double major, double minor, double angle,
                                  const LQPoint3DArray& rect, LQPoint3DArray& out)
 {
-    return c.GetSize() && GetIntersectingPointFromEllipseRect(c[0], major, minor, angle, rect, out) > 0 ? 1 : 0;
+    return c.GetSize() && GetIntersectingPointFromEllipseRect(c[0], major, minor, angle, rect, out) > 0 ? 1
+                                                                                                        : 0;
 }
 
 int O::CalculateEllipseSlot(const LQPoint3DArray& c, double major, double minor, double angle,
                             const LQPoint3DArray& slot, double, LQPoint3DArray& out)
 {
-    return c.GetSize() && GetIntersectingPointFromEllipseSlot(c[0], major, minor, angle, slot, out) > 0 ? 1 : 0;
+    return c.GetSize() && GetIntersectingPointFromEllipseSlot(c[0], major, minor, angle, slot, out) > 0 ? 1
+                                                                                                        : 0;
 }
 
 int O::CalculateEllipsePolyline(const LQPoint3DArray& c, double major, double minor, double angle,
                                 const LQPoint3DArray& poly, LQPoint3DArray& out)
 {
-    return c.GetSize() && GetIntersectingPointFromEllipsePolyline(c[0], major, minor, angle, poly, out) > 0 ? 1
-                                                                                                           : 0;
+    return c.GetSize() && GetIntersectingPointFromEllipsePolyline(c[0], major, minor, angle, poly, out) > 0
+               ? 1
+               : 0;
 }
 
 int O::CalculateEllipsePolygon(const LQPoint3DArray& c, double major, double minor, double angle,
                                const LQPoint3DArray& poly, LQPoint3DArray& out)
 {
-    return c.GetSize() && GetIntersectingPointFromEllipsePolygon(c[0], major, minor, angle, poly, out) > 0 ? 1 : 0;
+    return c.GetSize() && GetIntersectingPointFromEllipsePolygon(c[0], major, minor, angle, poly, out) > 0
+               ? 1
+               : 0;
 }
 
 int O::CalculateRectangleRectangle(const LQPoint3DArray& a, const LQPoint3DArray& b, LQPoint3DArray& out)
@@ -547,7 +561,8 @@ int O::CalculateRectangleRectangle(const LQPoint3DArray& a, const LQPoint3DArray
     return grew(out, before);
 }
 
-int O::CalculateRectangleSlot(const LQPoint3DArray& rect, const LQPoint3DArray& slot, double, LQPoint3DArray& out)
+int O::CalculateRectangleSlot(const LQPoint3DArray& rect, const LQPoint3DArray& slot, double,
+                              LQPoint3DArray& out)
 {
     const INT_PTR before = out.GetSize();
     const LQPoint3DArray edges = rectangleEdges(rect);
@@ -568,7 +583,8 @@ int O::CalculateRectanglePolygon(const LQPoint3DArray& rect, const LQPoint3DArra
     return rectangleWithChain(rect, poly, true, out);
 }
 
-int O::CalculateSlotSlot(const LQPoint3DArray& a, double, const LQPoint3DArray& b, double, LQPoint3DArray& out)
+int O::CalculateSlotSlot(const LQPoint3DArray& a, double, const LQPoint3DArray& b, double,
+                         LQPoint3DArray& out)
 {
     const INT_PTR before = out.GetSize();
     const LQPoint3DArray sidesA = slotSides(a), sidesB = slotSides(b);
@@ -589,12 +605,14 @@ int O::CalculateSlotSlot(const LQPoint3DArray& a, double, const LQPoint3DArray& 
     return grew(out, before);
 }
 
-int O::CalculateSlotPolyline(const LQPoint3DArray& slot, double, const LQPoint3DArray& poly, LQPoint3DArray& out)
+int O::CalculateSlotPolyline(const LQPoint3DArray& slot, double, const LQPoint3DArray& poly,
+                             LQPoint3DArray& out)
 {
     return slotWithChain(slot, poly, false, out);
 }
 
-int O::CalculateSlotPolygon(const LQPoint3DArray& slot, double, const LQPoint3DArray& poly, LQPoint3DArray& out)
+int O::CalculateSlotPolygon(const LQPoint3DArray& slot, double, const LQPoint3DArray& poly,
+                            LQPoint3DArray& out)
 {
     return slotWithChain(slot, poly, true, out);
 }
@@ -604,7 +622,8 @@ int O::CalculatePolylinePolyline(const LQPoint3DArray& a, const LQPoint3DArray& 
     return GetIntersectingPointFromTwoPolylines(a, b, out) > 0 ? 1 : 0;
 }
 
-int O::CalculatePolylinePolygon(const LQPoint3DArray& polyline, const LQPoint3DArray& polygon, LQPoint3DArray& out)
+int O::CalculatePolylinePolygon(const LQPoint3DArray& polyline, const LQPoint3DArray& polygon,
+                                LQPoint3DArray& out)
 {
     return GetIntersectingPointFromPolylinePolygon(polyline, polygon, out) > 0 ? 1 : 0;
 }
@@ -636,7 +655,8 @@ int CGEConstructObjectIntersectPoint::Calculate()
     CGEMeasureBase::Calculate();
     auto* option = dynamic_cast<CGEOptionDataIntersectPoint*>(GetOptionData());
     LQPoint3DArray a, b;
-    if (!option || !GEConstructFrame::PlanePoints(*this, 0, 0, a) || !GEConstructFrame::PlanePoints(*this, 1, 0, b))
+    if (!option || !GEConstructFrame::PlanePoints(*this, 0, 0, a) ||
+        !GEConstructFrame::PlanePoints(*this, 1, 0, b))
         return GEConstructFrame::Fail(*this);
     double v[kValueCount][2];
     for (int i = 0; i < kValueCount; ++i)
@@ -670,8 +690,9 @@ int CGEConstructObjectIntersectPoint::Write(CLQArchiveElement* element)
     double values[2 * kValueCount];
     for (int i = 0; i < kValueCount; ++i)
         values[2 * i] = m_values[i][0], values[2 * i + 1] = m_values[i][1];
-    return GEConstructFrame::WriteValues(element, CGEMeasureArchive::Write(*this, *this, element, kArchiveName),
-                                         GE_ARCHIVE_CONSTRUCT_INTERSECT_POINT, kKeys, values, 2 * kValueCount);
+    return GEConstructFrame::WriteValues(
+        element, CGEMeasureArchive::Write(*this, *this, element, kArchiveName),
+        GE_ARCHIVE_CONSTRUCT_INTERSECT_POINT, kKeys, values, 2 * kValueCount);
 }
 
 void CGEConstructObjectIntersectPoint::CopyValues(CGEConstructObjectIntersectPoint& other)

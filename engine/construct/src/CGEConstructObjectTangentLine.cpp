@@ -96,7 +96,8 @@ int O::QueryCanConstruct(CGEMeasurePtrArray& measures, CGEOptionDataTangentLine*
 {
     if (measures.GetSize() != 2 || !measures[0] || !measures[1])
         return 0;
-    const GEObjectType types[2] = {CGEHelper::GetObjectType(measures[0]), CGEHelper::GetObjectType(measures[1])};
+    const GEObjectType types[2] = {CGEHelper::GetObjectType(measures[0]),
+                                   CGEHelper::GetObjectType(measures[1])};
     int points = 0, circles = 0;
     for (GEObjectType t : types) {
         points += t == GEOBJECT_POINT;
@@ -144,7 +145,8 @@ int O::Calculate(const LQPoint3DArray& aIn, const LQPoint3DArray& bIn, GEObjectT
     return answer;
 }
 
-int O::CalculatePointCircle(const LQPoint3D& point, const LQPoint3D& centre, double radius, LQPoint3DArray& out)
+int O::CalculatePointCircle(const LQPoint3D& point, const LQPoint3D& centre, double radius,
+                            LQPoint3DArray& out)
 {
     LQPoint3D t1, t2;
     const int count = GetTangentLinesFromCirclePoint(centre, radius, point, t1, t2);
@@ -195,11 +197,13 @@ int O::Calculate()
     CGEMeasureBase::Calculate();
     auto* option = dynamic_cast<CGEOptionDataTangentLine*>(GetOptionData());
     LQPoint3DArray a, b, found;
-    if (!option || !GEConstructFrame::PlanePoints(*this, 0, 1, a) || !GEConstructFrame::PlanePoints(*this, 1, 1, b))
+    if (!option || !GEConstructFrame::PlanePoints(*this, 0, 1, a) ||
+        !GEConstructFrame::PlanePoints(*this, 1, 1, b))
         return GEConstructFrame::Fail(*this);
     const INT_PTR skip = 2 * static_cast<INT_PTR>(option->GetIndex());
     // The index must name a line that was found.
-    if (!Calculate(a, b, option->GetObjectType(0), option->GetObjectType(1), found, m_radius, option->GetOption()) ||
+    if (!Calculate(a, b, option->GetObjectType(0), option->GetObjectType(1), found, m_radius,
+                   option->GetOption()) ||
         skip < 0 || skip + 2 > found.GetSize())
         return GEConstructFrame::Fail(*this);
     SetCalcFailed(0);
@@ -218,7 +222,8 @@ int O::Read(CLQArchiveElement* element)
 
 int O::Write(CLQArchiveElement* element)
 {
-    return GEConstructFrame::WriteValues(element, CGEMeasureArchive::Write(*this, *this, element, kArchiveName),
+    return GEConstructFrame::WriteValues(element,
+                                         CGEMeasureArchive::Write(*this, *this, element, kArchiveName),
                                          GE_ARCHIVE_CONSTRUCT_TANGENT_LINE, kKeys, m_radius, 2);
 }
 

@@ -30,7 +30,8 @@ constexpr UINT kStringDistanceDiffZ = 18706;
 
 CGEConstructObjectZDiff::CGEConstructObjectZDiff() : CGEConstructObjectZDiff(nullptr) {}
 
-CGEConstructObjectZDiff::CGEConstructObjectZDiff(CLQGraphicObjectManager* manager) : CLQGraphicObjectLine(manager)
+CGEConstructObjectZDiff::CGEConstructObjectZDiff(CLQGraphicObjectManager* manager)
+    : CLQGraphicObjectLine(manager)
 {
     SetShape(CLQGUID(GEID_CONSTRUCT_ZDIFF));
     SetGraphicObject(this);
@@ -116,8 +117,15 @@ void O::SetDevicePoints(LQPoint3DArray& points)
 const std::vector<GEMeasureDIMGroup<O>>& O::DIMGroups()
 {
     static const std::vector<GEMeasureDIMGroup<O>> groups = {
-        {{CLQGUID(GEID_RESULT_DISTANCE_DIFFERENCE_Z)}, &O::AddDIMDiffZ, 0, GEID_DIM_LENGTH, LQDIM_LENGTH_ALIGNED,
-         20.0f, 0.0f, 0, kStringDistanceDiffZ},
+        {{CLQGUID(GEID_RESULT_DISTANCE_DIFFERENCE_Z)},
+         &O::AddDIMDiffZ,
+         0,
+         GEID_DIM_LENGTH,
+         LQDIM_LENGTH_ALIGNED,
+         20.0f,
+         0.0f,
+         0,
+         kStringDistanceDiffZ},
     };
     return groups;
 }

@@ -68,7 +68,8 @@ void SetGroupPoints(CGEMeasureBase& measure, const LQPoint3DArray& points)
             group->Add(points[i]);
 }
 
-void* WriteLineDXF(CGEMeasureBase& measure, void* model, void* layer, const char* name, int colour, bool keepZ)
+void* WriteLineDXF(CGEMeasureBase& measure, void* model, void* layer, const char* name, int colour,
+                   bool keepZ)
 {
     if (!model || !layer || measure.GetResultPointCount() < 2)
         return nullptr;

@@ -22,6 +22,7 @@ CLQGraphicObjectBase* GraphicClone(CGEMeasureBase& measure, CLQGraphicObjectBase
 void SetGroupPoints(CGEMeasureBase& measure, const LQPoint3DArray& points);
 // A block `name` + handle with one LINE from result point 0 to 1 on the layer in the colour, converted for
 // the drawing; z kept when keepZ. Null without model, layer or two result points.
-void* WriteLineDXF(CGEMeasureBase& measure, void* model, void* layer, const char* name, int colour, bool keepZ);
+void* WriteLineDXF(CGEMeasureBase& measure, void* model, void* layer, const char* name, int colour,
+                   bool keepZ);
 
 } // namespace GEConstructLineKinds

@@ -167,9 +167,11 @@ int denseCount(const Shape& a, const Shape& b)
         std::vector<std::array<LD, 4>> out;
         const size_t n = s.outline.size();
         for (size_t i = 0; i + 1 < n; ++i)
-            out.push_back({s.outline[i].first, s.outline[i].second, s.outline[i + 1].first, s.outline[i + 1].second});
+            out.push_back(
+                {s.outline[i].first, s.outline[i].second, s.outline[i + 1].first, s.outline[i + 1].second});
         if (s.closed)
-            out.push_back({s.outline[n - 1].first, s.outline[n - 1].second, s.outline[0].first, s.outline[0].second});
+            out.push_back(
+                {s.outline[n - 1].first, s.outline[n - 1].second, s.outline[0].first, s.outline[0].second});
         return out;
     };
     const auto sa = segments(a), sb = segments(b);
@@ -205,14 +207,15 @@ int run(const Shape& a, const Shape& b, LQPoint3DArray& out)
 {
     const double radius[] = {a.radius, b.radius}, major[] = {a.major, b.major}, minor[] = {a.minor, b.minor},
                  angle[] = {a.angle, b.angle}, zero[] = {0, 0};
-    return O::Calculate(a.points, b.points, a.type, b.type, out, radius, major, minor, angle, zero, zero, zero);
+    return O::Calculate(a.points, b.points, a.type, b.type, out, radius, major, minor, angle, zero, zero,
+                        zero);
 }
 
 TEST(IntersectPointRoutines, RandomPairsAgreeWithADensePolygon)
 {
     std::mt19937 rng(20240917);
     std::uniform_real_distribution<double> pos(-6, 6), size(1.5, 6), turn(0, 360), unit(0.2, 0.9);
-    const GEObjectType kinds[] = {GEOBJECT_LINE,  GEOBJECT_CIRCLE,   GEOBJECT_ELLIPSE, GEOBJECT_RECTANGLE,
+    const GEObjectType kinds[] = {GEOBJECT_LINE, GEOBJECT_CIRCLE,   GEOBJECT_ELLIPSE, GEOBJECT_RECTANGLE,
                                   GEOBJECT_SLOT, GEOBJECT_POLYLINE, GEOBJECT_POLYGON};
     auto make = [&](GEObjectType type) {
         switch (type) {
@@ -230,7 +233,8 @@ TEST(IntersectPointRoutines, RandomPairsAgreeWithADensePolygon)
             const double cx = pos(rng), cy = pos(rng), w = size(rng), h = size(rng);
             const double a = turn(rng) * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
             LQPoint3DArray corners;
-            for (const auto& [x, y] : std::initializer_list<std::pair<double, double>>{{-w, -h}, {w, -h}, {w, h}, {-w, h}})
+            for (const auto& [x, y] :
+                 std::initializer_list<std::pair<double, double>>{{-w, -h}, {w, -h}, {w, h}, {-w, h}})
                 corners.Add(P(cx + x * c - y * s, cy + x * s + y * c));
             return chainShape(GEOBJECT_RECTANGLE, corners, true);
         }
@@ -327,10 +331,10 @@ TEST(IntersectPointRoutines, DispatchTreatsArcsAsCirclesAndPolygonsAfterPolyline
         EXPECT_TRUE(Near9(first[i], second[i]));
     // Points, planes and too few points: nothing.
     const double r[] = {1, 1};
-    EXPECT_FALSE(O::Calculate(pts({P(0, 0)}), pts({P(0, 0)}), GEOBJECT_POINT, GEOBJECT_CIRCLE, out, r, zero, zero,
-                              zero, zero, zero, zero));
-    EXPECT_FALSE(O::Calculate(pts({P(0, 0)}), pts({P(0, 0), P(1, 0)}), GEOBJECT_POLYGON, GEOBJECT_LINE, out, r,
-                              zero, zero, zero, zero, zero, zero));
+    EXPECT_FALSE(O::Calculate(pts({P(0, 0)}), pts({P(0, 0)}), GEOBJECT_POINT, GEOBJECT_CIRCLE, out, r, zero,
+                              zero, zero, zero, zero, zero));
+    EXPECT_FALSE(O::Calculate(pts({P(0, 0)}), pts({P(0, 0), P(1, 0)}), GEOBJECT_POLYGON, GEOBJECT_LINE, out,
+                              r, zero, zero, zero, zero, zero, zero));
 }
 
 TEST_F(Intersections, CandidateIndexSelectionTestAndArchive)

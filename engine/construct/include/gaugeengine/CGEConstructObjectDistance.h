@@ -51,9 +51,11 @@ public:
     // Each appends its two result points: 1, or 0 on failure. Point arguments are device-point arrays.
     virtual int CalculatePointPoint(const LQPoint3DArray& a, const LQPoint3DArray& b);
     virtual int CalculatePointLine(const LQPoint3DArray& point, const LQPoint3DArray& line);
-    virtual int CalculatePointCircle(const LQPoint3DArray& point, const LQPoint3DArray& centre, double radius);
+    virtual int CalculatePointCircle(const LQPoint3DArray& point, const LQPoint3DArray& centre,
+                                     double radius);
     virtual int CalculateLineCircle(const LQPoint3DArray& line, const LQPoint3DArray& centre, double radius);
-    virtual int CalculateCircleCircle(const LQPoint3DArray& c1, double r1, const LQPoint3DArray& c2, double r2);
+    virtual int CalculateCircleCircle(const LQPoint3DArray& c1, double r1, const LQPoint3DArray& c2,
+                                      double r2);
     // 1 when the infinite lines a and b meet at x and x lies on segment b.
     virtual int HasIntersectPoint(const LQPoint3D& a0, const LQPoint3D& a1, const LQPoint3D& b0,
                                   const LQPoint3D& b1, LQPoint3D& x);

@@ -40,18 +40,21 @@ public:
     // centre array, major and minor radius and angle, the others their point arrays (a slot's radius is
     // not used). Each appends and answers nonzero on success.
     static int CalculateLineLine(const LQPoint3DArray& a, const LQPoint3DArray& b, LQPoint3DArray& out);
-    static int CalculateLineCircle(const LQPoint3DArray& l, const LQPoint3DArray& c, double r, LQPoint3DArray& out);
-    static int CalculateLineEllipse(const LQPoint3DArray& l, const LQPoint3DArray& c, double major, double minor,
-                                    double angle, LQPoint3DArray& out);
-    static int CalculateLineRectangle(const LQPoint3DArray& l, const LQPoint3DArray& rect, LQPoint3DArray& out);
+    static int CalculateLineCircle(const LQPoint3DArray& l, const LQPoint3DArray& c, double r,
+                                   LQPoint3DArray& out);
+    static int CalculateLineEllipse(const LQPoint3DArray& l, const LQPoint3DArray& c, double major,
+                                    double minor, double angle, LQPoint3DArray& out);
+    static int CalculateLineRectangle(const LQPoint3DArray& l, const LQPoint3DArray& rect,
+                                      LQPoint3DArray& out);
     static int CalculateLineSlot(const LQPoint3DArray& l, const LQPoint3DArray& slot, double r,
                                  LQPoint3DArray& out);
-    static int CalculateLinePolyline(const LQPoint3DArray& l, const LQPoint3DArray& poly, LQPoint3DArray& out);
+    static int CalculateLinePolyline(const LQPoint3DArray& l, const LQPoint3DArray& poly,
+                                     LQPoint3DArray& out);
     static int CalculateLinePolygon(const LQPoint3DArray& l, const LQPoint3DArray& poly, LQPoint3DArray& out);
     static int CalculateCircleCircle(const LQPoint3DArray& c1, double r1, const LQPoint3DArray& c2, double r2,
                                      LQPoint3DArray& out);
-    static int CalculateCircleEllipse(const LQPoint3DArray& c, double r, const LQPoint3DArray& e, double major,
-                                      double minor, double angle, LQPoint3DArray& out);
+    static int CalculateCircleEllipse(const LQPoint3DArray& c, double r, const LQPoint3DArray& e,
+                                      double major, double minor, double angle, LQPoint3DArray& out);
     static int CalculateCircleRectangle(const LQPoint3DArray& c, double r, const LQPoint3DArray& rect,
                                         LQPoint3DArray& out);
     static int CalculateCircleSlot(const LQPoint3DArray& c, double r, const LQPoint3DArray& slot, double sr,
@@ -71,7 +74,8 @@ public:
                                         const LQPoint3DArray& poly, LQPoint3DArray& out);
     static int CalculateEllipsePolygon(const LQPoint3DArray& c, double major, double minor, double angle,
                                        const LQPoint3DArray& poly, LQPoint3DArray& out);
-    static int CalculateRectangleRectangle(const LQPoint3DArray& a, const LQPoint3DArray& b, LQPoint3DArray& out);
+    static int CalculateRectangleRectangle(const LQPoint3DArray& a, const LQPoint3DArray& b,
+                                           LQPoint3DArray& out);
     static int CalculateRectangleSlot(const LQPoint3DArray& rect, const LQPoint3DArray& slot, double sr,
                                       LQPoint3DArray& out);
     static int CalculateRectanglePolyline(const LQPoint3DArray& rect, const LQPoint3DArray& poly,
@@ -84,7 +88,8 @@ public:
                                      LQPoint3DArray& out);
     static int CalculateSlotPolygon(const LQPoint3DArray& slot, double sr, const LQPoint3DArray& poly,
                                     LQPoint3DArray& out);
-    static int CalculatePolylinePolyline(const LQPoint3DArray& a, const LQPoint3DArray& b, LQPoint3DArray& out);
+    static int CalculatePolylinePolyline(const LQPoint3DArray& a, const LQPoint3DArray& b,
+                                         LQPoint3DArray& out);
     static int CalculatePolylinePolygon(const LQPoint3DArray& polyline, const LQPoint3DArray& polygon,
                                         LQPoint3DArray& out);
     static int CalculatePolygonPolygon(const LQPoint3DArray& a, const LQPoint3DArray& b, LQPoint3DArray& out);
