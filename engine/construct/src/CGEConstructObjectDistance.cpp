@@ -1,6 +1,7 @@
 #include <gaugeengine/CGEConstructObjectDistance.h>
 
 #include "GEConstructFrame.h"
+#include "GEConstructReferencePair.h"
 #include "GEConstructLineKinds.h"
 
 #include <gaugeengine/CGEConstructObjectDistanceEx.h>
@@ -8,18 +9,14 @@
 #include <gaugeengine/CGEMeasureArchive.h>
 #include <gaugeengine/CGEMeasureKindTable.h>
 #include <gaugeengine/CGEMeasurePtrArray.h>
-#include <gaugeengine/CGEMeasureResults.h>
-#include <gaugeengine/CGEMeasureSystem.h>
 #include <gaugeengine/CGEOptionDataDistance.h>
 #include <gaugeengine/CGEResultDiff.h>
 #include <gaugeengine/CGEResultLength.h>
 #include <gaugeengine/GEArchive.h>
 #include <gaugeengine/GEConstructKinds.h>
 #include <gaugeengine/GEKindIDs.h>
-#include <gaugeengine/GEMeasureStringIDs.h>
 #include <gaugeengine/GEResultIDs.h>
 
-#include <lqdisplay/LQDIMStyle.h>
 #include <lqmath/Geometry3D.h>
 #include <lqmath/GeometryConstruct.h>
 #include <lqmath/GeometryIntersect.h>
@@ -34,12 +31,6 @@ GEMeasureCreatorRegistration registration(GEID_CONSTRUCT_DISTANCE, [](CLQGraphic
 });
 
 using O = CGEConstructObjectDistance;
-
-enum Result
-{
-    kDistance,
-    kDifference,
-};
 
 // Points closer than this (relative) are one place: fitted centres differ in their last digits.
 constexpr double kSamePlace = 1e-9;
@@ -150,17 +141,10 @@ int O::GetDeviceMinCount(int group)
 
 void O::AddMeasures(CGEMeasurePtrArray& measures)
 {
-    auto* option = dynamic_cast<CGEOptionDataDistance*>(GetOptionData());
-    if (measures.GetSize() < 2 || !option)
-        return;
-    LQPoint3DArray groups[2];
-    for (int i = 0; i < 2; ++i)
-        if (CGEMeasureBase* m = measures[i]) {
-            const GEObjectType type = CGEHelper::GetObjectType(m);
-            option->SetObjectType(type, i);
-            takePoints(m, type, groups[i], m_radius[i]);
-        }
-    GEConstructFrame::TakeGroups(*this, groups, 2);
+    GEConstructFrame::TakeReferencePair<CGEOptionDataDistance>(
+        *this, measures, [this](CGEMeasureBase* m, GEObjectType type, int i, LQPoint3DArray& points) {
+            takePoints(m, type, points, m_radius[i]);
+        });
 }
 
 int O::Calculate()
@@ -301,25 +285,13 @@ int O::Calculate(int flags)
 {
     if (!CGEMeasureBase::Calculate(flags))
         return 0;
-    if ((flags & GEMCALC_FIT) && GetResultPointCount() >= 2) {
-        const LQPoint3D p0 = CGEMeasureSystem::ToMeasureSystem(*this, CGEMeasureBase::GetResultPoint(0));
-        const LQPoint3D p1 = CGEMeasureSystem::ToMeasureSystem(*this, CGEMeasureBase::GetResultPoint(1));
-        SetResultDistanceDiff(GetDifferenceXY(p0, p1));
-    }
-    if (flags & GEMCALC_CHECK)
-        ResetDrawPoints();
+    GEConstructLineKinds::FinishDistanceCalculate(*this, flags, true);
     return 1;
 }
 
 void O::ResetDrawPoints() { GEConstructLineKinds::ResetDrawPoints(*this, 2); }
 
-void O::GetResultPoints(LQPoint3DArray& points)
-{
-    for (int i = 0; i < std::min(2, GetResultPointCount()); ++i) {
-        const LQPoint3D p = CGEMeasureBase::GetResultPoint(i);
-        points.Add(LQPoint3D(double(static_cast<float>(p.X)), double(static_cast<float>(p.Y)), 0.0));
-    }
-}
+void O::GetResultPoints(LQPoint3DArray& points) { GEConstructLineKinds::FlatResultPoints(*this, 2, points); }
 
 void O::SetDevicePoints(LQPoint3DArray& points)
 {
@@ -347,59 +319,7 @@ int O::GetConstructLine(LQPoint3DArray* points)
     return 1;
 }
 
-const std::vector<GEMeasureDIMGroup<O>>& O::DIMGroups()
-{
-    static const std::vector<GEMeasureDIMGroup<O>> groups = {
-        {{CLQGUID(GEID_RESULT_DISTANCE)},
-         &O::AddDIMDistance,
-         0,
-         GEID_DIM_LENGTH,
-         LQDIM_LENGTH_ALIGNED,
-         20.0f,
-         0.0f,
-         0,
-         IDS_GE_DIM_DISTANCE},
-        {{CLQGUID(GEID_RESULT_DISTANCE_DIFFERENCE_X)},
-         &O::AddDIMDiffX,
-         0,
-         GEID_DIM_LENGTH,
-         LQDIM_LENGTH_X,
-         20.0f,
-         0.0f,
-         0,
-         IDS_GE_DIM_DISTANCE_DIFF_X},
-        {{CLQGUID(GEID_RESULT_DISTANCE_DIFFERENCE_Y)},
-         &O::AddDIMDiffY,
-         0,
-         GEID_DIM_LENGTH,
-         LQDIM_LENGTH_Y,
-         20.0f,
-         0.0f,
-         0,
-         IDS_GE_DIM_DISTANCE_DIFF_Y},
-    };
-    return groups;
-}
-
-GE_DEFINE_DIM_ROW(CGEConstructObjectDistance, Distance, 0)
-GE_DEFINE_DIM_ROW(CGEConstructObjectDistance, DiffX, 1)
-GE_DEFINE_DIM_ROW(CGEConstructObjectDistance, DiffY, 2)
-GE_DEFINE_DIM_GROUP_HOOKS(CGEConstructObjectDistance)
-
-void O::SetResultDistance(const double& value) { CGEMeasureResults::SetLength(*this, kDistance, value); }
-double O::GetResultDistance() { return CGEMeasureResults::GetLength(*this, kDistance); }
-
-void O::SetResultDistanceDiff(const LQSize3D& diff)
-{
-    if (auto* r = dynamic_cast<CGEResultDiff*>(GetMeasureResult(kDifference)))
-        r->SetDiff(diff);
-}
-
-LQSize3D O::GetResultDistanceDiff()
-{
-    auto* r = dynamic_cast<CGEResultDiff*>(GetMeasureResult(kDifference));
-    return r ? r->GetDiff() : LQSize3D();
-}
+GE_DEFINE_DISTANCE_KIND_RESULTS(CGEConstructObjectDistance)
 
 CLQGraphicObjectBase* O::GetGraphicClone(CLQGraphicObjectManager* target)
 {

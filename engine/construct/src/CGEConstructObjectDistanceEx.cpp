@@ -1,23 +1,20 @@
 #include <gaugeengine/CGEConstructObjectDistanceEx.h>
 
 #include "GEConstructFrame.h"
+#include "GEConstructReferencePair.h"
 #include "GEConstructLineKinds.h"
 
 #include <gaugeengine/CGEHelper.h>
 #include <gaugeengine/CGEMeasureArchive.h>
 #include <gaugeengine/CGEMeasureKindTable.h>
 #include <gaugeengine/CGEMeasurePtrArray.h>
-#include <gaugeengine/CGEMeasureResults.h>
-#include <gaugeengine/CGEMeasureSystem.h>
 #include <gaugeengine/CGEOptionDataDistance.h>
 #include <gaugeengine/CGEResultDiff.h>
 #include <gaugeengine/CGEResultLength.h>
 #include <gaugeengine/GEConstructKinds.h>
 #include <gaugeengine/GEKindIDs.h>
-#include <gaugeengine/GEMeasureStringIDs.h>
 #include <gaugeengine/GEResultIDs.h>
 
-#include <lqdisplay/LQDIMStyle.h>
 #include <lqmath/GeometryConstruct.h>
 #include <lqmath/GeometryIntersect.h>
 
@@ -28,12 +25,6 @@ GEMeasureCreatorRegistration registration(GEID_CONSTRUCT_DISTANCE_EX, [](CLQGrap
 });
 
 using O = CGEConstructObjectDistanceEx;
-
-enum Result
-{
-    kDistance,
-    kDifference,
-};
 
 LQPointF flat(const LQPoint3D& p) { return LQPointF(static_cast<float>(p.X), static_cast<float>(p.Y)); }
 
@@ -103,16 +94,9 @@ int O::QueryCanConstruct(CGEMeasurePtrArray& measures, CGEOptionDataDistance* re
 
 void O::AddMeasures(CGEMeasurePtrArray& measures)
 {
-    auto* option = dynamic_cast<CGEOptionDataDistance*>(GetOptionData());
-    if (measures.GetSize() < 2 || !option)
-        return;
-    LQPoint3DArray groups[2];
-    for (int i = 0; i < 2; ++i)
-        if (CGEMeasureBase* m = measures[i]) {
-            option->SetObjectType(CGEHelper::GetObjectType(m), i);
-            m->GetConstructLine(&groups[i]);
-        }
-    GEConstructFrame::TakeGroups(*this, groups, 2);
+    GEConstructFrame::TakeReferencePair<CGEOptionDataDistance>(
+        *this, measures,
+        [](CGEMeasureBase* m, GEObjectType, int, LQPoint3DArray& points) { m->GetConstructLine(&points); });
 }
 
 int O::Calculate()
@@ -180,81 +164,17 @@ int O::Calculate(int flags)
 {
     if (!CGEMeasureBase::Calculate(flags))
         return 0;
-    if ((flags & GEMCALC_FIT) && GetResultPointCount() >= 2) {
-        const LQPoint3D p0 = CGEMeasureSystem::ToMeasureSystem(*this, CGEMeasureBase::GetResultPoint(0));
-        const LQPoint3D p1 = CGEMeasureSystem::ToMeasureSystem(*this, CGEMeasureBase::GetResultPoint(1));
-        SetResultDistanceDiff(LQSize3D(p0.X - p1.X, p0.Y - p1.Y, p0.Z - p1.Z));
-    }
-    if (flags & GEMCALC_CHECK)
-        ResetDrawPoints();
+    GEConstructLineKinds::FinishDistanceCalculate(*this, flags, false);
     return 1;
 }
 
 void O::ResetDrawPoints() { GEConstructLineKinds::ResetDrawPoints(*this, 3); }
 
-void O::GetResultPoints(LQPoint3DArray& points)
-{
-    for (int i = 0; i < std::min(3, GetResultPointCount()); ++i) {
-        const LQPoint3D p = CGEMeasureBase::GetResultPoint(i);
-        points.Add(LQPoint3D(double(static_cast<float>(p.X)), double(static_cast<float>(p.Y)), 0.0));
-    }
-}
+void O::GetResultPoints(LQPoint3DArray& points) { GEConstructLineKinds::FlatResultPoints(*this, 3, points); }
 
 void O::SetDevicePoints(LQPoint3DArray& points) { GEConstructLineKinds::SetGroupPoints(*this, points); }
 
-const std::vector<GEMeasureDIMGroup<O>>& O::DIMGroups()
-{
-    static const std::vector<GEMeasureDIMGroup<O>> groups = {
-        {{CLQGUID(GEID_RESULT_DISTANCE)},
-         &O::AddDIMDistance,
-         0,
-         GEID_DIM_LENGTH,
-         LQDIM_LENGTH_ALIGNED,
-         20.0f,
-         0.0f,
-         0,
-         IDS_GE_DIM_DISTANCE},
-        {{CLQGUID(GEID_RESULT_DISTANCE_DIFFERENCE_X)},
-         &O::AddDIMDiffX,
-         0,
-         GEID_DIM_LENGTH,
-         LQDIM_LENGTH_X,
-         20.0f,
-         0.0f,
-         0,
-         IDS_GE_DIM_DISTANCE_DIFF_X},
-        {{CLQGUID(GEID_RESULT_DISTANCE_DIFFERENCE_Y)},
-         &O::AddDIMDiffY,
-         0,
-         GEID_DIM_LENGTH,
-         LQDIM_LENGTH_Y,
-         20.0f,
-         0.0f,
-         0,
-         IDS_GE_DIM_DISTANCE_DIFF_Y},
-    };
-    return groups;
-}
-
-GE_DEFINE_DIM_ROW(CGEConstructObjectDistanceEx, Distance, 0)
-GE_DEFINE_DIM_ROW(CGEConstructObjectDistanceEx, DiffX, 1)
-GE_DEFINE_DIM_ROW(CGEConstructObjectDistanceEx, DiffY, 2)
-GE_DEFINE_DIM_GROUP_HOOKS(CGEConstructObjectDistanceEx)
-
-void O::SetResultDistance(const double& value) { CGEMeasureResults::SetLength(*this, kDistance, value); }
-double O::GetResultDistance() { return CGEMeasureResults::GetLength(*this, kDistance); }
-
-void O::SetResultDistanceDiff(const LQSize3D& diff)
-{
-    if (auto* r = dynamic_cast<CGEResultDiff*>(GetMeasureResult(kDifference)))
-        r->SetDiff(diff);
-}
-
-LQSize3D O::GetResultDistanceDiff()
-{
-    auto* r = dynamic_cast<CGEResultDiff*>(GetMeasureResult(kDifference));
-    return r ? r->GetDiff() : LQSize3D();
-}
+GE_DEFINE_DISTANCE_KIND_RESULTS(CGEConstructObjectDistanceEx)
 
 CLQGraphicObjectBase* O::GetGraphicClone(CLQGraphicObjectManager* target)
 {

@@ -1,6 +1,7 @@
 #include <gaugeengine/CGEConstructObjectIntersectPoint.h>
 
 #include "GEConstructFrame.h"
+#include "GEConstructReferencePair.h"
 
 #include <gaugeengine/CGEHelper.h>
 #include <gaugeengine/CGEMeasureArchive.h>
@@ -635,19 +636,11 @@ int O::CalculatePolygonPolygon(const LQPoint3DArray& a, const LQPoint3DArray& b,
 
 void CGEConstructObjectIntersectPoint::AddMeasures(CGEMeasurePtrArray& measures)
 {
-    auto* option = dynamic_cast<CGEOptionDataIntersectPoint*>(GetOptionData());
-    if (measures.GetSize() < 2 || !option)
-        return;
-    LQPoint3DArray groups[2];
-    for (int i = 0; i < 2; ++i) {
-        CGEMeasureBase* m = measures[i];
-        if (!m)
-            continue;
-        option->SetObjectType(CGEHelper::GetObjectType(m), i);
-        AddMeasures(m, groups[i], &m_values[kRadius][i], &m_values[kMajor][i], &m_values[kMinor][i],
-                    &m_values[kAngle][i], &m_values[kStart][i], &m_values[kEnd][i], &m_values[kSweep][i]);
-    }
-    GEConstructFrame::TakeGroups(*this, groups, 2);
+    GEConstructFrame::TakeReferencePair<CGEOptionDataIntersectPoint>(
+        *this, measures, [this](CGEMeasureBase* m, GEObjectType, int i, LQPoint3DArray& points) {
+            AddMeasures(m, points, &m_values[kRadius][i], &m_values[kMajor][i], &m_values[kMinor][i],
+                        &m_values[kAngle][i], &m_values[kStart][i], &m_values[kEnd][i], &m_values[kSweep][i]);
+        });
 }
 
 int CGEConstructObjectIntersectPoint::Calculate()

@@ -1,6 +1,7 @@
 #include <gaugeengine/CGEConstructObjectTangentLine.h>
 
 #include "GEConstructFrame.h"
+#include "GEConstructReferencePair.h"
 
 #include <gaugeengine/CGEHelper.h>
 #include <gaugeengine/CGEMeasureArchive.h>
@@ -180,16 +181,10 @@ int O::CalculateExTangentCircleCircle(const LQPoint3D& c1, double r1, const LQPo
 
 void O::AddMeasures(CGEMeasurePtrArray& measures)
 {
-    auto* option = dynamic_cast<CGEOptionDataTangentLine*>(GetOptionData());
-    if (measures.GetSize() < 2 || !option)
-        return;
-    LQPoint3DArray groups[2];
-    for (int i = 0; i < 2; ++i)
-        if (CGEMeasureBase* m = measures[i]) {
-            option->SetObjectType(CGEHelper::GetObjectType(m), i);
-            AddMeasures(m, groups[i], &m_radius[i]);
-        }
-    GEConstructFrame::TakeGroups(*this, groups, 2);
+    GEConstructFrame::TakeReferencePair<CGEOptionDataTangentLine>(
+        *this, measures, [this](CGEMeasureBase* m, GEObjectType, int i, LQPoint3DArray& points) {
+            AddMeasures(m, points, &m_radius[i]);
+        });
 }
 
 int O::Calculate()

@@ -7,6 +7,7 @@
 #include <gaugeengine/CGEMeasureArchive.h>
 #include <gaugeengine/CGEMeasureKindTable.h>
 #include <gaugeengine/CGEMeasurePtrArray.h>
+#include <gaugeengine/CGEMeasureResults.h>
 #include <gaugeengine/CGEResultDiff.h>
 #include <gaugeengine/GEConstructKinds.h>
 #include <gaugeengine/GEKindIDs.h>
@@ -135,15 +136,10 @@ GE_DEFINE_DIM_GROUP_HOOKS(CGEConstructObjectZDiff)
 
 void O::SetResultZDiff(const double& value)
 {
-    if (auto* r = dynamic_cast<CGEResultDiff*>(GetMeasureResult(0)))
-        r->SetDiff(LQSize3D(0.0, 0.0, value));
+    CGEMeasureResults::SetDiff(*this, 0, LQSize3D(0.0, 0.0, value));
 }
 
-double O::GetResultZDiff()
-{
-    auto* r = dynamic_cast<CGEResultDiff*>(GetMeasureResult(0));
-    return r ? r->GetDiff().Depth : 0.0;
-}
+double O::GetResultZDiff() { return CGEMeasureResults::GetDiff(*this, 0).Depth; }
 
 CLQGraphicObjectBase* O::GetGraphicClone(CLQGraphicObjectManager* target)
 {

@@ -5,11 +5,13 @@
 #include <gaugeengine/CGEMeasureDIMGroups.h>
 #include <gaugeengine/CGEMeasureObjectManager.h>
 #include <gaugeengine/CGEMeasureObjectPropertyManager.h>
+#include <gaugeengine/CGEMeasureSystem.h>
 #include <gaugeengine/GEDXF.h>
 
 #include <lqdisplay/CLQDXFEntity.h>
 #include <lqdisplay/CLQGraphicObjectBase.h>
 #include <lqdisplay/CLQGraphicObjectLineProperty.h>
+#include <lqmath/GeometryIntersect.h>
 
 #include <algorithm>
 
@@ -85,6 +87,26 @@ void* WriteLineDXF(CGEMeasureBase& measure, void* model, void* layer, const char
     line->AddPoint(11, ends[1].X, ends[1].Y, ends[1].Z);
     GEAddDXFEntity(model, layer, block, line, colour, 1);
     return block;
+}
+
+void FlatResultPoints(CGEMeasureBase& measure, int count, LQPoint3DArray& points)
+{
+    for (int i = 0; i < std::min(count, measure.GetResultPointCount()); ++i) {
+        const LQPoint3D p = measure.GetResultPoint(i);
+        points.Add(LQPoint3D(double(static_cast<float>(p.X)), double(static_cast<float>(p.Y)), 0.0));
+    }
+}
+
+void FinishDistanceCalculate(CGEMeasureBase& measure, int flags, bool flat)
+{
+    if ((flags & GEMCALC_FIT) && measure.GetResultPointCount() >= 2) {
+        const LQPoint3D p0 = CGEMeasureSystem::ToMeasureSystem(measure, measure.GetResultPoint(0));
+        const LQPoint3D p1 = CGEMeasureSystem::ToMeasureSystem(measure, measure.GetResultPoint(1));
+        measure.SetResultDistanceDiff(flat ? GetDifferenceXY(p0, p1)
+                                           : LQSize3D(p0.X - p1.X, p0.Y - p1.Y, p0.Z - p1.Z));
+    }
+    if (flags & GEMCALC_CHECK)
+        measure.ResetDrawPoints();
 }
 
 } // namespace GEConstructLineKinds
