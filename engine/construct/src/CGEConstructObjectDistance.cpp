@@ -354,7 +354,8 @@ int O::Write(CLQArchiveElement* element)
 
 void* O::WriteDXF(void* model, void* layer)
 {
-    return GEConstructLineKinds::WriteLineDXF(*this, model, layer, "Distance", GetDXFColor(), false);
+    return GEConstructLineKinds::WriteLineDXF(*this, model, layer, "Distance",
+                                              GEConstructLineKinds::kDXFByLayer, false);
 }
 
 CLQGraphicObjectBase& O::operator=(CLQGraphicObjectBase& other)

@@ -163,7 +163,8 @@ int O::Write(CLQArchiveElement* element)
 
 void* O::WriteDXF(void* model, void* layer)
 {
-    return GEConstructLineKinds::WriteLineDXF(*this, model, layer, "ZDiff", GetDXFColor(), true);
+    return GEConstructLineKinds::WriteLineDXF(*this, model, layer, "ZDiff", GEConstructLineKinds::kDXFByLayer,
+                                              true);
 }
 
 CLQGraphicObjectBase& O::operator=(CLQGraphicObjectBase& other)

@@ -29,6 +29,8 @@ CLQGraphicObjectBase* GraphicClone(CGEMeasureBase& measure, CLQGraphicObjectBase
                                    CLQGraphicObjectManager* target);
 // Point i becomes the only point of group i.
 void SetGroupPoints(CGEMeasureBase& measure, const LQPoint3DArray& points);
+// The colour of an entity drawn in its layer's colour.
+inline constexpr int kDXFByLayer = 256;
 // A block `name` + handle with one LINE from result point 0 to 1 on the layer in the colour, converted for
 // the drawing; z kept when keepZ. Null without model, layer or two result points.
 void* WriteLineDXF(CGEMeasureBase& measure, void* model, void* layer, const char* name, int colour,

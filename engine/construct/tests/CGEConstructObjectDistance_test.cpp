@@ -52,14 +52,17 @@ TEST_F(Distances, PointsLinesAndCirclesByOption)
     const double s = small->GetResultRadius();
     CGEOptionDataDistance record;
     record.SetOption(D::kMinimum);
-    EXPECT_TRUE(Near9(construct<D>(GEID_CONSTRUCT_DISTANCE, &record, {small, c})->GetResultDistance(), 10 - r - s));
+    EXPECT_TRUE(
+        Near9(construct<D>(GEID_CONSTRUCT_DISTANCE, &record, {small, c})->GetResultDistance(), 10 - r - s));
     record.SetOption(D::kMaximum);
-    EXPECT_TRUE(Near9(construct<D>(GEID_CONSTRUCT_DISTANCE, &record, {small, c})->GetResultDistance(), 10 + r + s));
+    EXPECT_TRUE(
+        Near9(construct<D>(GEID_CONSTRUCT_DISTANCE, &record, {small, c})->GetResultDistance(), 10 + r + s));
     // A line through the centre with 16 has no direction to measure in.
     record.SetOption(D::kMinimum);
     EXPECT_TRUE(Failed(construct<D>(GEID_CONSTRUCT_DISTANCE, &record, {line(P(0, 0), P(20, 0)), c})));
     // Two lines are not this kind's.
-    EXPECT_TRUE(Failed(construct<D>(GEID_CONSTRUCT_DISTANCE, &record, {line(P(0, 0), P(1, 0)), line(P(0, 1), P(1, 1))})));
+    EXPECT_TRUE(Failed(
+        construct<D>(GEID_CONSTRUCT_DISTANCE, &record, {line(P(0, 0), P(1, 0)), line(P(0, 1), P(1, 1))})));
 }
 
 TEST_F(Distances, SelectionTestsOfferWhatThePairAllows)
@@ -97,12 +100,14 @@ TEST_F(Distances, LineToLine)
     // Crossing lines y = 0 and y = x: first points (1, 0) and (1, 1) from the bisector of 22.5 degrees.
     CGEOptionDataDistance record;
     record.SetOption(DX::kFirstPoints);
-    auto* made = construct<DX>(GEID_CONSTRUCT_DISTANCE_EX, &record, {line(P(1, 0), P(10, 0)), line(P(1, 1), P(10, 10))});
+    auto* made = construct<DX>(GEID_CONSTRUCT_DISTANCE_EX, &record,
+                               {line(P(1, 0), P(10, 0)), line(P(1, 1), P(10, 10))});
     ASSERT_EQ(made->IsCalcFailed(), 0);
     const double h = 22.5 * std::numbers::pi / 180;
     EXPECT_TRUE(Near9(made->GetResultDistance(), std::sin(h) + std::sqrt(2.0) * std::sin(h)));
     record.SetOption(0x4);
-    EXPECT_TRUE(Failed(construct<DX>(GEID_CONSTRUCT_DISTANCE_EX, &record, {line(P(1, 0), P(10, 0)), line(P(1, 1), P(10, 10))})));
+    EXPECT_TRUE(Failed(construct<DX>(GEID_CONSTRUCT_DISTANCE_EX, &record,
+                                     {line(P(1, 0), P(10, 0)), line(P(1, 1), P(10, 10))})));
 
     // Saved and read back with their own elements.
     CLQArchiveElement element;

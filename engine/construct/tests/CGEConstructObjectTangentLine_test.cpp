@@ -2,7 +2,9 @@
 
 #include "ConstructTestView.h"
 
+#include <gaugeengine/CGEConstructObjectIntersectPoint.h>
 #include <gaugeengine/CGEConstructObjectZDiff.h>
+#include <gaugeengine/CGEOptionDataIntersectPoint.h>
 #include <gaugeengine/CGEOptionDataTangentLine.h>
 
 #include <cmath>
@@ -15,7 +17,8 @@ using Tangents = ConstructTestView;
 
 double lineDistance(const LQPoint3D& a, const LQPoint3D& b, const LQPoint3D& c)
 {
-    return std::fabs((c.X - a.X) * (b.Y - a.Y) - (c.Y - a.Y) * (b.X - a.X)) / std::hypot(b.X - a.X, b.Y - a.Y);
+    return std::fabs((c.X - a.X) * (b.Y - a.Y) - (c.Y - a.Y) * (b.X - a.X)) /
+           std::hypot(b.X - a.X, b.Y - a.Y);
 }
 
 TEST(TangentLineRoutines, FamiliesOfTwoCircles)
@@ -27,12 +30,12 @@ TEST(TangentLineRoutines, FamiliesOfTwoCircles)
         int lines;
     };
     const Case cases[] = {
-        {10, 2, 3, T::kTwoCircles, 4},                                    // disjoint
-        {4, 2, 3, T::kExternalFirst | T::kExternalSecond, 2},             // crossing: external only
-        {0.5, 1, 5, 0, 0},                                                // nested
+        {10, 2, 3, T::kTwoCircles, 4},                                            // disjoint
+        {4, 2, 3, T::kExternalFirst | T::kExternalSecond, 2},                     // crossing: external only
+        {0.5, 1, 5, 0, 0},                                                        // nested
         {5, 2, 3, T::kInternalFirst | T::kExternalFirst | T::kExternalSecond, 3}, // touching outside
-        {2, 1, 3, T::kExternalFirst, 1},                                  // touching inside
-        {10, 2, 2, T::kTwoCircles, 4},                                    // equal radii
+        {2, 1, 3, T::kExternalFirst, 1},                                          // touching inside
+        {10, 2, 2, T::kTwoCircles, 4},                                            // equal radii
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.d);
@@ -40,7 +43,8 @@ TEST(TangentLineRoutines, FamiliesOfTwoCircles)
         a.Add(P(0, 0));
         b.Add(P(c.d, 0));
         const double radius[] = {c.r1, c.r2};
-        EXPECT_EQ(T::Calculate(a, b, GEOBJECT_CIRCLE, GEOBJECT_CIRCLE, out, radius, T::kTwoCircles), c.answer);
+        EXPECT_EQ(T::Calculate(a, b, GEOBJECT_CIRCLE, GEOBJECT_CIRCLE, out, radius, T::kTwoCircles),
+                  c.answer);
         ASSERT_EQ(out.GetSize(), 2 * c.lines);
         for (int i = 0; i < c.lines; ++i) {
             // The touching lines' points are no contacts; the others touch both circles.
@@ -70,7 +74,8 @@ TEST_F(Tangents, PointAndCircleGiveTwoSegments)
         record.SetIndex(index);
         auto* made = construct<T>(GEID_CONSTRUCT_TANGENT_LINE, &record, {p, c});
         ASSERT_EQ(made->IsCalcFailed(), 0);
-        const LQPoint3D from = made->CGEMeasureBase::GetResultPoint(0), touch = made->CGEMeasureBase::GetResultPoint(1);
+        const LQPoint3D from = made->CGEMeasureBase::GetResultPoint(0),
+                        touch = made->CGEMeasureBase::GetResultPoint(1);
         EXPECT_TRUE(Near9(from, P(0, -10)));
         EXPECT_TRUE(Near9(std::hypot(touch.X, touch.Y), r));
         EXPECT_TRUE(Near9(made->GetResultDistance(), std::sqrt(100 - r * r)));
@@ -94,9 +99,20 @@ TEST_F(Tangents, HeightDifferenceOfMeasuredPoints)
     select(s, {a, b});
     EXPECT_EQ(CGEConstructObjectZDiff::QueryCanConstruct(s), 1);
     for (auto order : {std::pair<CGEMeasureBase*, CGEMeasureBase*>{a, b}, {b, a}}) {
-        auto* z = construct<CGEConstructObjectZDiff>(GEID_CONSTRUCT_ZDIFF, nullptr, {order.first, order.second});
+        auto* z =
+            construct<CGEConstructObjectZDiff>(GEID_CONSTRUCT_ZDIFF, nullptr, {order.first, order.second});
         ASSERT_EQ(z->IsCalcFailed(), 0);
         EXPECT_TRUE(Near9(z->GetResultZDiff(), 0.3));
+    }
+    // A constructed point carries no stage height of its own: with a measured point, either way, none.
+    CGEOptionDataIntersectPoint crossing;
+    auto* x = construct<CGEConstructObjectIntersectPoint>(GEID_CONSTRUCT_INTERSECT_POINT, &crossing,
+                                                          {line(P(0, 0), P(1, 0)), line(P(2, -1), P(2, 1))});
+    ASSERT_EQ(x->IsCalcFailed(), 0);
+    ASSERT_NE(x->GetConstructPoint(nullptr), 0);
+    for (auto pair : {std::pair<CGEMeasureBase*, CGEMeasureBase*>{x, a}, {a, x}}) {
+        select(s, {pair.first, pair.second});
+        EXPECT_EQ(CGEConstructObjectZDiff::QueryCanConstruct(s), 0);
     }
 }
 
