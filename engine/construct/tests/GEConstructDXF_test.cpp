@@ -54,7 +54,8 @@ TEST_F(ConstructDXF, EachConstructIsABlockOfItsOwnEntity)
     CGEMeasureBase* c = ref(circle(10000, 0, 5000));
     CGEOptionDataDistance centre;
     centre.SetOption(CGEConstructObjectDistance::kCentre);
-    auto* distance = construct<CGEConstructObjectDistance>(GEID_CONSTRUCT_DISTANCE, &centre, {ref(point(0, 0)), c});
+    auto* distance =
+        construct<CGEConstructObjectDistance>(GEID_CONSTRUCT_DISTANCE, &centre, {ref(point(0, 0)), c});
     CGEOptionDataDistance parallel;
     parallel.SetOption(CGEConstructObjectDistanceEx::kParallel);
     auto* lines = construct<CGEConstructObjectDistanceEx>(

@@ -16,6 +16,7 @@
 
 // --- Points -----------------------------------------------------------------------------------------
 
+// (a + b) / 2, z included.
 LQMATH_EXPORT LQPoint3D GetMiddlePoint(const LQPoint3D& a, const LQPoint3D& b);
 LQMATH_EXPORT LQPointD GetMiddlePoint(const LQPointD& a, const LQPointD& b);
 // a + ratio (b - a): ratio 0 is a, 1 is b.
