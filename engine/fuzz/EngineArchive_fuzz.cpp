@@ -60,12 +60,17 @@
 #include <gaugeengine/CGEConstructObjectBisectorLine.h>
 #include <gaugeengine/CGEConstructObjectCenterPoint.h>
 #include <gaugeengine/CGEConstructObjectCircle.h>
+#include <gaugeengine/CGEConstructObjectDistance.h>
+#include <gaugeengine/CGEConstructObjectDistanceEx.h>
 #include <gaugeengine/CGEConstructObjectGageCircle.h>
 #include <gaugeengine/CGEConstructObjectGageLine.h>
+#include <gaugeengine/CGEConstructObjectIntersectPoint.h>
 #include <gaugeengine/CGEConstructObjectLine.h>
 #include <gaugeengine/CGEConstructObjectMidPoint.h>
 #include <gaugeengine/CGEConstructObjectPoint.h>
 #include <gaugeengine/CGEConstructObjectSegmentPoint.h>
+#include <gaugeengine/CGEConstructObjectTangentLine.h>
+#include <gaugeengine/CGEConstructObjectZDiff.h>
 #include <gaugeengine/CGERelationObjectAngularity.h>
 #include <gaugeengine/CGERelationObjectConcentricity.h>
 #include <gaugeengine/CGERelationObjectFlatness.h>
@@ -280,6 +285,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         readConstruct<CGEConstructObjectGageLine>(e, sink);
         readConstruct<CGEConstructObjectCircle>(e, sink);
         readConstruct<CGEConstructObjectGageCircle>(e, sink);
+        readConstruct<CGEConstructObjectIntersectPoint>(e, sink);
+        readConstruct<CGEConstructObjectTangentLine>(e, sink);
+        readConstruct<CGEConstructObjectDistance>(e, sink);
+        readConstruct<CGEConstructObjectDistanceEx>(e, sink);
+        readConstruct<CGEConstructObjectZDiff>(e, sink);
     });
 
     // The input objects, their records and the input property file.
