@@ -7,5 +7,5 @@
 
 #include <cstddef>
 
-constexpr std::size_t kEngineArchiveReaders = 86;
+constexpr std::size_t kEngineArchiveReaders = 99;
 constexpr std::size_t kEngineFileReaders = 4;

@@ -62,6 +62,19 @@
 #include <gaugeengine/CGEConstructObjectCenterPoint.h>
 #include <gaugeengine/CGEConstructObjectCircle.h>
 #include <gaugeengine/CGEConstructObjectGageCircle.h>
+#include <gaugeengine/CGEConstructObjectSlot.h>
+#include <gaugeengine/CGEConstructObjectRectangle.h>
+#include <gaugeengine/CGEConstructObjectPolyline.h>
+#include <gaugeengine/CGEConstructObjectPolygon.h>
+#include <gaugeengine/CGEConstructObjectEllipse.h>
+#include <gaugeengine/CGEConstructObjectAttachLine.h>
+#include <gaugeengine/CGEConstructObjectArc.h>
+#include <gaugeengine/CGEConstructObjectAngle.h>
+#include <gaugeengine/CGEConstructObjectZDiff.h>
+#include <gaugeengine/CGEConstructObjectDistanceEx.h>
+#include <gaugeengine/CGEConstructObjectDistance.h>
+#include <gaugeengine/CGEConstructObjectTangentLine.h>
+#include <gaugeengine/CGEConstructObjectIntersectPoint.h>
 #include <gaugeengine/CGEConstructObjectGageLine.h>
 #include <gaugeengine/CGEConstructObjectLine.h>
 #include <gaugeengine/CGEConstructObjectMidPoint.h>
@@ -331,6 +344,19 @@ constexpr Reader kReaders[] = {
     onElements<readConstruct<CGEConstructObjectGageLine>>,
     onElements<readConstruct<CGEConstructObjectCircle>>,
     onElements<readConstruct<CGEConstructObjectGageCircle>>,
+    onElements<readConstruct<CGEConstructObjectIntersectPoint>>,
+    onElements<readConstruct<CGEConstructObjectTangentLine>>,
+    onElements<readConstruct<CGEConstructObjectDistance>>,
+    onElements<readConstruct<CGEConstructObjectDistanceEx>>,
+    onElements<readConstruct<CGEConstructObjectZDiff>>,
+    onElements<readConstruct<CGEConstructObjectAngle>>,
+    onElements<readConstruct<CGEConstructObjectArc>>,
+    onElements<readConstruct<CGEConstructObjectAttachLine>>,
+    onElements<readConstruct<CGEConstructObjectEllipse>>,
+    onElements<readConstruct<CGEConstructObjectPolygon>>,
+    onElements<readConstruct<CGEConstructObjectPolyline>>,
+    onElements<readConstruct<CGEConstructObjectRectangle>>,
+    onElements<readConstruct<CGEConstructObjectSlot>>,
     // The input objects and their records.
     onElements<record<CGEInputObjectBaseProperty>>,
     onElements<record<CGEInputObjectSpotCrossHairProperty>>,

@@ -13,8 +13,11 @@
 #include <gaugeengine/CGEConstructObjectCenterPoint.h>
 #include <gaugeengine/CGEConstructObjectCircle.h>
 #include <gaugeengine/CGEConstructObjectEllipse.h>
+#include <gaugeengine/CGEConstructObjectDistance.h>
+#include <gaugeengine/CGEConstructObjectDistanceEx.h>
 #include <gaugeengine/CGEConstructObjectGageCircle.h>
 #include <gaugeengine/CGEConstructObjectGageLine.h>
+#include <gaugeengine/CGEConstructObjectIntersectPoint.h>
 #include <gaugeengine/CGEConstructObjectLine.h>
 #include <gaugeengine/CGEConstructObjectMidPoint.h>
 #include <gaugeengine/CGEConstructObjectPoint.h>
@@ -25,6 +28,8 @@
 #include <gaugeengine/CGEConstructObjectSlot.h>
 #include <gaugeengine/CGEOptionDataArc.h>
 #include <gaugeengine/CGEOptionDataSlot.h>
+#include <gaugeengine/CGEConstructObjectTangentLine.h>
+#include <gaugeengine/CGEConstructObjectZDiff.h>
 #include <gaugeengine/CGEAlignBase.h>
 #include <gaugeengine/CGEAngleProperty.h>
 #include <gaugeengine/CGEConfig.h>
@@ -48,6 +53,11 @@
 #include <gaugeengine/CGETool.h>
 
 #include <gaugeengine/CGEConstructToolManager.h>
+#include <gaugeengine/CGEMeasureObjectCircle.h>
+#include <gaugeengine/CGEMeasureObjectPoint.h>
+#include <gaugeengine/CGEOptionDataTangentLine.h>
+#include <gaugeengine/CGEOptionDataIntersectPoint.h>
+#include <gaugeengine/CGEOptionDataDistance.h>
 #include <gaugeengine/CGEMeasureProgramToolManager.h>
 #include <gaugeengine/CGEPartProgramToolManager.h>
 #include <gaugeengine/CGERelationToolManager.h>
@@ -586,6 +596,56 @@ bool writeFittedConstructs(const std::string& path)
     return archive.Write(path.c_str()) != 0;
 }
 
+// A construct of two references of the types, its groups filled with their points, calculated; false
+// when the calculation failed.
+template <class Construct, class Record>
+bool writePairConstruct(CLQArchiveManager& archive, const char* name, unsigned long option, GEObjectType t0,
+                        GEObjectType t1, std::initializer_list<LQPoint3D> g0,
+                        std::initializer_list<LQPoint3D> g1)
+{
+    Construct construct;
+    Record record;
+    record.SetOption(option);
+    record.SetObjectType(t0, 0);
+    record.SetObjectType(t1, 1);
+    record.SetMeasureStep(2);
+    construct.SetOptionData(record);
+    for (const LQPoint3D& p : g0)
+        construct.GetDevicePointArray(0)->Add(p);
+    for (const LQPoint3D& p : g1)
+        construct.GetDevicePointArray(1)->Add(p);
+    construct.Calculate(GEMCALC_ALL);
+    construct.Write(archive.AddRootElement(name));
+    return construct.IsCalcFailed() == 0;
+}
+
+// The tangent from a point to a circle, taken from measured references as the factory hands them (its
+// radius comes with the circle); false when it did not calculate.
+bool writeTangent(CLQArchiveManager& archive, const char* name)
+{
+    CGEMeasureObjectPoint point;
+    point.AddDevicePoint(LQPoint3D(0.0, -10.0, 0.0), -1);
+    CGEMeasureObjectCircle circle;
+    for (const LQPoint3D& p :
+         {LQPoint3D(0.0, 5.0, 0.0), LQPoint3D(-4.0, -3.0, 0.0), LQPoint3D(4.0, -3.0, 0.0)})
+        circle.AddDevicePoint(p, -1);
+    CGEMeasurePtrArray measures;
+    measures.Add(&point);
+    measures.Add(&circle);
+    CGEOptionDataTangentLine record;
+    if (CGEConstructObjectTangentLine::QueryCanConstruct(measures, &record) == 0)
+        return false;
+    record.SetOption(CGEConstructObjectTangentLine::kPointSecond);
+    record.SetIndex(1);
+    CGEConstructObjectTangentLine construct;
+    construct.SetOptionData(record);
+    construct.AddMeasures(measures);
+    if (construct.IsCalcFailed() || construct.GetResultPointCount() < 2)
+        return false;
+    construct.Write(archive.AddRootElement(name));
+    return true;
+}
+
 // One construct of every landed class.
 bool writeConstructs(const std::string& path)
 {
@@ -603,7 +663,18 @@ bool writeConstructs(const std::string& path)
     writeConstruct<CGEConstructObjectCircle>(archive, "Circle", 0x100, {o, a, a, b, b, o});
     writeConstruct<CGEConstructObjectGageCircle, CGEOptionDataGage>(
         archive, "Gage Circle", 0, {a, o, b, o}, [](CGEOptionDataGage& r) { r.SetGageDistance(2.0); });
-    return archive.Write(path.c_str()) != 0;
+    bool calculated = writePairConstruct<CGEConstructObjectIntersectPoint, CGEOptionDataIntersectPoint>(
+        archive, "Intersect Point", 0, GEOBJECT_LINE, GEOBJECT_LINE, {o, c}, {a, b});
+    calculated = writeTangent(archive, "Tangent Line") && calculated;
+    calculated = writePairConstruct<CGEConstructObjectDistance, CGEOptionDataDistance>(
+                     archive, "Distance", 0x1, GEOBJECT_POINT, GEOBJECT_LINE, {c}, {o, a}) &&
+                 calculated;
+    calculated = writePairConstruct<CGEConstructObjectDistanceEx, CGEOptionDataDistance>(
+                     archive, "DistanceEx", 0x1000, GEOBJECT_LINE, GEOBJECT_LINE, {o, a},
+                     {b, LQPoint3D(4.0, 3.0, 0.0)}) &&
+                 calculated;
+    writeConstruct<CGEConstructObjectZDiff>(archive, "Z Diff", 0, {LQPoint3D(0.0, 0.0, 1.5), c});
+    return calculated && archive.Write(path.c_str()) != 0;
 }
 
 // One zone of every kind over its element's points, reset onto the fit, with its input points.

@@ -7,7 +7,9 @@
 #include <gaugeengine/CGEConstructObjectCenterPoint.h>
 #include <gaugeengine/CGEConstructObjectCircle.h>
 #include <gaugeengine/CGEConstructObjectEllipse.h>
+#include <gaugeengine/CGEConstructObjectDistance.h>
 #include <gaugeengine/CGEConstructObjectGageLine.h>
+#include <gaugeengine/CGEConstructObjectIntersectPoint.h>
 #include <gaugeengine/CGEConstructObjectLine.h>
 #include <gaugeengine/CGEConstructObjectMidPoint.h>
 #include <gaugeengine/CGEConstructObjectPoint.h>
@@ -15,6 +17,8 @@
 #include <gaugeengine/CGEConstructObjectRectangle.h>
 #include <gaugeengine/CGEConstructObjectSegmentPoint.h>
 #include <gaugeengine/CGEConstructObjectSlot.h>
+#include <gaugeengine/CGEConstructObjectTangentLine.h>
+#include <gaugeengine/CGEConstructObjectZDiff.h>
 
 #include <gaugeengine/CGEAlignBase.h>
 #include <gaugeengine/CGEAlignManager.h>
@@ -24,10 +28,13 @@
 #include <gaugeengine/CGEMeasurePtrArray.h>
 #include <gaugeengine/CGEOptionDataArc.h>
 #include <gaugeengine/CGEOptionDataBase.h>
+#include <gaugeengine/CGEOptionDataDistance.h>
 #include <gaugeengine/CGEOptionDataGage.h>
+#include <gaugeengine/CGEOptionDataIntersectPoint.h>
 #include <gaugeengine/CGEOptionDataLine.h>
 #include <gaugeengine/CGEOptionDataPtrArray.h>
 #include <gaugeengine/CGEOptionDataSlot.h>
+#include <gaugeengine/CGEOptionDataTangentLine.h>
 #include <gaugeengine/GEKindIDs.h>
 #include <gaugeengine/GEResources.h>
 
@@ -58,6 +65,7 @@ enum class Pattern
     CloneEach,     // record 0 on the selection, a clone for every further record
     FirstTwo,      // record 0 on the selection, a clone for record 1 only
     Offset,        // every selected measure cloned and moved
+    Candidates,    // one construct per candidate of the one record, candidate k pairing with recorded k
 };
 
 // The records a tool's step asks for, filled from the test and its dialog: 1 go on, 0 stop silently.
@@ -189,6 +197,14 @@ int obtainEllipse(Request& r)
     return 1;
 }
 
+int obtainIntersect(Request& r)
+{
+    CGEOptionDataIntersectPoint record;
+    if (CGEConstructObjectIntersectPoint::QueryCanConstruct(r.selection, &record))
+        r.records.Add(record.GetClone());
+    return 1;
+}
+
 // The five-point, multi-point, line and three points, and line and multi-point dialogs in that order.
 template <class Record> int obtainFourSides(Request& r, int answer, const GEConstructDialog (&dialogs)[4])
 {
@@ -263,6 +279,51 @@ int queryAngle(CGEMeasurePtrArray& s)
 {
     return static_cast<int>(CGEConstructObjectAngle::QueryCanConstruct(s));
 }
+int obtainTangent(Request& r)
+{
+    using T = CGEConstructObjectTangentLine;
+    CGEOptionDataTangentLine record;
+    const int answer = T::QueryCanConstruct(r.selection, &record);
+    if ((answer & (T::kInternalFirst | T::kInternalSecond)) &&
+        (answer & (T::kExternalFirst | T::kExternalSecond)))
+        return listDialog(r, GEDLG_TANGENT_LINE_2CIRCLES, record);
+    // One record per tangent found, its index within its family.
+    const struct
+    {
+        unsigned long bit;
+        int index;
+    } order[] = {{T::kInternalFirst, 0},  {T::kInternalSecond, 1}, {T::kExternalFirst, 0},
+                 {T::kExternalSecond, 1}, {T::kPointFirst, 0},     {T::kPointSecond, 1}};
+    for (const auto& o : order)
+        if (static_cast<unsigned long>(answer) & o.bit) {
+            auto* one = static_cast<CGEOptionDataTangentLine*>(record.GetClone());
+            one->SetOption(o.bit);
+            one->SetIndex(o.index);
+            r.records.Add(one);
+        }
+    return 1;
+}
+
+int obtainDistance(Request& r)
+{
+    CGEOptionDataDistance record;
+    const int answer = CGEConstructObjectDistance::QueryCanConstruct(r.selection, &record);
+    if (answer == CGEConstructObjectDistance::kAll)
+        return listDialog(r, GEDLG_DISTANCE, record);
+    if (answer)
+        r.records.Add(record.GetClone());
+    return 1;
+}
+
+int queryIntersect(CGEMeasurePtrArray& s)
+{
+    return CGEConstructObjectIntersectPoint::QueryCanConstruct(s, nullptr);
+}
+int queryTangent(CGEMeasurePtrArray& s)
+{
+    return CGEConstructObjectTangentLine::QueryCanConstruct(s, nullptr);
+}
+int queryDistance(CGEMeasurePtrArray& s) { return CGEConstructObjectDistance::QueryCanConstruct(s, nullptr); }
 
 int queryGage(CGEMeasurePtrArray& s) { return CGEConstructObjectGageLine::QueryCanConstruct(s); }
 int queryLine(CGEMeasurePtrArray& s) { return CGEConstructObjectLine::QueryCanConstruct(s); }
@@ -277,13 +338,13 @@ const ToolRow kTools[] = {
      Pattern::PerRecord},
     {GEID_CONSTRUCT_CENTER_POINT, &CGEConstructObjectCenterPoint::QueryCanConstruct, nullptr,
      Pattern::PerMeasure},
-    {GEID_CONSTRUCT_INTERSECT_POINT, nullptr, nullptr, Pattern::None},
+    {GEID_CONSTRUCT_INTERSECT_POINT, queryIntersect, obtainIntersect, Pattern::Candidates},
     {GEID_CONSTRUCT_MID_POINT, &CGEConstructObjectMidPoint::QueryCanConstruct, nullptr,
      Pattern::WholeNoRecord},
     {GEID_CONSTRUCT_LINE, queryLine, obtainLine, Pattern::CloneEach},
     {GEID_CONSTRUCT_BISECTOR_LINE, &CGEConstructObjectBisectorLine::QueryCanConstruct, obtainBisector,
      Pattern::CloneEach},
-    {GEID_CONSTRUCT_TANGENT_LINE, nullptr, nullptr, Pattern::None},
+    {GEID_CONSTRUCT_TANGENT_LINE, queryTangent, obtainTangent, Pattern::CloneEach},
     {GEID_CONSTRUCT_CIRCLE, queryCircle, obtainCircle, Pattern::CloneEach},
     {GEID_CONSTRUCT_ELLIPSE, queryEllipse, obtainEllipse, Pattern::Whole},
     {GEID_CONSTRUCT_RECTANGLE, &CGEConstructObjectRectangle::QueryCanConstruct, obtainRectangle,
@@ -294,9 +355,9 @@ const ToolRow kTools[] = {
      Pattern::WholeNoRecord},
     {GEID_CONSTRUCT_POLYGON, &CGEConstructObjectPolyline::QueryCanConstruct, nullptr, Pattern::WholeNoRecord},
     {GEID_CONSTRUCT_PLANE, nullptr, nullptr, Pattern::None},
-    {GEID_CONSTRUCT_DISTANCE, nullptr, nullptr, Pattern::None},
+    {GEID_CONSTRUCT_DISTANCE, queryDistance, obtainDistance, Pattern::CloneEach},
     {GEID_CONSTRUCT_ANGLE, queryAngle, obtainAngle, Pattern::FirstTwo},
-    {GEID_CONSTRUCT_ZDIFF, nullptr, nullptr, Pattern::WholeNoRecord},
+    {GEID_CONSTRUCT_ZDIFF, &CGEConstructObjectZDiff::QueryCanConstruct, nullptr, Pattern::WholeNoRecord},
     {GEID_CONSTRUCT_GAGE_CIRCLE, queryGage, obtainGage, Pattern::Whole},
     {GEID_CONSTRUCT_GAGE_LINE, queryGage, obtainGage, Pattern::Whole},
     {GEID_CONSTRUCT_OFFSET, queryOffset, obtainOffset, Pattern::Offset},
@@ -417,6 +478,31 @@ void makePerRecord(Builder& build, CGEMeasurePtrArray& selection, CGEOptionDataP
     }
 }
 
+// Candidate 0 from the selection, then a clone per further candidate with its own index. The count of
+// a record read from a file is bounded by the candidates the first construct found.
+void makeCandidates(Builder& build, CGEMeasurePtrArray& selection, CGEOptionDataPtrArray& records)
+{
+    auto* record = records.IsEmpty() ? nullptr : dynamic_cast<CGEOptionDataIntersectPoint*>(records[0]);
+    if (!record)
+        return;
+    record->SetIndex(0);
+    CGEMeasureBase* model = build.Make(record, selection, 0);
+    if (!model)
+        return;
+    const int count = std::min(record->GetCount(), model->GetResultPointCount());
+    for (int k = 1; k < count; ++k) {
+        CGEMeasureBase* clone = Builder::CloneOf(*model);
+        auto* own = clone ? dynamic_cast<CGEOptionDataIntersectPoint*>(clone->GetOptionData()) : nullptr;
+        if (!own) {
+            destroy(clone);
+            continue;
+        }
+        own->SetIndex(k);
+        clone->Calculate(GEMCALC_ALL);
+        build.Keep(clone, k);
+    }
+}
+
 int failed()
 {
     CLQMessageBoxEx::Show(GELoadString(kStringFailedToCalculate), "", kExclamationOK);
@@ -516,7 +602,9 @@ int CGEConstructManager::CreateConstruct(const CLQGUID& toolId, CGEMeasurePtrArr
         // The first recorded construct's record of the kind's class; another class counts as none.
         CGEOptionDataBase* stored = recorded->GetAt(0) ? recorded->GetAt(0)->GetOptionData() : nullptr;
         const bool gage = row->obtain == obtainGage;
-        if (!stored || (gage && !dynamic_cast<CGEOptionDataGage*>(stored)))
+        const bool intersect = row->obtain == obtainIntersect;
+        if (!stored || (gage && !dynamic_cast<CGEOptionDataGage*>(stored)) ||
+            (intersect && !dynamic_cast<CGEOptionDataIntersectPoint*>(stored)))
             return failed();
         records.Add(stored->GetClone());
         fromRecorded = true;
@@ -535,7 +623,11 @@ int CGEConstructManager::CreateConstruct(const CLQGUID& toolId, CGEMeasurePtrArr
     }
 
     const INT_PTR before = created.GetSize();
-    Builder build(toolId, created, recorded);
+    // Two lines are measured by the line-to-line kind, for every record of the call.
+    auto* distance = records.IsEmpty() ? nullptr : dynamic_cast<CGEOptionDataDistance*>(records[0]);
+    const bool lineDistance =
+        CLQGUID(row->tool) == CLQGUID(GEID_CONSTRUCT_DISTANCE) && distance && distance->IsLineDistance();
+    Builder build(lineDistance ? CLQGUID(GEID_CONSTRUCT_DISTANCE_EX) : toolId, created, recorded);
     build.section = zAxis;
     switch (row->pattern) {
     case Pattern::Whole:
@@ -580,6 +672,9 @@ int CGEConstructManager::CreateConstruct(const CLQGUID& toolId, CGEMeasurePtrArr
     }
     case Pattern::Offset:
         makeOffsets(selection, records, created, recorded, fromRecorded);
+        break;
+    case Pattern::Candidates:
+        makeCandidates(build, selection, records);
         break;
     case Pattern::None:
         break;

@@ -120,6 +120,7 @@ void CGEConstructObjectLine::AddMeasures(CGEMeasurePtrArray& measures)
         }
     } else if (value == kPerpendicular || value == kParallel) {
         SetMeasureStep(2);
+        option->SetMeasureStep(2); // read back with both groups
         int index = 0;
         for (CGEMeasureBase* m : measures) {
             if (!m || index >= 2)

@@ -4,12 +4,15 @@
 #include <gaugeengine/CGEHelper.h>
 #include <gaugeengine/CGEMeasureBase.h>
 #include <gaugeengine/CGEMeasurePtrArray.h>
+#include <gaugeengine/CGEOptionDataBase.h>
 #include <gaugeengine/CGETool.h>
 #include <gaugeengine/GEArchive.h>
 #include <gaugeengine/GEToolType.h>
 
 #include <lqdata/CLQArchiveElement.h>
+#include <lqdisplay/CLQGraphicObjectBase.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -105,6 +108,55 @@ int WriteRadius(CLQArchiveElement* element, CLQArchiveElement* measurePart, cons
 {
     CLQArchiveElement* own = measurePart && element ? element->AddChild(name) : nullptr;
     return own && WriteArchiveAttribute(own, "Radius", radius) ? 1 : 0;
+}
+
+} // namespace GEConstructFrame
+
+namespace GEConstructFrame {
+
+int ReadValues(CLQArchiveElement* element, CLQArchiveElement* measurePart, const char* name,
+               const char* const* keys, double* values, int count)
+{
+    CLQArchiveElement* own = measurePart && element ? element->GetChild(name) : nullptr;
+    if (!own)
+        return 0;
+    std::vector<double> read(static_cast<std::size_t>(count), 0.0);
+    for (int i = 0; i < count; ++i)
+        if (!ReadArchiveAttribute(own, keys[i], read[static_cast<std::size_t>(i)]))
+            return 0;
+    std::copy(read.begin(), read.end(), values);
+    return 1;
+}
+
+int WriteValues(CLQArchiveElement* element, CLQArchiveElement* measurePart, const char* name,
+                const char* const* keys, const double* values, int count)
+{
+    CLQArchiveElement* own = measurePart && element ? element->AddChild(name) : nullptr;
+    if (!own)
+        return 0;
+    for (int i = 0; i < count; ++i)
+        if (!WriteArchiveAttribute(own, keys[i], values[i]))
+            return 0;
+    return 1;
+}
+
+void TakeGroups(CGEMeasureBase& construct, LQPoint3DArray* groups, int count)
+{
+    // The record carries the group count a stored construct is read back with.
+    if (CGEOptionDataBase* option = construct.GetOptionData())
+        option->SetMeasureStep(count);
+    for (int g = 0; g < count; ++g) {
+        LQPoint3DArray* group = construct.GetDevicePointArray(g);
+        if (!group) {
+            Fail(construct);
+            return;
+        }
+        group->Copy(groups[g]);
+    }
+    construct.SetCurrentStep(count - 1);
+    construct.Calculate(GEMCALC_ALL);
+    if (CLQGraphicObjectBase* shape = construct.GetGraphicObject())
+        shape->SetFinished(1);
 }
 
 } // namespace GEConstructFrame

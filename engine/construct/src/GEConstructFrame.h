@@ -49,3 +49,15 @@ namespace GEConstructFrame {
 int ReadRadius(CLQArchiveElement* element, CLQArchiveElement* measurePart, const char* name, double& radius);
 int WriteRadius(CLQArchiveElement* element, CLQArchiveElement* measurePart, const char* name, double radius);
 } // namespace GEConstructFrame
+
+namespace GEConstructFrame {
+// The kinds with values of their own beside the measure part keep them in a child `name` of the element:
+// read (0, values untouched, when the measure part, the child or one of them is missing) and written.
+int ReadValues(CLQArchiveElement* element, CLQArchiveElement* measurePart, const char* name,
+               const char* const* keys, double* values, int count);
+int WriteValues(CLQArchiveElement* element, CLQArchiveElement* measurePart, const char* name,
+                const char* const* keys, const double* values, int count);
+// The kinds of two references: the points of each reference become its group (0, 1, ...), then the
+// construct calculates (the groups' minimums checked) and is finished; calc-failed when it fails.
+void TakeGroups(CGEMeasureBase& construct, LQPoint3DArray* groups, int count);
+} // namespace GEConstructFrame

@@ -10,6 +10,7 @@
 #include <gaugeengine/CGEConstructObjectLine.h>
 #include <gaugeengine/CGEConstructObjectSlot.h>
 #include <gaugeengine/CGEEngineDialogs.h>
+#include <gaugeengine/CGEHelper.h>
 #include <gaugeengine/CGEOptionDataLine.h>
 #include <gaugeengine/CGEOptionDataPtrArray.h>
 
@@ -312,6 +313,54 @@ TEST_F(Factory, SlotArcAndFailures)
     EXPECT_EQ(factory.CreateConstruct(CLQGUID(GEID_CONSTRUCT_RECTANGLE), created, nullptr), 0);
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(created.GetSize(), 2);
+}
+
+TEST_F(Factory, IntersectionsTangentsAndDistancesOfTheNewRows)
+{
+    Boxes boxes;
+    ScriptedDialogs dialogs;
+    // Two crossing circles: one intersection per candidate, no dialog.
+    CGEMeasureBase* circles[] = {circle(0, 0, 5), circle(8, 0, 5)};
+    selectOnly({circles[0], circles[1]});
+    EXPECT_EQ(factory.QueryCanConstruct(CLQGUID(GEID_CONSTRUCT_INTERSECT_POINT)), 1);
+    ASSERT_EQ(factory.CreateConstruct(CLQGUID(GEID_CONSTRUCT_INTERSECT_POINT), created, nullptr), 1);
+    ASSERT_EQ(created.GetSize(), 2);
+    EXPECT_TRUE(Near9(created[0]->CGEMeasureBase::GetResultPoint(0), P(4, 3)));
+    EXPECT_TRUE(Near9(created[1]->CGEMeasureBase::GetResultPoint(0), P(4, -3)));
+    EXPECT_NE(created[0]->GetID(), created[1]->GetID());
+
+    // Replay: new candidate k takes the identity of recorded construct k.
+    CGEMeasurePtrArray recorded;
+    recorded.Add(created[0]);
+    recorded.Add(created[1]);
+    const CLQGUID ids[] = {created[0]->GetID(), created[1]->GetID()};
+    CGEMeasurePtrArray again;
+    ASSERT_EQ(factory.CreateConstruct(CLQGUID(GEID_CONSTRUCT_INTERSECT_POINT), again, &recorded), 1);
+    ASSERT_EQ(again.GetSize(), 2);
+    EXPECT_EQ(again[0]->GetID(), ids[0]);
+    EXPECT_EQ(again[1]->GetID(), ids[1]);
+    again.DeleteAll();
+
+    // Disjoint circles: nothing crosses, the failure box.
+    selectOnly({circle(0, 0, 1), circle(9, 0, 1)});
+    EXPECT_EQ(factory.CreateConstruct(CLQGUID(GEID_CONSTRUCT_INTERSECT_POINT), again, nullptr), 0);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+
+    // A point outside a circle: two tangent constructs, options 1 and 16.
+    selectOnly({point(0, -10), circles[0]});
+    ASSERT_EQ(factory.CreateConstruct(CLQGUID(GEID_CONSTRUCT_TANGENT_LINE), again, nullptr), 1);
+    ASSERT_EQ(again.GetSize(), 2);
+    EXPECT_EQ(again[0]->GetOptionData()->GetOption(), 1u);
+    EXPECT_EQ(again[1]->GetOptionData()->GetOption(), 16u);
+    again.DeleteAll();
+
+    // Two parallel lines with the Distance tool: the line-to-line kind.
+    selectOnly({line(P(0, 0), P(10, 0)), line(P(0, 2), P(10, 2))});
+    ASSERT_EQ(factory.CreateConstruct(CLQGUID(GEID_CONSTRUCT_DISTANCE), again, nullptr), 1);
+    ASSERT_EQ(again.GetSize(), 1);
+    EXPECT_EQ(CGEHelper::GetObjectType(again[0]), GEOBJECT_DISTANCE_EX);
+    EXPECT_TRUE(Near9(again[0]->GetResultDistance(), 2));
+    again.DeleteAll();
 }
 
 } // namespace

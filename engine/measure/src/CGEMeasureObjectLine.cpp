@@ -452,14 +452,12 @@ double CGEMeasureObjectLine::GetResultDistance() { return CGEMeasureResults::Get
 
 void CGEMeasureObjectLine::SetResultDistanceDiff(const LQSize3D& diff)
 {
-    if (auto* r = dynamic_cast<CGEResultDiff*>(GetMeasureResult(kDistanceDiff)))
-        r->SetDiff(diff);
+    CGEMeasureResults::SetDiff(*this, kDistanceDiff, diff);
 }
 
 LQSize3D CGEMeasureObjectLine::GetResultDistanceDiff()
 {
-    auto* r = dynamic_cast<CGEResultDiff*>(GetMeasureResult(kDistanceDiff));
-    return r ? r->GetDiff() : LQSize3D();
+    return CGEMeasureResults::GetDiff(*this, kDistanceDiff);
 }
 
 void CGEMeasureObjectLine::SetResultAngle(const double& value)

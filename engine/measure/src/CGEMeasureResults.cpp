@@ -4,6 +4,7 @@
 #include <gaugeengine/CGEResultAngle.h>
 #include <gaugeengine/CGEResultArea.h>
 #include <gaugeengine/CGEResultCMILArea.h>
+#include <gaugeengine/CGEResultDiff.h>
 #include <gaugeengine/CGEResultLength.h>
 #include <gaugeengine/CGEResultPoint.h>
 #include <gaugeengine/CGEResultPolar.h>
@@ -115,6 +116,16 @@ void CGEMeasureResults::SetProfile(const CGEMeasureBase& m, int i, const LQSizeD
 LQSizeD CGEMeasureResults::GetProfile(const CGEMeasureBase& m, int i)
 {
     return take<CGEResultProfile, LQSizeD>(m, i, &CGEResultProfile::GetProfile);
+}
+
+void CGEMeasureResults::SetDiff(const CGEMeasureBase& m, int i, const LQSize3D& v)
+{
+    put<CGEResultDiff>(m, i, v, &CGEResultDiff::SetDiff);
+}
+
+LQSize3D CGEMeasureResults::GetDiff(const CGEMeasureBase& m, int i)
+{
+    return take<CGEResultDiff, LQSize3D>(m, i, &CGEResultDiff::GetDiff);
 }
 
 int CGEMeasureResults::OfferResultPoint(CGEMeasureBase& measure, int index, LQPoint3D* point)

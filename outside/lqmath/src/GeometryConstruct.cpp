@@ -635,8 +635,8 @@ namespace {
 
 // Common tangents of two circles; sign +1 for exterior, -1 for internal ones. A tangent with unit normal
 // n satisfies n.c1 - k1 = r1 and n.c2 - k2 = sign r2 for one offset: n.(c2 - c1) = sign r2 - r1.
-int commonTangents(const LQPointF& c1f, float r1f, const LQPointF& c2f, float r2f, double sign, LQPointF& q0,
-                   LQPointF& q1, LQPointF& q2, LQPointF& q3)
+template <class P, class R>
+int commonTangents(const P& c1f, R r1f, const P& c2f, R r2f, double sign, P& q0, P& q1, P& q2, P& q3)
 {
     const V2 c1 = xyOf(c1f), c2 = xyOf(c2f);
     const double r1 = r1f, r2 = r2f;
@@ -648,7 +648,9 @@ int commonTangents(const LQPointF& c1f, float r1f, const LQPointF& c2f, float r2
         return 0;
     const double k = (sign * r2 - r1) / d; // cos of the angle between the normal and v
     // A missing line holds the centres.
-    const LQPointF centre1 = c1f, centre2 = c2f;
+    P centre1 = c1f, centre2 = c2f;
+    if constexpr (P::kDimension == 3)
+        centre1.Z = centre2.Z = 0.0;
     if (std::fabs(k) > 1.0 + 1e-9) {
         q0 = q2 = centre1;
         q1 = q3 = centre2;
@@ -662,8 +664,7 @@ int commonTangents(const LQPointF& c1f, float r1f, const LQPointF& c2f, float r2
         // the pair lies the smaller radius either way along the line, which keeps it beside both circles.
         const V2 p = c1 - u * (kk * r1);
         const double half = std::min(r1, r2);
-        const LQPointF a = makeChecked<LQPointF>(p + w * half, 0.0, ok),
-                       b = makeChecked<LQPointF>(p - w * half, 0.0, ok);
+        const P a = makeChecked<P>(p + w * half, 0.0, ok), b = makeChecked<P>(p - w * half, 0.0, ok);
         if (!ok)
             return 0;
         q0 = a;
@@ -674,10 +675,10 @@ int commonTangents(const LQPointF& c1f, float r1f, const LQPointF& c2f, float r2
     }
     // Normals pointing from each contact towards its circle centre's side: contact = centre - r n.
     const V2 n0 = u * kk + w * h, n1 = u * kk - w * h;
-    const LQPointF a = makeChecked<LQPointF>(c1 - n0 * r1, 0.0, ok);
-    const LQPointF b = makeChecked<LQPointF>(c2 - n0 * (sign * r2), 0.0, ok);
-    const LQPointF c = makeChecked<LQPointF>(c1 - n1 * r1, 0.0, ok);
-    const LQPointF e = makeChecked<LQPointF>(c2 - n1 * (sign * r2), 0.0, ok);
+    const P a = makeChecked<P>(c1 - n0 * r1, 0.0, ok);
+    const P b = makeChecked<P>(c2 - n0 * (sign * r2), 0.0, ok);
+    const P c = makeChecked<P>(c1 - n1 * r1, 0.0, ok);
+    const P e = makeChecked<P>(c2 - n1 * (sign * r2), 0.0, ok);
     if (!ok)
         return 0;
     q0 = a;
@@ -697,6 +698,18 @@ int GetInternalTangentLinesFromTwoCircles(const LQPointF& c1, float r1, const LQ
 
 int GetExteriorTangentLinesFromTwoCircles(const LQPointF& c1, float r1, const LQPointF& c2, float r2,
                                           LQPointF& q0, LQPointF& q1, LQPointF& q2, LQPointF& q3)
+{
+    return commonTangents(c1, r1, c2, r2, 1.0, q0, q1, q2, q3);
+}
+
+int GetInternalTangentLinesFromTwoCircles(const LQPoint3D& c1, double r1, const LQPoint3D& c2, double r2,
+                                          LQPoint3D& q0, LQPoint3D& q1, LQPoint3D& q2, LQPoint3D& q3)
+{
+    return commonTangents(c1, r1, c2, r2, -1.0, q0, q1, q2, q3);
+}
+
+int GetExteriorTangentLinesFromTwoCircles(const LQPoint3D& c1, double r1, const LQPoint3D& c2, double r2,
+                                          LQPoint3D& q0, LQPoint3D& q1, LQPoint3D& q2, LQPoint3D& q3)
 {
     return commonTangents(c1, r1, c2, r2, 1.0, q0, q1, q2, q3);
 }

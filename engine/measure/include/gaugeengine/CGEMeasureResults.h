@@ -6,6 +6,7 @@
 #include <gaugeengine/gaugeengine_export.h>
 
 #include <lqdata/LQPoint3D.h>
+#include <lqdata/LQSize3D.h>
 #include <lqdata/LQSizeD.h>
 
 class CGEMeasureBase;
@@ -38,4 +39,7 @@ public:
     // CGEResultProfile: (plus, minus).
     static void SetProfile(const CGEMeasureBase& measure, int index, const LQSizeD& profile);
     static LQSizeD GetProfile(const CGEMeasureBase& measure, int index);
+    // CGEResultDiff: (X, Y, Z).
+    static void SetDiff(const CGEMeasureBase& measure, int index, const LQSize3D& diff);
+    static LQSize3D GetDiff(const CGEMeasureBase& measure, int index);
 };

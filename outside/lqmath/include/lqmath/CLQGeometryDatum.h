@@ -36,6 +36,8 @@ public:
     LQPointD GetOrigin() const { return m_origin; }
     void SetXYRotation(double degrees) { m_rotation = degrees; }
     double GetXYRotation() const { return m_rotation; }
+    // The direction of the system's X axis in device degrees: the XY rotation.
+    double GetXAngle() const { return m_rotation; }
     void SetZOrigin(double z) { m_zOrigin = z; }
     double GetZOrigin() const { return m_zOrigin; }
 

@@ -16,6 +16,7 @@ enum LQLineForm
     LQLF_SLOPE = 1, // y = m x + c
 };
 
+// |b - a|.
 LQMATH_EXPORT float GetDistance(LQPointF a, LQPointF b);
 
 // Direction of a->b; 0 when a equals b.
@@ -53,6 +54,7 @@ LQMATH_EXPORT int GetArcFrom3Points(LQPointF p0, LQPointF p1, LQPointF p2, LQPoi
 LQMATH_EXPORT int GetArcFrom3Points(LQPointF p0, LQPointF p1, LQPointF p2, LQPointF& centre, float& radius,
                                     float& startAngle, float& endAngle, float& sweepAngle);
 
+// (a + b) / 2.
 LQMATH_EXPORT LQPointF GetMiddlePoint(LQPointF a, LQPointF b);
 
 // Direction of a->b in degrees in (-180, 180]; 0 when a equals b.

@@ -14,6 +14,7 @@
 // Direction of a->b in (-pi, pi]; 0 when a equals b.
 LQMATH_EXPORT double GetLineRAD(const LQPointD& a, const LQPointD& b);
 
+// |b - a|.
 LQMATH_EXPORT double GetDistance(const LQPointD& a, const LQPointD& b);
 // Distance of the points' projections on the XY plane.
 LQMATH_EXPORT double GetDistanceXY(const LQPoint3D& a, const LQPoint3D& b);

@@ -16,6 +16,7 @@
 
 // --- Points -----------------------------------------------------------------------------------------
 
+// (a + b) / 2, z included.
 LQMATH_EXPORT LQPoint3D GetMiddlePoint(const LQPoint3D& a, const LQPoint3D& b);
 LQMATH_EXPORT LQPointD GetMiddlePoint(const LQPointD& a, const LQPointD& b);
 // a + ratio (b - a): ratio 0 is a, 1 is b.
@@ -157,6 +158,13 @@ LQMATH_EXPORT int GetInternalTangentLinesFromTwoCircles(const LQPointF& c1, floa
 LQMATH_EXPORT int GetExteriorTangentLinesFromTwoCircles(const LQPointF& c1, float r1, const LQPointF& c2,
                                                         float r2, LQPointF& q0, LQPointF& q1, LQPointF& q2,
                                                         LQPointF& q3);
+// The same in double precision (z 0).
+LQMATH_EXPORT int GetInternalTangentLinesFromTwoCircles(const LQPoint3D& c1, double r1, const LQPoint3D& c2,
+                                                        double r2, LQPoint3D& q0, LQPoint3D& q1,
+                                                        LQPoint3D& q2, LQPoint3D& q3);
+LQMATH_EXPORT int GetExteriorTangentLinesFromTwoCircles(const LQPoint3D& c1, double r1, const LQPoint3D& c2,
+                                                        double r2, LQPoint3D& q0, LQPoint3D& q1,
+                                                        LQPoint3D& q2, LQPoint3D& q3);
 // Circles of the triangle that three lines form: through its corners, touching its sides inside, and
 // touching line 1's side from outside (the extensions of lines 2 and 3 beyond it). 0 when two lines are
 // parallel or the lines meet in one point.
