@@ -36,7 +36,8 @@ template <class Visit> void forEachDevice(Visit visit)
     LqDeviceAccess& access = LqGetDeviceAccess();
     for (const std::string& path : access.ListDevices()) {
         const CString name = LqV4L2Device::ReadCardName(access, path);
-        if (!name.IsEmpty() && visit(name, [&] { return std::unique_ptr<LqCaptureDevice>(LqV4L2Device::Open(access, path)); }))
+        if (!name.IsEmpty() &&
+            visit(name, [&] { return std::unique_ptr<LqCaptureDevice>(LqV4L2Device::Open(access, path)); }))
             return;
     }
 }

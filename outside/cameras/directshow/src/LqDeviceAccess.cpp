@@ -31,9 +31,15 @@ public:
         });
         return paths;
     }
-    int Open(const std::string& path) override { return ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC); }
+    int Open(const std::string& path) override
+    {
+        return ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    }
     int Close(int fd) override { return ::close(fd); }
-    int Ioctl(int fd, unsigned long request, void* argument) override { return ::ioctl(fd, request, argument); }
+    int Ioctl(int fd, unsigned long request, void* argument) override
+    {
+        return ::ioctl(fd, request, argument);
+    }
     void* Mmap(std::size_t length, int fd, off_t offset) override
     {
         return ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED, fd, offset);

@@ -40,7 +40,10 @@ const libv4l_dev_ops& converterOps()
 
 } // namespace
 
-LqFrameConverter::LqFrameConverter() { m_data = v4lconvert_create_with_dev_ops(-1, nullptr, &converterOps()); }
+LqFrameConverter::LqFrameConverter()
+{
+    m_data = v4lconvert_create_with_dev_ops(-1, nullptr, &converterOps());
+}
 
 LqFrameConverter::~LqFrameConverter()
 {
@@ -78,8 +81,8 @@ bool LqFrameConverter::Convert(const BYTE* data, std::size_t length, std::vector
     target.fmt.pix.sizeimage = static_cast<__u32>(bgrStride * m_height);
     // Uncompressed samples must hold the whole frame: the converter would read past a short one.
     if (m_pixelFormat != V4L2_PIX_FMT_MJPEG && m_pixelFormat != V4L2_PIX_FMT_JPEG) {
-        const std::size_t line = m_bytesPerLine ? static_cast<std::size_t>(m_bytesPerLine)
-                                                : static_cast<std::size_t>(m_width) * 2;
+        const std::size_t line =
+            m_bytesPerLine ? static_cast<std::size_t>(m_bytesPerLine) : static_cast<std::size_t>(m_width) * 2;
         if (m_pixelFormat == V4L2_PIX_FMT_YUYV && line < static_cast<std::size_t>(m_width) * 2)
             return false;
         if (m_pixelFormat == V4L2_PIX_FMT_YUYV && length < line * m_height)
@@ -89,9 +92,9 @@ bool LqFrameConverter::Convert(const BYTE* data, std::size_t length, std::vector
         source.fmt.pix.bytesperline = static_cast<__u32>(line);
     }
     m_bgr.resize(bgrStride * m_height);
-    const int written = v4lconvert_convert(m_data, &source, &target, const_cast<BYTE*>(data),
-                                           static_cast<int>(length), m_bgr.data(),
-                                           static_cast<int>(m_bgr.size()));
+    const int written =
+        v4lconvert_convert(m_data, &source, &target, const_cast<BYTE*>(data), static_cast<int>(length),
+                           m_bgr.data(), static_cast<int>(m_bgr.size()));
     if (written != static_cast<int>(m_bgr.size()))
         return false;
     out.resize(GetOutputSize());

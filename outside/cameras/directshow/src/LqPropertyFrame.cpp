@@ -73,7 +73,8 @@ int LqShowPropertyFrame(QWidget* owner, LqCaptureDevice& device, LqPropertyPages
                 auto* box = new QCheckBox(&frame);
                 box->setObjectName(QString("Control%1").arg(id));
                 box->setChecked(control.value != 0);
-                QObject::connect(box, &QCheckBox::toggled, [&device, id](bool on) { device.SetControl(id, on); });
+                QObject::connect(box, &QCheckBox::toggled,
+                                 [&device, id](bool on) { device.SetControl(id, on); });
                 form->addRow(QString::fromUtf8(control.name.GetString()), box);
             } else {
                 auto* slider = new QSlider(Qt::Horizontal, &frame);

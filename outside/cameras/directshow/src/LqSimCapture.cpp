@@ -14,7 +14,8 @@ std::vector<LqSimDeviceSpec> defaultDevices()
 {
     LqSimDeviceSpec device;
     device.name = "Simulated Camera";
-    device.formats = {{lqcapture::kSubtypeYUY2, 640, 480, 333333}, {lqcapture::kSubtypeYUY2, 1280, 960, 333333}};
+    device.formats = {{lqcapture::kSubtypeYUY2, 640, 480, 333333},
+                      {lqcapture::kSubtypeYUY2, 1280, 960, 333333}};
     device.inputs = {CString("Camera 1"), CString("Camera 2")};
     return {device};
 }

@@ -112,7 +112,8 @@ CString LqV4L2Device::ReadCardName(LqDeviceAccess& access, const std::string& pa
     v4l2_capability caps{};
     CString name;
     if (access.Ioctl(fd, VIDIOC_QUERYCAP, &caps) == 0) {
-        const __u32 device = (caps.capabilities & V4L2_CAP_DEVICE_CAPS) ? caps.device_caps : caps.capabilities;
+        const __u32 device =
+            (caps.capabilities & V4L2_CAP_DEVICE_CAPS) ? caps.device_caps : caps.capabilities;
         if ((device & V4L2_CAP_VIDEO_CAPTURE) && (device & V4L2_CAP_STREAMING))
             name = cardText(caps.card, sizeof caps.card);
     }
@@ -175,7 +176,8 @@ std::vector<LqMediaFormat> LqV4L2Device::GetFormats()
             format.subtype = subtypeOf(desc.pixelformat);
             format.width = static_cast<int>(size.discrete.width);
             format.height = static_cast<int>(size.discrete.height);
-            if (format.width <= 0 || format.height <= 0 || format.width > kMaxSide || format.height > kMaxSide)
+            if (format.width <= 0 || format.height <= 0 || format.width > kMaxSide ||
+                format.height > kMaxSide)
                 continue;
             bool any = false;
             for (int i = 0; i < kMaxIntervals; ++i) {

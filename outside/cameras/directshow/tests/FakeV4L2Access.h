@@ -26,7 +26,8 @@ public:
     std::atomic<bool> gone{false};
     std::atomic<int> framesDequeued{0};
     std::mutex lock;
-    std::map<std::uint32_t, int> controls{{V4L2_CID_BRIGHTNESS, 128}, {V4L2_CID_GAIN, 10},
+    std::map<std::uint32_t, int> controls{{V4L2_CID_BRIGHTNESS, 128},
+                                          {V4L2_CID_GAIN, 10},
                                           {V4L2_CID_EXPOSURE_AUTO, V4L2_EXPOSURE_APERTURE_PRIORITY},
                                           {V4L2_CID_EXPOSURE_ABSOLUTE, 100}};
     std::vector<std::uint32_t> controlLog;
@@ -94,7 +95,8 @@ public:
             if (size->index >= 2)
                 return fail(EINVAL);
             size->type = V4L2_FRMSIZE_TYPE_DISCRETE;
-            size->discrete = size->index == 0 ? v4l2_frmsize_discrete{640, 480} : v4l2_frmsize_discrete{320, 240};
+            size->discrete =
+                size->index == 0 ? v4l2_frmsize_discrete{640, 480} : v4l2_frmsize_discrete{320, 240};
             return 0;
         }
         case VIDIOC_ENUM_FRAMEINTERVALS: {
@@ -250,15 +252,4 @@ private:
     bool streaming = false;
 };
 
-// No V4L2 node at all, so a test sees only the simulated devices.
-class NoV4L2Access : public LqDeviceAccess
-{
-public:
-    std::vector<std::string> ListDevices() override { return {}; }
-    int Open(const std::string&) override { return -1; }
-    int Close(int) override { return 0; }
-    int Ioctl(int, unsigned long, void*) override { return -1; }
-    void* Mmap(std::size_t, int, off_t) override { return MAP_FAILED; }
-    int Munmap(void*, std::size_t) override { return 0; }
-    int Poll(int, int, bool&) override { return -1; }
-};
+#include "NoV4L2Access.h"

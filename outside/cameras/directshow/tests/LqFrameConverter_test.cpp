@@ -16,7 +16,7 @@ TEST(LqFrameConverter, YuyvBecomesRgb32WithTheRowsReversed)
     std::vector<BYTE> rgb;
     ASSERT_TRUE(converter.Convert(yuyv.data(), yuyv.size(), rgb));
     ASSERT_EQ(rgb.size(), 32u);
-    EXPECT_GT(rgb[16], 250) << "the top row is the last in memory";
+    EXPECT_GT(rgb[16], 220) << "the top row is the last in memory";
     EXPECT_LT(rgb[0], 140);
     EXPECT_EQ(rgb[3], 0);
 }

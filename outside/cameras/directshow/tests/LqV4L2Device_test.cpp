@@ -132,7 +132,8 @@ TEST_F(V4L2DeviceTest, IntervalAndControlsAreSetAsAsked)
     auto device = bind();
     ASSERT_EQ(device->SetFormat({lqcapture::kSubtypeYUY2, 320, 240, 666667}), S_OK);
     EXPECT_EQ(fake.timePerFrame.numerator * 10000000ull / fake.timePerFrame.denominator, 666667u);
-    EXPECT_NE(device->SetFormat({lqcapture::kSubtypeYUY2, 1920, 1080, 0}), S_OK) << "the size the node refuses";
+    EXPECT_NE(device->SetFormat({lqcapture::kSubtypeYUY2, 1920, 1080, 0}), S_OK)
+        << "the size the node refuses";
 
     EXPECT_EQ(device->SetCameraControl(CameraControl_Exposure, -6, CameraControl_Flags_Manual), S_OK);
     EXPECT_EQ(fake.controls[V4L2_CID_EXPOSURE_AUTO], V4L2_EXPOSURE_MANUAL);
@@ -164,7 +165,8 @@ TEST(V4L2Exposure, PowersOfTwoSecondsIn100MicrosecondUnits)
 TEST(V4L2Vivid, DeliversFramesAndTakesItsControls)
 {
     LqSetDeviceAccess(nullptr);
-    auto device = LqBindVideoInput([](const CString& name) { return name.Find("vivid") >= 0 || name.Find("Vivid") >= 0; });
+    auto device = LqBindVideoInput(
+        [](const CString& name) { return name.Find("vivid") >= 0 || name.Find("Vivid") >= 0; });
     if (!device)
         GTEST_SKIP() << "no vivid device: the kernel module is not loaded (modprobe vivid needs root)";
     EXPECT_FALSE(device->GetFormats().empty());
