@@ -17,7 +17,10 @@ namespace {
 constexpr const char kHeader[] = "WDM SETTING FILE";
 constexpr int kMaxSide = 16384;
 
-bool readBytes(FILE* stream, void* data, std::size_t size) { return std::fread(data, 1, size, stream) == size; }
+bool readBytes(FILE* stream, void* data, std::size_t size)
+{
+    return std::fread(data, 1, size, stream) == size;
+}
 
 } // namespace
 

@@ -60,7 +60,8 @@ TEST(CCaptureCore, RowsAreReversedAndMirroredOnlyWhenAsked)
         ASSERT_EQ(core.AcquireFast(dib.header()), 1);
         for (int j = 0; j < 3; ++j) {
             const int source = mirror ? 2 - j : j;
-            EXPECT_EQ(dib.word(1, j), static_cast<std::uint32_t>(source)) << "buffer row 0 lands in DIB row 1";
+            EXPECT_EQ(dib.word(1, j), static_cast<std::uint32_t>(source))
+                << "buffer row 0 lands in DIB row 1";
             EXPECT_EQ(dib.word(0, j), 0x0100u + source);
         }
         EXPECT_EQ(core.AcquireFast(dib.header()), 0) << "each frame is copied once";
@@ -163,7 +164,7 @@ TEST_F(CaptureSettingsTest, WdmConfigBytesAsStored)
     expected.insert(expected.end(), v, v + 8);
     expected.insert(expected.end(), {3, 0, 0, 0, 'C', 'a', 'm', 0});
     expected.insert(expected.end(), {0x80, 0x9F, 0x58, 0x05, 0x56, 0xC3, 0xCE, 0x11, 0xBF, 0x01, 0x00, 0xAA,
-                                      0x00, 0x55, 0x59, 0x5A});
+                                     0x00, 0x55, 0x59, 0x5A});
     EXPECT_EQ(bytes, expected);
 
     capturecore::WdmSettings read;
@@ -175,8 +176,8 @@ TEST_F(CaptureSettingsTest, WdmConfigBytesAsStored)
     std::vector<BYTE> old = bytes;
     const double one = 1.0;
     std::memcpy(old.data() + 21, &one, 8);
-    std::ofstream(path.GetString(), std::ios::binary).write(reinterpret_cast<const char*>(old.data()),
-                                                             static_cast<std::streamsize>(old.size()));
+    std::ofstream(path.GetString(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(old.data()), static_cast<std::streamsize>(old.size()));
     capturecore::WdmSettings nil;
     ASSERT_TRUE(capturecore::ReadWdmConfig(path, nil));
     EXPECT_EQ(nil.deviceName, "Cam");
@@ -197,7 +198,8 @@ TEST_F(CaptureSettingsTest, WdmConfigBytesAsStored)
 
 TEST_F(CaptureSettingsTest, DimensionKeysCannotLeaveTheirKeyAndAbsurdSizesAreIgnored)
 {
-    EXPECT_EQ(capturecore::DeviceKey("WdmResolution\\", "A\\..\\B"), "Software\\Torvik\\WdmResolution\\A_.._B");
+    EXPECT_EQ(capturecore::DeviceKey("WdmResolution\\", "A\\..\\B"),
+              "Software\\Torvik\\WdmResolution\\A_.._B");
     const CString key = capturecore::DeviceKey("WdmResolution\\", "Cam");
     int w = 0, h = 0;
     EXPECT_FALSE(capturecore::ReadDimension(key, w, h));

@@ -161,7 +161,8 @@ TEST_F(VideoCapturePluginTest, RenderTriesInOrderAndTheStillBranchAfterAFailedFi
         LqSimCaptureDevice* sim = LqSimCapture::Bound();
         ASSERT_TRUE(sim);
         EXPECT_EQ(sim->renders.size(), c.tries);
-        EXPECT_EQ(sim->DeliverStill(), c.tries > 1 && c.initial == 1) << "still branch after a failed first try";
+        EXPECT_EQ(sim->DeliverStill(), c.tries > 1 && c.initial == 1)
+            << "still branch after a failed first try";
         if (!c.initial) {
             EXPECT_EQ(messages, std::vector<std::string>{"Can't build the graph"});
         }

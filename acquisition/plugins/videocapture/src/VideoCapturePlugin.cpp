@@ -39,7 +39,8 @@ CPluginResources::CPluginResources()
 {
     AFX_MODULE_STATE* state = AfxGetModuleState();
     m_previous = state->m_hCurrentResourceHandle;
-    state->m_hCurrentResourceHandle = GetModuleHandleFromAddress(reinterpret_cast<const void*>(&VideoCaptureSystem));
+    state->m_hCurrentResourceHandle =
+        GetModuleHandleFromAddress(reinterpret_cast<const void*>(&VideoCaptureSystem));
 }
 
 CPluginResources::~CPluginResources() { AfxGetModuleState()->m_hCurrentResourceHandle = m_previous; }
@@ -244,12 +245,21 @@ int writeIfKnown(int value, int* out)
 } // namespace
 
 int ACQ_GetWidth(int* width) { return writeIfKnown(VideoCaptureSystem().m_graph.Core().GetWidth(), width); }
-int ACQ_GetHeight(int* height) { return writeIfKnown(VideoCaptureSystem().m_graph.Core().GetHeight(), height); }
-int ACQ_GetDepth(int* depth) { return writeIfKnown(VideoCaptureSystem().m_graph.Core().GetBitCount(), depth); }
+int ACQ_GetHeight(int* height)
+{
+    return writeIfKnown(VideoCaptureSystem().m_graph.Core().GetHeight(), height);
+}
+int ACQ_GetDepth(int* depth)
+{
+    return writeIfKnown(VideoCaptureSystem().m_graph.Core().GetBitCount(), depth);
+}
 
 int ACQ_AcquireFast(BITMAPINFOHEADER* dib) { return VideoCaptureSystem().m_graph.Core().AcquireFast(dib); }
 
-int ACQ_Acquire4StillImage(CLQImage* image) { return VideoCaptureSystem().m_graph.Core().AcquireStill(image); }
+int ACQ_Acquire4StillImage(CLQImage* image)
+{
+    return VideoCaptureSystem().m_graph.Core().AcquireStill(image);
+}
 
 int ACQ_SetNotityFunction(LQAcqCallback notify)
 {
