@@ -85,7 +85,8 @@ struct Profile
         const long header = Find(section);
         if (header < 0)
             return nullptr;
-        for (std::size_t i = static_cast<std::size_t>(header) + 1; i < End(static_cast<std::size_t>(header)); ++i)
+        for (std::size_t i = static_cast<std::size_t>(header) + 1; i < End(static_cast<std::size_t>(header));
+             ++i)
             if (lines[i].kind == LineKind::Key && sameName(lines[i].name, trim(key)))
                 return &lines[i];
         return nullptr;
@@ -104,7 +105,8 @@ Line parseLine(std::string text)
     if (body.front() == '[') {
         const std::size_t close = body.find(']');
         line.kind = LineKind::Section;
-        line.name = std::string(trim(body.substr(1, close == std::string_view::npos ? body.npos : close - 1)));
+        line.name =
+            std::string(trim(body.substr(1, close == std::string_view::npos ? body.npos : close - 1)));
         return line;
     }
     const std::size_t equals = body.find('=');
@@ -249,14 +251,15 @@ bool hasBreak(std::string_view text) { return text.find_first_of("\r\n") != std:
 
 bool validSection(std::string_view section)
 {
-    return !hasBreak(section) && section.find(']') == std::string_view::npos && section.size() < kProfileLineLimit;
+    return !hasBreak(section) && section.find(']') == std::string_view::npos &&
+           section.size() < kProfileLineLimit;
 }
 
 bool validKey(std::string_view key)
 {
     const std::string_view name = trim(key);
-    return !name.empty() && !hasBreak(key) && key.find('=') == std::string_view::npos && name.front() != '[' &&
-           name.front() != ';';
+    return !name.empty() && !hasBreak(key) && key.find('=') == std::string_view::npos &&
+           name.front() != '[' && name.front() != ';';
 }
 
 bool validPair(std::string_view pair)
@@ -361,7 +364,8 @@ DWORD GetPrivateProfileSectionA(LPCSTR section, LPSTR buffer, DWORD size, LPCSTR
         return 0;
     std::lock_guard lock(profileLock());
     const Profile profile = fileName && section ? load(fileName) : Profile{};
-    return copyList(section ? sectionLines(profile, section, true) : std::vector<std::string>{}, buffer, size);
+    return copyList(section ? sectionLines(profile, section, true) : std::vector<std::string>{}, buffer,
+                    size);
 }
 
 DWORD GetPrivateProfileSectionNamesA(LPSTR buffer, DWORD size, LPCSTR fileName)
@@ -389,7 +393,8 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
         if (found < 0)
             return TRUE;
         const auto from = profile.lines.begin() + found;
-        profile.lines.erase(from, profile.lines.begin() + static_cast<long>(profile.End(static_cast<std::size_t>(found))));
+        profile.lines.erase(from, profile.lines.begin() +
+                                      static_cast<long>(profile.End(static_cast<std::size_t>(found))));
         return save(fileName, profile);
     }
     if (!value && found < 0)

@@ -17,10 +17,7 @@ namespace {
 class ProfileTest : public ::testing::Test
 {
 protected:
-    void Write(const std::string& text)
-    {
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-    }
+    void Write(const std::string& text) { std::ofstream(file, std::ios::binary | std::ios::trunc) << text; }
     std::string Read() const
     {
         std::ifstream in(file, std::ios::binary);
@@ -69,12 +66,16 @@ TEST_F(ProfileTest, ReadsWithTheOriginalRules)
         const char* key;
         const char* expected;
     } cases[] = {
-        {"Common", "Exposure", "-6"},   {"COMMON", "exposure", "-6"}, // case-blind, the first of equal keys
-        {"Common", "Gain", "?"},        // a comment is no key, and the second "[common]" is never read
-        {"Common", "Quoted", "  a b "}, {"Common", "Single", "x"}, {"Common", "Half", "\"x"},
-        {"Common", "Empty", ""},        {"Common", "no equals sign", "?"},
-        {"Other", "Gain", "2"},         // a header without "]" still opens its section
-        {"", "top", "?"},               // lines before the first section belong to none
+        {"Common", "Exposure", "-6"},
+        {"COMMON", "exposure", "-6"}, // case-blind, the first of equal keys
+        {"Common", "Gain", "?"},      // a comment is no key, and the second "[common]" is never read
+        {"Common", "Quoted", "  a b "},
+        {"Common", "Single", "x"},
+        {"Common", "Half", "\"x"},
+        {"Common", "Empty", ""},
+        {"Common", "no equals sign", "?"},
+        {"Other", "Gain", "2"}, // a header without "]" still opens its section
+        {"", "top", "?"},       // lines before the first section belong to none
         {"Missing", "Gain", "?"},
     };
     for (const auto& c : cases)
@@ -86,7 +87,8 @@ TEST_F(ProfileTest, ReadsWithTheOriginalRules)
     DWORD n = GetPrivateProfileSectionNamesA(list, sizeof list, file.c_str());
     EXPECT_EQ(Split(list, n), (std::vector<std::string>{"Common", "Other"})) << "each section once";
     n = GetPrivateProfileStringA("common", nullptr, "", list, sizeof list, file.c_str());
-    EXPECT_EQ(Split(list, n), (std::vector<std::string>{"Exposure", "Quoted", "Single", "Half", "Empty", "exposure"}));
+    EXPECT_EQ(Split(list, n),
+              (std::vector<std::string>{"Exposure", "Quoted", "Single", "Half", "Empty", "exposure"}));
     n = GetPrivateProfileSectionA("Other", list, sizeof list, file.c_str());
     EXPECT_EQ(Split(list, n), std::vector<std::string>{"Gain=2"});
 }
@@ -163,8 +165,14 @@ TEST_F(ProfileTest, NamesAndValuesCannotChangeTheFilesStructure)
         const char* key;
         const char* value;
     } cases[] = {
-        {"S", "k", "1\n[Other]\nx=2"}, {"S", "k", "1\rx=2"}, {"S", "a=b", "1"}, {"S", "[T]", "1"},
-        {"S", ";k", "1"},              {"S]x", "k", "1"},    {"S\n", "k", "1"}, {"S", "  ", "1"},
+        {"S", "k", "1\n[Other]\nx=2"},
+        {"S", "k", "1\rx=2"},
+        {"S", "a=b", "1"},
+        {"S", "[T]", "1"},
+        {"S", ";k", "1"},
+        {"S]x", "k", "1"},
+        {"S\n", "k", "1"},
+        {"S", "  ", "1"},
         {nullptr, "k", "1"},
     };
     for (const auto& c : cases) {

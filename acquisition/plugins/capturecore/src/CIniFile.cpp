@@ -133,7 +133,8 @@ BOOL CIniFile::WriteString(const char* section, const char* key, const char* val
 BOOL CIniFile::WriteInt(const char* section, const char* key, int value, int base) const
 {
     const auto bits = static_cast<std::uint32_t>(value);
-    const std::string text = base == 2 || base == 8 || base == 16 ? digits(bits, base) : std::to_string(value);
+    const std::string text =
+        base == 2 || base == 8 || base == 16 ? digits(bits, base) : std::to_string(value);
     return WriteString(section, key, text.c_str());
 }
 

@@ -30,8 +30,10 @@ TEST_F(CIniFileTest, NumbersAndFlagsReadAsTheDialogExpects)
         int base;
         int expected;
     } ints[] = {
-        {"neg", 10, -6}, {"hex", 16, 255}, {"bin", 2, 5}, {"oct", 8, 15}, {"neg", 3, -6}, // other bases read decimal
-        {"big", 10, -1}, {"wrap", 10, -6}, {"empty", 10, 42}, {"missing", 10, 42}, {"word", 10, 0},
+        {"neg", 10, -6},     {"hex", 16, 255}, {"bin", 2, 5},
+        {"oct", 8, 15},      {"neg", 3, -6}, // other bases read decimal
+        {"big", 10, -1},     {"wrap", 10, -6}, {"empty", 10, 42},
+        {"missing", 10, 42}, {"word", 10, 0},
     };
     for (const auto& c : ints)
         EXPECT_EQ(ini.GetInt("S", c.key, 42, c.base), c.expected) << c.key << " base " << c.base;
@@ -39,7 +41,7 @@ TEST_F(CIniFileTest, NumbersAndFlagsReadAsTheDialogExpects)
     {
         const char* key;
         BOOL expected;
-    } flags[] = {{"t", TRUE}, {"y", TRUE},  {"Y", TRUE},      {"seven", TRUE},
+    } flags[] = {{"t", TRUE},     {"y", TRUE},     {"Y", TRUE},     {"seven", TRUE},
                  {"zero", FALSE}, {"word", FALSE}, {"empty", TRUE}, {"missing", TRUE}};
     for (const auto& c : flags)
         EXPECT_EQ(ini.GetBool("S", c.key, TRUE), c.expected) << c.key;
@@ -53,7 +55,8 @@ TEST_F(CIniFileTest, WritesRoundTripInEveryBase)
         int value;
         int base;
         const char* text;
-    } cases[] = {{-6, 10, "-6"}, {5, 2, "101"}, {255, 16, "ff"}, {8, 8, "10"}, {-1, 16, "ffffffff"}, {9, 7, "9"}};
+    } cases[] = {{-6, 10, "-6"}, {5, 2, "101"},        {255, 16, "ff"},
+                 {8, 8, "10"},   {-1, 16, "ffffffff"}, {9, 7, "9"}};
     for (const auto& c : cases) {
         ASSERT_TRUE(ini.WriteInt("ZARoz-AVI2 Config", "Exposure", c.value, c.base));
         EXPECT_EQ(ini.GetString("zaroz-avi2 config", "EXPOSURE"), c.text);

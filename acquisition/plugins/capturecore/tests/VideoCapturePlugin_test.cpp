@@ -1,117 +1,32 @@
 // The video-capture plug-in loaded as the acquisition manager loads it, on simulated devices.
 #include <capturecore/CaptureSettings.h>
 
-#include <lqacquisitionmanager/LQAcquisitionPlugin.h>
-#include <lqcapturelayer/LqSimCapture.h>
 #include <lqdata/CLQImage.h>
 
-#include <mfcwnd/CDialog.h>
-#include <mfcwnd/MessageBox.h>
+#include "CapturePluginFixture.h"
 
-#include <testsupport/TempRegistry.h>
-#include <testsupport/TestApp.h>
-
-#include "NoV4L2Access.h"
-
-#include <QApplication>
-#include <QTimer>
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
-
-#include <dlfcn.h>
 
 namespace {
 
-struct Plugin
-{
-    Plugin()
-    {
-        module = dlopen(LQ_VIDEOCAPTURE_PLUGIN, RTLD_NOW | RTLD_LOCAL);
-        initial = reinterpret_cast<LQAcqInitialFn>(dlsym(module, "ACQ_Initial"));
-        release = reinterpret_cast<LQAcqReleaseFn>(dlsym(module, "ACQ_Release"));
-        acquireFast = reinterpret_cast<LQAcqAcquireFastFn>(dlsym(module, "ACQ_AcquireFast"));
-        still = reinterpret_cast<LQAcqImageFn>(dlsym(module, "ACQ_Acquire4StillImage"));
-        width = reinterpret_cast<LQAcqIntOutFn>(dlsym(module, "ACQ_GetWidth"));
-        check = reinterpret_cast<LQAcqCheckFn>(dlsym(module, "ACQ_Check"));
-    }
-    ~Plugin()
-    {
-        if (release)
-            release();
-    }
-    void* module = nullptr;
-    LQAcqInitialFn initial = nullptr;
-    LQAcqReleaseFn release = nullptr;
-    LQAcqAcquireFastFn acquireFast = nullptr;
-    LQAcqImageFn still = nullptr;
-    LQAcqIntOutFn width = nullptr;
-    LQAcqCheckFn check = nullptr;
-};
-
-class VideoCapturePluginTest : public lqtest::TempRegistry
+class VideoCapturePluginTest : public CapturePluginFixture
 {
 protected:
     void SetUp() override
     {
-        TempRegistry::SetUp();
-        lqtest::TestApp();
-        LqSetDeviceAccess(&none);
-        setenv("LQ_SIMULATED_CAMERA", "1", 1);
+        CapturePluginFixture::SetUp();
         std::filesystem::remove(std::filesystem::path(LQ_VIDEOCAPTURE_PLUGIN).parent_path() / "WDM.cfg");
-        previous = SetMessageBoxHook([this](const MessageBoxRequest& request) {
-            messages.push_back(request.text);
-            return IDOK;
-        });
         ASSERT_TRUE(plugin.module) << dlerror();
     }
     void TearDown() override
     {
         plugin.release();
-        SetMessageBoxHook(previous);
-        LqSimCapture::SetDefaultDevices();
-        unsetenv("LQ_SIMULATED_CAMERA");
-        LqSetDeviceAccess(nullptr);
-        TempRegistry::TearDown();
-    }
-    static LqSimDeviceSpec device(const char* name)
-    {
-        LqSimDeviceSpec spec;
-        spec.name = name;
-        spec.formats = {{lqcapture::kSubtypeYUY2, 64, 48, 333333}, {lqcapture::kSubtypeYUY2, 32, 24, 333333}};
-        return spec;
-    }
-    // Answers the next modal dialog with `result` once it runs.
-    static void answerDialog(int result)
-    {
-        QTimer::singleShot(0, [result] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* dialog = dynamic_cast<CDialog*>(w); dialog && dialog->IsModal())
-                    dialog->EndDialog(result);
-        });
+        CapturePluginFixture::TearDown();
     }
 
-    NoV4L2Access none;
-    Plugin plugin;
-    MessageBoxHook previous;
-    std::vector<std::string> messages;
-};
-
-struct Canvas
-{
-    Canvas(int w, int h) : bytes(sizeof(BITMAPINFOHEADER) + static_cast<std::size_t>(w) * 4 * h)
-    {
-        auto* header = reinterpret_cast<BITMAPINFOHEADER*>(bytes.data());
-        header->biSize = sizeof(BITMAPINFOHEADER);
-        header->biWidth = w;
-        header->biHeight = h;
-        header->biBitCount = 32;
-    }
-    BITMAPINFOHEADER* dib() { return reinterpret_cast<BITMAPINFOHEADER*>(bytes.data()); }
-    const BYTE* row(int r) const { return bytes.data() + sizeof(BITMAPINFOHEADER) + r * 64 * 4; }
-    std::vector<BYTE> bytes;
+    CapturePlugin plugin{LQ_VIDEOCAPTURE_PLUGIN};
 };
 
 TEST_F(VideoCapturePluginTest, OpensTheFirstDeviceAndItsTopRowMarkerLandsInTheCanvasTopRows)

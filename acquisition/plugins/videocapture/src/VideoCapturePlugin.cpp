@@ -3,15 +3,9 @@
 #include "CUISelectDeviceDlg.h"
 #include "CVideoCaptureSystem.h"
 
-#include <capturecore/CDriverPackage.h>
-
 #include <lqacquisitionmanager/CLQAcquisitionManager.h>
-#include <lqappinfo/CLQAppInfo.h>
-#include <lqappinfo/CLQProductManager.h>
 
-#include <mfcwnd/AfxModuleState.h>
 #include <mfcwnd/MessageBox.h>
-#include <win32/ModuleName.h>
 
 using capturecore::ShowGraphError;
 
@@ -27,23 +21,7 @@ CString dimensionKey(const CString& name) { return capturecore::DeviceKey("WdmRe
 
 } // namespace
 
-int CLQAcquisitionVideoCaptureProperty::SetDeviceDefault()
-{
-    CLQAcquisitionDeviceProperty::SetDeviceDefault();
-    m_nHWType = LQACQ_HW_VIDEOCAPTURE;
-    m_strDevice = "WDM(Window Driver Model)";
-    return 1;
-}
-
-CPluginResources::CPluginResources()
-{
-    AFX_MODULE_STATE* state = AfxGetModuleState();
-    m_previous = state->m_hCurrentResourceHandle;
-    state->m_hCurrentResourceHandle =
-        GetModuleHandleFromAddress(reinterpret_cast<const void*>(&VideoCaptureSystem));
-}
-
-CPluginResources::~CPluginResources() { AfxGetModuleState()->m_hCurrentResourceHandle = m_previous; }
+const char* CaptureSettingsDevice() { return "WDM(Window Driver Model)"; }
 
 CVideoCaptureSystem& VideoCaptureSystem()
 {
@@ -51,29 +29,14 @@ CVideoCaptureSystem& VideoCaptureSystem()
     return system;
 }
 
-CVideoCaptureSystem::CVideoCaptureSystem() = default;
+CCaptureSystem& CaptureSystem() { return VideoCaptureSystem(); }
 
-CString CVideoCaptureSystem::ConfigPath() const
-{
-    // The plug-in's folder belongs to the installation: the file lives with the user's documents.
-    CString folder;
-    if (LQF_GetProductManager().IsGlobalAppInfoSet() && !LQF_GetGlobalAppInfo().GetDocumentPath().IsEmpty())
-        folder = LQF_GetGlobalAppInfo().GetAcquisitionPath(1);
-    else
-        folder = PluginFolder(reinterpret_cast<const void*>(&VideoCaptureSystem));
-    return folder + "WDM.cfg";
-}
+CString CVideoCaptureSystem::ConfigPath() const { return CaptureUserFolder() + "WDM.cfg"; }
 
 bool CVideoCaptureSystem::WriteConfig()
 {
     m_wdm.deviceName = m_graph.m_deviceName;
     return capturecore::WriteWdmConfig(ConfigPath(), m_wdm);
-}
-
-void CVideoCaptureSystem::Notify()
-{
-    if (m_notify)
-        m_notify();
 }
 
 void CVideoCaptureSystem::Release()
@@ -196,97 +159,6 @@ int ACQ_Release()
     VideoCaptureSystem().m_mode = 0;
     return 1;
 }
-
-int ACQ_GetDeviceInfo(CLQGUID*, CLQStringArray*) { return 0; }
-
-int ACQ_GetDeviceCount(int* count)
-{
-    if (count)
-        *count = 1;
-    return 1;
-}
-
-CLQAcquisitionDeviceProperty* ACQ_GetNewDeviceProperty()
-{
-    auto* property = new CLQAcquisitionVideoCaptureProperty;
-    *property = VideoCaptureSystem().m_settings;
-    return property;
-}
-
-int ACQ_DeletePropertyBaseObject(CLQAcquisitionDeviceProperty* property)
-{
-    delete property;
-    return 1;
-}
-
-int ACQ_SetProperty(CLQAcquisitionDeviceProperty* property, int)
-{
-    if (property)
-        VideoCaptureSystem().m_settings = *property;
-    return 1;
-}
-
-int ACQ_AllocImage(CLQImage* image)
-{
-    VideoCaptureSystem().m_graph.Core().AllocImage(image);
-    return 1;
-}
-
-namespace {
-
-int writeIfKnown(int value, int* out)
-{
-    if (value == -1 || !out)
-        return 0;
-    *out = value;
-    return 1;
-}
-
-} // namespace
-
-int ACQ_GetWidth(int* width) { return writeIfKnown(VideoCaptureSystem().m_graph.Core().GetWidth(), width); }
-int ACQ_GetHeight(int* height)
-{
-    return writeIfKnown(VideoCaptureSystem().m_graph.Core().GetHeight(), height);
-}
-int ACQ_GetDepth(int* depth)
-{
-    return writeIfKnown(VideoCaptureSystem().m_graph.Core().GetBitCount(), depth);
-}
-
-int ACQ_AcquireFast(BITMAPINFOHEADER* dib) { return VideoCaptureSystem().m_graph.Core().AcquireFast(dib); }
-
-int ACQ_Acquire4StillImage(CLQImage* image)
-{
-    return VideoCaptureSystem().m_graph.Core().AcquireStill(image);
-}
-
-int ACQ_SetNotityFunction(LQAcqCallback notify)
-{
-    VideoCaptureSystem().m_notify = notify;
-    return 1;
-}
-
-int ACQ_SetExtTriggerGrab(LQAcqCallback trigger)
-{
-    VideoCaptureSystem().m_extTrigger = trigger;
-    return 1;
-}
-
-int ACQ_SetUpdatePropertyNotify(LQAcqUpdatePropertyCallback update)
-{
-    VideoCaptureSystem().m_update = update;
-    return 1;
-}
-
-int ACQ_GetCurrentMode(int* mode)
-{
-    if (mode)
-        *mode = VideoCaptureSystem().m_mode;
-    return 1;
-}
-
-int ACQ_TranslateMessage() { return 1; }
 
 int ACQ_Setup4WDM()
 {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+HRESULT LqCaptureDevice::RenderNull(const GUID&, const GUID&) { return VFW_E_CANNOT_RENDER; }
 HRESULT LqCaptureDevice::ConnectStill(LqSampleCallback) { return E_NOTIMPL; }
 HRESULT LqCaptureDevice::SetCameraControl(long, long, long) { return E_NOTIMPL; }
 HRESULT LqCaptureDevice::SetVideoProcAmp(long, long, long) { return E_NOTIMPL; }

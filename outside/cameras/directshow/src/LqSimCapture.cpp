@@ -107,6 +107,15 @@ HRESULT LqSimCaptureDevice::GetConnectedFormat(int& width, int& height, int& bit
     return S_OK;
 }
 
+HRESULT LqSimCaptureDevice::RenderNull(const GUID& category, const GUID& majorType)
+{
+    nullRenders.emplace_back(category, majorType);
+    for (const LqSimPin& pin : m_spec.pins)
+        if (sameGuid(pin.category, category) && sameGuid(pin.majorType, majorType))
+            return pin.render;
+    return VFW_E_CANNOT_RENDER;
+}
+
 HRESULT LqSimCaptureDevice::ConnectStill(LqSampleCallback callback)
 {
     if (!m_spec.stillPin)

@@ -40,6 +40,9 @@ public:
     // nothing connected. GetConnectedFormat: the grabber's format once connected.
     virtual HRESULT Render(const GUID& category, const GUID& majorType) = 0;
     virtual HRESULT GetConnectedFormat(int& width, int& height, int& bitCount) = 0;
+    // Connects another pin of that category and major type straight into a null renderer (its samples
+    // are dropped), beside the grabber's connection; VFW_E_CANNOT_RENDER without such a pin.
+    virtual HRESULT RenderNull(const GUID& category, const GUID& majorType);
     // Connects the still pin to a second grabber; E_NOTIMPL without one.
     virtual HRESULT ConnectStill(LqSampleCallback callback);
     // Starts and stops streaming into the callback; Stop waits until no callback runs.

@@ -55,6 +55,7 @@ public:
     HRESULT SetFormat(const LqMediaFormat& format) override;
     HRESULT Render(const GUID& category, const GUID& majorType) override;
     HRESULT GetConnectedFormat(int& width, int& height, int& bitCount) override;
+    HRESULT RenderNull(const GUID& category, const GUID& majorType) override;
     HRESULT ConnectStill(LqSampleCallback callback) override;
     HRESULT Run(LqSampleCallback callback) override;
     void Stop() override;
@@ -82,8 +83,8 @@ public:
     void SetConnected(bool connected);
     LqSimFrame& Frame() { return m_frame; }
 
-    // What the plug-in asked: renders tried (category, major type), formats set, control calls in
-    // order ('C' camera control or 'P' video processing, property, value, flags).
+    // What the plug-in asked: renders tried (category, major type), into a null renderer, formats set,
+    // control calls in order ('C' camera control or 'P' video processing, property, value, flags).
     struct ControlCall
     {
         char kind;
@@ -92,6 +93,7 @@ public:
         long flags;
     };
     std::vector<std::pair<GUID, GUID>> renders;
+    std::vector<std::pair<GUID, GUID>> nullRenders;
     std::vector<LqMediaFormat> formatsSet;
     std::vector<ControlCall> controlCalls;
     std::atomic<bool> running{false};

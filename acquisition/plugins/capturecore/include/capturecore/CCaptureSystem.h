@@ -1,0 +1,67 @@
+#pragma once
+// The process-wide state every video-capture plug-in keeps: mode, the settings last handed over, the
+// capture graph and the client's callbacks. The exports that behave alike in all of them
+// (src/CaptureExports.cpp, linked into each plug-in) work on the object CaptureSystem() returns; each
+// plug-in defines CaptureSystem(), CaptureSettingsDevice() and its own ACQ_Initial, ACQ_Check,
+// ACQ_Release and ACQ_Setup4WDM.
+
+#include <capturecore/CCaptureGraph.h>
+
+#include <lqacquisitionmanager/CLQAcquisitionDeviceProperty.h>
+#include <lqacquisitionmanager/LQAcquisitionPlugin.h>
+
+// The Device string of the linking plug-in's settings.
+const char* CaptureSettingsDevice();
+
+class CLQAcquisitionVideoCaptureProperty : public CLQAcquisitionDeviceProperty
+{
+public:
+    CLQAcquisitionVideoCaptureProperty() { CLQAcquisitionVideoCaptureProperty::SetDeviceDefault(); }
+    using CLQAcquisitionDeviceProperty::operator=;
+    // The base defaults, then HWType 2 and the plug-in's Device; 1.
+    int SetDeviceDefault() override;
+};
+
+class CCaptureSystem
+{
+public:
+    CCaptureSystem(bool mirror, bool readyEvent) : m_graph(mirror, readyEvent) {}
+    virtual ~CCaptureSystem() = default;
+    CCaptureSystem(const CCaptureSystem&) = delete;
+    CCaptureSystem& operator=(const CCaptureSystem&) = delete;
+
+    void Notify()
+    {
+        if (m_notify)
+            m_notify();
+    }
+
+    int m_mode = 0;
+    CLQAcquisitionVideoCaptureProperty m_settings;
+    CCaptureGraph m_graph;
+    LQAcqCallback m_notify = nullptr;
+    LQAcqCallback m_extTrigger = nullptr;
+    LQAcqUpdatePropertyCallback m_update = nullptr;
+};
+
+CCaptureSystem& CaptureSystem();
+
+// The plug-in's own resources for the calls that show windows or load texts, restored at the end.
+class CPluginResources
+{
+public:
+    CPluginResources();
+    ~CPluginResources();
+    CPluginResources(const CPluginResources&) = delete;
+    CPluginResources& operator=(const CPluginResources&) = delete;
+
+private:
+    HINSTANCE m_previous;
+};
+
+// The plug-in's own folder (ending in "/").
+CString CapturePluginFolder();
+// Where the plug-in keeps what the user chose ("WDM.cfg", "Config.ini"): the acquisition folder of the
+// user's documents, as the plug-in's folder belongs to the installation; the plug-in's folder when no
+// application information is set (tests).
+CString CaptureUserFolder();

@@ -1,0 +1,42 @@
+#include <capturecore/CCaptureSystem.h>
+
+#include <capturecore/CDriverPackage.h>
+
+#include <lqappinfo/CLQAppInfo.h>
+#include <lqappinfo/CLQProductManager.h>
+
+#include <mfcwnd/AfxModuleState.h>
+#include <win32/ModuleName.h>
+
+namespace {
+
+// An address inside the linking plug-in: CaptureSystem() is defined there.
+const void* pluginAnchor() { return reinterpret_cast<const void*>(&CaptureSystem); }
+
+} // namespace
+
+int CLQAcquisitionVideoCaptureProperty::SetDeviceDefault()
+{
+    CLQAcquisitionDeviceProperty::SetDeviceDefault();
+    m_nHWType = LQACQ_HW_VIDEOCAPTURE;
+    m_strDevice = CaptureSettingsDevice();
+    return 1;
+}
+
+CPluginResources::CPluginResources()
+{
+    AFX_MODULE_STATE* state = AfxGetModuleState();
+    m_previous = state->m_hCurrentResourceHandle;
+    state->m_hCurrentResourceHandle = GetModuleHandleFromAddress(pluginAnchor());
+}
+
+CPluginResources::~CPluginResources() { AfxGetModuleState()->m_hCurrentResourceHandle = m_previous; }
+
+CString CapturePluginFolder() { return PluginFolder(pluginAnchor()); }
+
+CString CaptureUserFolder()
+{
+    if (LQF_GetProductManager().IsGlobalAppInfoSet() && !LQF_GetGlobalAppInfo().GetDocumentPath().IsEmpty())
+        return LQF_GetGlobalAppInfo().GetAcquisitionPath(1);
+    return CapturePluginFolder();
+}
