@@ -6,6 +6,7 @@
 #include <lqappinfo/CLQProductManager.h>
 
 #include <mfcwnd/AfxModuleState.h>
+#include <mfcwnd/MessageBox.h>
 #include <win32/ModuleName.h>
 
 namespace {
@@ -39,4 +40,24 @@ CString CaptureUserFolder()
     if (LQF_GetProductManager().IsGlobalAppInfoSet() && !LQF_GetGlobalAppInfo().GetDocumentPath().IsEmpty())
         return LQF_GetGlobalAppInfo().GetAcquisitionPath(1);
     return CapturePluginFolder();
+}
+
+bool CaptureDevicePresent(const std::function<bool(const CString& name)>& accept)
+{
+    std::vector<CString> names;
+    if (LqEnumerateVideoInputs(names) != S_OK) {
+        AfxMessageBox("Sorry, you have no video capture hardware");
+        return false;
+    }
+    for (const CString& name : names)
+        if (accept(name))
+            return true;
+    return false;
+}
+
+CString CaptureNoDeviceText()
+{
+    CString text;
+    text.LoadString(1001);
+    return text;
 }

@@ -7,6 +7,7 @@
 
 #include <mfcwnd/CDialog.h>
 #include <mfcwnd/MessageBox.h>
+#include <mfcwnd/WindowFunctions.h>
 
 #include <testsupport/TempRegistry.h>
 #include <testsupport/TestApp.h>
@@ -38,8 +39,10 @@ struct CapturePlugin
         check = reinterpret_cast<LQAcqCheckFn>(dlsym(module, "ACQ_Check"));
         setup = reinterpret_cast<LQAcqCheckFn>(dlsym(module, "ACQ_Setup4WDM"));
         setNotify = reinterpret_cast<LQAcqSetCallbackFn>(dlsym(module, "ACQ_SetNotityFunction"));
-        newProperty = reinterpret_cast<LQAcqGetNewDevicePropertyFn>(dlsym(module, "ACQ_GetNewDeviceProperty"));
-        deleteProperty = reinterpret_cast<LQAcqDeletePropertyFn>(dlsym(module, "ACQ_DeletePropertyBaseObject"));
+        newProperty =
+            reinterpret_cast<LQAcqGetNewDevicePropertyFn>(dlsym(module, "ACQ_GetNewDeviceProperty"));
+        deleteProperty =
+            reinterpret_cast<LQAcqDeletePropertyFn>(dlsym(module, "ACQ_DeletePropertyBaseObject"));
     }
     ~CapturePlugin()
     {
@@ -101,6 +104,22 @@ protected:
                     if (act)
                         act(*dialog);
                     dialog->EndDialog(result);
+                }
+        });
+    }
+
+    // Runs `act` on the next modal dialog once it runs, then clicks its button `id` as a person would.
+    static void pressInDialog(int id, std::function<void(CDialog&)> act = nullptr)
+    {
+        QTimer::singleShot(0, [id, act] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* dialog = dynamic_cast<CDialog*>(w); dialog && dialog->IsModal()) {
+                    if (act)
+                        act(*dialog);
+                    if (CWnd* button = dialog->GetDlgItem(id))
+                        NotifyParent(button->GetSafeHwnd(), BN_CLICKED);
+                    if (dialog->IsModal())
+                        dialog->EndDialog(-1); // the button did not close it
                 }
         });
     }

@@ -7,15 +7,16 @@
 
 enum class GVCamRenderOrder
 {
-    PreviewFirst,  // preview/video (and capture/video into the second null renderer), capture/interleaved, capture/video
-    CaptureFirst,  // capture/interleaved, capture/video, preview/video
+    PreviewFirst, // preview/video (and capture/video into the second null renderer), capture/interleaved,
+                  // capture/video
+    CaptureFirst, // capture/interleaved, capture/video, preview/video
 };
 
 struct GVCamUsbModel
 {
-    const char* deviceName;      // of the capture graph and the dialog's text
-    const char* settingsDevice;  // Device of the settings object
-    const char* package;         // the driver package's folder beside the plug-in
+    const char* deviceName;     // of the capture graph and the dialog's text
+    const char* settingsDevice; // Device of the settings object
+    const char* package;        // the driver package's folder beside the plug-in
     const char* initFrameLibrary;
     const char* hardwareId;      // null: no device-enabling program
     const char* namePrefixes[2]; // further names accepted at their start
@@ -36,12 +37,33 @@ struct GVCamUsbModel
 };
 
 constexpr GVCamUsbModel kGVCamUsbModels[] = {
-    {"GVCam-R310IV", "GVCam-R310IV", "GVCam-R310IV", "InitFrameR310IV.so", "USB\\VID_0547&PID_6310",
-     {nullptr, nullptr}, true, GVCamRenderOrder::PreviewFirst, false},
-    {"GVCam-Z300IZ", "GVCam-Z300IZ", "GVCam-Z300IZ", "InitFrameZ300IZ.so", "USB\\VID_0547&PID_4D33",
-     {nullptr, nullptr}, false, GVCamRenderOrder::CaptureFirst, false},
-    {"DORevara Z2", "GVCam-R310IV", "GVCam-R310IV", "InitFrameR310IV.so", nullptr, {"USB 28", "DORevara Z2"}, false,
-     GVCamRenderOrder::CaptureFirst, true},
+    {"GVCam-R310IV",
+     "GVCam-R310IV",
+     "GVCam-R310IV",
+     "InitFrameR310IV.so",
+     "USB\\VID_0547&PID_6310",
+     {nullptr, nullptr},
+     true,
+     GVCamRenderOrder::PreviewFirst,
+     false},
+    {"GVCam-Z300IZ",
+     "GVCam-Z300IZ",
+     "GVCam-Z300IZ",
+     "InitFrameZ300IZ.so",
+     "USB\\VID_0547&PID_4D33",
+     {nullptr, nullptr},
+     false,
+     GVCamRenderOrder::CaptureFirst,
+     false},
+    {"DORevara Z2",
+     "GVCam-R310IV",
+     "GVCam-R310IV",
+     "InitFrameR310IV.so",
+     nullptr,
+     {"USB 28", "DORevara Z2"},
+     false,
+     GVCamRenderOrder::CaptureFirst,
+     true},
 };
 
 #ifdef LQ_GVCAM_MODEL

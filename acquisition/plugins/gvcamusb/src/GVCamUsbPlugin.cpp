@@ -8,8 +8,6 @@
 #include <capturecore/CDriverPackage.h>
 #include <capturecore/CaptureSettings.h>
 
-#include <mfcwnd/MessageBox.h>
-
 #include <sys/utsname.h>
 
 #include <cstring>
@@ -22,13 +20,6 @@ constexpr int kEnablerTimeoutMs = 30000;
 constexpr int kInitFrameAttempts = 2;
 constexpr const char* kReinstall = "Please Re-Install device driver.";
 
-CString noDeviceText()
-{
-    CString text;
-    text.LoadString(1001);
-    return text;
-}
-
 CDriverPackage driverPackage() { return CDriverPackage(CapturePluginFolder() + kGVCamModel.package); }
 
 // The enabler of the machine's word size: the package ships one per processor family.
@@ -39,18 +30,7 @@ const char* enablerName()
     return wide ? "DeviceEnablerx64" : "DeviceEnablerx86";
 }
 
-bool presentWithMessages()
-{
-    std::vector<CString> names;
-    if (LqEnumerateVideoInputs(names) != S_OK) {
-        AfxMessageBox("Sorry, you have no video capture hardware");
-        return false;
-    }
-    for (const CString& name : names)
-        if (kGVCamModel.Accepts(name))
-            return true;
-    return false;
-}
+bool accepted(const CString& name) { return kGVCamModel.Accepts(name); }
 
 HRESULT render(CCaptureGraph& graph)
 {
@@ -65,7 +45,8 @@ HRESULT render(CCaptureGraph& graph)
                 graph.RemoveDownstream();
             return second;
         }
-        return graph.Render({{kPinCategoryCapture, kMediaTypeInterleaved}, {kPinCategoryCapture, kMediaTypeVideo}});
+        return graph.Render(
+            {{kPinCategoryCapture, kMediaTypeInterleaved}, {kPinCategoryCapture, kMediaTypeVideo}});
     }
     return graph.Render({{kPinCategoryCapture, kMediaTypeInterleaved},
                          {kPinCategoryCapture, kMediaTypeVideo},
@@ -86,7 +67,7 @@ CCaptureSystem& CaptureSystem() { return GVCamUsbSystem(); }
 
 CString CGVCamUsbSystem::DimensionKey() const { return capturecore::DeviceKey("", m_graph.m_deviceName); }
 
-int CGVCamUsbSystem::Check() const { return presentWithMessages() ? 1 : 0; }
+int CGVCamUsbSystem::Check() const { return CaptureDevicePresent(accepted) ? 1 : 0; }
 
 int CGVCamUsbSystem::Build(bool first)
 {
@@ -98,12 +79,12 @@ int CGVCamUsbSystem::Build(bool first)
             ShowMessage(kReinstall, true);
             return 0;
         }
-        if (!presentWithMessages()) {
-            ShowMessage(noDeviceText());
+        if (!CaptureDevicePresent(accepted)) {
+            ShowMessage(CaptureNoDeviceText());
             return 0;
         }
-        if (!m_graph.Bind([](const CString& name) { return kGVCamModel.Accepts(name); })) {
-            ShowMessage(noDeviceText());
+        if (!m_graph.Bind(accepted)) {
+            ShowMessage(CaptureNoDeviceText());
             return 0;
         }
         int width = 0, height = 0;

@@ -76,7 +76,8 @@ protected:
         setenv("LQ_TEST_INITFRAME_RESULT", std::to_string(result).c_str(), 1);
         if (enablers)
             for (const char* name : {"DeviceEnablerx86", "DeviceEnablerx64"}) {
-                std::ofstream(package / name) << "#!/bin/sh\necho \"$1\" >> \"$(dirname \"$0\")/../enabler.log\"\n";
+                std::ofstream(package / name)
+                    << "#!/bin/sh\necho \"$1\" >> \"$(dirname \"$0\")/../enabler.log\"\n";
                 fs::permissions(package / name, fs::perms::owner_all);
             }
         return package;
@@ -98,7 +99,8 @@ TEST_F(GVCamUsbPluginTest, SiblingsDifferAsTheirTableSays)
 {
     using namespace lqcapture;
     const std::pair<GUID, GUID> previewVideo{kPinCategoryPreview, kMediaTypeVideo},
-        captureVideo{kPinCategoryCapture, kMediaTypeVideo}, captureInterleaved{kPinCategoryCapture, kMediaTypeInterleaved};
+        captureVideo{kPinCategoryCapture, kMediaTypeVideo},
+        captureInterleaved{kPinCategoryCapture, kMediaTypeInterleaved};
     const struct
     {
         Model model;
@@ -115,7 +117,8 @@ TEST_F(GVCamUsbPluginTest, SiblingsDifferAsTheirTableSays)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LqSimDeviceSpec spec = device(c.name);
-        spec.pins = {{kPinCategoryPreview, kMediaTypeVideo, S_OK}, {kPinCategoryCapture, kMediaTypeVideo, S_OK}};
+        spec.pins = {{kPinCategoryPreview, kMediaTypeVideo, S_OK},
+                     {kPinCategoryCapture, kMediaTypeVideo, S_OK}};
         LqSimCapture::SetDevices({spec});
         CapturePlugin& p = Load(c.model);
         ASSERT_EQ(p.initial(nullptr, nullptr, nullptr), 1);
@@ -133,7 +136,8 @@ TEST_F(GVCamUsbPluginTest, SiblingsDifferAsTheirTableSays)
         std::vector<BYTE> sample(64 * 48 * 4);
         for (int r = 0; r < 48; ++r)
             for (int j = 0; j < 64; ++j) {
-                const std::uint32_t word = (static_cast<std::uint32_t>(r) << 8) | static_cast<std::uint32_t>(j);
+                const std::uint32_t word =
+                    (static_cast<std::uint32_t>(r) << 8) | static_cast<std::uint32_t>(j);
                 std::memcpy(sample.data() + (r * 64 + j) * 4, &word, 4);
             }
         ASSERT_TRUE(sim->DeliverSample(sample.data(), static_cast<long>(sample.size())));
@@ -202,8 +206,9 @@ TEST_F(GVCamUsbPluginTest, TheDriverPackageRunsOnlyFromTheCamerasFolder)
         std::vector<std::string> enabled;
     } cases[] = {
         {R310IV, "GVCam-R310IV", "InitFrameR310IV.so", 1, 1, {"USB\\VID_0547&PID_6310"}},
-        {Z300IZ, "GVCam-Z300IZ", "InitFrameZ300IZ.so", 0, 2, {"USB\\VID_0547&PID_4D33"}}, // tried twice, ignored
-        {RaradoR2, "GVCam-R310IV", "InitFrameR310IV.so", 1, 1, {}},                      // no enabler
+        {Z300IZ, "GVCam-Z300IZ", "InitFrameZ300IZ.so", 0, 2, {"USB\\VID_0547&PID_4D33"}}, // tried twice,
+                                                                                          // ignored
+        {RaradoR2, "GVCam-R310IV", "InitFrameR310IV.so", 1, 1, {}},                       // no enabler
     };
     for (const auto& c : cases) {
         fs::remove(dir.Path() / "initframe.log");

@@ -10,6 +10,8 @@
 #include <lqacquisitionmanager/CLQAcquisitionDeviceProperty.h>
 #include <lqacquisitionmanager/LQAcquisitionPlugin.h>
 
+#include <functional>
+
 // The Device string of the linking plug-in's settings.
 const char* CaptureSettingsDevice();
 
@@ -65,3 +67,9 @@ CString CapturePluginFolder();
 // user's documents, as the plug-in's folder belongs to the installation; the plug-in's folder when no
 // application information is set (tests).
 CString CaptureUserFolder();
+
+// The presence test of the fixed-name cameras: the video input devices are enumerated (none: the
+// message "Sorry, you have no video capture hardware") and one of them must pass `accept`.
+bool CaptureDevicePresent(const std::function<bool(const CString& name)>& accept);
+// String 1001 of the plug-in: "There is no capture device!".
+CString CaptureNoDeviceText();
