@@ -7,6 +7,7 @@
 #include <win32/FileReplace.h>
 #include <win32/LastError.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -33,12 +34,17 @@ bool ReadWdmConfig(const CString& path, WdmSettings& settings)
     double version = 0;
     BYTE guid[16];
     if (CLQFile::PacketRead(stream, header) && readBytes(stream, &version, sizeof version)) {
-        // An empty name is a packet of length 0, which PacketRead reports as unread.
-        if (CLQFile::PacketRead(stream, name))
-            settings.deviceName = name;
-        else
-            settings.deviceName.Empty();
-        if (version > 1.0 && readBytes(stream, guid, sizeof guid)) {
+        // An empty name is a packet of length 0, which PacketRead reports as unread like a damaged one;
+        // only after an empty one does the format type follow where expected.
+        const long start = std::ftell(stream);
+        bool named = CLQFile::PacketRead(stream, name) != 0;
+        if (!named) {
+            std::int32_t length = -1;
+            named = std::fseek(stream, start, SEEK_SET) == 0 && readBytes(stream, &length, sizeof length) && length == 0;
+            name.Empty();
+        }
+        settings.deviceName = name;
+        if (named && version > 1.0 && readBytes(stream, guid, sizeof guid)) {
             std::memcpy(&settings.formatType.Data1, guid, 4);
             std::memcpy(&settings.formatType.Data2, guid + 4, 2);
             std::memcpy(&settings.formatType.Data3, guid + 6, 2);

@@ -184,6 +184,23 @@ TEST_F(CaptureSettingsTest, WdmConfigBytesAsStored)
     RPC_STATUS status;
     EXPECT_TRUE(UuidIsNil(&nil.formatType, &status));
 
+    // A damaged name packet (longer than the file) leaves the format type unread, not taken from the name.
+    std::vector<BYTE> damaged = bytes;
+    damaged[29] = 0x40;
+    std::ofstream(path.GetString(), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(damaged.data()), static_cast<std::streamsize>(damaged.size()));
+    capturecore::WdmSettings kept;
+    kept.deviceName = "First";
+    ASSERT_TRUE(capturecore::ReadWdmConfig(path, kept));
+    EXPECT_TRUE(kept.deviceName.IsEmpty());
+    EXPECT_TRUE(UuidIsNil(&kept.formatType, &status));
+    // An empty name is a packet of length 0: the format type follows it.
+    settings.deviceName.Empty();
+    ASSERT_TRUE(capturecore::WriteWdmConfig(path, settings));
+    capturecore::WdmSettings unnamed;
+    ASSERT_TRUE(capturecore::ReadWdmConfig(path, unnamed));
+    EXPECT_TRUE(IsEqualGUID(unnamed.formatType, settings.formatType));
+
     // Cut anywhere: what could be read, never more.
     for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
         std::ofstream(path.GetString(), std::ios::binary | std::ios::trunc)

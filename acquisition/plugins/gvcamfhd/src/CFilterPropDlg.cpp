@@ -70,7 +70,8 @@ QPixmap buttonBitmap(const char* caption, int width, int height)
 {
     QPixmap pixmap(width * 4, height);
     QPainter painter(&pixmap);
-    const QColor faces[] = {QColor(90, 110, 150), QColor(120, 145, 190), QColor(60, 75, 105), QColor(170, 170, 170)};
+    const QColor faces[] = {QColor(90, 110, 150), QColor(120, 145, 190), QColor(60, 75, 105),
+                            QColor(170, 170, 170)};
     for (int slice = 0; slice < 4; ++slice) {
         const QRect r(slice * width, 0, width, height);
         painter.fillRect(r, faces[slice]);
@@ -109,7 +110,8 @@ BOOL CFilterPropDlg::OnInitDialog()
         UINT id;
         const char* caption;
         int x, width;
-    } buttons[] = {{m_cancel, IDCANCEL, "Cancel", 484, 64}, {m_ok, IDOK, "OK", 411, 64},
+    } buttons[] = {{m_cancel, IDCANCEL, "Cancel", 484, 64},
+                   {m_ok, IDOK, "OK", 411, 64},
                    {m_presetButton, IDC_PRESET, "Preset", 288, 96}};
     for (const auto& b : buttons)
         if (b.button.SubclassDlgItem(b.id, this)) {
@@ -232,7 +234,8 @@ int CFilterPropDlg::CheckedSize() const
 {
     const UINT ids[] = {IDC_SIZE_1, IDC_SIZE_2, IDC_SIZE_3};
     for (int i = 0; i < 3; ++i)
-        if (auto* button = dynamic_cast<CButton*>(GetDlgItem(ids[i])); button && button->GetCheck() == BST_CHECKED)
+        if (auto* button = dynamic_cast<CButton*>(GetDlgItem(ids[i]));
+            button && button->GetCheck() == BST_CHECKED)
             return i + 1;
     return 4;
 }

@@ -26,7 +26,8 @@ bool CameraSettingsRecord::Write(const CIniFile& file, const char* section) cons
 {
     bool ok = true;
     for (const CameraSettingsField& f : kCameraSettingsFields)
-        ok = (f.flag ? file.WriteBool(section, f.key, this->*f.field) : file.WriteInt(section, f.key, this->*f.field)) &&
+        ok = (f.flag ? file.WriteBool(section, f.key, this->*f.field)
+                     : file.WriteInt(section, f.key, this->*f.field)) &&
              ok;
     return ok;
 }

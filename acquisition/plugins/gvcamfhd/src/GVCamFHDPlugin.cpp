@@ -87,7 +87,8 @@ int CGVCamFHDSystem::Build(bool first, int width, int height)
         if (capturecore::ReadDimension(RegistryKey(), width, height)) {
             if (!capturecore::ReadBinary(RegistryKey(), "SubType", &m_subtype, sizeof m_subtype))
                 m_subtype = lqcapture::kSubtypeYUY2;
-            if (!capturecore::ReadBinary(RegistryKey(), "FPS", &m_interval, sizeof m_interval) || m_interval <= 0)
+            if (!capturecore::ReadBinary(RegistryKey(), "FPS", &m_interval, sizeof m_interval) ||
+                m_interval <= 0)
                 m_interval = kRequestCameraDefault;
         }
     }

@@ -116,9 +116,9 @@ TEST_F(GVCamFHDPluginTest, FirstStartStoresTheCamerasOwnFormatAndIntervalFiveAsk
         LONGLONG stored;
         LONGLONG requested;
     } cases[] = {
-        {1280, 720, 5, 500000},    // the camera's default at that size
+        {1280, 720, 5, 500000}, // the camera's default at that size
         {1280, 720, 250000, 250000},
-        {1024, 768, 5, 333333},    // no such size: the fallback, refused, the camera's own size stays
+        {1024, 768, 5, 333333}, // no such size: the fallback, refused, the camera's own size stays
     };
     for (const auto& c : cases) {
         capturecore::WriteDimension(kKey, c.width, c.height);
@@ -140,7 +140,8 @@ TEST_F(GVCamFHDPluginTest, NamesAndTheFixedRegistryKey)
     {
         const char* name;
         int open;
-    } cases[] = {{"ZARoz-AVI2", 1}, {"Laptop HP Webcam HD-4110 (USB)", 1}, {"zaroz-avi2", 0}, {"ZARoz-AVI2 ", 0}};
+    } cases[] = {
+        {"ZARoz-AVI2", 1}, {"Laptop HP Webcam HD-4110 (USB)", 1}, {"zaroz-avi2", 0}, {"ZARoz-AVI2 ", 0}};
     for (const auto& c : cases) {
         LqSimCapture::SetDevices({camera(c.name)});
         messages.clear();
@@ -153,7 +154,8 @@ TEST_F(GVCamFHDPluginTest, NamesAndTheFixedRegistryKey)
     }
     int w = 0, h = 0;
     EXPECT_TRUE(capturecore::ReadDimension(kKey, w, h)) << "HP Webcam stored under the device name";
-    EXPECT_FALSE(capturecore::ReadDimension(capturecore::DeviceKey("", "Laptop HP Webcam HD-4110 (USB)"), w, h));
+    EXPECT_FALSE(
+        capturecore::ReadDimension(capturecore::DeviceKey("", "Laptop HP Webcam HD-4110 (USB)"), w, h));
 }
 
 TEST_F(GVCamFHDPluginTest, AdjustmentsComeFromBothFilesAndReachTheCameraInOrder)
@@ -208,8 +210,8 @@ TEST_F(GVCamFHDPluginTest, RecordDefaultsWithoutFilesAndTheFrameSizes)
     const struct
     {
         int number, width, height;
-    } sizes[] = {{1, 1920, 1080}, {2, 1280, 720}, {3, 800, 600}, {4, 640, 480}, {0, 1920, 1080}, {5, 1920, 1080},
-                 {-1, 1920, 1080}};
+    } sizes[] = {{1, 1920, 1080}, {2, 1280, 720},  {3, 800, 600},   {4, 640, 480},
+                 {0, 1920, 1080}, {5, 1920, 1080}, {-1, 1920, 1080}};
     for (const auto& c : sizes) {
         EXPECT_EQ(FHDFrameSizeByNumber(c.number).width, c.width) << c.number;
         EXPECT_EQ(FHDFrameSizeByNumber(c.number).height, c.height) << c.number;
@@ -265,8 +267,8 @@ TEST_F(GVCamFHDPluginTest, CancelAtOnceLeavesCameraFilesAndRegistry)
                   GetWindowTextString(dialog.GetSafeHwnd()) == "GVCam-FHD Rev.2 Properties";
         // Dragged by a point of its client area.
         const QPoint start = dialog.pos(), grip = dialog.mapToGlobal(QPoint(100, 100));
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), QPointF(grip), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), QPointF(grip), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
         QMouseEvent drag(QEvent::MouseMove, QPointF(130, 120), QPointF(grip + QPoint(30, 20)), Qt::NoButton,
                          Qt::LeftButton, Qt::NoModifier);
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(130, 120), QPointF(grip + QPoint(30, 20)),
@@ -297,7 +299,8 @@ TEST_F(GVCamFHDPluginTest, SlidersAndAutomaticModesActAtOnce)
     bool exposureDisabled = false;
     CString gainText;
     pressInDialog(IDCANCEL, [&](CDialog& dialog) {
-        exposureDisabled = !dialog.GetDlgItem(10000)->isEnabled() && Button(dialog, 10002)->GetCheck() == BST_CHECKED;
+        exposureDisabled =
+            !dialog.GetDlgItem(10000)->isEnabled() && Button(dialog, 10002)->GetCheck() == BST_CHECKED;
         auto* gain = dynamic_cast<CSliderCtrl*>(dialog.GetDlgItem(10023));
         int lo = 0, hi = 0;
         gain->GetRange(lo, hi);
