@@ -6,6 +6,7 @@
 #include <lqappinfo/CLQProductManager.h>
 
 #include <mfcwnd/AfxModuleState.h>
+#include <mfcwnd/CWnd.h>
 #include <mfcwnd/MessageBox.h>
 #include <win32/ModuleName.h>
 
@@ -22,6 +23,18 @@ int CLQAcquisitionVideoCaptureProperty::SetDeviceDefault()
     m_nHWType = LQACQ_HW_VIDEOCAPTURE;
     m_strDevice = CaptureSettingsDevice();
     return 1;
+}
+
+void CCaptureSystem::Release()
+{
+    m_graph.Core().SetNewFrame();
+    m_graph.ReleaseDevice();
+}
+
+void ShowCapturePages(CWnd* owner, CCaptureGraph& graph, LqPropertyPages pages)
+{
+    if (LqCaptureDevice* device = graph.Device())
+        LqShowPropertyFrame(owner, *device, pages);
 }
 
 CPluginResources::CPluginResources()

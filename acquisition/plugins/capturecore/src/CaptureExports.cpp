@@ -2,6 +2,24 @@
 
 #include <capturecore/CCaptureSystem.h>
 
+int ACQ_Initial(HINSTANCE, HWND, CCriticalSection*)
+{
+    CPluginResources resources;
+    CCaptureSystem& system = CaptureSystem();
+    if (!system.Open())
+        return 0;
+    system.m_mode = 2;
+    return 1;
+}
+
+int ACQ_Release()
+{
+    CPluginResources resources;
+    CaptureSystem().Release();
+    CaptureSystem().m_mode = 0;
+    return 1;
+}
+
 int ACQ_GetDeviceInfo(CLQGUID*, CLQStringArray*) { return 0; }
 
 int ACQ_GetDeviceCount(int* count)

@@ -40,7 +40,8 @@ bool ReadWdmConfig(const CString& path, WdmSettings& settings)
         bool named = CLQFile::PacketRead(stream, name) != 0;
         if (!named) {
             std::int32_t length = -1;
-            named = std::fseek(stream, start, SEEK_SET) == 0 && readBytes(stream, &length, sizeof length) && length == 0;
+            named = std::fseek(stream, start, SEEK_SET) == 0 && readBytes(stream, &length, sizeof length) &&
+                    length == 0;
             name.Empty();
         }
         settings.deviceName = name;

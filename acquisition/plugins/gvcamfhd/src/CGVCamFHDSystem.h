@@ -19,11 +19,10 @@ public:
     // The camera passes when its name equals the device name or contains "HP Webcam HD-4110".
     static bool Accepts(const CString& name);
 
-    int Open() { return Build(true, 0, 0); }
+    int Open() override { return Build(true, 0, 0); }
     // `first`: presence test, binding and the stored stream format; else the size given.
     int Build(bool first, int width, int height);
     void FrameSizeChange(int number);
-    void Teardown();
 
     // "DefaultSet.ini" beside the plug-in, "Config.ini" with the user's acquisition files.
     CString PresetsFile() const;

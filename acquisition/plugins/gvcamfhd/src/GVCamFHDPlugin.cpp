@@ -128,29 +128,7 @@ void CGVCamFHDSystem::FrameSizeChange(int number)
     Notify();
 }
 
-void CGVCamFHDSystem::Teardown() { m_graph.ReleaseDevice(); }
-
-int ACQ_Initial(HINSTANCE, HWND, CCriticalSection*)
-{
-    CPluginResources resources;
-    CGVCamFHDSystem& system = GVCamFHDSystem();
-    if (!system.Open())
-        return 0;
-    system.m_mode = 2;
-    return 1;
-}
-
 int ACQ_Check() { return CaptureDevicePresent(CGVCamFHDSystem::Accepts) ? 1 : 0; }
-
-int ACQ_Release()
-{
-    CPluginResources resources;
-    CGVCamFHDSystem& system = GVCamFHDSystem();
-    system.m_graph.Core().SetNewFrame();
-    system.Teardown();
-    system.m_mode = 0;
-    return 1;
-}
 
 int ACQ_Setup4WDM()
 {

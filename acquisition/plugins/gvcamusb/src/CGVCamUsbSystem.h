@@ -9,12 +9,11 @@ class CGVCamUsbSystem : public CCaptureSystem
 public:
     CGVCamUsbSystem() : CCaptureSystem(true, false) {}
 
-    int Open();
+    int Open() override;
     // `first`: the first build of an open (driver package, presence test, binding, stored size).
     int Build(bool first);
     // Stops and removes what lies downstream of the capture filter, keeping the filter for a rebuild.
     void StopAndDisconnect();
-    void Teardown();
     int Check() const;
     int RunDialog();
     CString DimensionKey() const;

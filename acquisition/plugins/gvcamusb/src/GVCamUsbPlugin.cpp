@@ -109,8 +109,6 @@ int CGVCamUsbSystem::Build(bool first)
 
 void CGVCamUsbSystem::StopAndDisconnect() { m_graph.RemoveDownstream(); }
 
-void CGVCamUsbSystem::Teardown() { m_graph.ReleaseDevice(); }
-
 int CGVCamUsbSystem::Open()
 {
     m_graph.m_deviceName = kGVCamModel.deviceName;
@@ -130,27 +128,7 @@ int CGVCamUsbSystem::RunDialog()
     return 0;
 }
 
-int ACQ_Initial(HINSTANCE, HWND, CCriticalSection*)
-{
-    CPluginResources resources;
-    CGVCamUsbSystem& system = GVCamUsbSystem();
-    if (!system.Open())
-        return 0;
-    system.m_mode = 2;
-    return 1;
-}
-
 int ACQ_Check() { return GVCamUsbSystem().Check(); }
-
-int ACQ_Release()
-{
-    CPluginResources resources;
-    CGVCamUsbSystem& system = GVCamUsbSystem();
-    system.m_graph.Core().SetNewFrame();
-    system.Teardown();
-    system.m_mode = 0;
-    return 1;
-}
 
 int ACQ_Setup4WDM()
 {

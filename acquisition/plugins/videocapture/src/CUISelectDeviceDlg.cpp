@@ -97,12 +97,10 @@ void CUISelectDeviceDlg::OnVideoFormat()
 
 void CUISelectDeviceDlg::OnColorControl()
 {
-    if (LqCaptureDevice* device = m_system.m_graph.Device())
-        LqShowPropertyFrame(this, *device, LqPropertyPages::Controls);
+    ShowCapturePages(this, m_system.m_graph, LqPropertyPages::Controls);
 }
 
 void CUISelectDeviceDlg::OnVideoSignal()
 {
-    if (LqCaptureDevice* device = m_system.m_graph.Device())
-        LqShowPropertyFrame(this, *device, LqPropertyPages::Crossbar);
+    ShowCapturePages(this, m_system.m_graph, LqPropertyPages::Crossbar);
 }

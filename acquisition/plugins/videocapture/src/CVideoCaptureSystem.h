@@ -10,11 +10,11 @@ class CVideoCaptureSystem : public CCaptureSystem
 public:
     CVideoCaptureSystem() : CCaptureSystem(false, true) {}
 
-    int Open();
+    int Open() override;
     // The graph for the name: bind (ignoring case), then complete it. 1 when it runs.
     int Build(const CString& name);
     int Complete();
-    void Release();
+    void Release() override;
     int RunDeviceDialog();
     bool WriteConfig();
     CString ConfigPath() const;

@@ -140,25 +140,7 @@ int CVideoCaptureSystem::Open()
     return 1;
 }
 
-int ACQ_Initial(HINSTANCE, HWND, CCriticalSection*)
-{
-    CPluginResources resources;
-    CVideoCaptureSystem& system = VideoCaptureSystem();
-    if (!system.Open())
-        return 0;
-    system.m_mode = 2;
-    return 1;
-}
-
 int ACQ_Check() { return 0; }
-
-int ACQ_Release()
-{
-    CPluginResources resources;
-    VideoCaptureSystem().Release();
-    VideoCaptureSystem().m_mode = 0;
-    return 1;
-}
 
 int ACQ_Setup4WDM()
 {

@@ -244,7 +244,12 @@ private:
     v4l2_format format = [] {
         v4l2_format f{};
         f.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-        f.fmt.pix = {640, 480, V4L2_PIX_FMT_YUYV, V4L2_FIELD_NONE, 1280, 640 * 480 * 2, 0, 0, 0, 0, 0, 0};
+        f.fmt.pix.width = 640;
+        f.fmt.pix.height = 480;
+        f.fmt.pix.pixelformat = V4L2_PIX_FMT_YUYV;
+        f.fmt.pix.field = V4L2_FIELD_NONE;
+        f.fmt.pix.bytesperline = 1280;
+        f.fmt.pix.sizeimage = 640 * 480 * 2;
         return f;
     }();
     std::vector<std::vector<BYTE>> buffers;

@@ -2,13 +2,14 @@
 // The process-wide state every video-capture plug-in keeps: mode, the settings last handed over, the
 // capture graph and the client's callbacks. The exports that behave alike in all of them
 // (src/CaptureExports.cpp, linked into each plug-in) work on the object CaptureSystem() returns; each
-// plug-in defines CaptureSystem(), CaptureSettingsDevice() and its own ACQ_Initial, ACQ_Check,
-// ACQ_Release and ACQ_Setup4WDM.
+// plug-in defines CaptureSystem(), CaptureSettingsDevice(), its Open and Release, and its own ACQ_Check
+// and ACQ_Setup4WDM.
 
 #include <capturecore/CCaptureGraph.h>
 
 #include <lqacquisitionmanager/CLQAcquisitionDeviceProperty.h>
 #include <lqacquisitionmanager/LQAcquisitionPlugin.h>
+#include <lqcapturelayer/LqPropertyFrame.h>
 
 #include <functional>
 
@@ -31,6 +32,12 @@ public:
     virtual ~CCaptureSystem() = default;
     CCaptureSystem(const CCaptureSystem&) = delete;
     CCaptureSystem& operator=(const CCaptureSystem&) = delete;
+
+    // The open sequence of ACQ_Initial: 1 when the camera runs.
+    virtual int Open() = 0;
+    // The teardown of ACQ_Release. By default that of the fixed cameras: the new-frame event set, the
+    // capture filter released; the frame buffer stays until the next build.
+    virtual void Release();
 
     void Notify()
     {
@@ -60,6 +67,9 @@ public:
 private:
     HINSTANCE m_previous;
 };
+
+// The property pages of the graph's capture device, owned by `owner`; nothing without a device.
+void ShowCapturePages(CWnd* owner, CCaptureGraph& graph, LqPropertyPages pages);
 
 // The plug-in's own folder (ending in "/").
 CString CapturePluginFolder();
