@@ -4,6 +4,7 @@
 #include <win32/LastError.h>
 #include <win32/Message.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -201,8 +202,9 @@ DWORD copyList(const std::vector<std::string>& items, LPSTR buffer, DWORD size)
     std::size_t at = 0;
     for (const std::string& item : items) {
         if (at + item.size() + 2 > size) {
-            const std::size_t room = size - 2 - at;
-            std::memcpy(buffer + at, item.data(), room);
+            // The list's two closing zeros take the last two bytes, also when the last item filled them.
+            const std::size_t start = std::min<std::size_t>(at, size - 2);
+            std::memcpy(buffer + start, item.data(), size - 2 - start);
             buffer[size - 2] = '\0';
             buffer[size - 1] = '\0';
             SetLastError(ERROR_MORE_DATA);

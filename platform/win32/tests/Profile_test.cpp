@@ -106,6 +106,10 @@ TEST_F(ProfileTest, ShortBuffersAreCutAndStillClosed)
     std::memset(buffer, 'x', sizeof buffer);
     EXPECT_EQ(GetPrivateProfileSectionNamesA(buffer, 9, file.c_str()), 7u);
     EXPECT_EQ(std::string(buffer, 10), std::string("Alpha\0B\0\0x", 10)) << "the last name cut, two zeros";
+    std::memset(buffer, 'x', sizeof buffer);
+    EXPECT_EQ(GetPrivateProfileSectionNamesA(buffer, 7, file.c_str()), 5u)
+        << "the first name filled the buffer";
+    EXPECT_EQ(std::string(buffer, 8), std::string("Alpha\0\0x", 8));
     EXPECT_EQ(GetPrivateProfileSectionNamesA(buffer, 1, file.c_str()), 0u);
     EXPECT_EQ(buffer[0], '\0');
     EXPECT_EQ(GetPrivateProfileSectionNamesA(nullptr, 8, file.c_str()), 0u);

@@ -95,32 +95,34 @@ protected:
         spec.formats = {{lqcapture::kSubtypeYUY2, 64, 48, 333333}, {lqcapture::kSubtypeYUY2, 32, 24, 333333}};
         return spec;
     }
-    // Runs `act` on the next modal dialog once it runs, then ends it with `result`.
-    static void answerDialog(int result, std::function<void(CDialog&)> act = nullptr)
+    // Runs `handle` on the next modal dialog once it runs.
+    static void onNextDialog(std::function<void(CDialog&)> handle)
     {
-        QTimer::singleShot(0, [result, act] {
+        QTimer::singleShot(0, [handle] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* dialog = dynamic_cast<CDialog*>(w); dialog && dialog->IsModal()) {
-                    if (act)
-                        act(*dialog);
-                    dialog->EndDialog(result);
-                }
+                if (auto* dialog = dynamic_cast<CDialog*>(w); dialog && dialog->IsModal())
+                    handle(*dialog);
         });
     }
-
-    // Runs `act` on the next modal dialog once it runs, then clicks its button `id` as a person would.
+    // Runs `act` on the next modal dialog, then ends it with `result`.
+    static void answerDialog(int result, std::function<void(CDialog&)> act = nullptr)
+    {
+        onNextDialog([result, act](CDialog& dialog) {
+            if (act)
+                act(dialog);
+            dialog.EndDialog(result);
+        });
+    }
+    // Runs `act` on the next modal dialog, then clicks its button `id` as a person would.
     static void pressInDialog(int id, std::function<void(CDialog&)> act = nullptr)
     {
-        QTimer::singleShot(0, [id, act] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* dialog = dynamic_cast<CDialog*>(w); dialog && dialog->IsModal()) {
-                    if (act)
-                        act(*dialog);
-                    if (CWnd* button = dialog->GetDlgItem(id))
-                        NotifyParent(button->GetSafeHwnd(), BN_CLICKED);
-                    if (dialog->IsModal())
-                        dialog->EndDialog(-1); // the button did not close it
-                }
+        onNextDialog([id, act](CDialog& dialog) {
+            if (act)
+                act(dialog);
+            if (CWnd* button = dialog.GetDlgItem(id))
+                NotifyParent(button->GetSafeHwnd(), BN_CLICKED);
+            if (dialog.IsModal())
+                dialog.EndDialog(-1); // the button did not close it
         });
     }
 
