@@ -226,6 +226,11 @@ function(lq_add_test LIB)
     target_link_libraries(${LIB}_test PRIVATE ${A_DEPENDS} lqTestSupport)
     add_dependencies(${LIB}_test ${LIB})
     target_compile_definitions(${LIB}_test PRIVATE LQ_TEST_MODULE="$<TARGET_FILE:${LIB}>")
+    # The module's classes keep their type information inside the module, which the test only loads at
+    # run time, so the sanitizer's dynamic-type check has nothing to link against.
+    if(LQ_SANITIZE)
+      target_compile_options(${LIB}_test PRIVATE -fno-sanitize=vptr)
+    endif()
   else()
     target_link_libraries(${LIB}_test PRIVATE ${LIB} ${A_DEPENDS} lqTestSupport)
   endif()

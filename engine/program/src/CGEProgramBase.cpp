@@ -32,6 +32,7 @@
 #include <lqdisplay/CLQGraphicObjectBase.h>
 #include <lqdisplay/CLQGraphicObjectBaseProperty.h>
 
+#include <gaugeengine/CGEProgramLogicManager.h>
 #include <lqdata/CLQArchiveManager.h>
 
 #include <mfc/CImageList.h>
@@ -52,7 +53,11 @@ CGEProgramBase::CGEProgramBase(GEToolType type) : m_id(1)
     m_actions.SetActionClient(this);
 }
 
-CGEProgramBase::~CGEProgramBase() { CGEProgramBase::RemoveAll(); }
+CGEProgramBase::~CGEProgramBase()
+{
+    CGEProgramLogicManager::ProgramDeleted(this);
+    CGEProgramBase::RemoveAll();
+}
 
 void CGEProgramBase::RemoveAll()
 {

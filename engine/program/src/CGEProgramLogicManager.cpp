@@ -397,6 +397,18 @@ void CGEProgramLogicManager::MeasureDeleted(CGEMeasureBase* measure)
         forget(program);
 }
 
+void CGEProgramLogicManager::ProgramDeleted(CGEProgramBase* program)
+{
+    if (!g_alive || !program)
+        return;
+    CGEProgramLogicManager& logic = GetGEProgramLogicManager();
+    if (logic.m_active == program)
+        logic.m_active = nullptr;
+    if (logic.m_held == program)
+        logic.m_held = nullptr;
+    std::erase(logic.m_programs, program);
+}
+
 CGEProgramLogicManager& GetGEProgramLogicManager()
 {
     static CGEProgramLogicManager manager;

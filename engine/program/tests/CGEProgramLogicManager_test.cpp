@@ -119,6 +119,21 @@ TEST_F(ProgramLogic, AMeasureDeletedThroughTheManagerIsForgotten)
     logic.SetActiveProgram(nullptr, nullptr);
 }
 
+TEST_F(ProgramLogic, AProgramDestroyedByItsOwnerIsForgotten)
+{
+    {
+        CGEProgramBase program(GETOOL_MEASURE_PROGRAM);
+        logic.SetActiveProgram(&program, nullptr);
+        EXPECT_EQ(logic.GetActiveProgram(), &program);
+    }
+    EXPECT_EQ(logic.GetActiveProgram(), nullptr);
+    // A measure deleted afterwards finds no program to tell.
+    auto* measure = new GETestMeasure(CLQGUID(GEID_MEASURE_POINT), 1, 99);
+    measures.AddObject(measure);
+    measures.DeleteObject(measure->CLQGraphicObjectBase::GetID());
+    EXPECT_EQ(logic.GetProgramCount(), 0);
+}
+
 // A profile input of the kind, whose scan settings name fitting method 2.
 template <class Record> struct ProfileInput : public GETestInput
 {

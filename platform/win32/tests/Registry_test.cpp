@@ -322,7 +322,7 @@ TEST_F(RegistryBounds, OldFormHiveAskingForAHugeTreeIsRefusedWhileRead)
     EXPECT_EQ(RegLoadKeyA(HKEY_CURRENT_USER, "Loaded", hive.c_str()), ERROR_NOT_ENOUGH_QUOTA);
     EXPECT_EQ(RegRestoreKeyA(k, hive.c_str(), 0), ERROR_NOT_ENOUGH_QUOTA);
     if (memory.Works()) {
-        EXPECT_LT(memory.GrowthBytes(), std::size_t(200) << 20);
+        EXPECT_LT(memory.GrowthBytes(), lqtest::PeakMemory::Bound(std::size_t(200) << 20));
     }
 
     HKEY loaded = nullptr;

@@ -14,6 +14,22 @@ public:
     PeakMemory() : m_works(Reset()), m_start(Field("VmRSS:")) {}
 
     bool Works() const { return m_works; }
+    // A bound of `bytes` for a plain build. AddressSanitizer pads every block and keeps freed ones in its
+    // quarantine (256 MB), so its builds get three times the bound and the quarantine.
+    static std::size_t Bound(std::size_t bytes)
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        return 3 * bytes + (std::size_t(256) << 20);
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+        return 3 * bytes + (std::size_t(256) << 20);
+#else
+        return bytes;
+#endif
+#else
+        return bytes;
+#endif
+    }
     // Peak resident bytes above the resident size at construction.
     std::size_t GrowthBytes() const
     {

@@ -268,7 +268,7 @@ TEST_F(GridFiles, TextImportBuildsLargeGridsInOnePassAndRefusesMoreCellsThanTheB
     const lqtest::PeakMemory memory;
     EXPECT_EQ(grid.Load(path.c_str(), ','), 0);
     if (memory.Works()) {
-        EXPECT_LT(memory.GrowthBytes(), std::size_t(200) << 20);
+        EXPECT_LT(memory.GrowthBytes(), lqtest::PeakMemory::Bound(std::size_t(200) << 20));
     }
     EXPECT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(grid.GetRowCount(), 1000);

@@ -86,6 +86,8 @@ public:
 
     // Called by a measure that is being destroyed: no program the manager knows keeps pointing at it.
     static void MeasureDeleted(CGEMeasureBase* measure);
+    // Called by a program that is being destroyed by its owner: the manager no longer points at it.
+    static void ProgramDeleted(CGEProgramBase* program);
 
 private:
     int CheckActive();
