@@ -56,7 +56,8 @@ TEST(CLQChartObjectManager, ACopyKeepsItsShareOfTheStylesWhenItsSourceGoes)
             CLQChartObjectManager source;
             source.SetUPP(LQSizeF(2.0f, 3.0f));
             copy = source;
-            copy = copy; // a self-assignment neither drops nor doubles the share
+            CLQChartObjectManager& same = copy;
+            copy = same; // a self-assignment neither drops nor doubles the share
             EXPECT_EQ(CLQChartObjectManager::GetRefCount(), 2);
         }
         EXPECT_EQ(CLQChartObjectManager::GetRefCount(), 1);
