@@ -206,7 +206,9 @@ TEST_F(ReportManager, DamagedFilesAreLeftOutAndSurviveSaves)
     }
     EXPECT_EQ(Bytes(DocReport() + "Damaged.rpt"), damaged);
     EXPECT_TRUE(fs::exists(DocReport() + "Foreign.rpt"));
-    EXPECT_EQ(Files(DocReport()).size(), 4u);
+    // The damaged file is also kept beside itself, where no later save reaches.
+    EXPECT_EQ(Bytes(DocReport() + "Damaged.rpt.damaged"), damaged);
+    EXPECT_EQ(Files(DocReport()).size(), 5u);
 }
 
 TEST_F(ReportManager, CurrentSettingFile)
