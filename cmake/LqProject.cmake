@@ -187,14 +187,15 @@ function(lq_add_version_record TARGET)
   target_sources(${TARGET} PRIVATE ${generated})
 endfunction()
 
-# lq_add_test(<library> SOURCES ... [DEPENDS ...]): one GoogleTest executable <library>_test per library.
+# lq_add_test(<library> SOURCES ... [DEPENDS ...] [RESOURCE_LOCK <name>]): one GoogleTest executable
+# <library>_test per library.
 # Library sources the test names too (internal code it calls directly) are compiled once, exactly as the
 # library compiles them, and linked into both.
 function(lq_add_test LIB)
   if(NOT LQ_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(A "" "RESOURCE_LOCK" "SOURCES;DEPENDS" ${ARGN})
   get_target_property(libSources ${LIB} SOURCES)
   set(shared "")
   foreach(source ${A_SOURCES})
@@ -237,9 +238,15 @@ function(lq_add_test LIB)
   target_include_directories(${LIB}_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   # lqTestSupport comes later in the tree; it passes on GoogleTest and Qt Widgets.
   lq_precompile(${LIB}_test ${LIB} ${A_DEPENDS} GTest::gtest Qt6::Widgets)
+  # RESOURCE_LOCK: the tests share files outside their own folders (beside a module), so CTest runs them
+  # one at a time.
+  set(lock "")
+  if(A_RESOURCE_LOCK)
+    set(lock RESOURCE_LOCK ${A_RESOURCE_LOCK})
+  endif()
   gtest_discover_tests(${LIB}_test
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LQ_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LQ_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data" ${lock})
 endfunction()
 
 # lq_add_benchmark(<name> SOURCES ... DEPENDS ...)
