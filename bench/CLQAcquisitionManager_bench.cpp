@@ -4,7 +4,8 @@
 // to repaint callback: median and 99th percentile); the software flips and negative beside cv::flip and
 // cv::bitwise_not; operator new calls per live frame. The camera plug-ins on their simulated libraries run
 // the same live path (the camera-API camera at its largest window, 1280 x 1024), and their 24-to-32-bit
-// conversion runs beside cv::cvtColor.
+// conversion runs beside cv::cvtColor. The video-capture plug-in runs it on a simulated capture device, and
+// the capture layer's YUYV and MJPEG conversions to RGB32 run beside cv::cvtColor and cv::imdecode.
 
 #include "BenchOneCpu.h"
 #include "BenchTimes.h"
@@ -16,6 +17,9 @@
 #include <lqdisplay/CLQDisplayWnd.h>
 #include <lqbase/CLQDIBHelper.h>
 #include <lqcameraapi/LqCameraApiSim.h>
+#include <lqcapturelayer/LqCaptureTypes.h>
+#include <lqcapturelayer/LqFrameConverter.h>
+#include <lqcapturelayer/LqSimCapture.h>
 #include <lqcontrol1394/LqControl1394Sim.h>
 #include <lqgrabberlib/LqGrabberSim.h>
 #include <lqsimframe/LqSimFrame.h>
@@ -23,6 +27,7 @@
 #include <QApplication>
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <benchmark/benchmark.h>
@@ -73,6 +78,10 @@ struct Camera
     bool stampInFirstRow;
     // Frames come through the UI thread's event loop.
     bool eventLoop;
+    // Called once the camera is live (a simulated device starts streaming).
+    void (*started)() = nullptr;
+    // The 32-bit frame's stamp bytes lie as they are at the start of the canvas.
+    bool stampAsIs = false;
 };
 
 void ScriptPixoram()
@@ -96,10 +105,27 @@ void ScriptR200()
     });
 }
 
+void ScriptVideoCapture()
+{
+    setenv("LQ_SIMULATED_CAMERA", "1", 1);
+    LqSimDeviceSpec spec;
+    spec.name = "Bench Camera";
+    spec.formats = {{lqcapture::kSubtypeRGB32, kWidth, kHeight, 0}};
+    LqSimCapture::SetDevices({spec});
+}
+
+void StreamVideoCapture()
+{
+    if (LqSimCaptureDevice* device = LqSimCapture::Bound())
+        device->StartStreaming(0);
+}
+
 const Camera kBench{LQ_BENCH_ACQ_PLUGIN, nullptr, kWidth, kHeight, false, false};
 const Camera kPixoram{LQ_BENCH_ACQ_PIXORAM, &ScriptPixoram, kWidth, kHeight, true, false};
 const Camera kR130{LQ_BENCH_ACQ_R130, &ScriptR130, 1280, 1024, false, false};
 const Camera kR200{LQ_BENCH_ACQ_R200, &ScriptR200, kWidth, kHeight, true, true};
+const Camera kVideoCapture{
+    LQ_BENCH_ACQ_VIDEOCAPTURE, &ScriptVideoCapture, kWidth, kHeight, false, false, &StreamVideoCapture, true};
 
 const Camera* g_camera = nullptr;
 BITMAPINFOHEADER* g_canvas = nullptr;
@@ -110,6 +136,10 @@ std::uint64_t CanvasFrameTime()
     const BYTE* bits = CLQDIBHelper::DibPtr(g_canvas);
     std::uint32_t counter = 0;
     std::uint64_t microseconds = 0;
+    if (g_camera->stampAsIs) {
+        std::memcpy(&microseconds, bits + 4, 8);
+        return microseconds;
+    }
     if (g_camera->stampInFirstRow) {
         BYTE stamp[LqSimFrame::kStampBytes];
         for (int i = 0; i < LqSimFrame::kStampBytes; ++i)
@@ -153,6 +183,8 @@ struct Live
         m.SetContinuousGrabImageCS(&wnd.GetPaintCriticalSection());
         m.SetContinuousGrabImage(wnd.GetCanvasBIH());
         m.PlayVideo();
+        if (camera.started)
+            camera.started();
     }
     ~Live()
     {
@@ -225,6 +257,96 @@ void BM_LiveFrameNegative(benchmark::State& state) { LiveFrames(state, 0, 1); }
 void BM_LivePixoramPro(benchmark::State& state) { LiveFrames(state, 0, 0, kPixoram); }
 void BM_LiveGVCamR130(benchmark::State& state) { LiveFrames(state, 0, 0, kR130); }
 void BM_LiveGVCamR200(benchmark::State& state) { LiveFrames(state, 0, 0, kR200); }
+void BM_LiveVideoCapture(benchmark::State& state) { LiveFrames(state, 0, 0, kVideoCapture); }
+
+// A YUYV frame of the size: a horizontal ramp of luma over a neutral chroma.
+std::vector<BYTE> YuyvFrame()
+{
+    std::vector<BYTE> yuyv(static_cast<std::size_t>(kWidth) * 2 * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            BYTE* p = &yuyv[(static_cast<std::size_t>(y) * kWidth + x) * 2];
+            p[0] = static_cast<BYTE>(16 + x % 220);
+            p[1] = 128;
+        }
+    return yuyv;
+}
+
+// The capture layer's conversion of a V4L2 sample to RGB32 (rows bottom first) beside OpenCV's, once
+// checked to agree within rounding on the same frame.
+void ConvertSample(benchmark::State& state, std::uint32_t pixelFormat, const std::vector<BYTE>& sample,
+                   const cv::Mat& reference)
+{
+    LqFrameConverter converter;
+    std::vector<BYTE> out;
+    if (!converter.SetSource(pixelFormat, kWidth, kHeight, 0) ||
+        !converter.Convert(sample.data(), sample.size(), out)) {
+        state.SkipWithError("no conversion");
+        return;
+    }
+    // Our rows run bottom first: our last row is OpenCV's first.
+    const BYTE* ours = out.data() + static_cast<std::size_t>(kHeight - 1) * kWidth * 4;
+    int worst = 0;
+    for (int x = 0; x < kWidth; ++x)
+        for (int c = 0; c < 3; ++c)
+            worst = std::max(worst, std::abs(int(ours[x * 4 + c]) - int(reference.ptr<BYTE>(0)[x * 4 + c])));
+    if (worst > 3) {
+        state.SkipWithError("the conversions disagree");
+        return;
+    }
+    for (auto _ : state) {
+        converter.Convert(sample.data(), sample.size(), out);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+void BM_YuyvToRgb32(benchmark::State& state)
+{
+    const std::vector<BYTE> yuyv = YuyvFrame();
+    cv::Mat reference;
+    cv::cvtColor(cv::Mat(kHeight, kWidth, CV_8UC2, const_cast<BYTE*>(yuyv.data())), reference,
+                 cv::COLOR_YUV2BGRA_YUY2);
+    ConvertSample(state, 0x56595559 /* YUYV */, yuyv, reference);
+}
+
+void BM_CvYuyvToBgra(benchmark::State& state)
+{
+    std::vector<BYTE> yuyv = YuyvFrame();
+    const cv::Mat from(kHeight, kWidth, CV_8UC2, yuyv.data());
+    cv::Mat to;
+    for (auto _ : state) {
+        cv::cvtColor(from, to, cv::COLOR_YUV2BGRA_YUY2);
+        benchmark::DoNotOptimize(to.data);
+    }
+}
+
+// A JPEG of the size as a camera sends it.
+std::vector<BYTE> JpegFrame()
+{
+    cv::Mat picture(kHeight, kWidth, CV_8UC3);
+    cv::randu(picture, cv::Scalar::all(0), cv::Scalar::all(255));
+    cv::GaussianBlur(picture, picture, cv::Size(9, 9), 3);
+    std::vector<BYTE> jpeg;
+    cv::imencode(".jpg", picture, jpeg, {cv::IMWRITE_JPEG_QUALITY, 85});
+    return jpeg;
+}
+
+void BM_MjpegToRgb32(benchmark::State& state)
+{
+    const std::vector<BYTE> jpeg = JpegFrame();
+    cv::Mat reference;
+    cv::cvtColor(cv::imdecode(jpeg, cv::IMREAD_COLOR), reference, cv::COLOR_BGR2BGRA);
+    ConvertSample(state, 0x47504A4D /* MJPG */, jpeg, reference);
+}
+
+void BM_CvImdecode(benchmark::State& state)
+{
+    const std::vector<BYTE> jpeg = JpegFrame();
+    for (auto _ : state) {
+        cv::Mat picture = cv::imdecode(jpeg, cv::IMREAD_COLOR);
+        benchmark::DoNotOptimize(picture.data);
+    }
+}
 
 // The plug-ins' conversion of a 24-bit frame into the 32-bit buffer (rows reversed) beside OpenCV's.
 void BM_Bgr24Reversed(benchmark::State& state)
@@ -294,6 +416,11 @@ BENCHMARK(BM_LiveFrameNegative)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LivePixoramPro)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LiveGVCamR130)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LiveGVCamR200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LiveVideoCapture)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_YuyvToRgb32)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CvYuyvToBgra)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MjpegToRgb32)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CvImdecode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Bgr24Reversed)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CvBgrToBgra)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemcpyCanvas)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -319,6 +446,9 @@ int main(int argc, char** argv)
     reporter.PrintRatio("1394-control camera live frame / memcpy", "BM_LiveGVCamR200", "BM_MemcpyCanvas");
     reporter.PrintRatio("24-to-32-bit conversion / cv::cvtColor BGR2BGRA", "BM_Bgr24Reversed",
                         "BM_CvBgrToBgra");
+    reporter.PrintRatio("video-capture camera live frame / memcpy", "BM_LiveVideoCapture", "BM_MemcpyCanvas");
+    reporter.PrintRatio("YUYV to RGB32 / cv::cvtColor YUV2BGRA_YUY2", "BM_YuyvToRgb32", "BM_CvYuyvToBgra");
+    reporter.PrintRatio("MJPEG to RGB32 / cv::imdecode", "BM_MjpegToRgb32", "BM_CvImdecode");
     benchmark::Shutdown();
     LQF_GetAcquisitionManager().ReleaseAll();
     return 0;
