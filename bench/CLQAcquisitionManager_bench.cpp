@@ -272,8 +272,8 @@ std::vector<BYTE> YuyvFrame()
     return yuyv;
 }
 
-// The capture layer's conversion of a V4L2 sample to RGB32 (rows bottom first) beside OpenCV's, once
-// checked to agree within rounding on the same frame.
+// The capture layer's conversion of a V4L2 sample to RGB32 (rows bottom first), once checked against the
+// expected first row (B, G, R, 0 per pixel) within rounding.
 void ConvertSample(benchmark::State& state, std::uint32_t pixelFormat, const std::vector<BYTE>& sample,
                    const cv::Mat& reference)
 {
@@ -300,13 +300,24 @@ void ConvertSample(benchmark::State& state, std::uint32_t pixelFormat, const std
     }
 }
 
-void BM_YuyvToRgb32(benchmark::State& state)
+// The same YUYV frame as grey values: the capture layer reads luma as full range (grey = Y), OpenCV as
+// studio range (grey = 255 (Y - 16) / 219); each side is checked against its own convention.
+cv::Mat YuyvGreys(bool studioRange)
 {
     const std::vector<BYTE> yuyv = YuyvFrame();
-    cv::Mat reference;
-    cv::cvtColor(cv::Mat(kHeight, kWidth, CV_8UC2, const_cast<BYTE*>(yuyv.data())), reference,
-                 cv::COLOR_YUV2BGRA_YUY2);
-    ConvertSample(state, 0x56595559 /* YUYV */, yuyv, reference);
+    cv::Mat greys(1, kWidth, CV_8UC4);
+    for (int x = 0; x < kWidth; ++x) {
+        const double y = yuyv[static_cast<std::size_t>(x) * 2];
+        const double grey = studioRange ? (y - 16) * 255 / 219 : y;
+        const auto v = static_cast<BYTE>(std::clamp(grey + 0.5, 0.0, 255.0));
+        greys.at<cv::Vec4b>(0, x) = {v, v, v, 0};
+    }
+    return greys;
+}
+
+void BM_YuyvToRgb32(benchmark::State& state)
+{
+    ConvertSample(state, 0x56595559 /* YUYV */, YuyvFrame(), YuyvGreys(false));
 }
 
 void BM_CvYuyvToBgra(benchmark::State& state)
@@ -314,6 +325,17 @@ void BM_CvYuyvToBgra(benchmark::State& state)
     std::vector<BYTE> yuyv = YuyvFrame();
     const cv::Mat from(kHeight, kWidth, CV_8UC2, yuyv.data());
     cv::Mat to;
+    cv::cvtColor(from, to, cv::COLOR_YUV2BGRA_YUY2);
+    const cv::Mat expected = YuyvGreys(true);
+    int worst = 0;
+    for (int x = 0; x < kWidth; ++x)
+        for (int c = 0; c < 3; ++c)
+            worst = std::max(worst,
+                             std::abs(int(to.at<cv::Vec4b>(0, x)[c]) - int(expected.at<cv::Vec4b>(0, x)[c])));
+    if (worst > 3) {
+        state.SkipWithError("the conversion is not the expected one");
+        return;
+    }
     for (auto _ : state) {
         cv::cvtColor(from, to, cv::COLOR_YUV2BGRA_YUY2);
         benchmark::DoNotOptimize(to.data);
