@@ -196,11 +196,18 @@ private:
     bool m_running = false;
 };
 
-const bool g_registered = [] {
-    AfxRegisterControlClass(CLSID_LqControl1394,
-                            [](const LQControlEventSink& fire) { return std::make_unique<Control>(fire); });
-    return true;
-}();
+// Registered while this library is loaded: a plug-in that loaded it may be unloaded again, and the
+// container must not keep a factory whose code went with it.
+struct Registration
+{
+    Registration()
+    {
+        AfxRegisterControlClass(CLSID_LqControl1394,
+                                [](const LQControlEventSink& fire) { return std::make_unique<Control>(fire); });
+    }
+    ~Registration() { AfxRegisterControlClass(CLSID_LqControl1394, {}); }
+};
+const Registration g_registration;
 
 } // namespace
 
