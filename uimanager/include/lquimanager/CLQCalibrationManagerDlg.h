@@ -1,0 +1,73 @@
+#pragma once
+// "Calibration Manager" (dialog 14630): the editor of the calibration store, a tree of cameras and their
+// lenses with Delete, Rename, New Camera, Export, Import and Setup. Modeless; edits change the store in
+// memory at once, and closing (OK, Cancel, Escape, the close box) writes the store's file. Opens at the
+// top-right corner of the work area, then at its saved placement.
+
+#include <lquimanager/lquimanager_export.h>
+
+#include <lquiex/CLQResizeDialog.h>
+
+#include <mfcwnd/CTreeCtrl.h>
+
+class CLQCalibrationManager;
+class CLQGraphicObjectBase;
+
+constexpr UINT IDD_LQCAL_MANAGER = 14630;
+constexpr UINT IDC_LQCAL_MANAGER_DELETE = 14631;
+constexpr UINT IDC_LQCAL_MANAGER_RENAME = 14632;
+constexpr UINT IDC_LQCAL_MANAGER_NEW_CAMERA = 14633;
+constexpr UINT IDC_LQCAL_MANAGER_NEW_LENS = 14634;
+constexpr UINT IDC_LQCAL_MANAGER_TREE = 14635;
+constexpr UINT IDC_LQCAL_MANAGER_TAB = 14636;
+constexpr UINT IDC_LQCAL_MANAGER_EXPORT = 14637;
+constexpr UINT IDC_LQCAL_MANAGER_IMPORT = 14638;
+constexpr UINT IDC_LQCAL_MANAGER_SETUP = 14639;
+constexpr UINT IDS_LQCAL_FILE_TYPES = 14290;
+constexpr UINT IDS_LQCAL_FILE_OPEN = 14291;
+constexpr UINT IDS_LQCAL_FILE_SAVE = 14292;
+constexpr UINT IDS_LQCAL_FILE_WRITE_FAILED = 14293;
+constexpr UINT IDS_LQCAL_FILE_READ_FAILED = 14294;
+constexpr UINT IDS_LQCAL_CAMERA_NAME = 14303;
+constexpr UINT IDS_LQCAL_LENS_NAME = 14304;
+constexpr UINT IDI_LQCAL_MANAGER = 14150;
+
+class LQUIMANAGER_EXPORT CLQCalibrationManagerDlg : public CLQResizeDialog
+{
+public:
+    static constexpr const char* kPlacementName = "CalibrationManager Window";
+
+    explicit CLQCalibrationManagerDlg(CWnd* parent = nullptr);
+
+    // Rebuilds the tree from the store, selecting the active lens (or a camera without lenses).
+    void FillTree();
+    // Hands a calibration object to the open wizard: its answer, 0 without one.
+    int OnGOCreate(CLQGraphicObjectBase* object);
+    CTreeCtrl& GetTree() { return m_tree; }
+    // The level of the tree's selected item: 0 camera, 1 lens, -1 none.
+    int GetSelectedLevel() const;
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    void OnOK() override;
+    void OnCancel() override;
+    void OnDestroy() override;
+
+    void OnSelChanged();
+    void OnDelete();
+    void OnRename();
+    void OnNewCamera();
+    void OnExport();
+    void OnImport();
+    void OnSetup();
+
+private:
+    void RefreshChain(BOOL post);
+    void UpdateButtons();
+    void Emphasize(HTREEITEM item, BOOL emphasize);
+    void ClearEmphasis();
+    void SaveAndClose();
+
+    CLQCalibrationManager& m_store;
+    CTreeCtrl m_tree;
+};
