@@ -74,13 +74,6 @@ void CLQCalibrationManagerDlg::DoDataExchange(CDataExchange* dx)
 BOOL CLQCalibrationManagerDlg::OnInitDialog()
 {
     CLQResizeDialog::OnInitDialog();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        RECT rect{};
-        GetWindowRect(&rect);
-        MoveWindow(area.right() + 1 - (rect.right - rect.left), area.top(), rect.right - rect.left,
-                   rect.bottom - rect.top);
-    }
     const QPixmap icon = UILoadImage(IDI_LQCAL_MANAGER, RT_ICON);
     if (!icon.isNull())
         setWindowIcon(QIcon(icon));
@@ -97,7 +90,9 @@ BOOL CLQCalibrationManagerDlg::OnInitDialog()
         SetResize(id, 0, 1, 0, 1);
     SetResize(IDOK, 1, 1, 1, 1);
     SetResize(IDCANCEL, 1, 1, 1, 1);
-    CLQWindowPos(this).LoadWindowPos(kPlacementName);
+    // Without a saved placement the top-right corner, once the frame is known (on show).
+    m_bPlaceTopRight = !CLQWindowPos(this).LoadWindowPos(kPlacementName);
+    m_bDestroyed = FALSE;
     // The base saves the placement under this name when the window goes.
     SetSection(kPlacementName);
     if (m_store.GetCount() == 0)
@@ -318,7 +313,7 @@ void CLQCalibrationManagerDlg::OnExport()
     CLQFileDialog dialog(UILoadString(IDS_LQCAL_FILE_SAVE), UILoadString(IDS_LQCAL_FILE_TYPES), "*.cgf");
     if (dialog.Save() != IDOK)
         return;
-    const CString path = dialog.GetFilePath(0);
+    const CString path = dialog.GetPathName();
     if (!m_store.Write(path))
         MessageBox(m_hWnd, WithPath(IDS_LQCAL_FILE_WRITE_FAILED, path), GetWindowTextString(m_hWnd),
                    MB_OK | MB_ICONWARNING);
@@ -329,7 +324,7 @@ void CLQCalibrationManagerDlg::OnImport()
     CLQFileDialog dialog(UILoadString(IDS_LQCAL_FILE_OPEN), UILoadString(IDS_LQCAL_FILE_TYPES), "*.cgf");
     if (dialog.Open() != IDOK)
         return;
-    const CString path = dialog.GetFilePath(0);
+    const CString path = dialog.GetPathName();
     if (!m_store.Read(path)) {
         MessageBox(m_hWnd, WithPath(IDS_LQCAL_FILE_READ_FAILED, path), GetWindowTextString(m_hWnd),
                    MB_OK | MB_ICONWARNING);
@@ -360,9 +355,24 @@ void CLQCalibrationManagerDlg::SaveAndClose()
     DestroyWindow();
 }
 
+void CLQCalibrationManagerDlg::showEvent(QShowEvent* e)
+{
+    CLQResizeDialog::showEvent(e);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!m_bPlaceTopRight || !screen)
+        return;
+    m_bPlaceTopRight = FALSE;
+    const QRect area = screen->availableGeometry();
+    move(area.right() + 1 - frameGeometry().width(), area.top());
+}
+
 void CLQCalibrationManagerDlg::OnDestroy()
 {
     CLQResizeDialog::OnDestroy();
+    // The window layer may report the end more than once.
+    if (m_bDestroyed)
+        return;
+    m_bDestroyed = TRUE;
     CLQCalibrationManagerUI& ui = LQF_GetCalibrationManagerUI();
     ui.OnManagerWndDestroyed(this);
     CWnd* notify = ui.GetMSGReceiveWnd();

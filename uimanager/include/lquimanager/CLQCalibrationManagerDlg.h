@@ -61,6 +61,9 @@ public:
     void OnImport();
     void OnSetup();
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void RefreshChain(BOOL post);
     void UpdateButtons();
@@ -70,4 +73,6 @@ private:
 
     CLQCalibrationManager& m_store;
     CTreeCtrl m_tree;
+    BOOL m_bPlaceTopRight = FALSE;
+    BOOL m_bDestroyed = FALSE;
 };
