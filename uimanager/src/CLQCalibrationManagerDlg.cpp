@@ -100,10 +100,7 @@ BOOL CLQCalibrationManagerDlg::OnInitDialog()
     return TRUE;
 }
 
-int CLQCalibrationManagerDlg::GetSelectedLevel() const
-{
-    return TreeLevel(m_tree, m_tree.GetSelectedItem());
-}
+int CLQCalibrationManagerDlg::GetSelectedLevel() const { return TreeLevel(m_tree, m_tree.GetSelectedItem()); }
 
 void CLQCalibrationManagerDlg::Emphasize(HTREEITEM item, BOOL emphasize)
 {

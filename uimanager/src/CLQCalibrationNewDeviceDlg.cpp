@@ -11,7 +11,9 @@
 
 #include <string>
 
-CLQCalibrationNewDeviceDlg::CLQCalibrationNewDeviceDlg(CWnd* parent) : CDialog(IDD_LQCAL_NEW_DEVICE, parent) {}
+CLQCalibrationNewDeviceDlg::CLQCalibrationNewDeviceDlg(CWnd* parent) : CDialog(IDD_LQCAL_NEW_DEVICE, parent)
+{
+}
 
 int CLQCalibrationNewDeviceDlg::FindCameraNoCase(const char* name, int skip)
 {

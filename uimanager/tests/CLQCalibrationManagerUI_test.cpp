@@ -91,13 +91,20 @@ TEST_F(CalibrationStore, UnitTextsComeFromTheStringTablesAndOtherCodesAreEmpty)
         int code;
         const char* mark;
         const char* name;
-    } cases[] = {{LQCU_PIXEL, "pixel", "pixel(pixel)"}, {LQCU_NM, "nm", "nanometer(nm)"},
-                 {LQCU_UM, "um", "micrometer(um)"},     {LQCU_MM, "mm", "milimeter(mm)"},
-                 {LQCU_CM, "cm", "centimeter(cm)"},     {LQCU_M, "m", "meter(m)"},
-                 {LQCU_KM, "km", "kilometer(km)"},      {LQCU_MIL, "mil", "mil(mil)"},
-                 {LQCU_INCH, "inch", "inch(inch)"},     {LQCU_FEET, "feet", "feet(feet)"},
-                 {LQCU_YARD, "yard", "yard(yard)"},     {LQCU_MILE, "mile", "mile(mile)"},
-                 {12, "", ""},                          {-1, "", ""}};
+    } cases[] = {{LQCU_PIXEL, "pixel", "pixel(pixel)"},
+                 {LQCU_NM, "nm", "nanometer(nm)"},
+                 {LQCU_UM, "um", "micrometer(um)"},
+                 {LQCU_MM, "mm", "milimeter(mm)"},
+                 {LQCU_CM, "cm", "centimeter(cm)"},
+                 {LQCU_M, "m", "meter(m)"},
+                 {LQCU_KM, "km", "kilometer(km)"},
+                 {LQCU_MIL, "mil", "mil(mil)"},
+                 {LQCU_INCH, "inch", "inch(inch)"},
+                 {LQCU_FEET, "feet", "feet(feet)"},
+                 {LQCU_YARD, "yard", "yard(yard)"},
+                 {LQCU_MILE, "mile", "mile(mile)"},
+                 {12, "", ""},
+                 {-1, "", ""}};
     for (const auto& c : cases) {
         const auto unit = static_cast<LQCalibrationUnit>(c.code);
         EXPECT_EQ(CLQCalibrationManagerUI::GetUnitMark(unit), c.mark) << c.code;
