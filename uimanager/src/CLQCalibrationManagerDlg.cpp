@@ -1,5 +1,7 @@
 #include <lquimanager/CLQCalibrationManagerDlg.h>
 
+#include <lquimanager/CLQCalibrationCMDeviceDlg.h>
+#include <lquimanager/CLQCalibrationCMMagDlg.h>
 #include <lquimanager/CLQCalibrationManagerSetupDlg.h>
 #include <lquimanager/CLQCalibrationManagerUI.h>
 #include <lquimanager/CLQCalibrationNewDeviceDlg.h>
@@ -15,6 +17,7 @@
 #include <lqbase/CLQWindowPos.h>
 
 #include <mfcwnd/CDataExchange.h>
+#include <mfcwnd/CTabCtrl.h>
 #include <mfcwnd/MessageBox.h>
 #include <mfcwnd/WindowFunctions.h>
 
@@ -63,7 +66,75 @@ CLQCalibrationManagerDlg::CLQCalibrationManagerDlg(CWnd* parent)
     OnCommand(IDC_LQCAL_MANAGER_EXPORT, BN_CLICKED, [this] { OnExport(); });
     OnCommand(IDC_LQCAL_MANAGER_IMPORT, BN_CLICKED, [this] { OnImport(); });
     OnCommand(IDC_LQCAL_MANAGER_SETUP, BN_CLICKED, [this] { OnSetup(); });
+    OnCommand(IDC_LQCAL_MANAGER_NEW_LENS, BN_CLICKED, [this] { OpenWizard(LQCAL_ACTION_NEW_LENS); });
+    OnNotify(IDC_LQCAL_MANAGER_TAB, TCN_SELCHANGE, [this](NMHDR*, LRESULT* result) {
+        if (auto* tabs = dynamic_cast<CTabCtrl*>(GetDlgItem(static_cast<int>(IDC_LQCAL_MANAGER_TAB))))
+            ShowTab(tabs->GetCurSel());
+        *result = 0;
+    });
 }
+
+CLQCalibrationManagerDlg::~CLQCalibrationManagerDlg() { DeletePages(); }
+
+void CLQCalibrationManagerDlg::DeletePages()
+{
+    for (QPointer<CLQResizeDialog>* page : {&m_pDevicePage, &m_pLensPage}) {
+        CLQResizeDialog* widget = page->data();
+        *page = nullptr;
+        if (widget && widget->GetSafeHwnd())
+            widget->DestroyWindow();
+        delete widget;
+    }
+}
+
+CLQCalibrationCMDeviceDlg* CLQCalibrationManagerDlg::GetDevicePage() const
+{
+    return static_cast<CLQCalibrationCMDeviceDlg*>(m_pDevicePage.data());
+}
+
+CLQCalibrationCMMagDlg* CLQCalibrationManagerDlg::GetLensPage() const
+{
+    return static_cast<CLQCalibrationCMMagDlg*>(m_pLensPage.data());
+}
+
+void CLQCalibrationManagerDlg::CreatePages()
+{
+    auto* tabs = dynamic_cast<CTabCtrl*>(GetDlgItem(static_cast<int>(IDC_LQCAL_MANAGER_TAB)));
+    if (!tabs)
+        return;
+    tabs->InsertItem(LQCAL_TAB_CAMERA, UILoadString(IDS_LQCAL_TAB_CAMERA));
+    tabs->InsertItem(LQCAL_TAB_LENS, UILoadString(IDS_LQCAL_TAB_LENS));
+    DeletePages();
+    m_pDevicePage = new CLQCalibrationCMDeviceDlg(this);
+    m_pLensPage = new CLQCalibrationCMMagDlg(this);
+    RECT area{};
+    tabs->GetClientRect(&area);
+    tabs->AdjustRect(FALSE, &area);
+    const struct
+    {
+        CLQResizeDialog* page;
+        UINT id;
+    } pages[] = {{m_pDevicePage, IDD_LQCAL_CM_DEVICE}, {m_pLensPage, IDD_LQCAL_CM_MAG}};
+    for (const auto& p : pages) {
+        p.page->Create(p.id, tabs);
+        p.page->MoveWindow(area.left, area.top, area.right - area.left, area.bottom - area.top);
+    }
+    ShowTab(LQCAL_TAB_CAMERA);
+}
+
+void CLQCalibrationManagerDlg::ShowTab(int tab)
+{
+    m_nTab = tab == LQCAL_TAB_LENS ? LQCAL_TAB_LENS : LQCAL_TAB_CAMERA;
+    if (auto* tabs = dynamic_cast<CTabCtrl*>(GetDlgItem(static_cast<int>(IDC_LQCAL_MANAGER_TAB))))
+        if (tabs->GetCurSel() != m_nTab)
+            tabs->SetCurSel(m_nTab);
+    if (m_pDevicePage && m_pDevicePage->GetSafeHwnd())
+        m_pDevicePage->ShowWindow(m_nTab == LQCAL_TAB_CAMERA ? SW_SHOW : SW_HIDE);
+    if (m_pLensPage && m_pLensPage->GetSafeHwnd())
+        m_pLensPage->ShowWindow(m_nTab == LQCAL_TAB_LENS ? SW_SHOW : SW_HIDE);
+}
+
+void CLQCalibrationManagerDlg::OpenWizard(int action) { m_nAction = action; }
 
 void CLQCalibrationManagerDlg::DoDataExchange(CDataExchange* dx)
 {
@@ -79,6 +150,7 @@ BOOL CLQCalibrationManagerDlg::OnInitDialog()
         setWindowIcon(QIcon(icon));
     if (CWnd* cancel = GetDlgItem(IDCANCEL))
         cancel->ShowWindow(SW_HIDE);
+    CreatePages();
     FillTree();
     SetResize(IDC_LQCAL_MANAGER_TREE, 0, 0, 1, 1);
     SetResize(IDC_LQCAL_MANAGER_DELETE, 1, 0, 1, 0);
@@ -192,6 +264,7 @@ void CLQCalibrationManagerDlg::OnSelChanged()
                     break;
                 }
         }
+        ShowTab(LQCAL_TAB_CAMERA);
     } else if (level == 1) {
         const int index = m_store.FindCalibrationGroupIndex(m_tree.GetItemText(m_tree.GetParentItem(item)));
         if (index >= 0) {
@@ -202,6 +275,7 @@ void CLQCalibrationManagerDlg::OnSelChanged()
                 group.SetActiveCalibration(lens);
             Emphasize(item, TRUE);
         }
+        ShowTab(LQCAL_TAB_LENS);
     }
     RefreshChain(TRUE);
 }
@@ -210,6 +284,10 @@ void CLQCalibrationManagerDlg::RefreshChain(BOOL post)
 {
     CLQCalibrationManagerUI& ui = LQF_GetCalibrationManagerUI();
     ui.SendCalibrationUpdate();
+    if (CLQCalibrationCMDeviceDlg* page = GetDevicePage(); page && page->GetSafeHwnd())
+        page->Refresh();
+    if (CLQCalibrationCMMagDlg* page = GetLensPage(); page && page->GetSafeHwnd())
+        page->Refresh();
     CWnd* notify = ui.GetMSGReceiveWnd();
     if (post && notify && notify->GetSafeHwnd())
         notify->PostMessage(LQMSG_CALIBRATION_UPDATE, 0, 0);
@@ -298,8 +376,10 @@ void CLQCalibrationManagerDlg::OnNewCamera()
         CLQCalibrationGroup group;
         group.SetName(dialog.m_strName);
         m_store.AddGroup(group, 1);
+        OpenWizard(LQCAL_ACTION_NEW_LENS);
         FillTree();
     }
+    ShowTab(LQCAL_TAB_CAMERA);
     UpdateButtons();
 }
 
@@ -366,6 +446,7 @@ void CLQCalibrationManagerDlg::showEvent(QShowEvent* e)
 void CLQCalibrationManagerDlg::OnDestroy()
 {
     CLQResizeDialog::OnDestroy();
+    DeletePages();
     // The window layer may report the end more than once.
     if (m_bDestroyed)
         return;

@@ -257,7 +257,8 @@ void CLQCalibrationObjectAOICircle::PrepareDrawPath()
     DiameterSquare(points[4], points[5], m_circleRect2);
     for (const auto& [from, to] : {std::pair{2, 4}, {3, 5}, {6, 8}, {7, 9}}) {
         path.StartFigure();
-        path.AddLine(Gdiplus::PointF(points[from].X, points[from].Y), Gdiplus::PointF(points[to].X, points[to].Y));
+        path.AddLine(Gdiplus::PointF(points[from].X, points[from].Y),
+                     Gdiplus::PointF(points[to].X, points[to].Y));
     }
 }
 

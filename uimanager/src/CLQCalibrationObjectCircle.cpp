@@ -13,7 +13,8 @@ CLQCalibrationObjectCircle::CLQCalibrationObjectCircle(CLQCalibrationObjectCircl
     static_cast<CLQGraphicObjectBase&>(*this) = other;
 }
 
-CLQCalibrationObjectCircle::CLQCalibrationObjectCircle(CLQGraphicObjectManager* manager) : CLQCalibrationShape(manager)
+CLQCalibrationObjectCircle::CLQCalibrationObjectCircle(CLQGraphicObjectManager* manager)
+    : CLQCalibrationShape(manager)
 {
     CLQCalibrationObjectCircle::Initialize();
     SetShape(LQGUID_CALIBRATION_CIRCLE);

@@ -13,13 +13,17 @@ CLQCalibrationObjectEllipse::CLQCalibrationObjectEllipse(CLQCalibrationObjectEll
     static_cast<CLQGraphicObjectBase&>(*this) = other;
 }
 
-CLQCalibrationObjectEllipse::CLQCalibrationObjectEllipse(CLQGraphicObjectManager* manager) : CLQCalibrationShape(manager)
+CLQCalibrationObjectEllipse::CLQCalibrationObjectEllipse(CLQGraphicObjectManager* manager)
+    : CLQCalibrationShape(manager)
 {
     CLQCalibrationObjectEllipse::Initialize();
     SetShape(LQGUID_CALIBRATION_ELLIPSE);
 }
 
-CLQGraphicObjectBase* CLQCalibrationObjectEllipse::GetClone() { return CloneAs<CLQCalibrationObjectEllipse>(); }
+CLQGraphicObjectBase* CLQCalibrationObjectEllipse::GetClone()
+{
+    return CloneAs<CLQCalibrationObjectEllipse>();
+}
 
 void CLQCalibrationObjectEllipse::SetFinished(int finished)
 {

@@ -21,7 +21,8 @@ CLQCalibrationObjectLine::CLQCalibrationObjectLine(CLQCalibrationObjectLine& oth
     static_cast<CLQGraphicObjectBase&>(*this) = other;
 }
 
-CLQCalibrationObjectLine::CLQCalibrationObjectLine(CLQGraphicObjectManager* manager) : CLQCalibrationShape(manager)
+CLQCalibrationObjectLine::CLQCalibrationObjectLine(CLQGraphicObjectManager* manager)
+    : CLQCalibrationShape(manager)
 {
     CLQCalibrationObjectLine::Initialize();
     SetShape(LQGUID_CALIBRATION_LINE);

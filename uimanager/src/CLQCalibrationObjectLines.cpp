@@ -12,7 +12,8 @@ CLQCalibrationObjectLines::CLQCalibrationObjectLines()
     SetShape(LQGUID_CALIBRATION_LINES);
 }
 
-CLQCalibrationObjectLines::CLQCalibrationObjectLines(CLQCalibrationObjectLines& other) : CLQGraphicObjectBase()
+CLQCalibrationObjectLines::CLQCalibrationObjectLines(CLQCalibrationObjectLines& other)
+    : CLQGraphicObjectBase()
 {
     CLQCalibrationObjectLines::Initialize();
     SetShape(LQGUID_CALIBRATION_LINES);
@@ -46,7 +47,8 @@ void CLQCalibrationObjectLines::PrepareDrawPath()
     const int count = PrepareDrawPoints(points, GetDisplayScale());
     for (int i = 0; i + 1 < count; i += 2) {
         path.StartFigure();
-        path.AddLine(Gdiplus::PointF(points[i].X, points[i].Y), Gdiplus::PointF(points[i + 1].X, points[i + 1].Y));
+        path.AddLine(Gdiplus::PointF(points[i].X, points[i].Y),
+                     Gdiplus::PointF(points[i + 1].X, points[i + 1].Y));
     }
 }
 

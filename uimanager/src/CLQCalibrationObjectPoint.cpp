@@ -13,7 +13,8 @@ CLQCalibrationObjectPoint::CLQCalibrationObjectPoint(CLQCalibrationObjectPoint& 
     static_cast<CLQGraphicObjectBase&>(*this) = other;
 }
 
-CLQCalibrationObjectPoint::CLQCalibrationObjectPoint(CLQGraphicObjectManager* manager) : CLQCalibrationShape(manager)
+CLQCalibrationObjectPoint::CLQCalibrationObjectPoint(CLQGraphicObjectManager* manager)
+    : CLQCalibrationShape(manager)
 {
     CLQCalibrationObjectPoint::Initialize();
     SetShape(LQGUID_CALIBRATION_POINT);

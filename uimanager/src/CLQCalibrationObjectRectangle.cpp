@@ -13,10 +13,14 @@ CLQCalibrationObjectRectangle::CLQCalibrationObjectRectangle(CLQCalibrationObjec
     static_cast<CLQGraphicObjectBase&>(*this) = other;
 }
 
-CLQCalibrationObjectRectangle::CLQCalibrationObjectRectangle(CLQGraphicObjectManager* manager) : CLQCalibrationShape(manager)
+CLQCalibrationObjectRectangle::CLQCalibrationObjectRectangle(CLQGraphicObjectManager* manager)
+    : CLQCalibrationShape(manager)
 {
     CLQCalibrationObjectRectangle::Initialize();
     SetShape(LQGUID_CALIBRATION_RECTANGLE);
 }
 
-CLQGraphicObjectBase* CLQCalibrationObjectRectangle::GetClone() { return CloneAs<CLQCalibrationObjectRectangle>(); }
+CLQGraphicObjectBase* CLQCalibrationObjectRectangle::GetClone()
+{
+    return CloneAs<CLQCalibrationObjectRectangle>();
+}

@@ -16,7 +16,8 @@ class CLQGraphicObjectManager;
 namespace lqcal {
 
 // Runs the change with the style's owner cleared, so nothing is reported during construction.
-void QuietStyleChange(CLQGraphicObjectBase& object, const std::function<void(CLQGraphicObjectBaseProperty&)>& change);
+void QuietStyleChange(CLQGraphicObjectBase& object,
+                      const std::function<void(CLQGraphicObjectBaseProperty&)>& change);
 void SetQuietLineColor(CLQGraphicObjectBase& object, COLORREF color);
 // Makes the creation cursor current (on the manager's display window too); 0 for an unknown id.
 int SetCreationCursor(CLQGraphicObjectManager* manager, UINT id);

@@ -48,10 +48,12 @@ protected:
             m_manager.OnLButtonDown(MK_LBUTTON, LQPointF(p1.X + ring.X, p1.Y + ring.Y));
         }
         const int count = m_manager.GetObjectCount(1);
-        return count > 0 ? dynamic_cast<CLQCalibrationObjectAOICircle*>(m_manager.GetObject(count - 1)) : nullptr;
+        return count > 0 ? dynamic_cast<CLQCalibrationObjectAOICircle*>(m_manager.GetObject(count - 1))
+                         : nullptr;
     }
     // r1, r2, w and the ring points as the definition gives them.
-    static void ExpectRing(CLQCalibrationObjectAOICircle& ring, float r1, float r2, float w, bool copies = false)
+    static void ExpectRing(CLQCalibrationObjectAOICircle& ring, float r1, float r2, float w,
+                           bool copies = false)
     {
         ASSERT_EQ(ring.GetPointCount(), 6);
         EXPECT_NEAR(ring.GetRadius1(), r1, kTolerance);
@@ -75,7 +77,8 @@ protected:
             return;
         }
         for (const auto& p : points) {
-            const LQPointF expected(c.X + p.radius / d * (p.through.X - c.X), c.Y + p.radius / d * (p.through.Y - c.Y));
+            const LQPointF expected(c.X + p.radius / d * (p.through.X - c.X),
+                                    c.Y + p.radius / d * (p.through.Y - c.Y));
             EXPECT_NEAR(ring.GetPoint(p.index).X, expected.X, kTolerance) << p.index;
             EXPECT_NEAR(ring.GetPoint(p.index).Y, expected.Y, kTolerance) << p.index;
         }
@@ -101,7 +104,8 @@ TEST_F(Ring, DrawingGivesTheRingTheScanLengthSettingAsks)
         {0, {80, 0}, 100, 0, 50},  // never beyond 2d, so r2 never turns negative
     };
     for (const auto& c : cases) {
-        CLQCalibrationObjectAOICircle* ring = Draw(c.useDefined, LQPointF(100, 100), LQPointF(200, 100), c.ring);
+        CLQCalibrationObjectAOICircle* ring =
+            Draw(c.useDefined, LQPointF(100, 100), LQPointF(200, 100), c.ring);
         ASSERT_NE(ring, nullptr) << c.ring.X;
         EXPECT_TRUE(ring->IsFinished());
         ExpectRing(*ring, c.r1, c.r2, c.w, c.useDefined == 1);
@@ -170,8 +174,8 @@ TEST_F(Ring, TheDisplayFormAddsTheGuidePointsAndTheBoundHoldsTheOuterCircle)
     for (int i = 2; i <= 5; ++i) {
         EXPECT_NEAR(std::hypot(shown[i + 4].X - m.X, shown[i + 4].Y - m.Y),
                     std::hypot(shown[i].X - m.X, shown[i].Y - m.Y), kTolerance);
-        EXPECT_NEAR((shown[i].X - m.X) * (shown[i + 4].X - m.X) + (shown[i].Y - m.Y) * (shown[i + 4].Y - m.Y), 0.0f,
-                    1e-2f);
+        EXPECT_NEAR((shown[i].X - m.X) * (shown[i + 4].X - m.X) + (shown[i].Y - m.Y) * (shown[i + 4].Y - m.Y),
+                    0.0f, 1e-2f);
     }
     LQRectF bound;
     ASSERT_EQ(ring->GetBoundRect(bound, 0), 1);

@@ -46,10 +46,10 @@ TEST_F(CalibrationObjects, TheManagerMakesOnlyTheCalibrationKinds)
     {
         GUID kind;
         COLORREF color;
-    } kinds[] = {{LQGUID_CALIBRATION_POINT, LQCAL_LIGHTRED},     {LQGUID_CALIBRATION_LINE, LQCAL_LIGHTRED},
-                 {LQGUID_CALIBRATION_LINES, LQCAL_BLUE},         {LQGUID_CALIBRATION_CIRCLE, LQCAL_LIGHTRED},
-                 {LQGUID_CALIBRATION_ELLIPSE, LQCAL_LIGHTRED},   {LQGUID_CALIBRATION_RECTANGLE, LQCAL_LIGHTRED},
-                 {LQGUID_CALIBRATION_RECTANGLES, LQCAL_BLUE},    {LQGUID_CALIBRATION_AOICIRCLE, 0}};
+    } kinds[] = {{LQGUID_CALIBRATION_POINT, LQCAL_LIGHTRED},   {LQGUID_CALIBRATION_LINE, LQCAL_LIGHTRED},
+                 {LQGUID_CALIBRATION_LINES, LQCAL_BLUE},       {LQGUID_CALIBRATION_CIRCLE, LQCAL_LIGHTRED},
+                 {LQGUID_CALIBRATION_ELLIPSE, LQCAL_LIGHTRED}, {LQGUID_CALIBRATION_RECTANGLE, LQCAL_LIGHTRED},
+                 {LQGUID_CALIBRATION_RECTANGLES, LQCAL_BLUE},  {LQGUID_CALIBRATION_AOICIRCLE, 0}};
     for (const auto& k : kinds) {
         CLQGraphicObjectBase* object = m_manager.CreateObject(k.kind);
         ASSERT_NE(object, nullptr);
@@ -103,7 +103,8 @@ TEST_F(CalibrationObjects, OnlyLeftClicksWhileCreatingIsAllowedReachTheObjects)
 TEST_F(CalibrationObjects, ALineBoundHoldsItsTicks)
 {
     LQF_GetCalibrationManagerUI().SetCreateGObject(1);
-    auto* line = dynamic_cast<CLQCalibrationObjectLine*>(Click(LQGUID_CALIBRATION_LINE, {{10, 20}, {50, 20}}));
+    auto* line =
+        dynamic_cast<CLQCalibrationObjectLine*>(Click(LQGUID_CALIBRATION_LINE, {{10, 20}, {50, 20}}));
     ASSERT_NE(line, nullptr);
     ASSERT_TRUE(line->IsFinished());
     LQRectF bound;

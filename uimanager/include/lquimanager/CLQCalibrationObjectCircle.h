@@ -5,7 +5,8 @@
 
 #include <lqdisplay/CLQGraphicObjectCircleEx.h>
 
-class LQUIMANAGER_EXPORT CLQCalibrationObjectCircle : public CLQCalibrationShape<CLQGraphicObjectCircleEx, IDC_LQCAL_CREATE_CIRCLE>
+class LQUIMANAGER_EXPORT CLQCalibrationObjectCircle
+    : public CLQCalibrationShape<CLQGraphicObjectCircleEx, IDC_LQCAL_CREATE_CIRCLE>
 {
 public:
     CLQCalibrationObjectCircle();

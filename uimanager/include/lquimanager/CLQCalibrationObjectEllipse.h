@@ -5,7 +5,8 @@
 
 #include <lqdisplay/CLQGraphicObjectEllipse.h>
 
-class LQUIMANAGER_EXPORT CLQCalibrationObjectEllipse : public CLQCalibrationShape<CLQGraphicObjectEllipse, IDC_LQCAL_CREATE_CIRCLE>
+class LQUIMANAGER_EXPORT CLQCalibrationObjectEllipse
+    : public CLQCalibrationShape<CLQGraphicObjectEllipse, IDC_LQCAL_CREATE_CIRCLE>
 {
 public:
     CLQCalibrationObjectEllipse();

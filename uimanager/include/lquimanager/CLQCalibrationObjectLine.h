@@ -5,7 +5,8 @@
 
 #include <lqdisplay/CLQGraphicObjectLine.h>
 
-class LQUIMANAGER_EXPORT CLQCalibrationObjectLine : public CLQCalibrationShape<CLQGraphicObjectLine, IDC_LQCAL_CREATE_LINE>
+class LQUIMANAGER_EXPORT CLQCalibrationObjectLine
+    : public CLQCalibrationShape<CLQGraphicObjectLine, IDC_LQCAL_CREATE_LINE>
 {
 public:
     CLQCalibrationObjectLine();

@@ -5,7 +5,8 @@
 
 #include <lqdisplay/CLQGraphicObjectPoint.h>
 
-class LQUIMANAGER_EXPORT CLQCalibrationObjectPoint : public CLQCalibrationShape<CLQGraphicObjectPoint, IDC_LQCAL_CREATE_POINT>
+class LQUIMANAGER_EXPORT CLQCalibrationObjectPoint
+    : public CLQCalibrationShape<CLQGraphicObjectPoint, IDC_LQCAL_CREATE_POINT>
 {
 public:
     CLQCalibrationObjectPoint();

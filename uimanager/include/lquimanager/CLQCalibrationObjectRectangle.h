@@ -5,7 +5,8 @@
 
 #include <lqdisplay/CLQGraphicObjectRectangle.h>
 
-class LQUIMANAGER_EXPORT CLQCalibrationObjectRectangle : public CLQCalibrationShape<CLQGraphicObjectRectangle, IDC_LQCAL_CREATE_RECTANGLE>
+class LQUIMANAGER_EXPORT CLQCalibrationObjectRectangle
+    : public CLQCalibrationShape<CLQGraphicObjectRectangle, IDC_LQCAL_CREATE_RECTANGLE>
 {
 public:
     CLQCalibrationObjectRectangle();
