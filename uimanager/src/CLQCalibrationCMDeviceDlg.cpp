@@ -49,7 +49,8 @@ void CLQCalibrationCMDeviceDlg::Refresh()
             SetWindowTextA(*name, "");
         if (angle)
             SetWindowTextA(*angle, "");
-        for (UINT id : {IDC_LQCAL_CM_DEVICE_SETUP, IDC_LQCAL_CM_DEVICE_INITIALIZE, IDC_LQCAL_CM_DEVICE_BASE_LENS})
+        for (UINT id :
+             {IDC_LQCAL_CM_DEVICE_SETUP, IDC_LQCAL_CM_DEVICE_INITIALIZE, IDC_LQCAL_CM_DEVICE_BASE_LENS})
             EnableItem(id, FALSE);
         return;
     }

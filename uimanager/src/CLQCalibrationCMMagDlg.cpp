@@ -108,6 +108,7 @@ void CLQCalibrationCMMagDlg::OnUnitChanged()
         return;
     const int code = combo->GetCurSel();
     if (LQF_IsCalibrationUnit(code))
-        store.GetActiveCalibrationGroup().GetActiveCalibration().ChangeUnit(static_cast<LQCalibrationUnit>(code));
+        store.GetActiveCalibrationGroup().GetActiveCalibration().ChangeUnit(
+            static_cast<LQCalibrationUnit>(code));
     m_pWindow->RefreshChain(TRUE);
 }

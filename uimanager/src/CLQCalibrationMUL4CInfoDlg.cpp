@@ -18,6 +18,9 @@ INT_PTR CLQCalibrationMUL4CInfoDlg::DoModal()
 BOOL CLQCalibrationMUL4CInfoDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    if (!m_picture.GetSafeHwnd())
+        m_picture.SubclassDlgItem(IDC_LQCAL_MUL4C_PICTURE, this);
+    m_picture.SetKind(m_nPictureKind);
     if (CWnd* text = GetDlgItem(static_cast<int>(IDC_LQCAL_MUL4C_TEXT)))
         SetWindowTextA(*text, m_strMessage);
     if (m_nStep == 0)

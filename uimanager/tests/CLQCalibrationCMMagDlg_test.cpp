@@ -24,7 +24,10 @@ protected:
         LQF_GetCalibrationManagerUI().ShowManagerWnd(1);
         return LQF_GetCalibrationManagerUI().GetManagerWnd();
     }
-    static CComboBox* Combo(CDialog* page, UINT id) { return dynamic_cast<CComboBox*>(page->GetDlgItem(static_cast<int>(id))); }
+    static CComboBox* Combo(CDialog* page, UINT id)
+    {
+        return dynamic_cast<CComboBox*>(page->GetDlgItem(static_cast<int>(id)));
+    }
     static CString Text(CDialog* page, UINT id) { return uimtest::ItemText(page, static_cast<int>(id)); }
     static CLQCalibrationGroup& Camera() { return LQF_GetCalibrationManager().GetActiveCalibrationGroup(); }
 

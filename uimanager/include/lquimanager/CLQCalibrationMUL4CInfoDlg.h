@@ -4,6 +4,8 @@
 
 #include <lquimanager/lquimanager_export.h>
 
+#include <lquimanager/CLQCalibrationImageStatic.h>
+
 #include <mfcwnd/CDialog.h>
 
 constexpr UINT IDD_LQCAL_MUL4C_INFO = 14740;
@@ -24,6 +26,9 @@ public:
     // The kind of picture the picture control shows.
     int m_nPictureKind = 0;
 
+    CLQCalibrationImageStatic& GetPicture() { return m_picture; }
+
 private:
     int m_nStep = 0;
+    CLQCalibrationImageStatic m_picture;
 };
