@@ -357,26 +357,15 @@ int CLQCalibrationObjectAOICircle::HitTest(LQRectF rect)
 
 int CLQCalibrationObjectAOICircle::GetBoundRect(LQRectF& rect, int nested)
 {
-    if (!IsCreatingComplete())
-        return 0;
-    LQRectF r;
-    CLQGeometryObject::GetCircleRect(r, m_center, std::max(m_radius1, m_radius2));
-    if (const float weight = Weight(GetObjectProperty()); weight > 1.0f) {
-        const float grow = (weight - 1.0f) * 0.5f;
-        r = LQRectF(r.X - grow, r.Y - grow, r.Width + 2 * grow, r.Height + 2 * grow);
-    }
-    if (nested)
-        for (INT_PTR i = 0; i < m_nestedObjects.GetSize(); ++i) {
-            LQRectF n;
-            if (m_nestedObjects[i] && m_nestedObjects[i] != this && m_nestedObjects[i]->GetBoundRect(n, 0)) {
-                const float x0 = std::min(r.X, n.X), y0 = std::min(r.Y, n.Y);
-                const float x1 = std::max(r.X + r.Width, n.X + n.Width);
-                const float y1 = std::max(r.Y + r.Height, n.Y + n.Height);
-                r = LQRectF(x0, y0, x1 - x0, y1 - y0);
-            }
-        }
-    rect = r;
-    return 1;
+    return GetCircleBoundRect(rect, nested);
+}
+
+int CLQCalibrationObjectAOICircle::GetCircle(LQPointF& centre, float& radius)
+{
+    // The bound is that of the larger of the two search circles.
+    centre = m_center;
+    radius = std::max(m_radius1, m_radius2);
+    return radius > 0.0f;
 }
 
 int CLQCalibrationObjectAOICircle::Read(CLQArchiveElement* element)

@@ -54,6 +54,9 @@ public:
     virtual void MovePositionControlHandle();
     virtual void MoveSizeControlHandle(int handle, LQPointF point);
 
+protected:
+    int GetCircle(LQPointF& centre, float& radius) override;
+
 private:
     // Centre and nominal radius from points 0 and 1.
     void NominalCircle(LQPointF& centre, float& d) const;
