@@ -34,8 +34,8 @@ void ClearImage(int keep)
 
 } // namespace
 
-int CLQCalibrationCircleAcquisition::FromCircle(CLQCalibrationObjectCircle* circle, LQPointF& centre, float& radius,
-                                                int keep)
+int CLQCalibrationCircleAcquisition::FromCircle(CLQCalibrationObjectCircle* circle, LQPointF& centre,
+                                                float& radius, int keep)
 {
     ClearImage(keep);
     if (!circle || !circle->IsFinished() || circle->GetPointCount() < 3)
@@ -96,8 +96,8 @@ int CLQCalibrationCircleAcquisition::FitRing(CLQCalibrationObjectAOICircle* ring
     double major = 0, minor = 0, angle = 0;
     if (GetEllipseFromMultiPoints(points, fitted, focus1, focus2, major, minor, angle) < 1)
         return 0;
-    if (!std::isfinite(fitted.X) || !std::isfinite(fitted.Y) || !std::isfinite(major) || !std::isfinite(minor) ||
-        !std::isfinite(angle))
+    if (!std::isfinite(fitted.X) || !std::isfinite(fitted.Y) || !std::isfinite(major) ||
+        !std::isfinite(minor) || !std::isfinite(angle))
         return 0;
     centre = LQPointF(static_cast<float>(fitted.X), static_cast<float>(fitted.Y));
     a = static_cast<float>(major);
@@ -108,7 +108,8 @@ int CLQCalibrationCircleAcquisition::FitRing(CLQCalibrationObjectAOICircle* ring
     return 1;
 }
 
-void CLQCalibrationCircleAcquisition::EllipsePoints(LQPointF c, float a, float b, float degrees, LQPointF points[6])
+void CLQCalibrationCircleAcquisition::EllipsePoints(LQPointF c, float a, float b, float degrees,
+                                                    LQPointF points[6])
 {
     const float t = degrees * std::numbers::pi_v<float> / 180.0f;
     const float pi = std::numbers::pi_v<float>;
@@ -120,7 +121,8 @@ void CLQCalibrationCircleAcquisition::EllipsePoints(LQPointF c, float a, float b
     points[5] = GetDisplacementPoint(points[0], t - 3 * pi / 2, b);
 }
 
-CLQCalibrationObjectEllipse* CLQCalibrationCircleAcquisition::FromRing(CLQCalibrationObjectAOICircle* ring, int keep)
+CLQCalibrationObjectEllipse* CLQCalibrationCircleAcquisition::FromRing(CLQCalibrationObjectAOICircle* ring,
+                                                                       int keep)
 {
     // The search needs the ring after the image is cleared of it.
     if (!ring || !ring->IsFinished()) {
@@ -136,7 +138,8 @@ CLQCalibrationObjectEllipse* CLQCalibrationCircleAcquisition::FromRing(CLQCalibr
     CLQGraphicObjectManager* manager = LQF_GetCalibrationManagerUI().GetGraphicManager();
     if (!manager || !FitRing(&copy, c, a, b, degrees))
         return nullptr;
-    auto* ellipse = dynamic_cast<CLQCalibrationObjectEllipse*>(manager->CreateObject(LQGUID_CALIBRATION_ELLIPSE));
+    auto* ellipse =
+        dynamic_cast<CLQCalibrationObjectEllipse*>(manager->CreateObject(LQGUID_CALIBRATION_ELLIPSE));
     if (!ellipse)
         return nullptr;
     LQPointF points[6];

@@ -44,7 +44,8 @@ protected:
     }
     void ShowDisc(double cx, double cy, double r, double sigma, double noise)
     {
-        m_image = lqtest::MakeBlurredEdge(640, 480, lqtest::CircleDistance(cx, cy, r), sigma, 40, 160, noise, 7);
+        m_image =
+            lqtest::MakeBlurredEdge(640, 480, lqtest::CircleDistance(cx, cy, r), sigma, 40, 160, noise, 7);
         CLQImageTracker& tracker = LQF_GetImageTracker();
         tracker.Initialize(LQITSM_IMAGE, 0);
         tracker.SetImage(&m_image);
@@ -81,9 +82,9 @@ TEST(CLQCalibrationImageStatic, EachKindMarksItsPlace)
         int kind;
         QPoint at;
         QColor colour;
-    } cases[] = {{1, {82, 62}, grey},  {2, {32, 62}, grey},  {3, {132, 62}, grey}, {4, {82, 32}, grey},
-                 {5, {82, 92}, grey},  {6, {82, 62}, red},   {7, {32, 62}, red},   {8, {132, 62}, red},
-                 {9, {52, 62}, red},   {9, {112, 62}, red},  {1, {32, 62}, white}, {0, {82, 62}, white},
+    } cases[] = {{1, {82, 62}, grey},  {2, {32, 62}, grey}, {3, {132, 62}, grey}, {4, {82, 32}, grey},
+                 {5, {82, 92}, grey},  {6, {82, 62}, red},  {7, {32, 62}, red},   {8, {132, 62}, red},
+                 {9, {52, 62}, red},   {9, {112, 62}, red}, {1, {32, 62}, white}, {0, {82, 62}, white},
                  {10, {82, 62}, white}};
     for (const auto& c : cases) {
         QImage image(164, 124, QImage::Format_RGB32);
@@ -98,7 +99,8 @@ TEST(CLQCalibrationImageStatic, EachKindMarksItsPlace)
 
 TEST_F(Acquisition, ThreePointsAndEllipsePointsFollowTheirFormulas)
 {
-    auto* circle = dynamic_cast<CLQCalibrationObjectCircle*>(m_manager.CreateObject(LQGUID_CALIBRATION_CIRCLE));
+    auto* circle =
+        dynamic_cast<CLQCalibrationObjectCircle*>(m_manager.CreateObject(LQGUID_CALIBRATION_CIRCLE));
     ASSERT_NE(circle, nullptr);
     const LQPointF c(123.4f, 56.7f);
     const float r = 40.0f;
@@ -121,13 +123,12 @@ TEST_F(Acquisition, ThreePointsAndEllipsePointsFollowTheirFormulas)
     CLQCalibrationCircleAcquisition::EllipsePoints(c, a, b, degrees, points);
     const float t = degrees * 3.14159265f / 180.0f;
     const LQPointF major(std::cos(t), std::sin(t)), minor(std::sin(t), -std::cos(t));
-    const LQPointF expected[6] = {
-        {c.X + a * major.X, c.Y + a * major.Y},
-        {c.X - a * major.X, c.Y - a * major.Y},
-        {c.X + a * major.X + b * minor.X, c.Y + a * major.Y + b * minor.Y},
-        {c.X - a * major.X + b * minor.X, c.Y - a * major.Y + b * minor.Y},
-        {c.X - a * major.X - b * minor.X, c.Y - a * major.Y - b * minor.Y},
-        {c.X + a * major.X - b * minor.X, c.Y + a * major.Y - b * minor.Y}};
+    const LQPointF expected[6] = {{c.X + a * major.X, c.Y + a * major.Y},
+                                  {c.X - a * major.X, c.Y - a * major.Y},
+                                  {c.X + a * major.X + b * minor.X, c.Y + a * major.Y + b * minor.Y},
+                                  {c.X - a * major.X + b * minor.X, c.Y - a * major.Y + b * minor.Y},
+                                  {c.X - a * major.X - b * minor.X, c.Y - a * major.Y - b * minor.Y},
+                                  {c.X + a * major.X - b * minor.X, c.Y + a * major.Y - b * minor.Y}};
     for (int i = 0; i < 6; ++i) {
         EXPECT_NEAR(points[i].X, expected[i].X, 1e-4f) << i;
         EXPECT_NEAR(points[i].Y, expected[i].Y, 1e-4f) << i;
@@ -141,14 +142,15 @@ TEST_F(Acquisition, TheRingFindsTheCentreOfARenderedDisc)
         double cx, cy, r, sigma, noise;
         float from; // ring start radius (inside: outwards, outside: inwards)
         double tolerance;
-    } cases[] = {{320.3, 240.7, 100.0, 0.7, 0.0, -20.0f, 0.02},  {320.3, 240.7, 100.0, 0.7, 0.0, 20.0f, 0.02},
-                 {300.61, 250.27, 60.0, 0.7, 0.0, -15.0f, 0.02}, {310.5, 235.25, 180.0, 0.7, 0.0, 25.0f, 0.02},
+    } cases[] = {{320.3, 240.7, 100.0, 0.7, 0.0, -20.0f, 0.02},
+                 {320.3, 240.7, 100.0, 0.7, 0.0, 20.0f, 0.02},
+                 {300.61, 250.27, 60.0, 0.7, 0.0, -15.0f, 0.02},
+                 {310.5, 235.25, 180.0, 0.7, 0.0, 25.0f, 0.02},
                  {320.3, 240.7, 100.0, 1.5, 3.0, -20.0f, 0.05}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "r " << c.r << " from " << c.from << " sigma " << c.sigma);
         ShowDisc(c.cx, c.cy, c.r, c.sigma, c.noise);
-        CLQCalibrationObjectAOICircle* ring =
-            Ring(float(c.cx + 1.2), float(c.cy - 0.8), float(c.r), c.from);
+        CLQCalibrationObjectAOICircle* ring = Ring(float(c.cx + 1.2), float(c.cy - 0.8), float(c.r), c.from);
         ASSERT_NE(ring, nullptr);
         LQPointF centre;
         float a = 0, b = 0, degrees = 0;

@@ -25,8 +25,8 @@ public:
     static CLQCalibrationObjectEllipse* FromRing(CLQCalibrationObjectAOICircle* ring, int keep = 0);
     // The ring's search: edge points between the two radii and the ellipse through them (degrees). 0
     // when the ring gives no direction or the edge is not found.
-    static int FitRing(CLQCalibrationObjectAOICircle* ring, LQPointF& centre, float& a, float& b, float& degrees,
-                       LQPointFArray* edge = nullptr);
+    static int FitRing(CLQCalibrationObjectAOICircle* ring, LQPointF& centre, float& a, float& b,
+                       float& degrees, LQPointFArray* edge = nullptr);
     // The six points of a calibration ellipse: the major axis ends 0 and 1, then 2 to 5 displaced by b.
     static void EllipsePoints(LQPointF centre, float a, float b, float degrees, LQPointF points[6]);
     // The middle of points 0 and 1 of a finished ellipse.
