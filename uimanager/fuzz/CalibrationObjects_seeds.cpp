@@ -54,7 +54,7 @@ int writeObjects(const std::string& dir)
     ring.AddPoint(LQPointF(200, 100));
     CLQCalibrationObjectAOICircle creating;
     creating.AddPoint(LQPointF(10, 10));
-    CLQGraphicObjectBase* objects[] = {&point,  &line,      &lines, &rectangles, &circle,
+    CLQGraphicObjectBase* objects[] = {&point,   &line,      &lines, &rectangles, &circle,
                                        &ellipse, &rectangle, &ring,  &creating};
     for (CLQGraphicObjectBase* object : objects)
         object->Write(root->AddChild("Object"));

@@ -18,6 +18,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <opencv2/imgproc.hpp>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -154,10 +156,19 @@ TEST_F(Acquisition, TheRingFindsTheCentreOfARenderedDisc)
         ASSERT_NE(ring, nullptr);
         LQPointF centre;
         float a = 0, b = 0, degrees = 0;
-        ASSERT_EQ(CLQCalibrationCircleAcquisition::FitRing(ring, centre, a, b, degrees), 1);
+        LQPointFArray edge;
+        ASSERT_EQ(CLQCalibrationCircleAcquisition::FitRing(ring, centre, a, b, degrees, &edge), 1);
         EXPECT_NEAR(centre.X, c.cx, c.tolerance);
         EXPECT_NEAR(centre.Y, c.cy, c.tolerance);
         EXPECT_NEAR((a + b), 2 * c.r, 2 * c.r * (c.noise > 0 ? 1e-3 : 1e-4));
+        // The same edge points, fitted by OpenCV.
+        std::vector<cv::Point2f> points;
+        for (INT_PTR i = 0; i < edge.GetSize(); ++i)
+            points.emplace_back(edge[i].X, edge[i].Y);
+        ASSERT_GE(points.size(), 6u);
+        const cv::RotatedRect reference = cv::fitEllipse(points);
+        EXPECT_NEAR(centre.X, reference.center.x, 0.02);
+        EXPECT_NEAR(centre.Y, reference.center.y, 0.02);
         m_manager.DeleteAllObjects();
     }
 }
