@@ -52,6 +52,9 @@ CLQCalibrationManagerUI& LQF_GetCalibrationManagerUI()
     return ui;
 }
 
+// The store is made first, so that it outlives the facade that releases it at exit.
+CLQCalibrationManagerUI::CLQCalibrationManagerUI() { LQF_GetCalibrationManager(); }
+
 CLQCalibrationManagerUI::~CLQCalibrationManagerUI()
 {
     // Widgets can only go while the application lives; at a late exit the process takes them.

@@ -21,7 +21,7 @@ class CLQCalibrationManagerDlg;
 class LQUIMANAGER_EXPORT CLQCalibrationManagerUI
 {
 public:
-    CLQCalibrationManagerUI() = default;
+    CLQCalibrationManagerUI();
     // Destroys the manager window and releases the store (which writes its file when it holds groups).
     ~CLQCalibrationManagerUI();
     CLQCalibrationManagerUI(const CLQCalibrationManagerUI&) = delete;
