@@ -57,15 +57,21 @@ CLQCalibrationManagerUI::CLQCalibrationManagerUI() { LQF_GetCalibrationManager()
 
 CLQCalibrationManagerUI::~CLQCalibrationManagerUI()
 {
-    // Widgets can only go while the application lives; at a late exit the process takes them.
-    if (m_pManagerWnd && QCoreApplication::instance()) {
-        CLQUIManageState state;
-        CLQCalibrationManagerDlg* window = m_pManagerWnd;
-        m_pManagerWnd = nullptr;
-        window->DestroyWindow();
-        delete window;
-    }
+    // The window went with the application (DestroyManagerWnd); widgets cannot outlive it.
     LQF_GetCalibrationManager().Release();
+}
+
+void CLQCalibrationManagerUI::DestroyManagerWnd()
+{
+    CLQCalibrationManagerDlg* window = m_pManagerWnd;
+    m_pManagerWnd = nullptr;
+    m_nShowManagerWnd = 0;
+    if (!window)
+        return;
+    CLQUIManageState state;
+    if (window->GetSafeHwnd())
+        window->DestroyWindow();
+    delete window;
 }
 
 int CLQCalibrationManagerUI::Initialize(const char* folder, LQCalibrationSync sync, CWnd* notify)
@@ -127,6 +133,11 @@ int CLQCalibrationManagerUI::ShowManagerWnd(int show)
             previous->DestroyWindow();
             delete previous;
         }
+        static const bool cleanup = [] {
+            qAddPostRoutine([] { LQF_GetCalibrationManagerUI().DestroyManagerWnd(); });
+            return true;
+        }();
+        (void)cleanup;
         m_pManagerWnd = new CLQCalibrationManagerDlg(nullptr);
         if (!m_pManagerWnd->GetSafeHwnd())
             m_pManagerWnd->Create(IDD_LQCAL_MANAGER, nullptr);

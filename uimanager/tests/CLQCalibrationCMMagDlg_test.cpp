@@ -13,14 +13,26 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class Pages : public uimtest::CalibrationStore
 {
 protected:
+    void SetUp() override
+    {
+        uimtest::CalibrationStore::SetUp();
+        m_hostWnd = std::make_unique<uimtest::NotifyWnd>();
+    }
+    void TearDown() override
+    {
+        uimtest::CalibrationStore::TearDown();
+        m_hostWnd.reset();
+    }
     CLQCalibrationManagerDlg* Open()
     {
-        LQF_GetCalibrationManagerUI().SetMSGReceiveWnd(&m_host);
+        LQF_GetCalibrationManagerUI().SetMSGReceiveWnd(m_hostWnd.get());
         LQF_GetCalibrationManagerUI().ShowManagerWnd(1);
         return LQF_GetCalibrationManagerUI().GetManagerWnd();
     }
@@ -31,7 +43,7 @@ protected:
     static CString Text(CDialog* page, UINT id) { return uimtest::ItemText(page, static_cast<int>(id)); }
     static CLQCalibrationGroup& Camera() { return LQF_GetCalibrationManager().GetActiveCalibrationGroup(); }
 
-    uimtest::NotifyWnd m_host;
+    std::unique_ptr<uimtest::NotifyWnd> m_hostWnd;
 };
 
 } // namespace
@@ -59,10 +71,10 @@ TEST_F(Pages, ABaseLensGetsNoOffsetAndTheOthersKeepTheirDifferences)
             x10 = i;
     }
     ASSERT_GE(x10, 0);
-    const int before = m_host.updates;
+    const int before = m_hostWnd->updates;
     lenses->SetCurSel(x10);
     page->OnBaseLensChanged();
-    EXPECT_GT(m_host.updates, before);
+    EXPECT_GT(m_hostWnd->updates, before);
     EXPECT_EQ(Camera().GetBaseCalibrationIndex(), 1);
     for (int i = 0; i < 3; ++i) {
         const LQPointD& o = Camera().GetCalibration(i).GetOffset();
@@ -98,10 +110,10 @@ TEST_F(Pages, TheUnitRescalesTheResolutionAndPixelIsRefused)
     // One lens: there is no other lens to be offset against.
     EXPECT_FALSE(uimtest::IsEnabled(page, IDC_LQCAL_CM_MAG_OFFSET_SETUP));
 
-    const int before = m_host.updates;
+    const int before = m_hostWnd->updates;
     units->SetCurSel(LQCU_UM);
     page->OnUnitChanged();
-    EXPECT_GT(m_host.updates, before);
+    EXPECT_GT(m_hostWnd->updates, before);
     EXPECT_NEAR(lens.GetUPP().X, 2.0, 1e-12);
     EXPECT_NEAR(lens.GetUPP().Y, 3.0, 1e-12);
     // The offset stays in millimetres and is shown in the lens's unit.
@@ -126,18 +138,18 @@ TEST_F(Pages, InitializeClearsTheSkewOrTheOffsetAndTellsTheHost)
     EXPECT_EQ(Text(w->GetDevicePage(), IDC_LQCAL_CM_DEVICE_ANGLE), "28.647890");
     EXPECT_TRUE(uimtest::IsEnabled(w->GetLensPage(), IDC_LQCAL_CM_MAG_OFFSET_SETUP));
 
-    int before = m_host.updates;
+    int before = m_hostWnd->updates;
     w->GetDevicePage()->OnInitialize();
     EXPECT_EQ(Camera().GetOrientationRAD(), 0.0);
     EXPECT_EQ(Text(w->GetDevicePage(), IDC_LQCAL_CM_DEVICE_ANGLE), "0.000000");
-    EXPECT_GT(m_host.updates, before);
+    EXPECT_GT(m_hostWnd->updates, before);
 
-    before = m_host.updates;
+    before = m_hostWnd->updates;
     w->GetLensPage()->OnInitialize();
     EXPECT_EQ(Camera().GetActiveCalibration().GetOffset().X, 0.0);
     EXPECT_TRUE(Camera().GetActiveCalibration().CheckOffset());
     EXPECT_EQ(Text(w->GetLensPage(), IDC_LQCAL_CM_MAG_OFFSET_X), "0.000000");
-    EXPECT_GT(m_host.updates, before);
+    EXPECT_GT(m_hostWnd->updates, before);
 }
 
 TEST_F(Pages, AnEmptyStoreLeavesThePagesBlankAndOff)

@@ -22,7 +22,7 @@ class LQUIMANAGER_EXPORT CLQCalibrationManagerUI
 {
 public:
     CLQCalibrationManagerUI();
-    // Destroys the manager window and releases the store (which writes its file when it holds groups).
+    // Releases the store (which writes its file when it holds groups).
     ~CLQCalibrationManagerUI();
     CLQCalibrationManagerUI(const CLQCalibrationManagerUI&) = delete;
     CLQCalibrationManagerUI& operator=(const CLQCalibrationManagerUI&) = delete;
@@ -48,6 +48,8 @@ public:
     int ShowManagerWnd(int show);
     int IsShowManagerWnd() const { return m_nShowManagerWnd; }
     CLQCalibrationManagerDlg* GetManagerWnd() const { return m_pManagerWnd; }
+    // Destroys and deletes the manager window; also run when the application object goes.
+    void DestroyManagerWnd();
     // The manager window reports its own end here.
     void OnManagerWndDestroyed(CLQCalibrationManagerDlg* window);
     void SetManagerWndShown(int shown) { m_nShowManagerWnd = shown; }
