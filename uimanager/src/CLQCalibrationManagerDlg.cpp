@@ -16,6 +16,8 @@
 #include <lqbase/CLQFileDialog.h>
 #include <lqbase/CLQWindowPos.h>
 
+#include <lquiex/LQUIExMessages.h>
+
 #include <mfcwnd/CDataExchange.h>
 #include <mfcwnd/CTabCtrl.h>
 #include <mfcwnd/MessageBox.h>
@@ -135,6 +137,35 @@ void CLQCalibrationManagerDlg::ShowTab(int tab)
 }
 
 void CLQCalibrationManagerDlg::OpenWizard(int action) { m_nAction = action; }
+
+LRESULT CLQCalibrationManagerDlg::OnWizardFinish()
+{
+    switch (m_nAction) {
+    case LQCAL_ACTION_NEW_CAMERA:
+    case LQCAL_ACTION_NEW_LENS:
+        ShowTab(m_nAction == LQCAL_ACTION_NEW_CAMERA ? LQCAL_TAB_CAMERA : LQCAL_TAB_LENS);
+        FillTree();
+        break;
+    case LQCAL_ACTION_SKEW:
+    case LQCAL_ACTION_RECALIBRATE:
+    case LQCAL_ACTION_OFFSET:
+        ShowTab(m_nAction == LQCAL_ACTION_SKEW ? LQCAL_TAB_CAMERA : LQCAL_TAB_LENS);
+        RefreshChain(TRUE);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+BOOL CLQCalibrationManagerDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (message == LQUXM_WIZARD_FINISH) {
+        *result = OnWizardFinish();
+        return TRUE;
+    }
+    return CLQResizeDialog::OnWndMsg(message, wParam, lParam, result);
+}
 
 void CLQCalibrationManagerDlg::DoDataExchange(CDataExchange* dx)
 {

@@ -8,6 +8,8 @@
 
 #include <lqcalibrationmanager/CLQCalibrationManager.h>
 
+#include <lquiex/LQUIExMessages.h>
+
 #include <mfcwnd/CFileDialog.h>
 #include <mfcwnd/WindowFunctions.h>
 
@@ -254,4 +256,28 @@ TEST_F(ManagerWindow, ClosingWritesTheStoreFileAndTellsTheHost)
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again->GetSafeHwnd(), nullptr);
     EXPECT_EQ(TreeText(again), "Cam A[x5!;]");
+}
+
+TEST_F(ManagerWindow, AWizardsEndShowsThePageOfWhatOpenedIt)
+{
+    StartStore();
+    AddCamera("Cam A", {"x5"});
+    CLQCalibrationManagerDlg* w = Open();
+    const struct
+    {
+        int action, tab;
+    } cases[] = {
+        {CLQCalibrationManagerDlg::LQCAL_ACTION_SKEW, CLQCalibrationManagerDlg::LQCAL_TAB_CAMERA},
+        {CLQCalibrationManagerDlg::LQCAL_ACTION_RECALIBRATE, CLQCalibrationManagerDlg::LQCAL_TAB_LENS},
+        // The refilled tree selects the active lens, which shows its page.
+        {CLQCalibrationManagerDlg::LQCAL_ACTION_NEW_CAMERA, CLQCalibrationManagerDlg::LQCAL_TAB_LENS},
+        {CLQCalibrationManagerDlg::LQCAL_ACTION_OFFSET, CLQCalibrationManagerDlg::LQCAL_TAB_LENS}};
+    for (const auto& c : cases) {
+        w->ShowTab(c.tab == CLQCalibrationManagerDlg::LQCAL_TAB_LENS
+                       ? CLQCalibrationManagerDlg::LQCAL_TAB_CAMERA
+                       : CLQCalibrationManagerDlg::LQCAL_TAB_LENS);
+        w->OpenWizard(c.action);
+        EXPECT_EQ(w->SendMessage(LQUXM_WIZARD_FINISH, 0, 0), 0);
+        EXPECT_EQ(w->GetShownTab(), c.tab) << c.action;
+    }
 }

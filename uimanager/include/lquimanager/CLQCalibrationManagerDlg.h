@@ -74,6 +74,9 @@ public:
     // Stores the action; the wizards it names are not part of this window yet, so nothing opens.
     void OpenWizard(int action);
     int GetAction() const { return m_nAction; }
+    // A wizard's end (LQUXM_WIZARD_FINISH): what the stored action asks for. 0.
+    LRESULT OnWizardFinish();
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     // Tells the host, refreshes both pages, with `post` posts the update too, and updates the buttons.
     void RefreshChain(BOOL post);
 
