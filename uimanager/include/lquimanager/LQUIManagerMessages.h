@@ -12,3 +12,8 @@ constexpr WPARAM LQPREFERENCE_CANCEL = 3;
 
 // The calendar's Delete key; wParam and lParam 0.
 constexpr UINT LQMSG_CALENDAR_DELETE = 23054;
+
+// Calibration: every change of the calibration store, sent (and after tree changes also posted) to the
+// facade's notify window; the manager window's end, posted. wParam and lParam 0.
+constexpr UINT LQMSG_CALIBRATION_UPDATE = 23065;
+constexpr UINT LQMSG_CALIBRATION_WND_CLOSED = 23066;
