@@ -33,6 +33,9 @@ public:
     TestAcqProperty()
     {
         m_strDevice = "TestCam";
+#ifdef LQ_TEST_HWTYPE
+        m_nHWType = LQ_TEST_HWTYPE;
+#endif
         TestAcqProperty::SetDeviceDefault();
     }
     int SetDeviceDefault() override
