@@ -58,8 +58,8 @@ CString CLQAcquisitionEmulatorPropertyDlg::ReadImagePath()
     CString path;
     DWORD type = 0;
     DWORD size = 0;
-    if (RegQueryValueExA(key, kRegistryValue, nullptr, &type, nullptr, &size) == ERROR_SUCCESS && type == REG_SZ &&
-        size > 0) {
+    if (RegQueryValueExA(key, kRegistryValue, nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
+        type == REG_SZ && size > 0) {
         std::vector<BYTE> text(size + 1, 0);
         if (RegQueryValueExA(key, kRegistryValue, nullptr, &type, text.data(), &size) == ERROR_SUCCESS)
             path = reinterpret_cast<const char*>(text.data());
@@ -112,9 +112,10 @@ void CLQAcquisitionEmulatorPropertyDlg::OnOK()
         return;
     if (m_strPath != m_strOpenedPath) {
         HKEY key = nullptr;
-        if (RegCreateKeyExA(HKEY_CURRENT_USER, kRegistryKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                            nullptr, &key, nullptr) == ERROR_SUCCESS) {
-            RegSetValueExA(key, kRegistryValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(m_strPath.GetString()),
+        if (RegCreateKeyExA(HKEY_CURRENT_USER, kRegistryKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                            KEY_ALL_ACCESS, nullptr, &key, nullptr) == ERROR_SUCCESS) {
+            RegSetValueExA(key, kRegistryValue, 0, REG_SZ,
+                           reinterpret_cast<const BYTE*>(m_strPath.GetString()),
                            static_cast<DWORD>(m_strPath.GetLength() + 1));
             RegCloseKey(key);
         }

@@ -2,6 +2,8 @@
 
 #include <lquimanager/CLQAcquisitionEmulatorPropertyDlg.h>
 #include <lquimanager/CLQAcquisitionManagerUI.h>
+#include <lquimanager/CLQFrameGrabberPropertyWnd.h>
+#include <lquimanager/CLQImagePropertyWnd.h>
 #include <lquimanager/CLQPropertyManagerWnd.h>
 
 #include "CLQUIManageState.h"
@@ -211,6 +213,12 @@ std::unique_ptr<CLQAcquisitionPage> MakePage(LQAcqPage kind)
     switch (kind) {
     case LQAcqPage::PropertyManager:
         return std::make_unique<CLQPropertyManagerWnd>();
+    case LQAcqPage::Image:
+        return std::make_unique<CLQImagePropertyWnd>();
+    case LQAcqPage::PixoramImage:
+        return std::make_unique<CLQPixoramImagePropertyWnd>();
+    case LQAcqPage::FrameGrabber:
+        return std::make_unique<CLQFrameGrabberPropertyWnd>();
     default:
         return nullptr;
     }

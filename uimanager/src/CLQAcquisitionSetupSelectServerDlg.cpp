@@ -26,7 +26,8 @@ struct WaitCursor
 
 } // namespace
 
-CLQAcquisitionSetupSelectServerDlg::CLQAcquisitionSetupSelectServerDlg(const CString& serverName, CWnd* parent)
+CLQAcquisitionSetupSelectServerDlg::CLQAcquisitionSetupSelectServerDlg(const CString& serverName,
+                                                                       CWnd* parent)
     : CDialog(IDD_LQACQ_SELECT_SERVER, parent), m_strServerName(serverName)
 {
 }

@@ -2,6 +2,7 @@
 
 #include <lquimanager/CLQUIRenameDlg.h>
 
+#include "LQAcquisitionPageTools.h"
 #include "UIResources.h"
 
 #include <lqacquisitionmanager/CLQAcquisitionDeviceProperties.h>
@@ -13,8 +14,6 @@
 #include <mfcwnd/CDataExchange.h>
 #include <mfcwnd/OwnerDraw.h>
 #include <mfcwnd/WindowFunctions.h>
-
-#include <QPalette>
 
 namespace {
 
@@ -47,11 +46,7 @@ void CLQPropertyManagerWnd::DoDataExchange(CDataExchange* dx)
 BOOL CLQPropertyManagerWnd::OnInitDialog()
 {
     CLQAcquisitionPage::OnInitDialog();
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    setPalette(white);
-    setAutoFillBackground(true);
+    LQF_PaintPageWhite(this);
     Refresh();
     return TRUE;
 }
@@ -64,8 +59,7 @@ void CLQPropertyManagerWnd::Refresh()
     for (int i = 0; i < sets.GetDevicePropertiesCount(); ++i)
         m_listProperty.AddString(sets.GetDeviceProperties(i)->m_strName);
     m_listProperty.SetCurSel(sets.GetCurrentDevicePropertiesIndex());
-    if (CWnd* remove = GetDlgItem(static_cast<int>(IDC_LQACQ_PROPERTY_DELETE)))
-        EnableWindow(*remove, sets.GetDevicePropertiesCount() != 1);
+    LQF_EnableItem(this, IDC_LQACQ_PROPERTY_DELETE, sets.GetDevicePropertiesCount() != 1);
 }
 
 void CLQPropertyManagerWnd::ApplyCurrent()

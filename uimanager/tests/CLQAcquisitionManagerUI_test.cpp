@@ -3,6 +3,8 @@
 #include <lquimanager/CLQAcquisitionEmulatorPropertyDlg.h>
 #include <lquimanager/CLQAcquisitionPropertyMainWnd.h>
 #include <lquimanager/CLQAcquisitionSetupSelectServerDlg.h>
+#include <lquimanager/CLQFrameGrabberPropertyWnd.h>
+#include <lquimanager/CLQImagePropertyWnd.h>
 #include <lquimanager/CLQPropertyManagerWnd.h>
 #include <lquimanager/CLQUIRenameDlg.h>
 
@@ -12,7 +14,12 @@
 #include <lqacquisitionmanager/CLQAcquisitionDeviceProperties.h>
 #include <lqacquisitionmanager/CLQAcquisitionDeviceProperty.h>
 
+#include <mfcwnd/CButton.h>
+#include <mfcwnd/CComboBox.h>
+#include <mfcwnd/CSliderCtrl.h>
 #include <mfcwnd/WindowFunctions.h>
+
+#include <QSlider>
 
 #include <testsupport/TestApp.h>
 
@@ -109,8 +116,8 @@ TEST_F(AcqUI, ServersAreColouredByPresenceAndTheLaterPresentOrTheNamedOneIsPrese
         EXPECT_EQ(shown.selection, c.selection) << c.name;
         EXPECT_EQ(shown.items, (std::vector<std::string>{"Not Use", "Cam A", "Absent", "Refused", "Cam B"}));
         using Dlg = CLQAcquisitionSetupSelectServerDlg;
-        EXPECT_EQ(shown.colours,
-                  (std::vector<COLORREF>{Dlg::kRefused, Dlg::kPresent, Dlg::kAbsent, Dlg::kRefused, Dlg::kPresent}));
+        EXPECT_EQ(shown.colours, (std::vector<COLORREF>{Dlg::kRefused, Dlg::kPresent, Dlg::kAbsent,
+                                                        Dlg::kRefused, Dlg::kPresent}));
     }
 }
 
@@ -168,12 +175,18 @@ TEST(CLQAcquisitionManagerUI, PropertyWindowsByHardwareTypeAndExactServerName)
         int type;
         const char* server;
         W window;
-    } cases[] = {{1, "GVCam-V300", W::V300},       {3, "GVCam-V300", W::V300},
-                 {1, "GVCam-V300II", W::V300II},   {3, "GVCam-V300III", W::V300III},
-                 {1, "gvcam-v300", W::Setup},      {3, "Some Camera", W::Setup},
-                 {2, "GVCam-V300", W::PluginDialog}, {6, "", W::PluginDialog},
-                 {7, "", W::PluginDialog},         {4, "GVCam-V300", W::Emulator},
-                 {5, "GVCam-V300", W::None},       {0, "", W::None},
+    } cases[] = {{1, "GVCam-V300", W::V300},
+                 {3, "GVCam-V300", W::V300},
+                 {1, "GVCam-V300II", W::V300II},
+                 {3, "GVCam-V300III", W::V300III},
+                 {1, "gvcam-v300", W::Setup},
+                 {3, "Some Camera", W::Setup},
+                 {2, "GVCam-V300", W::PluginDialog},
+                 {6, "", W::PluginDialog},
+                 {7, "", W::PluginDialog},
+                 {4, "GVCam-V300", W::Emulator},
+                 {5, "GVCam-V300", W::None},
+                 {0, "", W::None},
                  {8, "", W::None}};
     for (const auto& c : cases)
         EXPECT_EQ(CLQAcquisitionManagerUI::PropertyWindowFor(c.type, c.server), c.window)
@@ -259,8 +272,8 @@ protected:
     static void Store(const char* path)
     {
         HKEY key = nullptr;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, CLQAcquisitionEmulatorPropertyDlg::kRegistryKey, 0, nullptr,
-                                  REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, CLQAcquisitionEmulatorPropertyDlg::kRegistryKey, 0,
+                                  nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr, &key, nullptr),
                   ERROR_SUCCESS);
         RegSetValueExA(key, "ImagePath", 0, REG_SZ, reinterpret_cast<const BYTE*>(path),
                        static_cast<DWORD>(std::strlen(path) + 1));
@@ -286,7 +299,8 @@ TEST_F(EmulatorUI, AChangedFolderIsStoredAsTypedAndAsksForARestart)
 {
     Store("/old/");
     uimtest::BoxRecorder boxes;
-    const CString shown = Run([](auto* dialog) { uimtest::Type(dialog, IDC_LQACQ_EMULATOR_PATH, "/images"); }, IDOK);
+    const CString shown =
+        Run([](auto* dialog) { uimtest::Type(dialog, IDC_LQACQ_EMULATOR_PATH, "/images"); }, IDOK);
     EXPECT_EQ(shown, "/old/");
     EXPECT_EQ(CLQAcquisitionEmulatorPropertyDlg::ReadImagePath(), "/images");
     ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -303,10 +317,12 @@ TEST_F(EmulatorUI, AnUnchangedFolderOrCancelWritesNothing)
     for (const auto& c : cases) {
         Store("/old/");
         uimtest::BoxRecorder boxes;
-        Run([&](auto* dialog) {
-            if (c.typed)
-                uimtest::Type(dialog, IDC_LQACQ_EMULATOR_PATH, c.typed);
-        }, c.button);
+        Run(
+            [&](auto* dialog) {
+                if (c.typed)
+                    uimtest::Type(dialog, IDC_LQACQ_EMULATOR_PATH, c.typed);
+            },
+            c.button);
         EXPECT_EQ(CLQAcquisitionEmulatorPropertyDlg::ReadImagePath(), "/old/");
         EXPECT_TRUE(boxes.boxes.empty());
     }
@@ -325,14 +341,16 @@ TEST_F(EmulatorUI, ABrowsedFolderEndsWithASeparatorAndOneWithoutJpegFilesIsTold)
     for (const auto& c : cases) {
         uimtest::BoxRecorder boxes;
         CString after;
-        Run([&](auto* dialog) {
-            std::string folder = c.folder;
-            while (!folder.empty() && folder.back() == '/')
-                folder.pop_back();
-            uimtest::Type(dialog, IDC_LQACQ_EMULATOR_PATH, folder.c_str());
-            dialog->OnBrowse();
-            after = uimtest::ItemText(dialog, IDC_LQACQ_EMULATOR_PATH);
-        }, IDCANCEL);
+        Run(
+            [&](auto* dialog) {
+                std::string folder = c.folder;
+                while (!folder.empty() && folder.back() == '/')
+                    folder.pop_back();
+                uimtest::Type(dialog, IDC_LQACQ_EMULATOR_PATH, folder.c_str());
+                dialog->OnBrowse();
+                after = uimtest::ItemText(dialog, IDC_LQACQ_EMULATOR_PATH);
+            },
+            IDCANCEL);
         EXPECT_EQ(boxes.boxes.size(), c.boxes) << c.folder;
         if (c.boxes) {
             EXPECT_EQ(boxes.boxes[0].text, "There is no image file in this folder.");
@@ -432,6 +450,179 @@ TEST_F(PropertySetsUI, DeletingTheCurrentSetLeavesNoPageOnItsProperty)
     EXPECT_EQ(page->GetProperty(), Sets().GetCurrentDeviceProperty());
     EXPECT_NE(page->GetProperty(), nullptr);
     EXPECT_FALSE(uimtest::IsEnabled(page, IDC_LQACQ_PROPERTY_DELETE));
+}
+
+// The image and frame-grabber pages on a loaded frame grabber (two devices).
+class CameraPagesUI : public AcqUI
+{
+protected:
+    void SetUp() override
+    {
+        AcqUI::SetUp();
+        folders.AddPlugin("Full");
+        control = folders.Control("Full");
+        ASSERT_NE(control, nullptr);
+        control->deviceCount = 2;
+        List({{"Grabber", "Full"}}, "Grabber");
+        property = Sets().GetCurrentDeviceProperty();
+        ASSERT_NE(property, nullptr);
+    }
+    template <class Page> Page* Open(LQAcqPage kind)
+    {
+        auto* page = dynamic_cast<Page*>(LQF_GetAcquisitionPage(kind, true));
+        EXPECT_NE(page, nullptr);
+        if (page)
+            page->ReloadProperty();
+        return page;
+    }
+    static CSliderCtrl* Slider(CDialog* page, UINT id)
+    {
+        return dynamic_cast<CSliderCtrl*>(page->GetDlgItem(id));
+    }
+
+    TestAcqControl* control = nullptr;
+    CLQAcquisitionDeviceProperty* property = nullptr;
+};
+
+TEST_F(CameraPagesUI, OffsetAndSizeStepsStopAtTheirLimits)
+{
+    using P = CLQAcquisitionDeviceProperty;
+    const struct
+    {
+        UINT button;
+        CLQAcquisitionRangeProperty P::*range;
+        int value;
+        int after;
+        bool refused;
+    } cases[] = {
+        {IDC_LQACQ_OFFSET_RIGHT, &P::m_SignalOffsetH, 5, 6, false},
+        {IDC_LQACQ_OFFSET_RIGHT, &P::m_SignalOffsetH, 10, 10, true},
+        {IDC_LQACQ_OFFSET_RIGHT, &P::m_SignalOffsetH, 12, 12, true}, // beyond the range: no further out
+        {IDC_LQACQ_OFFSET_LEFT, &P::m_SignalOffsetH, 12, 11, false},
+        {IDC_LQACQ_OFFSET_LEFT, &P::m_SignalOffsetH, 0, 0, true},
+        {IDC_LQACQ_OFFSET_UP, &P::m_SignalOffsetV, 5, 6, false},
+        {IDC_LQACQ_OFFSET_DOWN, &P::m_SignalOffsetV, -3, -3, true},
+        {IDC_LQACQ_SIZE_UP, &P::m_SignalSizeV, 9, 10, false},
+        {IDC_LQACQ_SIZE_DOWN, &P::m_SignalSizeV, 1, 0, false},
+        {IDC_LQACQ_SIZE_RIGHT, &P::m_SignalSizeH, 10, 10, true},
+        {IDC_LQACQ_SIZE_LEFT, &P::m_SignalSizeH, 3, 2, false},
+    };
+    for (CLQAcquisitionRangeProperty P::*range :
+         {&P::m_SignalOffsetH, &P::m_SignalOffsetV, &P::m_SignalSizeH, &P::m_SignalSizeV})
+        property->*range = {10, 0, 0, 1};
+    auto* page = Open<CLQFrameGrabberPropertyWnd>(LQAcqPage::FrameGrabber);
+    ASSERT_NE(page, nullptr);
+    for (const auto& c : cases) {
+        (property->*c.range).m_nValue = c.value;
+        const int applied = control->setPropertyCalls;
+        uimtest::BoxRecorder boxes;
+        ASSERT_TRUE(uimtest::IsEnabled(page, c.button));
+        uimtest::Click(page, c.button);
+        EXPECT_EQ((property->*c.range).m_nValue, c.after) << c.button << " " << c.value;
+        EXPECT_EQ(control->setPropertyCalls, applied + (c.refused ? 0 : 1));
+        ASSERT_EQ(boxes.boxes.size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(boxes.boxes[0].text, "Out of range!");
+        }
+    }
+}
+
+TEST_F(CameraPagesUI, TheGrabberListsFollowTheDeviceAndADeviceChangeReloads)
+{
+    property->m_SignalOffsetH.m_nHWSupport = 0;
+    auto* page = Open<CLQFrameGrabberPropertyWnd>(LQAcqPage::FrameGrabber);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(uimtest::IsEnabled(page, IDC_LQACQ_GRABBER_CHANNEL));
+    EXPECT_FALSE(uimtest::IsEnabled(page, IDC_LQACQ_OFFSET_LEFT));
+    EXPECT_TRUE(uimtest::IsEnabled(page, IDC_LQACQ_GRABBER_DEVICE));
+
+    CLQAcquisitionDeviceProperties* set = Sets().GetCurrentDeviceProperties();
+    ASSERT_EQ(set->GetDevicePropertyCount(), 2);
+    CLQAcquisitionDeviceProperty* second = set->GetDeviceProperty(1);
+    second->m_Channel.AddChannel(static_cast<LQAcqChannel>(1), "Composite");
+    second->m_Channel.AddChannel(static_cast<LQAcqChannel>(2), "S-Video");
+    second->m_Channel.m_nCurrent = 1;
+    second->m_nSignal = 1;
+    auto* devices = dynamic_cast<CComboBox*>(page->GetDlgItem(IDC_LQACQ_GRABBER_DEVICE));
+    devices->SetCurSel(1);
+    page->SendMessage(
+        WM_COMMAND, MAKEWPARAM(static_cast<WORD>(IDC_LQACQ_GRABBER_DEVICE), static_cast<WORD>(CBN_SELCHANGE)),
+        reinterpret_cast<LPARAM>(devices->GetSafeHwnd()));
+    EXPECT_EQ(Sets().GetCurrentDeviceProperty(), second);
+    EXPECT_EQ(page->GetProperty(), second);
+    EXPECT_EQ(control->lastSetPropertyDevice, 1);
+    auto* channels = dynamic_cast<CComboBox*>(page->GetDlgItem(IDC_LQACQ_GRABBER_CHANNEL));
+    EXPECT_TRUE(uimtest::IsEnabled(page, IDC_LQACQ_GRABBER_CHANNEL));
+    EXPECT_EQ(channels->GetCount(), 2);
+    EXPECT_EQ(channels->GetCurSel(), 1);
+    EXPECT_EQ(dynamic_cast<CComboBox*>(page->GetDlgItem(IDC_LQACQ_GRABBER_SIGNAL))->GetCurSel(), 1);
+}
+
+TEST_F(CameraPagesUI, ASliderStoresItsValueAndResetKeepsTheLoadedRanges)
+{
+    property->m_Hue = {100, -20, 40, 1};
+    property->m_Sharpness = {7, 0, 3, 1};
+    auto* page = Open<CLQImagePropertyWnd>(LQAcqPage::Image);
+    ASSERT_NE(page, nullptr);
+    CSliderCtrl* hue = Slider(page, IDC_LQACQ_HUE_SLIDER);
+    ASSERT_NE(hue, nullptr);
+    EXPECT_EQ(hue->GetRangeMin(), -20);
+    EXPECT_EQ(hue->GetRangeMax(), 100);
+    EXPECT_EQ(hue->GetPos(), 40);
+    EXPECT_EQ(uimtest::ItemText(page, IDC_LQACQ_HUE_EDIT), "40");
+
+    const int applied = control->setPropertyCalls;
+    hue->GetSliderWidget()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(property->m_Hue.m_nValue, 41);
+    EXPECT_EQ(uimtest::ItemText(page, IDC_LQACQ_HUE_EDIT), "41");
+    EXPECT_GT(control->setPropertyCalls, applied);
+    EXPECT_EQ(control->lastSetPropertyHue, 41);
+    EXPECT_EQ(property->m_Sharpness.m_nValue, 3);
+
+    uimtest::Click(page, IDC_LQACQ_FLIP_H);
+    EXPECT_EQ(property->m_HorizontalFlip.m_nFlip, 1);
+    uimtest::Click(page, IDC_LQACQ_FLIP_H);
+    EXPECT_EQ(property->m_HorizontalFlip.m_nFlip, 0);
+
+    uimtest::Click(page, IDC_LQACQ_IMAGE_RESET);
+    EXPECT_EQ(property->m_Hue.m_nValue, 0);
+    EXPECT_EQ(hue->GetPos(), 0);
+    EXPECT_EQ(hue->GetRangeMin(), -20);
+    EXPECT_EQ(hue->GetRangeMax(), 100);
+}
+
+TEST_F(CameraPagesUI, PixoramSlidersFollowHardwareSupportAndTheirEditsStillShowTheValue)
+{
+    property->m_Hue = {100, 0, 30, 0};
+    property->m_Gamma = {10, 0, 4, 1};
+    auto* page = Open<CLQPixoramImagePropertyWnd>(LQAcqPage::PixoramImage);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(uimtest::IsEnabled(page, IDC_LQACQ_HUE_SLIDER));
+    EXPECT_EQ(uimtest::ItemText(page, IDC_LQACQ_HUE_EDIT), "30");
+    EXPECT_TRUE(uimtest::IsEnabled(page, IDC_LQACQ_GAMMA_SLIDER));
+    EXPECT_EQ(page->GetDlgItem(IDC_LQACQ_CONTRAST_SLIDER), nullptr);
+}
+
+TEST_F(CameraPagesUI, ASetChangeReloadsEveryOpenPage)
+{
+    auto* image = Open<CLQImagePropertyWnd>(LQAcqPage::Image);
+    auto* sets =
+        dynamic_cast<CLQPropertyManagerWnd*>(LQF_GetAcquisitionPage(LQAcqPage::PropertyManager, true));
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(sets, nullptr);
+    Sets().CreateNewDeviceProperties("Second");
+    CLQAcquisitionDeviceProperties* second = Sets().GetDeviceProperties(1);
+    ASSERT_NE(second, nullptr);
+    second->SetCurrentDeviceProperty(0);
+    CLQAcquisitionDeviceProperty* other = second->GetCurrentDeviceProperty();
+    ASSERT_NE(other, nullptr);
+    other->m_Hue = {50, 0, 25, 1};
+    sets->Refresh();
+    sets->m_listProperty.SetCurSel(1);
+    sets->OnSelectionChange();
+    EXPECT_EQ(image->GetProperty(), other);
+    EXPECT_EQ(uimtest::ItemText(image, IDC_LQACQ_HUE_EDIT), "25");
+    EXPECT_EQ(Slider(image, IDC_LQACQ_HUE_SLIDER)->GetRangeMax(), 50);
 }
 
 } // namespace

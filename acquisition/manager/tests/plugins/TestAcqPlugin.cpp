@@ -34,6 +34,8 @@ public:
     {
         m_strDevice = "TestCam";
 #ifdef LQ_TEST_HWTYPE
+        // A settings file of its own, so another type's file never sets this camera's type.
+        m_strDevice.AppendFormat("%d", LQ_TEST_HWTYPE);
         m_nHWType = LQ_TEST_HWTYPE;
 #endif
         TestAcqProperty::SetDeviceDefault();
