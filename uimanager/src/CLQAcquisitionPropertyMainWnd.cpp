@@ -2,6 +2,7 @@
 
 #include <lquimanager/CLQAcquisitionEmulatorPropertyDlg.h>
 #include <lquimanager/CLQAcquisitionManagerUI.h>
+#include <lquimanager/CLQDigitalCameraPropertyWnd.h>
 #include <lquimanager/CLQFrameGrabberPropertyWnd.h>
 #include <lquimanager/CLQImagePropertyWnd.h>
 #include <lquimanager/CLQPropertyManagerWnd.h>
@@ -213,6 +214,8 @@ std::unique_ptr<CLQAcquisitionPage> MakePage(LQAcqPage kind)
     switch (kind) {
     case LQAcqPage::PropertyManager:
         return std::make_unique<CLQPropertyManagerWnd>();
+    case LQAcqPage::DigitalCamera:
+        return std::make_unique<CLQDigitalCameraPropertyWnd>();
     case LQAcqPage::Image:
         return std::make_unique<CLQImagePropertyWnd>();
     case LQAcqPage::PixoramImage:

@@ -110,7 +110,8 @@ void CLQFrameGrabberPropertyWnd::OnStep(UINT button)
             continue;
         CLQAcquisitionRangeProperty& range = m_pProperty->*step.range;
         // A value the camera put beyond the range never moves further out.
-        if ((step.step > 0 && range.m_nValue >= range.m_nMax) || (step.step < 0 && range.m_nValue <= range.m_nMin)) {
+        if ((step.step > 0 && range.m_nValue >= range.m_nMax) ||
+            (step.step < 0 && range.m_nValue <= range.m_nMin)) {
             LQF_ShowOutOfRange();
             return;
         }

@@ -139,7 +139,10 @@ void CLQImagePropertyWnd::OnReset()
     Apply();
 }
 
-void CLQImagePropertyWnd::Apply() { LQF_GetAcquisitionDevicePropertiesManager().ApplyCurrentDeviceProperties(); }
+void CLQImagePropertyWnd::Apply()
+{
+    LQF_GetAcquisitionDevicePropertiesManager().ApplyCurrentDeviceProperties();
+}
 
 CLQPixoramImagePropertyWnd::CLQPixoramImagePropertyWnd()
     : CLQImagePropertyWnd(IDD_LQACQ_PIXORAM_IMAGE, PixoramRows(), true)

@@ -50,4 +50,7 @@ void LQF_EnableItem(CDialog* page, UINT id, bool enable)
         EnableWindow(*item, enable ? TRUE : FALSE);
 }
 
-void LQF_ShowOutOfRange() { CLQMessageBoxEx::Show(UILoadString(IDS_LQACQ_OUT_OF_RANGE), "", MB_ICONEXCLAMATION); }
+void LQF_ShowOutOfRange()
+{
+    CLQMessageBoxEx::Show(UILoadString(IDS_LQACQ_OUT_OF_RANGE), "", MB_ICONEXCLAMATION);
+}
