@@ -71,14 +71,39 @@ void Parts(std::int64_t us, int parts[4])
     parts[3] = static_cast<int>(us % 1000);
 }
 
-int ToInt(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX)); }
+int ToInt(std::int64_t value)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
 
 } // namespace
 
 const CLQDigitalCameraPropertyWnd::ModeIds CLQDigitalCameraPropertyWnd::kModes[2] = {
-    {2572, 2573, {2574, 2576, 2578, 2580}, {2575, 2577, 2579, 2581}, 2582, 2583, 2584, 2585, 2586, 2587, 2588, 2589,
+    {2572,
+     2573,
+     {2574, 2576, 2578, 2580},
+     {2575, 2577, 2579, 2581},
+     2582,
+     2583,
+     2584,
+     2585,
+     2586,
+     2587,
+     2588,
+     2589,
      2590},
-    {0, 2592, {2593, 2595, 2597, 2599}, {2594, 2596, 2598, 2600}, 2601, 2602, 2603, 2604, 2605, 2606, 2607, 2608,
+    {0,
+     2592,
+     {2593, 2595, 2597, 2599},
+     {2594, 2596, 2598, 2600},
+     2601,
+     2602,
+     2603,
+     2604,
+     2605,
+     2606,
+     2607,
+     2608,
      2609},
 };
 
@@ -151,9 +176,11 @@ int CLQDigitalCameraPropertyWnd::Load()
             if (auto* slider = Item<CSliderCtrl>(this, sliderId))
                 slider->SetRange(range->m_nMin, range->m_nMax, TRUE);
         }
-        FillList(this, ids.centre, p.m_Scan[mode].m_ScanCenterNames, static_cast<int>(p.m_Scan[mode].m_ScanCenterNames.GetSize()));
+        FillList(this, ids.centre, p.m_Scan[mode].m_ScanCenterNames,
+                 static_cast<int>(p.m_Scan[mode].m_ScanCenterNames.GetSize()));
         FillList(this, ids.bitDepth, p.m_BitDepth[mode].m_BitNames, p.m_BitDepth[mode].m_nBit);
-        FillList(this, ids.binning, p.m_Binning[mode].m_Names, static_cast<int>(p.m_Binning[mode].m_Names.GetSize()));
+        FillList(this, ids.binning, p.m_Binning[mode].m_Names,
+                 static_cast<int>(p.m_Binning[mode].m_Names.GetSize()));
     }
     if (LQF_GetAcquisitionServerInfo().GetCurServerName() == "IMI FireWire Digital Camera")
         LQF_SetItemText(this, IDC_LQACQ_CAM_BIT_DEPTH_LABEL, "FrameRate");
@@ -200,8 +227,9 @@ void CLQDigitalCameraPropertyWnd::ShowExposure(int mode)
 {
     CLQExposureProperty& exposure = m_pProperty->m_Exposure[mode];
     // The controls show the time that goes to the camera.
-    exposure.m_nExpTime = std::clamp(exposure.m_nExpTime, std::min(exposure.m_nExpTimeMin, exposure.m_nExpTimeMax),
-                                     exposure.m_nExpTimeMax);
+    exposure.m_nExpTime =
+        std::clamp(exposure.m_nExpTime, std::min(exposure.m_nExpTimeMin, exposure.m_nExpTimeMax),
+                   exposure.m_nExpTimeMax);
     const ModeIds& ids = kModes[mode];
     if (auto* slider = Item<CSliderCtrl>(this, ids.slider))
         slider->SetPos(LQF_ExposurePosition(exposure.m_nExpTime));
@@ -369,8 +397,8 @@ void CLQDigitalCameraPropertyWnd::OnValueEdit(UINT id)
                                              : id == ids.offsetEdit ? &m_pProperty->m_Offset[mode]
                                                                     : nullptr;
         if (range)
-            range->m_nValue = ToInt(std::clamp<std::int64_t>(std::atoll(text.GetString()),
-                                                             std::min(range->m_nMin, range->m_nMax), range->m_nMax));
+            range->m_nValue = ToInt(std::clamp<std::int64_t>(
+                std::atoll(text.GetString()), std::min(range->m_nMin, range->m_nMax), range->m_nMax));
     }
     Refresh();
 }

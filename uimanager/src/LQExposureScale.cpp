@@ -4,10 +4,10 @@ namespace {
 
 struct Segment
 {
-    int position;          // first position
-    std::int64_t time;     // its time
-    std::int64_t step;     // time per position
-    std::int64_t end;      // first time past the segment
+    int position;      // first position
+    std::int64_t time; // its time
+    std::int64_t step; // time per position
+    std::int64_t end;  // first time past the segment
 };
 
 constexpr std::int64_t kMs = 1000;

@@ -35,9 +35,9 @@ TEST(LQExposureScale, MonotonicAndEveryPositionMapsBackToItself)
     {
         std::int64_t time;
         int position;
-    } cases[] = {{0, 0},          {49, 0},          {50, 1},           {999, 19},         {1000, 20},
-                 {1500, 20},      {5999, 20},       {6000, 21},        {999999, 219},     {1000000, 220},
-                 {10000000, 229}, {59000000, 278},  {59999999, 278},   {60000000, 279},   {61000000, 279},
+    } cases[] = {{0, 0},           {49, 0},         {50, 1},         {999, 19},       {1000, 20},
+                 {1500, 20},       {5999, 20},      {6000, 21},      {999999, 219},   {1000000, 220},
+                 {10000000, 229},  {59000000, 278}, {59999999, 278}, {60000000, 279}, {61000000, 279},
                  {120000000, 280}, {-5, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(LQF_ExposurePosition(c.time), c.position) << c.time;
@@ -72,7 +72,8 @@ protected:
             property->m_Offset[mode] = {50, 0, 5, 1};
         }
         Set()->m_nCurrentMode = 0;
-        page = dynamic_cast<CLQDigitalCameraPropertyWnd*>(LQF_GetAcquisitionPage(LQAcqPage::DigitalCamera, true));
+        page = dynamic_cast<CLQDigitalCameraPropertyWnd*>(
+            LQF_GetAcquisitionPage(LQAcqPage::DigitalCamera, true));
         ASSERT_NE(page, nullptr);
         page->ReloadProperty();
         page->Refresh();
