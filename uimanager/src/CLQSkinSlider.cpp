@@ -63,7 +63,8 @@ void CLQSkinSlider::EnableSlider(BOOL enable)
     update();
 }
 
-BOOL CLQSkinSlider::SetBitmapChannel(UINT channel, UINT active, BOOL transparent, COLORREF colour, int x, int y)
+BOOL CLQSkinSlider::SetBitmapChannel(UINT channel, UINT active, BOOL transparent, COLORREF colour, int x,
+                                     int y)
 {
     m_channel = m_channelActive = QPixmap();
     m_bChannelTransparent = FALSE;

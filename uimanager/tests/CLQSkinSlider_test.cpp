@@ -72,7 +72,8 @@ TEST_F(SkinSlider, AGrabOnTheThumbKeepsItsOffsetAndAFarClickJumps)
     Mouse(QEvent::MouseButtonPress, centre + 3);
     EXPECT_EQ(slider.GetPos(), 50);
     Mouse(QEvent::MouseMove, centre + 3 + 17);
-    EXPECT_EQ(slider.PixelOfPosition(slider.GetPos()), slider.PixelOfPosition(slider.PositionOfPixel(centre + 17)));
+    EXPECT_EQ(slider.PixelOfPosition(slider.GetPos()),
+              slider.PixelOfPosition(slider.PositionOfPixel(centre + 17)));
     EXPECT_EQ(slider.GetPos(), slider.PositionOfPixel(centre + 17));
     Mouse(QEvent::MouseButtonRelease, centre + 20);
     ASSERT_FALSE(parent.messages.empty());
@@ -91,7 +92,7 @@ TEST_F(SkinSlider, KeysMoveWithinTheRangeAndTellTheParent)
     {
         int key;
         int position;
-    } cases[] = {{Qt::Key_End, 100}, {Qt::Key_Right, 100}, {Qt::Key_PageUp, 80}, {Qt::Key_Left, 79},
+    } cases[] = {{Qt::Key_End, 100}, {Qt::Key_Right, 100}, {Qt::Key_PageUp, 80},  {Qt::Key_Left, 79},
                  {Qt::Key_Home, 0},  {Qt::Key_Up, 0},      {Qt::Key_PageDown, 20}};
     for (const auto& c : cases) {
         parent.messages.clear();

@@ -36,8 +36,8 @@ public:
     // The channel sizes the control.
     BOOL SetBitmapChannel(UINT channel, UINT active = 0, BOOL transparent = FALSE,
                           COLORREF colour = LQSKIN_PIXEL_COLOUR, int x = 0, int y = 0);
-    BOOL SetBitmapThumb(UINT thumb, UINT active = 0, BOOL transparent = FALSE, COLORREF colour = LQSKIN_PIXEL_COLOUR,
-                        int x = 0, int y = 0);
+    BOOL SetBitmapThumb(UINT thumb, UINT active = 0, BOOL transparent = FALSE,
+                        COLORREF colour = LQSKIN_PIXEL_COLOUR, int x = 0, int y = 0);
 
     // The thumb centre's pixel along the slider for a position, and back. An empty range puts every
     // pixel at the minimum and the thumb at the start.
