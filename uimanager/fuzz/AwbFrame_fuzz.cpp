@@ -20,11 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!image.isNull()) {
         BITMAPINFOHEADER header{};
         std::memcpy(&header, frame.data(), sizeof header);
-        if (header.biBitCount != 32 || static_cast<std::size_t>(image.width()) * image.height() * 4 + 40 > told)
+        if (header.biBitCount != 32 ||
+            static_cast<std::size_t>(image.width()) * image.height() * 4 + 40 > told)
             std::abort();
         for (int x : {-5, 0, image.width() / 2, image.width(), image.width() + 9}) {
             const CRect r = CAWBBox::WhiteBalanceRect(x, image.height() - 1, image.width(), image.height());
-            if (r.left < 0 || r.top < 0 || r.right > image.width() || r.bottom > image.height() || r.left > r.right)
+            if (r.left < 0 || r.top < 0 || r.right > image.width() || r.bottom > image.height() ||
+                r.left > r.right)
                 std::abort();
         }
     }

@@ -13,10 +13,12 @@ int main(int argc, char** argv)
     return lqfuzz::SeedMain(argc, argv, [](const std::string& dir) {
         int n = 0;
         const auto write = [&](int width, int height, int bits, int missing) {
-            BITMAPINFOHEADER header{sizeof header, width, height, 1, static_cast<WORD>(bits), 0, 0, 0, 0, 0, 0};
+            BITMAPINFOHEADER header{
+                sizeof header, width, height, 1, static_cast<WORD>(bits), 0, 0, 0, 0, 0, 0};
             std::string bytes(1, '\0');
             bytes.append(reinterpret_cast<const char*>(&header), sizeof header);
-            const long long pixels = static_cast<long long>(width) * (height < 0 ? -height : height) * bits / 8;
+            const long long pixels =
+                static_cast<long long>(width) * (height < 0 ? -height : height) * bits / 8;
             bytes.append(static_cast<std::size_t>(pixels > missing ? pixels - missing : 0), '\x5A');
             lqfuzz::WriteFile(dir + "/frame" + std::to_string(n++), bytes.data(), bytes.size());
         };

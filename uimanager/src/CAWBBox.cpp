@@ -28,8 +28,8 @@ QImage CAWBBox::CopyFrame(const void* data, std::size_t bytes)
     std::memcpy(&header, data, sizeof header);
     const long long width = header.biWidth;
     const long long height = header.biHeight < 0 ? -static_cast<long long>(header.biHeight) : header.biHeight;
-    if (header.biSize != sizeof header || header.biBitCount != 32 || width <= 0 || height <= 0 || width > kMaxSide ||
-        height > kMaxSide)
+    if (header.biSize != sizeof header || header.biBitCount != 32 || width <= 0 || height <= 0 ||
+        width > kMaxSide || height > kMaxSide)
         return QImage();
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     if (pixels > bytes - sizeof header)
@@ -39,7 +39,8 @@ QImage CAWBBox::CopyFrame(const void* data, std::size_t bytes)
         return QImage();
     const auto* source = static_cast<const unsigned char*>(data) + sizeof header;
     for (int y = 0; y < image.height(); ++y)
-        std::memcpy(image.scanLine(y), source + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4,
+        std::memcpy(image.scanLine(y),
+                    source + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4,
                     static_cast<std::size_t>(width) * 4);
     return image;
 }

@@ -1,6 +1,5 @@
 #include <lquimanager/CAWBBox.h>
 
-
 #include <mfc/CCriticalSection.h>
 
 #include <testsupport/TestApp.h>
@@ -18,8 +17,8 @@ std::vector<unsigned char> Frame(int width, int height, int bits, std::size_t mi
 {
     BITMAPINFOHEADER header{sizeof header, width, height, 1, static_cast<WORD>(bits), 0, 0, 0, 0, 0, 0};
     const long long rows = height < 0 ? -height : height;
-    const std::size_t pixels = static_cast<std::size_t>(width > 0 ? width : 0) * static_cast<std::size_t>(rows) *
-                               static_cast<std::size_t>(bits / 8);
+    const std::size_t pixels = static_cast<std::size_t>(width > 0 ? width : 0) *
+                               static_cast<std::size_t>(rows) * static_cast<std::size_t>(bits / 8);
     std::vector<unsigned char> bytes(sizeof header + pixels - std::min(pixels, missing), 0);
     std::memcpy(bytes.data(), &header, sizeof header);
     for (std::size_t i = sizeof header; i < bytes.size(); ++i)
@@ -35,15 +34,16 @@ TEST(CAWBBox, OnlyWholeThirtyTwoBitFramesBehindAFortyByteHeaderAreCopied)
         std::size_t missing;
         int headerSize;
         bool drawn;
-    } cases[] = {{4, 3, 32, 0, 40, true},   {4, -3, 32, 0, 40, true}, {4, 3, 24, 0, 40, false},
-                 {4, 3, 32, 1, 40, false},  {4, 3, 32, 0, 44, false}, {0, 3, 32, 0, 40, false},
+    } cases[] = {{4, 3, 32, 0, 40, true},   {4, -3, 32, 0, 40, true},     {4, 3, 24, 0, 40, false},
+                 {4, 3, 32, 1, 40, false},  {4, 3, 32, 0, 44, false},     {0, 3, 32, 0, 40, false},
                  {-4, 3, 32, 0, 40, false}, {100000, 1, 32, 0, 40, false}};
     for (const auto& c : cases) {
         std::vector<unsigned char> bytes = Frame(c.width, c.height, c.bits, c.missing);
         const DWORD headerSize = static_cast<DWORD>(c.headerSize);
         std::memcpy(bytes.data(), &headerSize, sizeof headerSize);
         const QImage image = CAWBBox::CopyFrame(bytes.data(), bytes.size());
-        EXPECT_EQ(!image.isNull(), c.drawn) << c.width << "x" << c.height << " " << c.bits << " " << c.missing;
+        EXPECT_EQ(!image.isNull(), c.drawn)
+            << c.width << "x" << c.height << " " << c.bits << " " << c.missing;
         if (c.drawn) {
             EXPECT_EQ(image.width(), 4);
             EXPECT_EQ(image.height(), 3);

@@ -140,6 +140,12 @@ TEST_F(AcqUI, OnlyOkSwitchesTheServer)
     EXPECT_EQ(Select("", shown, 2, IDOK), 1);
     EXPECT_EQ(Servers().GetCurServerName(), "Cam B");
     EXPECT_TRUE(LQF_GetAcquisitionManager().IsSelected());
+    // "Not Use" lets the camera go.
+    uimtest::BoxRecorder boxes;
+    EXPECT_EQ(Select("", shown, 0, IDOK), LQACQ_NO_SERVER_FILE);
+    EXPECT_FALSE(LQF_GetAcquisitionManager().IsSelected());
+    EXPECT_EQ(Servers().GetCurServerIndex(), -1);
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_F(AcqUI, ActivationFailuresShowTheirMessageOnlyForTheDriverCodes)
