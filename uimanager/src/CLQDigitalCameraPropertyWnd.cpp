@@ -194,22 +194,7 @@ int CLQDigitalCameraPropertyWnd::Load()
         for (int i = 0; i < p.m_CaptureSize.m_Captures.GetSize(); ++i)
             sizes->AddString(p.m_CaptureSize.m_Captures[i].m_strName);
     }
-    if (auto* devices = Item<CComboBox>(this, IDC_LQACQ_CAM_DEVICE)) {
-        devices->ResetContent();
-        CLQAcquisitionDeviceProperties* set = Sets().GetCurrentDeviceProperties();
-        const int count = set ? set->GetDevicePropertyCount() : 0;
-        int current = -1;
-        for (int i = 0; i < count; ++i) {
-            CLQAcquisitionDeviceProperty* device = set->GetDeviceProperty(i);
-            CString text;
-            text.Format("%s - %d", device ? device->m_strDevice.GetString() : "", i);
-            devices->AddString(text);
-            if (device == m_pProperty)
-                current = i;
-        }
-        devices->SetCurSel(current);
-        LQF_EnableItem(this, IDC_LQACQ_CAM_DEVICE, count > 1);
-    }
+    LQF_FillDeviceList(this, IDC_LQACQ_CAM_DEVICE, m_pProperty);
     m_bReady = TRUE;
     ShowModeButtons(CurrentMode());
     EnableControls();

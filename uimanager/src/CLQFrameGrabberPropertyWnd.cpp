@@ -53,22 +53,7 @@ void CLQFrameGrabberPropertyWnd::ReloadProperty()
     m_pProperty = Sets().GetCurrentDeviceProperty();
     if (!m_pProperty)
         return;
-    if (auto* devices = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(IDC_LQACQ_GRABBER_DEVICE)))) {
-        devices->ResetContent();
-        CLQAcquisitionDeviceProperties* set = Sets().GetCurrentDeviceProperties();
-        const int count = set ? set->GetDevicePropertyCount() : 0;
-        int current = -1;
-        for (int i = 0; i < count; ++i) {
-            CLQAcquisitionDeviceProperty* device = set->GetDeviceProperty(i);
-            CString text;
-            text.Format("%s - %d", device ? device->m_strDevice.GetString() : "", i);
-            devices->AddString(text);
-            if (device == m_pProperty)
-                current = i;
-        }
-        devices->SetCurSel(current);
-        LQF_EnableItem(this, IDC_LQACQ_GRABBER_DEVICE, count > 1);
-    }
+    LQF_FillDeviceList(this, IDC_LQACQ_GRABBER_DEVICE, m_pProperty);
     if (auto* channels = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(IDC_LQACQ_GRABBER_CHANNEL)))) {
         channels->ResetContent();
         for (int i = 0; i < m_pProperty->m_Channel.m_Channels.GetSize(); ++i)

@@ -28,6 +28,22 @@ QPixmap LoadSkin(UINT id, BOOL transparent, COLORREF colour, int x, int y)
     return pixmap;
 }
 
+// A bitmap and its optional active picture: both or neither.
+bool LoadPair(UINT id, UINT active, BOOL transparent, COLORREF colour, int x, int y, QPixmap& normal,
+              QPixmap& activePicture)
+{
+    normal = activePicture = QPixmap();
+    if (!id)
+        return true;
+    QPixmap loaded = LoadSkin(id, transparent, colour, x, y);
+    QPixmap loadedActive = active ? LoadSkin(active, transparent, colour, x, y) : QPixmap();
+    if (loaded.isNull() || (active && loadedActive.isNull()))
+        return false;
+    normal = loaded;
+    activePicture = loadedActive;
+    return true;
+}
+
 } // namespace
 
 CLQSkinSlider::CLQSkinSlider() { setFocusPolicy(Qt::StrongFocus); }
@@ -66,16 +82,11 @@ void CLQSkinSlider::EnableSlider(BOOL enable)
 BOOL CLQSkinSlider::SetBitmapChannel(UINT channel, UINT active, BOOL transparent, COLORREF colour, int x,
                                      int y)
 {
-    m_channel = m_channelActive = QPixmap();
     m_bChannelTransparent = FALSE;
-    if (!channel)
-        return TRUE;
-    QPixmap loaded = LoadSkin(channel, transparent, colour, x, y);
-    QPixmap loadedActive = active ? LoadSkin(active, transparent, colour, x, y) : QPixmap();
-    if (loaded.isNull() || (active && loadedActive.isNull()))
+    if (!LoadPair(channel, active, transparent, colour, x, y, m_channel, m_channelActive))
         return FALSE;
-    m_channel = loaded;
-    m_channelActive = loadedActive;
+    if (m_channel.isNull())
+        return TRUE;
     m_bChannelTransparent = transparent;
     resize(m_channel.size());
     update();
@@ -84,15 +95,8 @@ BOOL CLQSkinSlider::SetBitmapChannel(UINT channel, UINT active, BOOL transparent
 
 BOOL CLQSkinSlider::SetBitmapThumb(UINT thumb, UINT active, BOOL transparent, COLORREF colour, int x, int y)
 {
-    m_thumb = m_thumbActive = QPixmap();
-    if (!thumb)
-        return TRUE;
-    QPixmap loaded = LoadSkin(thumb, transparent, colour, x, y);
-    QPixmap loadedActive = active ? LoadSkin(active, transparent, colour, x, y) : QPixmap();
-    if (loaded.isNull() || (active && loadedActive.isNull()))
+    if (!LoadPair(thumb, active, transparent, colour, x, y, m_thumb, m_thumbActive))
         return FALSE;
-    m_thumb = loaded;
-    m_thumbActive = loadedActive;
     update();
     return TRUE;
 }

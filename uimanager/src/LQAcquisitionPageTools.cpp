@@ -2,7 +2,13 @@
 
 #include "UIResources.h"
 
+#include <lqacquisitionmanager/CLQAcquisitionDeviceProperties.h>
+#include <lqacquisitionmanager/CLQAcquisitionDevicePropertiesManager.h>
+#include <lqacquisitionmanager/CLQAcquisitionDeviceProperty.h>
+
 #include <lqbase/CLQMessageBoxEx.h>
+
+#include <mfcwnd/CComboBox.h>
 
 #include <mfcwnd/CDialog.h>
 #include <mfcwnd/MessageBox.h>
@@ -53,4 +59,25 @@ void LQF_EnableItem(CDialog* page, UINT id, bool enable)
 void LQF_ShowOutOfRange()
 {
     CLQMessageBoxEx::Show(UILoadString(IDS_LQACQ_OUT_OF_RANGE), "", MB_ICONEXCLAMATION);
+}
+
+void LQF_FillDeviceList(CDialog* page, UINT id, const CLQAcquisitionDeviceProperty* current)
+{
+    auto* devices = dynamic_cast<CComboBox*>(page->GetDlgItem(static_cast<int>(id)));
+    if (!devices)
+        return;
+    devices->ResetContent();
+    CLQAcquisitionDeviceProperties* set = LQF_GetAcquisitionDevicePropertiesManager().GetCurrentDeviceProperties();
+    const int count = set ? set->GetDevicePropertyCount() : 0;
+    int selected = -1;
+    for (int i = 0; i < count; ++i) {
+        const CLQAcquisitionDeviceProperty* device = set->GetDeviceProperty(i);
+        CString text;
+        text.Format("%s - %d", device ? device->m_strDevice.GetString() : "", i);
+        devices->AddString(text);
+        if (device == current)
+            selected = i;
+    }
+    devices->SetCurSel(selected);
+    LQF_EnableItem(page, id, count > 1);
 }

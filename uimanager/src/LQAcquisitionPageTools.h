@@ -5,6 +5,7 @@
 #include <win32/Types.h>
 
 class CDialog;
+class CLQAcquisitionDeviceProperty;
 class CWnd;
 
 // Page and controls on white, their text black.
@@ -14,3 +15,6 @@ void LQF_SetItemText(CDialog* page, UINT id, const CString& text);
 CString LQF_GetItemText(CDialog* page, UINT id);
 void LQF_EnableItem(CDialog* page, UINT id, bool enable);
 void LQF_ShowOutOfRange();
+// "<device> - <index>" for each device of the current set, the page's device selected; disabled with
+// fewer than two devices.
+void LQF_FillDeviceList(CDialog* page, UINT id, const CLQAcquisitionDeviceProperty* current);
