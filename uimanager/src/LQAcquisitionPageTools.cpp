@@ -67,7 +67,8 @@ void LQF_FillDeviceList(CDialog* page, UINT id, const CLQAcquisitionDeviceProper
     if (!devices)
         return;
     devices->ResetContent();
-    CLQAcquisitionDeviceProperties* set = LQF_GetAcquisitionDevicePropertiesManager().GetCurrentDeviceProperties();
+    CLQAcquisitionDeviceProperties* set =
+        LQF_GetAcquisitionDevicePropertiesManager().GetCurrentDeviceProperties();
     const int count = set ? set->GetDevicePropertyCount() : 0;
     int selected = -1;
     for (int i = 0; i < count; ++i) {

@@ -1,8 +1,18 @@
 #include <lquimanager/CAWBBox.h>
 
+#include <lquimanager/CLQD300AwbDlg.h>
+
+#include "AcqTestFolders.h"
+
 #include <mfc/CCriticalSection.h>
 
+#include <testsupport/TempHome.h>
 #include <testsupport/TestApp.h>
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include <mfcwnd/WindowFunctions.h>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +113,42 @@ TEST(CAWBBox, CopiesTakenWhileTheFrameIsRewrittenAreWhole)
     live.join();
     box.SetGrabImage(nullptr, 0, nullptr);
     EXPECT_FALSE(box.TakeFrame());
+}
+
+TEST(CLQD300AwbDlg, AClickAtTheBottomRightBalancesInsideTheFrameAndHandsItBack)
+{
+    lqtest::TestApp();
+    lqtest::TempHome home;
+    AcqTestFolders folders;
+    const std::string variant = "Full";
+    folders.Serve(variant);
+    TestAcqControl* control = folders.Control(variant);
+    ASSERT_NE(control, nullptr);
+    ASSERT_EQ(folders.Load(), 1);
+
+    std::vector<unsigned char> frame = Frame(2048, 1536, 32);
+    CCriticalSection lock;
+    CLQD300AwbDlg dialog;
+    ASSERT_TRUE(dialog.Create(nullptr));
+    dialog.SetGrabImage(reinterpret_cast<const BITMAPINFOHEADER*>(frame.data()), frame.size(), &lock);
+    dialog.ShowWindow(SW_SHOWNORMAL);
+    ASSERT_EQ(dialog.m_box.GetShownImage().width(), 2048);
+    const QPointF corner(CAWBBox::kWidth - 1, CAWBBox::kHeight - 1);
+    QMouseEvent release(QEvent::MouseButtonRelease, corner, dialog.m_box.mapToGlobal(corner), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dialog.m_box, &release);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(control->whiteBalanceCalls, 1);
+    const int x = (CAWBBox::kWidth - 1) * 2048 / CAWBBox::kWidth;
+    const int y = (CAWBBox::kHeight - 1) * 1536 / CAWBBox::kHeight;
+    EXPECT_EQ(control->lastWhiteBalance[0], x - 10);
+    EXPECT_EQ(control->lastWhiteBalance[1], y - 10);
+    EXPECT_EQ(control->lastWhiteBalance[2], std::min(2048, x + 10));
+    EXPECT_EQ(control->lastWhiteBalance[3], std::min(1536, y + 10));
+    EXPECT_LE(control->lastWhiteBalance[2], 2048);
+    EXPECT_LE(control->lastWhiteBalance[3], 1536);
+    EXPECT_FALSE(dialog.m_box.HasGrabImage());
+    EXPECT_FALSE(IsWindowVisible(dialog));
 }
 
 } // namespace

@@ -264,9 +264,21 @@ int ACQ_Acquire4StillImage(CLQImage* image)
     return 1;
 }
 
-int ACQ_WhiteBalance(int, int, int, int) { return g_control.whiteBalanceResult; }
+int ACQ_WhiteBalance(int left, int top, int right, int bottom)
+{
+    ++g_control.whiteBalanceCalls;
+    g_control.lastWhiteBalance[0] = left;
+    g_control.lastWhiteBalance[1] = top;
+    g_control.lastWhiteBalance[2] = right;
+    g_control.lastWhiteBalance[3] = bottom;
+    return g_control.whiteBalanceResult;
+}
 
-int ACQ_AutoExposure() { return g_control.autoExposureResult; }
+int ACQ_AutoExposure()
+{
+    ++g_control.autoExposureCalls;
+    return g_control.autoExposureResult;
+}
 
 int ACQ_Setup4WDM()
 {
