@@ -27,5 +27,6 @@ int main(int argc, char** argv)
         write(8, 8, 24, 0);
         write(8, 8, 32, 4);
         write(1, 1, 32, 0);
+        return 0;
     });
 }

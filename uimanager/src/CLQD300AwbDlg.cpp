@@ -21,7 +21,7 @@ CLQD300AwbDlg::CLQD300AwbDlg(CWnd* owner) : CDialog(IDD_LQACQ_AWB, owner), m_pOw
     OnCommand(IDC_LQACQ_AWB_CLOSE, BN_CLICKED, [this] { OnOK(); });
 }
 
-BOOL CLQD300AwbDlg::Create(CWnd* owner)
+BOOL CLQD300AwbDlg::CreateFor(CWnd* owner)
 {
     CLQUIManageState state;
     m_pOwner = owner;

@@ -318,7 +318,7 @@ BOOL CLQDigitalCameraPropertyWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM l
         return TRUE;
     }
     if (message == WM_TIMER) {
-        OnTimer(static_cast<UINT_PTR>(wParam));
+        OnPageTimer(static_cast<UINT_PTR>(wParam));
         return TRUE;
     }
     if (message == kReloadBitDepths) {
@@ -459,7 +459,7 @@ void CLQDigitalCameraPropertyWnd::OnWhiteBalance()
     SetTimer(kLQAcqWhiteBalanceTimer, 2000, nullptr);
 }
 
-void CLQDigitalCameraPropertyWnd::OnTimer(UINT_PTR id)
+void CLQDigitalCameraPropertyWnd::OnPageTimer(UINT_PTR id)
 {
     if (id != kLQAcqAutoExposureTimer && id != kLQAcqWhiteBalanceTimer)
         return;

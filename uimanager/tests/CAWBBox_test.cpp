@@ -129,7 +129,7 @@ TEST(CLQD300AwbDlg, AClickAtTheBottomRightBalancesInsideTheFrameAndHandsItBack)
     std::vector<unsigned char> frame = Frame(2048, 1536, 32);
     CCriticalSection lock;
     CLQD300AwbDlg dialog;
-    ASSERT_TRUE(dialog.Create(nullptr));
+    ASSERT_TRUE(dialog.CreateFor(nullptr));
     dialog.SetGrabImage(reinterpret_cast<const BITMAPINFOHEADER*>(frame.data()), frame.size(), &lock);
     dialog.ShowWindow(SW_SHOWNORMAL);
     ASSERT_EQ(dialog.m_box.GetShownImage().width(), 2048);

@@ -16,7 +16,8 @@ class LQUIMANAGER_EXPORT CLQD300AwbDlg : public CDialog
 public:
     explicit CLQD300AwbDlg(CWnd* owner = nullptr);
 
-    BOOL Create(CWnd* owner);
+    // The hidden modeless window owned by `owner`.
+    BOOL CreateFor(CWnd* owner);
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;

@@ -60,7 +60,7 @@ private:
     void OnWhiteBalance();
     void OnDevice();
     void OnReset();
-    void OnTimer(UINT_PTR id);
+    void OnPageTimer(UINT_PTR id);
     void ShowExposure(int mode);
     void ShowModeButtons(int mode);
     int CurrentMode() const;
