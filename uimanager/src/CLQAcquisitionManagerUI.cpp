@@ -2,6 +2,7 @@
 
 #include <lquimanager/CLQAcquisitionEmulatorPropertyDlg.h>
 #include <lquimanager/CLQAcquisitionSetupSelectServerDlg.h>
+#include <lquimanager/CLQD300PropertyWnd.h>
 
 #include "CLQUIManageState.h"
 #include "UIResources.h"
@@ -88,9 +89,18 @@ LQStatus CLQAcquisitionManagerUI::ShowPropertyWnd()
         dialog.DoModal();
         break;
     }
-    case LQAcqPropertyWindow::V300:
+    case LQAcqPropertyWindow::V300: {
+        CLQD300PropertyWnd window;
+        window.DoModal();
+        break;
+    }
+    case LQAcqPropertyWindow::V300III: {
+        CLQD300IIIPropertyWnd window;
+        window.DoModal();
+        break;
+    }
+    // The V300II window has no build of its own yet; its camera is set up in the tabbed window.
     case LQAcqPropertyWindow::V300II:
-    case LQAcqPropertyWindow::V300III:
     case LQAcqPropertyWindow::Setup:
         ShowSetupWindow();
         break;
