@@ -189,7 +189,17 @@ LQStatus CLQAcquisitionManager::ActivateServer(const CString& name)
     CLQAcquisitionServerInfo& servers = LQF_GetAcquisitionServerInfo();
     CLQAcquisitionDevicePropertiesManager& sets = LQF_GetAcquisitionDevicePropertiesManager();
     int index = -1;
-    if (CheckServerFileValid(name, index).IsEmpty())
+    const CString file = CheckServerFileValid(name, index);
+    if (name.IsEmpty() && (index < 0 || servers.GetServerName(index) != name)) {
+        // No name is the choice of no camera: the working one is let go and none is remembered.
+        if (m_hModule)
+            sets.Save();
+        ReleaseServer();
+        servers.SetCurServerIndex(-1);
+        servers.SaveConfig();
+        return LQACQ_NO_SERVER_FILE;
+    }
+    if (file.IsEmpty())
         return LQACQ_NO_SERVER_FILE;
     if (m_hModule)
         sets.Save();

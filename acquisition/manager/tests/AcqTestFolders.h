@@ -36,7 +36,10 @@ public:
     // Copies test plug-in `variant` into the plug-in folder as "<variant>.so".
     void AddPlugin(const std::string& variant)
     {
-        std::filesystem::copy_file(std::string(LQ_TEST_ACQ_PLUGINS) + "/liblqTestAcq" + variant + ".so",
+        std::string name = "liblqTestAcq";
+        name += variant;
+        name += ".so";
+        std::filesystem::copy_file(std::filesystem::path(LQ_TEST_ACQ_PLUGINS) / name,
                                    root.File(variant + ".so"));
     }
     void WriteList(const std::string& text) const { Write(root.File("AcquisitionDevice.cfg"), text); }

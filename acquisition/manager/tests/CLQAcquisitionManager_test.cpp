@@ -151,6 +151,27 @@ TEST(CLQAcquisitionManager, AnUnknownServerOrFileKeepsTheWorkingCamera)
     EXPECT_TRUE(std::filesystem::exists(f.SettingsFile()));
 }
 
+TEST(CLQAcquisitionManager, NoNameLetsTheWorkingCameraGoAndRemembersNone)
+{
+    AcqTestFolders f;
+    f.Serve("Full");
+    TestAcqControl* control = f.Control("Full");
+    ASSERT_EQ(f.Load(), LQ_SUCCESS);
+    LQF_GetAcquisitionDevicePropertiesManager().GetCurrentDeviceProperty()->m_Hue.m_nValue = 33;
+    EXPECT_EQ(Manager().ActivateServer(""), LQACQ_NO_SERVER_FILE);
+    EXPECT_EQ(Manager().IsSelected(), 0);
+    EXPECT_EQ(control->releaseCalls, 1);
+    EXPECT_EQ(LQF_GetAcquisitionServerInfo().GetCurServerIndex(), -1);
+    EXPECT_TRUE(std::filesystem::exists(f.SettingsFile()));
+    std::ifstream active(f.props.File("ActiveServer"));
+    std::string remembered;
+    std::getline(active, remembered);
+    EXPECT_EQ(remembered, "");
+    // Again without a camera: nothing to let go.
+    EXPECT_EQ(Manager().ActivateServer(""), LQACQ_NO_SERVER_FILE);
+    EXPECT_EQ(control->releaseCalls, 1);
+}
+
 TEST(CLQAcquisitionManager, ModesAndNeutralAnswersWithoutPlugin)
 {
     ASSERT_EQ(Manager().IsSelected(), 0);

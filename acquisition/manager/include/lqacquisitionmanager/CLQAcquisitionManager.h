@@ -58,6 +58,8 @@ public:
     // LQACQ_NO_SERVER_FILE and the working camera stays. Then the current sets are saved and the plug-in
     // released; LQACQ_NOT_LOADABLE, 0 (a mandatory export or ACQ_Initial missing) or LQACQ_INIT_FAILED
     // leave no plug-in loaded. On success the mode is LQACQ_MODE_READY and the live thread runs.
+    // An empty name (no entry has it) chooses no camera: the sets are saved, the plug-in released, no
+    // server is current or remembered, and the answer is LQACQ_NO_SERVER_FILE.
     LQStatus ActivateServer(const CString& name);
     int ExcludeServer(const CString& name);
     // Shutdown: saves the sets, releases the plug-in and forgets the client's instance, window and

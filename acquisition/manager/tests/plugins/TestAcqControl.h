@@ -32,6 +32,9 @@ struct TestAcqControl
     std::atomic<int> framesDuringSetup{-1};
     std::atomic<int> lastSetPropertyDevice{-1};
     std::atomic<int> lastSetPropertyHue{0};
+    std::atomic<int> whiteBalanceCalls{0};
+    std::atomic<int> lastWhiteBalance[4]{}; // left, top, right, bottom
+    std::atomic<int> autoExposureCalls{0};
     HINSTANCE instance = nullptr;
     HWND window = nullptr;
     CCriticalSection* grabLock = nullptr;

@@ -33,6 +33,11 @@ public:
     TestAcqProperty()
     {
         m_strDevice = "TestCam";
+#ifdef LQ_TEST_HWTYPE
+        // A settings file of its own, so another type's file never sets this camera's type.
+        m_strDevice.AppendFormat("%d", LQ_TEST_HWTYPE);
+        m_nHWType = LQ_TEST_HWTYPE;
+#endif
         TestAcqProperty::SetDeviceDefault();
     }
     int SetDeviceDefault() override
@@ -259,9 +264,21 @@ int ACQ_Acquire4StillImage(CLQImage* image)
     return 1;
 }
 
-int ACQ_WhiteBalance(int, int, int, int) { return g_control.whiteBalanceResult; }
+int ACQ_WhiteBalance(int left, int top, int right, int bottom)
+{
+    ++g_control.whiteBalanceCalls;
+    g_control.lastWhiteBalance[0] = left;
+    g_control.lastWhiteBalance[1] = top;
+    g_control.lastWhiteBalance[2] = right;
+    g_control.lastWhiteBalance[3] = bottom;
+    return g_control.whiteBalanceResult;
+}
 
-int ACQ_AutoExposure() { return g_control.autoExposureResult; }
+int ACQ_AutoExposure()
+{
+    ++g_control.autoExposureCalls;
+    return g_control.autoExposureResult;
+}
 
 int ACQ_Setup4WDM()
 {

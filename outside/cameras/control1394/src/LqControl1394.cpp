@@ -202,8 +202,9 @@ struct Registration
 {
     Registration()
     {
-        AfxRegisterControlClass(CLSID_LqControl1394,
-                                [](const LQControlEventSink& fire) { return std::make_unique<Control>(fire); });
+        AfxRegisterControlClass(CLSID_LqControl1394, [](const LQControlEventSink& fire) {
+            return std::make_unique<Control>(fire);
+        });
     }
     ~Registration() { AfxRegisterControlClass(CLSID_LqControl1394, {}); }
 };

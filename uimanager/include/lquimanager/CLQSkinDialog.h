@@ -1,0 +1,79 @@
+#pragma once
+// The skinned windows of the camera family (also used by the main program): a dialog painted from a
+// bitmap, frameless where the skin's key colour is, dragged by its client area; buttons from strips of
+// four state pictures; statics that paint on their parent's pixels.
+
+#include <lquimanager/lquimanager_export.h>
+
+#include <mfcwnd/CButton.h>
+#include <mfcwnd/CDialog.h>
+#include <mfcwnd/CStatic.h>
+
+#include <QPixmap>
+
+class LQUIMANAGER_EXPORT CLQSkinDialog : public CDialog
+{
+public:
+    enum DrawMode
+    {
+        Plain = 0,
+        Tiled = 1,
+        Centred = 2,
+        Stretched = 3,
+        PlainResized = 4, // the window takes the bitmap's size
+    };
+
+    CLQSkinDialog(UINT templateId, CWnd* parent = nullptr);
+
+    // 1: a left click anywhere in the client area drags the window.
+    void SetDragFlag(BOOL drag) { m_bDrag = drag; }
+    BOOL GetDragFlag() const { return m_bDrag; }
+    // FALSE when the bitmap cannot be loaded (the previous skin stays).
+    BOOL SetBitmap(UINT id);
+    void SetDrawMode(int mode);
+    // The skin's pixels of this colour become holes in the window; FALSE without a skin.
+    BOOL SetTransparentColor(COLORREF colour);
+    const QPixmap& GetSkin() const { return m_skin; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    void ApplyMask();
+
+    QPixmap m_skin;
+    int m_nDrawMode = Plain;
+    BOOL m_bDrag = FALSE;
+    BOOL m_bKeyed = FALSE;
+    COLORREF m_key = 0;
+};
+
+// A button drawn from a strip of four equal state pictures: normal, mouse over, pressed, disabled.
+class LQUIMANAGER_EXPORT CHoverButton : public CButton
+{
+public:
+    CHoverButton();
+
+    // The button takes the size of one state picture; FALSE when the strip cannot be loaded.
+    BOOL SetBitmap(UINT id);
+    // Nothing for id 0.
+    void SetToolTipText(UINT stringId);
+    // The state picture shown now (0 normal, 1 over, 2 pressed, 3 disabled).
+    int GetState() const;
+    void Refresh();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QPixmap m_states[4];
+    bool m_bHover = false;
+};
+
+// Static text without a background of its own.
+class LQUIMANAGER_EXPORT CTransparentStatic : public CStatic
+{
+public:
+    CTransparentStatic();
+};
