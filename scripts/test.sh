@@ -5,7 +5,7 @@
 #                                build-asan/
 #   scripts/test.sh --clang      clang++ build in build-clang/, warnings in our code as errors
 #   scripts/test.sh --fuzz N     also builds the fuzz targets with clang and runs them for N seconds in all
-# The options combine (scripts/test.sh --sanitize --clang --fuzz 480): each build has its own folder and
+# The options combine (scripts/test.sh --sanitize --clang --fuzz 360): each build has its own folder and
 # all of them must pass. --sanitize and --clang replace the normal build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
