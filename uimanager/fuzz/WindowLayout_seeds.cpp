@@ -29,8 +29,12 @@ int main(int argc, char** argv)
                 manager.AddLayout(layout);
             }
             manager.Save();
-            std::filesystem::copy_file(folder + "Layout/WindowLayout.cfg",
-                                       dir + "/seed" + std::to_string(n++) + ".cfg");
+            // An unchanged empty list writes no file: nothing to seed from it.
+            const std::string list = folder + "Layout/WindowLayout.cfg";
+            if (std::filesystem::exists(list))
+                std::filesystem::copy_file(list, dir + "/seed" + std::to_string(n) + ".cfg",
+                                           std::filesystem::copy_options::overwrite_existing);
+            ++n;
             std::filesystem::remove_all(folder);
         };
         write({}, 0);

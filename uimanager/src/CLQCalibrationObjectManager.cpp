@@ -13,12 +13,19 @@
 
 #include <lqdisplay/LQGraphicObjectManagerMessages.h>
 
+#include <QCoreApplication>
+
 CLQMSGReceiver4CalibrationManager& LQF_GetCalibrationObjectReceiver()
 {
-    static CLQMSGReceiver4CalibrationManager receiver;
-    if (!receiver.GetSafeHwnd())
-        receiver.Create();
-    return receiver;
+    // Lives as long as the process: its window goes with the application, before the window layer's own
+    // state is torn down at exit.
+    static auto* receiver = new CLQMSGReceiver4CalibrationManager;
+    if (!receiver->GetSafeHwnd()) {
+        receiver->Create();
+        if (QCoreApplication::instance())
+            qAddPostRoutine([] { receiver->DestroyWindow(); });
+    }
+    return *receiver;
 }
 
 LRESULT CLQMSGReceiver4CalibrationManager::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
