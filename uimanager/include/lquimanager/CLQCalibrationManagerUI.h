@@ -13,6 +13,8 @@
 
 #include <mfc/CString.h>
 
+#include <QPointer>
+
 class CWnd;
 class CLQGraphicObjectBase;
 class CLQGraphicObjectManager;
@@ -31,7 +33,7 @@ public:
     // registry switch "Warning" is 1. Without a device a four-circles method becomes circle. Always 1.
     int Initialize(const char* folder, LQCalibrationSync sync, CWnd* notify = nullptr);
     void SetMSGReceiveWnd(CWnd* notify);
-    CWnd* GetMSGReceiveWnd() const { return m_pNotifyWnd; }
+    CWnd* GetMSGReceiveWnd() const { return m_pNotifyWnd.data(); }
     // Sends LQMSG_CALIBRATION_UPDATE to the notify window: 1, or 0 without a notify window or its handle.
     int SendCalibrationUpdate();
 
@@ -79,7 +81,8 @@ private:
     int RefillManagerWnd();
 
     CLQCalibrationManagerDlg* m_pManagerWnd = nullptr;
-    CWnd* m_pNotifyWnd = nullptr;
+    // Null again once the window is gone, so no notice reaches a destroyed window.
+    QPointer<CWnd> m_pNotifyWnd;
     CLQGraphicObjectManager* m_pGraphicManager = nullptr;
     int m_nCreateGObject = 0;
     int m_nShowManagerWnd = 0;

@@ -12,6 +12,8 @@
 class LQUIMANAGER_EXPORT CLQCalibrationObjectManager : public CLQGraphicObjectManager
 {
 public:
+    // The objects listed are the manager's own: they go with it.
+    ~CLQCalibrationObjectManager() override { CLQGraphicObjectManager::RemoveAll(); }
     void Initialize() override;
     CLQGraphicObjectBase* CreateObject(const CLQGUID& kind) override;
     void OnLButtonDown(UINT flags, const LQPointF& point) override;
