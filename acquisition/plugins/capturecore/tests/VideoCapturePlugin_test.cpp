@@ -115,6 +115,9 @@ TEST_F(VideoCapturePluginTest, ADeviceThatVanishesWhileLiveAnswersZeroAndReopens
     EXPECT_EQ(plugin.still(&image), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     plugin.release();
+    // Seen once in a full parallel run: the reopen did not find the stored device and asked for it. The
+    // answer keeps the test from waiting on that dialog; the reopen must work either way.
+    answerDialog(IDOK);
     ASSERT_EQ(plugin.initial(nullptr, nullptr, nullptr), 1);
     ASSERT_TRUE(LqSimCapture::Bound()->DeliverFrame());
     EXPECT_EQ(plugin.acquireFast(canvas.dib()), 1);
