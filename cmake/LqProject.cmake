@@ -244,9 +244,10 @@ function(lq_add_test LIB)
   if(A_RESOURCE_LOCK)
     set(lock RESOURCE_LOCK ${A_RESOURCE_LOCK})
   endif()
+  # The lock comes first: the environment list that follows is spread over several values.
   gtest_discover_tests(${LIB}_test
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LQ_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data" ${lock})
+    PROPERTIES ${lock} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LQ_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
 endfunction()
 
 # lq_add_benchmark(<name> SOURCES ... DEPENDS ...)
