@@ -363,7 +363,7 @@ TEST_F(ReportSetting, ValidityCodesInOrder)
     }
 }
 
-TEST(CLQReprtCellType, Specifications)
+TEST(CLQReprtCellType, CellReferences)
 {
     const struct
     {

@@ -1,5 +1,5 @@
 #pragma once
-// A parsed cell specification of a report: "B3" (a cell), "B3:50%" (a cell, the image at half scale) or
+// A parsed cell reference of a report: "B3" (a cell), "B3:50%" (a cell, the image at half scale) or
 // "A1:C5" (a range), with the fitting of an image into a cell rectangle.
 
 #include <lqreportmanager/lqreportmanager_export.h>
