@@ -37,6 +37,11 @@ INT_PTR CGEEngineDialogs::RunConstructOption(GEConstructDialog, const CLQGUID&, 
     return IDCANCEL;
 }
 
+INT_PTR CGEEngineDialogs::RunInputToolProperty(CLQGUID&) { return IDCANCEL; }
+INT_PTR CGEEngineDialogs::RunMeasureToolProperty(CGEMeasureBase*) { return IDCANCEL; }
+INT_PTR CGEEngineDialogs::RunProgramToolProperty(CGEProgramBase*) { return IDCANCEL; }
+INT_PTR CGEEngineDialogs::RunMeasureModeProperty(CGEMeasureBase*) { return IDCANCEL; }
+
 void GESetEngineDialogs(CGEEngineDialogs* dialogs) { g_dialogs = dialogs; }
 
 CGEEngineDialogs& GEGetEngineDialogs()

@@ -11,6 +11,10 @@
 #include <mfcwnd/CButton.h>
 #include <mfcwnd/CComboBox.h>
 #include <mfcwnd/CEdit.h>
+#include <mfcwnd/CFileDialog.h>
+
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -18,8 +22,9 @@ enum : int
 {
     kSendToExcel = 19171,
     kReportSetting = 19172,
-    kSaveAsFile = 19175,
+    kReportSettingDialog = 19173,
     kNewName = 19174,
+    kSaveAsFile = 19175,
     kFolder = 19176,
     kPrefix = 19177,
     kSuffix = 19178,
@@ -28,16 +33,78 @@ enum : int
     kPrint = 19181,
     kDeleteData = 19182,
 };
+constexpr UINT kFileGroup = 1;
+constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr UINT kDate = 18828;
 constexpr UINT kNumber = 18829;
+constexpr UINT kCSVFilter = 18796;
+constexpr UINT kCSVTitle = 18804;
 constexpr UINT kNoFileName = 18870;
+
+template <class Control> Control* item(CDialog* page, int id) { return dynamic_cast<Control*>(page->GetDlgItem(id)); }
+
+int checked(CDialog* page, int id)
+{
+    auto* button = item<CButton>(page, id);
+    return button && button->GetCheck() ? 1 : 0;
+}
+
+CString text(CDialog* page, int id)
+{
+    auto* edit = item<CEdit>(page, id);
+    return edit ? edit->GetWindowText() : CString();
+}
+
+// The setting an entry names, while the manager still lists it.
+CLQReportSettingProperty* listed(DWORD_PTR data)
+{
+    CLQReportPropertyManager& reports = LQF_GetReportPropertyManager();
+    for (int i = 0; i < reports.GetPropertyCount(); ++i)
+        if (reinterpret_cast<DWORD_PTR>(reports.GetReportProperty(i)) == data)
+            return reports.GetReportProperty(i);
+    return nullptr;
+}
 
 } // namespace
 
+CFileDialog& CGECSVFileBrowseEdit::GetSaveDialog()
+{
+    // The dialog keeps pointers to these texts.
+    static const CString filter = GELoadString(kCSVFilter);
+    static const CString title = GELoadString(kCSVTitle);
+    static const std::unique_ptr<CFileDialog> dialog = [] {
+        auto made = std::make_unique<CFileDialog>(FALSE, "csv", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                                                  filter.GetString(), nullptr);
+        made->m_ofn.lpstrTitle = title.GetString();
+        return made;
+    }();
+    return *dialog;
+}
+
+void CGECSVFileBrowseEdit::OnBrowse()
+{
+    if (!GetSafeHwnd())
+        return;
+    CFileDialog& dialog = GetSaveDialog();
+    const CString current = GetWindowText();
+    if (dialog.m_ofn.lpstrFile && dialog.m_ofn.nMaxFile > 0) {
+        std::strncpy(dialog.m_ofn.lpstrFile, current.GetString(), dialog.m_ofn.nMaxFile - 1);
+        dialog.m_ofn.lpstrFile[dialog.m_ofn.nMaxFile - 1] = '\0';
+    }
+    dialog.m_ofn.hwndOwner = GetSafeHwnd();
+    const INT_PTR result = dialog.DoModal();
+    dialog.m_ofn.hwndOwner = nullptr; // the edit may go before the next use
+    if (result == IDOK)
+        SetWindowText(dialog.GetPathName());
+}
+
 CGEProgramPropertyCommandDlg::CGEProgramPropertyCommandDlg() : CLQWizardPage(kTemplate)
 {
-    for (int id : {kSaveAsFile, kNewName, kSelectFile})
-        OnCommand(static_cast<UINT>(id), BN_CLICKED, [this] { EnableFileControls(); });
+    for (int id : {kSendToExcel, kSaveAsFile, kNewName, kSelectFile, kPrint, kDeleteData})
+        OnCommand(static_cast<UINT>(id), BN_CLICKED, [this, id] { OnClicked(id); });
+    OnCommand(kSuffix, CBN_SELCHANGE, [this] { OnClicked(kSuffix); });
+    // The report settings' own dialog belongs to the report user interface, which shows none here.
+    OnCommand(kReportSettingDialog, BN_CLICKED, [] {});
 }
 
 void CGEProgramPropertyCommandDlg::SetProgram(CGEProgramBase* program, CGEProgramPropertyUIOption* option)
@@ -46,27 +113,58 @@ void CGEProgramPropertyCommandDlg::SetProgram(CGEProgramBase* program, CGEProgra
     m_option = option;
 }
 
-BOOL CGEProgramPropertyCommandDlg::OnCreatePage() { return TRUE; }
-
-template <class Control> static Control* item(CDialog* page, int id)
+BOOL CGEProgramPropertyCommandDlg::OnCreatePage()
 {
-    return dynamic_cast<Control*>(page->GetDlgItem(id));
+    m_excel.SubclassDlgItem(kSendToExcel, this);
+    m_saveAsFile.SubclassDlgItem(kSaveAsFile, this);
+    m_newName.SubclassDlgItem(kNewName, this);
+    m_selectFile.SubclassDlgItem(kSelectFile, this);
+    m_newName.SetGroupID(kFileGroup);
+    m_selectFile.SetGroupID(kFileGroup);
+    for (CLQGroupBox* box : {static_cast<CLQGroupBox*>(&m_excel), static_cast<CLQGroupBox*>(&m_saveAsFile),
+                             static_cast<CLQGroupBox*>(&m_newName), static_cast<CLQGroupBox*>(&m_selectFile)})
+        box->SetBKColor(kWhite);
+    if (m_folder.SubclassDlgItem(kFolder, this))
+        m_folder.Initialize(this, CLQBrowseEdit::BES_FOLDER);
+    if (m_file.SubclassDlgItem(kFile, this))
+        m_file.Initialize(this, CLQBrowseEdit::BES_SAVE);
+    return TRUE;
 }
 
-void CGEProgramPropertyCommandDlg::EnableFileControls()
+void CGEProgramPropertyCommandDlg::OnClicked(int id)
 {
-    auto* use = item<CButton>(this, kSaveAsFile);
-    auto* selected = item<CButton>(this, kSelectFile);
-    const bool on = use && use->GetCheck();
-    const bool file = selected && selected->GetCheck();
-    for (int id : {kFolder, kPrefix, kSuffix})
-        if (CWnd* control = GetDlgItem(id))
-            control->setEnabled(on && !file);
-    if (CWnd* control = GetDlgItem(kFile))
-        control->setEnabled(on && file);
-    for (int id : {kNewName, kSelectFile})
-        if (CWnd* control = GetDlgItem(id))
-            control->setEnabled(on);
+    if (!m_program)
+        return;
+    CGEProgramBaseAssignCommandAll& commands = m_program->GetAssignCommand();
+    CGEProgramBaseAssignCommandSaveAsFile& file = commands.GetAssignCommandSaveAsFile();
+    switch (id) {
+    case kSendToExcel:
+        commands.GetAssignCommandExcel().SetUse(m_excel.GetCheck() == BST_CHECKED);
+        break;
+    case kSaveAsFile:
+        file.SetUse(m_saveAsFile.GetCheck() == BST_CHECKED);
+        break;
+    case kNewName:
+        if (m_newName.GetCheck() == BST_CHECKED)
+            file.SetFileType(GEFILETYPE_GENERATE_NEW_NAME);
+        break;
+    case kSelectFile:
+        if (m_selectFile.GetCheck() == BST_CHECKED)
+            file.SetFileType(GEFILETYPE_SELECTED_FILE);
+        break;
+    case kSuffix:
+        if (auto* suffix = item<CComboBox>(this, kSuffix))
+            file.SetFileNameSuffix(suffix->GetCurSel() == 1 ? GEFILENAME_SUFFIX_NUMBER : GEFILENAME_SUFFIX_DATE);
+        break;
+    case kPrint:
+        commands.SetPrint(checked(this, kPrint));
+        break;
+    case kDeleteData:
+        commands.SetDeleteDataInReport(checked(this, kDeleteData));
+        break;
+    default:
+        break;
+    }
 }
 
 BOOL CGEProgramPropertyCommandDlg::OnSetActive()
@@ -77,27 +175,26 @@ BOOL CGEProgramPropertyCommandDlg::OnSetActive()
     const CGEProgramPropertyUIOption& option = m_option ? *m_option : fallback;
     CGEProgramBaseAssignCommandAll& commands = m_program->GetAssignCommand();
     CGEProgramBaseAssignCommandSaveAsFile& file = commands.GetAssignCommandSaveAsFile();
-    if (auto* excel = item<CButton>(this, kSendToExcel)) {
-        excel->SetCheck(commands.GetAssignCommandExcel().IsUse());
-        excel->setEnabled(option.GetFlag(8) != 0);
-    }
+    m_excel.SetCheck(commands.GetAssignCommandExcel().IsUse() ? BST_CHECKED : BST_UNCHECKED);
+    m_excel.setEnabled(option.GetFlag(8) != 0);
     if (auto* settings = item<CComboBox>(this, kReportSetting)) {
         CLQReportPropertyManager& reports = LQF_GetReportPropertyManager();
         settings->ResetContent();
         int selected = 0;
         for (int i = 0; i < reports.GetPropertyCount(); ++i) {
-            settings->AddString(reports.GetReportProperty(i)->GetName());
-            if (reports.GetReportProperty(i)->GetID() == commands.GetAssignCommandExcel().GetForm())
+            CLQReportSettingProperty* setting = reports.GetReportProperty(i);
+            const int index = settings->AddString(setting->GetName());
+            settings->SetItemData(index, reinterpret_cast<DWORD_PTR>(setting));
+            if (setting->GetID() == commands.GetAssignCommandExcel().GetForm())
                 selected = i;
         }
         settings->SetCurSel(reports.GetPropertyCount() > 0 ? selected : -1);
     }
-    if (auto* use = item<CButton>(this, kSaveAsFile))
-        use->SetCheck(file.IsUse());
-    if (auto* radio = item<CButton>(this, kSelectFile))
-        radio->SetCheck(file.GetFileType() == GEFILETYPE_SELECTED_FILE);
-    if (auto* radio = item<CButton>(this, kNewName))
-        radio->SetCheck(file.GetFileType() != GEFILETYPE_SELECTED_FILE);
+    const bool chosenFile = file.GetFileType() == GEFILETYPE_SELECTED_FILE;
+    // The radio boxes first: the outer box applies its switch to them last.
+    m_newName.SetCheck(chosenFile ? BST_UNCHECKED : BST_CHECKED);
+    m_selectFile.SetCheck(chosenFile ? BST_CHECKED : BST_UNCHECKED);
+    m_saveAsFile.SetCheck(file.IsUse() ? BST_CHECKED : BST_UNCHECKED);
     if (auto* edit = item<CEdit>(this, kFolder))
         edit->SetWindowText(file.GetFolder());
     if (auto* edit = item<CEdit>(this, kPrefix))
@@ -118,7 +215,9 @@ BOOL CGEProgramPropertyCommandDlg::OnSetActive()
         data->SetCheck(commands.IsDeleteDataInReport());
         data->setEnabled(option.GetFlag(10) != 0);
     }
-    EnableFileControls();
+    // Set again so that the contents follow both switches.
+    m_excel.SetCheck(m_excel.GetCheck());
+    m_saveAsFile.SetCheck(m_saveAsFile.GetCheck());
     return TRUE;
 }
 
@@ -128,40 +227,33 @@ BOOL CGEProgramPropertyCommandDlg::OnWizardFinish()
         return TRUE;
     CGEProgramBaseAssignCommandAll& commands = m_program->GetAssignCommand();
     CGEProgramBaseAssignCommandSaveAsFile& file = commands.GetAssignCommandSaveAsFile();
-    auto checked = [this](int id) {
-        auto* button = item<CButton>(this, id);
-        return button && button->GetCheck() ? 1 : 0;
-    };
-    auto text = [this](int id) {
-        auto* edit = item<CEdit>(this, id);
-        return edit ? edit->GetWindowText() : CString();
-    };
-    const int useFile = checked(kSaveAsFile);
-    if (useFile && checked(kSelectFile) && text(kFile).IsEmpty()) {
+    const bool useFile = m_saveAsFile.GetCheck() == BST_CHECKED;
+    const bool chosenFile = m_selectFile.GetCheck() == BST_CHECKED;
+    if (useFile && chosenFile && text(this, kFile).IsEmpty()) {
         CLQMessageBoxEx::Show(GELoadString(kNoFileName), "", MB_OK | MB_ICONWARNING);
         return FALSE;
     }
-    commands.GetAssignCommandExcel().SetUse(checked(kSendToExcel));
-    if (auto* settings = item<CComboBox>(this, kReportSetting); settings && checked(kSendToExcel))
-        if (CLQReportSettingProperty* setting =
-                LQF_GetReportPropertyManager().GetReportProperty(settings->GetCurSel()))
-            commands.GetAssignCommandExcel().SetForm(setting->GetID());
+    commands.GetAssignCommandExcel().SetUse(m_excel.GetCheck() == BST_CHECKED);
+    if (auto* settings = item<CComboBox>(this, kReportSetting); settings && m_excel.GetCheck() == BST_CHECKED)
+        if (const int index = settings->GetCurSel(); index >= 0)
+            if (CLQReportSettingProperty* setting = listed(settings->GetItemData(index)))
+                commands.GetAssignCommandExcel().SetForm(setting->GetID());
     file.SetUse(useFile);
-    if (useFile && checked(kSelectFile)) {
+    if (useFile && chosenFile) {
         file.SetFileType(GEFILETYPE_SELECTED_FILE);
-        file.SetFilePathName(text(kFile));
+        file.SetFilePathName(text(this, kFile));
     } else if (useFile) {
-        CString folder = text(kFolder);
+        CString folder = text(this, kFolder);
         if (folder.IsEmpty() || folder.GetString()[folder.GetLength() - 1] != '/')
             folder += "/";
         file.SetFileType(GEFILETYPE_GENERATE_NEW_NAME);
         file.SetFolder(folder);
-        file.SetPrefix(text(kPrefix));
+        file.SetPrefix(text(this, kPrefix));
         auto* suffix = item<CComboBox>(this, kSuffix);
         file.SetFileNameSuffix(suffix && suffix->GetCurSel() == 1 ? GEFILENAME_SUFFIX_NUMBER
                                                                   : GEFILENAME_SUFFIX_DATE);
     }
-    commands.SetPrint(checked(kPrint));
-    commands.SetDeleteDataInReport(checked(kDeleteData));
+    commands.SetPrint(checked(this, kPrint));
+    commands.SetDeleteDataInReport(checked(this, kDeleteData));
     return TRUE;
 }

@@ -3,6 +3,13 @@
 #include <gaugeengine/CGEProgramBase.h>
 #include <gaugeengine/CGEProgramPropertyUIOption.h>
 
+#include <gaugeengine/GEResources.h>
+
+#include <win32/Resource.h>
+
+#include <QIcon>
+#include <QPixmap>
+
 namespace {
 constexpr UINT kActionCaption = 18824;
 constexpr UINT kActionDescription = 18825;
@@ -10,11 +17,24 @@ constexpr UINT kCommandCaption = 18826;
 constexpr UINT kCommandDescription = 18827;
 constexpr UINT kSaveCaption = 18830;
 constexpr UINT kSaveDescription = 18831;
+
+// An icon of the current language's resources, else of the built-in ones.
+QPixmap loadIcon(UINT id)
+{
+    for (HMODULE module : {GEGetResourceModule(), GEGetEngineModule()}) {
+        HRSRC found = FindResourceA(module, MAKEINTRESOURCE(id), MAKEINTRESOURCE(RT_ICON));
+        const auto* bytes = found ? static_cast<const uchar*>(LockResource(found)) : nullptr;
+        QPixmap icon;
+        if (bytes && icon.loadFromData(bytes, SizeofResource(module, found)))
+            return icon;
+    }
+    return QPixmap();
+}
 } // namespace
 
 CGEProgramPropertyDlg::CGEProgramPropertyDlg(CGEProgramBase* program, CGEProgramPropertyUIOption* option,
-                                             CWnd* parent)
-    : CLQWizardDialog(kTemplate, parent), m_program(program), m_option(option)
+                                             CWnd* parent, UINT icon)
+    : CLQWizardDialog(kTemplate, parent), m_program(program), m_option(option), m_icon(icon)
 {
     SetSection("ProgramProperty Dialog");
     SetPlaceholderID(kPlaceholder);
@@ -24,6 +44,9 @@ BOOL CGEProgramPropertyDlg::OnInitDialog()
 {
     const CGEProgramPropertyUIOption fallback;
     const CGEProgramPropertyUIOption& option = m_option ? *m_option : fallback;
+    const QPixmap icon = loadIcon(m_icon ? m_icon : kDefaultIcon);
+    if (!icon.isNull())
+        setWindowIcon(QIcon(icon));
     if (!option.GetTitle().IsEmpty())
         SetTitle(option.GetTitle());
     if (m_program) {

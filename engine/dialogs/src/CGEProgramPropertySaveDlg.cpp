@@ -1,6 +1,8 @@
 #include <gaugeengine/CGEProgramPropertySaveDlg.h>
 
 #include <gaugeengine/CGETool.h>
+
+#include <gaugeengine/CGECodecManager.h>
 #include <gaugeengine/GEResources.h>
 
 #include <lqbase/CLQMessageBoxEx.h>
@@ -8,15 +10,24 @@
 #include <gdi/BitmapFile.h>
 #include <gdi/GdiObject.h>
 #include <mfcwnd/CEdit.h>
+#include <mfcwnd/CFileDialog.h>
+#include <mfcwnd/CStatic.h>
 #include <mfcwnd/MessageBox.h>
 
 #include <QFile>
 #include <QImage>
+#include <QPixmap>
 
 namespace {
 
 enum : int
 {
+    kIconGroup = 19191,
+    kDescriptionGroup = 19192,
+    kLargeIcon = 19193,
+    kSmallIcon = 19194,
+    kBrowseLarge = 19195,
+    kBrowseSmall = 19196,
     kName = 19197,
     kDescription = 19198,
 };
@@ -27,12 +38,46 @@ void plainBox(const char* text) { MessageBox(nullptr, text, "", MB_OK); }
 
 } // namespace
 
-CGEProgramPropertySaveDlg::CGEProgramPropertySaveDlg() : CLQWizardPage(kTemplate) {}
+CGEProgramPropertySaveDlg::CGEProgramPropertySaveDlg() : CLQWizardPage(kTemplate)
+{
+    OnCommand(kBrowseLarge, BN_CLICKED, [this] { BrowseIcon(1); });
+    OnCommand(kBrowseSmall, BN_CLICKED, [this] { BrowseIcon(0); });
+    OnCommand(kName, EN_CHANGE, [this] {
+        if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(kName)); edit && m_tool && !m_showing)
+            m_tool->SetName(edit->GetWindowText());
+    });
+    OnCommand(kDescription, EN_CHANGE, [this] {
+        if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(kDescription)); edit && m_tool && !m_showing)
+            m_tool->SetDescription(edit->GetWindowText());
+    });
+}
 
 BOOL CGEProgramPropertySaveDlg::OnCreatePage()
 {
+    m_iconGroup.SubclassDlgItem(kIconGroup, this);
+    m_descriptionGroup.SubclassDlgItem(kDescriptionGroup, this);
+    m_iconGroup.SetBKColor(RGB(255, 255, 255));
+    m_descriptionGroup.SetBKColor(RGB(255, 255, 255));
+    SetResize(kDescriptionGroup, 0, 0, 1, 0);
+    SetResize(kDescription, 0, 0, 1, 0);
     Show();
     return TRUE;
+}
+
+int CGEProgramPropertySaveDlg::BrowseIcon(int large)
+{
+    CLQCodecLibrary* codecs = GetGECodecManager()->GetCodecLibrary();
+    const CString filter = codecs->GetOpenFilter();
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, filter.GetString(), this);
+    const CString title = codecs->GetOpenTitle();
+    if (!title.IsEmpty())
+        dialog.m_ofn.lpstrTitle = title.GetString();
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    if (!LoadIcon(dialog.GetPathName(), large))
+        return 0;
+    Show();
+    return 1;
 }
 
 BOOL CGEProgramPropertySaveDlg::OnSetActive()
@@ -45,10 +90,19 @@ void CGEProgramPropertySaveDlg::Show()
 {
     if (!m_tool)
         return;
+    // Filling the edits is no change by the user.
+    m_showing = true;
+    for (int large : {1, 0})
+        if (auto* picture = dynamic_cast<CStatic*>(GetDlgItem(large ? kLargeIcon : kSmallIcon)))
+            if (HBITMAP bitmap = m_tool->GetBitmap(large)) {
+                picture->SetIcon(QPixmap::fromImage(ImageFromBitmap(bitmap)));
+                ::DeleteObject(bitmap);
+            }
     if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(kName)))
         edit->SetWindowText(m_tool->GetName());
     if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(kDescription)))
         edit->SetWindowText(m_tool->GetDescription());
+    m_showing = false;
 }
 
 BOOL CGEProgramPropertySaveDlg::OnWizardFinish()

@@ -23,7 +23,7 @@ bool hasContent(const CLQArchiveElement& element)
 }
 } // namespace
 
-CGEActionMeasure::CGEActionMeasure()
+CGEActionMeasure::CGEActionMeasure() : m_measure(&geprogram::FreeMeasure)
 {
     SetActionID(CLQGUID(GEACTION_MEASURE));
     SetActionTitle(GELoadString(kTitle));
@@ -33,10 +33,7 @@ CGEActionMeasure::~CGEActionMeasure() { CGEActionMeasure::RemoveAll(); }
 
 void CGEActionMeasure::Release()
 {
-    if (!m_attached)
-        geprogram::FreeMeasure(m_measure);
-    m_measure = nullptr;
-    m_attached = 0;
+    m_measure.Release();
     m_unreadId = CLQGUID();
     m_unreadMeasure.RemoveAll();
 }
@@ -56,7 +53,7 @@ CLQAction& CGEActionMeasure::operator=(CLQAction& other)
     if (!measure)
         return *this;
     Release();
-    m_measure = geprogram::CloneMeasure(measure->m_measure);
+    m_measure.Own(geprogram::CloneMeasure(measure->m_measure.Get()));
     m_multiMode = measure->m_multiMode;
     m_multiModes = measure->m_multiModes;
     m_unreadId = measure->m_unreadId;
@@ -75,45 +72,42 @@ void CGEActionMeasure::SetMeasure(CGEMeasureBase* measure)
 {
     CGEMeasureBase* clone = geprogram::CloneMeasure(measure);
     Release();
-    m_measure = clone;
+    m_measure.Own(clone);
 }
 
 void CGEActionMeasure::AttachMeasure(CGEMeasureBase* measure)
 {
     Release();
-    m_measure = measure;
-    m_attached = measure ? 1 : 0;
+    m_measure.Attach(measure);
 }
 
-CGEMeasureBase* CGEActionMeasure::DetachMeasure()
+CGEMeasureBase* CGEActionMeasure::DetachMeasure() { return m_measure.Detach(); }
+
+CLQGUID CGEActionMeasure::GetMeasureID() const
 {
-    CGEMeasureBase* measure = m_measure;
-    m_measure = nullptr;
-    m_attached = 0;
-    return measure;
+    return GetMeasure() ? GetMeasure()->GetMeasureID() : CLQGUID();
 }
-
-CLQGUID CGEActionMeasure::GetMeasureID() const { return m_measure ? m_measure->GetMeasureID() : CLQGUID(); }
 
 CGETool* CGEActionMeasure::GetMeasureTool() const
 {
-    return m_measure ? m_measure->GetMeasureTool() : nullptr;
+    return GetMeasure() ? GetMeasure()->GetMeasureTool() : nullptr;
 }
 
 CString CGEActionMeasure::GetMeasureNameOnly() const
 {
-    return m_measure ? m_measure->GetMeasureName() : GetActionTitle();
+    return GetMeasure() ? GetMeasure()->GetMeasureName() : GetActionTitle();
 }
 
 CString CGEActionMeasure::GetMeasureName() const
 {
-    if (!m_measure)
+    CGEMeasureBase* measure = GetMeasure();
+    if (!measure)
         return GetActionTitle();
-    CString name = m_measure->GetMeasureName();
-    if (m_measure->IsMultiModes())
+    CString name = measure->GetMeasureName();
+    if (measure->IsMultiModes())
         return name + m_multiModes;
-    for (int group = 0; group < m_measure->GetMeasureStep(); ++group)
-        if (m_measure->IsMultiMode(group))
+    for (int group = 0; group < measure->GetMeasureStep(); ++group)
+        if (measure->IsMultiMode(group))
             return name + m_multiMode;
     return name;
 }
@@ -132,9 +126,9 @@ int CGEActionMeasure::Read(CLQArchiveElement* element)
     CLQGUID id;
     ReadArchiveAttribute(element, kID, id);
     if (CLQArchiveElement* base = element->GetChild(kBase)) {
-        m_measure = id.IsEmpty() ? nullptr : GetGEMeasureObjectManager().CreateMeasure(id);
-        if (m_measure) {
-            m_measure->Read(base);
+        m_measure.Own(id.IsEmpty() ? nullptr : GetGEMeasureObjectManager().CreateMeasure(id));
+        if (CGEMeasureBase* measure = GetMeasure()) {
+            measure->Read(base);
         } else {
             // No class makes it here: kept as read, so a save does not lose the step.
             m_unreadId = id;
@@ -150,11 +144,11 @@ int CGEActionMeasure::Write(CLQArchiveElement* element)
 {
     if (!CLQAction::Write(element))
         return 0;
-    if (m_measure && !m_attached) {
-        WriteArchiveAttribute(element, kID, m_measure->GetMeasureID());
+    if (CGEMeasureBase* measure = GetMeasure(); measure && !IsAttached()) {
+        WriteArchiveAttribute(element, kID, measure->GetMeasureID());
         if (CLQArchiveElement* base = element->AddChild(kBase))
-            m_measure->Write(base);
-    } else if (!m_measure && hasContent(m_unreadMeasure)) {
+            measure->Write(base);
+    } else if (!measure && hasContent(m_unreadMeasure)) {
         WriteArchiveAttribute(element, kID, m_unreadId);
         if (CLQArchiveElement* base = element->AddChild(kBase))
             LQF_CopyArchiveContent(m_unreadMeasure, *base);

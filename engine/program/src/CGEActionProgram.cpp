@@ -24,7 +24,7 @@ void freeProgram(CGEProgramBase* program)
 }
 } // namespace
 
-CGEActionProgram::CGEActionProgram()
+CGEActionProgram::CGEActionProgram() : m_program(&freeProgram)
 {
     SetActionID(CLQGUID(GEACTION_PROGRAM));
     SetActionTitle(GELoadString(kTitle));
@@ -34,10 +34,7 @@ CGEActionProgram::~CGEActionProgram() { CGEActionProgram::RemoveAll(); }
 
 void CGEActionProgram::Release()
 {
-    if (!m_attached)
-        freeProgram(m_program);
-    m_program = nullptr;
-    m_attached = 0;
+    m_program.Release();
 }
 
 void CGEActionProgram::RemoveAll()
@@ -55,7 +52,7 @@ CLQAction& CGEActionProgram::operator=(CLQAction& other)
     if (!call)
         return *this;
     Release();
-    m_program = call->m_program ? call->m_program->GetClone() : nullptr;
+    m_program.Own(call->GetProgram() ? call->GetProgram()->GetClone() : nullptr);
     return *this;
 }
 
@@ -70,35 +67,31 @@ void CGEActionProgram::SetProgram(CGEProgramBase* program)
 {
     CGEProgramBase* clone = program ? program->GetClone() : nullptr;
     Release();
-    m_program = clone;
+    m_program.Own(clone);
 }
 
 void CGEActionProgram::AttachProgram(CGEProgramBase* program)
 {
     Release();
-    m_program = program;
-    m_attached = program ? 1 : 0;
+    m_program.Attach(program);
 }
 
-CGEProgramBase* CGEActionProgram::DetachProgram()
+CGEProgramBase* CGEActionProgram::DetachProgram() { return m_program.Detach(); }
+
+CLQGUID CGEActionProgram::GetProgramID() const
 {
-    CGEProgramBase* program = m_program;
-    m_program = nullptr;
-    m_attached = 0;
-    return program;
+    return GetProgram() ? GetProgram()->GetProgramID() : CLQGUID();
 }
-
-CLQGUID CGEActionProgram::GetProgramID() const { return m_program ? m_program->GetProgramID() : CLQGUID(); }
 
 CGETool* CGEActionProgram::GetProgramTool() const
 {
-    return m_program ? &m_program->GetProgramTool() : nullptr;
+    return GetProgram() ? &GetProgram()->GetProgramTool() : nullptr;
 }
 
 CString CGEActionProgram::GetProgramName() const
 {
-    if (m_program) {
-        CString name = m_program->GetProgramName();
+    if (CGEProgramBase* program = GetProgram()) {
+        CString name = program->GetProgramName();
         if (!name.IsEmpty())
             return name;
     }
@@ -107,7 +100,7 @@ CString CGEActionProgram::GetProgramName() const
 
 HBITMAP CGEActionProgram::GetProgramBitmap(int large) const
 {
-    return m_program ? m_program->GetProgramBitmap(large) : nullptr;
+    return GetProgram() ? GetProgram()->GetProgramBitmap(large) : nullptr;
 }
 
 int CGEActionProgram::Read(CLQArchiveElement* element)
@@ -122,9 +115,9 @@ int CGEActionProgram::Read(CLQArchiveElement* element)
     if (!base)
         return 1;
     // An id no manager knows gives an empty program that the stored program fills.
-    m_program = GetGEProgramLogicManager().CreateProgram(id);
-    if (m_program)
-        m_program->Read(base);
+    m_program.Own(GetGEProgramLogicManager().CreateProgram(id));
+    if (CGEProgramBase* program = GetProgram())
+        program->Read(base);
     return 1;
 }
 
@@ -132,10 +125,10 @@ int CGEActionProgram::Write(CLQArchiveElement* element)
 {
     if (!CLQAction::Write(element))
         return 0;
-    if (m_program && !m_attached) {
-        WriteArchiveAttribute(element, kID, m_program->GetProgramID());
+    if (CGEProgramBase* program = GetProgram(); program && !IsAttached()) {
+        WriteArchiveAttribute(element, kID, program->GetProgramID());
         if (CLQArchiveElement* base = element->AddChild(kBase))
-            m_program->Write(base);
+            program->Write(base);
     }
     return 1;
 }

@@ -84,6 +84,13 @@ public:
     virtual INT_PTR RunConstructOption(GEConstructDialog dialog, const CLQGUID& tool,
                                        CGEMeasurePtrArray& measures, CGEOptionDataBase& record,
                                        CGEOptionDataPtrArray& records, int& zAxis);
+    // "Select Input Tool" preset with `tool`; after IDOK `tool` holds the choice, null for none.
+    virtual INT_PTR RunInputToolProperty(CLQGUID& tool);
+    // The tool property dialog of a measure or of a program (name and tool settings).
+    virtual INT_PTR RunMeasureToolProperty(CGEMeasureBase* measure);
+    virtual INT_PTR RunProgramToolProperty(CGEProgramBase* program);
+    // "Measure Mode Property" of a measure.
+    virtual INT_PTR RunMeasureModeProperty(CGEMeasureBase* measure);
 };
 
 // Registers the provider (not owned; it stays registered until replaced); null takes it back.

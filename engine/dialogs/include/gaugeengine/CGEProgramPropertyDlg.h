@@ -20,9 +20,12 @@ class GAUGEENGINE_EXPORT CGEProgramPropertyDlg : public CLQWizardDialog
 public:
     static constexpr UINT kTemplate = 19165;
     static constexpr int kPlaceholder = 19166;
+    // The window icon when none is given.
+    static constexpr UINT kDefaultIcon = 18391;
 
-    CGEProgramPropertyDlg(CGEProgramBase* program, CGEProgramPropertyUIOption* option,
-                          CWnd* parent = nullptr);
+    // icon: an icon of the engine's resources, 0 for the default one.
+    CGEProgramPropertyDlg(CGEProgramBase* program, CGEProgramPropertyUIOption* option, CWnd* parent = nullptr,
+                          UINT icon = 0);
     BOOL OnInitDialog() override;
 
     CGEProgramPropertyActionDlg& GetActionPage() { return m_action; }
@@ -32,6 +35,7 @@ public:
 private:
     CGEProgramBase* m_program;
     CGEProgramPropertyUIOption* m_option;
+    UINT m_icon;
     CGEProgramPropertyActionDlg m_action;
     CGEProgramPropertyCommandDlg m_command;
     CGEProgramPropertySaveDlg m_save;

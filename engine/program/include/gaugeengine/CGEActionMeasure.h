@@ -6,6 +6,8 @@
 
 #include <gaugeengine/gaugeengine_export.h>
 
+#include <gaugeengine/CGEAttachedPtr.h>
+
 #include <lqframework/CLQAction.h>
 
 #include <win32/Types.h>
@@ -26,11 +28,11 @@ public:
 
     // Frees or forgets the old measure, then keeps a clone (none for null or a measure without class).
     void SetMeasure(CGEMeasureBase* measure);
-    CGEMeasureBase* GetMeasure() const { return m_measure; }
+    CGEMeasureBase* GetMeasure() const { return m_measure.Get(); }
     // Refers to a measure without owning it; detaching gives it up without freeing.
     void AttachMeasure(CGEMeasureBase* measure);
     CGEMeasureBase* DetachMeasure();
-    int IsAttached() const { return m_attached; }
+    int IsAttached() const { return m_measure.IsAttached(); }
     void SetMultiModeString(const CString& text) { m_multiMode = text; }
     void SetMultiModesString(const CString& text) { m_multiModes = text; }
     CString GetMultiModeString() const { return m_multiMode; }
@@ -48,10 +50,9 @@ public:
 private:
     void Release();
 
-    CGEMeasureBase* m_measure = nullptr;
+    CGEAttachedPtr<CGEMeasureBase> m_measure;
     CString m_multiMode = "(*)";
     CString m_multiModes = "(**)";
-    int m_attached = 0;
     CLQGUID m_unreadId;
     CLQArchiveElement m_unreadMeasure;
 };

@@ -4,6 +4,8 @@
 
 #include <gaugeengine/gaugeengine_export.h>
 
+#include <gaugeengine/CGEAttachedPtr.h>
+
 #include <lqframework/CLQAction.h>
 
 #include <win32/Types.h>
@@ -24,10 +26,10 @@ public:
 
     // Frees or forgets the old program, then keeps the program's clone (none for null).
     void SetProgram(CGEProgramBase* program);
-    CGEProgramBase* GetProgram() const { return m_program; }
+    CGEProgramBase* GetProgram() const { return m_program.Get(); }
     void AttachProgram(CGEProgramBase* program);
     CGEProgramBase* DetachProgram();
-    int IsAttached() const { return m_attached; }
+    int IsAttached() const { return m_program.IsAttached(); }
     CLQGUID GetProgramID() const;
     CGETool* GetProgramTool() const;
     CString GetProgramName() const;
@@ -36,6 +38,5 @@ public:
 private:
     void Release();
 
-    CGEProgramBase* m_program = nullptr;
-    int m_attached = 0;
+    CGEAttachedPtr<CGEProgramBase> m_program;
 };

@@ -1,0 +1,7 @@
+#include <gaugeengine/CGEEngineDialogsProvider.h>
+
+CGEEngineDialogsProvider& GetGEEngineDialogsProvider()
+{
+    static CGEEngineDialogsProvider provider;
+    return provider;
+}
