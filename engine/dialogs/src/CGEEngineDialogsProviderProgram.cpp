@@ -2,8 +2,8 @@
 
 #include <gaugeengine/CGEProgramPropertyDlg.h>
 
-INT_PTR CGEEngineDialogsProvider::RunProgramProperty(CGEProgramBase* program, CGEProgramPropertyUIOption* option,
-                                                     UINT icon)
+INT_PTR CGEEngineDialogsProvider::RunProgramProperty(CGEProgramBase* program,
+                                                     CGEProgramPropertyUIOption* option, UINT icon)
 {
     if (!program)
         return IDCANCEL;

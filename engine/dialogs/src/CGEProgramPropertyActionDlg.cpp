@@ -174,7 +174,8 @@ BOOL CGEProgramPropertyActionDlg::OnCreatePage()
     m_list.GetKitPaintManager()->m_clrGridLine = GetSysColor(COLOR_BTNFACE);
     m_list.AllowColumnRemove(FALSE);
     m_list.AllowColumnReorder(FALSE);
-    auto* icon = new CLQReportColumn(0, CString(), 32, FALSE, static_cast<UINT>(-1), FALSE, TRUE, FALSE, FALSE);
+    auto* icon =
+        new CLQReportColumn(0, CString(), 32, FALSE, static_cast<UINT>(-1), FALSE, TRUE, FALSE, FALSE);
     auto* tool = new CLQReportColumn(kNameItem, GELoadString(kToolCaption), 100, TRUE, static_cast<UINT>(-1),
                                      FALSE, TRUE, FALSE, FALSE);
     m_list.AddColumn(icon);
@@ -385,8 +386,9 @@ void CGEProgramPropertyActionDlg::MethodSelected()
     CGEMeasurePtrArray measures;
     measures.Add(measure);
     int method = option->GetCalcMethod();
-    const INT_PTR result = type == GEOBJECT_LINE ? GEGetEngineDialogs().RunOptimumLine(measures, method)
-                                                 : GEGetEngineDialogs().RunOptimumCircle(measures, type, method);
+    const INT_PTR result = type == GEOBJECT_LINE
+                               ? GEGetEngineDialogs().RunOptimumLine(measures, method)
+                               : GEGetEngineDialogs().RunOptimumCircle(measures, type, method);
     measures.RemoveAll();
     if (result == IDOK)
         option->SetCalcMethod(method);

@@ -41,7 +41,10 @@ constexpr UINT kCSVFilter = 18796;
 constexpr UINT kCSVTitle = 18804;
 constexpr UINT kNoFileName = 18870;
 
-template <class Control> Control* item(CDialog* page, int id) { return dynamic_cast<Control*>(page->GetDlgItem(id)); }
+template <class Control> Control* item(CDialog* page, int id)
+{
+    return dynamic_cast<Control*>(page->GetDlgItem(id));
+}
 
 int checked(CDialog* page, int id)
 {
@@ -154,7 +157,8 @@ void CGEProgramPropertyCommandDlg::OnClicked(int id)
         break;
     case kSuffix:
         if (auto* suffix = item<CComboBox>(this, kSuffix))
-            file.SetFileNameSuffix(suffix->GetCurSel() == 1 ? GEFILENAME_SUFFIX_NUMBER : GEFILENAME_SUFFIX_DATE);
+            file.SetFileNameSuffix(suffix->GetCurSel() == 1 ? GEFILENAME_SUFFIX_NUMBER
+                                                            : GEFILENAME_SUFFIX_DATE);
         break;
     case kPrint:
         commands.SetPrint(checked(this, kPrint));

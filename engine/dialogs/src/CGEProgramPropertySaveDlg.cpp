@@ -68,7 +68,8 @@ int CGEProgramPropertySaveDlg::BrowseIcon(int large)
 {
     CLQCodecLibrary* codecs = GetGECodecManager()->GetCodecLibrary();
     const CString filter = codecs->GetOpenFilter();
-    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, filter.GetString(), this);
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, filter.GetString(),
+                       this);
     const CString title = codecs->GetOpenTitle();
     if (!title.IsEmpty())
         dialog.m_ofn.lpstrTitle = title.GetString();

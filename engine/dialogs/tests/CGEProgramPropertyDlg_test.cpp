@@ -302,10 +302,14 @@ struct ActionPage : public ProgramPropertyDlg
         page.UpdateButtons();
     }
     static CString Name(CGEActionRecord* row) { return row->GetItem(1)->GetCaption(nullptr); }
-    static bool Enabled(CGEProgramPropertyActionDlg& page, int id) { return page.GetDlgItem(id)->isEnabled(); }
+    static bool Enabled(CGEProgramPropertyActionDlg& page, int id)
+    {
+        return page.GetDlgItem(id)->isEnabled();
+    }
 
     // Runs the wizard on the action page only and calls step with it.
-    void OnPage(CGEProgramPropertyUIOption& option, const std::function<void(CGEProgramPropertyActionDlg&)>& step)
+    void OnPage(CGEProgramPropertyUIOption& option,
+                const std::function<void(CGEProgramPropertyActionDlg&)>& step)
     {
         option.SetFlag(5, 0);
         option.SetFlag(6, 0);
@@ -331,7 +335,7 @@ TEST_F(ActionPage, EachButtonServesItsRows)
             bool edit, rename, measure, method;
         };
         const Case cases[] = {
-            {0, true, false, false, false}, {1, true, true, true, true},     {2, true, true, false, false},
+            {0, true, false, false, false},  {1, true, true, true, true},   {2, true, true, false, false},
             {3, false, false, false, false}, {4, true, true, false, false}, {5, false, false, false, false},
             {6, false, false, false, false},
         };
@@ -357,6 +361,19 @@ TEST_F(ActionPage, EachButtonServesItsRows)
         EXPECT_FALSE(Enabled(page, CGEProgramPropertyActionDlg::kDelete));
         page.DeleteSelected();
         EXPECT_EQ(program.GetActionCount(), 5);
+    });
+}
+
+TEST_F(ActionPage, TheListStretchesAndTheButtonsKeepToTheRight)
+{
+    CGEProgramPropertyUIOption option;
+    OnPage(option, [&](CGEProgramPropertyActionDlg& page) {
+        CWnd* edit = page.GetDlgItem(CGEProgramPropertyActionDlg::kEdit);
+        const QRect list = page.GetReportControl().geometry();
+        const QRect button = edit->geometry();
+        page.resize(page.width() + 100, page.height() + 40);
+        EXPECT_EQ(page.GetReportControl().geometry().size(), list.size() + QSize(100, 40));
+        EXPECT_EQ(edit->geometry(), button.translated(100, 0));
     });
 }
 

@@ -32,10 +32,7 @@ CGEActionProgram::CGEActionProgram() : m_program(&freeProgram)
 
 CGEActionProgram::~CGEActionProgram() { CGEActionProgram::RemoveAll(); }
 
-void CGEActionProgram::Release()
-{
-    m_program.Release();
-}
+void CGEActionProgram::Release() { m_program.Release(); }
 
 void CGEActionProgram::RemoveAll()
 {

@@ -84,14 +84,14 @@ void CGEActionRecordItemName::OnEditChanged(LQUI_REPORTRECORDITEM_ARGS* args, co
                                             nullptr);
 }
 
-#define GE_ACTION_RECORD_DEFINE(Kind, Action)                                                              \
-    CGEAction##Kind##RecordItemIcon::CGEAction##Kind##RecordItemIcon(Action* action) : m_action(action) {} \
-    CGEAction##Kind##RecordItemName::CGEAction##Kind##RecordItemName(Action* action) : m_action(action) {} \
-    CGEAction##Kind##Record::CGEAction##Kind##Record(Action* action)                                       \
-    {                                                                                                      \
-        AttachAction(action);                                                                              \
-        addItems(*this, new CGEAction##Kind##RecordItemIcon(action),                                       \
-                 new CGEAction##Kind##RecordItemName(action));                                             \
+#define GE_ACTION_RECORD_DEFINE(Kind, Action)                                                                \
+    CGEAction##Kind##RecordItemIcon::CGEAction##Kind##RecordItemIcon(Action* action) : m_action(action) {}   \
+    CGEAction##Kind##RecordItemName::CGEAction##Kind##RecordItemName(Action* action) : m_action(action) {}   \
+    CGEAction##Kind##Record::CGEAction##Kind##Record(Action* action)                                         \
+    {                                                                                                        \
+        AttachAction(action);                                                                                \
+        addItems(*this, new CGEAction##Kind##RecordItemIcon(action),                                         \
+                 new CGEAction##Kind##RecordItemName(action));                                               \
     }
 
 GE_ACTION_RECORD_DEFINE(Input, CGEActionInput)

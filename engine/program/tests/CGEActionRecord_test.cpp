@@ -56,7 +56,8 @@ TEST_F(ActionRecord, EveryStepClassGetsItsOwnRow)
     CLQAction plain;
     EXPECT_EQ(GECreateActionRecord(&plain), nullptr);
     // The delete step's icon comes with the engine.
-    EXPECT_TRUE(static_cast<CLQReportRecordItemImage*>(CGEActionDeleteRecord(&deletion).GetItem(0))->HasImage());
+    EXPECT_TRUE(
+        static_cast<CLQReportRecordItemImage*>(CGEActionDeleteRecord(&deletion).GetItem(0))->HasImage());
 }
 
 TEST_F(ActionRecord, OnlyMeasureElementAndProgramNamesTakeAnEdit)

@@ -11,7 +11,8 @@ class GAUGEENGINE_EXPORT CGEEngineDialogsProvider : public CGEEngineDialogs
 {
 public:
     // The program property wizard (CGEProgramPropertyDlg) with the icon, modal on the active window.
-    INT_PTR RunProgramProperty(CGEProgramBase* program, CGEProgramPropertyUIOption* option, UINT icon) override;
+    INT_PTR RunProgramProperty(CGEProgramBase* program, CGEProgramPropertyUIOption* option,
+                               UINT icon) override;
 };
 
 // The process-wide provider; callers never free it.

@@ -75,34 +75,34 @@ protected:
 };
 
 // Items and row of one step class; the trailing arguments declare the name item's editing.
-#define GE_ACTION_RECORD_CLASSES(Kind, Action, ...)                                                        \
-    class GAUGEENGINE_EXPORT CGEAction##Kind##RecordItemIcon : public CGEActionRecordItemIcon              \
-    {                                                                                                      \
-    public:                                                                                                \
-        explicit CGEAction##Kind##RecordItemIcon(Action* action);                                          \
-                                                                                                           \
-    protected:                                                                                             \
-        HBITMAP LoadIcon() const override;                                                                 \
-        Action* m_action;                                                                                  \
-    };                                                                                                     \
-    class GAUGEENGINE_EXPORT CGEAction##Kind##RecordItemName : public CGEActionRecordItemName              \
-    {                                                                                                      \
-    public:                                                                                                \
-        explicit CGEAction##Kind##RecordItemName(Action* action);                                          \
-                                                                                                           \
-    protected:                                                                                             \
-        CString LoadName() const override;                                                                 \
-        __VA_ARGS__                                                                                        \
-        Action* m_action;                                                                                  \
-    };                                                                                                     \
-    class GAUGEENGINE_EXPORT CGEAction##Kind##Record : public CGEActionRecord                              \
-    {                                                                                                      \
-    public:                                                                                                \
-        explicit CGEAction##Kind##Record(Action* action);                                                  \
+#define GE_ACTION_RECORD_CLASSES(Kind, Action, ...)                                                          \
+    class GAUGEENGINE_EXPORT CGEAction##Kind##RecordItemIcon : public CGEActionRecordItemIcon                \
+    {                                                                                                        \
+    public:                                                                                                  \
+        explicit CGEAction##Kind##RecordItemIcon(Action* action);                                            \
+                                                                                                             \
+    protected:                                                                                               \
+        HBITMAP LoadIcon() const override;                                                                   \
+        Action* m_action;                                                                                    \
+    };                                                                                                       \
+    class GAUGEENGINE_EXPORT CGEAction##Kind##RecordItemName : public CGEActionRecordItemName                \
+    {                                                                                                        \
+    public:                                                                                                  \
+        explicit CGEAction##Kind##RecordItemName(Action* action);                                            \
+                                                                                                             \
+    protected:                                                                                               \
+        CString LoadName() const override;                                                                   \
+        __VA_ARGS__                                                                                          \
+        Action* m_action;                                                                                    \
+    };                                                                                                       \
+    class GAUGEENGINE_EXPORT CGEAction##Kind##Record : public CGEActionRecord                                \
+    {                                                                                                        \
+    public:                                                                                                  \
+        explicit CGEAction##Kind##Record(Action* action);                                                    \
     };
 
-#define GE_ACTION_RECORD_RENAMES                                                                           \
-    CString LoadEditName() const override;                                                                 \
+#define GE_ACTION_RECORD_RENAMES                                                                             \
+    CString LoadEditName() const override;                                                                   \
     int Rename(const CString& name) override;
 
 GE_ACTION_RECORD_CLASSES(Input, CGEActionInput)
