@@ -23,9 +23,12 @@
 #include <lqui/LQUiReportInplaceEdit.h>
 #include <lqui/LQUiReportPaintManager.h>
 
+#include "GEDialogImages.h"
+
 #include <gdi/SysColor.h>
 #include <mfcwnd/OwnerDraw.h>
 
+#include <QImage>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -34,6 +37,8 @@
 namespace {
 
 constexpr UINT kToolCaption = 18835;
+constexpr UINT kIcons = 18360;
+constexpr int kIconSide = 16;
 constexpr int kNameItem = 1;
 
 enum class Row
@@ -114,6 +119,20 @@ CGEMeasureBase* measureOf(const CGEActionRecord* record)
     return action ? action->GetMeasure() : nullptr;
 }
 
+// The list's 16 x 16 icons, light green transparent, numbered from 0.
+void loadIcons(LQUiImageManager& images)
+{
+    QImage strip = GELoadDialogImage(kIcons, RT_BITMAP).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < strip.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
+        for (int x = 0; x < strip.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == 0x00FF00)
+                line[x] = 0;
+    }
+    for (int i = 0; (i + 1) * kIconSide <= strip.width(); ++i)
+        images.SetIcon(strip.copy(i * kIconSide, 0, kIconSide, kIconSide), static_cast<UINT>(i));
+}
+
 void refresh(CGEActionRecord* record)
 {
     if (auto* icon = dynamic_cast<CGEActionRecordItemIcon*>(record->GetItem(0)))
@@ -172,6 +191,7 @@ BOOL CGEProgramPropertyActionDlg::OnCreatePage()
     }
     m_list.Create(WS_CHILD | WS_VISIBLE, area, this, kListId);
     m_list.GetKitPaintManager()->m_clrGridLine = GetSysColor(COLOR_BTNFACE);
+    loadIcons(*m_list.GetImageManager());
     m_list.AllowColumnRemove(FALSE);
     m_list.AllowColumnReorder(FALSE);
     auto* icon =

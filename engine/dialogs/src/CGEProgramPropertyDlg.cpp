@@ -3,9 +3,7 @@
 #include <gaugeengine/CGEProgramBase.h>
 #include <gaugeengine/CGEProgramPropertyUIOption.h>
 
-#include <gaugeengine/GEResources.h>
-
-#include <win32/Resource.h>
+#include "GEDialogImages.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -17,19 +15,6 @@ constexpr UINT kCommandCaption = 18826;
 constexpr UINT kCommandDescription = 18827;
 constexpr UINT kSaveCaption = 18830;
 constexpr UINT kSaveDescription = 18831;
-
-// An icon of the current language's resources, else of the built-in ones.
-QPixmap loadIcon(UINT id)
-{
-    for (HMODULE module : {GEGetResourceModule(), GEGetEngineModule()}) {
-        HRSRC found = FindResourceA(module, MAKEINTRESOURCE(id), MAKEINTRESOURCE(RT_ICON));
-        const auto* bytes = found ? static_cast<const uchar*>(LockResource(found)) : nullptr;
-        QPixmap icon;
-        if (bytes && icon.loadFromData(bytes, SizeofResource(module, found)))
-            return icon;
-    }
-    return QPixmap();
-}
 } // namespace
 
 CGEProgramPropertyDlg::CGEProgramPropertyDlg(CGEProgramBase* program, CGEProgramPropertyUIOption* option,
@@ -44,7 +29,7 @@ BOOL CGEProgramPropertyDlg::OnInitDialog()
 {
     const CGEProgramPropertyUIOption fallback;
     const CGEProgramPropertyUIOption& option = m_option ? *m_option : fallback;
-    const QPixmap icon = loadIcon(m_icon ? m_icon : kDefaultIcon);
+    const QPixmap icon = QPixmap::fromImage(GELoadDialogImage(m_icon ? m_icon : kDefaultIcon, RT_ICON));
     if (!icon.isNull())
         setWindowIcon(QIcon(icon));
     if (!option.GetTitle().IsEmpty())

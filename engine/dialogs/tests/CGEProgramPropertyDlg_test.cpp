@@ -328,6 +328,7 @@ TEST_F(ActionPage, EachButtonServesItsRows)
         const std::vector<CGEActionRecord*> rows = Rows(page);
         // input, measure, program, construct, its result, delete, its measure
         ASSERT_EQ(rows.size(), 7u);
+        EXPECT_EQ(page.GetReportControl().GetImageManager()->GetCount(), 8); // the 16 x 16 icons
         EXPECT_EQ(Name(rows[2]), CString("Called"));
         struct Case
         {
