@@ -32,12 +32,10 @@ CGEActionProgram::CGEActionProgram() : m_program(&freeProgram)
 
 CGEActionProgram::~CGEActionProgram() { CGEActionProgram::RemoveAll(); }
 
-void CGEActionProgram::Release() { m_program.Release(); }
-
 void CGEActionProgram::RemoveAll()
 {
     CLQAction::RemoveAll();
-    Release();
+    m_program.Release();
 }
 
 CLQAction& CGEActionProgram::operator=(CLQAction& other)
@@ -48,7 +46,6 @@ CLQAction& CGEActionProgram::operator=(CLQAction& other)
     auto* call = dynamic_cast<CGEActionProgram*>(&other);
     if (!call)
         return *this;
-    Release();
     m_program.Own(call->GetProgram() ? call->GetProgram()->GetClone() : nullptr);
     return *this;
 }
@@ -62,16 +59,11 @@ CLQAction* CGEActionProgram::GetClone()
 
 void CGEActionProgram::SetProgram(CGEProgramBase* program)
 {
-    CGEProgramBase* clone = program ? program->GetClone() : nullptr;
-    Release();
-    m_program.Own(clone);
+    // Cloned before the old program goes: it may be the one given.
+    m_program.Own(program ? program->GetClone() : nullptr);
 }
 
-void CGEActionProgram::AttachProgram(CGEProgramBase* program)
-{
-    Release();
-    m_program.Attach(program);
-}
+void CGEActionProgram::AttachProgram(CGEProgramBase* program) { m_program.Attach(program); }
 
 CGEProgramBase* CGEActionProgram::DetachProgram() { return m_program.Detach(); }
 
@@ -105,7 +97,7 @@ int CGEActionProgram::Read(CLQArchiveElement* element)
     if (!CLQAction::Read(element))
         return 0;
     SetActionTitle(GELoadString(kTitle));
-    Release();
+    m_program.Release();
     CLQGUID id;
     ReadArchiveAttribute(element, kID, id);
     CLQArchiveElement* base = element->GetChild(kBase);

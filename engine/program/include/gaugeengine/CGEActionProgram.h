@@ -36,7 +36,5 @@ public:
     HBITMAP GetProgramBitmap(int large) const;
 
 private:
-    void Release();
-
     CGEAttachedPtr<CGEProgramBase> m_program;
 };
