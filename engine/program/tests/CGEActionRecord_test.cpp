@@ -47,7 +47,8 @@ TEST_F(ActionRecord, EveryStepClassGetsItsOwnRow)
     for (const Case& c : cases) {
         std::unique_ptr<CGEActionRecord> row(GECreateActionRecord(c.action));
         ASSERT_NE(row, nullptr) << c.name;
-        EXPECT_EQ(typeid(*row), c.row) << c.name;
+        const CGEActionRecord& made = *row;
+        EXPECT_EQ(typeid(made), c.row) << c.name;
         EXPECT_EQ(row->GetAction(), c.action);
         ASSERT_EQ(row->GetItemCount(), 2);
         EXPECT_EQ(row->GetItem(1)->GetCaption(nullptr), CString(c.name)) << c.name;
