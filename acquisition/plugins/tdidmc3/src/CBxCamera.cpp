@@ -24,6 +24,7 @@ CBxCamera::CBxCamera(CCameraLibrary& library, int systemIndex, const BxCamSysRec
 {
     m_kind = LQCAMERA_INTERFACE_CARD;
     m_number = systemIndex;
+    m_cameraNumber = record.cameraNumber;
     m_interfaceNumber = static_cast<int>(record.interfaceNumber);
     m_info.size = sizeof(m_info);
     for (CDib& dib : m_dibs)
@@ -44,7 +45,7 @@ CString CBxCamera::DefaultColorFile() const { return LQF_TdiPluginFolder() + "mb
 
 CString CBxCamera::GetName() const
 {
-    return LQF_BxCameraName(m_systemName.GetString(), m_interfaceNumber, static_cast<DWORD>(m_number), m_id1, m_id2,
+    return LQF_BxCameraName(m_systemName.GetString(), m_interfaceNumber, m_cameraNumber, m_id1, m_id2,
                             m_serial.GetString());
 }
 
@@ -62,6 +63,7 @@ int CBxCamera::Open(int deviceIndex, CString& message, int systemIndex)
     BxDeviceInfo info{};
     info.size = sizeof(info);
     if (m_library.Call<BxDeviceInfoFn>("BX_DeviceInfo", s, &info)) {
+        m_cameraNumber = info.cameraNumber;
         m_id1 = info.id1;
         m_id2 = info.id2;
         m_name = Text(info.name, sizeof(info.name));

@@ -67,6 +67,7 @@ public:
     int m_kind;
     int m_systemIndex;
     LONG m_number = -1; // the library's number of the camera
+    DWORD m_cameraNumber = 0;
     DWORD m_id1 = 0, m_id2 = 0;
     CString m_name;
     CString m_serial;
