@@ -58,10 +58,13 @@ int ACQ_GetDeviceCount(int* count)
 
 CLQAcquisitionDeviceProperty* ACQ_GetNewDeviceProperty()
 {
-    auto* settings = new (std::nothrow) CLQAcquisition1394Property;
-    if (settings)
+    try {
+        auto* settings = new CLQAcquisition1394Property;
         settings->SetDeviceDefault();
-    return settings;
+        return settings;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 int ACQ_DeletePropertyBaseObject(CLQAcquisitionDeviceProperty* property)

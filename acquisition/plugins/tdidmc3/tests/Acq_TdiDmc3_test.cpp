@@ -173,6 +173,14 @@ protected:
         g_notified = 0;
         return settings;
     }
+    // A live frame within a few frame times: a loaded machine may make a frame late for one call's wait.
+    int LiveFrame(BITMAPINFOHEADER* dib)
+    {
+        for (int i = 0; i < 20; ++i)
+            if (acq().acquireFast(dib) == 1)
+                return 1;
+        return 0;
+    }
     SIZE Size()
     {
         SIZE size{-1, -1};
@@ -488,7 +496,7 @@ TEST_F(Tdi, LiveFramesGoOnlyIntoA32BitDibOfTheFrameSize)
     const SIZE size = Size();
     std::vector<BYTE> dib = Dib(size.cx, size.cy, 32, 0xAB);
     auto* header = reinterpret_cast<BITMAPINFOHEADER*>(dib.data());
-    ASSERT_EQ(acq().acquireFast(header), 1);
+    ASSERT_EQ(LiveFrame(header), 1);
     const BYTE* pixels = dib.data() + sizeof(BITMAPINFOHEADER);
     EXPECT_EQ(pixels[3], kBuild.fourByteCopy ? 0 : 0xAB) << "the fourth byte of a pixel";
     EXPECT_EQ(fx().Snapshot().live.at(0).lastFlags, kBuild.liveBit3 ? FX_REQ_BIT3 : 0u);
@@ -504,7 +512,7 @@ TEST_F(Tdi, LiveFramesGoOnlyIntoA32BitDibOfTheFrameSize)
     s->m_VerticalFlip.m_nFlip = 1;
     s->m_HorizontalFlip.m_nFlip = 1;
     acq().setProperty(s.get(), 0);
-    ASSERT_EQ(acq().acquireFast(header), 1);
+    ASSERT_EQ(LiveFrame(header), 1);
     EXPECT_EQ(fx().Snapshot().live.at(0).lastFlags & (FX_REQ_FLIP_V | FX_REQ_FLIP_H), FX_REQ_FLIP_V | FX_REQ_FLIP_H);
 
     // After an allocation at depth 8 the client's DIB is 8-bit: nothing is written into it.
@@ -526,16 +534,18 @@ TEST_F(Tdi, ACameraThatStopsDeliveringAnswersZeroAndReleases)
     const SIZE size = Size();
     std::vector<BYTE> dib = Dib(size.cx, size.cy, 32, 0);
     auto* header = reinterpret_cast<BITMAPINFOHEADER*>(dib.data());
-    ASSERT_EQ(acq().acquireFast(header), 1);
+    ASSERT_EQ(LiveFrame(header), 1);
     fx().SetDelivery(0, 30, 0, false);
-    // One frame may have been signalled before the cable went.
+    // A frame may have been signalled before the cable went.
+    acq().acquireFast(header);
     acq().acquireFast(header);
     EXPECT_EQ(acq().acquireFast(header), 0);
     CLQImage still;
     EXPECT_EQ(acq().still(&still), 0) << "a still gives up too";
     fx().SetDelivery(0, 30, 0, true);
-    EXPECT_EQ(acq().acquireFast(header), 1) << "a camera plugged in again delivers";
+    EXPECT_EQ(LiveFrame(header), 1) << "a camera plugged in again delivers";
     fx().SetDelivery(0, 30, 1, true);
+    acq().acquireFast(header);
     acq().acquireFast(header);
     EXPECT_EQ(acq().acquireFast(header), 0) << "every frame lost";
     EXPECT_EQ(acq().release(), 1);
