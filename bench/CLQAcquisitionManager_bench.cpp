@@ -133,8 +133,10 @@ void StreamVideoCapture()
 // one camera delivers 2592 x 1944 frames in every format, as fast as they are read.
 void PrepareTdi(const std::string& folder)
 {
-    for (const auto& [from, name] : {std::pair{LQ_BENCH_ACQ_FXLIB, "FxLib.so"}, {LQ_BENCH_ACQ_BXLIB, "BxLib.so"}})
-        std::filesystem::copy_file(from, folder + "/" + name, std::filesystem::copy_options::overwrite_existing);
+    for (const auto& [from, name] :
+         {std::pair{LQ_BENCH_ACQ_FXLIB, "FxLib.so"}, {LQ_BENCH_ACQ_BXLIB, "BxLib.so"}})
+        std::filesystem::copy_file(from, folder + "/" + name,
+                                   std::filesystem::copy_options::overwrite_existing);
     // Kept open for the run, so the plug-in's loads find the scripted library.
     void* fx = dlopen((std::filesystem::canonical(folder) / "FxLib.so").c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!fx)
@@ -164,9 +166,10 @@ const Camera kR200{LQ_BENCH_ACQ_R200, &ScriptR200, kWidth, kHeight, true, true};
 const Camera kVideoCapture{
     LQ_BENCH_ACQ_VIDEOCAPTURE, &ScriptVideoCapture, kWidth, kHeight, false, false, &StreamVideoCapture, true};
 
-const Camera kTdiDmc3{LQ_BENCH_ACQ_TDIDMC3, nullptr, kWidth, kHeight, false, false, nullptr, false, &PrepareTdi,
-                      true};
-const Camera kTdiHq{LQ_BENCH_ACQ_TDIHQ, nullptr, kWidth, kHeight, false, false, &StartTdiHq, false, &PrepareTdi, true};
+const Camera kTdiDmc3{LQ_BENCH_ACQ_TDIDMC3, nullptr, kWidth, kHeight, false, false, nullptr, false,
+                      &PrepareTdi,          true};
+const Camera kTdiHq{LQ_BENCH_ACQ_TDIHQ, nullptr, kWidth,      kHeight, false, false,
+                    &StartTdiHq,        false,   &PrepareTdi, true};
 
 const Camera* g_camera = nullptr;
 BITMAPINFOHEADER* g_canvas = nullptr;
@@ -440,7 +443,8 @@ void TdiCopy(benchmark::State& state, bool keepFourth)
     cv::randu(from, cv::Scalar::all(0), cv::Scalar::all(255));
     std::vector<BYTE> rows(static_cast<std::size_t>(stride) * kHeight);
     for (int y = 0; y < kHeight; ++y)
-        std::memcpy(rows.data() + static_cast<std::size_t>(y) * stride, from.ptr(y), static_cast<std::size_t>(kWidth) * 3);
+        std::memcpy(rows.data() + static_cast<std::size_t>(y) * stride, from.ptr(y),
+                    static_cast<std::size_t>(kWidth) * 3);
     cv::Mat to(kHeight, kWidth, CV_8UC4, cv::Scalar::all(0)), expected;
     cv::cvtColor(from, expected, cv::COLOR_BGR2BGRA);
     const auto copy = [&] {
@@ -564,7 +568,8 @@ int main(int argc, char** argv)
     reporter.PrintRatio("1394 HQ camera live frame / memcpy", "BM_LiveTdiHq", "BM_MemcpyCanvas");
     reporter.PrintRatio("1394 copy keeping the fourth byte / cv::cvtColor BGR2BGRA", "BM_TdiCopyKeepFourth",
                         "BM_CvBgrToBgra");
-    reporter.PrintRatio("1394 copy of four bytes / cv::cvtColor BGR2BGRA", "BM_TdiCopyFourBytes", "BM_CvBgrToBgra");
+    reporter.PrintRatio("1394 copy of four bytes / cv::cvtColor BGR2BGRA", "BM_TdiCopyFourBytes",
+                        "BM_CvBgrToBgra");
     reporter.PrintRatio("YUYV to RGB32 / cv::cvtColor YUV2BGRA_YUY2", "BM_YuyvToRgb32", "BM_CvYuyvToBgra");
     reporter.PrintRatio("MJPEG to RGB32 / cv::imdecode", "BM_MjpegToRgb32", "BM_CvImdecode");
     benchmark::Shutdown();

@@ -12,7 +12,8 @@ int main(int argc, char** argv)
 #if defined(LQ_FUZZ_READER_COLORFILE)
         std::string colors;
         for (int i = 0; i < 24; ++i)
-            colors += "c" + std::to_string(i) + " " + std::to_string(i * 10) + " 128 " + std::to_string(255 - i) + "\r\n";
+            colors += "c" + std::to_string(i) + " " + std::to_string(i * 10) + " 128 " +
+                      std::to_string(255 - i) + "\r\n";
         lqfuzz::WriteFile(folder + "/colors.txt", colors.data(), colors.size());
 #elif defined(LQ_FUZZ_READER_INI)
         const std::string ini = "[SYSTEMINIT]\nMemoryScanMode=sloopmem8\n[BXCAMERA]\nCamera1=CX\nCamera2=IX\n"

@@ -7,15 +7,42 @@
 namespace {
 
 constexpr const char* kErrorNames[] = {
-    "CE_DUMMYOROTHER",   "CE_NOINIT",          "CE_UNKNOWNTYPE",        "CE_INITFGRABBER",
-    "CE_MEMORYBUFFER",   "CE_LOADMACRO",       "CE_FGTYPE",             "CE_EXECMACRO",
-    "CE_IO",             "CE_TYPENOTSUPP",     "CE_NOPCIDEV",           "CE_READPCICFG",
-    "CE_NOVGADEV",       "CE_VGAADDR",         "CE_NODISPLAYDEVICE",    "CE_FGNOTVALID",
-    "CE_IONOTVALID",     "CE_MENOTVALID",      "CE_VINOTVALID",         "CE_NOMAPMEMSYS",
-    "CE_NOSUPFUNCTION",  "CE_PATHREGISTRYERROR", "CE_IFCREGISTRYERROR", "CE_FILECOPYERROR",
-    "CE_CAMNORESPONSE",  "CE_CAMERAIDENT",     "CE_NOSUPFUNC4MODE",     "CE_ZEROPOINTER",
-    "CE_VIRTBUFOVER4MB", "CE_LOGCAMNOTDEF",    "CE_LOGCAMNOTALO",       "CE_FILECOPYNOFILE",
-    "CE_NOATTACHEDCAMBYIFG", "CE_FILECOPYTOCDROM", "CE_PARAMNOTSUPORTED", "CE_FUNCUNDERCONSTRUCT",
+    "CE_DUMMYOROTHER",
+    "CE_NOINIT",
+    "CE_UNKNOWNTYPE",
+    "CE_INITFGRABBER",
+    "CE_MEMORYBUFFER",
+    "CE_LOADMACRO",
+    "CE_FGTYPE",
+    "CE_EXECMACRO",
+    "CE_IO",
+    "CE_TYPENOTSUPP",
+    "CE_NOPCIDEV",
+    "CE_READPCICFG",
+    "CE_NOVGADEV",
+    "CE_VGAADDR",
+    "CE_NODISPLAYDEVICE",
+    "CE_FGNOTVALID",
+    "CE_IONOTVALID",
+    "CE_MENOTVALID",
+    "CE_VINOTVALID",
+    "CE_NOMAPMEMSYS",
+    "CE_NOSUPFUNCTION",
+    "CE_PATHREGISTRYERROR",
+    "CE_IFCREGISTRYERROR",
+    "CE_FILECOPYERROR",
+    "CE_CAMNORESPONSE",
+    "CE_CAMERAIDENT",
+    "CE_NOSUPFUNC4MODE",
+    "CE_ZEROPOINTER",
+    "CE_VIRTBUFOVER4MB",
+    "CE_LOGCAMNOTDEF",
+    "CE_LOGCAMNOTALO",
+    "CE_FILECOPYNOFILE",
+    "CE_NOATTACHEDCAMBYIFG",
+    "CE_FILECOPYTOCDROM",
+    "CE_PARAMNOTSUPORTED",
+    "CE_FUNCUNDERCONSTRUCT",
     "CE_TIMEOUT",
 };
 static_assert(sizeof(kErrorNames) / sizeof(kErrorNames[0]) == 37);
@@ -49,8 +76,8 @@ bool LQF_BxHeaderValid(const BYTE* header, std::size_t size, int cameraCount, in
     return true;
 }
 
-CString LQF_BxCameraName(const char* systemName, int interfaceNumber, DWORD cameraNumber, DWORD id1, DWORD id2,
-                         const char* serial)
+CString LQF_BxCameraName(const char* systemName, int interfaceNumber, DWORD cameraNumber, DWORD id1,
+                         DWORD id2, const char* serial)
 {
     CString name;
     name.Format("%s_I%02d_%04x", systemName ? systemName : "", interfaceNumber, cameraNumber);

@@ -18,5 +18,5 @@ bool LQF_BxHeaderValid(const BYTE* header, std::size_t size, int cameraCount, in
 // "%s_I%02d_%04x" of system name, interface and camera number, then "<%04x%04x>" of the two identification
 // numbers unless either is 0xFFFF, then "<%s>" of the serial unless it is empty. Characters that would
 // leave the log folder ("/", "\") become "_".
-CString LQF_BxCameraName(const char* systemName, int interfaceNumber, DWORD cameraNumber, DWORD id1, DWORD id2,
-                         const char* serial);
+CString LQF_BxCameraName(const char* systemName, int interfaceNumber, DWORD cameraNumber, DWORD id1,
+                         DWORD id2, const char* serial);

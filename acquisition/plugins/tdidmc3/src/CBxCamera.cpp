@@ -12,15 +12,18 @@
 
 namespace {
 
-CString Text(const char* chars, std::size_t size) { return CString(std::string(chars, strnlen(chars, size)).c_str()); }
+CString Text(const char* chars, std::size_t size)
+{
+    return CString(std::string(chars, strnlen(chars, size)).c_str());
+}
 
 } // namespace
 
-CBxCamera::CBxCamera(CCameraLibrary& library, int systemIndex, const BxCamSysRecord& record, CBxInterface* ifc,
-                     const CCameraIniRecord& startValues, const CString& logFolder)
+CBxCamera::CBxCamera(CCameraLibrary& library, int systemIndex, const BxCamSysRecord& record,
+                     CBxInterface* ifc, const CCameraIniRecord& startValues, const CString& logFolder)
     : CCameraBase(library, systemIndex), m_interface(ifc), m_model(record.model),
-      m_systemName(Text(record.systemName, sizeof(record.systemName))), m_start(startValues), m_logFolder(logFolder),
-      m_frameEvent(CreateEventA(nullptr, FALSE, FALSE, nullptr)), m_thread(*this)
+      m_systemName(Text(record.systemName, sizeof(record.systemName))), m_start(startValues),
+      m_logFolder(logFolder), m_frameEvent(CreateEventA(nullptr, FALSE, FALSE, nullptr)), m_thread(*this)
 {
     m_kind = LQCAMERA_INTERFACE_CARD;
     m_number = systemIndex;
@@ -78,7 +81,8 @@ int CBxCamera::Open(int deviceIndex, CString& message, int systemIndex)
     m_library.Call<BxSetGainFactorFn>("BX_SetGainFactor", s, 0.0, &gain);
     BxValueInfo exposure{sizeof(BxValueInfo), 0, 0, 0, 0};
     m_library.Call<BxSetShutterTimeFn>("BX_SetShutterTime", s, LONG{-1}, &exposure);
-    m_library.Call<BxSetBlackOffsetFn>("BX_SetBlackOffset", s, LONG{m_offset}, static_cast<BxValueInfo*>(nullptr));
+    m_library.Call<BxSetBlackOffsetFn>("BX_SetBlackOffset", s, LONG{m_offset},
+                                       static_cast<BxValueInfo*>(nullptr));
     m_format = {};
     m_format.value[0] = sizeof(BxDmaFormat);
     m_library.Call<BxDmaImFormatFn>("BX_DmaImFormat", s, &m_format);
@@ -125,8 +129,8 @@ int CBxCamera::GrabFrame()
         return 0;
     }
     BITMAPINFOHEADER* header = dib->GetHeader();
-    if (!header || header->biWidth != static_cast<LONG>(width) || header->biHeight != static_cast<LONG>(height) ||
-        header->biBitCount != (gray ? 8 : 24)) {
+    if (!header || header->biWidth != static_cast<LONG>(width) ||
+        header->biHeight != static_cast<LONG>(height) || header->biBitCount != (gray ? 8 : 24)) {
         if (!dib->Create(static_cast<int>(width), static_cast<int>(height), gray)) {
             GiveBackBuffer(dib);
             return 0;
@@ -134,8 +138,9 @@ int CBxCamera::GrabFrame()
         header = dib->GetHeader();
     }
     BITMAPINFOHEADER copy = *header;
-    if (!m_library.Call<BxGetBmpDirectFn>("BX_GetBmpDirect", LONG{m_number}, static_cast<const BxDmaFormat*>(&format),
-                                          &copy, dib->GetPixels(), dib->GetPixelBytes(), DWORD{0})) {
+    if (!m_library.Call<BxGetBmpDirectFn>("BX_GetBmpDirect", LONG{m_number},
+                                          static_cast<const BxDmaFormat*>(&format), &copy, dib->GetPixels(),
+                                          dib->GetPixelBytes(), DWORD{0})) {
         GiveBackBuffer(dib);
         return 0;
     }
@@ -195,8 +200,9 @@ int CBxCamera::SendGammaTables()
 int CBxCamera::WhiteBalance(int left, int top, int right, int bottom)
 {
     double red = m_wbRed, green = m_wbGreen, blue = m_wbBlue;
-    const int result = m_library.Call<BxDoWhiteBalanceFn>("BX_DoWhiteBalance", LONG{m_number}, DWORD{1}, &red, &green,
-                                                          &blue, LONG{left}, LONG{top}, LONG{right}, LONG{bottom});
+    const int result =
+        m_library.Call<BxDoWhiteBalanceFn>("BX_DoWhiteBalance", LONG{m_number}, DWORD{1}, &red, &green, &blue,
+                                           LONG{left}, LONG{top}, LONG{right}, LONG{bottom});
     m_wbFlag = result == 1 ? 1 : 0;
     if (m_wbFlag) {
         m_wbRed = red;
@@ -248,8 +254,8 @@ void CBxCameraThread::Body0()
         }
         DWORD v[7];
         std::memcpy(v, header, sizeof(v));
-        log.Write("Sys", 0, "%08x | %08x | %08x | %08x | %08x | %08x | %08x", v[0], v[1], v[2], v[3], v[4], v[5],
-                  v[6]);
+        log.Write("Sys", 0, "%08x | %08x | %08x | %08x | %08x | %08x | %08x", v[0], v[1], v[2], v[3], v[4],
+                  v[5], v[6]);
         delete[] header;
     }
 }

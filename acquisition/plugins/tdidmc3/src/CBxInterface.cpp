@@ -91,10 +91,12 @@ int CBxInterface::SetMemoryMode(DWORD mode, DWORD count, DWORD size)
                                                     static_cast<void*>(m_loop.get()), i);
     } else {
         BxScanBlock4 block{count, size};
-        result = m_library.Call<BxSetScanModeFn>("BX_SetScanMode", LONG{m_number}, mode, static_cast<void*>(&block));
+        result = m_library.Call<BxSetScanModeFn>("BX_SetScanMode", LONG{m_number}, mode,
+                                                 static_cast<void*>(&block));
     }
     if (result > 0)
-        m_frameBuffers = mode == BX_MODE_VIRTMEM || mode == BX_MODE_VLOOPMEM ? static_cast<int>(buffers) : result;
+        m_frameBuffers =
+            mode == BX_MODE_VIRTMEM || mode == BX_MODE_VLOOPMEM ? static_cast<int>(buffers) : result;
     else
         m_frameBuffers = 0;
     m_mode = mode;
@@ -139,8 +141,8 @@ void CBxInterfaceThread::Body0()
         if (m_setupDue) {
             m_setupDue = false;
             m_imageEvent = CreateEventA(nullptr, FALSE, FALSE, nullptr);
-            library.Call<BxDefineImageNotificationEventFn>("BX_DefineImageNotificationEvent", DWORD{0}, number,
-                                                           m_imageEvent);
+            library.Call<BxDefineImageNotificationEventFn>("BX_DefineImageNotificationEvent", DWORD{0},
+                                                           number, m_imageEvent);
             library.Call<BxGetCurrentImNumberFn>("BX_GetCurrentImNumber", DWORD{0}, number);
         }
         const DWORD woke = WaitForEither(m_imageEvent, GetStopEvent(), INFINITE);

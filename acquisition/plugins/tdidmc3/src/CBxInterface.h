@@ -42,8 +42,8 @@ public:
 
     // `cameras` is the camera system's list; interface-card cameras come first, so a header's camera index
     // is an index into it.
-    CBxInterface(CCameraLibrary& library, int number, const std::vector<std::unique_ptr<CCameraBase>>& cameras,
-                 int cardCameras);
+    CBxInterface(CCameraLibrary& library, int number,
+                 const std::vector<std::unique_ptr<CCameraBase>>& cameras, int cardCameras);
     ~CBxInterface() override;
 
     int GetNumber() const { return m_number; }

@@ -26,8 +26,8 @@ void* CCameraLibrary::Find(const char* name) const
 CString LQF_TdiPluginFolder()
 {
     char path[4096] = {};
-    const DWORD n = GetModuleFileNameA(GetModuleHandleFromAddress(reinterpret_cast<const void*>(&LQF_TdiPluginFolder)),
-                                       path, sizeof(path));
+    const DWORD n = GetModuleFileNameA(
+        GetModuleHandleFromAddress(reinterpret_cast<const void*>(&LQF_TdiPluginFolder)), path, sizeof(path));
     CString file(n > 0 && n < sizeof(path) ? path : "");
     const int slash = file.ReverseFind('/');
     return slash >= 0 ? file.Left(slash + 1) : CString("./");

@@ -62,10 +62,11 @@ CString CCameraLog::Stamp() const
     localtime_r(&seconds, &local);
     // Month names of the C locale whatever the user's locale.
     CString stamp;
-    stamp.Format("%d. %s %04d  %02d:%02d:%02d", local.tm_mday, kMonths[local.tm_mon % 12], local.tm_year + 1900,
-                 local.tm_hour, local.tm_min, local.tm_sec);
+    stamp.Format("%d. %s %04d  %02d:%02d:%02d", local.tm_mday, kMonths[local.tm_mon % 12],
+                 local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
     if (m_milliseconds) {
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
         stamp.AppendFormat(",%03d  ", static_cast<int>(ms));
     }
     return stamp;

@@ -147,8 +147,8 @@ int CCameraSystem::Open()
     fireWire = std::min(fireWire, kMaxCameras);
 
     BYTE pci[BX_PCI_BUFFER_BYTES] = {};
-    const int cards = std::min(m_bx.Call<BxEnumeratePciDevicesFn>("BX_EnumeratePciDevices", static_cast<void*>(pci)),
-                               kMaxCards);
+    const int cards = std::min(
+        m_bx.Call<BxEnumeratePciDevicesFn>("BX_EnumeratePciDevices", static_cast<void*>(pci)), kMaxCards);
     if (cards <= 0)
         records.clear();
     for (const BxCamSysRecord& r : records)
@@ -163,7 +163,8 @@ int CCameraSystem::Open()
 
     std::vector<CString> names;
     for (const BxCamSysRecord& r : records)
-        names.push_back(CString(std::string(r.systemName, strnlen(r.systemName, sizeof(r.systemName))).c_str()));
+        names.push_back(
+            CString(std::string(r.systemName, strnlen(r.systemName, sizeof(r.systemName))).c_str()));
     m_records.resize(records.size());
     LQF_ReadCameraSections(settingsFile.GetString(), names, m_records);
     const LQMemoryMode memory = LQF_ReadMemoryScanMode(settingsFile.GetString());
@@ -206,7 +207,8 @@ int CCameraSystem::Open()
                 if (!message.IsEmpty())
                     AfxMessageBox(message.GetString(), MB_OK);
                 if (!opened) {
-                    AfxMessageBox("This camera is aleady use, Please restart other program or your computer", MB_OK);
+                    AfxMessageBox("This camera is aleady use, Please restart other program or your computer",
+                                  MB_OK);
                     return 0;
                 }
             }
@@ -355,7 +357,9 @@ int CCameraSystem::ApplySettings(CLQAcquisition1394Property& next, int index)
                 Send([&] { SetFrameFormat(next.m_Binning[0].m_nCurrent, a.m_SpeedQuality.m_nSpeedQuality); });
             if (next.m_SpeedQuality.m_nSpeedQuality != a.m_SpeedQuality.m_nSpeedQuality) {
                 a.m_SpeedQuality.m_nSpeedQuality = next.m_SpeedQuality.m_nSpeedQuality;
-                Send([&] { SetFrameFormat(next.m_Binning[0].m_nCurrent, next.m_SpeedQuality.m_nSpeedQuality); });
+                Send([&] {
+                    SetFrameFormat(next.m_Binning[0].m_nCurrent, next.m_SpeedQuality.m_nSpeedQuality);
+                });
             }
         }
         if (next.m_fWBR.m_fValue != a.m_fWBR.m_fValue || next.m_fWBG.m_fValue != a.m_fWBG.m_fValue ||
@@ -402,7 +406,8 @@ int CCameraSystem::ReadFrame(CFxCamera& camera, DWORD extraFlags)
         return 0;
     const long long now = NowUs();
     if (m_lastFrameUs > 0) {
-        const double interval = std::min((now - m_lastFrameUs) / 1000.0, static_cast<double>(kMaxFrameWaitMs));
+        const double interval =
+            std::min((now - m_lastFrameUs) / 1000.0, static_cast<double>(kMaxFrameWaitMs));
         m_framePeriodMs = 0.8 * m_framePeriodMs + 0.2 * interval;
     }
     m_lastFrameUs = now;
@@ -416,7 +421,8 @@ int CCameraSystem::AcquireFast(BITMAPINFOHEADER* dib)
         return 0;
     CSingleLock lock(&m_frameLock, TRUE);
     // Only a 32-bit DIB of the frame size is written: any other asks the client to allocate again.
-    if (m_width == 0 || dib->biWidth != m_width || std::labs(dib->biHeight) != m_height || dib->biBitCount != 32) {
+    if (m_width == 0 || dib->biWidth != m_width || std::labs(dib->biHeight) != m_height ||
+        dib->biBitCount != 32) {
         lock.Unlock();
         if (m_notify)
             m_notify();
@@ -462,7 +468,8 @@ int CCameraSystem::AcquireStill(CLQImage* image)
     ApplyCaptureMode(1);
     CLQImage frame;
     bool read = false;
-    if (m_width > 0 && m_height > 0 && frame.Create(m_depth == 8 ? LQCM_GRAY8 : LQCM_RGBA8, m_width, m_height, 1)) {
+    if (m_width > 0 && m_height > 0 &&
+        frame.Create(m_depth == 8 ? LQCM_GRAY8 : LQCM_RGBA8, m_width, m_height, 1)) {
         CSingleLock lock(&m_frameLock, TRUE);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStillReadMs);
         while (!read && std::chrono::steady_clock::now() < deadline)

@@ -80,7 +80,8 @@ BOOL CDib::MakePalette()
     auto* lp = reinterpret_cast<LOGPALETTE*>(block.data());
     lp->palVersion = LQ_PALETTE_VERSION;
     lp->palNumEntries = static_cast<WORD>(count);
-    const auto* table = reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const BYTE*>(m_header) + m_header->biSize);
+    const auto* table =
+        reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const BYTE*>(m_header) + m_header->biSize);
     bool empty = true;
     for (int i = 0; i < count && empty; ++i)
         empty = table[i].rgbRed == 0 && table[i].rgbGreen == 0 && table[i].rgbBlue == 0;

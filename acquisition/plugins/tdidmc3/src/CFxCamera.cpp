@@ -88,9 +88,11 @@ int CFxCamera::Open(int deviceIndex, CString& message, int systemIndex)
     m_library.Call<FxSetGainFactorFn>("FX_SetGainFactor", label, g, &gain);
     FxValueInfo exposure{sizeof(FxValueInfo), 0, 0, 0, 0};
     m_library.Call<FxSetExposureTimeFn>("FX_SetExposureTime", label, LONG{0}, &exposure);
-    const LONG e = exposure.current > m_info.minExposure ? static_cast<LONG>(exposure.current) : m_info.minExposure;
+    const LONG e =
+        exposure.current > m_info.minExposure ? static_cast<LONG>(exposure.current) : m_info.minExposure;
     m_library.Call<FxSetExposureTimeFn>("FX_SetExposureTime", label, e, &exposure);
-    m_library.Call<FxSetBlackOffsetFn>("FX_SetBlackOffset", label, LONG{0}, static_cast<FxValueInfo*>(nullptr));
+    m_library.Call<FxSetBlackOffsetFn>("FX_SetBlackOffset", label, LONG{0},
+                                       static_cast<FxValueInfo*>(nullptr));
     RefreshCameraInfo();
     message = "Init Ok";
     LoadColorFile(DefaultColorFile().GetString());
@@ -112,7 +114,8 @@ int CFxCamera::Open(int deviceIndex, CString& message, int systemIndex)
 int CFxCamera::SetExposure(int time)
 {
     FxValueInfo block{sizeof(FxValueInfo), 0, 0, 0, 0};
-    const int result = m_library.Call<FxSetExposureTimeFn>("FX_SetExposureTime", m_number, LONG{time}, &block);
+    const int result =
+        m_library.Call<FxSetExposureTimeFn>("FX_SetExposureTime", m_number, LONG{time}, &block);
     m_library.Call<FxSetExposureTimeFn>("FX_SetExposureTime", m_number, LONG{0}, &block);
     return result;
 }
@@ -138,9 +141,9 @@ int CFxCamera::SendGammaTables()
 int CFxCamera::WhiteBalance(int left, int top, int right, int bottom)
 {
     double red = m_wbRed, green = m_wbGreen, blue = m_wbBlue;
-    const int result = m_library.Call<FxDoWhiteBalanceRectFn>("FX_DoWhiteBalanceRect", m_number, BOOL{m_wbFlag}, &red,
-                                                              &green, &blue, LONG{left}, LONG{top}, LONG{right},
-                                                              LONG{bottom});
+    const int result = m_library.Call<FxDoWhiteBalanceRectFn>("FX_DoWhiteBalanceRect", m_number,
+                                                              BOOL{m_wbFlag}, &red, &green, &blue, LONG{left},
+                                                              LONG{top}, LONG{right}, LONG{bottom});
     m_wbFlag = result == 1 ? 1 : 0;
     if (m_wbFlag) {
         m_wbRed = red;
@@ -154,17 +157,19 @@ int CFxCamera::WhiteBalance(int left, int top, int right, int bottom)
 int CFxCamera::ApplyWhiteBalance()
 {
     double red = m_wbRed, green = m_wbGreen, blue = m_wbBlue;
-    return m_library.Call<FxSetWhiteBalanceFn>("FX_SetWhiteBalance", m_number, BOOL{1}, BOOL{1}, &red, &green, &blue);
+    return m_library.Call<FxSetWhiteBalanceFn>("FX_SetWhiteBalance", m_number, BOOL{1}, BOOL{1}, &red, &green,
+                                               &blue);
 }
 
 void CFxCamera::SendColorCorrection()
 {
     if (m_colorsLoaded)
-        m_library.Call<FxSetMacbethColorsFn>("FX_SetMacbethColors", m_number, static_cast<const DWORD*>(m_colors.data()),
-                                             m_matrix.data());
+        m_library.Call<FxSetMacbethColorsFn>("FX_SetMacbethColors", m_number,
+                                             static_cast<const DWORD*>(m_colors.data()), m_matrix.data());
     m_library.Call<FxSetTransformationMatrixFn>("FX_SetTransformationMatrix", m_number,
                                                 static_cast<const double*>(m_matrix.data()));
-    m_library.Call<FxEnableTransformationMatrixFn>("FX_EnableTransformationMatrix", m_number, BOOL{m_matrixEnabled});
+    m_library.Call<FxEnableTransformationMatrixFn>("FX_EnableTransformationMatrix", m_number,
+                                                   BOOL{m_matrixEnabled});
 }
 
 int CFxCamera::RefreshCameraInfo()
@@ -196,7 +201,8 @@ int CFxCamera::SetImageFormat(DWORD format)
 int CFxCamera::SetImageCode(const FxCodeEntry& code)
 {
     const DWORD* v = code.value;
-    const int result = m_library.Call<FxSetImageCodeFn>("FX_SetImageCode", m_number, v[0], v[1], v[2], v[3], v[4]);
+    const int result =
+        m_library.Call<FxSetImageCodeFn>("FX_SetImageCode", m_number, v[0], v[1], v[2], v[3], v[4]);
     RefreshCameraInfo();
     return result;
 }

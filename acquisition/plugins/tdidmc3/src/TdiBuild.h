@@ -24,14 +24,30 @@ struct TdiBuild
 };
 
 #ifdef LQ_TDI_HQ
-inline constexpr TdiBuild kBuild{"DigiCAM HQ", "DigiCAM_HQ.ini", true, 2000, true, false, 2, false, 3,
+inline constexpr TdiBuild kBuild{"DigiCAM HQ",
+                                 "DigiCAM_HQ.ini",
+                                 true,
+                                 2000,
+                                 true,
+                                 false,
+                                 2,
+                                 false,
+                                 3,
                                  {{0.5f, "640x480"},
                                   {0.625f, "800x600"},
                                   {0.8f, "1024x768"},
                                   {1.0f, "1280x1024"},
                                   {1.28125f, "1640x1312"}}};
 #else
-inline constexpr TdiBuild kBuild{"DMCIII", "DMCIII.ini", false, 0, false, true, 10, true, 1,
+inline constexpr TdiBuild kBuild{"DMCIII",
+                                 "DMCIII.ini",
+                                 false,
+                                 0,
+                                 false,
+                                 true,
+                                 10,
+                                 true,
+                                 1,
                                  {{0.75f, "1044x789"},
                                   {1.0f, "1392x1040"},
                                   {1.5f, "2080x1560"},

@@ -26,6 +26,14 @@ bool ParseColorLine(const std::string& line, DWORD& colour)
     return true;
 }
 
+// Only blanks left after a number.
+bool OnlyBlanks(const char* end)
+{
+    while (*end == ' ' || *end == '\t')
+        ++end;
+    return *end == '\0';
+}
+
 } // namespace
 
 bool LQF_ParseColorText(const std::string& text, std::array<DWORD, kColorCount>& colours)
@@ -112,11 +120,7 @@ bool LQF_ParseIntText(const CString& text, long& value)
     char* end = nullptr;
     errno = 0;
     const long v = std::strtol(s, &end, 10);
-    if (end == s || errno == ERANGE)
-        return false;
-    while (*end == ' ' || *end == '\t')
-        ++end;
-    if (*end != '\0')
+    if (end == s || errno == ERANGE || !OnlyBlanks(end))
         return false;
     value = v;
     return true;
@@ -127,11 +131,7 @@ bool LQF_ParseRealText(const CString& text, double& value)
     const char* s = text.GetString();
     char* end = nullptr;
     const double v = std::strtod(s, &end);
-    if (end == s || !std::isfinite(v))
-        return false;
-    while (*end == ' ' || *end == '\t')
-        ++end;
-    if (*end != '\0')
+    if (end == s || !std::isfinite(v) || !OnlyBlanks(end))
         return false;
     value = v;
     return true;

@@ -1,5 +1,7 @@
 #include "TdiPixelCopy.h"
 
+#include <lqacquisitionmanager/CLQAcqFrameBuffer.h>
+
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "TdiPixelCopy.cpp"
 #include <hwy/foreach_target.h> // IWYU pragma: keep
@@ -10,33 +12,21 @@ namespace tdi {
 namespace HWY_NAMESPACE {
 namespace hn = hwy::HWY_NAMESPACE;
 
-void CopyRowImpl(const std::uint8_t* s, std::uint8_t* d, std::size_t width, bool keepFourth)
+void CopyRowKeepFourthImpl(const std::uint8_t* s, std::uint8_t* d, std::size_t width)
 {
     const hn::ScalableTag<std::uint8_t> d8;
     const std::size_t lanes = hn::Lanes(d8);
-    const auto zero = hn::Zero(d8);
     std::size_t x = 0;
     for (; x + lanes <= width; x += lanes) {
-        hn::Vec<decltype(d8)> b, g, r;
+        hn::Vec<decltype(d8)> b, g, r, b0, g0, r0, a;
         hn::LoadInterleaved3(d8, s + 3 * x, b, g, r);
-        auto a = zero;
-        if (keepFourth) {
-            hn::Vec<decltype(d8)> b0, g0, r0;
-            hn::LoadInterleaved4(d8, d + 4 * x, b0, g0, r0, a);
-        }
+        hn::LoadInterleaved4(d8, d + 4 * x, b0, g0, r0, a);
         hn::StoreInterleaved4(b, g, r, a, d8, d + 4 * x);
     }
-    for (; x < width; ++x) {
-        d[4 * x] = s[3 * x];
-        d[4 * x + 1] = s[3 * x + 1];
-        d[4 * x + 2] = s[3 * x + 2];
-        if (!keepFourth)
-            d[4 * x + 3] = 0;
-    }
+    for (; x < width; ++x)
+        for (int c = 0; c < 3; ++c)
+            d[4 * x + c] = s[3 * x + c];
 }
-
-void CopyRowKeepFourthImpl(const std::uint8_t* s, std::uint8_t* d, std::size_t width) { CopyRowImpl(s, d, width, true); }
-void CopyRowFourBytesImpl(const std::uint8_t* s, std::uint8_t* d, std::size_t width) { CopyRowImpl(s, d, width, false); }
 
 } // namespace HWY_NAMESPACE
 } // namespace tdi
@@ -46,7 +36,6 @@ HWY_AFTER_NAMESPACE();
 namespace tdi {
 
 HWY_EXPORT(CopyRowKeepFourthImpl);
-HWY_EXPORT(CopyRowFourBytesImpl);
 
 void CopyRowKeepFourth(const std::uint8_t* source, std::uint8_t* target, std::size_t width)
 {
@@ -55,7 +44,9 @@ void CopyRowKeepFourth(const std::uint8_t* source, std::uint8_t* target, std::si
 
 void CopyRowFourBytes(const std::uint8_t* source, std::uint8_t* target, std::size_t width)
 {
-    HWY_DYNAMIC_DISPATCH(CopyRowFourBytesImpl)(source, target, width);
+    // One row: the manager's conversion has nothing to reverse.
+    CLQAcqFrameBuffer::ConvertBgr24Reversed(source, static_cast<int>(width) * 3, static_cast<int>(width), 1,
+                                            target);
 }
 
 void CopyRowKeepFourthScalar(const std::uint8_t* s, std::uint8_t* d, std::size_t width)

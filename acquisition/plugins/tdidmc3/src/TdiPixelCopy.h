@@ -9,7 +9,7 @@ namespace tdi {
 
 // `width` pixels of three bytes into pixels of four; the fourth byte is left as it was.
 void CopyRowKeepFourth(const std::uint8_t* source, std::uint8_t* target, std::size_t width);
-// The same, the fourth byte 0.
+// The same, the fourth byte 0 (the acquisition manager's conversion of one row).
 void CopyRowFourBytes(const std::uint8_t* source, std::uint8_t* target, std::size_t width);
 
 void CopyRowKeepFourthScalar(const std::uint8_t* source, std::uint8_t* target, std::size_t width);

@@ -205,7 +205,8 @@ struct FormatCase
 };
 
 #ifdef LQ_TDI_HQ
-const FormatCase kFormats[] = {{0, 1, 6, 640, 480}, {1, 1, 7, 800, 600}, {2, 0, 8, 1024, 768}, {3, 0, 9, 1280, 1024}};
+const FormatCase kFormats[] = {
+    {0, 1, 6, 640, 480}, {1, 1, 7, 800, 600}, {2, 0, 8, 1024, 768}, {3, 0, 9, 1280, 1024}};
 #else
 const FormatCase kFormats[] = {{0, 0, 0, 1392, 1040}, {0, 1, 1, 1392, 1040}, {1, 0, 2, 696, 520},
                                {1, 1, 3, 696, 520},   {2, 0, 4, 348, 260},   {2, 1, 5, 348, 260},
@@ -335,9 +336,11 @@ TEST_F(Tdi, EachCameraIsSetUpWithItsOwnLabelAndIndicesBeyondTheListUseCameraZero
     ASSERT_EQ(acq().initial(nullptr, nullptr, &m_grabLock), 1);
     const auto calls = fx().TakeCalls();
     for (LONG label : {0, 1}) {
-        for (const char* name : {"FX_SetGainFactor", "FX_SetExposureTime", "FX_SetBlackOffset", "FX_GetCapability"}) {
+        for (const char* name :
+             {"FX_SetGainFactor", "FX_SetExposureTime", "FX_SetBlackOffset", "FX_GetCapability"}) {
             const auto named = Named(calls, name);
-            EXPECT_TRUE(std::any_of(named.begin(), named.end(), [&](const LqFxSimCall& c) { return c.label == label; }))
+            EXPECT_TRUE(std::any_of(named.begin(), named.end(),
+                                    [&](const LqFxSimCall& c) { return c.label == label; }))
                 << name << " for camera " << label;
         }
     }
@@ -381,7 +384,8 @@ TEST_F(Tdi, GammaIsClampedAndSentAsThreeEqualTables)
         BOOL flag;
     };
     // Value x 0.1: 0.0 is used as 0.001, 5.0 as 2.0; 1.0 is the identity with the flag off.
-    const Case cases[] = {{0, 0.001, TRUE}, {50, 2.0, TRUE}, {10, 1.0, FALSE}, {7, 0.7f, TRUE}, {13, 1.3f, TRUE}};
+    const Case cases[] = {
+        {0, 0.001, TRUE}, {50, 2.0, TRUE}, {10, 1.0, FALSE}, {7, 0.7f, TRUE}, {13, 1.3f, TRUE}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         s->m_Gamma.m_nValue = c.value;
@@ -513,10 +517,12 @@ TEST_F(Tdi, LiveFramesGoOnlyIntoA32BitDibOfTheFrameSize)
     s->m_HorizontalFlip.m_nFlip = 1;
     acq().setProperty(s.get(), 0);
     ASSERT_EQ(LiveFrame(header), 1);
-    EXPECT_EQ(fx().Snapshot().live.at(0).lastFlags & (FX_REQ_FLIP_V | FX_REQ_FLIP_H), FX_REQ_FLIP_V | FX_REQ_FLIP_H);
+    EXPECT_EQ(fx().Snapshot().live.at(0).lastFlags & (FX_REQ_FLIP_V | FX_REQ_FLIP_H),
+              FX_REQ_FLIP_V | FX_REQ_FLIP_H);
 
     // After an allocation at depth 8 the client's DIB is 8-bit: nothing is written into it.
-    for (const auto& [width, bits] : {std::pair{size.cx, 8}, std::pair{size.cx - 4, 32}, std::pair{size.cx, 24}}) {
+    for (const auto& [width, bits] :
+         {std::pair{size.cx, 8}, std::pair{size.cx - 4, 32}, std::pair{size.cx, 24}}) {
         SCOPED_TRACE(testing::Message() << width << " x " << bits);
         std::vector<BYTE> other = Dib(width, size.cy, bits, 0x5A);
         const std::vector<BYTE> before = other;
@@ -666,7 +672,8 @@ TEST_F(Tdi, InterfaceCardCamerasOpenWithTheirSettingsMemoryModeAndLog)
     for (std::string line; std::getline(log, line);)
         lines.push_back(line);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[1].find(" [Sys] \tIfcCount | CxIdent  | CxFcnt/Pr| CxConf   | CamStart | CamExt   | CamUser \r"),
+    EXPECT_NE(lines[1].find(
+                  " [Sys] \tIfcCount | CxIdent  | CxFcnt/Pr| CxConf   | CamStart | CamExt   | CamUser \r"),
               std::string::npos);
     EXPECT_NE(lines[2].find("\t-------- | -------- |"), std::string::npos);
 }
@@ -690,17 +697,20 @@ TEST_F(Tdi, InterfaceCardFailuresShowTheLibrarysErrorTexts)
              s.cameras[0].initFails = true;
              s.errorCode = -24;
          },
-         {"Camera::00 : 24 - CE_CAMNORESPONSE"}, 1},
+         {"Camera::00 : 24 - CE_CAMNORESPONSE"},
+         1},
         {[&](LqBxSimState& s) {
              oneCamera(s);
              s.scanResults = {{4, -2}};
          },
-         {"Ifc::00 : 2 - CE_UNKNOWNTYPE"}, 1},
+         {"Ifc::00 : 2 - CE_UNKNOWNTYPE"},
+         1},
         {[&](LqBxSimState& s) {
              oneCamera(s);
              s.cameras[0].record.interfaceNumber = 1;
          },
-         {"No 1394 was found"}, 0},
+         {"No 1394 was found"},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.boxes.front());

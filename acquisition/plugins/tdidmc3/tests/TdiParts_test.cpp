@@ -56,10 +56,9 @@ std::string ColorLines(int count, const std::string& first)
 
 TEST(TdiParts, LibraryErrorCodesHaveTheirNames)
 {
-    const std::pair<int, const char*> cases[] = {{0, "CE_DUMMYOROTHER"}, {-2, "CE_UNKNOWNTYPE"}, {-36, "CE_TIMEOUT"},
-                                                 {-37, ""},
-                                                 {-38, "No valid ErrorCode"}, {-50, "No valid ErrorCode"},
-                                                 {3, "No valid ErrorCode"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "CE_DUMMYOROTHER"},      {-2, "CE_UNKNOWNTYPE"},      {-36, "CE_TIMEOUT"},      {-37, ""},
+        {-38, "No valid ErrorCode"}, {-50, "No valid ErrorCode"}, {3, "No valid ErrorCode"}};
     for (const auto& [code, name] : cases)
         EXPECT_STREQ(LQF_BxErrorText(code), name) << code;
 }
@@ -71,8 +70,9 @@ TEST(TdiParts, MemoryScanModeTextsSelectTheirModes)
         const char* text;
         DWORD mode, parameter;
     };
-    const Case cases[] = {{"sloopmem8", 113, 8}, {"SLOOPMEM4", 113, 4}, {"VirtMem", 8, 0}, {"vloopmem", 111, 0},
-                          {"STATMEM", 4, 0},     {"", 4, 0},            {"SLOOPMEM", 4, 0}, {nullptr, 4, 0}};
+    const Case cases[] = {{"sloopmem8", 113, 8}, {"SLOOPMEM4", 113, 4}, {"VirtMem", 8, 0},
+                          {"vloopmem", 111, 0},  {"STATMEM", 4, 0},     {"", 4, 0},
+                          {"SLOOPMEM", 4, 0},    {nullptr, 4, 0}};
     for (const Case& c : cases) {
         const LQMemoryMode m = LQF_ParseMemoryScanMode(c.text);
         EXPECT_EQ(m.mode, c.mode) << (c.text ? c.text : "null");
@@ -109,7 +109,8 @@ TEST(TdiParts, CameraSectionsApplyOnlyToTheCameraTheyName)
     std::ofstream(dir.File("DMCIII.ini")) << "[BXCAMERA]\nCamera1=cx\nCamera3=CX\nCamera9=IX\n"
                                              "[CX]\nExposure=2000\nGain=1.5\n[cx]\nOffset=4\n[IX]\nGain=3\n";
     std::vector<CCameraIniRecord> records;
-    LQF_ReadCameraSections(dir.File("DMCIII.ini").c_str(), {CString("CX"), CString("IX"), CString("DX")}, records);
+    LQF_ReadCameraSections(dir.File("DMCIII.ini").c_str(), {CString("CX"), CString("IX"), CString("DX")},
+                           records);
     ASSERT_EQ(records.size(), 3u);
     EXPECT_STREQ(records[0].exposure.GetString(), "2000");
     EXPECT_STREQ(records[0].gain.GetString(), "1.5");
@@ -317,13 +318,21 @@ TEST(TdiParts, StillRatiosResizeAsOpenCvsNearestNeighbour)
             from.at<cv::Vec2w>(y, x) = cv::Vec2w(xy[0], xy[1]);
             std::memcpy(frame.GetLine(y) + 4 * x, xy, 4);
         }
-    for (const auto& [ratio, exact] : {std::pair{0.5, true}, {1.0, true}, {2.0, true}, {0.625, false}, {0.75, false},
-                                       {0.8, false}, {1.28125, false}, {1.5, false}, {3.0, false}}) {
+    for (const auto& [ratio, exact] : {std::pair{0.5, true},
+                                       {1.0, true},
+                                       {2.0, true},
+                                       {0.625, false},
+                                       {0.75, false},
+                                       {0.8, false},
+                                       {1.28125, false},
+                                       {1.5, false},
+                                       {3.0, false}}) {
         SCOPED_TRACE(ratio);
         CLQImage scaled;
         CLQIPGeometry geometry(&scaled, &frame);
         ASSERT_EQ(geometry.Resize(ratio, static_cast<LQIPInterpolation>(1)), 1);
-        const cv::Size size(static_cast<int>(std::round(width * ratio)), static_cast<int>(std::round(height * ratio)));
+        const cv::Size size(static_cast<int>(std::round(width * ratio)),
+                            static_cast<int>(std::round(height * ratio)));
         ASSERT_EQ(scaled.Width(), size.width);
         ASSERT_EQ(scaled.Height(), size.height);
         cv::Mat expected;
@@ -360,7 +369,9 @@ TEST(TdiParts, MemoryModesBoundTheirBuffersAndRunTheLoops)
             int frameBuffers;
             std::size_t loops;
         };
-        const Case cases[] = {{8, 600, 4096, 512, 0}, {111, 300, 4096, 300, 256}, {113, 8, 1572864, 8, 8},
+        const Case cases[] = {{8, 600, 4096, 512, 0},
+                              {111, 300, 4096, 300, 256},
+                              {113, 8, 1572864, 8, 8},
                               {4, 6, 2097152, 6, 0}};
         for (const Case& c : cases) {
             SCOPED_TRACE(c.mode);

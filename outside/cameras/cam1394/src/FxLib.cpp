@@ -549,7 +549,8 @@ FX_EXPORT int FX_GetImageData(LONG label, FxImageRequest* request, BYTE* buffer,
             return 0;
         const bool flipV = request->flags & FX_REQ_FLIP_V, flipH = request->flags & FX_REQ_FLIP_H;
         for (int y = 0; y < height; ++y) {
-            const BYTE* from = c->pixels.data() + static_cast<std::size_t>(flipV ? height - 1 - y : y) * stride;
+            const BYTE* from =
+                c->pixels.data() + static_cast<std::size_t>(flipV ? height - 1 - y : y) * stride;
             BYTE* to = buffer + static_cast<std::size_t>(y) * stride;
             if (!flipH) {
                 std::memcpy(to, from, static_cast<std::size_t>(stride));
@@ -586,7 +587,8 @@ FX_EXPORT int FX_SetGammaLut(LONG label, BOOL enable, const WORD* red, const WOR
     return 1;
 }
 
-FX_EXPORT int FX_SetWhiteBalance(LONG label, BOOL enable, BOOL apply, double* red, double* green, double* blue)
+FX_EXPORT int FX_SetWhiteBalance(LONG label, BOOL enable, BOOL apply, double* red, double* green,
+                                 double* blue)
 {
     Library& l = lib();
     std::lock_guard lock(l.m_lock);
@@ -595,15 +597,16 @@ FX_EXPORT int FX_SetWhiteBalance(LONG label, BOOL enable, BOOL apply, double* re
         l.Record("FX_SetWhiteBalance", label);
         return 0;
     }
-    l.Record("FX_SetWhiteBalance", label, {static_cast<double>(enable), static_cast<double>(apply), *red, *green, *blue});
+    l.Record("FX_SetWhiteBalance", label,
+             {static_cast<double>(enable), static_cast<double>(apply), *red, *green, *blue});
     c->st.wb[0] = *red;
     c->st.wb[1] = *green;
     c->st.wb[2] = *blue;
     return 1;
 }
 
-FX_EXPORT int FX_DoWhiteBalanceRect(LONG label, BOOL flag, double* red, double* green, double* blue, LONG left,
-                                    LONG top, LONG right, LONG bottom)
+FX_EXPORT int FX_DoWhiteBalanceRect(LONG label, BOOL flag, double* red, double* green, double* blue,
+                                    LONG left, LONG top, LONG right, LONG bottom)
 {
     Library& l = lib();
     std::lock_guard lock(l.m_lock);

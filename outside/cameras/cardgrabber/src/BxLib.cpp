@@ -60,7 +60,8 @@ public:
         calls.swap(m_state.calls);
         return calls;
     }
-    bool PostFrame(int interfaceNumber, const std::optional<std::array<BYTE, BX_HEADER_BYTES>>& header) override
+    bool PostFrame(int interfaceNumber,
+                   const std::optional<std::array<BYTE, BX_HEADER_BYTES>>& header) override
     {
         HANDLE event = nullptr;
         {

@@ -151,7 +151,8 @@ using FxDefineImageNotificationEventFn = int (*)(LONG label, HANDLE event);
 using FxInstallIoCallBackFn = int (*)(LONG label, FxIoHandler handler, const FxIoTable* table);
 using FxGetCameraInfoFn = int (*)(LONG label, FxCameraInfo* info, FxCameraInfoExtra* extra);
 // The list stays the library's and is valid until the next call for that camera.
-using FxGetCapabilityFn = int (*)(LONG label, DWORD kind, DWORD format, const void* const** list, DWORD* count);
+using FxGetCapabilityFn = int (*)(LONG label, DWORD kind, DWORD format, const void* const** list,
+                                  DWORD* count);
 using FxSetImageFormatFn = int (*)(LONG label, DWORD format);
 using FxSetImageCodeFn = int (*)(LONG label, DWORD v0, DWORD v1, DWORD v2, DWORD v3, DWORD v4);
 using FxSetExposureTimeFn = int (*)(LONG label, LONG time, FxValueInfo* block);
@@ -160,7 +161,8 @@ using FxSetBlackOffsetFn = int (*)(LONG label, LONG offset, FxValueInfo* block);
 // Writes the newest frame as 24-bit pixels (rows of a multiple of 4 bytes, bottom row first as in a DIB)
 // when `size` holds it; 0, nothing written, otherwise or when no frame is there.
 using FxGetImageDataFn = int (*)(LONG label, FxImageRequest* request, BYTE* buffer, DWORD size);
-using FxSetGammaLutFn = int (*)(LONG label, BOOL enable, const WORD* red, const WORD* green, const WORD* blue);
+using FxSetGammaLutFn = int (*)(LONG label, BOOL enable, const WORD* red, const WORD* green,
+                                const WORD* blue);
 using FxSetWhiteBalanceFn = int (*)(LONG label, BOOL enable, BOOL apply, double* red, double* green,
                                     double* blue);
 using FxDoWhiteBalanceRectFn = int (*)(LONG label, BOOL flag, double* red, double* green, double* blue,

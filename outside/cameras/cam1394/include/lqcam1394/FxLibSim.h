@@ -26,7 +26,10 @@ inline std::vector<FxFormatEntry> LqFxSimDefaultFormats()
     return formats;
 }
 
-inline std::vector<FxCodeEntry> LqFxSimDefaultCodes() { return {{{1, 0, 8, 3, 0, 0, 0}}, {{2, 0, 8, 1, 0, 0, 0}}}; }
+inline std::vector<FxCodeEntry> LqFxSimDefaultCodes()
+{
+    return {{{1, 0, 8, 3, 0, 0, 0}}, {{2, 0, 8, 1, 0, 0, 0}}};
+}
 
 struct LqFxSimCamera
 {

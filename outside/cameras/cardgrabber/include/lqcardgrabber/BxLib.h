@@ -150,11 +150,12 @@ using BxGetCurrentImNumberFn = int (*)(DWORD zero, LONG interfaceNumber);
 using BxGetDataPtrFn = const BYTE* (*)(LONG interfaceNumber);
 // Copies the frame of the format into the pixels (`size` bytes at most) and fills the header; nonzero when
 // the frame was copied.
-using BxGetBmpDirectFn = int (*)(LONG camera, const BxDmaFormat* format, BITMAPINFOHEADER* header, BYTE* pixels,
-                                 DWORD size, DWORD flag);
-using BxSetGammaLutFn = int (*)(LONG camera, BOOL enable, const WORD* red, const WORD* green, const WORD* blue);
-using BxDoWhiteBalanceFn = int (*)(LONG camera, DWORD mode, double* red, double* green, double* blue, LONG left,
-                                   LONG top, LONG right, LONG bottom);
+using BxGetBmpDirectFn = int (*)(LONG camera, const BxDmaFormat* format, BITMAPINFOHEADER* header,
+                                 BYTE* pixels, DWORD size, DWORD flag);
+using BxSetGammaLutFn = int (*)(LONG camera, BOOL enable, const WORD* red, const WORD* green,
+                                const WORD* blue);
+using BxDoWhiteBalanceFn = int (*)(LONG camera, DWORD mode, double* red, double* green, double* blue,
+                                   LONG left, LONG top, LONG right, LONG bottom);
 using BxSetMacbethColorsFn = int (*)(LONG camera, const DWORD* colours, double* matrix);
 using BxSetTransformationMatrixFn = int (*)(LONG camera, const double* matrix);
 using BxEnableTransformationMatrixFn = int (*)(LONG camera, BOOL on);

@@ -56,7 +56,8 @@ public:
     virtual std::vector<LqBxSimCall> TakeCalls() = 0;
     // A frame on the interface: the header (none: BX_GetDataPtr answers null) becomes current and the
     // interface's image event is set. False without an event.
-    virtual bool PostFrame(int interfaceNumber, const std::optional<std::array<BYTE, BX_HEADER_BYTES>>& header) = 0;
+    virtual bool PostFrame(int interfaceNumber,
+                           const std::optional<std::array<BYTE, BX_HEADER_BYTES>>& header) = 0;
     // A header with both magic numbers naming the camera.
     static std::array<BYTE, BX_HEADER_BYTES> ValidHeader(WORD camera)
     {
