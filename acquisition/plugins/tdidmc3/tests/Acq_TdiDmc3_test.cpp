@@ -9,6 +9,7 @@
 
 #include <lqsimframe/LqSimClock.h>
 
+#include <lqacquisitionmanager/CLQAcquisitionManager.h>
 #include <lqacquisitionmanager/LQDevicePresence.h>
 #include <lqdata/CLQArchiveElement.h>
 #include <lqdata/CLQArchiveManager.h>
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -735,4 +737,35 @@ TEST_F(Tdi, PresenceIsTestedByTheCameraClassAndDescription)
         EXPECT_EQ(acq().check(), expected);
     }
     LQF_ClearPresentDeviceTables();
+}
+
+namespace {
+
+std::atomic<int> g_repaints{0};
+
+} // namespace
+
+TEST_F(Tdi, TheManagersLiveGoesOnAndStopsWhenTheCameraIsPulled)
+{
+    const std::string folder = fs::canonical(s_install->dir.Path()).string();
+    std::ofstream(s_install->File("AcquisitionDevice.cfg"))
+        << "[Tdi]\nFile Name=" << fs::path(LQ_TEST_MODULE).filename().string() << "\n";
+    std::ofstream(s_install->File("ActiveServer")) << "Tdi";
+    CLQAcquisitionManager& manager = LQF_GetAcquisitionManager();
+    ASSERT_EQ(manager.LoadServers(CString(folder.c_str()), CString(folder.c_str())), 1);
+    std::vector<BYTE> dib = Dib(manager.GetWidth(), manager.GetHeight(), 32, 0);
+    CCriticalSection lock;
+    g_repaints = 0;
+    manager.SetRepaintFunction([] { g_repaints.fetch_add(1); });
+    manager.SetContinuousGrabImageCS(&lock);
+    manager.SetContinuousGrabImage(reinterpret_cast<BITMAPINFOHEADER*>(dib.data()));
+    ASSERT_EQ(manager.PlayVideo(), 1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (g_repaints < 2 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_GE(g_repaints, 2);
+    fx().SetDelivery(0, 30, 0, false);
+    EXPECT_EQ(manager.StopVideo(), 1) << "the live thread's stop completes";
+    manager.SetContinuousGrabImage(nullptr);
+    EXPECT_EQ(manager.ReleaseAll(), 1);
 }

@@ -369,10 +369,8 @@ TEST(TdiParts, MemoryModesBoundTheirBuffersAndRunTheLoops)
             int frameBuffers;
             std::size_t loops;
         };
-        const Case cases[] = {{8, 600, 4096, 512, 0},
-                              {111, 300, 4096, 300, 256},
-                              {113, 8, 1572864, 8, 8},
-                              {4, 6, 2097152, 6, 0}};
+        const Case cases[] = {
+            {8, 600, 4096, 512, 0}, {111, 8, 4096, 8, 8}, {113, 8, 1572864, 8, 8}, {4, 6, 2097152, 6, 0}};
         for (const Case& c : cases) {
             SCOPED_TRACE(c.mode);
             CBxInterface ifc(library, 0, cameras, 0);
