@@ -5,7 +5,9 @@
 // cv::bitwise_not; operator new calls per live frame. The camera plug-ins on their simulated libraries run
 // the same live path (the camera-API camera at its largest window, 1280 x 1024), and their 24-to-32-bit
 // conversion runs beside cv::cvtColor. The video-capture plug-in runs it on a simulated capture device, and
-// the capture layer's YUYV and MJPEG conversions to RGB32 run beside cv::cvtColor and cv::imdecode.
+// the capture layer's YUYV and MJPEG conversions to RGB32 run beside cv::cvtColor and cv::imdecode. The two
+// 1394 plug-ins run it on their simulated FireWire library (its camera unthrottled at 2592 x 1944), and their
+// row copy of 24-bit frames into the 32-bit canvas runs beside cv::cvtColor BGR2BGRA.
 
 #include "BenchOneCpu.h"
 #include "BenchTimes.h"
@@ -23,6 +25,9 @@
 #include <lqcontrol1394/LqControl1394Sim.h>
 #include <lqgrabberlib/LqGrabberSim.h>
 #include <lqsimframe/LqSimFrame.h>
+#include <lqcam1394/FxLibSim.h>
+
+#include "TdiPixelCopy.h"
 
 #include <QApplication>
 
@@ -82,6 +87,10 @@ struct Camera
     void (*started)() = nullptr;
     // The 32-bit frame's stamp bytes lie as they are at the start of the canvas.
     bool stampAsIs = false;
+    // Files the plug-in needs beside it, put into its folder before the camera is scripted.
+    void (*prepare)(const std::string& folder) = nullptr;
+    // The stamp is in the canvas's last row, spread over 32-bit pixels.
+    bool stampInLastRowSpread = false;
 };
 
 void ScriptPixoram()
@@ -120,12 +129,47 @@ void StreamVideoCapture()
         device->StartStreaming(0);
 }
 
+// The 1394 plug-ins load their libraries from their own folder: ours go beside the copied plug-in, and its
+// one camera delivers 2592 x 1944 frames in every format, as fast as they are read.
+void PrepareTdi(const std::string& folder)
+{
+    for (const auto& [from, name] :
+         {std::pair{LQ_BENCH_ACQ_FXLIB, "FxLib.so"}, {LQ_BENCH_ACQ_BXLIB, "BxLib.so"}})
+        std::filesystem::copy_file(from, folder + "/" + name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    // Kept open for the run, so the plug-in's loads find the scripted library.
+    void* fx = dlopen((std::filesystem::canonical(folder) / "FxLib.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!fx)
+        return;
+    LqFxSim* sim = reinterpret_cast<LqFxSimControlFn>(dlsym(fx, "LqFxSim_Control"))();
+    LqFxSimCamera camera;
+    for (FxFormatEntry& f : camera.formats) {
+        f.width = kWidth;
+        f.height = kHeight;
+    }
+    camera.rate = 0;
+    sim->SetCameras({camera});
+}
+
+// The HQ chooses its format by frame width: the benchmark's width itself.
+void StartTdiHq()
+{
+    CLQAcquisitionDevicePropertiesManager& sets = LQF_GetAcquisitionDevicePropertiesManager();
+    sets.GetCurrentDeviceProperty()->m_Scan[0].m_nCenterCurrent = kWidth;
+    sets.ApplyCurrentDeviceProperties();
+}
+
 const Camera kBench{LQ_BENCH_ACQ_PLUGIN, nullptr, kWidth, kHeight, false, false};
 const Camera kPixoram{LQ_BENCH_ACQ_PIXORAM, &ScriptPixoram, kWidth, kHeight, true, false};
 const Camera kR130{LQ_BENCH_ACQ_R130, &ScriptR130, 1280, 1024, false, false};
 const Camera kR200{LQ_BENCH_ACQ_R200, &ScriptR200, kWidth, kHeight, true, true};
 const Camera kVideoCapture{
     LQ_BENCH_ACQ_VIDEOCAPTURE, &ScriptVideoCapture, kWidth, kHeight, false, false, &StreamVideoCapture, true};
+
+const Camera kTdiDmc3{LQ_BENCH_ACQ_TDIDMC3, nullptr, kWidth, kHeight, false, false, nullptr, false,
+                      &PrepareTdi,          true};
+const Camera kTdiHq{LQ_BENCH_ACQ_TDIHQ, nullptr, kWidth,      kHeight, false, false,
+                    &StartTdiHq,        false,   &PrepareTdi, true};
 
 const Camera* g_camera = nullptr;
 BITMAPINFOHEADER* g_canvas = nullptr;
@@ -140,10 +184,13 @@ std::uint64_t CanvasFrameTime()
         std::memcpy(&microseconds, bits + 4, 8);
         return microseconds;
     }
-    if (g_camera->stampInFirstRow) {
+    if (g_camera->stampInFirstRow || g_camera->stampInLastRowSpread) {
+        const BYTE* row = g_camera->stampInFirstRow
+                              ? bits
+                              : bits + static_cast<std::size_t>(g_camera->height - 1) * g_camera->width * 4;
         BYTE stamp[LqSimFrame::kStampBytes];
         for (int i = 0; i < LqSimFrame::kStampBytes; ++i)
-            stamp[i] = bits[i / 3 * 4 + i % 3];
+            stamp[i] = row[i / 3 * 4 + i % 3];
         std::memcpy(&microseconds, stamp + 4, 8);
         return microseconds;
     }
@@ -162,6 +209,8 @@ struct Live
         std::filesystem::copy_file(camera.plugin, root + "/" + file);
         std::ofstream(root + "/AcquisitionDevice.cfg") << "[Bench]\nFile Name=" << file << "\n";
         std::ofstream(root + "/ActiveServer") << "Bench";
+        if (camera.prepare)
+            camera.prepare(root);
         if (camera.script)
             camera.script();
         parent.Create(nullptr, "", 0, RECT{0, 0, 800, 600}, nullptr, 0);
@@ -258,6 +307,8 @@ void BM_LivePixoramPro(benchmark::State& state) { LiveFrames(state, 0, 0, kPixor
 void BM_LiveGVCamR130(benchmark::State& state) { LiveFrames(state, 0, 0, kR130); }
 void BM_LiveGVCamR200(benchmark::State& state) { LiveFrames(state, 0, 0, kR200); }
 void BM_LiveVideoCapture(benchmark::State& state) { LiveFrames(state, 0, 0, kVideoCapture); }
+void BM_LiveTdiDmc3(benchmark::State& state) { LiveFrames(state, 0, 0, kTdiDmc3); }
+void BM_LiveTdiHq(benchmark::State& state) { LiveFrames(state, 0, 0, kTdiHq); }
 
 // A YUYV frame of the size: a horizontal ramp of luma over a neutral chroma.
 std::vector<BYTE> YuyvFrame()
@@ -383,6 +434,46 @@ void BM_Bgr24Reversed(benchmark::State& state)
         state.SkipWithError("wrong conversion");
 }
 
+// The 1394 plug-ins' live copy: 24-bit rows (each a multiple of 4 bytes) into 32-bit rows in the same
+// order, the fourth byte kept (DMCIII) or written (HQ); checked once against OpenCV's conversion.
+void TdiCopy(benchmark::State& state, bool keepFourth)
+{
+    const int stride = (kWidth * 3 + 3) & ~3;
+    cv::Mat from(kHeight, kWidth, CV_8UC3);
+    cv::randu(from, cv::Scalar::all(0), cv::Scalar::all(255));
+    std::vector<BYTE> rows(static_cast<std::size_t>(stride) * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        std::memcpy(rows.data() + static_cast<std::size_t>(y) * stride, from.ptr(y),
+                    static_cast<std::size_t>(kWidth) * 3);
+    cv::Mat to(kHeight, kWidth, CV_8UC4, cv::Scalar::all(0)), expected;
+    cv::cvtColor(from, expected, cv::COLOR_BGR2BGRA);
+    const auto copy = [&] {
+        for (int y = 0; y < kHeight; ++y) {
+            const BYTE* s = rows.data() + static_cast<std::size_t>(y) * stride;
+            if (keepFourth)
+                tdi::CopyRowKeepFourth(s, to.ptr(y), kWidth);
+            else
+                tdi::CopyRowFourBytes(s, to.ptr(y), kWidth);
+        }
+    };
+    copy();
+    std::vector<cv::Mat> ours, theirs;
+    cv::split(to, ours);
+    cv::split(expected, theirs);
+    for (int c = 0; c < 3; ++c)
+        if (cv::norm(ours[c], theirs[c], cv::NORM_INF) != 0) {
+            state.SkipWithError("the copies disagree");
+            return;
+        }
+    for (auto _ : state) {
+        copy();
+        benchmark::DoNotOptimize(to.data);
+    }
+}
+
+void BM_TdiCopyKeepFourth(benchmark::State& state) { TdiCopy(state, true); }
+void BM_TdiCopyFourBytes(benchmark::State& state) { TdiCopy(state, false); }
+
 void BM_CvBgrToBgra(benchmark::State& state)
 {
     cv::Mat from(kHeight, kWidth, CV_8UC3, cv::Scalar(7, 7, 7)), to;
@@ -439,11 +530,15 @@ BENCHMARK(BM_LivePixoramPro)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LiveGVCamR130)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LiveGVCamR200)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LiveVideoCapture)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LiveTdiDmc3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LiveTdiHq)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_YuyvToRgb32)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CvYuyvToBgra)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MjpegToRgb32)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CvImdecode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Bgr24Reversed)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TdiCopyKeepFourth)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TdiCopyFourBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CvBgrToBgra)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemcpyCanvas)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CvFlip)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -469,6 +564,12 @@ int main(int argc, char** argv)
     reporter.PrintRatio("24-to-32-bit conversion / cv::cvtColor BGR2BGRA", "BM_Bgr24Reversed",
                         "BM_CvBgrToBgra");
     reporter.PrintRatio("video-capture camera live frame / memcpy", "BM_LiveVideoCapture", "BM_MemcpyCanvas");
+    reporter.PrintRatio("1394 DMCIII camera live frame / memcpy", "BM_LiveTdiDmc3", "BM_MemcpyCanvas");
+    reporter.PrintRatio("1394 HQ camera live frame / memcpy", "BM_LiveTdiHq", "BM_MemcpyCanvas");
+    reporter.PrintRatio("1394 copy keeping the fourth byte / cv::cvtColor BGR2BGRA", "BM_TdiCopyKeepFourth",
+                        "BM_CvBgrToBgra");
+    reporter.PrintRatio("1394 copy of four bytes / cv::cvtColor BGR2BGRA", "BM_TdiCopyFourBytes",
+                        "BM_CvBgrToBgra");
     reporter.PrintRatio("YUYV to RGB32 / cv::cvtColor YUV2BGRA_YUY2", "BM_YuyvToRgb32", "BM_CvYuyvToBgra");
     reporter.PrintRatio("MJPEG to RGB32 / cv::imdecode", "BM_MjpegToRgb32", "BM_CvImdecode");
     benchmark::Shutdown();
