@@ -1,0 +1,90 @@
+#include <lquimanager/CLQChartIntervalPropertyWnd.h>
+
+#include <lquimanager/LQPaneMessages.h>
+
+#include "LQAcquisitionPageTools.h"
+#include "LQPaneSupport.h"
+
+#include <lqdisplay/CLQChartIntervalData.h>
+#include <lqdisplay/CLQChartObjectBaseProperty.h>
+
+#include <mfcwnd/CEdit.h>
+
+#include <algorithm>
+
+namespace {
+
+const LQChartPageIds kIds{7541, 7543, 7544, 7545, 7548, 7551, 7555, 7558, 7561, 7569, 7570, IDC_LQCHART_DISPLAY_TEXT};
+
+CLQChartIntervalData* IntervalOf(CLQChartObjectBaseProperty* property)
+{
+    return property ? dynamic_cast<CLQChartIntervalData*>(property->GetChartData(LQCT_INTERVAL)) : nullptr;
+}
+
+} // namespace
+
+CLQChartIntervalPropertyWnd::CLQChartIntervalPropertyWnd(CWnd* parent)
+    : CLQChartBasePropertyWnd(IDD_LQCHART_INTERVAL, kIds, parent)
+{
+    OnCommand(IDC_LQCHART_INTERVAL_EDIT, EN_CHANGE, [this] { OnIntervalEdit(); });
+}
+
+void CLQChartIntervalPropertyWnd::SetProperty(CLQChartObjectBaseProperty* defaultProperty,
+                                              CLQChartObjectBaseProperty* local)
+{
+    CLQChartBasePropertyWnd::SetProperty(defaultProperty, local);
+    m_pDefaultData = IntervalOf(defaultProperty);
+    m_pLocalData = IntervalOf(local);
+    m_pSnapshotData = IntervalOf(GetSnapshot());
+}
+
+void CLQChartIntervalPropertyWnd::SetLocalProperty(CLQChartObjectBaseProperty* local)
+{
+    CLQChartBasePropertyWnd::SetLocalProperty(local);
+    m_pLocalData = IntervalOf(local);
+}
+
+BOOL CLQChartIntervalPropertyWnd::OnInitDialog()
+{
+    CLQChartBasePropertyWnd::OnInitDialog();
+    m_edtInterval.SubclassDlgItem(IDC_LQCHART_INTERVAL_EDIT, this);
+    m_spnInterval.SubclassDlgItem(IDC_LQCHART_INTERVAL_SPIN, this);
+    m_spnInterval.SetBuddy(&m_edtInterval);
+    FillData();
+    m_bInitialized = 1;
+    return TRUE;
+}
+
+void CLQChartIntervalPropertyWnd::FillData()
+{
+    CLQChartIntervalData* data = m_pLocalData ? m_pLocalData : m_pDefaultData;
+    if (!data)
+        return;
+    m_bFilling = true;
+    LQF_SetItemText(this, IDC_LQCHART_INTERVAL_NAME, data->GetName());
+    m_edtInterval.SetMaxDecimalPoint(std::max(0, Edited()->GetDecimalSize()));
+    m_spnInterval.SetRange(0.0f, LQCHART_MAX_POSITION);
+    m_spnInterval.SetDelta(data->GetInterval());
+    m_spnInterval.SetPos(data->GetPos());
+    m_bFilling = false;
+}
+
+void CLQChartIntervalPropertyWnd::OnIntervalEdit()
+{
+    if (!m_bInitialized || m_bFilling)
+        return;
+    const float pos = m_spnInterval.GetPos();
+    for (CLQChartIntervalData* data : {m_pDefaultData, m_pLocalData})
+        if (data)
+            data->SetPos(pos);
+    Changed();
+}
+
+void CLQChartIntervalPropertyWnd::OnPreferenceReset()
+{
+    CLQChartBasePropertyWnd::OnPreferenceReset();
+    if (m_hWnd)
+        FillData();
+    if (m_pLocalProperty)
+        LQF_PostPaneMessage(GetMessageWnd(), LQMSG_CHART_PROPERTY_CHANGED, reinterpret_cast<WPARAM>(&m_localId), 0);
+}

@@ -1,0 +1,107 @@
+#include <lquimanager/CLQChartIntervalsPropertyWnd.h>
+
+#include <lquimanager/CLQChartIntervalPropertyWnd.h>
+#include <lquimanager/LQPaneMessages.h>
+
+#include "LQAcquisitionPageTools.h"
+#include "LQPaneSupport.h"
+
+#include <lqdisplay/CLQChartIntervalsData.h>
+#include <lqdisplay/CLQChartObjectBaseProperty.h>
+
+#include <mfcwnd/CEdit.h>
+
+#include <algorithm>
+
+namespace {
+
+const LQChartPageIds kIds{7581, 7583, 7584, 7585, 7588, 7591, 7595, 7598, 7601, 7613, 7614, IDC_LQCHART_DISPLAY_TEXT};
+
+CLQChartIntervalsData* IntervalsOf(CLQChartObjectBaseProperty* property)
+{
+    return property ? dynamic_cast<CLQChartIntervalsData*>(property->GetChartData(LQCT_INTERVALS)) : nullptr;
+}
+
+} // namespace
+
+CLQChartIntervalsPropertyWnd::CLQChartIntervalsPropertyWnd(CWnd* parent)
+    : CLQChartBasePropertyWnd(IDD_LQCHART_INTERVALS, kIds, parent)
+{
+    OnCommand(IDC_LQCHART_WIDTH_EDIT, EN_CHANGE, [this] { OnEdit(true); });
+    OnCommand(IDC_LQCHART_HEIGHT_EDIT, EN_CHANGE, [this] { OnEdit(false); });
+}
+
+void CLQChartIntervalsPropertyWnd::SetProperty(CLQChartObjectBaseProperty* defaultProperty,
+                                               CLQChartObjectBaseProperty* local)
+{
+    CLQChartBasePropertyWnd::SetProperty(defaultProperty, local);
+    m_pDefaultData = IntervalsOf(defaultProperty);
+    m_pLocalData = IntervalsOf(local);
+    m_pSnapshotData = IntervalsOf(GetSnapshot());
+}
+
+void CLQChartIntervalsPropertyWnd::SetLocalProperty(CLQChartObjectBaseProperty* local)
+{
+    CLQChartBasePropertyWnd::SetLocalProperty(local);
+    m_pLocalData = IntervalsOf(local);
+}
+
+BOOL CLQChartIntervalsPropertyWnd::OnInitDialog()
+{
+    CLQChartBasePropertyWnd::OnInitDialog();
+    m_edtWidth.SubclassDlgItem(IDC_LQCHART_WIDTH_EDIT, this);
+    m_spnWidth.SubclassDlgItem(IDC_LQCHART_WIDTH_SPIN, this);
+    m_spnWidth.SetBuddy(&m_edtWidth);
+    m_edtHeight.SubclassDlgItem(IDC_LQCHART_HEIGHT_EDIT, this);
+    m_spnHeight.SubclassDlgItem(IDC_LQCHART_HEIGHT_SPIN, this);
+    m_spnHeight.SetBuddy(&m_edtHeight);
+    FillData();
+    m_bInitialized = 1;
+    return TRUE;
+}
+
+void CLQChartIntervalsPropertyWnd::FillData()
+{
+    CLQChartIntervalsData* data = m_pLocalData ? m_pLocalData : m_pDefaultData;
+    if (!data)
+        return;
+    m_bFilling = true;
+    LQF_SetItemText(this, IDC_LQCHART_WIDTH_NAME, data->GetWidthName());
+    LQF_SetItemText(this, IDC_LQCHART_HEIGHT_NAME, data->GetHeightName());
+    const int decimals = std::max(0, Edited()->GetDecimalSize());
+    const LQSizeF poses = data->GetPoses();
+    const LQSizeF steps = data->GetIntervals();
+    for (const auto& [edit, spin, pos, step] :
+         {std::tuple{&m_edtWidth, &m_spnWidth, poses.Width, steps.Width},
+          std::tuple{&m_edtHeight, &m_spnHeight, poses.Height, steps.Height}}) {
+        edit->SetMaxDecimalPoint(decimals);
+        spin->SetRange(0.0f, LQCHART_MAX_POSITION);
+        spin->SetDelta(step);
+        spin->SetPos(pos);
+    }
+    m_bFilling = false;
+}
+
+void CLQChartIntervalsPropertyWnd::OnEdit(bool width)
+{
+    if (!m_bInitialized || m_bFilling)
+        return;
+    const float pos = width ? m_spnWidth.GetPos() : m_spnHeight.GetPos();
+    for (CLQChartIntervalsData* data : {m_pDefaultData, m_pLocalData})
+        if (data) {
+            if (width)
+                data->SetPosWidth(pos);
+            else
+                data->SetPosHeight(pos);
+        }
+    Changed();
+}
+
+void CLQChartIntervalsPropertyWnd::OnPreferenceReset()
+{
+    CLQChartBasePropertyWnd::OnPreferenceReset();
+    if (m_hWnd)
+        FillData();
+    if (m_pLocalProperty)
+        LQF_PostPaneMessage(GetMessageWnd(), LQMSG_CHART_PROPERTY_CHANGED, reinterpret_cast<WPARAM>(&m_localId), 0);
+}

@@ -1,0 +1,215 @@
+#include <lquimanager/CLQNavigatorWnd.h>
+
+#include "LQPaneSupport.h"
+
+#include <lqdisplay/CLQDisplayWnd.h>
+
+#include <lqdata/LQColorModel.h>
+
+#include <mfc/CSingleLock.h>
+#include <mfcwnd/CPaintDC.h>
+
+#include <gdi/Painting.h>
+#include <gdi/SysColor.h>
+
+#include <win32/WindowInput.h>
+
+#include <QPainter>
+
+#include <cmath>
+
+IMPLEMENT_DYNCREATE(CLQNavigatorWnd, CLQDockingFrame)
+
+namespace {
+
+QColor FromColorRef(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+} // namespace
+
+CLQNavigatorWnd::CLQNavigatorWnd() = default;
+
+CLQNavigatorWnd::~CLQNavigatorWnd() = default;
+
+CRect CLQNavigatorWnd::FitCanvas(int W, int H, int cw, int ch)
+{
+    if (W <= 0 || H <= 0 || cw <= 0 || ch <= 0)
+        return CRect(0, 0, 0, 0);
+    const double fw = static_cast<double>(W) / cw;
+    const double fh = static_cast<double>(H) / ch;
+    if (fw > fh) {
+        const double height = H / fw;
+        const int top = static_cast<int>((ch - height + 1) * 0.5);
+        const int bottom = static_cast<int>(top + height + 0.5);
+        return CRect(0, top, cw, bottom);
+    }
+    const double width = W / fh;
+    const int left = static_cast<int>((cw - width + 1) * 0.5);
+    const int right = static_cast<int>(left + width + 0.5);
+    return CRect(left, 0, right, ch);
+}
+
+void CLQNavigatorWnd::SetDisplayWnd(CLQDisplayWnd* display)
+{
+    {
+        CSingleLock lock(&m_lock, TRUE);
+        m_pDisplayWnd = display;
+        if (!display)
+            m_image.Remove();
+    }
+    if (m_hWnd)
+        Invalidate(FALSE);
+}
+
+void CLQNavigatorWnd::SetProperty(const CLQNavigatorProperty& property)
+{
+    CSingleLock lock(&m_lock, TRUE);
+    m_property = property;
+}
+
+bool CLQNavigatorWnd::CanUpdate(BOOL force) const
+{
+    if (!m_pDisplayWnd || !m_pDisplayWnd->m_hWnd || !m_hWnd || (!force && !IsWindowVisible()))
+        return false;
+    CRect client;
+    GetClientRect(&client);
+    return !client.IsRectEmpty();
+}
+
+void CLQNavigatorWnd::ComputeCanvas()
+{
+    CRect client;
+    GetClientRect(&client);
+    const LQSize canvas = m_pDisplayWnd->GetCanvasSize();
+    m_rcCanvas = FitCanvas(canvas.Width, canvas.Height, client.Width(), client.Height());
+    const float zoom = m_pDisplayWnd->GetScale();
+    if (canvas.Width > 0 && zoom > 0)
+        m_fScale = static_cast<float>(m_rcCanvas.Width()) / (zoom * static_cast<float>(canvas.Width));
+}
+
+void CLQNavigatorWnd::UpdateImage(BOOL force)
+{
+    {
+        CSingleLock lock(&m_lock, TRUE);
+        if (!CanUpdate(force))
+            return;
+        ComputeCanvas();
+        const LQSize canvas = m_pDisplayWnd->GetCanvasSize();
+        if (canvas.Width > 0 && canvas.Height > 0 && !m_rcCanvas.IsRectEmpty())
+            m_pDisplayWnd->GetThumbnailImage(
+                m_image, static_cast<float>(m_rcCanvas.Width()) / static_cast<float>(canvas.Width), -1);
+        else
+            m_image.Remove();
+    }
+    Invalidate(FALSE);
+    if (force)
+        UpdateWindow();
+}
+
+void CLQNavigatorWnd::UpdatePosition(BOOL force)
+{
+    {
+        CSingleLock lock(&m_lock, TRUE);
+        if (!CanUpdate(force))
+            return;
+        ComputeCanvas();
+    }
+    Invalidate(FALSE);
+    if (force)
+        UpdateWindow();
+}
+
+void CLQNavigatorWnd::OnSize(UINT type, int cx, int cy)
+{
+    CLQDockingFrame::OnSize(type, cx, cy);
+    UpdateImage(TRUE);
+    UpdatePosition(TRUE);
+}
+
+CRect CLQNavigatorWnd::GetVisibleFrame() const
+{
+    CSingleLock lock(&m_lock, TRUE);
+    if (!m_pDisplayWnd)
+        return CRect(0, 0, 0, 0);
+    const CPoint scroll = m_pDisplayWnd->GetScrollPosition();
+    CRect view;
+    m_pDisplayWnd->GetClientRect(&view);
+    const LQSize canvas = m_pDisplayWnd->GetCanvasSize();
+    const float zoom = m_pDisplayWnd->GetScale();
+    const int left = static_cast<int>(scroll.x * m_fScale + m_rcCanvas.left + 0.5f);
+    const int top = static_cast<int>(scroll.y * m_fScale + m_rcCanvas.top + 0.5f);
+    const int width = canvas.Width * zoom < view.Width() ? m_rcCanvas.Width()
+                                                         : static_cast<int>(view.Width() * m_fScale + 0.5f);
+    const int height = canvas.Height * zoom < view.Height()
+                           ? m_rcCanvas.Height()
+                           : static_cast<int>(view.Height() * m_fScale + 0.5f);
+    return CRect(left, top, left + width, top + height);
+}
+
+BOOL CLQNavigatorWnd::OnEraseBkgnd(CDC*) { return TRUE; }
+
+void CLQNavigatorWnd::OnPaint()
+{
+    CPaintDC dc(this);
+    QImage target = GdiDCImage(dc.m_hDC);
+    if (target.isNull())
+        return;
+    const CRect frame = GetVisibleFrame();
+    CSingleLock lock(&m_lock, TRUE);
+    // Composed off screen and put on the window in one go, so scrolling does not flicker.
+    QImage buffer(target.size(), QImage::Format_RGB32);
+    buffer.fill(FromColorRef(GetSysColor(COLOR_BTNFACE)));
+    if (m_pDisplayWnd) {
+        QPainter painter(&buffer);
+        const QRect canvas(m_rcCanvas.left, m_rcCanvas.top, m_rcCanvas.Width(), m_rcCanvas.Height());
+        painter.fillRect(canvas, Qt::white);
+        if (m_image.Width() > 0 && m_image.Height() > 0) {
+            const QImage thumb = LQF_ToQImage(m_image);
+            painter.drawImage(canvas.topLeft(), thumb);
+        }
+        // The black 3-D rectangle just outside the thumbnail.
+        painter.setPen(QPen(Qt::black, 0));
+        painter.drawRect(canvas.adjusted(-1, -1, 0, 0));
+        painter.setPen(QPen(FromColorRef(m_property.GetBorderColor()), 0));
+        const QRect outer(frame.left, frame.top, frame.Width(), frame.Height());
+        painter.drawRect(outer.adjusted(0, 0, -1, -1));
+        painter.drawRect(outer.adjusted(1, 1, -2, -2));
+    }
+    QPainter out(&target);
+    out.drawImage(0, 0, buffer);
+}
+
+void CLQNavigatorWnd::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    if (!m_pDisplayWnd) {
+        CLQDockingFrame::OnLButtonDown(nFlags, point);
+        return;
+    }
+    m_nLastX = point.x;
+    m_nLastY = point.y;
+    m_bDragging = true;
+    SetCapture();
+}
+
+void CLQNavigatorWnd::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (!m_bDragging || !(nFlags & MK_LBUTTON) || !m_pDisplayWnd || !(m_fScale > 0)) {
+        CLQDockingFrame::OnMouseMove(nFlags, point);
+        return;
+    }
+    const int dx = static_cast<int>((point.x - m_nLastX) / m_fScale + 0.5f);
+    const int dy = static_cast<int>((point.y - m_nLastY) / m_fScale + 0.5f);
+    m_nLastX = point.x;
+    m_nLastY = point.y;
+    m_pDisplayWnd->Scroll(dx, dy);
+    Invalidate(FALSE);
+    UpdateWindow();
+}
+
+void CLQNavigatorWnd::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (m_bDragging) {
+        m_bDragging = false;
+        ReleaseCapture();
+    }
+    CLQDockingFrame::OnLButtonUp(nFlags, point);
+}
