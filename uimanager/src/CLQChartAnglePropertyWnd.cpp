@@ -65,19 +65,11 @@ CLQChartAnglePropertyWnd::CLQChartAnglePropertyWnd(UINT templateId, const LQChar
     OnCommand(angleIds.removeAll, BN_CLICKED, [this] { OnDeleteAll(); });
 }
 
-void CLQChartAnglePropertyWnd::SetProperty(CLQChartObjectBaseProperty* defaultProperty,
-                                           CLQChartObjectBaseProperty* local)
+void CLQChartAnglePropertyWnd::TakeChartData()
 {
-    CLQChartBasePropertyWnd::SetProperty(defaultProperty, local);
-    m_pDefaultAngles = AnglesOf(defaultProperty);
-    m_pLocalAngles = AnglesOf(local);
+    m_pDefaultAngles = AnglesOf(m_pDefaultProperty);
+    m_pLocalAngles = AnglesOf(m_pLocalProperty);
     m_pSnapshotAngles = AnglesOf(GetSnapshot());
-}
-
-void CLQChartAnglePropertyWnd::SetLocalProperty(CLQChartObjectBaseProperty* local)
-{
-    CLQChartBasePropertyWnd::SetLocalProperty(local);
-    m_pLocalAngles = AnglesOf(local);
 }
 
 CLQChartAngleData* CLQChartAnglePropertyWnd::ShownAngles() const

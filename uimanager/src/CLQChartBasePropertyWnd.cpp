@@ -76,12 +76,14 @@ void CLQChartBasePropertyWnd::SetProperty(CLQChartObjectBaseProperty* defaultPro
     m_localId = local ? local->GetID() : CLQGUID();
     CLQChartObjectBaseProperty* source = local ? local : defaultProperty;
     m_pSnapshot.reset(source ? dynamic_cast<CLQChartObjectBaseProperty*>(source->GetClone()) : nullptr);
+    TakeChartData();
 }
 
 void CLQChartBasePropertyWnd::SetLocalProperty(CLQChartObjectBaseProperty* local)
 {
     m_pLocalProperty = local;
     m_localId = local ? local->GetID() : CLQGUID();
+    TakeChartData();
 }
 
 CLQChartObjectBaseProperty* CLQChartBasePropertyWnd::Edited() const
@@ -353,6 +355,7 @@ void CLQChartBasePropertyWnd::OnPreferenceApply()
     if (CLQChartObjectBaseProperty* P = Edited(); P && m_pSnapshot) {
         CLQGraphicObjectBaseProperty& snapshot = *m_pSnapshot;
         snapshot = *P;
+        TakeChartData();
     }
     CLQPreferencePage::OnPreferenceApply();
 }
@@ -361,6 +364,7 @@ void CLQChartBasePropertyWnd::OnPreferenceReset()
 {
     if (m_pSnapshot) {
         ForBoth([this](CLQChartObjectBaseProperty& p) { AssignKeepingId(p, *m_pSnapshot); });
+        TakeChartData();
         if (m_hWnd) {
             m_nDisplayText = m_nDisplayTextOpening;
             FillBase(false);
@@ -376,6 +380,7 @@ void CLQChartBasePropertyWnd::Cancel()
         return;
     const int wasShown = m_pDefaultProperty->IsShow();
     ForBoth([this](CLQChartObjectBaseProperty& p) { AssignKeepingId(p, *m_pSnapshot); });
+    TakeChartData();
     if (m_pDefaultProperty->IsShow() != wasShown)
         PostShow(0);
     SetModified(FALSE);

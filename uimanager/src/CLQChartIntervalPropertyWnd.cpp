@@ -29,19 +29,11 @@ CLQChartIntervalPropertyWnd::CLQChartIntervalPropertyWnd(CWnd* parent)
     OnCommand(IDC_LQCHART_INTERVAL_EDIT, EN_CHANGE, [this] { OnIntervalEdit(); });
 }
 
-void CLQChartIntervalPropertyWnd::SetProperty(CLQChartObjectBaseProperty* defaultProperty,
-                                              CLQChartObjectBaseProperty* local)
+void CLQChartIntervalPropertyWnd::TakeChartData()
 {
-    CLQChartBasePropertyWnd::SetProperty(defaultProperty, local);
-    m_pDefaultData = IntervalOf(defaultProperty);
-    m_pLocalData = IntervalOf(local);
+    m_pDefaultData = IntervalOf(m_pDefaultProperty);
+    m_pLocalData = IntervalOf(m_pLocalProperty);
     m_pSnapshotData = IntervalOf(GetSnapshot());
-}
-
-void CLQChartIntervalPropertyWnd::SetLocalProperty(CLQChartObjectBaseProperty* local)
-{
-    CLQChartBasePropertyWnd::SetLocalProperty(local);
-    m_pLocalData = IntervalOf(local);
 }
 
 BOOL CLQChartIntervalPropertyWnd::OnInitDialog()

@@ -31,19 +31,11 @@ CLQChartIntervalsPropertyWnd::CLQChartIntervalsPropertyWnd(CWnd* parent)
     OnCommand(IDC_LQCHART_HEIGHT_EDIT, EN_CHANGE, [this] { OnEdit(false); });
 }
 
-void CLQChartIntervalsPropertyWnd::SetProperty(CLQChartObjectBaseProperty* defaultProperty,
-                                               CLQChartObjectBaseProperty* local)
+void CLQChartIntervalsPropertyWnd::TakeChartData()
 {
-    CLQChartBasePropertyWnd::SetProperty(defaultProperty, local);
-    m_pDefaultData = IntervalsOf(defaultProperty);
-    m_pLocalData = IntervalsOf(local);
+    m_pDefaultData = IntervalsOf(m_pDefaultProperty);
+    m_pLocalData = IntervalsOf(m_pLocalProperty);
     m_pSnapshotData = IntervalsOf(GetSnapshot());
-}
-
-void CLQChartIntervalsPropertyWnd::SetLocalProperty(CLQChartObjectBaseProperty* local)
-{
-    CLQChartBasePropertyWnd::SetLocalProperty(local);
-    m_pLocalData = IntervalsOf(local);
 }
 
 BOOL CLQChartIntervalsPropertyWnd::OnInitDialog()

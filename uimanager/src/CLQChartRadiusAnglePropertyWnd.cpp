@@ -29,18 +29,11 @@ CLQChartRadiusAnglePropertyWnd::CLQChartRadiusAnglePropertyWnd(int angleMode, CW
     OnCommand(IDC_LQCHART_RADIUS_EDIT, EN_CHANGE, [this] { OnRadiusEdit(); });
 }
 
-void CLQChartRadiusAnglePropertyWnd::SetProperty(CLQChartObjectBaseProperty* defaultProperty,
-                                                 CLQChartObjectBaseProperty* local)
+void CLQChartRadiusAnglePropertyWnd::TakeChartData()
 {
-    CLQChartAnglePropertyWnd::SetProperty(defaultProperty, local);
-    m_pDefaultRadius = RadiusOf(defaultProperty);
-    m_pLocalRadius = RadiusOf(local);
-}
-
-void CLQChartRadiusAnglePropertyWnd::SetLocalProperty(CLQChartObjectBaseProperty* local)
-{
-    CLQChartAnglePropertyWnd::SetLocalProperty(local);
-    m_pLocalRadius = RadiusOf(local);
+    CLQChartAnglePropertyWnd::TakeChartData();
+    m_pDefaultRadius = RadiusOf(m_pDefaultProperty);
+    m_pLocalRadius = RadiusOf(m_pLocalProperty);
 }
 
 BOOL CLQChartRadiusAnglePropertyWnd::OnInitDialog()

@@ -43,7 +43,12 @@ const Caption kCaptions[] = {
 
 } // namespace
 
-CLQDisplayUI::~CLQDisplayUI() { DestroyChartPropertyWnd(); }
+CLQDisplayUI::~CLQDisplayUI()
+{
+    // At process exit the windows went with the application.
+    if (QCoreApplication::instance())
+        DestroyChartPropertyWnd();
+}
 
 UINT CLQDisplayUI::GetChartCaptionID(const GUID& kind)
 {
@@ -129,8 +134,10 @@ void CLQDisplayUI::DestroyChartPropertyWnd()
         return;
     CLQUIManageState state;
     // The pages' messages point into the pages: they reach the notify window before the pages go.
+    // Posted window messages are queued calls on a context object per window, which only the window
+    // layer knows, so every queued call of this thread is run now, in its order.
     if (m_pNotifyWnd)
-        QCoreApplication::sendPostedEvents(m_pNotifyWnd, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     CLQPreferenceDialog* host = m_pChartPropertyWnd;
     m_pChartPropertyWnd = nullptr;
     m_bShown = 0;

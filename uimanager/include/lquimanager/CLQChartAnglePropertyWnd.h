@@ -43,8 +43,6 @@ class LQUIMANAGER_EXPORT CLQChartAnglePropertyWnd : public CLQChartBasePropertyW
 public:
     // angleMode nonzero: degree-minute-second entry.
     explicit CLQChartAnglePropertyWnd(int angleMode, CWnd* parent = nullptr);
-    void SetProperty(CLQChartObjectBaseProperty* defaultProperty, CLQChartObjectBaseProperty* local) override;
-    void SetLocalProperty(CLQChartObjectBaseProperty* local) override;
     BOOL OnInitDialog() override;
     void OnPreferenceReset() override;
 
@@ -54,6 +52,7 @@ public:
     CListBox& GetAngleList() { return m_lstAngles; }
 
 protected:
+    void TakeChartData() override;
     CLQChartAnglePropertyWnd(UINT templateId, const LQChartPageIds& ids, const LQChartAngleIds& angleIds,
                              int angleMode, bool radioFromLocal, CWnd* parent);
     void SetupAngles();

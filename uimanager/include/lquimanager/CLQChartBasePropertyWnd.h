@@ -67,6 +67,9 @@ protected:
     CLQChartBasePropertyWnd(UINT templateId, const LQChartPageIds& ids, CWnd* parent);
     // P: the local style when there is one, else the default.
     CLQChartObjectBaseProperty* Edited() const;
+    // Takes the data records of the three styles again: assigning a style replaces its records, so
+    // after SetProperty, SetLocalProperty, Apply, Reset and Cancel the pages' pointers are renewed.
+    virtual void TakeChartData() {}
     // Applies a change to the default and (when present) the local style.
     template <class F> void ForBoth(F change);
     void FillBase(bool atOpening);

@@ -21,12 +21,11 @@ class LQUIMANAGER_EXPORT CLQChartIntervalPropertyWnd : public CLQChartBaseProper
 {
 public:
     explicit CLQChartIntervalPropertyWnd(CWnd* parent = nullptr);
-    void SetProperty(CLQChartObjectBaseProperty* defaultProperty, CLQChartObjectBaseProperty* local) override;
-    void SetLocalProperty(CLQChartObjectBaseProperty* local) override;
     BOOL OnInitDialog() override;
     void OnPreferenceReset() override;
 
 protected:
+    void TakeChartData() override;
     void FillData();
     void OnIntervalEdit();
 

@@ -20,12 +20,11 @@ class LQUIMANAGER_EXPORT CLQChartIntervalsPropertyWnd : public CLQChartBasePrope
 {
 public:
     explicit CLQChartIntervalsPropertyWnd(CWnd* parent = nullptr);
-    void SetProperty(CLQChartObjectBaseProperty* defaultProperty, CLQChartObjectBaseProperty* local) override;
-    void SetLocalProperty(CLQChartObjectBaseProperty* local) override;
     BOOL OnInitDialog() override;
     void OnPreferenceReset() override;
 
 protected:
+    void TakeChartData() override;
     void FillData();
     void OnEdit(bool width);
 

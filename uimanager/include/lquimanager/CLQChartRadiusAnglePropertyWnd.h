@@ -15,12 +15,11 @@ class LQUIMANAGER_EXPORT CLQChartRadiusAnglePropertyWnd : public CLQChartAnglePr
 {
 public:
     explicit CLQChartRadiusAnglePropertyWnd(int angleMode, CWnd* parent = nullptr);
-    void SetProperty(CLQChartObjectBaseProperty* defaultProperty, CLQChartObjectBaseProperty* local) override;
-    void SetLocalProperty(CLQChartObjectBaseProperty* local) override;
     BOOL OnInitDialog() override;
     void OnPreferenceReset() override;
 
 protected:
+    void TakeChartData() override;
     void FillRadius();
     void OnRadiusEdit();
 
