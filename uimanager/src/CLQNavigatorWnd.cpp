@@ -18,7 +18,7 @@
 
 #include <cmath>
 
-IMPLEMENT_DYNCREATE(CLQNavigatorWnd, CLQDockingFrame)
+IMPLEMENT_DYNCREATE(CLQNavigatorWnd, CLQDisplayViewFrame)
 
 namespace {
 
@@ -46,18 +46,6 @@ CRect CLQNavigatorWnd::FitCanvas(int W, int H, int cw, int ch)
     const int left = static_cast<int>((cw - width + 1) * 0.5);
     const int right = static_cast<int>(left + width + 0.5);
     return CRect(left, 0, right, ch);
-}
-
-void CLQNavigatorWnd::SetDisplayWnd(CLQDisplayWnd* display)
-{
-    {
-        CSingleLock lock(&m_lock, TRUE);
-        m_pDisplayWnd = display;
-        if (!display)
-            m_image.Remove();
-    }
-    if (m_hWnd)
-        Invalidate(FALSE);
 }
 
 void CLQNavigatorWnd::SetProperty(const CLQNavigatorProperty& property)
@@ -120,7 +108,7 @@ void CLQNavigatorWnd::UpdatePosition(BOOL force)
 
 void CLQNavigatorWnd::OnSize(UINT type, int cx, int cy)
 {
-    CLQDockingFrame::OnSize(type, cx, cy);
+    CLQDisplayViewFrame::OnSize(type, cx, cy);
     UpdateImage(TRUE);
     UpdatePosition(TRUE);
 }
@@ -144,8 +132,6 @@ CRect CLQNavigatorWnd::GetVisibleFrame() const
                            : static_cast<int>(view.Height() * m_fScale + 0.5f);
     return CRect(left, top, left + width, top + height);
 }
-
-BOOL CLQNavigatorWnd::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CLQNavigatorWnd::OnPaint()
 {
@@ -181,7 +167,7 @@ void CLQNavigatorWnd::OnPaint()
 void CLQNavigatorWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
     if (!m_pDisplayWnd) {
-        CLQDockingFrame::OnLButtonDown(nFlags, point);
+        CLQDisplayViewFrame::OnLButtonDown(nFlags, point);
         return;
     }
     m_nLastX = point.x;
@@ -193,7 +179,7 @@ void CLQNavigatorWnd::OnLButtonDown(UINT nFlags, CPoint point)
 void CLQNavigatorWnd::OnMouseMove(UINT nFlags, CPoint point)
 {
     if (!m_bDragging || !(nFlags & MK_LBUTTON) || !m_pDisplayWnd || !(m_fScale > 0)) {
-        CLQDockingFrame::OnMouseMove(nFlags, point);
+        CLQDisplayViewFrame::OnMouseMove(nFlags, point);
         return;
     }
     const int dx = static_cast<int>((point.x - m_nLastX) / m_fScale + 0.5f);
@@ -211,5 +197,5 @@ void CLQNavigatorWnd::OnLButtonUp(UINT nFlags, CPoint point)
         m_bDragging = false;
         ReleaseCapture();
     }
-    CLQDockingFrame::OnLButtonUp(nFlags, point);
+    CLQDisplayViewFrame::OnLButtonUp(nFlags, point);
 }

@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <cstring>
 
-IMPLEMENT_DYNCREATE(CLQZoomWnd, CLQDockingFrame)
+IMPLEMENT_DYNCREATE(CLQZoomWnd, CLQDisplayViewFrame)
 
 namespace {
 
@@ -38,18 +38,6 @@ void InvertLine(QImage& image, bool horizontal, int at)
 CLQZoomWnd::CLQZoomWnd() = default;
 
 CLQZoomWnd::~CLQZoomWnd() = default;
-
-void CLQZoomWnd::SetDisplayWnd(CLQDisplayWnd* display)
-{
-    {
-        CSingleLock lock(&m_lock, TRUE);
-        m_pDisplayWnd = display;
-        if (!display)
-            m_image.Remove();
-    }
-    if (m_hWnd)
-        Invalidate(FALSE);
-}
 
 void CLQZoomWnd::SetProperty(const CLQZoomProperty& property)
 {
@@ -100,11 +88,9 @@ void CLQZoomWnd::UpdatePosition(CPoint point)
 
 void CLQZoomWnd::OnSize(UINT type, int cx, int cy)
 {
-    CLQDockingFrame::OnSize(type, cx, cy);
+    CLQDisplayViewFrame::OnSize(type, cx, cy);
     UpdatePosition(CPoint(m_nLastX, m_nLastY));
 }
-
-BOOL CLQZoomWnd::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CLQZoomWnd::OnPaint()
 {

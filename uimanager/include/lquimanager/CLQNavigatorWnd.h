@@ -5,21 +5,15 @@
 
 #include <lquimanager/lquimanager_export.h>
 
-#include <lquiex/CLQDockingFrame.h>
+#include <lquimanager/CLQDisplayViewFrame.h>
 
 #include <lqdisplay/CLQNavigatorProperty.h>
 
-#include <lqdata/CLQImage.h>
 
-#include <mfc/CCriticalSection.h>
 #include <mfc/CPoint.h>
 #include <mfc/CRect.h>
 
-#include <QPointer>
-
-class CLQDisplayWnd;
-
-class LQUIMANAGER_EXPORT CLQNavigatorWnd : public CLQDockingFrame
+class LQUIMANAGER_EXPORT CLQNavigatorWnd : public CLQDisplayViewFrame
 {
     DECLARE_DYNCREATE(CLQNavigatorWnd)
 
@@ -28,9 +22,6 @@ public:
     ~CLQNavigatorWnd() override;
     static const CRuntimeClass* GetThisClass() { return RUNTIME_CLASS(CLQNavigatorWnd); }
 
-    // Rebinds (under the lock) and repaints; null unbinds.
-    void SetDisplayWnd(CLQDisplayWnd* display);
-    CLQDisplayWnd* GetDisplayWnd() const { return m_pDisplayWnd; }
     void SetProperty(const CLQNavigatorProperty& property);
     CLQNavigatorProperty& GetProperty() { return m_property; }
     // A new thumbnail; only with a bound window, a visible own window (or force) and a client.
@@ -49,7 +40,6 @@ public:
 
 protected:
     void OnPaint() override;
-    BOOL OnEraseBkgnd(CDC* dc) override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnLButtonDown(UINT nFlags, CPoint point) override;
     void OnMouseMove(UINT nFlags, CPoint point) override;
@@ -65,8 +55,5 @@ private:
     int m_nLastY = 0;
     bool m_bDragging = false;
     CRect m_rcCanvas;
-    CLQImage m_image;
     CLQNavigatorProperty m_property;
-    QPointer<CLQDisplayWnd> m_pDisplayWnd;
-    mutable CCriticalSection m_lock;
 };

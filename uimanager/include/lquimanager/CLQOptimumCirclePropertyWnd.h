@@ -13,19 +13,8 @@ constexpr UINT IDC_LQOPTIMUM_MIC = 11503;
 constexpr UINT IDC_LQOPTIMUM_MCC = 11504;
 constexpr UINT IDC_LQOPTIMUM_MZC = 11505;
 
-class LQUIMANAGER_EXPORT CLQOptimumCirclePropertyWnd : public CLQOptimumPropertyPage
+class LQUIMANAGER_EXPORT CLQOptimumCirclePropertyWnd : public CLQOptimumValuePage<LQOptimumCircle>
 {
 public:
     explicit CLQOptimumCirclePropertyWnd(CWnd* parent = nullptr);
-    // Value mode; both not owned, the second may be null. The reset point is the current value.
-    void SetOptimum(LQOptimumCircle* current, LQOptimumCircle* second);
-
-protected:
-    bool HasCurrentValue() const override { return m_pCurrent != nullptr; }
-    int GetCurrentValue() const override { return m_pCurrent ? static_cast<int>(*m_pCurrent) : 0; }
-    void SetValues(int method) override;
-
-private:
-    LQOptimumCircle* m_pCurrent = nullptr;
-    LQOptimumCircle* m_pSecond = nullptr;
 };

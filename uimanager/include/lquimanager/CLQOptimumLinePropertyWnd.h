@@ -11,18 +11,8 @@ constexpr UINT IDC_LQOPTIMUM_LINE_GROUP = 11511;
 constexpr UINT IDC_LQOPTIMUM_LSL = 11512;
 constexpr UINT IDC_LQOPTIMUM_MCL = 11513;
 
-class LQUIMANAGER_EXPORT CLQOptimumLinePropertyWnd : public CLQOptimumPropertyPage
+class LQUIMANAGER_EXPORT CLQOptimumLinePropertyWnd : public CLQOptimumValuePage<LQOptimumLine>
 {
 public:
     explicit CLQOptimumLinePropertyWnd(CWnd* parent = nullptr);
-    void SetOptimum(LQOptimumLine* current, LQOptimumLine* second);
-
-protected:
-    bool HasCurrentValue() const override { return m_pCurrent != nullptr; }
-    int GetCurrentValue() const override { return m_pCurrent ? static_cast<int>(*m_pCurrent) : 0; }
-    void SetValues(int method) override;
-
-private:
-    LQOptimumLine* m_pCurrent = nullptr;
-    LQOptimumLine* m_pSecond = nullptr;
 };

@@ -56,3 +56,33 @@ private:
     int m_nMethodCount;
     UINT m_nMessage;
 };
+
+// The value mode of a pane whose methods are of the enumeration Method.
+template <class Method> class CLQOptimumValuePage : public CLQOptimumPropertyPage
+{
+public:
+    // Value mode; both not owned, the second may be null. The reset point is the current value.
+    void SetOptimum(Method* current, Method* second)
+    {
+        m_pCurrent = current;
+        m_pSecond = second;
+        BeginValueMode();
+    }
+
+protected:
+    using CLQOptimumPropertyPage::CLQOptimumPropertyPage;
+    bool HasCurrentValue() const override { return m_pCurrent != nullptr; }
+    int GetCurrentValue() const override { return m_pCurrent ? static_cast<int>(*m_pCurrent) : 0; }
+    void SetValues(int method) override
+    {
+        const auto value = static_cast<Method>(method);
+        if (m_pCurrent)
+            *m_pCurrent = value;
+        if (m_pSecond)
+            *m_pSecond = value;
+    }
+
+private:
+    Method* m_pCurrent = nullptr;
+    Method* m_pSecond = nullptr;
+};

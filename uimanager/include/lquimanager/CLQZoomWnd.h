@@ -5,21 +5,15 @@
 
 #include <lquimanager/lquimanager_export.h>
 
-#include <lquiex/CLQDockingFrame.h>
+#include <lquimanager/CLQDisplayViewFrame.h>
 
 #include <lqdisplay/CLQZoomProperty.h>
 
-#include <lqdata/CLQImage.h>
 #include <lqdata/LQRect.h>
 
-#include <mfc/CCriticalSection.h>
 #include <mfc/CPoint.h>
 
-#include <QPointer>
-
-class CLQDisplayWnd;
-
-class LQUIMANAGER_EXPORT CLQZoomWnd : public CLQDockingFrame
+class LQUIMANAGER_EXPORT CLQZoomWnd : public CLQDisplayViewFrame
 {
     DECLARE_DYNCREATE(CLQZoomWnd)
 
@@ -28,9 +22,6 @@ public:
     ~CLQZoomWnd() override;
     static const CRuntimeClass* GetThisClass() { return RUNTIME_CLASS(CLQZoomWnd); }
 
-    // Rebinds (under the lock) and repaints; null unbinds.
-    void SetDisplayWnd(CLQDisplayWnd* display);
-    CLQDisplayWnd* GetDisplayWnd() const { return m_pDisplayWnd; }
     void SetProperty(const CLQZoomProperty& property);
     CLQZoomProperty& GetProperty() { return m_property; }
     // A point of the canvas (image pixels); nothing without a bound window or while hidden.
@@ -44,7 +35,6 @@ public:
 
 protected:
     void OnPaint() override;
-    BOOL OnEraseBkgnd(CDC* dc) override;
     void OnSize(UINT type, int cx, int cy) override;
 
 private:
@@ -52,8 +42,5 @@ private:
     int m_nLastX = 0;
     int m_nLastY = 0;
     LQRect m_rcSource;
-    CLQImage m_image;
     CLQZoomProperty m_property;
-    QPointer<CLQDisplayWnd> m_pDisplayWnd;
-    CCriticalSection m_lock;
 };
