@@ -27,7 +27,8 @@
 
 namespace {
 
-const LQChartPageIds kIds{7621, 7623, 7624, 7625, 7628, 7631, 7535, 7538, 7641, 0, 0, IDC_LQCHART_DISPLAY_TEXT};
+const LQChartPageIds kIds{7621, 7623, 7624, 7625, 7628, 7631,
+                          7535, 7538, 7641, 0,    0,    IDC_LQCHART_DISPLAY_TEXT};
 
 CLQChartAngleData* AnglesOf(CLQChartObjectBaseProperty* property)
 {
@@ -100,7 +101,8 @@ void CLQChartAnglePropertyWnd::SetupAngles()
     }
     m_btnAdd.SubclassDlgItem(a.add, this);
     m_btnAdd.SetDrawType(CLQDrawButton::LQDT_DOWN_MEDIUM);
-    for (const auto& [id, bitmap] : {std::pair{a.remove, IDB_LQCHART_DELETE}, std::pair{a.removeAll, IDB_LQCHART_DELETE_ALL}})
+    for (const auto& [id, bitmap] :
+         {std::pair{a.remove, IDB_LQCHART_DELETE}, std::pair{a.removeAll, IDB_LQCHART_DELETE_ALL}})
         if (auto* button = dynamic_cast<CButton*>(GetDlgItem(static_cast<int>(id))))
             button->GetButtonWidget()->setIcon(MaskedIcon(bitmap));
     if (!m_nAngleMode) {
@@ -130,8 +132,8 @@ void CLQChartAnglePropertyWnd::SetupAngles()
         edit->ShowWindow(SW_HIDE);
         if (spin)
             spin->ShowWindow(SW_HIDE);
-        dms->Create(RECT{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()}, this,
-                    dmsId);
+        dms->Create(RECT{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()},
+                    this, dmsId);
         dms->SetRange(CLQDMS(0, 0, 0), CLQDMS(180, 0, 0));
     }
 }
@@ -200,7 +202,7 @@ void CLQChartAnglePropertyWnd::OnShowChart()
 
 void CLQChartAnglePropertyWnd::OnAngleUse(int use)
 {
-    if (!m_bInitialized || m_bFilling)
+    if (!Ready())
         return;
     m_nAngleUse = use;
     const LQChartUse chartUse = use ? LQCU_CUSTOM : LQCU_UNIFORM;
@@ -215,7 +217,7 @@ void CLQChartAnglePropertyWnd::OnAngleUse(int use)
 
 void CLQChartAnglePropertyWnd::OnUniformAngle()
 {
-    if (!m_bInitialized || m_bFilling)
+    if (!Ready())
         return;
     const CLQDMS angle = m_nAngleMode ? m_dmsUniform.GetValue() : CLQDMS(m_spnUniform.GetPos());
     for (CLQChartAngleData* data : {m_pDefaultAngles, m_pLocalAngles})
@@ -226,7 +228,7 @@ void CLQChartAnglePropertyWnd::OnUniformAngle()
 
 void CLQChartAnglePropertyWnd::OnAdd()
 {
-    if (!m_bInitialized)
+    if (!Ready())
         return;
     const float degrees = m_nAngleMode ? 0.0f : m_spnCustom.GetPos();
     const CLQDMS angle = m_nAngleMode ? m_dmsCustom.GetValue() : CLQDMS(degrees);
@@ -242,7 +244,7 @@ void CLQChartAnglePropertyWnd::OnAdd()
 
 void CLQChartAnglePropertyWnd::OnDelete()
 {
-    if (!m_bInitialized)
+    if (!Ready())
         return;
     QListView* view = m_lstAngles.GetListWidget();
     if (!view || !view->selectionModel())
@@ -266,7 +268,7 @@ void CLQChartAnglePropertyWnd::OnDelete()
 
 void CLQChartAnglePropertyWnd::OnDeleteAll()
 {
-    if (!m_bInitialized)
+    if (!Ready())
         return;
     CLQDMSArray none;
     for (CLQChartAngleData* data : {m_pDefaultAngles, m_pLocalAngles})

@@ -70,6 +70,9 @@ BOOL CLQChartBasePropertyWnd::Create(CWnd* parent)
 void CLQChartBasePropertyWnd::SetProperty(CLQChartObjectBaseProperty* defaultProperty,
                                           CLQChartObjectBaseProperty* local)
 {
+    // Without the kind's default style the page edits nothing.
+    if (!defaultProperty)
+        local = nullptr;
     m_pDefaultProperty = defaultProperty;
     m_pLocalProperty = local;
     m_defaultId = defaultProperty ? defaultProperty->GetID() : CLQGUID();
@@ -81,7 +84,7 @@ void CLQChartBasePropertyWnd::SetProperty(CLQChartObjectBaseProperty* defaultPro
 
 void CLQChartBasePropertyWnd::SetLocalProperty(CLQChartObjectBaseProperty* local)
 {
-    m_pLocalProperty = local;
+    m_pLocalProperty = m_pDefaultProperty ? local : nullptr;
     m_localId = local ? local->GetID() : CLQGUID();
     TakeChartData();
 }
@@ -125,14 +128,15 @@ void CLQChartBasePropertyWnd::EnableLineStyle(bool enable)
 void CLQChartBasePropertyWnd::FillBase(bool atOpening)
 {
     CLQChartObjectBaseProperty* P = Edited();
-    if (!P)
+    if (!P || !m_pDefaultProperty)
         return;
     m_bFilling = true;
     if (m_cmbLineStyle.m_hWnd)
         m_cmbLineStyle.SetCurSel(static_cast<int>(P->GetDashStyle()));
     if (m_cmbLineWeight.m_hWnd)
         m_cmbLineWeight.SetCurSel(static_cast<int>(P->GetLineWeight()) - 1);
-    const bool xorLine = (m_pLocalProperty && m_pLocalProperty->IsLineXOR()) || m_pDefaultProperty->IsLineXOR();
+    const bool xorLine =
+        (m_pLocalProperty && m_pLocalProperty->IsLineXOR()) || m_pDefaultProperty->IsLineXOR();
     if (m_cpLineColor.m_hWnd) {
         m_cpLineColor.SetCPStyleEx(kAutomaticEntry, FALSE);
         m_cpLineColor.SetUseEx(xorLine ? kAutomaticEntry : 0);
@@ -212,18 +216,21 @@ void CLQChartBasePropertyWnd::Changed()
 {
     UpdateModified();
     if (m_pLocalProperty)
-        LQF_PostPaneMessage(GetMessageWnd(), LQMSG_CHART_PROPERTY_CHANGED, reinterpret_cast<WPARAM>(&m_localId), 0);
+        LQF_PostPaneMessage(GetMessageWnd(), LQMSG_CHART_PROPERTY_CHANGED,
+                            reinterpret_cast<WPARAM>(&m_localId), 0);
 }
 
 void CLQChartBasePropertyWnd::PostShow(LPARAM lParam)
 {
+    if (!m_pDefaultProperty)
+        return;
     LQF_PostPaneMessage(GetMessageWnd(), m_pDefaultProperty->IsShow() ? LQMSG_CHART_SHOW : LQMSG_CHART_HIDE,
                         reinterpret_cast<WPARAM>(&m_defaultId), lParam);
 }
 
 void CLQChartBasePropertyWnd::OnLineStyle()
 {
-    if (!m_bInitialized || m_bFilling || m_cmbLineStyle.GetCurSel() < 0)
+    if (!Ready() || m_cmbLineStyle.GetCurSel() < 0)
         return;
     const auto style = static_cast<LQDashStyle>(m_cmbLineStyle.GetCurSel());
     ForBoth([style](CLQChartObjectBaseProperty& p) { p.SetDashStyle(style); });
@@ -232,7 +239,7 @@ void CLQChartBasePropertyWnd::OnLineStyle()
 
 void CLQChartBasePropertyWnd::OnLineWeight()
 {
-    if (!m_bInitialized || m_bFilling || m_cmbLineWeight.GetCurSel() < 0)
+    if (!Ready() || m_cmbLineWeight.GetCurSel() < 0)
         return;
     const auto weight = static_cast<float>(m_cmbLineWeight.GetCurSel() + 1);
     ForBoth([weight](CLQChartObjectBaseProperty& p) { p.SetLineWeight(weight); });
@@ -241,7 +248,7 @@ void CLQChartBasePropertyWnd::OnLineWeight()
 
 void CLQChartBasePropertyWnd::OnLineColor(bool automatic)
 {
-    if (!m_bInitialized || m_bFilling)
+    if (!Ready())
         return;
     // The automatic entry is drawing by XOR, which the style ties to opaque black.
     const COLORREF colour = automatic ? RGB(0, 0, 0) : m_cpLineColor.GetColor();
@@ -253,7 +260,7 @@ void CLQChartBasePropertyWnd::OnLineColor(bool automatic)
 void CLQChartBasePropertyWnd::OnFont()
 {
     auto* fonts = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(m_ids.font)));
-    if (!m_bInitialized || m_bFilling || !fonts || fonts->GetCurSel() < 0)
+    if (!Ready() || !fonts || fonts->GetCurSel() < 0)
         return;
     CString face;
     fonts->GetLBText(fonts->GetCurSel(), face);
@@ -270,7 +277,7 @@ void CLQChartBasePropertyWnd::OnFont()
 
 void CLQChartBasePropertyWnd::OnFontSize()
 {
-    if (!m_bInitialized || m_bFilling)
+    if (!Ready())
         return;
     CHARFORMAT format{};
     if (!m_cmbFontSize.GetSelFontSize(format))
@@ -282,7 +289,7 @@ void CLQChartBasePropertyWnd::OnFontSize()
 
 void CLQChartBasePropertyWnd::OnFontColor()
 {
-    if (!m_bInitialized || m_bFilling)
+    if (!Ready())
         return;
     const COLORREF colour = m_cpFontColor.GetColor();
     ForBoth([colour](CLQChartObjectBaseProperty& p) { p.SetFontColor(static_cast<DWORD>(colour)); });
@@ -291,7 +298,7 @@ void CLQChartBasePropertyWnd::OnFontColor()
 
 void CLQChartBasePropertyWnd::OnDecimalEdit()
 {
-    if (!m_bInitialized || m_bFilling)
+    if (!Ready())
         return;
     int value = m_nDecimal;
     LQF_GetItemInt(this, m_ids.decimalEdit, value);
@@ -308,7 +315,7 @@ void CLQChartBasePropertyWnd::OnDecimalSpin(NMHDR* header, LRESULT* result)
     // The page shows the value itself; the spin keeps its own position.
     if (result)
         *result = 1;
-    if (!m_bInitialized || !header)
+    if (!m_bInitialized || !m_pDefaultProperty || !header)
         return;
     const auto* updown = reinterpret_cast<NMUPDOWN*>(header);
     const int value = std::clamp(m_nDecimal + updown->iDelta, 0, DecimalLimit());
@@ -320,7 +327,7 @@ void CLQChartBasePropertyWnd::OnDecimalSpin(NMHDR* header, LRESULT* result)
 
 void CLQChartBasePropertyWnd::OnShowChart()
 {
-    if (!m_bInitialized || m_bFilling || !m_grpShow.m_hWnd)
+    if (!Ready() || !m_grpShow.m_hWnd)
         return;
     const int show = m_grpShow.GetCheck() == 1 ? 1 : 0;
     ForBoth([show](CLQChartObjectBaseProperty& p) { p.SetShow(show); });
@@ -332,7 +339,7 @@ void CLQChartBasePropertyWnd::OnShowChart()
 
 void CLQChartBasePropertyWnd::OnDisplayText()
 {
-    if (!m_bInitialized || m_bFilling)
+    if (!Ready())
         return;
     m_nDisplayText = LQF_GetCheck(this, m_ids.displayText) == 1 ? 1 : 0;
     const int display = m_nDisplayText;
@@ -340,7 +347,8 @@ void CLQChartBasePropertyWnd::OnDisplayText()
     CLQChartObjectBaseProperty* P = Edited();
     SetModified(m_nDisplayText != m_nDisplayTextOpening || (m_pSnapshot && *P != *m_pSnapshot));
     if (m_pLocalProperty)
-        LQF_PostPaneMessage(GetMessageWnd(), LQMSG_CHART_PROPERTY_CHANGED, reinterpret_cast<WPARAM>(&m_localId), 0);
+        LQF_PostPaneMessage(GetMessageWnd(), LQMSG_CHART_PROPERTY_CHANGED,
+                            reinterpret_cast<WPARAM>(&m_localId), 0);
 }
 
 LRESULT CLQChartBasePropertyWnd::OnKickIdle(WPARAM wParam, LPARAM lParam)

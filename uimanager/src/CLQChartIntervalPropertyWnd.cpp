@@ -14,7 +14,8 @@
 
 namespace {
 
-const LQChartPageIds kIds{7541, 7543, 7544, 7545, 7548, 7551, 7555, 7558, 7561, 7569, 7570, IDC_LQCHART_DISPLAY_TEXT};
+const LQChartPageIds kIds{7541, 7543, 7544, 7545, 7548, 7551,
+                          7555, 7558, 7561, 7569, 7570, IDC_LQCHART_DISPLAY_TEXT};
 
 CLQChartIntervalData* IntervalOf(CLQChartObjectBaseProperty* property)
 {
@@ -63,7 +64,7 @@ void CLQChartIntervalPropertyWnd::FillData()
 
 void CLQChartIntervalPropertyWnd::OnIntervalEdit()
 {
-    if (!m_bInitialized || m_bFilling)
+    if (!Ready())
         return;
     const float pos = m_spnInterval.GetPos();
     for (CLQChartIntervalData* data : {m_pDefaultData, m_pLocalData})
@@ -78,5 +79,6 @@ void CLQChartIntervalPropertyWnd::OnPreferenceReset()
     if (m_hWnd)
         FillData();
     if (m_pLocalProperty)
-        LQF_PostPaneMessage(GetMessageWnd(), LQMSG_CHART_PROPERTY_CHANGED, reinterpret_cast<WPARAM>(&m_localId), 0);
+        LQF_PostPaneMessage(GetMessageWnd(), LQMSG_CHART_PROPERTY_CHANGED,
+                            reinterpret_cast<WPARAM>(&m_localId), 0);
 }

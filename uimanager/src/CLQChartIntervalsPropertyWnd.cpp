@@ -15,7 +15,8 @@
 
 namespace {
 
-const LQChartPageIds kIds{7581, 7583, 7584, 7585, 7588, 7591, 7595, 7598, 7601, 7613, 7614, IDC_LQCHART_DISPLAY_TEXT};
+const LQChartPageIds kIds{7581, 7583, 7584, 7585, 7588, 7591,
+                          7595, 7598, 7601, 7613, 7614, IDC_LQCHART_DISPLAY_TEXT};
 
 CLQChartIntervalsData* IntervalsOf(CLQChartObjectBaseProperty* property)
 {
@@ -76,7 +77,7 @@ void CLQChartIntervalsPropertyWnd::FillData()
 
 void CLQChartIntervalsPropertyWnd::OnEdit(bool width)
 {
-    if (!m_bInitialized || m_bFilling)
+    if (!Ready())
         return;
     const float pos = width ? m_spnWidth.GetPos() : m_spnHeight.GetPos();
     for (CLQChartIntervalsData* data : {m_pDefaultData, m_pLocalData})
@@ -95,5 +96,6 @@ void CLQChartIntervalsPropertyWnd::OnPreferenceReset()
     if (m_hWnd)
         FillData();
     if (m_pLocalProperty)
-        LQF_PostPaneMessage(GetMessageWnd(), LQMSG_CHART_PROPERTY_CHANGED, reinterpret_cast<WPARAM>(&m_localId), 0);
+        LQF_PostPaneMessage(GetMessageWnd(), LQMSG_CHART_PROPERTY_CHANGED,
+                            reinterpret_cast<WPARAM>(&m_localId), 0);
 }

@@ -13,8 +13,8 @@
 
 namespace {
 
-const LQChartPageIds kIds{7661, 7663, 7664, 7665, 7668, 7671, 7575, 7578, 7681, 7703, 7704,
-                          IDC_LQCHART_RADIUSANGLE_DISPLAY_TEXT};
+const LQChartPageIds kIds{7661, 7663, 7664, 7665, 7668, 7671,
+                          7575, 7578, 7681, 7703, 7704, IDC_LQCHART_RADIUSANGLE_DISPLAY_TEXT};
 
 CLQChartIntervalData* RadiusOf(CLQChartObjectBaseProperty* property)
 {
@@ -24,7 +24,8 @@ CLQChartIntervalData* RadiusOf(CLQChartObjectBaseProperty* property)
 } // namespace
 
 CLQChartRadiusAnglePropertyWnd::CLQChartRadiusAnglePropertyWnd(int angleMode, CWnd* parent)
-    : CLQChartAnglePropertyWnd(IDD_LQCHART_RADIUSANGLE, kIds, LQCHART_RADIUSANGLE_IDS, angleMode, true, parent)
+    : CLQChartAnglePropertyWnd(IDD_LQCHART_RADIUSANGLE, kIds, LQCHART_RADIUSANGLE_IDS, angleMode, true,
+                               parent)
 {
     OnCommand(IDC_LQCHART_RADIUS_EDIT, EN_CHANGE, [this] { OnRadiusEdit(); });
 }
@@ -64,7 +65,7 @@ void CLQChartRadiusAnglePropertyWnd::FillRadius()
 
 void CLQChartRadiusAnglePropertyWnd::OnRadiusEdit()
 {
-    if (!m_bInitialized || m_bFilling)
+    if (!Ready())
         return;
     const float pos = m_spnRadius.GetPos();
     for (CLQChartIntervalData* data : {m_pDefaultRadius, m_pLocalRadius})

@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr UINT kMoveIds[8] = {IDC_LQCROSSHAIR_TOPLEFT,    IDC_LQCROSSHAIR_TOP,    IDC_LQCROSSHAIR_TOPRIGHT,
-                              IDC_LQCROSSHAIR_LEFT,       IDC_LQCROSSHAIR_RIGHT,  IDC_LQCROSSHAIR_BOTTOMLEFT,
-                              IDC_LQCROSSHAIR_BOTTOM,     IDC_LQCROSSHAIR_BOTTOMRIGHT};
+constexpr UINT kMoveIds[8] = {IDC_LQCROSSHAIR_TOPLEFT, IDC_LQCROSSHAIR_TOP,        IDC_LQCROSSHAIR_TOPRIGHT,
+                              IDC_LQCROSSHAIR_LEFT,    IDC_LQCROSSHAIR_RIGHT,      IDC_LQCROSSHAIR_BOTTOMLEFT,
+                              IDC_LQCROSSHAIR_BOTTOM,  IDC_LQCROSSHAIR_BOTTOMRIGHT};
 // Icon index in bitmap 7100 and the step of each move button.
 struct Move
 {

@@ -36,8 +36,8 @@ struct Caption
 };
 
 const Caption kCaptions[] = {
-    {&LQGUID_CHART_CROSSHAIR, 7261}, {&LQGUID_CHART_ANGLE, 7262},       {&LQGUID_CHART_CIRCLE, 7263},
-    {&LQGUID_CHART_RECT, 7264},      {&LQGUID_CHART_RADIUS, 7265},      {&LQGUID_CHART_GRID, 7266},
+    {&LQGUID_CHART_CROSSHAIR, 7261},   {&LQGUID_CHART_ANGLE, 7262},      {&LQGUID_CHART_CIRCLE, 7263},
+    {&LQGUID_CHART_RECT, 7264},        {&LQGUID_CHART_RADIUS, 7265},     {&LQGUID_CHART_GRID, 7266},
     {&LQGUID_CHART_RADIUSANGLE, 7267}, {&LQGUID_CHART_RADIUSGRID, 7268},
 };
 
@@ -59,8 +59,8 @@ UINT CLQDisplayUI::GetChartCaptionID(const GUID& kind)
 }
 
 int CLQDisplayUI::ShowChartPropertyWnd(UINT dialogId, CLQChartObjectPropertyManager* manager,
-                                       CLQGraphicObjectPropertyPtrArray& selected, CWnd* notify, int angleMode,
-                                       BOOL show)
+                                       CLQGraphicObjectPropertyPtrArray& selected, CWnd* notify,
+                                       int angleMode, BOOL show)
 {
     CLQUIManageState state;
     if (!m_pChartPropertyWnd || !m_pChartPropertyWnd->m_hWnd)
@@ -79,8 +79,8 @@ int CLQDisplayUI::ShowChartPropertyWnd(UINT dialogId, CLQChartObjectPropertyMana
 }
 
 int CLQDisplayUI::CreateChartPropertyWnd(UINT dialogId, CLQChartObjectPropertyManager* manager,
-                                         CLQGraphicObjectPropertyPtrArray& selected, CWnd* notify, int angleMode,
-                                         BOOL show)
+                                         CLQGraphicObjectPropertyPtrArray& selected, CWnd* notify,
+                                         int angleMode, BOOL show)
 {
     CLQUIManageState state;
     DestroyChartPropertyWnd();

@@ -26,15 +26,12 @@ constexpr int kSigmaMax = 10;
 constexpr int kPercentMin = 1;
 constexpr int kPercentMax = 100;
 
-constexpr UINT kOutlierIds[] = {IDC_LQIP_OUTLIER_GROUP,   IDC_LQIP_SIGMA_RADIO,     IDC_LQIP_SIGMA_SLIDER,
-                                IDC_LQIP_SIGMA_EDIT,      IDC_LQIP_DISTANCE_RADIO, IDC_LQIP_DISTANCE_SLIDER,
+constexpr UINT kOutlierIds[] = {IDC_LQIP_OUTLIER_GROUP, IDC_LQIP_SIGMA_RADIO,    IDC_LQIP_SIGMA_SLIDER,
+                                IDC_LQIP_SIGMA_EDIT,    IDC_LQIP_DISTANCE_RADIO, IDC_LQIP_DISTANCE_SLIDER,
                                 IDC_LQIP_DISTANCE_EDIT};
 
 // The leading whole number of the text (its unit may follow), 0 when it has none.
-int LeadingInt(const CString& text)
-{
-    return static_cast<int>(std::strtol(text.GetString(), nullptr, 10));
-}
+int LeadingInt(const CString& text) { return static_cast<int>(std::strtol(text.GetString(), nullptr, 10)); }
 
 } // namespace
 
@@ -81,11 +78,12 @@ BOOL CLQIPProfileCustomPropertyWnd::OnInitDialog()
     m_grpScanLD.SubclassDlgItem(IDC_LQIP_SCANLD_GROUP, this);
     m_edtSigma.SubclassDlgItem(IDC_LQIP_SIGMA_EDIT, this);
     m_edtDistance.SubclassDlgItem(IDC_LQIP_DISTANCE_EDIT, this);
-    LQF_StretchToMark(this, IDC_LQIP_CUSTOM_MARK,
-                      {IDC_LQIP_INTERVAL_SLIDER, IDC_LQIP_LENGTH_SLIDER, IDC_LQIP_SIGMA_SLIDER,
-                       IDC_LQIP_DISTANCE_SLIDER});
-    for (UINT id : {IDC_LQIP_INTERVAL_GROUP, IDC_LQIP_SCANLD_GROUP, IDC_LQIP_OUTLIER_GROUP, IDC_LQIP_INTERVAL_SLIDER,
-                    IDC_LQIP_LENGTH_SLIDER, IDC_LQIP_SIGMA_SLIDER, IDC_LQIP_DISTANCE_SLIDER})
+    LQF_StretchToMark(
+        this, IDC_LQIP_CUSTOM_MARK,
+        {IDC_LQIP_INTERVAL_SLIDER, IDC_LQIP_LENGTH_SLIDER, IDC_LQIP_SIGMA_SLIDER, IDC_LQIP_DISTANCE_SLIDER});
+    for (UINT id :
+         {IDC_LQIP_INTERVAL_GROUP, IDC_LQIP_SCANLD_GROUP, IDC_LQIP_OUTLIER_GROUP, IDC_LQIP_INTERVAL_SLIDER,
+          IDC_LQIP_LENGTH_SLIDER, IDC_LQIP_SIGMA_SLIDER, IDC_LQIP_DISTANCE_SLIDER})
         SetResize(id, 0, 0, 1, 0);
     SetResize(IDOK, 1, 1, 1, 1);
     SetResize(IDCANCEL, 1, 1, 1, 1);
@@ -131,7 +129,7 @@ void CLQIPProfileCustomPropertyWnd::FillControls()
     m_sldLength.SetPos(m_pProperty->GetScanLength());
     LQF_CheckRadio(this, IDC_LQIP_BLACK_TO_WHITE, IDC_LQIP_WHITE_TO_BLACK,
                    m_pProperty->GetScanDirection() == LQSD_WHITE_TO_BLACK ? IDC_LQIP_WHITE_TO_BLACK
-                                                                           : IDC_LQIP_BLACK_TO_WHITE);
+                                                                          : IDC_LQIP_BLACK_TO_WHITE);
     if (m_grpScanLD.m_hWnd)
         m_grpScanLD.SetCheck(m_pProperty->GetScanLDUse() ? 1 : 0);
     m_sldLength.Enable(m_pProperty->GetScanLDUse() ? TRUE : FALSE);
@@ -187,7 +185,8 @@ void CLQIPProfileCustomPropertyWnd::OnOutlierEdit(UINT id)
     const int typed = LeadingInt(LQF_GetItemText(this, id));
     if (typed == slider.GetPos())
         return;
-    const int value = sigma ? std::clamp(typed, kSigmaMin, kSigmaMax) : std::clamp(typed, kPercentMin, kPercentMax);
+    const int value =
+        sigma ? std::clamp(typed, kSigmaMin, kSigmaMax) : std::clamp(typed, kPercentMin, kPercentMax);
     m_bFilling = true;
     LQF_SetItemInt(this, id, value);
     m_bFilling = false;

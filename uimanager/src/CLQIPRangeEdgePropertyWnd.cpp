@@ -90,8 +90,9 @@ void CLQIPRangeEdgePropertyWnd::OnRangeType(int type)
         m_pSecondProperty->SetRangeType(range);
     LQF_CheckRadio(this, IDC_LQIP_RANGE_RECTANGLE, IDC_LQIP_RANGE_CIRCLE,
                    range == LQERT_ELLIPSE ? IDC_LQIP_RANGE_CIRCLE : IDC_LQIP_RANGE_RECTANGLE);
-    LQF_SetItemText(this, IDC_LQIP_RANGE_SIZE_GROUP,
-                    UILoadString(range == LQERT_ELLIPSE ? IDS_LQIP_CIRCLE_RADIUS : IDS_LQIP_RECTANGLE_HALF_WIDTH));
+    LQF_SetItemText(
+        this, IDC_LQIP_RANGE_SIZE_GROUP,
+        UILoadString(range == LQERT_ELLIPSE ? IDS_LQIP_CIRCLE_RADIUS : IDS_LQIP_RECTANGLE_HALF_WIDTH));
     Changed(LQREP_TYPE);
 }
 

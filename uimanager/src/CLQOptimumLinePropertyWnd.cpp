@@ -4,7 +4,7 @@
 
 CLQOptimumLinePropertyWnd::CLQOptimumLinePropertyWnd(CWnd* parent)
     : CLQOptimumValuePage(IDD_LQOPTIMUM_LINE, IDC_LQOPTIMUM_LINE_GROUP, IDC_LQOPTIMUM_LSL, 2,
-                             LQMSG_OPTIMUM_LINE_CHANGED, parent)
+                          LQMSG_OPTIMUM_LINE_CHANGED, parent)
 {
     SetSection("Optimum Line Property");
 }

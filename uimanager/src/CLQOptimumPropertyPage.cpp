@@ -5,8 +5,8 @@
 
 #include <lqip/CLQProfileManagerInfo.h>
 
-CLQOptimumPropertyPage::CLQOptimumPropertyPage(UINT templateId, UINT groupId, UINT firstRadio, int methodCount,
-                                               UINT message, CWnd* parent)
+CLQOptimumPropertyPage::CLQOptimumPropertyPage(UINT templateId, UINT groupId, UINT firstRadio,
+                                               int methodCount, UINT message, CWnd* parent)
     : CLQPreferencePage(templateId, parent), m_nGroupId(groupId), m_nFirstRadio(firstRadio),
       m_nMethodCount(methodCount), m_nMessage(message)
 {
@@ -89,7 +89,8 @@ void CLQOptimumPropertyPage::OnRadio(int method)
 void CLQOptimumPropertyPage::Post()
 {
     if (!m_bValueMode && m_pProperty && m_pSecondProperty)
-        LQF_PostPaneMessage(GetMessageWnd(), m_nMessage, static_cast<WPARAM>(m_pProperty->GetOptimumMethod()), 0);
+        LQF_PostPaneMessage(GetMessageWnd(), m_nMessage, static_cast<WPARAM>(m_pProperty->GetOptimumMethod()),
+                            0);
 }
 
 void CLQOptimumPropertyPage::OnPreferenceApply()

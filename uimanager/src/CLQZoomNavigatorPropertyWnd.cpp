@@ -12,10 +12,7 @@ constexpr DWORD kAutomaticEntry = 1;
 constexpr DWORD kDefaultEntry = 2;
 constexpr Gdiplus::ARGB kOpaqueBlack = 0xFF000000;
 
-COLORREF ToColorRef(Gdiplus::ARGB argb)
-{
-    return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
-}
+COLORREF ToColorRef(Gdiplus::ARGB argb) { return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF); }
 
 Gdiplus::ARGB ToArgb(COLORREF colour)
 {

@@ -118,7 +118,8 @@ void CLQZoomWnd::OnPaint()
             InvertLine(buffer, false, w / 2);
         } else {
             const Gdiplus::ARGB colour = m_property.GetLineColor();
-            painter.setPen(QPen(QColor::fromRgb((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF), 0));
+            painter.setPen(
+                QPen(QColor::fromRgb((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF), 0));
             painter.drawLine(0, h / 2, w - 1, h / 2);
             painter.drawLine(w / 2, 0, w / 2, h - 1);
         }

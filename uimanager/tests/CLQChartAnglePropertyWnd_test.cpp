@@ -38,8 +38,7 @@ struct Page : panetest::AppFirst
     panetest::MessageLog log;
     CLQChartAnglePropertyWnd page;
 
-    Page(int angleMode, LQChartUse use, std::initializer_list<int> degrees = {})
-        : page(angleMode)
+    Page(int angleMode, LQChartUse use, std::initializer_list<int> degrees = {}) : page(angleMode)
     {
         CLQChartObjectPropertyManager manager;
         defaults.reset(manager.CreateProperty(LQGUID_CHART_ANGLE));

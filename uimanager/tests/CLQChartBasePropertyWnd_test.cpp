@@ -42,7 +42,8 @@ std::unique_ptr<CLQChartObjectBaseProperty> StyleOf(const GUID& kind)
 
 std::unique_ptr<CLQChartObjectBaseProperty> Clone(CLQChartObjectBaseProperty& style)
 {
-    return std::unique_ptr<CLQChartObjectBaseProperty>(dynamic_cast<CLQChartObjectBaseProperty*>(style.GetClone()));
+    return std::unique_ptr<CLQChartObjectBaseProperty>(
+        dynamic_cast<CLQChartObjectBaseProperty*>(style.GetClone()));
 }
 
 // The circle kind's interval page on its own, with or without a selected reticle's style.
@@ -114,7 +115,8 @@ TEST(CLQChartBasePropertyWnd, ShowChartPostsShowAndHideWithThePage)
     EXPECT_EQ(p.defaults->IsShow(), 0);
     const LPARAM page = reinterpret_cast<LPARAM>(&p.page);
     const WPARAM id = reinterpret_cast<WPARAM>(&p.page.GetDefaultIDCopy());
-    EXPECT_EQ(p.log.Take(), (std::vector<Posted>{{LQMSG_CHART_SHOW, id, page}, {LQMSG_CHART_HIDE, id, page}}));
+    EXPECT_EQ(p.log.Take(),
+              (std::vector<Posted>{{LQMSG_CHART_SHOW, id, page}, {LQMSG_CHART_HIDE, id, page}}));
 }
 
 TEST(CLQChartBasePropertyWnd, TheDecimalSpinStopsFiveAboveTheSavedValue)
@@ -160,8 +162,8 @@ TEST(CLQChartBasePropertyWnd, CancelRestoresTheSnapshotAndPostsOnlyAChangedShowS
     p.log.Take();
     p.page.Cancel();
     EXPECT_EQ(p.defaults->IsShow(), 0);
-    EXPECT_EQ(p.log.Take(),
-              (std::vector<Posted>{{LQMSG_CHART_HIDE, reinterpret_cast<WPARAM>(&p.page.GetDefaultIDCopy()), 0}}));
+    EXPECT_EQ(p.log.Take(), (std::vector<Posted>{{LQMSG_CHART_HIDE,
+                                                  reinterpret_cast<WPARAM>(&p.page.GetDefaultIDCopy()), 0}}));
 }
 
 TEST(CLQChartBasePropertyWnd, ResetKeepsEachStylesOwnIdAndRefillsTheData)
@@ -185,6 +187,24 @@ TEST(CLQChartBasePropertyWnd, ResetKeepsEachStylesOwnIdAndRefillsTheData)
     EXPECT_FLOAT_EQ(data->GetPos(), 9.0f);
     EXPECT_TRUE(p.defaults->GetID() == CLQGUID(LQGUID_CHART_CIRCLE));
     EXPECT_TRUE(p.local->GetID() == own);
+}
+
+TEST(CLQChartBasePropertyWnd, APageWithoutADefaultStyleEditsNothing)
+{
+    panetest::AppFirst app;
+    std::unique_ptr<CLQChartObjectBaseProperty> local = StyleOf(LQGUID_CHART_CIRCLE);
+    CLQChartIntervalPropertyWnd page;
+    page.SetProperty(nullptr, local.get());
+    panetest::CreateAlone(page);
+    panetest::Notify(&page, kLineStyle, CBN_SELCHANGE);
+    panetest::ClickGroup(&page, kShow);
+    page.OnPreferenceApply();
+    page.OnPreferenceReset();
+    page.Cancel();
+    EXPECT_EQ(page.GetLocalProperty(), nullptr);
+    EXPECT_EQ(local->GetDashStyle(), LQDS_SOLID);
+    EXPECT_EQ(local->IsShow(), 0);
+    page.DestroyWindow();
 }
 
 namespace {
@@ -229,7 +249,8 @@ TEST(CLQDisplayUI, OnePagePerKindWithADefaultStyleOfTheDataPagesClass)
     f.manager.AddProperty(f.manager.CreateProperty(LQGUID_CHART_GRID));
     GetLQDisplayUI().ShowChartPropertyWnd(9000, &f.manager, f.selected, &f.log, 0, TRUE);
     ASSERT_EQ(GetLQDisplayUI().GetChartPropertyWnd()->GetPageCount(), 1);
-    EXPECT_NE(dynamic_cast<CLQChartIntervalsPropertyWnd*>(GetLQDisplayUI().GetChartPropertyWnd()->GetPage(0)), nullptr);
+    EXPECT_NE(dynamic_cast<CLQChartIntervalsPropertyWnd*>(GetLQDisplayUI().GetChartPropertyWnd()->GetPage(0)),
+              nullptr);
 }
 
 TEST(CLQDisplayUI, IdleRefreshesTheModifiedStateOfTheShownPage)
@@ -248,7 +269,9 @@ TEST(CLQDisplayUI, DestroyingTheWindowDeliversWhatIsQueuedWhileTheIdsStillExist)
 {
     Facade f;
     std::vector<CLQGUID> seen;
-    f.log.onMessage = [&seen](const Posted& m) { seen.push_back(*reinterpret_cast<const CLQGUID*>(m.wParam)); };
+    f.log.onMessage = [&seen](const Posted& m) {
+        seen.push_back(*reinterpret_cast<const CLQGUID*>(m.wParam));
+    };
     GetLQDisplayUI().ShowChartPropertyWnd(9000, &f.manager, f.selected, &f.log, 0, TRUE);
     CLQPreferenceDialog* host = GetLQDisplayUI().GetChartPropertyWnd();
     for (int i = 0; i < host->GetPageCount(); ++i)

@@ -68,10 +68,10 @@ TEST(CLQCrossHairPropertyWnd, EachButtonMovesOnePixelAndTheCentreButtonGoesBackT
         UINT button;
         float dx;
         float dy;
-    } cases[] = {{IDC_LQCROSSHAIR_TOPLEFT, -1, -1},    {IDC_LQCROSSHAIR_TOP, 0, -1},
-                 {IDC_LQCROSSHAIR_TOPRIGHT, 1, -1},    {IDC_LQCROSSHAIR_LEFT, -1, 0},
-                 {IDC_LQCROSSHAIR_RIGHT, 1, 0},        {IDC_LQCROSSHAIR_BOTTOMLEFT, -1, 1},
-                 {IDC_LQCROSSHAIR_BOTTOM, 0, 1},       {IDC_LQCROSSHAIR_BOTTOMRIGHT, 1, 1}};
+    } cases[] = {{IDC_LQCROSSHAIR_TOPLEFT, -1, -1}, {IDC_LQCROSSHAIR_TOP, 0, -1},
+                 {IDC_LQCROSSHAIR_TOPRIGHT, 1, -1}, {IDC_LQCROSSHAIR_LEFT, -1, 0},
+                 {IDC_LQCROSSHAIR_RIGHT, 1, 0},     {IDC_LQCROSSHAIR_BOTTOMLEFT, -1, 1},
+                 {IDC_LQCROSSHAIR_BOTTOM, 0, 1},    {IDC_LQCROSSHAIR_BOTTOMRIGHT, 1, 1}};
     for (const auto& c : cases) {
         Pane p(LQPointF(10.7f, -3.9f));
         p.Hold(c.button, 1);
@@ -117,7 +117,8 @@ TEST(CLQCrossHairPropertyWnd, ResetRestoresTheLastApplyAndTellsWhatItChanged)
         p.pane.OnPreferenceReset();
         EXPECT_EQ(p.live.GetCrossHairShape(), 0);
         EXPECT_FALSE(p.pane.IsModified());
-        EXPECT_EQ(p.log.Take(), (std::vector<Posted>{{LQMSG_CROSSHAIR_CHANGED, LQCROSSHAIR_CHANGED_DIAGONAL, 0}}));
+        EXPECT_EQ(p.log.Take(),
+                  (std::vector<Posted>{{LQMSG_CROSSHAIR_CHANGED, LQCROSSHAIR_CHANGED_DIAGONAL, 0}}));
     }
     {
         Pane p;
@@ -129,7 +130,8 @@ TEST(CLQCrossHairPropertyWnd, ResetRestoresTheLastApplyAndTellsWhatItChanged)
         p.pane.OnPreferenceReset();
         EXPECT_EQ(p.live.GetCenterOffset().X, 3.0f);
         EXPECT_EQ(uimtest::ItemText(&p.pane, IDC_LQCROSSHAIR_XSHIFT), "3");
-        EXPECT_EQ(p.log.Take(), (std::vector<Posted>{{LQMSG_CROSSHAIR_CHANGED, LQCROSSHAIR_CHANGED_OFFSET, 0}}));
+        EXPECT_EQ(p.log.Take(),
+                  (std::vector<Posted>{{LQMSG_CROSSHAIR_CHANGED, LQCROSSHAIR_CHANGED_OFFSET, 0}}));
     }
 }
 

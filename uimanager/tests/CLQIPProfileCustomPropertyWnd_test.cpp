@@ -47,8 +47,11 @@ TEST(CLQIPProfileCustomPropertyWnd, TheOutlierEditsAreLimitedToTheirRanges)
         UINT edit;
         const char* typed;
         int shown;
-    } cases[] = {{IDC_LQIP_SIGMA_EDIT, "15", 10}, {IDC_LQIP_SIGMA_EDIT, "0", 1}, {IDC_LQIP_SIGMA_EDIT, "7", 7},
-                 {IDC_LQIP_DISTANCE_EDIT, "0", 1}, {IDC_LQIP_DISTANCE_EDIT, "250", 100}};
+    } cases[] = {{IDC_LQIP_SIGMA_EDIT, "15", 10},
+                 {IDC_LQIP_SIGMA_EDIT, "0", 1},
+                 {IDC_LQIP_SIGMA_EDIT, "7", 7},
+                 {IDC_LQIP_DISTANCE_EDIT, "0", 1},
+                 {IDC_LQIP_DISTANCE_EDIT, "250", 100}};
     for (const auto& c : cases) {
         Pane p;
         uimtest::Type(&p.pane, static_cast<int>(c.edit), c.typed);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -47,7 +48,10 @@ struct Display : panetest::AppFirst
 DWORD Bgr(const BYTE* p) { return p[0] | (DWORD(p[1]) << 8) | (DWORD(p[2]) << 16); }
 
 // What Display puts at canvas pixel (x, y).
-DWORD CanvasPixel(int x, int y) { return DWORD(x & 0xFF) | (DWORD(y & 0xFF) << 8) | (DWORD((x + y) & 0xFF) << 16); }
+DWORD CanvasPixel(int x, int y)
+{
+    return DWORD(x & 0xFF) | (DWORD(y & 0xFF) << 8) | (DWORD((x + y) & 0xFF) << 16);
+}
 
 template <class Frame> void Place(Frame& frame, CWnd& parent, int width, int height)
 {
@@ -64,7 +68,7 @@ TEST(CLQNavigatorWnd, TheCanvasIsFittedWithTheDesignsRounding)
     {
         int W, H, cw, ch;
         CRect expected;
-    } cases[] = {{400, 300, 300, 300, CRect(0, 38, 300, 263)}, {300, 400, 300, 300, CRect(38, 0, 263, 300)},
+    } cases[] = {{400, 300, 300, 300, CRect(0, 38, 300, 263)},  {300, 400, 300, 300, CRect(38, 0, 263, 300)},
                  {2592, 1944, 300, 225, CRect(0, 0, 300, 225)}, {101, 50, 40, 40, CRect(0, 10, 40, 30)},
                  {100, 100, 0, 40, CRect(0, 0, 0, 0)},          {0, 100, 40, 40, CRect(0, 0, 0, 0)}};
     for (const auto& c : cases)
@@ -189,4 +193,19 @@ TEST(CLQZoomWnd, ThePaintShowsZoomedPixelsAndACrosshairThroughTheMiddle)
     EXPECT_EQ(shown.pixel(20, 20), shown.pixel(21, 20));
     zoom.SetDisplayWnd(nullptr);
     zoom.DestroyWindow();
+}
+
+TEST(CLQNavigatorWnd, BothWindowsAreMadeByTheirRunTimeClass)
+{
+    panetest::AppFirst app;
+    for (const char* name : {"CLQZoomWnd", "CLQNavigatorWnd"}) {
+        const CRuntimeClass* type = CRuntimeClass::FromName(name);
+        ASSERT_NE(type, nullptr) << name;
+        std::unique_ptr<CObject> made(type->CreateObject());
+        ASSERT_NE(made, nullptr) << name;
+        EXPECT_TRUE(made->IsKindOf(RUNTIME_CLASS(CLQDisplayViewFrame))) << name;
+    }
+    EXPECT_EQ(CLQZoomWnd::GetThisClass(), RUNTIME_CLASS(CLQZoomWnd));
+    std::unique_ptr<CObject> zoom(CLQNavigatorWnd::GetThisClass()->CreateObject());
+    EXPECT_NE(dynamic_cast<CLQNavigatorWnd*>(zoom.get()), nullptr);
 }

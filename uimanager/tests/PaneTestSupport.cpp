@@ -18,10 +18,7 @@ namespace panetest {
 
 AppFirst::AppFirst() { lqtest::TestApp(); }
 
-MessageLog::MessageLog()
-{
-    Create(nullptr, "", 0, RECT{0, 0, 10, 10}, nullptr, 0);
-}
+MessageLog::MessageLog() { Create(nullptr, "", 0, RECT{0, 0, 10, 10}, nullptr, 0); }
 
 MessageLog::~MessageLog()
 {

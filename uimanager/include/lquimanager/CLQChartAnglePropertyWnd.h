@@ -36,7 +36,8 @@ struct LQChartAngleIds
     UINT removeAll;
 };
 
-constexpr LQChartAngleIds LQCHART_ANGLE_IDS{7643, 7645, 7646, 7647, 7648, 7650, 7651, 7652, 7653, 7654, 7655, 7656};
+constexpr LQChartAngleIds LQCHART_ANGLE_IDS{7643, 7645, 7646, 7647, 7648, 7650,
+                                            7651, 7652, 7653, 7654, 7655, 7656};
 
 class LQUIMANAGER_EXPORT CLQChartAnglePropertyWnd : public CLQChartBasePropertyWnd
 {

@@ -67,6 +67,8 @@ protected:
     CLQChartBasePropertyWnd(UINT templateId, const LQChartPageIds& ids, CWnd* parent);
     // P: the local style when there is one, else the default.
     CLQChartObjectBaseProperty* Edited() const;
+    // Initialised, not filling the controls, and with a default style to edit.
+    bool Ready() const { return m_bInitialized && !m_bFilling && m_pDefaultProperty; }
     // Takes the data records of the three styles again: assigning a style replaces its records, so
     // after SetProperty, SetLocalProperty, Apply, Reset and Cancel the pages' pointers are renewed.
     virtual void TakeChartData() {}

@@ -27,7 +27,8 @@ public:
     // Creates the window when there is none, then sets its notify window (also the pages' message
     // window) and shows or hides it; 1.
     int ShowChartPropertyWnd(UINT dialogId, CLQChartObjectPropertyManager* manager,
-                             CLQGraphicObjectPropertyPtrArray& selected, CWnd* notify, int angleMode, BOOL show);
+                             CLQGraphicObjectPropertyPtrArray& selected, CWnd* notify, int angleMode,
+                             BOOL show);
     // Delivers what the pages still have queued for the notify window, then destroys the window.
     void DestroyChartPropertyWnd();
     // From the program's idle processing: WM_KICKIDLE (wParam 1) to a shown window.
@@ -40,7 +41,8 @@ public:
 
 protected:
     int CreateChartPropertyWnd(UINT dialogId, CLQChartObjectPropertyManager* manager,
-                               CLQGraphicObjectPropertyPtrArray& selected, CWnd* notify, int angleMode, BOOL show);
+                               CLQGraphicObjectPropertyPtrArray& selected, CWnd* notify, int angleMode,
+                               BOOL show);
 
 private:
     CLQPreferenceDialog* m_pChartPropertyWnd = nullptr;

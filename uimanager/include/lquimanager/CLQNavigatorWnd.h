@@ -9,7 +9,6 @@
 
 #include <lqdisplay/CLQNavigatorProperty.h>
 
-
 #include <mfc/CPoint.h>
 #include <mfc/CRect.h>
 
