@@ -19,13 +19,37 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace {
 
 constexpr int kWidth = 2592;
 constexpr int kHeight = 1944;
+
+// A smooth canvas, so that an area average and a point sample of it agree to a few levels.
+cv::Mat MakeCanvas()
+{
+    cv::Mat canvas(kHeight, kWidth, CV_8UC4);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            uchar* p = canvas.ptr<uchar>(y) + x * 4;
+            p[0] = static_cast<uchar>(x * 255 / kWidth);
+            p[1] = static_cast<uchar>(y * 255 / kHeight);
+            p[2] = static_cast<uchar>((x + y) * 255 / (kWidth + kHeight));
+            p[3] = 255;
+        }
+    return canvas;
+}
+
+const cv::Mat& Canvas()
+{
+    static const cv::Mat canvas = MakeCanvas();
+    return canvas;
+}
 
 struct Scene
 {
@@ -43,8 +67,7 @@ struct Scene
         CLQImage frame;
         frame.Create(155, kWidth, kHeight, 0);
         for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth * 4; ++x)
-                frame.GetLine(y)[x] = static_cast<BYTE>(x * 7 + y);
+            std::memcpy(frame.GetLine(y), Canvas().ptr(y), static_cast<std::size_t>(kWidth) * 4);
         display.AddLayer(frame);
         display.UpdateCanvas(LQRect(0, 0, 0, 0));
         navigator.Create(&parent);
@@ -58,10 +81,14 @@ struct Scene
     }
 };
 
+// Made on first use and gone before the application, whose windows they are.
+std::unique_ptr<Scene> g_scene;
+
 Scene& TheScene()
 {
-    static Scene scene;
-    return scene;
+    if (!g_scene)
+        g_scene = std::make_unique<Scene>();
+    return *g_scene;
 }
 
 void BM_NavigatorUpdateImage(benchmark::State& state)
@@ -75,10 +102,7 @@ void BM_NavigatorUpdateImage(benchmark::State& state)
 
 void BM_ResizeInterArea(benchmark::State& state)
 {
-    cv::Mat canvas(kHeight, kWidth, CV_8UC4);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth * 4; ++x)
-            canvas.ptr<uchar>(y)[x] = static_cast<uchar>(x * 7 + y);
+    const cv::Mat& canvas = Canvas();
     cv::Mat thumb;
     for (auto _ : state)
         cv::resize(canvas, thumb, cv::Size(300, 225), 0, 0, cv::INTER_AREA);
@@ -98,6 +122,29 @@ void BM_ZoomUpdatePosition(benchmark::State& state)
         state.SkipWithError("no patch");
 }
 
+// Once: the navigator's thumbnail and cv::resize of the same canvas differ by little on average.
+bool ThumbnailsAgree()
+{
+    Scene& s = TheScene();
+    s.navigator.UpdateImage(TRUE);
+    const CLQImage& ours = s.navigator.GetThumbnail();
+    cv::Mat theirs;
+    cv::resize(Canvas(), theirs, cv::Size(300, 225), 0, 0, cv::INTER_AREA);
+    if (ours.Width() != theirs.cols || ours.Height() != theirs.rows) {
+        std::printf("thumbnail %d x %d, cv::resize %d x %d\n", ours.Width(), ours.Height(), theirs.cols,
+                    theirs.rows);
+        return false;
+    }
+    double sum = 0;
+    for (int y = 0; y < theirs.rows; ++y)
+        for (int x = 0; x < theirs.cols; ++x)
+            for (int c = 0; c < 3; ++c)
+                sum += std::abs(int(ours.GetAt(x, y)[c]) - int(theirs.ptr<uchar>(y)[x * 4 + c]));
+    const double mean = sum / (3.0 * theirs.rows * theirs.cols);
+    std::printf("navigator thumbnail against cv::resize INTER_AREA: mean difference %.2f levels\n", mean);
+    return mean < 4.0;
+}
+
 } // namespace
 
 BENCHMARK(BM_NavigatorUpdateImage)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -112,6 +159,11 @@ int main(int argc, char** argv)
     BenchStayOnOneCpu();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (!ThumbnailsAgree()) {
+        std::fprintf(stderr, "the navigator's thumbnail does not agree with cv::resize\n");
+        g_scene.reset();
+        return 1;
+    }
     BenchTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nratio (ours / other)\n");
@@ -121,5 +173,6 @@ int main(int argc, char** argv)
         std::printf("magnifier UpdatePosition per move: %.3f ms (goal under 2 ms)\n",
                     run->GetAdjustedRealTime());
     benchmark::Shutdown();
+    g_scene.reset();
     return 0;
 }

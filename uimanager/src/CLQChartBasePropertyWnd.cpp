@@ -27,6 +27,9 @@ constexpr DWORD kDefaultEntry = 2;
 constexpr int kFontListWidth = 285;
 constexpr int kDecimalRoom = 5;
 
+// The styles compare through their own operator (their base class has one that takes the other way).
+bool Differs(CLQChartObjectBaseProperty& a, CLQChartObjectBaseProperty& b) { return a.operator!=(b) != 0; }
+
 // The snapshot holds P's id; the other style keeps its own.
 void AssignKeepingId(CLQChartObjectBaseProperty& to, CLQChartObjectBaseProperty& from)
 {
@@ -209,7 +212,7 @@ void CLQChartBasePropertyWnd::ShowDecimal(int value)
 void CLQChartBasePropertyWnd::UpdateModified()
 {
     CLQChartObjectBaseProperty* P = Edited();
-    SetModified(P && m_pSnapshot && *P != *m_pSnapshot);
+    SetModified(P && m_pSnapshot && Differs(*P, *m_pSnapshot));
 }
 
 void CLQChartBasePropertyWnd::Changed()
@@ -345,7 +348,7 @@ void CLQChartBasePropertyWnd::OnDisplayText()
     const int display = m_nDisplayText;
     ForBoth([display](CLQChartObjectBaseProperty& p) { p.SetDisplayText(display); });
     CLQChartObjectBaseProperty* P = Edited();
-    SetModified(m_nDisplayText != m_nDisplayTextOpening || (m_pSnapshot && *P != *m_pSnapshot));
+    SetModified(m_nDisplayText != m_nDisplayTextOpening || (m_pSnapshot && Differs(*P, *m_pSnapshot)));
     if (m_pLocalProperty)
         LQF_PostPaneMessage(GetMessageWnd(), LQMSG_CHART_PROPERTY_CHANGED,
                             reinterpret_cast<WPARAM>(&m_localId), 0);

@@ -16,7 +16,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CLQNavigatorWnd, CLQDisplayViewFrame)
 
@@ -74,6 +76,32 @@ void CLQNavigatorWnd::ComputeCanvas()
         m_fScale = static_cast<float>(m_rcCanvas.Width()) / (zoom * static_cast<float>(canvas.Width));
 }
 
+bool CLQNavigatorWnd::RenderThumbnail(float factor)
+{
+    // The image window's own thumbnail of a layered canvas comes back unscaled and black (its resize
+    // refuses the destination it made itself), so the thumbnail is sampled here from the canvas, at the
+    // size the image window gave it, each pixel the nearest canvas pixel.
+    const LQSize size = m_pDisplayWnd->GetCanvasSize();
+    CLQImage canvas;
+    if (m_image.Width() <= 0 || m_image.Height() <= 0 || !(factor > 0) ||
+        !m_pDisplayWnd->GetCanvasImage(canvas, LQRect(0, 0, size.Width, size.Height), -1) ||
+        canvas.Width() != size.Width || canvas.Height() != size.Height || canvas.GetByteCount() != 4 ||
+        m_image.GetByteCount() != 4)
+        return false;
+    const double step = 1.0 / factor;
+    std::vector<int> columns(static_cast<std::size_t>(m_image.Width()));
+    for (int x = 0; x < m_image.Width(); ++x)
+        columns[static_cast<std::size_t>(x)] = std::min(static_cast<int>(x * step), size.Width - 1);
+    for (int y = 0; y < m_image.Height(); ++y) {
+        const DWORD* from = reinterpret_cast<const DWORD*>(
+            canvas.GetLine(std::min(static_cast<int>(y * step), size.Height - 1)));
+        auto* to = reinterpret_cast<DWORD*>(m_image.GetLine(y));
+        for (int x = 0; x < m_image.Width(); ++x)
+            to[x] = from[columns[static_cast<std::size_t>(x)]];
+    }
+    return true;
+}
+
 void CLQNavigatorWnd::UpdateImage(BOOL force)
 {
     {
@@ -82,10 +110,9 @@ void CLQNavigatorWnd::UpdateImage(BOOL force)
             return;
         ComputeCanvas();
         const LQSize canvas = m_pDisplayWnd->GetCanvasSize();
-        if (canvas.Width > 0 && canvas.Height > 0 && !m_rcCanvas.IsRectEmpty())
-            m_pDisplayWnd->GetThumbnailImage(
-                m_image, static_cast<float>(m_rcCanvas.Width()) / static_cast<float>(canvas.Width), -1);
-        else
+        const float factor = canvas.Width > 0 ? static_cast<float>(m_rcCanvas.Width()) / canvas.Width : 0.0f;
+        if (canvas.Width <= 0 || canvas.Height <= 0 || m_rcCanvas.IsRectEmpty() ||
+            !m_pDisplayWnd->GetThumbnailImage(m_image, factor, -1) || !RenderThumbnail(factor))
             m_image.Remove();
     }
     Invalidate(FALSE);

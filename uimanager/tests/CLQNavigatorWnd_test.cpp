@@ -110,6 +110,8 @@ TEST(CLQNavigatorWnd, TheThumbnailAndFrameFollowTheImageWindowAndADragScrollsIt)
     EXPECT_FLOAT_EQ(nav.GetNavigatorScale(), 300.0f / (d.wnd.GetScale() * 400.0f));
     ASSERT_EQ(nav.GetThumbnail().Width(), 300);
     ASSERT_EQ(nav.GetThumbnail().Height(), 225);
+    // The canvas scaled by the canvas rectangle's width over the canvas width.
+    EXPECT_EQ(Bgr(nav.GetThumbnail().GetAt(150, 100)), CanvasPixel(200, 133));
     // The thumbnail, drawn at the canvas rectangle.
     const QImage shown = nav.ClientBufferImage();
     for (const auto& [x, y] : {std::pair{10, 10}, {150, 100}, {290, 200}}) {

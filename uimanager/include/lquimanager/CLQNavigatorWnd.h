@@ -48,6 +48,8 @@ private:
     // The shared conditions of both updates; the lock is taken by the caller.
     bool CanUpdate(BOOL force) const;
     void ComputeCanvas();
+    // The thumbnail's pixels from the canvas; false when the canvas cannot be read.
+    bool RenderThumbnail(float factor);
 
     float m_fScale = 1.0f;
     int m_nLastX = 0;
