@@ -55,10 +55,8 @@ void CLQChartIntervalPropertyWnd::FillData()
         return;
     m_bFilling = true;
     LQF_SetItemText(this, IDC_LQCHART_INTERVAL_NAME, data->GetName());
-    m_edtInterval.SetMaxDecimalPoint(std::max(0, Edited()->GetDecimalSize()));
-    m_spnInterval.SetRange(0.0f, LQCHART_MAX_POSITION);
-    m_spnInterval.SetDelta(data->GetInterval());
-    m_spnInterval.SetPos(data->GetPos());
+    LQF_SetupPositionSpin(m_edtInterval, m_spnInterval, std::max(0, Edited()->GetDecimalSize()),
+                          data->GetPos(), data->GetInterval());
     m_bFilling = false;
 }
 
@@ -78,7 +76,6 @@ void CLQChartIntervalPropertyWnd::OnPreferenceReset()
     CLQChartBasePropertyWnd::OnPreferenceReset();
     if (m_hWnd)
         FillData();
-    if (m_pLocalProperty)
-        LQF_PostPaneMessage(GetMessageWnd(), LQMSG_CHART_PROPERTY_CHANGED,
-                            reinterpret_cast<WPARAM>(&m_localId), 0);
+    // The data were restored too: the main program redraws the selected reticle.
+    Changed();
 }

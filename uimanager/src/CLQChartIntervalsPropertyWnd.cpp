@@ -64,14 +64,8 @@ void CLQChartIntervalsPropertyWnd::FillData()
     const int decimals = std::max(0, Edited()->GetDecimalSize());
     const LQSizeF poses = data->GetPoses();
     const LQSizeF steps = data->GetIntervals();
-    for (const auto& [edit, spin, pos, step] :
-         {std::tuple{&m_edtWidth, &m_spnWidth, poses.Width, steps.Width},
-          std::tuple{&m_edtHeight, &m_spnHeight, poses.Height, steps.Height}}) {
-        edit->SetMaxDecimalPoint(decimals);
-        spin->SetRange(0.0f, LQCHART_MAX_POSITION);
-        spin->SetDelta(step);
-        spin->SetPos(pos);
-    }
+    LQF_SetupPositionSpin(m_edtWidth, m_spnWidth, decimals, poses.Width, steps.Width);
+    LQF_SetupPositionSpin(m_edtHeight, m_spnHeight, decimals, poses.Height, steps.Height);
     m_bFilling = false;
 }
 
@@ -95,7 +89,5 @@ void CLQChartIntervalsPropertyWnd::OnPreferenceReset()
     CLQChartBasePropertyWnd::OnPreferenceReset();
     if (m_hWnd)
         FillData();
-    if (m_pLocalProperty)
-        LQF_PostPaneMessage(GetMessageWnd(), LQMSG_CHART_PROPERTY_CHANGED,
-                            reinterpret_cast<WPARAM>(&m_localId), 0);
+    Changed();
 }

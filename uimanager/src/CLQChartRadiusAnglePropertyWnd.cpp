@@ -3,6 +3,7 @@
 #include <lquimanager/CLQChartIntervalPropertyWnd.h>
 
 #include "LQAcquisitionPageTools.h"
+#include "LQPaneSupport.h"
 
 #include <lqdisplay/CLQChartIntervalData.h>
 #include <lqdisplay/CLQChartObjectBaseProperty.h>
@@ -56,10 +57,8 @@ void CLQChartRadiusAnglePropertyWnd::FillRadius()
         return;
     m_bFilling = true;
     LQF_SetItemText(this, IDC_LQCHART_RADIUS_NAME, data->GetName());
-    m_edtRadius.SetMaxDecimalPoint(std::max(0, Edited()->GetDecimalSize()));
-    m_spnRadius.SetRange(0.0f, LQCHART_MAX_POSITION);
-    m_spnRadius.SetDelta(data->GetInterval());
-    m_spnRadius.SetPos(data->GetPos());
+    LQF_SetupPositionSpin(m_edtRadius, m_spnRadius, std::max(0, Edited()->GetDecimalSize()), data->GetPos(),
+                          data->GetInterval());
     m_bFilling = false;
 }
 

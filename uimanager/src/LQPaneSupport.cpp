@@ -4,6 +4,8 @@
 #include "UIResources.h"
 
 #include <lquiex/CLQBitmapSlider.h>
+#include <lquiex/CLQNumericEdit.h>
+#include <lquiex/CLQNumericSpin.h>
 #include <lquiex/CLQResizeDialog.h>
 
 #include <lqbase/CLQWindowPos.h>
@@ -162,4 +164,13 @@ QImage LQF_ToQImage(const CLQImage& image)
     for (int y = 0; y < image.Height(); ++y)
         std::memcpy(out.scanLine(y), image.GetLine(y), static_cast<std::size_t>(image.Width()) * 4);
     return out;
+}
+
+void LQF_SetupPositionSpin(CLQNumericEdit& edit, CLQNumericSpin& spin, int decimals, float pos, float step)
+{
+    constexpr float kMaxPosition = 10000.0f;
+    edit.SetMaxDecimalPoint(decimals);
+    spin.SetRange(0.0f, kMaxPosition);
+    spin.SetDelta(step);
+    spin.SetPos(pos);
 }

@@ -11,6 +11,8 @@ class CDialog;
 class CLQImage;
 class QImage;
 class CLQBitmapSlider;
+class CLQNumericEdit;
+class CLQNumericSpin;
 class CLQResizeDialog;
 class CWnd;
 
@@ -39,3 +41,5 @@ void LQF_RestorePanePlacement(CLQResizeDialog* dialog);
 int LQF_RatioToPercent(float ratio);
 // A copy of a 32-bit image as a QImage (RGB32), top row first; null for an empty image.
 QImage LQF_ToQImage(const CLQImage& image);
+// A chart value's edit and spin: the decimals, the range 0 to 10000, the step and the value.
+void LQF_SetupPositionSpin(CLQNumericEdit& edit, CLQNumericSpin& spin, int decimals, float pos, float step);

@@ -14,8 +14,6 @@ constexpr UINT IDC_LQCHART_INTERVAL_EDIT = 7565;
 constexpr UINT IDC_LQCHART_INTERVAL_SPIN = 7566;
 constexpr UINT IDC_LQCHART_DISPLAY_TEXT = 1023;
 constexpr UINT IDC_LQCHART_RADIUSANGLE_DISPLAY_TEXT = 1024;
-// The value spins of the data pages run from 0 to this.
-constexpr float LQCHART_MAX_POSITION = 10000.0f;
 
 class LQUIMANAGER_EXPORT CLQChartIntervalPropertyWnd : public CLQChartBasePropertyWnd
 {
