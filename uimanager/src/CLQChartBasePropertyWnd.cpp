@@ -14,6 +14,7 @@
 
 #include <win32/RichEditFormat.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontDatabase>
 
@@ -110,8 +111,8 @@ BOOL CLQChartBasePropertyWnd::OnInitDialog()
         // The installed families stand in for the kit's font combo, which lives on command bars.
         for (const QString& family : QFontDatabase::families())
             fonts->AddString(family.toUtf8().constData());
-        if (QWidget* list = fonts->GetComboWidget())
-            list->setMinimumWidth(std::min(list->width(), kFontListWidth));
+        if (QComboBox* combo = fonts->GetComboWidget())
+            combo->view()->setMinimumWidth(kFontListWidth);
     }
     if (m_ids.decimalSpin)
         if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(static_cast<int>(m_ids.decimalSpin))))
