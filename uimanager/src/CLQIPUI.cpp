@@ -1,0 +1,7 @@
+#include <lquimanager/CLQIPUI.h>
+
+CLQIPUI& GetLQIPUI()
+{
+    static CLQIPUI ui;
+    return ui;
+}
