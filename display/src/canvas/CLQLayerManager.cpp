@@ -218,10 +218,16 @@ int CLQLayerManager::GetThumbnailImage(CLQImage& out, LQSize canvasSize, float f
         out = composite;
         return 1;
     }
-    out.Create(155, static_cast<int>(w), static_cast<int>(h), 0);
+    // The resize makes the thumbnail itself; a destination created at thumbnail size would be refused as
+    // not matching the composite, leaving it black.
+    out.Remove();
     CLQIPGeometry geometry;
     geometry.SetImage(&out, &composite, nullptr, nullptr);
-    geometry.Resize(CSize(out.Width(), out.Height()), 1, static_cast<LQIPInterpolation>(0));
+    if (!geometry.Resize(CSize(static_cast<int>(w), static_cast<int>(h)), 1,
+                         static_cast<LQIPInterpolation>(0))) {
+        out.Remove();
+        return 0;
+    }
     return 1;
 }
 

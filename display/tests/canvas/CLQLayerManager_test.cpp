@@ -119,6 +119,29 @@ TEST(CLQLayerManager, ThumbnailSizesAndRefusedFactors)
     m.RemoveAll();
 }
 
+TEST(CLQLayerManager, ThumbnailCarriesTheCanvasPixels)
+{
+    CLQLayerManager m;
+    CLQImage image;
+    image.Create(8, 40, 20, 1);
+    image.SetAll(200);
+    m.AddLayer(image);
+    CLQImage out;
+    ASSERT_EQ(m.GetThumbnailImage(out, LQSize(40, 20), 0.5f, 0, -1), 1);
+    ASSERT_EQ(out.Width(), 20);
+    ASSERT_EQ(out.Height(), 10);
+    CLQImage full;
+    ASSERT_EQ(m.GetThumbnailImage(full, LQSize(40, 20), -1.0f, 0, -1), 1);
+    ASSERT_EQ(out.GetColorModel(), full.GetColorModel());
+    ASSERT_EQ(out.GetByteCount(), full.GetByteCount());
+    for (int y : {0, 5, 9})
+        EXPECT_EQ(
+            std::memcmp(out.GetLine(y), full.GetLine(2 * y), static_cast<std::size_t>(out.GetByteCount())), 0)
+            << y;
+    EXPECT_NE(out.GetLine(5)[0], 0);
+    m.RemoveAll();
+}
+
 TEST(CLQLayerManager, ArchiveRoundTripAndDamagedCounts)
 {
     CLQLayerManager m;
