@@ -247,10 +247,12 @@ struct Live
     CLQDisplayWnd wnd;
 };
 
-// One camera is live at a time: asking for another releases the one before.
+// One camera is live at a time: asking for another releases the one before. Released by main before the
+// manager, which a function-local static would outlive.
+std::unique_ptr<Live> live;
+
 Live& TheLive(const Camera& camera = kBench)
 {
-    static std::unique_ptr<Live> live;
     if (!live || &live->camera != &camera) {
         live.reset();
         live = std::make_unique<Live>(camera);
@@ -573,6 +575,7 @@ int main(int argc, char** argv)
     reporter.PrintRatio("YUYV to RGB32 / cv::cvtColor YUV2BGRA_YUY2", "BM_YuyvToRgb32", "BM_CvYuyvToBgra");
     reporter.PrintRatio("MJPEG to RGB32 / cv::imdecode", "BM_MjpegToRgb32", "BM_CvImdecode");
     benchmark::Shutdown();
+    live.reset();
     LQF_GetAcquisitionManager().ReleaseAll();
     return 0;
 }
