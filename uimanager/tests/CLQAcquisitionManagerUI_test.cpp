@@ -6,6 +6,7 @@
 #include <lquimanager/CLQFrameGrabberPropertyWnd.h>
 #include <lquimanager/CLQImagePropertyWnd.h>
 #include <lquimanager/CLQPropertyManagerWnd.h>
+#include <lquimanager/CLQUIManager.h>
 #include <lquimanager/CLQUIRenameDlg.h>
 
 #include "AcqTestFolders.h"
@@ -171,6 +172,34 @@ TEST_F(AcqUI, ActivationFailuresShowTheirMessageOnlyForTheDriverCodes)
         EXPECT_EQ(boxes.boxes[0].text, c.text);
         EXPECT_EQ(boxes.boxes[0].type & MB_ICONMASK, MB_ICONEXCLAMATION);
     }
+}
+
+// The camera texts in the library's Korean module: the selection's entries and its failure message.
+class AcqUIKorean : public uimtest::UIFolder
+{
+};
+
+TEST_F(AcqUIKorean, TheSelectionAndItsFailureTextAreKorean)
+{
+    AcqTestFolders folders;
+    AcqTestFolders::Write(folders.root.File("Broken.so"), "not a library");
+    folders.WriteList("[Broken]\nFile Name=Broken.so\n");
+    folders.WriteActive("");
+    folders.Load();
+    LQF_GetUIManager().UpdateLanguage(uimtest::kKorean);
+    uimtest::BoxRecorder boxes;
+    CString first;
+    uimtest::WhenModal([&] {
+        auto* dialog = dynamic_cast<CLQAcquisitionSetupSelectServerDlg*>(uimtest::ModalDialog());
+        ASSERT_NE(dialog, nullptr);
+        dialog->m_comboServer.GetLBText(0, first);
+        dialog->m_comboServer.SetCurSel(1);
+        uimtest::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(CLQAcquisitionManagerUI::ShowSelectionWnd(""), LQACQ_NOT_LOADABLE);
+    EXPECT_EQ(first, "사용 안 함");
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, "장치 드라이버가 올바르게 설치되지 않았습니다.");
 }
 
 TEST(CLQAcquisitionManagerUI, PropertyWindowsByHardwareTypeAndExactServerName)
