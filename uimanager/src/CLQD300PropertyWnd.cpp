@@ -268,34 +268,42 @@ BOOL CLQD300PropertyWnd::OnInitDialog()
     return TRUE;
 }
 
-int* CLQD300PropertyWnd::ValueOf(Value value) const
+CLQAcquisitionRangeProperty* CLQD300PropertyWnd::RangeOf(Value value) const
 {
     if (!m_pProperty)
         return nullptr;
     CLQAcquisitionDeviceProperty& p = *m_pProperty;
     switch (value) {
     case Value::Exposure:
-        return &p.m_Exposure[0].m_nExpTime;
+        return nullptr;
     case Value::Hue:
-        return &p.m_Hue.m_nValue;
+        return &p.m_Hue;
     case Value::Saturation:
-        return &p.m_Saturation.m_nValue;
+        return &p.m_Saturation;
     case Value::Gamma:
-        return &p.m_Gamma.m_nValue;
+        return &p.m_Gamma;
     case Value::Contrast:
-        return &p.m_Contrast.m_nValue;
+        return &p.m_Contrast;
     case Value::Brightness:
-        return &p.m_Brightness.m_nValue;
+        return &p.m_Brightness;
     case Value::Sharpness:
-        return &p.m_Sharpness.m_nValue;
+        return &p.m_Sharpness;
     case Value::Color1:
     case Value::Color2:
     case Value::Color3:
         if (ILQAcqExtendedColor* colour = LQF_GetAcqExtendedColor(m_pProperty))
-            return &colour->ColorRange(static_cast<int>(value) - static_cast<int>(Value::Color1)).m_nValue;
+            return &colour->ColorRange(static_cast<int>(value) - static_cast<int>(Value::Color1));
         return nullptr;
     }
     return nullptr;
+}
+
+int* CLQD300PropertyWnd::ValueOf(Value value) const
+{
+    if (value == Value::Exposure)
+        return m_pProperty ? &m_pProperty->m_Exposure[0].m_nExpTime : nullptr;
+    CLQAcquisitionRangeProperty* range = RangeOf(value);
+    return range ? &range->m_nValue : nullptr;
 }
 
 void CLQD300PropertyWnd::ShowLabel(const Slider& slider, int position)
@@ -321,8 +329,7 @@ void CLQD300PropertyWnd::LoadSliders(const std::vector<Value>* only)
 {
     if (!m_pProperty)
         return;
-    CLQAcquisitionDeviceProperty& p = *m_pProperty;
-    ILQAcqExtendedColor* colour = LQF_GetAcqExtendedColor(m_pProperty);
+    const CLQExposureProperty& exposure = m_pProperty->m_Exposure[0];
     for (std::size_t i = 0; i < m_sliders.size(); ++i) {
         const Slider& s = m_model.sliders[i];
         if (only && std::find(only->begin(), only->end(), s.value) == only->end())
@@ -333,35 +340,9 @@ void CLQD300PropertyWnd::LoadSliders(const std::vector<Value>* only)
         slider.EnableSlider(value ? TRUE : FALSE);
         if (!value)
             continue;
-        const CLQAcquisitionRangeProperty* range = nullptr;
-        switch (s.value) {
-        case Value::Exposure:
-            slider.SetRange(p.m_Exposure[0].m_nExpTimeMin, p.m_Exposure[0].m_nExpTimeMax);
-            break;
-        case Value::Hue:
-            range = &p.m_Hue;
-            break;
-        case Value::Saturation:
-            range = &p.m_Saturation;
-            break;
-        case Value::Gamma:
-            range = &p.m_Gamma;
-            break;
-        case Value::Contrast:
-            range = &p.m_Contrast;
-            break;
-        case Value::Brightness:
-            range = &p.m_Brightness;
-            break;
-        case Value::Sharpness:
-            range = &p.m_Sharpness;
-            break;
-        case Value::Color1:
-        case Value::Color2:
-        case Value::Color3:
-            range = &colour->ColorRange(static_cast<int>(s.value) - static_cast<int>(Value::Color1));
-            break;
-        }
+        const CLQAcquisitionRangeProperty* range = RangeOf(s.value);
+        if (s.value == Value::Exposure)
+            slider.SetRange(exposure.m_nExpTimeMin, exposure.m_nExpTimeMax);
         if (s.value == Value::Contrast && m_model.contrastFixedRange)
             slider.SetRange(-100, 100);
         else if (range)

@@ -16,6 +16,7 @@
 #include <vector>
 
 class CLQAcquisitionDeviceProperty;
+class CLQAcquisitionRangeProperty;
 class QMenu;
 class QPoint;
 
@@ -127,6 +128,9 @@ protected:
     void moveEvent(QMoveEvent* e) override;
 
 private:
+    // The setting behind a value; null for the exposure, without a property, or for the extended colours
+    // of a property without them.
+    CLQAcquisitionRangeProperty* RangeOf(Value value) const;
     int* ValueOf(Value value) const;
     const Slider* Find(UINT id) const;
     void LoadSliders(const std::vector<Value>* only = nullptr);
