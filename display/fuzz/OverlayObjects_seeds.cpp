@@ -115,8 +115,9 @@ void fillManager(CLQGraphicObjectManager& manager, std::size_t part, std::size_t
         manager.AddObject(shape);
         shapes.push_back(shape);
     }
-    auto* box = part == 0 ? dynamic_cast<CLQGraphicObjectTextBox*>(manager.CreateObject(LQGUID_GRAPHIC_TEXTBOX))
-                          : nullptr;
+    auto* box = part == 0
+                    ? dynamic_cast<CLQGraphicObjectTextBox*>(manager.CreateObject(LQGUID_GRAPHIC_TEXTBOX))
+                    : nullptr;
     if (box) {
         CString text("text\nbox");
         box->SetText(text);
@@ -125,8 +126,8 @@ void fillManager(CLQGraphicObjectManager& manager, std::size_t part, std::size_t
         box->SetFinished(1);
         manager.AddObject(box);
     }
-    auto* image =
-        part == 1 ? dynamic_cast<CLQGraphicObjectImage*>(manager.CreateObject(LQGUID_GRAPHIC_IMAGE)) : nullptr;
+    auto* image = part == 1 ? dynamic_cast<CLQGraphicObjectImage*>(manager.CreateObject(LQGUID_GRAPHIC_IMAGE))
+                            : nullptr;
     if (image) {
         const std::vector<BYTE> dib = smallDib();
         image->SetImage(dib.data(), dib.size());

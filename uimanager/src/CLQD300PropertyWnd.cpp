@@ -153,7 +153,8 @@ CLQD300PropertyWnd::CLQD300PropertyWnd(const Model& model, CWnd* parent)
         OnCommand(IDC_LQACQ_V300_WHITE_BALANCE, BN_CLICKED, [this] { OnWhiteBalance(); });
     if (m_model.sizeBitmaps.empty()) {
         for (int i = 0; i < 4; ++i)
-            OnCommand(IDC_LQACQ_V300_QVGA + static_cast<UINT>(i), BN_CLICKED, [this, i] { OnCaptureSize(i + 1); });
+            OnCommand(IDC_LQACQ_V300_QVGA + static_cast<UINT>(i), BN_CLICKED,
+                      [this, i] { OnCaptureSize(i + 1); });
     } else {
         OnCommand(IDC_LQACQ_V300_SIZE, BN_CLICKED, [this] { OnSizeMenu(); });
     }
@@ -241,10 +242,17 @@ BOOL CLQD300PropertyWnd::OnInitDialog()
     for (std::size_t i = 0; i < m_sliders.size(); ++i) {
         CLQSkinSlider& slider = *m_sliders[i];
         // The V300's own sliders and the wide ones of the others; the lower V300II row is narrower.
-        const bool lower = m_model.sliders[i].id > IDC_LQACQ_V300_GAMMA && m_model.templateId == IDD_LQACQ_V300II;
-        const bool colour = m_model.templateId != IDD_LQACQ_V300 && m_model.sliders[i].value != Value::Exposure;
-        slider.SetBitmapChannel(lower ? 155 : colour ? 152 : kChannel,
-                                lower ? 154 : colour ? 153 : kActiveChannel, TRUE);
+        const bool lower =
+            m_model.sliders[i].id > IDC_LQACQ_V300_GAMMA && m_model.templateId == IDD_LQACQ_V300II;
+        const bool colour =
+            m_model.templateId != IDD_LQACQ_V300 && m_model.sliders[i].value != Value::Exposure;
+        slider.SetBitmapChannel(lower    ? 155
+                                : colour ? 152
+                                         : kChannel,
+                                lower    ? 154
+                                : colour ? 153
+                                         : kActiveChannel,
+                                TRUE);
         slider.SetBitmapThumb(kThumb, 0, TRUE);
         slider.SetDrawFocusRect(FALSE);
     }
@@ -352,7 +360,10 @@ void CLQD300PropertyWnd::LoadSliders(const std::vector<Value>* only)
     }
 }
 
-int CLQD300PropertyWnd::CaptureIndex() const { return m_pProperty ? m_pProperty->m_Scan[0].m_nCenterCurrent : -1; }
+int CLQD300PropertyWnd::CaptureIndex() const
+{
+    return m_pProperty ? m_pProperty->m_Scan[0].m_nCenterCurrent : -1;
+}
 
 void CLQD300PropertyWnd::ShowCaptureSize()
 {
@@ -611,7 +622,8 @@ void CLQD300PropertyWnd::OnOK()
 void CLQD300PropertyWnd::OnCancel()
 {
     // Only a window that applies on OK has anything to take back.
-    if (m_model.restoreOnClose && m_pProperty && m_opened && m_pProperty == Sets().GetCurrentDeviceProperty()) {
+    if (m_model.restoreOnClose && m_pProperty && m_opened &&
+        m_pProperty == Sets().GetCurrentDeviceProperty()) {
         CLQAcquisitionDeviceProperty& p = *m_pProperty;
         p.m_Exposure[0] = m_opened->m_Exposure[0];
         p.m_Hue = m_opened->m_Hue;

@@ -26,7 +26,10 @@ constexpr UINT IDS_LQACQ_NO_PROPERTY = 2256;
 
 CLQAcquisitionDevicePropertiesManager& Sets() { return LQF_GetAcquisitionDevicePropertiesManager(); }
 
-template <class T> T* Item(CDialog* page, UINT id) { return dynamic_cast<T*>(page->GetDlgItem(static_cast<int>(id))); }
+template <class T> T* Item(CDialog* page, UINT id)
+{
+    return dynamic_cast<T*>(page->GetDlgItem(static_cast<int>(id)));
+}
 
 } // namespace
 
@@ -114,7 +117,8 @@ void CLQPixoramDigitalCameraPropertyWnd::Refresh()
     if (auto* formats = Item<CComboBox>(this, IDC_LQACQ_PIX_FORMAT))
         formats->SetCurSel(p.m_Scan[0].m_nCenterCurrent);
     EnableControls();
-    if (auto* image = dynamic_cast<CLQPixoramImagePropertyWnd*>(LQF_GetAcquisitionPage(LQAcqPage::PixoramImage));
+    if (auto* image =
+            dynamic_cast<CLQPixoramImagePropertyWnd*>(LQF_GetAcquisitionPage(LQAcqPage::PixoramImage));
         image && image->GetSafeHwnd())
         image->EnableByHardware();
     Apply();

@@ -182,7 +182,8 @@ template <class Step> void WithWindow(Step step)
 // A 32-bit top-down client bitmap of a size.
 std::vector<unsigned char> Frame(int width, int height)
 {
-    std::vector<unsigned char> bytes(sizeof(BITMAPINFOHEADER) + static_cast<std::size_t>(width * height * 4), 0x40);
+    std::vector<unsigned char> bytes(sizeof(BITMAPINFOHEADER) + static_cast<std::size_t>(width * height * 4),
+                                     0x40);
     const BITMAPINFOHEADER header{sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     std::memcpy(bytes.data(), &header, sizeof header);
     return bytes;

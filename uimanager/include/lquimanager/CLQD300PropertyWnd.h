@@ -87,16 +87,16 @@ public:
         UINT templateId;
         UINT skin;
         std::vector<Slider> sliders;
-        bool applyOnRelease;      // else only OK applies
-        UINT liveSlider;          // applied while dragged; 0 for none
-        bool contrastFixedRange;  // -100 .. 100 instead of the setting's range
-        bool restoreOnClose;      // "X" puts back the values of the opening
+        bool applyOnRelease;           // else only OK applies
+        UINT liveSlider;               // applied while dragged; 0 for none
+        bool contrastFixedRange;       // -100 .. 100 instead of the setting's range
+        bool restoreOnClose;           // "X" puts back the values of the opening
         std::vector<UINT> sizeBitmaps; // the size button's picture per index; empty: the four size buttons
-        bool applySizeChoice;     // a size picked in the menu reaches the camera at once
-        bool toggles;             // gray mode, negative and the flips
-        bool whiteBalance;        // the white-balance window is reachable
-        bool registeredReload;    // "Tolvan SET POSITION" reloads; else WM_USER+1 does
-        std::vector<Value> reloaded; // the sliders that reload reads again
+        bool applySizeChoice;          // a size picked in the menu reaches the camera at once
+        bool toggles;                  // gray mode, negative and the flips
+        bool whiteBalance;             // the white-balance window is reachable
+        bool registeredReload;         // "Tolvan SET POSITION" reloads; else WM_USER+1 does
+        std::vector<Value> reloaded;   // the sliders that reload reads again
     };
     static const Model kV300;
     static const Model kV300II;

@@ -21,7 +21,8 @@ public:
 };
 
 // The extended colour settings of the property; null without a property or when its class has none.
-LQACQUISITIONMANAGER_EXPORT ILQAcqExtendedColor* LQF_GetAcqExtendedColor(CLQAcquisitionDeviceProperty* property);
+LQACQUISITIONMANAGER_EXPORT ILQAcqExtendedColor*
+LQF_GetAcqExtendedColor(CLQAcquisitionDeviceProperty* property);
 
 // The registered window message (RegisterWindowMessage) a camera plug-in sends when the camera moved its
 // colour settings itself (after its white balance): windows showing them read the property again.
