@@ -127,7 +127,7 @@ CLQD300PropertyWnd::CLQD300PropertyWnd(const Model& model, CWnd* parent)
     };
     for (std::size_t i = 0; i < m_model.sliders.size(); ++i)
         m_sliders.push_back(std::make_unique<CLQSkinSlider>());
-    std::vector<UINT> buttons{IDC_LQACQ_V300_RESET};
+    std::vector<UINT> buttons{IDC_LQACQ_V300_CLOSE, IDC_LQACQ_V300_OK, IDC_LQACQ_V300_RESET};
     if (m_model.whiteBalance)
         buttons.push_back(IDC_LQACQ_V300_WHITE_BALANCE);
     if (m_model.sizeBitmaps.empty())
@@ -256,6 +256,11 @@ BOOL CLQD300PropertyWnd::OnInitDialog()
         slider.SetBitmapThumb(kThumb, 0, TRUE);
         slider.SetDrawFocusRect(FALSE);
     }
+    SetButtonBitmap(IDC_LQACQ_V300_CLOSE, 120);
+    SetButtonBitmap(IDC_LQACQ_V300_OK, 127);
+    SetButtonBitmap(IDC_LQACQ_V300_RESET, 135);
+    if (m_model.whiteBalance)
+        SetButtonBitmap(IDC_LQACQ_V300_WHITE_BALANCE, 116);
     if (m_model.sizeBitmaps.empty())
         for (UINT i = 0; i < 4; ++i)
             SetButtonBitmap(IDC_LQACQ_V300_QVGA + i, kSizeButtonBitmaps[i]);
