@@ -72,6 +72,7 @@ for fuzzer in "${fuzzers[@]}"; do
   [ -f "$fuzzer.max_len" ] && max_len=$(cat "$fuzzer.max_len")
   echo "Fuzzing $name for $seconds s with $jobs worker(s), inputs up to $max_len bytes"
   ok=1
+  started=$(date +%s)
   # An input is a fault when it runs past the timeout; one that is only slow (a file near the readers'
   # bounds under the sanitizers) is not kept as a finding. Leaks are no finding either (ASan's leak check is
   # off): -detect_leaks=0 keeps libFuzzer from running each input that frees less than it took twice.
@@ -87,17 +88,20 @@ for fuzzer in "${fuzzers[@]}"; do
       -rss_limit_mb=2048 -max_len="$max_len" -artifact_prefix="$artifacts/" -print_final_stats=1 "$corpus" \
       >"$logs/fuzz-0.log" 2>&1 || ok=0
   fi
+  elapsed=$(( $(date +%s) - started ))
+  [ "$elapsed" -gt 0 ] || elapsed=1
   runs=$(cat "$logs"/fuzz-*.log 2>/dev/null | sed -n 's/^stat::number_of_executed_units: *//p' |
          awk '{s += $1} END {print s + 0}')
-  # Inputs per second of the target's wall time, all workers together.
-  rate=$(( runs / (seconds > 0 ? seconds : 1) ))
+  # Inputs per second of the target's wall time, all workers together. The time is measured, not the
+  # SECONDS asked for: a worker first runs the whole seed corpus, however long that takes.
+  rate=$(( runs / elapsed ))
   if [ "$ok" = 0 ] || ls "$artifacts"/* >/dev/null 2>&1; then
     echo "$name found a problem; inputs in $artifacts, logs in $logs" >&2
     tail -n 40 "$logs"/fuzz-*.log >&2 || true
     status=1
-    summary+="$name: $runs inputs ($rate per second), FOUND A PROBLEM"$'\n'
+    summary+="$name: $runs inputs in $elapsed s ($rate per second), FOUND A PROBLEM"$'\n'
   else
-    summary+="$name: $runs inputs ($rate per second), nothing found"$'\n'
+    summary+="$name: $runs inputs in $elapsed s ($rate per second), nothing found"$'\n'
   fi
 done
 printf '%s' "$summary"
