@@ -3,7 +3,8 @@
 # Exits nonzero when a fuzzer finds a problem (the input is kept under build-fuzz/artifacts/<target>/).
 #   scripts/fuzz.sh SECONDS            each target for SECONDS seconds, with several workers
 #   scripts/fuzz.sh --total SECONDS    SECONDS split over all targets, one worker each (the CI run)
-# Options: --jobs N (workers per target, default 4 without --total), --only REGEX (targets to run).
+# Options: --jobs N (workers per target, default 4 without --total), --only REGEX (targets to build and
+# run). LQ_BUILD_JOBS (default 4) is the number of build jobs.
 # Each target's largest input comes from <target>.max_len beside it (1 MB for the registry, hive and
 # archive readers). The inputs each target ran, and how many per second, are printed at the end.
 set -euo pipefail
@@ -27,10 +28,13 @@ done
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DLQ_FUZZ=ON -DLQ_TESTS=OFF -DLQ_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Only the fuzz targets and their seed writers (and what they link) are built with clang.
-targets=$(cmake --build build-fuzz --target help | grep -oE '[A-Za-z0-9_]+_(fuzz|seeds)' | sort -u)
-[ -n "$targets" ] || { echo "no fuzz targets" >&2; exit 1; }
-# shellcheck disable=SC2086
-cmake --build build-fuzz --parallel --target $targets
+targets=()
+for t in $(cmake --build build-fuzz --target help | grep -oE '[A-Za-z0-9_]+_(fuzz|seeds)' | sort -u); do
+  # --only also limits the build: a seed writer goes with its target.
+  if [[ "${t%_*}_fuzz" =~ $only ]]; then targets+=("$t"); fi
+done
+[ "${#targets[@]}" -gt 0 ] || { echo "no fuzz targets match $only" >&2; exit 1; }
+cmake --build build-fuzz --parallel "${LQ_BUILD_JOBS:-4}" --target "${targets[@]}"
 
 fuzzers=()
 for fuzzer in build-fuzz/bin/*_fuzz; do
@@ -68,28 +72,36 @@ for fuzzer in "${fuzzers[@]}"; do
   [ -f "$fuzzer.max_len" ] && max_len=$(cat "$fuzzer.max_len")
   echo "Fuzzing $name for $seconds s with $jobs worker(s), inputs up to $max_len bytes"
   ok=1
+  started=$(date +%s)
   # An input is a fault when it runs past the timeout; one that is only slow (a file near the readers'
-  # bounds under the sanitizers) is not kept as a finding.
+  # bounds under the sanitizers) is not kept as a finding. Leaks are no finding either (ASan's leak check is
+  # off): -detect_leaks=0 keeps libFuzzer from running each input that frees less than it took twice.
+  # -entropic=0: this libFuzzer's rare-feature bookkeeping took 50-60 % of the time of targets that reach
+  # many features per input (overlay, DXF import, registry); without it they ran four times the inputs
+  # and reached as much coverage or more in the same time.
   if [ "$jobs" -gt 1 ]; then
     (cd "$logs" && "$OLDPWD/$fuzzer" -max_total_time="$seconds" -timeout=30 -report_slow_units=30 \
-        -rss_limit_mb=2048 -max_len="$max_len" -jobs="$jobs" -workers="$jobs" \
+        -detect_leaks=0 -entropic=0 -rss_limit_mb=2048 -max_len="$max_len" -jobs="$jobs" -workers="$jobs" \
         -artifact_prefix="$OLDPWD/$artifacts/" -print_final_stats=1 "$OLDPWD/$corpus" >/dev/null 2>&1) || ok=0
   else
-    "$fuzzer" -max_total_time="$seconds" -timeout=30 -report_slow_units=30 -rss_limit_mb=2048 \
-      -max_len="$max_len" -artifact_prefix="$artifacts/" -print_final_stats=1 "$corpus" >"$logs/fuzz-0.log" 2>&1 \
-      || ok=0
+    "$fuzzer" -max_total_time="$seconds" -timeout=30 -report_slow_units=30 -detect_leaks=0 -entropic=0 \
+      -rss_limit_mb=2048 -max_len="$max_len" -artifact_prefix="$artifacts/" -print_final_stats=1 "$corpus" \
+      >"$logs/fuzz-0.log" 2>&1 || ok=0
   fi
+  elapsed=$(( $(date +%s) - started ))
+  [ "$elapsed" -gt 0 ] || elapsed=1
   runs=$(cat "$logs"/fuzz-*.log 2>/dev/null | sed -n 's/^stat::number_of_executed_units: *//p' |
          awk '{s += $1} END {print s + 0}')
-  # Inputs per second of the target's wall time, all workers together.
-  rate=$(( runs / (seconds > 0 ? seconds : 1) ))
+  # Inputs per second of the target's wall time, all workers together. The time is measured, not the
+  # SECONDS asked for: a worker first runs the whole seed corpus, however long that takes.
+  rate=$(( runs / elapsed ))
   if [ "$ok" = 0 ] || ls "$artifacts"/* >/dev/null 2>&1; then
     echo "$name found a problem; inputs in $artifacts, logs in $logs" >&2
     tail -n 40 "$logs"/fuzz-*.log >&2 || true
     status=1
-    summary+="$name: $runs inputs ($rate per second), FOUND A PROBLEM"$'\n'
+    summary+="$name: $runs inputs in $elapsed s ($rate per second), FOUND A PROBLEM"$'\n'
   else
-    summary+="$name: $runs inputs ($rate per second), nothing found"$'\n'
+    summary+="$name: $runs inputs in $elapsed s ($rate per second), nothing found"$'\n'
   fi
 done
 printf '%s' "$summary"

@@ -1,7 +1,8 @@
 // Writes archives holding overlay objects of the four point-list kinds (finished and under creation,
-// nested, with their styles) and dimension records into the folder given; then an overlay file of a
-// manager holding a shape of every kind with annotations nested in them, and the private clipboard
-// payload a copy of that manager's objects makes. Each file goes once to every reader of the target.
+// nested, with their styles) and dimension records into the folder given; then overlay files of small
+// managers that together hold a shape of every kind and every annotation kind nested in one, and the
+// private clipboard payloads copies of those managers' objects make. Each file goes once to every reader
+// of the target.
 
 #include <lqdisplay/CLQDIMBaseData.h>
 #include <lqdisplay/CLQDIMDataArray.h>
@@ -27,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -89,8 +91,10 @@ void click(CLQGraphicObjectBase* object, LQPointF origin)
         object->OnRButtonDown(0, origin); // the open-ended kinds end with the right button
 }
 
-// One shape of every kind, with the annotations each accepts nested in it, every object selected.
-void fillManager(CLQGraphicObjectManager& manager)
+// Every input costs its bytes, so the kinds are spread over several small managers: part `part` of
+// `parts` holds every parts-th shape kind and annotation kind, the text box the first, the image the second;
+// every object selected.
+void fillManager(CLQGraphicObjectManager& manager, std::size_t part, std::size_t parts)
 {
     const GUID clicked[] = {LQGUID_GRAPHIC_POINT,     LQGUID_GRAPHIC_LINE,        LQGUID_GRAPHIC_BOX,
                             LQGUID_GRAPHIC_RECTANGLE, LQGUID_GRAPHIC_RECTANGLEEX, LQGUID_GRAPHIC_ELLIPSE,
@@ -98,8 +102,8 @@ void fillManager(CLQGraphicObjectManager& manager)
                             LQGUID_GRAPHIC_POLYLINE,  LQGUID_GRAPHIC_POLYGON,     LQGUID_GRAPHIC_ARC};
     float y = 0.0f;
     std::vector<CLQGraphicObjectBase*> shapes;
-    for (const GUID& kind : clicked) {
-        CLQGraphicObjectBase* shape = manager.CreateObject(kind);
+    for (std::size_t k = part; k < std::size(clicked); k += parts) {
+        CLQGraphicObjectBase* shape = manager.CreateObject(clicked[k]);
         if (!shape)
             continue;
         click(shape, LQPointF(10.0f, y += 50.0f));
@@ -111,7 +115,10 @@ void fillManager(CLQGraphicObjectManager& manager)
         manager.AddObject(shape);
         shapes.push_back(shape);
     }
-    if (auto* box = dynamic_cast<CLQGraphicObjectTextBox*>(manager.CreateObject(LQGUID_GRAPHIC_TEXTBOX))) {
+    auto* box = part == 0
+                    ? dynamic_cast<CLQGraphicObjectTextBox*>(manager.CreateObject(LQGUID_GRAPHIC_TEXTBOX))
+                    : nullptr;
+    if (box) {
         CString text("text\nbox");
         box->SetText(text);
         for (const LQPointF& p : {LQPointF(0, 0), LQPointF(60, 0), LQPointF(60, 30), LQPointF(0, 30)})
@@ -119,7 +126,9 @@ void fillManager(CLQGraphicObjectManager& manager)
         box->SetFinished(1);
         manager.AddObject(box);
     }
-    if (auto* image = dynamic_cast<CLQGraphicObjectImage*>(manager.CreateObject(LQGUID_GRAPHIC_IMAGE))) {
+    auto* image = part == 1 ? dynamic_cast<CLQGraphicObjectImage*>(manager.CreateObject(LQGUID_GRAPHIC_IMAGE))
+                            : nullptr;
+    if (image) {
         const std::vector<BYTE> dib = smallDib();
         image->SetImage(dib.data(), dib.size());
         for (const LQPointF& p : {LQPointF(70, 0), LQPointF(72, 0), LQPointF(72, 2), LQPointF(70, 2)})
@@ -149,31 +158,34 @@ void fillManager(CLQGraphicObjectManager& manager)
     };
     CLQStringArray infos;
     infos.Add(CString("R = 12.5"));
-    for (CLQGraphicObjectBase* shape : shapes)
-        for (const Annotation& a : annotations) {
-            CLQDIMBaseData data(a.style, LQSizeF(20.0f, 4.0f), -45.0f);
-            data.SetInfos(infos);
-            data.SetPivotShow(1);
-            manager.CreateDIMObject(shape, a.kind, data);
-        }
+    // Each annotation kind of this part once, on the first of the shapes that takes it.
+    for (std::size_t k = part; k < std::size(annotations); k += parts) {
+        CLQDIMBaseData data(annotations[k].style, LQSizeF(20.0f, 4.0f), -45.0f);
+        data.SetInfos(infos);
+        data.SetPivotShow(1);
+        for (CLQGraphicObjectBase* shape : shapes)
+            if (manager.CreateDIMObject(shape, annotations[k].kind, data))
+                break;
+    }
     CLQGUIDArray ids;
     for (int i = 0; i < manager.GetObjectCount(1); ++i)
         ids.Add(manager.GetObject(i)->GetID());
     manager.SelectObjects(ids);
 }
 
-int writeManager(const std::string& dir)
+int writeManager(const std::string& dir, std::size_t part, std::size_t parts)
 {
     CLQGraphicObjectManager manager;
-    fillManager(manager);
-    int failed = manager.Write(CString((dir + "/manager.dat").c_str())) ? 0 : 1;
+    fillManager(manager, part, parts);
+    const std::string suffix = "-" + std::to_string(part) + ".dat";
+    int failed = manager.Write(CString((dir + "/manager" + suffix).c_str())) ? 0 : 1;
     // The copy's payload, as it stands on the clipboard.
     void* data = nullptr;
     UINT size = 0;
     CLQClipboard clipboard;
     if (manager.CopyToClipboard() &&
         clipboard.GetUserData(RegisterClipboardFormatA("LQ Graphic Manager"), data, size)) {
-        std::FILE* fp = std::fopen((dir + "/paste.dat").c_str(), "wb");
+        std::FILE* fp = std::fopen((dir + "/paste" + suffix).c_str(), "wb");
         failed |= !fp || std::fwrite(data, 1, size, fp) != size;
         if (fp)
             std::fclose(fp);
@@ -191,9 +203,16 @@ int main(int argc, char** argv)
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
     return lqfuzz::SeedMain(argc, argv, [](const std::string& dir) {
-        const int failed = writePointKinds(dir) | writeManager(dir);
+        constexpr std::size_t kParts = 6;
+        int failed = writePointKinds(dir);
+        std::vector<std::string> names{"overlay.dat"};
+        for (std::size_t part = 0; part < kParts; ++part) {
+            failed |= writeManager(dir, part, kParts);
+            names.push_back("manager-" + std::to_string(part) + ".dat");
+            names.push_back("paste-" + std::to_string(part) + ".dat");
+        }
         // The target's first byte picks one of its seven readers: each file once per reader.
-        for (const char* name : {"overlay.dat", "manager.dat", "paste.dat"}) {
+        for (const std::string& name : names) {
             const std::string path = dir + "/" + name;
             const std::string bytes = lqfuzz::ReadFile(path);
             for (std::size_t reader = 0; reader < 7; ++reader)

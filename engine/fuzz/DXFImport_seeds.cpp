@@ -46,13 +46,17 @@ int main(int argc, char** argv)
         const GEDXFTestRecords kinds = GEDXFTestFile(AllKinds());
         write("kinds.dxf", GEDXFTestAscii(kinds));
         write("kinds-binary.dxf", GEDXFTestBinary(kinds));
-        const GEDXFTestRecords blocks = Block("A", AllKinds()) + Block("B", Insert("A", "45", "2", "2")) +
+        // Every entity becomes a measure program, so the blocks hold two kinds and repeat little: what a
+        // block does to its entities is the same for all of them.
+        const GEDXFTestRecords body =
+            GEDXFTestLine(0, 0, 3, 4) + GEDXFTestRecords{{0, "CIRCLE"}, {10, "2"}, {20, "2"}, {40, "1"}};
+        const GEDXFTestRecords blocks = Block("A", body) + Block("B", Insert("A", "45", "2", "1")) +
                                         Block("S", Insert("S", "0", "1", "1") + GEDXFTestLine(0, 0, 1, 0));
         write("blocks.dxf",
-              GEDXFTestAscii(GEDXFTestFile(Insert("A", "90", "1", "1") + Insert("B", "30", "3", "1") +
+              GEDXFTestAscii(GEDXFTestFile(Insert("A", "90", "1", "1") + Insert("B", "30", "1", "2") +
                                                Insert("S", "0", "1", "1") + Insert("missing", "0", "1", "1"),
                                            blocks)));
-        write("blocks-binary.dxf", GEDXFTestBinary(GEDXFTestFile(Insert("B", "10", "2", "2"), blocks)));
+        write("blocks-binary.dxf", GEDXFTestBinary(GEDXFTestFile(Insert("B", "10", "2", "1"), blocks)));
         write("open-polyline.dxf", GEDXFTestAscii(GEDXFTestFile({{0, "POLYLINE"},
                                                                  {66, "1"},
                                                                  {70, "1"},

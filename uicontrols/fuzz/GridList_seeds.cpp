@@ -22,7 +22,7 @@ int main(int argc, char** argv)
         int failed = 0;
         failed += small.Save((dir + "/small-semicolon.csv").c_str(), ';') ? 0 : 1;
         failed += small.Save((dir + "/small-comma.csv").c_str(), ',') ? 0 : 1;
-        const std::string commas = std::string(200, ',') + std::string(200, '\n');
+        const std::string commas = std::string(24, ',') + std::string(24, '\n');
         lqfuzz::WriteFile(dir + "/commas-and-line-feeds.csv", commas.data(), commas.size());
         return failed;
     });

@@ -94,13 +94,16 @@ LQStatus CLQAcquisitionManagerUI::ShowPropertyWnd()
         window.DoModal();
         break;
     }
+    case LQAcqPropertyWindow::V300II: {
+        CLQD300IIPropertyWnd window;
+        window.DoModal();
+        break;
+    }
     case LQAcqPropertyWindow::V300III: {
         CLQD300IIIPropertyWnd window;
         window.DoModal();
         break;
     }
-    // The V300II window has no build of its own yet; its camera is set up in the tabbed window.
-    case LQAcqPropertyWindow::V300II:
     case LQAcqPropertyWindow::Setup:
         ShowSetupWindow();
         break;

@@ -216,6 +216,8 @@ std::unique_ptr<CLQAcquisitionPage> MakePage(LQAcqPage kind)
         return std::make_unique<CLQPropertyManagerWnd>();
     case LQAcqPage::DigitalCamera:
         return std::make_unique<CLQDigitalCameraPropertyWnd>();
+    case LQAcqPage::PixoramCamera:
+        return std::make_unique<CLQPixoramDigitalCameraPropertyWnd>();
     case LQAcqPage::Image:
         return std::make_unique<CLQImagePropertyWnd>();
     case LQAcqPage::PixoramImage:

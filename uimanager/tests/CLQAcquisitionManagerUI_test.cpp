@@ -3,9 +3,11 @@
 #include <lquimanager/CLQAcquisitionEmulatorPropertyDlg.h>
 #include <lquimanager/CLQAcquisitionPropertyMainWnd.h>
 #include <lquimanager/CLQAcquisitionSetupSelectServerDlg.h>
+#include <lquimanager/CLQDigitalCameraPropertyWnd.h>
 #include <lquimanager/CLQFrameGrabberPropertyWnd.h>
 #include <lquimanager/CLQImagePropertyWnd.h>
 #include <lquimanager/CLQPropertyManagerWnd.h>
+#include <lquimanager/CLQUIManager.h>
 #include <lquimanager/CLQUIRenameDlg.h>
 
 #include "AcqTestFolders.h"
@@ -17,6 +19,7 @@
 #include <mfcwnd/CButton.h>
 #include <mfcwnd/CComboBox.h>
 #include <mfcwnd/CSliderCtrl.h>
+#include <mfcwnd/CSpinButtonCtrl.h>
 #include <mfcwnd/WindowFunctions.h>
 
 #include <QSlider>
@@ -171,6 +174,34 @@ TEST_F(AcqUI, ActivationFailuresShowTheirMessageOnlyForTheDriverCodes)
         EXPECT_EQ(boxes.boxes[0].text, c.text);
         EXPECT_EQ(boxes.boxes[0].type & MB_ICONMASK, MB_ICONEXCLAMATION);
     }
+}
+
+// The camera texts in the library's Korean module: the selection's entries and its failure message.
+class AcqUIKorean : public uimtest::UIFolder
+{
+};
+
+TEST_F(AcqUIKorean, TheSelectionAndItsFailureTextAreKorean)
+{
+    AcqTestFolders folders;
+    AcqTestFolders::Write(folders.root.File("Broken.so"), "not a library");
+    folders.WriteList("[Broken]\nFile Name=Broken.so\n");
+    folders.WriteActive("");
+    folders.Load();
+    LQF_GetUIManager().UpdateLanguage(uimtest::kKorean);
+    uimtest::BoxRecorder boxes;
+    CString first;
+    uimtest::WhenModal([&] {
+        auto* dialog = dynamic_cast<CLQAcquisitionSetupSelectServerDlg*>(uimtest::ModalDialog());
+        ASSERT_NE(dialog, nullptr);
+        dialog->m_comboServer.GetLBText(0, first);
+        dialog->m_comboServer.SetCurSel(1);
+        uimtest::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(CLQAcquisitionManagerUI::ShowSelectionWnd(""), LQACQ_NOT_LOADABLE);
+    EXPECT_EQ(first, "사용 안 함");
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, "장치 드라이버가 올바르게 설치되지 않았습니다.");
 }
 
 TEST(CLQAcquisitionManagerUI, PropertyWindowsByHardwareTypeAndExactServerName)
@@ -607,6 +638,66 @@ TEST_F(CameraPagesUI, PixoramSlidersFollowHardwareSupportAndTheirEditsStillShowT
     EXPECT_EQ(uimtest::ItemText(page, IDC_LQACQ_HUE_EDIT), "30");
     EXPECT_TRUE(uimtest::IsEnabled(page, IDC_LQACQ_GAMMA_SLIDER));
     EXPECT_EQ(page->GetDlgItem(IDC_LQACQ_CONTRAST_SLIDER), nullptr);
+}
+
+// The Pixoram camera page: the video format, the exposure and gain with their automatic switches (each
+// switch disables its controls), the spin moving the slider within the camera's limits, and its refresh
+// enabling the Pixoram image page by the camera's support.
+TEST_F(CameraPagesUI, PixoramCameraSwitchesDisableTheirControlsAndTheSpinMovesTheSlider)
+{
+    property->m_Scan[0].m_ScanCenterNames.RemoveAll();
+    for (const char* name : {"640 x 480", "1280 x 1024"})
+        property->m_Scan[0].m_ScanCenterNames.Add(name);
+    property->m_Scan[0].m_nCenterCurrent = 0;
+    property->m_Exposure[0].m_nExpTimeMin = 100;
+    property->m_Exposure[0].m_nExpTimeMax = 5000;
+    property->m_Exposure[0].m_nExpTime = 4999;
+    property->m_Exposure[0].m_nAutoHW = 0;
+    property->m_Gain[0] = {40, 2, 8, 1}; // automatic gain on
+    property->m_Hue = {100, 0, 30, 0};
+    auto* image = Open<CLQPixoramImagePropertyWnd>(LQAcqPage::PixoramImage);
+    auto* page = Open<CLQPixoramDigitalCameraPropertyWnd>(LQAcqPage::PixoramCamera);
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(page->IsReady());
+    EXPECT_EQ(Slider(page, IDC_LQACQ_PIX_EXPOSURE)->GetRangeMin(), 100);
+    EXPECT_EQ(Slider(page, IDC_LQACQ_PIX_EXPOSURE)->GetPos(), 4999);
+    EXPECT_EQ(uimtest::ItemText(page, IDC_LQACQ_PIX_EXPOSURE_EDIT), "4999");
+    EXPECT_EQ(uimtest::ItemText(page, IDC_LQACQ_PIX_GAIN_EDIT), "8");
+    EXPECT_TRUE(uimtest::IsEnabled(page, IDC_LQACQ_PIX_EXPOSURE));
+    EXPECT_FALSE(uimtest::IsEnabled(page, IDC_LQACQ_PIX_GAIN)) << "automatic gain";
+    EXPECT_FALSE(uimtest::IsEnabled(page, IDC_LQACQ_PIX_GAIN_EDIT));
+
+    auto* spin = dynamic_cast<CSpinButtonCtrl*>(page->GetDlgItem(IDC_LQACQ_PIX_EXPOSURE_SPIN));
+    ASSERT_NE(spin, nullptr);
+    int applied = control->setPropertyCalls;
+    spin->Step(TRUE);
+    EXPECT_EQ(property->m_Exposure[0].m_nExpTime, 5000);
+    spin->Step(TRUE);
+    EXPECT_EQ(property->m_Exposure[0].m_nExpTime, 5000) << "kept at the maximum";
+    EXPECT_EQ(control->setPropertyCalls, applied + 2);
+
+    // The format choice and the switches reach the camera.
+    auto* formats = dynamic_cast<CComboBox*>(page->GetDlgItem(IDC_LQACQ_PIX_FORMAT));
+    ASSERT_NE(formats, nullptr);
+    EXPECT_EQ(formats->GetCount(), 2);
+    formats->SetCurSel(1);
+    page->SendMessage(WM_COMMAND, static_cast<WPARAM>(IDC_LQACQ_PIX_FORMAT | (CBN_SELCHANGE << 16)),
+                      reinterpret_cast<LPARAM>(formats->GetSafeHwnd()));
+    EXPECT_EQ(property->m_Scan[0].m_nCenterCurrent, 1);
+    uimtest::Click(page, IDC_LQACQ_PIX_AUTO_EXPOSURE);
+    EXPECT_EQ(property->m_Exposure[0].m_nAutoHW, 1);
+    EXPECT_FALSE(uimtest::IsEnabled(page, IDC_LQACQ_PIX_EXPOSURE));
+    EXPECT_FALSE(uimtest::IsEnabled(page, IDC_LQACQ_PIX_EXPOSURE_SPIN));
+    uimtest::Click(page, IDC_LQACQ_PIX_AUTO_GAIN);
+    EXPECT_EQ(property->m_Gain[0].m_nHWSupport, 0);
+    EXPECT_TRUE(uimtest::IsEnabled(page, IDC_LQACQ_PIX_GAIN));
+
+    // The camera gained hue support: the camera page's refresh enables the image page's slider.
+    EXPECT_FALSE(uimtest::IsEnabled(image, IDC_LQACQ_HUE_SLIDER));
+    property->m_Hue.m_nHWSupport = 1;
+    page->Refresh();
+    EXPECT_TRUE(uimtest::IsEnabled(image, IDC_LQACQ_HUE_SLIDER));
 }
 
 TEST_F(CameraPagesUI, ASetChangeReloadsEveryOpenPage)

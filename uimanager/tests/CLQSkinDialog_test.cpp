@@ -7,15 +7,25 @@
 #include "UIManagerTestSupport.h"
 
 #include <lqacquisitionmanager/CLQAcquisitionDeviceProperty.h>
+#include <lqacquisitionmanager/CLQAcquisitionManager.h>
+#include <lqacquisitionmanager/ILQAcqExtendedColor.h>
+
+#include <mfc/CCriticalSection.h>
+#include <win32/Message.h>
 
 #include <testsupport/TestApp.h>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -76,9 +86,13 @@ protected:
     {
         lqtest::TestApp();
         folders.AddPlugin(kVariant);
+        folders.AddPlugin("ExtendedColor");
         control = folders.Control(kVariant);
+        colourControl = folders.Control("ExtendedColor");
         ASSERT_NE(control, nullptr);
-        folders.WriteList("[GVCam-V300]\nFile Name=Full.so\n[GVCam-V300III]\nFile Name=Full.so\n");
+        ASSERT_NE(colourControl, nullptr);
+        folders.WriteList("[GVCam-V300]\nFile Name=Full.so\n[GVCam-V300III]\nFile Name=Full.so\n"
+                          "[GVCam-V300II]\nFile Name=ExtendedColor.so\n");
     }
     CLQAcquisitionDeviceProperty* Activate(const char* name)
     {
@@ -117,6 +131,7 @@ protected:
     lqtest::TempHome home;
     AcqTestFolders folders;
     TestAcqControl* control = nullptr;
+    TestAcqControl* colourControl = nullptr;
     int hueWhileMoving = -1, contrastWhileMoving = -1, afterRelease = -1, hueAfterRelease = -1;
 };
 
@@ -150,6 +165,150 @@ TEST_F(V300Window, TheV300IIIAppliesOnlyWithOkAndCloseRestoresTheOpeningValues)
     EXPECT_EQ(control->setPropertyCalls, applied);
     EXPECT_EQ(p->m_Hue.m_nValue, 10);
     EXPECT_EQ(p->m_Contrast.m_nValue, 30);
+}
+
+// Runs `step` on the open property window of the active server, then closes it with OK.
+template <class Step> void WithWindow(Step step)
+{
+    uimtest::WhenModal([&] {
+        auto* window = dynamic_cast<CLQD300PropertyWnd*>(uimtest::ModalDialog());
+        ASSERT_NE(window, nullptr);
+        step(*window);
+        uimtest::Click(window, IDC_LQACQ_V300_OK);
+    });
+    EXPECT_EQ(CLQAcquisitionManagerUI::ShowPropertyWnd(), 1);
+}
+
+// A 32-bit top-down client bitmap of a size.
+std::vector<unsigned char> Frame(int width, int height)
+{
+    std::vector<unsigned char> bytes(sizeof(BITMAPINFOHEADER) + static_cast<std::size_t>(width * height * 4),
+                                     0x40);
+    const BITMAPINFOHEADER header{sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::memcpy(bytes.data(), &header, sizeof header);
+    return bytes;
+}
+
+// A capture-size button applies the size and runs one-push exposure; the white-balance box lets go of the
+// frame and gets it back only once the live thread delivers a frame of the new size; RESET brings the
+// defaults; the white-balance window follows the property window.
+TEST_F(V300Window, TheV300CaptureSizeWaitsForTheNewFrameAndResetBringsTheDefaults)
+{
+    CLQAcquisitionDeviceProperty* p = Activate("GVCam-V300");
+    ASSERT_NE(p, nullptr);
+    CCriticalSection lock;
+    std::vector<unsigned char> vga = Frame(640, 480), xga = Frame(1024, 768);
+    CLQAcquisitionManager& manager = LQF_GetAcquisitionManager();
+    manager.SetContinuousGrabImageCS(&lock);
+    manager.SetContinuousGrabImage(reinterpret_cast<BITMAPINFOHEADER*>(vga.data()));
+    const int exposures = control->autoExposureCalls;
+    WithWindow([&](CLQD300PropertyWnd& window) {
+        EXPECT_TRUE(uimtest::ItemText(&window, IDC_LQACQ_V300_SIZE).IsEmpty()) << "index 0 has no size";
+        CLQD300AwbDlg* awb = window.GetWhiteBalanceWnd();
+        ASSERT_NE(awb, nullptr);
+        EXPECT_FALSE(awb->isVisible());
+        uimtest::Click(&window, IDC_LQACQ_V300_WHITE_BALANCE);
+        EXPECT_TRUE(awb->isVisible());
+        EXPECT_TRUE(awb->m_box.HasGrabImage());
+
+        const int applied = control->setPropertyCalls;
+        uimtest::Click(&window, IDC_LQACQ_V300_QVGA + 2); // XGA
+        EXPECT_EQ(p->m_Scan[0].m_nCenterCurrent, 3);
+        EXPECT_EQ(uimtest::ItemText(&window, IDC_LQACQ_V300_SIZE), "[ 1024 X 768 ]");
+        EXPECT_EQ(control->setPropertyCalls, applied + 1);
+        EXPECT_EQ(control->autoExposureCalls, exposures + 1);
+        EXPECT_FALSE(awb->m_box.HasGrabImage());
+        window.SendMessage(WM_TIMER, kLQAcqFrameWaitTimer, 0);
+        EXPECT_FALSE(awb->m_box.HasGrabImage()) << "still the old size";
+        manager.SetContinuousGrabImage(reinterpret_cast<BITMAPINFOHEADER*>(xga.data()));
+        window.SendMessage(WM_TIMER, kLQAcqFrameWaitTimer, 0);
+        EXPECT_TRUE(awb->m_box.HasGrabImage());
+        EXPECT_TRUE(awb->m_box.TakeFrame());
+        EXPECT_EQ(awb->m_box.GetShownImage().size(), QSize(1024, 768));
+
+        window.move(40, 30);
+        EXPECT_EQ(awb->geometry().left(), window.frameGeometry().right() + 1);
+        EXPECT_EQ(awb->geometry().top(), window.frameGeometry().top());
+        EXPECT_EQ(awb->size(), QSize(380, 340));
+
+        p->m_Hue.m_nValue = 77;
+        uimtest::Click(&window, IDC_LQACQ_V300_RESET);
+        EXPECT_NE(p->m_Hue.m_nValue, 77);
+        EXPECT_EQ(window.GetSlider(IDC_LQACQ_V300_HUE)->GetPos(), p->m_Hue.m_nValue);
+        EXPECT_EQ(window.GetSlider(IDC_LQACQ_V300_CONTRAST)->GetRangeMin(), -100);
+        EXPECT_TRUE(uimtest::IsEnabled(&window, IDC_LQACQ_V300_RESET));
+        awb->m_box.SetGrabImage(nullptr, 0, nullptr);
+    });
+    manager.SetContinuousGrabImage(nullptr);
+    manager.SetContinuousGrabImageCS(nullptr);
+}
+
+// The V300II edits the camera's extended colour ranges and gray mode, picks the size from a menu and
+// reloads its colour sliders on the registered message; without those settings their controls are off.
+TEST_F(V300Window, TheV300IIEditsTheExtendedColoursAndPicksTheSizeFromAMenu)
+{
+    CLQAcquisitionDeviceProperty* p = Activate("GVCam-V300II");
+    ASSERT_NE(p, nullptr);
+    ILQAcqExtendedColor* colour = LQF_GetAcqExtendedColor(p);
+    ASSERT_NE(colour, nullptr);
+    p->m_Scan[0].m_ScanCenterNames.RemoveAll();
+    for (const char* name : {"640 x 480", "1280 x 960", "2048 x 1536"})
+        p->m_Scan[0].m_ScanCenterNames.Add(name);
+    p->m_Scan[0].m_nCenterCurrent = 0;
+    p->m_Gamma = {50, 0, 22, 1};
+    WithWindow([&](CLQD300PropertyWnd& window) {
+        EXPECT_EQ(window.GetSlider(IDC_LQACQ_V300_HUE)->GetRangeMax(), 200);
+        EXPECT_EQ(window.GetSlider(IDC_LQACQ_V300_HUE)->GetPos(), 100);
+        EXPECT_EQ(uimtest::ItemText(&window, IDC_LQACQ_V300II_GAMMA_LABEL), "2.2");
+        EXPECT_EQ(window.GetButtonBitmap(IDC_LQACQ_V300_SIZE), 145u);
+        EXPECT_EQ(window.GetButtonBitmap(IDC_LQACQ_V300II_GRAY), 161u);
+
+        const int applied = colourControl->setPropertyCalls;
+        window.SendMessage(LQWM_SKINSLIDER_MOVING, IDC_LQACQ_V300_HUE, 150);
+        EXPECT_EQ(colour->ColorRange(0).m_nValue, 100) << "moving shows only";
+        EXPECT_EQ(uimtest::ItemText(&window, 1014), "150");
+        window.SendMessage(LQWM_SKINSLIDER_MOVED, IDC_LQACQ_V300_HUE, 150);
+        EXPECT_EQ(colour->ColorRange(0).m_nValue, 150);
+        EXPECT_EQ(colourControl->lastSetPropertyColor, 150);
+
+        uimtest::Click(&window, IDC_LQACQ_V300II_GRAY);
+        EXPECT_EQ(colour->GrayMode(), 1);
+        EXPECT_EQ(colourControl->lastSetPropertyGray, 1);
+        EXPECT_EQ(window.GetButtonBitmap(IDC_LQACQ_V300II_GRAY), 162u);
+        uimtest::Click(&window, IDC_LQACQ_V300II_FLIP_V);
+        EXPECT_EQ(p->m_VerticalFlip.m_nFlip, 1);
+        EXPECT_EQ(window.GetButtonBitmap(IDC_LQACQ_V300II_FLIP_V), 160u);
+
+        std::vector<bool> checked;
+        window.SetMenuTracker([&](QMenu& menu, const QPoint&) {
+            for (QAction* action : menu.actions())
+                checked.push_back(action->isChecked());
+            return kLQAcqSizeCommand + 2;
+        });
+        uimtest::Click(&window, IDC_LQACQ_V300_SIZE);
+        EXPECT_EQ(checked, (std::vector<bool>{true, false, false}));
+        EXPECT_EQ(p->m_Scan[0].m_nCenterCurrent, 2);
+        EXPECT_EQ(window.GetButtonBitmap(IDC_LQACQ_V300_SIZE), 147u);
+        EXPECT_EQ(colourControl->setPropertyCalls, applied + 4);
+
+        // The camera moved its colours itself: only the registered message reads them again.
+        colour->ColorRange(1).m_nValue = 7;
+        window.SendMessage(0x401, 0, 0);
+        EXPECT_EQ(window.GetSlider(IDC_LQACQ_V300_SATURATION)->GetPos(), 101);
+        window.SendMessage(RegisterWindowMessageA(kLQAcqSetPositionMessage), 0, 0);
+        EXPECT_EQ(window.GetSlider(IDC_LQACQ_V300_SATURATION)->GetPos(), 7);
+        EXPECT_EQ(uimtest::ItemText(&window, 1025), "7");
+    });
+
+    folders.WriteList("[GVCam-V300II]\nFile Name=Full.so\n");
+    ASSERT_NE(Activate("GVCam-V300II"), nullptr);
+    WithWindow([&](CLQD300PropertyWnd& window) {
+        EXPECT_FALSE(window.GetSlider(IDC_LQACQ_V300_HUE)->IsSliderEnabled());
+        EXPECT_FALSE(uimtest::IsEnabled(&window, IDC_LQACQ_V300II_GRAY));
+        EXPECT_TRUE(window.GetSlider(IDC_LQACQ_V300II_GAMMA)->IsSliderEnabled());
+        EXPECT_TRUE(uimtest::IsEnabled(&window, IDC_LQACQ_V300II_NEGATIVE));
+        EXPECT_NE(window.GetWhiteBalanceWnd(), nullptr);
+    });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <lqacquisitionmanager/CLQAcquisitionDeviceProperties.h>
 #include <lqacquisitionmanager/CLQAcquisitionDeviceProperty.h>
+#include <lqacquisitionmanager/ILQAcqExtendedColor.h>
 
 #include <testsupport/ArchiveKeys.h>
 
@@ -262,6 +263,28 @@ TEST(CLQAcquisitionDevicePropertiesManager, NothingWithoutPlugin)
     EXPECT_EQ(CLQAcquisitionDeviceProperties::GetDeviceCount(), 0);
     EXPECT_EQ(CLQAcquisitionDeviceProperties::GetNewDeviceProperty(), nullptr);
     EXPECT_TRUE(CLQAcquisitionDeviceProperties::GetConfigurationFileName().IsEmpty());
+}
+
+// A plug-in's property class with the extended colour settings is found from the base class across the
+// library boundary, and what is set there reaches the camera; a common property has none.
+TEST(CLQAcquisitionDevicePropertiesManager, ExtendedColourSettingsOfAPluginsPropertyReachTheCamera)
+{
+    CLQAcquisitionDeviceProperty common;
+    EXPECT_EQ(LQF_GetAcqExtendedColor(&common), nullptr);
+    EXPECT_EQ(LQF_GetAcqExtendedColor(nullptr), nullptr);
+
+    AcqTestFolders f;
+    f.Serve("ExtendedColor");
+    TestAcqControl* control = f.Control("ExtendedColor");
+    ASSERT_NE(control, nullptr);
+    ASSERT_EQ(f.Load(), LQ_SUCCESS);
+    ILQAcqExtendedColor* color = LQF_GetAcqExtendedColor(Sets().GetCurrentDeviceProperty());
+    ASSERT_NE(color, nullptr);
+    color->GrayMode() = 1;
+    color->ColorRange(0).m_nValue = 17;
+    ASSERT_EQ(Sets().ApplyCurrentDeviceProperties(), 1);
+    EXPECT_EQ(control->lastSetPropertyGray, 1);
+    EXPECT_EQ(control->lastSetPropertyColor, 17);
 }
 
 } // namespace

@@ -41,7 +41,7 @@ CLQAdminInfoManager::~CLQAdminInfoManager() { RemoveAll(); }
 
 CString CLQAdminInfoManager::DefaultPasswordHash()
 {
-    CString configured(kFactoryDefaultPassword);
+    CString configured;
     if (LQF_GetProductManager().IsGlobalAppInfoSet() && !LQF_GetGlobalAppInfo().GetAppPath().IsEmpty()) {
         const CString path = LQF_GetGlobalAppInfo().GetAppPath() + kDefaultsFile;
         std::ifstream in(path.GetString(), std::ios::binary);
@@ -58,6 +58,11 @@ CString CLQAdminInfoManager::DefaultPasswordHash()
                 break;
             }
         }
+    }
+    if (configured.IsEmpty()) {
+        // A constant: hashed once, not at every start-up and every check.
+        static const CString factory = LQPasswordHash::Hash(CString(kFactoryDefaultPassword));
+        return factory;
     }
     return LQPasswordHash::IsHash(configured) ? configured : LQPasswordHash::Hash(configured);
 }

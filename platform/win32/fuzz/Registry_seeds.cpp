@@ -1,5 +1,5 @@
 // Writes store files and hives as the registry writes them (deep trees, long names, every value type,
-// large values) into the folder given, each with the first byte that sends it to its reader (0 and 1 the
+// larger values) into the folder given, each with the first byte that sends it to its reader (0 and 1 the
 // store file, 2 and 3 a hive).
 
 #include <win32/LastError.h>
@@ -30,7 +30,13 @@ int prefixSeeds(const std::string& dir)
         const std::string name = entry.path().filename().string();
         // Only the files written here: the folder may also hold a corpus of earlier runs.
         const bool written = name.rfind("store-", 0) == 0 || name.rfind("hive-", 0) == 0;
-        if (!entry.is_regular_file() || !written || name.find('.') != std::string::npos)
+        if (!entry.is_regular_file() || !written)
+            continue;
+        if (name.size() > 5 && name.compare(name.size() - 5, 5, ".lock") == 0) {
+            failed += std::filesystem::remove(entry.path()) ? 0 : 1; // the flush's lock file, no input
+            continue;
+        }
+        if (name.find('.') != std::string::npos)
             continue;
         const std::string bytes = lqfuzz::ReadFile(entry.path().string());
         const bool isHive = name.rfind("hive", 0) == 0;
@@ -69,13 +75,14 @@ int main(int argc, char** argv)
         failed += RegSaveKeyA(k, (dir + "/hive-settings").c_str(), nullptr) != ERROR_SUCCESS;
         RegCloseKey(k);
 
-        // A deep tree of long names, and a large value: what reaches the store's bounds.
+        // A deep tree ending in a long name, and a larger value; small, since every input costs its bytes.
         storeAt("store-deep");
         std::string path = "SOFTWARE";
         for (int i = 0; i < 12; ++i)
-            path += "\\" + std::string(255, char('a' + i % 26));
+            path += "\\" + std::string(1, char('a' + i % 26));
+        path += "\\" + std::string(255, 'z');
         k = create(path);
-        const std::vector<BYTE> blob(2 * 1024, 0xA5);
+        const std::vector<BYTE> blob(256, 0xA5);
         RegSetValueExA(k, "Blob", 0, REG_BINARY, blob.data(), DWORD(blob.size()));
         failed += RegFlushKey(k) != ERROR_SUCCESS;
         RegCloseKey(k);
@@ -85,7 +92,7 @@ int main(int argc, char** argv)
         RegCloseKey(k);
 
         storeAt("store-wide");
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 16; ++i) {
             HKEY item = create("SOFTWARE\\MORWENA\\Quendal\\Item " + std::to_string(i));
             RegSetValueExA(item, "Index", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&i), 4);
             RegCloseKey(item);

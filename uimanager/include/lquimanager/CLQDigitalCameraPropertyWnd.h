@@ -1,7 +1,8 @@
 #pragma once
 // The digital camera page (dialog 2565): exposure, gain, offset, scan, binning and bit depth of the
 // preview and snapshot modes, speed or quality, capture size and device. In synchronize mode the snapshot
-// follows the preview. Every change goes to the camera at once.
+// follows the preview. The Pixoram camera page (dialog 2623) has only the video format, the exposure and
+// the gain of the preview, each with an automatic switch. Every change goes to the camera at once.
 
 #include <lquimanager/CLQAcquisitionPage.h>
 
@@ -64,6 +65,43 @@ private:
     void ShowExposure(int mode);
     void ShowModeButtons(int mode);
     int CurrentMode() const;
+    void Apply();
+
+    BOOL m_bReady = FALSE;
+    BOOL m_bGuard = FALSE;
+};
+
+constexpr UINT IDD_LQACQ_PIXORAM_CAMERA = 2623;
+constexpr UINT IDC_LQACQ_PIX_FORMAT = 2587;
+constexpr UINT IDC_LQACQ_PIX_AUTO_EXPOSURE = 2572;
+constexpr UINT IDC_LQACQ_PIX_EXPOSURE_EDIT = 2574;
+constexpr UINT IDC_LQACQ_PIX_EXPOSURE_SPIN = 2575;
+constexpr UINT IDC_LQACQ_PIX_AUTO_GAIN = 2576;
+constexpr UINT IDC_LQACQ_PIX_EXPOSURE = 2582;
+constexpr UINT IDC_LQACQ_PIX_GAIN_EDIT = 2583;
+constexpr UINT IDC_LQACQ_PIX_GAIN = 2584;
+
+class LQUIMANAGER_EXPORT CLQPixoramDigitalCameraPropertyWnd : public CLQAcquisitionPage
+{
+public:
+    CLQPixoramDigitalCameraPropertyWnd();
+
+    BOOL OnInitDialog() override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    void ReloadProperty() override;
+
+    // 0 without a current device property (told in a message box).
+    int Load();
+    void Refresh();
+    void EnableControls();
+    BOOL IsReady() const { return m_bReady; }
+
+private:
+    void OnSlider(HWND slider);
+    void OnSpin(int position);
+    void OnCheck(UINT id);
+    void OnFormat();
+    void OnReset();
     void Apply();
 
     BOOL m_bReady = FALSE;

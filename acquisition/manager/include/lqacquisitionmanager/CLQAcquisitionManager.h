@@ -40,6 +40,8 @@ public:
     void SetContinuousGrabImage(BITMAPINFOHEADER* dib) { m_pGrabImage = dib; }
     BITMAPINFOHEADER* GetGrabImage() const { return m_pGrabImage; }
     void SetContinuousGrabImageCS(CCriticalSection* lock) { m_pClientLock = lock; }
+    // The lock the live thread writes the client's bitmap under (null when none was set).
+    CCriticalSection* GetContinuousGrabImageCS() const { return m_pClientLock; }
     void SetRepaintFunction(LQAcqCallback repaint) { m_repaint = repaint; }
     // Kept for a plug-in that delivers stills of its own; the manager never calls it.
     void SetCaptureStillFunction(LQAcqCallback captureStill) { m_captureStill = captureStill; }

@@ -32,6 +32,9 @@ struct TestAcqControl
     std::atomic<int> framesDuringSetup{-1};
     std::atomic<int> lastSetPropertyDevice{-1};
     std::atomic<int> lastSetPropertyHue{0};
+    // The extended colour settings of the last ACQ_SetProperty (-1 until a property had them).
+    std::atomic<int> lastSetPropertyGray{-1};
+    std::atomic<int> lastSetPropertyColor{-1};
     std::atomic<int> whiteBalanceCalls{0};
     std::atomic<int> lastWhiteBalance[4]{}; // left, top, right, bottom
     std::atomic<int> autoExposureCalls{0};

@@ -5,6 +5,7 @@
 
 #include <lqacquisitionmanager/CLQAcquisitionDeviceProperty.h>
 #include <lqacquisitionmanager/CLQAcquisitionManager.h>
+#include <lqacquisitionmanager/ILQAcqExtendedColor.h>
 #include <lqacquisitionmanager/LQDevicePresence.h>
 #include <lqsimframe/LqSimFrame.h>
 
@@ -26,7 +27,11 @@ namespace {
 TestAcqControl g_control;
 LqSimFrame g_frame;
 
+#ifdef LQ_TEST_EXTENDED_COLOR
+class TestAcqProperty : public CLQAcquisitionDeviceProperty, public ILQAcqExtendedColor
+#else
 class TestAcqProperty : public CLQAcquisitionDeviceProperty
+#endif
 {
 public:
     // The base constructor cannot reach this class's defaults, so they are put in place here.
@@ -44,8 +49,19 @@ public:
     {
         CLQAcquisitionDeviceProperty::SetDeviceDefault();
         m_nMaxFPS = 15;
+#ifdef LQ_TEST_EXTENDED_COLOR
+        m_gray = 0;
+        for (int i = 0; i < kColorRanges; ++i)
+            m_colors[i] = {200, 0, 100 + i, 1};
+#endif
         return 1;
     }
+#ifdef LQ_TEST_EXTENDED_COLOR
+    int& GrayMode() override { return m_gray; }
+    CLQAcquisitionRangeProperty& ColorRange(int index) override { return m_colors[index]; }
+    int m_gray = 0;
+    CLQAcquisitionRangeProperty m_colors[kColorRanges];
+#endif
 };
 
 void lockFrame()
@@ -248,6 +264,10 @@ int ACQ_SetProperty(CLQAcquisitionDeviceProperty* property, int deviceIndex)
     ++g_control.setPropertyCalls;
     g_control.lastSetPropertyDevice = deviceIndex;
     g_control.lastSetPropertyHue = property ? property->m_Hue.m_nValue : -1;
+    if (ILQAcqExtendedColor* color = LQF_GetAcqExtendedColor(property)) {
+        g_control.lastSetPropertyGray = color->GrayMode();
+        g_control.lastSetPropertyColor = color->ColorRange(0).m_nValue;
+    }
     return 1;
 }
 
