@@ -1,0 +1,54 @@
+#include <lquimanager/CLQCalibrationWizardPage.h>
+
+#include "CLQUIManageState.h"
+
+#include <lquiex/CLQWizardDialog.h>
+
+#include <mfcwnd/WindowFunctions.h>
+
+CLQCalibrationWizardPage::CLQCalibrationWizardPage(UINT templateId, UINT pictureId, int pictureKind)
+    : CLQWizardPage(templateId), m_nPictureId(pictureId), m_nPictureKind(pictureKind)
+{
+}
+
+BOOL CLQCalibrationWizardPage::Create(UINT templateId, CWnd* parent)
+{
+    // The wizard creates a page on its first activation, usually from a button of its own.
+    CLQUIManageState state;
+    return CLQWizardPage::Create(templateId, parent);
+}
+
+BOOL CLQCalibrationWizardPage::OnInitDialog()
+{
+    CLQWizardPage::OnInitDialog();
+    if (m_nPictureId && !m_picture.GetSafeHwnd())
+        m_picture.SubclassDlgItem(m_nPictureId, this);
+    m_picture.SetKind(m_nPictureKind);
+    return TRUE;
+}
+
+int CLQCalibrationWizardPage::OnGOCreate(CLQGraphicObjectBase*) { return 0; }
+
+void CLQCalibrationWizardPage::EnableNext(BOOL enable)
+{
+    if (CLQWizardDialog* wizard = GetWizard())
+        wizard->EnableNext(enable);
+}
+
+void CLQCalibrationWizardPage::EnableFinish(BOOL enable)
+{
+    if (CLQWizardDialog* wizard = GetWizard())
+        wizard->EnableFinish(enable);
+}
+
+CString CLQCalibrationWizardPage::ItemText(UINT id)
+{
+    CWnd* item = GetSafeHwnd() ? GetDlgItem(static_cast<int>(id)) : nullptr;
+    return item ? GetWindowTextString(item->m_hWnd) : CString();
+}
+
+void CLQCalibrationWizardPage::SetItemText(UINT id, const CString& text)
+{
+    if (CWnd* item = GetSafeHwnd() ? GetDlgItem(static_cast<int>(id)) : nullptr)
+        SetWindowTextA(*item, text);
+}
