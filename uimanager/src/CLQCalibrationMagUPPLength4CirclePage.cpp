@@ -8,6 +8,8 @@
 #include <lquimanager/CLQCalibrationObjectCircle.h>
 #include <lquimanager/CLQCalibrationObjectEllipse.h>
 
+#include <lquimanager/CLQUIClock.h>
+
 #include "CalibrationWizardSupport.h"
 #include "UIResources.h"
 
@@ -74,8 +76,14 @@ void CLQCalibrationMagUPPLength4CirclePage::ClearFlags()
 void CLQCalibrationMagUPPLength4CirclePage::StartTimer()
 {
     m_bTimer = TRUE;
+    m_nTimerStart = LQF_GetUIClock().Now();
     if (GetSafeHwnd())
-        SetTimer(LQCAL_4C_TIMER, 50, nullptr);
+        SetTimer(LQCAL_4C_TIMER, 10, nullptr);
+}
+
+double CLQCalibrationMagUPPLength4CirclePage::GetSkewRAD(LQPointD p1, LQPointD p2, LQPointD d1, LQPointD d2)
+{
+    return lqcalwiz::Skew(p1, p2, d1, d2);
 }
 
 UINT CLQCalibrationMagUPPLength4CirclePage::GetButtonBitmap(int step) const
@@ -228,6 +236,8 @@ void CLQCalibrationMagUPPLength4CirclePage::OnTimer(UINT_PTR id)
         CLQCalibrationWizardPage::OnTimer(id);
         return;
     }
+    if (m_bTimer && LQF_GetUIClock().Now() - m_nTimerStart < 50)
+        return;
     if (GetSafeHwnd())
         KillTimer(LQCAL_4C_TIMER);
     if (!m_bTimer)

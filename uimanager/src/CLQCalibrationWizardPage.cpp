@@ -4,6 +4,7 @@
 
 #include <lquiex/CLQWizardDialog.h>
 
+#include <mfcwnd/CEdit.h>
 #include <mfcwnd/WindowFunctions.h>
 
 CLQCalibrationWizardPage::CLQCalibrationWizardPage(UINT templateId, UINT pictureId, int pictureKind)
@@ -44,6 +45,8 @@ void CLQCalibrationWizardPage::EnableFinish(BOOL enable)
 CString CLQCalibrationWizardPage::ItemText(UINT id)
 {
     CWnd* item = GetSafeHwnd() ? GetDlgItem(static_cast<int>(id)) : nullptr;
+    if (auto* edit = dynamic_cast<CEdit*>(item))
+        return edit->GetWindowText();
     return item ? GetWindowTextString(item->m_hWnd) : CString();
 }
 

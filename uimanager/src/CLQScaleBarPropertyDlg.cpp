@@ -50,8 +50,8 @@ BOOL CLQScaleBarPropertyDlg::OnInitDialog()
         combo->SetCurSel(selection);
     }
     m_bOpening = TRUE;
-    if (CWnd* edit = GetDlgItem(static_cast<int>(IDC_LQ_SCALEBAR_LENGTH)))
-        SetWindowTextA(*edit, lqcalwiz::ShortNumber(m_pBar->GetLength()));
+    if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(static_cast<int>(IDC_LQ_SCALEBAR_LENGTH))))
+        edit->SetWindowText(lqcalwiz::ShortNumber(m_pBar->GetLength()));
     m_bOpening = FALSE;
     OnLengthChanged();
     m_nUnit = LQF_IsCalibrationUnit(selection) ? static_cast<LQCalibrationUnit>(selection) : LQCU_PIXEL;
@@ -64,8 +64,8 @@ void CLQScaleBarPropertyDlg::OnLengthChanged()
 {
     if (m_bOpening || !m_pBar)
         return;
-    CWnd* edit = GetDlgItem(static_cast<int>(IDC_LQ_SCALEBAR_LENGTH));
-    const double value = edit ? std::atof(GetWindowTextString(edit->m_hWnd).GetString()) : 0.0;
+    auto* edit = dynamic_cast<CEdit*>(GetDlgItem(static_cast<int>(IDC_LQ_SCALEBAR_LENGTH)));
+    const double value = edit ? std::atof(edit->GetWindowText().GetString()) : 0.0;
     m_dLength = std::isfinite(value) ? value : 0.0;
     m_pBar->SetLength(m_dLength);
     Repaint();

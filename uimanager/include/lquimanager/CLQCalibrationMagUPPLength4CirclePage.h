@@ -3,11 +3,14 @@
 // feature brought by the synchronised device to the LEFT, RIGHT, TOP and BOTTOM of the video window;
 // the device's travel between LEFT and RIGHT and between TOP and BOTTOM gives the real lengths of the
 // two pixel segments, and optionally the camera skew, which the wizard sets on the camera at Finish.
-// A guidance dialog (14740) leads from position to position, run from timer 1006.
+// A guidance dialog (14740) leads from position to position, run from timer 1006 once 50 ms of the UI
+// clock have passed (a clock the tests advance themselves).
 
 #include <lquimanager/CLQCalibrationWizardPage.h>
 
 #include <lqdata/LQPointD.h>
+
+#include <cstdint>
 
 class CLQCalibrationMagUPPDlg;
 
@@ -68,6 +71,9 @@ public:
 
     // The computation on the four acquired positions; 1 when the lengths went into the calibration.
     int Compute();
+    // The angle between camera and device from a feature seen at p1, p2 (pixels, Y down) with the
+    // device at d1, d2; parallel axes give 0 (the feature moves against the device).
+    static double GetSkewRAD(LQPointD p1, LQPointD p2, LQPointD d1, LQPointD d2);
 
 private:
     void StartTimer();
@@ -81,6 +87,7 @@ private:
     int m_nAcquired[4] = {0, 0, 0, 0};
     int m_nStep = LQ4C_LEFT;
     BOOL m_bTimer = FALSE;
+    std::int64_t m_nTimerStart = 0;
     BOOL m_bSetSkew = TRUE;
     BOOL m_bSkew = FALSE;
     double m_dSkew = 0;

@@ -34,6 +34,8 @@ public:
     double GetLength() const { return m_dLength; }
     void SetLength(double length);
     LQSizeF GetTextSize() const { return m_textSize; }
+    // The label's outline as last laid out (null before the first path).
+    const Gdiplus::GraphicsPath* GetLabelPath() const { return m_textPath; }
     // Whether a layout has placed the bar (a bar read from a file or just drawn has not been).
     int CheckLaidOut() const { return m_nLaidOut; }
     // Puts back a state taken earlier, without a layout.
