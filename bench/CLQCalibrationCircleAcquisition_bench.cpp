@@ -74,8 +74,9 @@ struct Ring
             manager.OnMouseMove(0, p);
             manager.OnLButtonDown(MK_LBUTTON, p);
         }
-        object = manager.GetObjectCount(1) ? dynamic_cast<CLQCalibrationObjectAOICircle*>(manager.GetObject(0))
-                                           : nullptr;
+        object = manager.GetObjectCount(1)
+                     ? dynamic_cast<CLQCalibrationObjectAOICircle*>(manager.GetObject(0))
+                     : nullptr;
         CLQImageTracker& tracker = LQF_GetImageTracker();
         tracker.Initialize(LQITSM_IMAGE, 3600000);
         tracker.SetImage(&frame());
@@ -102,7 +103,8 @@ void BM_ProfileCircleAcquisition(benchmark::State& state)
     LQPointF centre;
     float a = 0, b = 0, degrees = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(CLQCalibrationCircleAcquisition::FitRing(ring.object, centre, a, b, degrees));
+        benchmark::DoNotOptimize(
+            CLQCalibrationCircleAcquisition::FitRing(ring.object, centre, a, b, degrees));
     if (!ring.object || !near(centre, truth(), 0.05))
         state.SkipWithError("the acquisition missed the disc");
 }

@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as archives and every element of them as one of the eight calibration objects
-// or the scale bar, picked by the first byte; each object read is drawn, prepared, hit-tested, bounded, moved, reshaped
-// and written back.
+// or the scale bar, picked by the first byte; each object read is drawn, prepared, hit-tested, bounded,
+// moved, reshaped and written back.
 
 #include <lquimanager/CLQCalibrationObjectAOICircle.h>
 #include <lquimanager/CLQCalibrationObjectCircle.h>

@@ -15,9 +15,8 @@ bool CirclesMethod() { return LQF_GetCalibrationManager().GetCalibrationMethod()
 
 } // namespace
 
-CLQCalibrationDeviceOrientationPage::CLQCalibrationDeviceOrientationPage(CLQCalibrationDeviceOrientationDlg* wizard,
-                                                                         UINT templateId, int pictureKind,
-                                                                         BOOL circles, BOOL second)
+CLQCalibrationDeviceOrientationPage::CLQCalibrationDeviceOrientationPage(
+    CLQCalibrationDeviceOrientationDlg* wizard, UINT templateId, int pictureKind, BOOL circles, BOOL second)
     : CLQCalibrationMarkPage(templateId, templateId + (circles ? (second ? 1 : 2) : 1), pictureKind,
                              circles ? LQMARK_CIRCLES : LQMARK_POINTS, circles && second),
       m_pWizard(wizard), m_bCircles(circles), m_bSecond(second)
@@ -82,8 +81,8 @@ BOOL CLQCalibrationDeviceOrientationPage::OnWizardFinish()
 
 CLQCalibrationDeviceOrientationPoint1Page::CLQCalibrationDeviceOrientationPoint1Page(
     CLQCalibrationDeviceOrientationDlg* wizard)
-    : CLQCalibrationDeviceOrientationPage(wizard, IDD_LQCAL_SKEW_POINT1, CLQCalibrationImageStatic::LQCIS_CROSS_LEFT,
-                                          FALSE, FALSE)
+    : CLQCalibrationDeviceOrientationPage(wizard, IDD_LQCAL_SKEW_POINT1,
+                                          CLQCalibrationImageStatic::LQCIS_CROSS_LEFT, FALSE, FALSE)
 {
 }
 CLQCalibrationDeviceOrientationPoint2Page::CLQCalibrationDeviceOrientationPoint2Page(
@@ -106,7 +105,7 @@ CLQCalibrationDeviceOrientationCircle2Page::CLQCalibrationDeviceOrientationCircl
 }
 
 CLQCalibrationDeviceOrientationDlg::CLQCalibrationDeviceOrientationDlg(CWnd* parent)
-    : CLQCalibrationWizard(kPlacementName, parent), m_point1(this), m_point2(this), m_circle1(this),
+    : CLQCalibrationMarkWizard(kPlacementName, parent), m_point1(this), m_point2(this), m_circle1(this),
       m_circle2(this)
 {
 }
@@ -128,7 +127,7 @@ void CLQCalibrationDeviceOrientationDlg::AddPages()
 
 BOOL CLQCalibrationDeviceOrientationDlg::OnInitDialog()
 {
-    CLQCalibrationWizard::OnInitDialog();
+    CLQCalibrationMarkWizard::OnInitDialog();
     SetTitle(IDS_LQCAL_SKEW_TITLE);
     return FALSE;
 }
@@ -145,23 +144,6 @@ CLQCalibrationDeviceOrientationPage& CLQCalibrationDeviceOrientationDlg::GetSeco
     if (CirclesMethod())
         return m_circle2;
     return m_point2;
-}
-
-BOOL CLQCalibrationDeviceOrientationDlg::CheckFinish()
-{
-    return GetFirstPage().CheckAcquired() && GetSecondPage().CheckAcquired();
-}
-
-int CLQCalibrationDeviceOrientationDlg::OnGOCreate(CLQGraphicObjectBase* object)
-{
-    switch (GetActiveIndex()) {
-    case 0:
-        return GetFirstPage().OnGOCreate(object);
-    case 1:
-        return GetSecondPage().OnGOCreate(object);
-    default:
-        return 0;
-    }
 }
 
 int CLQCalibrationDeviceOrientationDlg::ComputeSkew(double& skew)

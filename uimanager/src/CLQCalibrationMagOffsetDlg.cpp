@@ -122,28 +122,30 @@ void CLQCalibrationMagOffsetPage::OnFitFailed()
 }
 
 CLQCalibrationMagOffsetCircle1Page::CLQCalibrationMagOffsetCircle1Page(CLQCalibrationMagOffsetDlg* wizard)
-    : CLQCalibrationMagOffsetPage(wizard, IDD_LQCAL_OFFSET_CIRCLE1, 14813, CLQCalibrationImageStatic::LQCIS_CIRCLE_CENTER,
+    : CLQCalibrationMagOffsetPage(wizard, IDD_LQCAL_OFFSET_CIRCLE1, 14813,
+                                  CLQCalibrationImageStatic::LQCIS_CIRCLE_CENTER,
                                   IDC_LQCAL_OFFSET_CIRCLE_LENSES, FALSE, FALSE)
 {
 }
 CLQCalibrationMagOffsetCircle2Page::CLQCalibrationMagOffsetCircle2Page(CLQCalibrationMagOffsetDlg* wizard)
-    : CLQCalibrationMagOffsetPage(wizard, IDD_LQCAL_OFFSET_CIRCLE2, 14821, CLQCalibrationImageStatic::LQCIS_CIRCLE_CENTER,
-                                  0, FALSE, TRUE)
+    : CLQCalibrationMagOffsetPage(wizard, IDD_LQCAL_OFFSET_CIRCLE2, 14821,
+                                  CLQCalibrationImageStatic::LQCIS_CIRCLE_CENTER, 0, FALSE, TRUE)
 {
 }
 CLQCalibrationMagOffsetPoint1Page::CLQCalibrationMagOffsetPoint1Page(CLQCalibrationMagOffsetDlg* wizard)
-    : CLQCalibrationMagOffsetPage(wizard, IDD_LQCAL_OFFSET_POINT1, 14833, CLQCalibrationImageStatic::LQCIS_CROSS_CENTER,
+    : CLQCalibrationMagOffsetPage(wizard, IDD_LQCAL_OFFSET_POINT1, 14833,
+                                  CLQCalibrationImageStatic::LQCIS_CROSS_CENTER,
                                   IDC_LQCAL_OFFSET_POINT_LENSES, TRUE, FALSE)
 {
 }
 CLQCalibrationMagOffsetPoint2Page::CLQCalibrationMagOffsetPoint2Page(CLQCalibrationMagOffsetDlg* wizard)
-    : CLQCalibrationMagOffsetPage(wizard, IDD_LQCAL_OFFSET_POINT2, 14841, CLQCalibrationImageStatic::LQCIS_CROSS_CENTER,
-                                  0, TRUE, TRUE)
+    : CLQCalibrationMagOffsetPage(wizard, IDD_LQCAL_OFFSET_POINT2, 14841,
+                                  CLQCalibrationImageStatic::LQCIS_CROSS_CENTER, 0, TRUE, TRUE)
 {
 }
 
 CLQCalibrationMagOffsetDlg::CLQCalibrationMagOffsetDlg(CWnd* parent)
-    : CLQCalibrationWizard(CLQCalibrationDeviceOrientationDlg::kPlacementName, parent), m_circle1(this),
+    : CLQCalibrationMarkWizard(CLQCalibrationDeviceOrientationDlg::kPlacementName, parent), m_circle1(this),
       m_circle2(this), m_point1(this), m_point2(this)
 {
 }
@@ -165,7 +167,7 @@ void CLQCalibrationMagOffsetDlg::AddPages()
 
 BOOL CLQCalibrationMagOffsetDlg::OnInitDialog()
 {
-    CLQCalibrationWizard::OnInitDialog();
+    CLQCalibrationMarkWizard::OnInitDialog();
     SetTitle(IDS_LQCAL_OFFSET_TITLE);
     return FALSE;
 }
@@ -182,23 +184,6 @@ CLQCalibrationMagOffsetPage& CLQCalibrationMagOffsetDlg::GetSecondPage()
     if (PointsMethod())
         return m_point2;
     return m_circle2;
-}
-
-BOOL CLQCalibrationMagOffsetDlg::CheckFinish()
-{
-    return GetFirstPage().CheckAcquired() && GetSecondPage().CheckAcquired();
-}
-
-int CLQCalibrationMagOffsetDlg::OnGOCreate(CLQGraphicObjectBase* object)
-{
-    switch (GetActiveIndex()) {
-    case 0:
-        return GetFirstPage().OnGOCreate(object);
-    case 1:
-        return GetSecondPage().OnGOCreate(object);
-    default:
-        return 0;
-    }
 }
 
 void CLQCalibrationMagOffsetDlg::OnFinish()

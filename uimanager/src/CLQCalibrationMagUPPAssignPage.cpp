@@ -13,7 +13,10 @@
 
 namespace {
 
-CListBox* List(CDialog* page, UINT id) { return dynamic_cast<CListBox*>(page->GetDlgItem(static_cast<int>(id))); }
+CListBox* List(CDialog* page, UINT id)
+{
+    return dynamic_cast<CListBox*>(page->GetDlgItem(static_cast<int>(id)));
+}
 
 void Check(CDialog* page, UINT id, int check)
 {

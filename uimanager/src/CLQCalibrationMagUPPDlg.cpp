@@ -110,7 +110,7 @@ void CLQCalibrationMagUPPDlg::OnFinish()
         }
     }
     // The four-circle skew belongs to the camera just calibrated and is set only now.
-    if (LQF_GetCalibrationManager().GetCalibrationMethod() == LQCM_FOUR_CIRCLES && m_fourCircles.CheckSkew() &&
-        target)
+    if (LQF_GetCalibrationManager().GetCalibrationMethod() == LQCM_FOUR_CIRCLES &&
+        m_fourCircles.CheckSkew() && target)
         target->SetOrientationRAD(m_fourCircles.GetSkew());
 }

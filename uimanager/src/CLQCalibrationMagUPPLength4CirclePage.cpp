@@ -63,7 +63,8 @@ BOOL CLQCalibrationMagUPPLength4CirclePage::OnInitDialog()
 
 int CLQCalibrationMagUPPLength4CirclePage::GetRowCount()
 {
-    auto* list = dynamic_cast<CListCtrl*>(GetSafeHwnd() ? GetDlgItem(static_cast<int>(IDC_LQCAL_4C_LIST)) : nullptr);
+    auto* list =
+        dynamic_cast<CListCtrl*>(GetSafeHwnd() ? GetDlgItem(static_cast<int>(IDC_LQCAL_4C_LIST)) : nullptr);
     return list ? list->GetItemCount() : 0;
 }
 

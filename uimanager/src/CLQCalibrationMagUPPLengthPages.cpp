@@ -20,8 +20,8 @@
 #include <cmath>
 #include <cstdlib>
 
-CLQCalibrationMagUPPLengthPage::CLQCalibrationMagUPPLengthPage(CLQCalibrationMagUPPDlg* wizard, UINT templateId,
-                                                               int pictureKind)
+CLQCalibrationMagUPPLengthPage::CLQCalibrationMagUPPLengthPage(CLQCalibrationMagUPPDlg* wizard,
+                                                               UINT templateId, int pictureKind)
     : CLQCalibrationWizardPage(templateId, templateId + 1, pictureKind), m_pWizard(wizard), m_nId(templateId)
 {
     OnCommand(AddId(), BN_CLICKED, [this] { OnAdd(); });
@@ -128,7 +128,8 @@ void CLQCalibrationMagUPPLengthPage::OnAdd()
     }
     auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(static_cast<int>(UnitId())));
     const int code = combo ? combo->GetCurSel() : LQCU_MM;
-    const LQCalibrationUnit unit = LQF_IsCalibrationUnit(code) ? static_cast<LQCalibrationUnit>(code) : LQCU_MM;
+    const LQCalibrationUnit unit =
+        LQF_IsCalibrationUnit(code) ? static_cast<LQCalibrationUnit>(code) : LQCU_MM;
     CLQCalibration& calibration = m_pWizard->GetWorkingCalibration();
     int added = 0;
     for (INT_PTR i = 0; i < m_starts.GetSize() && i < m_ends.GetSize(); ++i) {
@@ -186,7 +187,8 @@ int CLQCalibrationMagUPPLengthLinePage::OnGOCreate(CLQGraphicObjectBase* object)
 // ---- circle -------------------------------------------------------------------------------------------
 
 CLQCalibrationMagUPPLengthCirclePage::CLQCalibrationMagUPPLengthCirclePage(CLQCalibrationMagUPPDlg* wizard)
-    : CLQCalibrationMagUPPLengthPage(wizard, IDD_LQCAL_UPP_CIRCLE, CLQCalibrationImageStatic::LQCIS_CIRCLE_CENTER)
+    : CLQCalibrationMagUPPLengthPage(wizard, IDD_LQCAL_UPP_CIRCLE,
+                                     CLQCalibrationImageStatic::LQCIS_CIRCLE_CENTER)
 {
 }
 
@@ -195,7 +197,8 @@ GUID CLQCalibrationMagUPPLengthCirclePage::ArmedKind() const { return lqcalwiz::
 int CLQCalibrationMagUPPLengthCirclePage::OnGOCreate(CLQGraphicObjectBase* object)
 {
     const LQCalibrationCircleMethod method = LQF_GetCalibrationManager().GetCircleMethod();
-    if (auto* circle = dynamic_cast<CLQCalibrationObjectCircle*>(object); circle && method == LQCCM_THREE_POINTS) {
+    if (auto* circle = dynamic_cast<CLQCalibrationObjectCircle*>(object);
+        circle && method == LQCCM_THREE_POINTS) {
         lqcalwiz::ClearLater(circle);
         LQPointF c;
         float r = 0;
@@ -211,7 +214,8 @@ int CLQCalibrationMagUPPLengthCirclePage::OnGOCreate(CLQGraphicObjectBase* objec
         lqcalwiz::ClearLater(ring, ellipse);
         return ellipse ? 1 : 0;
     }
-    if (auto* ellipse = dynamic_cast<CLQCalibrationObjectEllipse*>(object); ellipse && method == LQCCM_PROFILE) {
+    if (auto* ellipse = dynamic_cast<CLQCalibrationObjectEllipse*>(object);
+        ellipse && method == LQCCM_PROFILE) {
         LQPointF c;
         if (!CLQCalibrationCircleAcquisition::FromEllipse(ellipse, c) || ellipse->GetPointCount() < 6)
             return 0;

@@ -13,7 +13,8 @@
 
 CLQCalibrationMarkPage::CLQCalibrationMarkPage(UINT templateId, UINT pictureId, int pictureKind, int accepts,
                                                BOOL keepDrawn)
-    : CLQCalibrationWizardPage(templateId, pictureId, pictureKind), m_nAccepts(accepts), m_bKeepDrawn(keepDrawn)
+    : CLQCalibrationWizardPage(templateId, pictureId, pictureKind), m_nAccepts(accepts),
+      m_bKeepDrawn(keepDrawn)
 {
 }
 
@@ -58,7 +59,8 @@ void CLQCalibrationMarkPage::SetAcquired(LQPointD pixel)
 
 int CLQCalibrationMarkPage::OnGOCreate(CLQGraphicObjectBase* object)
 {
-    if (auto* point = dynamic_cast<CLQCalibrationObjectPoint*>(object); point && (m_nAccepts & LQMARK_POINTS)) {
+    if (auto* point = dynamic_cast<CLQCalibrationObjectPoint*>(object);
+        point && (m_nAccepts & LQMARK_POINTS)) {
         lqcalwiz::ClearLater(point);
         if (!point->IsFinished() || point->GetPointCount() < 1)
             return 0;

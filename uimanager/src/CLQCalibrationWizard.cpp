@@ -1,5 +1,6 @@
 #include <lquimanager/CLQCalibrationWizard.h>
 
+#include <lquimanager/CLQCalibrationMarkPage.h>
 #include <lquimanager/CLQCalibrationWizardPage.h>
 
 #include "CLQUIManageState.h"
@@ -59,4 +60,21 @@ int CLQCalibrationWizard::OnGOCreate(CLQGraphicObjectBase* object)
 {
     CLQCalibrationWizardPage* page = GetActivePage();
     return page ? page->OnGOCreate(object) : 0;
+}
+
+BOOL CLQCalibrationMarkWizard::CheckFinish()
+{
+    return FirstMark().CheckAcquired() && SecondMark().CheckAcquired();
+}
+
+int CLQCalibrationMarkWizard::OnGOCreate(CLQGraphicObjectBase* object)
+{
+    switch (GetActiveIndex()) {
+    case 0:
+        return FirstMark().OnGOCreate(object);
+    case 1:
+        return SecondMark().OnGOCreate(object);
+    default:
+        return 0;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "CLQUIManageState.h"
 
+#include <lquiex/CLQDialogMessageHook.h>
 #include <lquiex/CLQWizardDialog.h>
 
 #include <mfcwnd/CEdit.h>
@@ -25,7 +26,15 @@ BOOL CLQCalibrationWizardPage::OnInitDialog()
     if (m_nPictureId && !m_picture.GetSafeHwnd())
         m_picture.SubclassDlgItem(m_nPictureId, this);
     m_picture.SetKind(m_nPictureKind);
+    // A modeless page still takes Tab, Enter and Escape as a dialog does.
+    CLQDialogMessageHook::InstallHook(m_hWnd);
     return TRUE;
+}
+
+void CLQCalibrationWizardPage::OnDestroyPage()
+{
+    CLQDialogMessageHook::UninstallHook(m_hWnd);
+    CLQWizardPage::OnDestroyPage();
 }
 
 int CLQCalibrationWizardPage::OnGOCreate(CLQGraphicObjectBase*) { return 0; }

@@ -15,16 +15,12 @@
 #include <lqdisplay/CLQGraphicObjectTextBoxProperty.h>
 
 #include <lqmath/CLQGeometryHitTest.h>
-#include <lqmath/CLQGeometryObject.h>
 
 #include <lqui/LQUiColorRef.h>
 
 #include <cmath>
 
-CLQScaleBarObject::CLQScaleBarObject()
-{
-    CLQScaleBarObject::Initialize();
-}
+CLQScaleBarObject::CLQScaleBarObject() { CLQScaleBarObject::Initialize(); }
 
 CLQScaleBarObject::CLQScaleBarObject(CLQGraphicObjectManager* manager) : CLQGraphicObjectTextBox(manager)
 {
@@ -142,36 +138,20 @@ void CLQScaleBarObject::RecalBound()
 
 void CLQScaleBarObject::PrepareDrawPath()
 {
-    if (GetPointCount() < 3)
-        return;
-    Gdiplus::GraphicsPath& path = ResetFigurePath();
-    if (m_textPath)
-        m_textPath->Reset();
-    else
-        CreateTextPath();
-    const float scale = GetDisplayScale();
-    LQPointFArray shown;
-    if (PrepareDrawPoints(shown, scale) > 3)
-        CLQGeometryObject::GetRectPath(path, shown.GetData(), 4, 0.0f, 1.0f);
+    // The frame and a label inside it, as the text box lays them out.
+    CLQGraphicObjectTextBox::PrepareDrawPath();
     auto* style = dynamic_cast<CLQGraphicObjectTextBoxProperty*>(m_property);
     LQPointFArray corners;
     if (!style || !m_textPath || PrepareDrawPoints(corners, 1.0f) < 4)
         return;
     const float d = m_textSize.Width - std::fabs(corners[1].X - corners[0].X);
-    if (d < 0) {
-        LQRectF rect;
-        LQPointF centre;
-        float angle = 0;
-        if (CLQGeometryObject::GetHorizonRect(corners.GetData(), rect, centre, angle))
-            CLQGraphicObjectDrawUtil::GetStringPath(*m_textPath, m_text, rect, style, scale, angle, centre);
-        return;
-    }
-    // The label does not fit: the band right above the bar, widened to the label.
     LQRectF bound;
-    if (!GetBoundRect(bound, 0))
+    if (d < 0 || !GetBoundRect(bound, 0))
         return;
+    // The label does not fit: the band right above the bar, widened to the label.
+    m_textPath->Reset();
     const LQRectF rect(bound.X - d, bound.Y - 2 * m_textSize.Height, bound.Width + 2 * d, bound.Height);
-    CLQGraphicObjectDrawUtil::GetStringPath(*m_textPath, m_text, rect, style, scale, 0.0f,
+    CLQGraphicObjectDrawUtil::GetStringPath(*m_textPath, m_text, rect, style, GetDisplayScale(), 0.0f,
                                             LQPointF(rect.X, rect.Y));
 }
 
@@ -192,7 +172,7 @@ int CLQScaleBarObject::HitTest(LQRectF rect)
 CLQGraphicObjectBase* CLQScaleBarObject::GetClone()
 {
     auto* clone = new CLQScaleBarObject(m_manager);
-    clone->CLQGraphicObjectTextBox::operator=(*this);
+    clone->CLQGraphicObjectTextBox::operator=(static_cast<CLQGraphicObjectBase&>(*this));
     clone->m_nLaidOut = m_nLaidOut;
     clone->m_textSize = m_textSize;
     clone->SetUnit(m_nUnit);

@@ -15,8 +15,8 @@
 #include <cmath>
 #include <cstdlib>
 
-CLQScaleBarPropertyDlg::CLQScaleBarPropertyDlg(CLQScaleBarObject* bar, CLQCalibrationManager* store, CWnd* window,
-                                               CWnd* parent)
+CLQScaleBarPropertyDlg::CLQScaleBarPropertyDlg(CLQScaleBarObject* bar, CLQCalibrationManager* store,
+                                               CWnd* window, CWnd* parent)
     : CDialog(IDD_LQ_SCALEBAR, parent), m_pBar(bar), m_pStore(store), m_pWindow(window)
 {
     OnCommand(IDC_LQ_SCALEBAR_LENGTH, EN_CHANGE, [this] { OnLengthChanged(); });

@@ -187,8 +187,10 @@ TEST_F(Acquisition, DiscsOfTheCalibrationSceneFromFiftyToFourHundredPixels)
         float from;
         double tolerance, relative;
     } cases[] = {// At 50 pixels the profiles' edge lies about 0.006 pixels inside the disc's.
-                 {50, 0.7, 0, -12.0f, 0.02, 1.5e-4}, {50, 0.7, 0, 12.0f, 0.02, 1.5e-4},
-                 {400, 0.7, 0, -25.0f, 0.02, 1e-4}, {400, 0.7, 0, 25.0f, 0.02, 1e-4},
+                 {50, 0.7, 0, -12.0f, 0.02, 1.5e-4},
+                 {50, 0.7, 0, 12.0f, 0.02, 1.5e-4},
+                 {400, 0.7, 0, -25.0f, 0.02, 1e-4},
+                 {400, 0.7, 0, 25.0f, 0.02, 1e-4},
                  {400, 1.5, 3, -25.0f, 0.05, 1e-3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "r " << c.r << " from " << c.from << " noise " << c.noise);
@@ -199,7 +201,8 @@ TEST_F(Acquisition, DiscsOfTheCalibrationSceneFromFiftyToFourHundredPixels)
         tracker.Initialize(LQITSM_IMAGE, 0);
         tracker.SetImage(&m_image);
         const LQPointD truth = scene.PixelOf(centre);
-        CLQCalibrationObjectAOICircle* ring = Ring(float(truth.X + 1.1), float(truth.Y - 0.7), float(c.r), c.from);
+        CLQCalibrationObjectAOICircle* ring =
+            Ring(float(truth.X + 1.1), float(truth.Y - 0.7), float(c.r), c.from);
         ASSERT_NE(ring, nullptr);
         LQPointF found;
         float a = 0, b = 0, degrees = 0;

@@ -27,7 +27,8 @@ protected:
         lens.SetUPP(LQCU_MM, upp);
         const LQPointD c = m_scene.Centre();
         LQF_GetCalibrationManager().SetBasePoints(LQPoint3D(c.X, c.Y, 0.0), LQPoint3D());
-        return dynamic_cast<CLQCalibrationDeviceOrientationDlg*>(Wizard(CLQCalibrationManagerDlg::LQCAL_ACTION_SKEW));
+        return dynamic_cast<CLQCalibrationDeviceOrientationDlg*>(
+            Wizard(CLQCalibrationManagerDlg::LQCAL_ACTION_SKEW));
     }
     // The feature seen with the stage there, marked as the method marks it.
     void Mark(LQPointD stage)
@@ -77,9 +78,9 @@ TEST_F(SkewWizard, TheSkewAndTheFeatureOnTheStageAgreeAtBothMarks)
         LQCalibrationMethod method;
         LQCalibrationCircleMethod circles;
         double degrees;
-    } cases[] = {{LQCM_LINE, LQCCM_THREE_POINTS, 0},     {LQCM_LINE, LQCCM_THREE_POINTS, 0.5},
-                 {LQCM_LINE, LQCCM_THREE_POINTS, -3},    {LQCM_LINE, LQCCM_THREE_POINTS, 30},
-                 {LQCM_CIRCLE, LQCCM_THREE_POINTS, 30},  {LQCM_FOUR_CIRCLES, LQCCM_THREE_POINTS, -3},
+    } cases[] = {{LQCM_LINE, LQCCM_THREE_POINTS, 0},    {LQCM_LINE, LQCCM_THREE_POINTS, 0.5},
+                 {LQCM_LINE, LQCCM_THREE_POINTS, -3},   {LQCM_LINE, LQCCM_THREE_POINTS, 30},
+                 {LQCM_CIRCLE, LQCCM_THREE_POINTS, 30}, {LQCM_FOUR_CIRCLES, LQCCM_THREE_POINTS, -3},
                  {LQCM_CIRCLE, LQCCM_PROFILE, 30}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.degrees << " degrees, method " << c.method << "/" << c.circles);
@@ -119,8 +120,9 @@ TEST_F(SkewWizard, WithoutTravelNothingIsStored)
     uimtest::Click(w, LQ_ID_WIZNEXT);
     Mark({m_feature.X, m_feature.Y});
     ASSERT_EQ(m_boxes->boxes.size(), 1u);
-    EXPECT_EQ(m_boxes->boxes[0].text,
-              "The stage did not move between the two marks. Please move the stage and mark the feature again.");
+    EXPECT_EQ(
+        m_boxes->boxes[0].text,
+        "The stage did not move between the two marks. Please move the stage and mark the feature again.");
     EXPECT_EQ(w->GetSecondPage().CheckAcquired(), 0);
     EXPECT_FALSE(uimtest::IsEnabled(w, LQ_ID_WIZFINISH));
     uimtest::Click(w, IDCANCEL);

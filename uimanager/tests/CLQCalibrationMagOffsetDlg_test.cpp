@@ -36,19 +36,30 @@ protected:
         const LQPointD c = SceneOf("A").Centre();
         store.SetBasePoints(LQPoint3D(c.X, c.Y, 0.0), LQPoint3D());
     }
-    static double ScenePixel(const CString& label) { return label == "A" ? 0.0005 : label == "B" ? 0.002 : 0.001; }
+    static double ScenePixel(const CString& label)
+    {
+        return label == "A" ? 0.0005 : label == "B" ? 0.002 : 0.001;
+    }
     static Scene SceneOf(const CString& label)
     {
         Scene s;
         s.uppX = s.uppY = ScenePixel(label);
         s.degrees = 10;
         s.stage = LQPointD(5, 5);
-        s.lensShift = label == "A" ? LQPointD() : label == "B" ? LQPointD(0.03, -0.02) : LQPointD(-0.015, 0.025);
+        s.lensShift = label == "A"   ? LQPointD()
+                      : label == "B" ? LQPointD(0.03, -0.02)
+                                     : LQPointD(-0.015, 0.025);
         return s;
     }
     static CLQCalibrationGroup& Group() { return LQF_GetCalibrationManager().GetActiveCalibrationGroup(); }
-    static CLQCalibration& Lens(const char* label) { return Group().GetCalibration(Group().FindCalibrationIndex(label)); }
-    static void MakeActive(const char* label) { Group().SetActiveCalibration(Group().FindCalibrationIndex(label)); }
+    static CLQCalibration& Lens(const char* label)
+    {
+        return Group().GetCalibration(Group().FindCalibrationIndex(label));
+    }
+    static void MakeActive(const char* label)
+    {
+        Group().SetActiveCalibration(Group().FindCalibrationIndex(label));
+    }
     // The workpiece point under the lens' crosshair: canvas centre plus the lens' pixel offset.
     static LQPointD UnderCrosshair(const char* label)
     {
@@ -59,10 +70,12 @@ protected:
     // The feature marked with the reference lens, then with the active lens; Finish.
     void Calibrate(const char* reference)
     {
-        auto* w = dynamic_cast<CLQCalibrationMagOffsetDlg*>(Wizard(CLQCalibrationManagerDlg::LQCAL_ACTION_OFFSET));
+        auto* w =
+            dynamic_cast<CLQCalibrationMagOffsetDlg*>(Wizard(CLQCalibrationManagerDlg::LQCAL_ACTION_OFFSET));
         ASSERT_NE(w, nullptr);
         CLQCalibrationMagOffsetPage& first = w->GetFirstPage();
-        if (auto* list = dynamic_cast<CComboBox*>(first.GetDlgItem(static_cast<int>(IDC_LQCAL_OFFSET_POINT_LENSES))))
+        if (auto* list =
+                dynamic_cast<CComboBox*>(first.GetDlgItem(static_cast<int>(IDC_LQCAL_OFFSET_POINT_LENSES))))
             for (int i = 0; i < list->GetCount(); ++i) {
                 CString entry;
                 list->GetLBText(i, entry);
@@ -82,8 +95,8 @@ protected:
     static std::string Offered(CLQCalibrationMagOffsetDlg* w)
     {
         std::string text;
-        auto* list =
-            dynamic_cast<CComboBox*>(w->GetFirstPage().GetDlgItem(static_cast<int>(IDC_LQCAL_OFFSET_POINT_LENSES)));
+        auto* list = dynamic_cast<CComboBox*>(
+            w->GetFirstPage().GetDlgItem(static_cast<int>(IDC_LQCAL_OFFSET_POINT_LENSES)));
         for (int i = 0; list && i < list->GetCount(); ++i) {
             CString entry;
             list->GetLBText(i, entry);
@@ -101,7 +114,8 @@ TEST_F(OffsetWizard, TheOffsetsPutEveryCrosshairOnOneWorkpiecePoint)
 {
     Open({"A", "B", "C"});
     MakeActive("B");
-    auto* w = dynamic_cast<CLQCalibrationMagOffsetDlg*>(Wizard(CLQCalibrationManagerDlg::LQCAL_ACTION_OFFSET));
+    auto* w =
+        dynamic_cast<CLQCalibrationMagOffsetDlg*>(Wizard(CLQCalibrationManagerDlg::LQCAL_ACTION_OFFSET));
     ASSERT_NE(w, nullptr);
     // No offset anywhere: every other lens offered, the base first choice.
     EXPECT_EQ(Offered(w), "A*;C;");
@@ -134,7 +148,8 @@ TEST_F(OffsetWizard, TheOffsetsPutEveryCrosshairOnOneWorkpiecePoint)
 TEST_F(OffsetWizard, AFailedFitDisablesNextAndCancelKeepsTheStore)
 {
     Open({"A", "B"}, LQCM_CIRCLE, LQCCM_PROFILE);
-    auto* w = dynamic_cast<CLQCalibrationMagOffsetDlg*>(Wizard(CLQCalibrationManagerDlg::LQCAL_ACTION_OFFSET));
+    auto* w =
+        dynamic_cast<CLQCalibrationMagOffsetDlg*>(Wizard(CLQCalibrationManagerDlg::LQCAL_ACTION_OFFSET));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->GetPage(0)->GetCaption(), "Reference Lens");
     // A disc for the first mark.

@@ -68,12 +68,13 @@ TEST_F(UPPWizard, ALineAcrossTheMicrometerCalibratesTheAxisItLiesAlong)
         std::initializer_list<double> along; // degrees of the lines drawn, in turn
         double x, y;
     } cases[] = {
-        {0.5, 0.5, {0}, 0.5, 0.5},      {0.5, 0.6, {0}, 0.5, 0.5}, // Y follows X
-        {0.5, 0.6, {90}, 0.6, 0.6},                                // X follows Y
-        {0.5, 0.5, {30}, 0.5, 0.5},     {0.5, 0.6, {0, 90}, 0.5, 0.6},
+        {0.5, 0.5, {0}, 0.5, 0.5},  {0.5, 0.6, {0}, 0.5, 0.5}, // Y follows X
+        {0.5, 0.6, {90}, 0.6, 0.6},                            // X follows Y
+        {0.5, 0.5, {30}, 0.5, 0.5}, {0.5, 0.6, {0, 90}, 0.5, 0.6},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.uppX << " x " << c.uppY << ", first line at " << *c.along.begin());
+        SCOPED_TRACE(testing::Message()
+                     << c.uppX << " x " << c.uppY << ", first line at " << *c.along.begin());
         CLQCalibrationMagUPPDlg* w = Open(CLQCalibrationManagerDlg::LQCAL_ACTION_NEW_LENS);
         ASSERT_NE(w, nullptr);
         ASSERT_EQ(w->GetActiveIndex(), 0);
@@ -82,7 +83,8 @@ TEST_F(UPPWizard, ALineAcrossTheMicrometerCalibratesTheAxisItLiesAlong)
         scene.uppY = c.uppY;
         for (double along : c.along) {
             const LQPointD origin(-150 * std::cos(along * 3.14159265358979 / 180), -80.0);
-            DrawLine(scene.PixelOf(Scene::Tick(origin, 100, along, 0)), scene.PixelOf(Scene::Tick(origin, 100, along, 4)));
+            DrawLine(scene.PixelOf(Scene::Tick(origin, 100, along, 0)),
+                     scene.PixelOf(Scene::Tick(origin, 100, along, 4)));
             ASSERT_TRUE(w->GetLinePage().CheckTaken());
             Add(w->GetLinePage(), "400", LQCU_UM);
         }
@@ -106,7 +108,8 @@ TEST_F(UPPWizard, ADiscOfKnownDiameterByThreePointsAndByProfile)
     const double diameter = 150;
     for (LQCalibrationCircleMethod method : {LQCCM_THREE_POINTS, LQCCM_PROFILE}) {
         SCOPED_TRACE(method);
-        CLQCalibrationMagUPPDlg* w = Open(CLQCalibrationManagerDlg::LQCAL_ACTION_NEW_LENS, LQCM_CIRCLE, method);
+        CLQCalibrationMagUPPDlg* w =
+            Open(CLQCalibrationManagerDlg::LQCAL_ACTION_NEW_LENS, LQCM_CIRCLE, method);
         ASSERT_NE(w, nullptr);
         if (method == LQCCM_THREE_POINTS) {
             DrawCircle(scene, centre, diameter / 2);

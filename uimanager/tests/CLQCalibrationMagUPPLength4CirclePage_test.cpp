@@ -95,8 +95,11 @@ TEST_F(FourCircles, OneMillimetreOfTravelGivesTheScaleAndTheSkew)
     {
         double degrees;
         LQCalibrationCircleMethod circles;
-    } cases[] = {{0, LQCCM_THREE_POINTS}, {0.5, LQCCM_THREE_POINTS}, {-3, LQCCM_THREE_POINTS},
-                 {30, LQCCM_THREE_POINTS}, {30, LQCCM_PROFILE}};
+    } cases[] = {{0, LQCCM_THREE_POINTS},
+                 {0.5, LQCCM_THREE_POINTS},
+                 {-3, LQCCM_THREE_POINTS},
+                 {30, LQCCM_THREE_POINTS},
+                 {30, LQCCM_PROFILE}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.degrees << " degrees, circle method " << c.circles);
         Page* page = Open(c.circles);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -129,8 +130,10 @@ TEST_F(ScaleBar, TheUnitIsConvertedNotSwitchedAndDecimalsStay)
         double length;
         const char* label;
         double width;
-    } cases[] = {{LQCU_MM, 0.5, "0.5 mm", 1000},     {LQCU_MM, 0.4, "0.4 mm", 800},
-                 {LQCU_UM, 12.25, "12.25 um", 24.5}, {LQCU_NM, 1500, "1500 nm", 3},
+    } cases[] = {{LQCU_MM, 0.5, "0.5 mm", 1000},
+                 {LQCU_MM, 0.4, "0.4 mm", 800},
+                 {LQCU_UM, 12.25, "12.25 um", 24.5},
+                 {LQCU_NM, 1500, "1500 nm", 3},
                  {LQCU_PIXEL, 40, "40 pixel", 40}};
     for (const auto& c : cases) {
         bar->SetUnit(c.unit);
@@ -194,6 +197,22 @@ TEST_F(ScaleBar, AFinishedBarMovesButKeepsItsSize)
     EXPECT_FLOAT_EQ(r.X, before.X + 30);
     EXPECT_FLOAT_EQ(r.Width, before.Width);
     EXPECT_TRUE(bar->HitTest(LQRectF(r.X + 5, r.Y + 1, 10.0f, 10.0f)));
+}
+
+TEST_F(ScaleBar, AClonedBarIsLaidOutOnItsOwn)
+{
+    Lens(0.5, LQCU_UM);
+    CLQScaleBarObject* bar = Draw({100, 100}, {150, 130}, "100");
+    bar->SetLength(40);
+    std::unique_ptr<CLQGraphicObjectBase> clone(bar->GetClone());
+    auto* copy = dynamic_cast<CLQScaleBarObject*>(clone.get());
+    ASSERT_NE(copy, nullptr);
+    m_manager.DeleteAllObjects();
+    EXPECT_EQ(copy->GetText(), "40 um");
+    EXPECT_EQ(copy->GetUnit(), LQCU_UM);
+    EXPECT_NEAR(Bound(copy).Width, 80.0, 1e-3);
+    copy->SetLength(10);
+    EXPECT_NEAR(Bound(copy).Width, 20.0, 1e-3);
 }
 
 TEST_F(ScaleBar, WithoutACalibrationNothingChanges)

@@ -47,8 +47,10 @@ void WizardScene::TearDown()
     m_boxes.reset();
 }
 
-CLQCalibrationManagerDlg* WizardScene::OpenWindow(LQCalibrationMethod method, LQCalibrationCircleMethod circles,
-                                                  std::initializer_list<const char*> lenses, LQCalibrationSync sync)
+CLQCalibrationManagerDlg* WizardScene::OpenWindow(LQCalibrationMethod method,
+                                                  LQCalibrationCircleMethod circles,
+                                                  std::initializer_list<const char*> lenses,
+                                                  LQCalibrationSync sync)
 {
     StartStore(sync);
     CLQCalibrationManager& store = LQF_GetCalibrationManager();

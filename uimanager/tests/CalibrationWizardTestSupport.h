@@ -33,7 +33,8 @@ protected:
 
     // The store with the method, a camera with those lenses (the last active), the manager window.
     CLQCalibrationManagerDlg* OpenWindow(LQCalibrationMethod method, LQCalibrationCircleMethod circles,
-                                         std::initializer_list<const char*> lenses, LQCalibrationSync sync = LQCS_NONE);
+                                         std::initializer_list<const char*> lenses,
+                                         LQCalibrationSync sync = LQCS_NONE);
     // The window's wizard for the action, shown with its first page.
     CLQCalibrationWizard* Wizard(int action);
     // Clicks on the image while the manager is armed: each point a mouse move and a left press.

@@ -45,7 +45,8 @@ inline TempDir& Folder()
 inline CLQStageBase* ActivateTestStage(const char* library, LQCalibrationUnit unit)
 {
     static CLQStageBase* stage = [library] {
-        const std::string folder = calibrationdevices::DriverFolder(calibrationdevices::Folder(), library, "stage");
+        const std::string folder =
+            calibrationdevices::DriverFolder(calibrationdevices::Folder(), library, "stage");
         CLQStageManager& manager = LQF_GetStageManager();
         manager.LoadDrivers(folder.c_str(), folder.c_str());
         return manager.GetStage(0);

@@ -62,12 +62,12 @@ public:
 
     // A bright disc of that diameter about the workpiece point (an ellipse where the pixels are not
     // square), blurred by sigma pixels across its edge.
-    CLQGImage Disc(LQPointD centre, double diameter) const
-    {
-        return Rings(centre, {0.0, diameter / 2});
-    }
+    CLQGImage Disc(LQPointD centre, double diameter) const { return Rings(centre, {0.0, diameter / 2}); }
     // A bright ring between the two radii.
-    CLQGImage Ring(LQPointD centre, double inner, double outer) const { return Rings(centre, {inner, outer}); }
+    CLQGImage Ring(LQPointD centre, double inner, double outer) const
+    {
+        return Rings(centre, {inner, outer});
+    }
 
     // A stage micrometer: `count` ticks `pitch` apart from `origin` along the workpiece direction
     // `along` (degrees), each a bright bar `tickLength` long and `tickWidth` wide across that direction.

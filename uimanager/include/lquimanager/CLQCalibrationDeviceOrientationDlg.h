@@ -40,28 +40,32 @@ private:
     LQPointD m_device;
 };
 
-class LQUIMANAGER_EXPORT CLQCalibrationDeviceOrientationPoint1Page : public CLQCalibrationDeviceOrientationPage
+class LQUIMANAGER_EXPORT CLQCalibrationDeviceOrientationPoint1Page
+    : public CLQCalibrationDeviceOrientationPage
 {
 public:
     explicit CLQCalibrationDeviceOrientationPoint1Page(CLQCalibrationDeviceOrientationDlg* wizard);
 };
-class LQUIMANAGER_EXPORT CLQCalibrationDeviceOrientationPoint2Page : public CLQCalibrationDeviceOrientationPage
+class LQUIMANAGER_EXPORT CLQCalibrationDeviceOrientationPoint2Page
+    : public CLQCalibrationDeviceOrientationPage
 {
 public:
     explicit CLQCalibrationDeviceOrientationPoint2Page(CLQCalibrationDeviceOrientationDlg* wizard);
 };
-class LQUIMANAGER_EXPORT CLQCalibrationDeviceOrientationCircle1Page : public CLQCalibrationDeviceOrientationPage
+class LQUIMANAGER_EXPORT CLQCalibrationDeviceOrientationCircle1Page
+    : public CLQCalibrationDeviceOrientationPage
 {
 public:
     explicit CLQCalibrationDeviceOrientationCircle1Page(CLQCalibrationDeviceOrientationDlg* wizard);
 };
-class LQUIMANAGER_EXPORT CLQCalibrationDeviceOrientationCircle2Page : public CLQCalibrationDeviceOrientationPage
+class LQUIMANAGER_EXPORT CLQCalibrationDeviceOrientationCircle2Page
+    : public CLQCalibrationDeviceOrientationPage
 {
 public:
     explicit CLQCalibrationDeviceOrientationCircle2Page(CLQCalibrationDeviceOrientationDlg* wizard);
 };
 
-class LQUIMANAGER_EXPORT CLQCalibrationDeviceOrientationDlg : public CLQCalibrationWizard
+class LQUIMANAGER_EXPORT CLQCalibrationDeviceOrientationDlg : public CLQCalibrationMarkWizard
 {
 public:
     static constexpr const char* kPlacementName = "Device Orientation Calibration Wizard";
@@ -69,9 +73,7 @@ public:
     explicit CLQCalibrationDeviceOrientationDlg(CWnd* parent = nullptr);
 
     BOOL OnInitDialog() override;
-    BOOL CheckFinish() override;
     void OnFinish() override;
-    int OnGOCreate(CLQGraphicObjectBase* object) override;
 
     // The two pages of the store's calibration method.
     CLQCalibrationDeviceOrientationPage& GetFirstPage();
@@ -81,6 +83,8 @@ public:
 
 protected:
     void AddPages() override;
+    CLQCalibrationMarkPage& FirstMark() override { return GetFirstPage(); }
+    CLQCalibrationMarkPage& SecondMark() override { return GetSecondPage(); }
 
 private:
     CLQCalibrationDeviceOrientationPoint1Page m_point1;

@@ -67,21 +67,21 @@ public:
     explicit CLQCalibrationMagOffsetPoint2Page(CLQCalibrationMagOffsetDlg* wizard);
 };
 
-class LQUIMANAGER_EXPORT CLQCalibrationMagOffsetDlg : public CLQCalibrationWizard
+class LQUIMANAGER_EXPORT CLQCalibrationMagOffsetDlg : public CLQCalibrationMarkWizard
 {
 public:
     explicit CLQCalibrationMagOffsetDlg(CWnd* parent = nullptr);
 
     BOOL OnInitDialog() override;
-    BOOL CheckFinish() override;
     void OnFinish() override;
-    int OnGOCreate(CLQGraphicObjectBase* object) override;
 
     CLQCalibrationMagOffsetPage& GetFirstPage();
     CLQCalibrationMagOffsetPage& GetSecondPage();
 
 protected:
     void AddPages() override;
+    CLQCalibrationMarkPage& FirstMark() override { return GetFirstPage(); }
+    CLQCalibrationMarkPage& SecondMark() override { return GetSecondPage(); }
 
 private:
     CLQCalibrationMagOffsetCircle1Page m_circle1;

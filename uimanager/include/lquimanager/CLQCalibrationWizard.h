@@ -39,3 +39,20 @@ private:
     CString m_strPlacement;
     BOOL m_bPlaceTopRight = FALSE;
 };
+
+class CLQCalibrationMarkPage;
+
+// A wizard of two marks, one a page, chosen by the calibration method (the camera skew and the lens
+// offset wizards): Finish once both pages have acquired; objects go to the page shown.
+class LQUIMANAGER_EXPORT CLQCalibrationMarkWizard : public CLQCalibrationWizard
+{
+public:
+    using CLQCalibrationWizard::CLQCalibrationWizard;
+
+    BOOL CheckFinish() override;
+    int OnGOCreate(CLQGraphicObjectBase* object) override;
+
+protected:
+    virtual CLQCalibrationMarkPage& FirstMark() = 0;
+    virtual CLQCalibrationMarkPage& SecondMark() = 0;
+};

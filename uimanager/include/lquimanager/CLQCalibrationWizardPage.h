@@ -20,6 +20,7 @@ public:
     using CLQWizardPage::Create;
     BOOL Create(UINT templateId, CWnd* parent) override;
     BOOL OnInitDialog() override;
+    void OnDestroyPage() override;
 
     // A calibration object created or moved on the image: 1 used or ignored, 0 no result.
     virtual int OnGOCreate(CLQGraphicObjectBase* object);
