@@ -2,6 +2,7 @@
 
 #include <lquimanager/CLQCalibrationMUL4CInfoDlg.h>
 #include <lquimanager/CLQCalibrationMagUPPDlg.h>
+#include <lquimanager/CLQCalibrationManagerUI.h>
 
 #include "CalibrationWizardTestSupport.h"
 
@@ -43,7 +44,7 @@ protected:
             Show(scene.Disc(m_feature, 0.06));
             DrawRing(scene.PixelOf(m_feature), 0.03 / scene.uppX, -8);
         } else {
-            DrawCircle(scene, m_feature, 0.03);
+            DrawCircle(scene, m_feature, 60 * scene.uppX);
         }
         Guide(page, answer);
     }
@@ -140,6 +141,31 @@ TEST_F(FourCircles, OneMillimetreOfTravelGivesTheScaleAndTheSkew)
         EXPECT_NEAR(lens.GetOrientationRAD(), c.degrees * kPi / 180, 1e-4);
         Reset();
     }
+}
+
+TEST_F(FourCircles, TheHardnessTestersTableServesAsWell)
+{
+    // Its table reports in micrometres: the lengths come in that unit.
+    OpenWindow(LQCM_FOUR_CIRCLES, LQCCM_THREE_POINTS, {"x5"}, LQCS_HARDNESS);
+    ASSERT_NE(HardnessTester(LQCU_UM), nullptr);
+    m_wizard =
+        dynamic_cast<CLQCalibrationMagUPPDlg*>(Wizard(CLQCalibrationManagerDlg::LQCAL_ACTION_NEW_LENS));
+    ASSERT_NE(m_wizard, nullptr);
+    Page& page = m_wizard->GetFourCirclePage();
+    EXPECT_EQ(LQF_GetCalibrationManagerUI().GetDeviceUnit(), LQCU_UM);
+    Scene scene;
+    scene.uppX = scene.uppY = 0.5; // um
+    m_feature = LQPointD(1000, 2000);
+    const LQPointD f = m_feature;
+    const LQPointD stages[4] = {{f.X + 100, f.Y}, {f.X - 100, f.Y}, {f.X, f.Y - 80}, {f.X, f.Y + 80}};
+    for (const LQPointD& stage : stages)
+        Mark(page, scene, stage);
+    EXPECT_EQ(Messages(), "");
+    const CLQCalibration& working = m_wizard->GetWorkingCalibration();
+    EXPECT_EQ(working.GetCalUnit(), LQCU_UM);
+    EXPECT_NEAR(working.GetUPP().X, 0.5, 0.5e-4);
+    EXPECT_NEAR(working.GetUPP().Y, 0.5, 0.5e-4);
+    EXPECT_NEAR(page.GetSkew(), 0.0, 1e-4);
 }
 
 TEST_F(FourCircles, ZeroDistancesAskForThePairAgain)

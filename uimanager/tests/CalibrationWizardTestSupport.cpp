@@ -124,11 +124,20 @@ void WizardScene::Settle()
 
 CLQStageBase* WizardScene::Stage() { return lqtest::ActivateTestStage(LQ_TEST_STAGE_DRIVER, LQCU_MM); }
 
+CLQHardnessBase* WizardScene::HardnessTester(LQCalibrationUnit unit)
+{
+    return lqtest::ActivateTestHardness(LQ_TEST_HARDNESS_HM, unit);
+}
+
 void WizardScene::MoveStage(LQPointD position)
 {
-    // Only a stage that is active: a test may have taken it away.
-    if (CLQStageBase* stage = LQF_GetStageManager().GetActiveStage())
+    // Only a device that is active: a test may have taken it away.
+    if (LQF_GetCalibrationManager().GetCalibrationSync() == LQCS_HARDNESS) {
+        if (CLQHardnessBase* tester = LQF_GetHardnessManager().GetActiveDevice())
+            tester->OnChangePos(position.X, position.Y, 0.0, 0);
+    } else if (CLQStageBase* stage = LQF_GetStageManager().GetActiveStage()) {
         stage->OnChangePos(position.X, position.Y, 0.0, 0);
+    }
 }
 
 } // namespace uimtest

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+class CLQHardnessBase;
 class CLQStageBase;
 
 namespace uimtest {
@@ -51,6 +52,9 @@ protected:
     static void Settle();
     // The test stage, active and synchronised, at a position (mm).
     CLQStageBase* Stage();
+    // The test hardness tester, active, its table in that unit.
+    CLQHardnessBase* HardnessTester(LQCalibrationUnit unit);
+    // The synchronised device (stage or hardness tester) to a position.
     void MoveStage(LQPointD position);
     static LQPointF Float(LQPointD p) { return LQPointF(float(p.X), float(p.Y)); }
 
