@@ -1,6 +1,6 @@
-// Reads arbitrary bytes as archives and every element of them as one of the eight calibration objects,
-// picked by the first byte; each object read is drawn, prepared, hit-tested, bounded, moved, reshaped
-// and written back.
+// Reads arbitrary bytes as archives and every element of them as one of the eight calibration objects
+// or the scale bar, picked by the first byte; each object read is drawn, prepared, hit-tested, bounded,
+// moved, reshaped and written back.
 
 #include <lquimanager/CLQCalibrationObjectAOICircle.h>
 #include <lquimanager/CLQCalibrationObjectCircle.h>
@@ -10,6 +10,7 @@
 #include <lquimanager/CLQCalibrationObjectPoint.h>
 #include <lquimanager/CLQCalibrationObjectRectangle.h>
 #include <lquimanager/CLQCalibrationObjectRectangles.h>
+#include <lquimanager/CLQScaleBarObject.h>
 
 #include <testsupport/ArchiveFuzz.h>
 #include <testsupport/MemoryDc.h>
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr std::uint8_t kReaders = 8;
+constexpr std::uint8_t kReaders = 9;
 
 template <class Object> void useObject(CLQArchiveElement* element, CLQArchiveElement* sink)
 {
@@ -85,8 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 6:
         each(useObject<CLQCalibrationObjectRectangles>);
         break;
-    default:
+    case 7:
         each(useObject<CLQCalibrationObjectAOICircle>);
+        break;
+    default:
+        each(useObject<CLQScaleBarObject>);
         break;
     }
     return 0;

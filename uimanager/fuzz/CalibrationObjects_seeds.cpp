@@ -9,6 +9,7 @@
 #include <lquimanager/CLQCalibrationObjectPoint.h>
 #include <lquimanager/CLQCalibrationObjectRectangle.h>
 #include <lquimanager/CLQCalibrationObjectRectangles.h>
+#include <lquimanager/CLQScaleBarObject.h>
 
 #include <lqdata/CLQArchiveManager.h>
 
@@ -54,8 +55,12 @@ int writeObjects(const std::string& dir)
     ring.AddPoint(LQPointF(200, 100));
     CLQCalibrationObjectAOICircle creating;
     creating.AddPoint(LQPointF(10, 10));
+    CLQScaleBarObject bar;
+    addPoints(bar, {{10, 10}, {110, 10}, {110, 30}, {10, 30}});
+    CString label("100 um");
+    bar.SetText(label);
     CLQGraphicObjectBase* objects[] = {&point,   &line,      &lines, &rectangles, &circle,
-                                       &ellipse, &rectangle, &ring,  &creating};
+                                       &ellipse, &rectangle, &ring,  &creating,   &bar};
     for (CLQGraphicObjectBase* object : objects)
         object->Write(root->AddChild("Object"));
     return archive.Write((dir + "/objects.dat").c_str()) ? 0 : 1;
@@ -71,7 +76,7 @@ int main(int argc, char** argv)
         const int failed = writeObjects(dir);
         const std::string path = dir + "/objects.dat";
         const std::string bytes = lqfuzz::ReadFile(path);
-        for (std::size_t reader = 0; reader < 8; ++reader)
+        for (std::size_t reader = 0; reader < 9; ++reader)
             lqfuzz::WriteReaderSeed(path, reader, bytes);
         std::remove(path.c_str());
         return failed;

@@ -2,6 +2,9 @@
 
 #include <lquimanager/CLQCalibrationCMDeviceDlg.h>
 #include <lquimanager/CLQCalibrationCMMagDlg.h>
+#include <lquimanager/CLQCalibrationDeviceOrientationDlg.h>
+#include <lquimanager/CLQCalibrationMagOffsetDlg.h>
+#include <lquimanager/CLQCalibrationMagUPPDlg.h>
 #include <lquimanager/CLQCalibrationManagerSetupDlg.h>
 #include <lquimanager/CLQCalibrationManagerUI.h>
 #include <lquimanager/CLQCalibrationNewDeviceDlg.h>
@@ -76,7 +79,22 @@ CLQCalibrationManagerDlg::CLQCalibrationManagerDlg(CWnd* parent)
     });
 }
 
-CLQCalibrationManagerDlg::~CLQCalibrationManagerDlg() { DeletePages(); }
+CLQCalibrationManagerDlg::~CLQCalibrationManagerDlg()
+{
+    CloseWizard();
+    DeletePages();
+}
+
+CLQCalibrationWizard* CLQCalibrationManagerDlg::GetWizard() const { return m_pWizard.data(); }
+
+void CLQCalibrationManagerDlg::CloseWizard()
+{
+    CLQCalibrationWizard* wizard = m_pWizard.data();
+    m_pWizard = nullptr;
+    if (wizard && wizard->GetSafeHwnd())
+        wizard->DestroyWindow();
+    delete wizard;
+}
 
 void CLQCalibrationManagerDlg::DeletePages()
 {
@@ -136,7 +154,37 @@ void CLQCalibrationManagerDlg::ShowTab(int tab)
         m_pLensPage->ShowWindow(m_nTab == LQCAL_TAB_LENS ? SW_SHOW : SW_HIDE);
 }
 
-void CLQCalibrationManagerDlg::OpenWizard(int action) { m_nAction = action; }
+void CLQCalibrationManagerDlg::OpenWizard(int action)
+{
+    m_nAction = action;
+    CloseWizard();
+    CLQCalibrationWizard* wizard = nullptr;
+    switch (action) {
+    case LQCAL_ACTION_NEW_CAMERA:
+    case LQCAL_ACTION_NEW_LENS:
+        wizard = new CLQCalibrationMagUPPDlg(this, CLQCalibrationMagUPPDlg::LQUPP_NEW_LENS);
+        break;
+    case LQCAL_ACTION_RECALIBRATE:
+        wizard = new CLQCalibrationMagUPPDlg(this, CLQCalibrationMagUPPDlg::LQUPP_RECALIBRATE);
+        break;
+    case LQCAL_ACTION_SKEW:
+        wizard = new CLQCalibrationDeviceOrientationDlg(this);
+        break;
+    case LQCAL_ACTION_OFFSET:
+        wizard = new CLQCalibrationMagOffsetDlg(this);
+        break;
+    default:
+        return;
+    }
+    m_pWizard = wizard;
+    if (!wizard->Create(this)) {
+        CloseWizard();
+        return;
+    }
+    wizard->SetMSGReceiveWnd(this);
+    wizard->InitializePages();
+    wizard->ShowWindow(SW_SHOW);
+}
 
 LRESULT CLQCalibrationManagerDlg::OnWizardFinish()
 {
@@ -402,6 +450,7 @@ void CLQCalibrationManagerDlg::OnRename()
 
 void CLQCalibrationManagerDlg::OnNewCamera()
 {
+    CloseWizard();
     CLQCalibrationNewDeviceDlg dialog(this);
     if (dialog.DoModal() == IDOK) {
         CLQCalibrationGroup group;
@@ -447,10 +496,10 @@ void CLQCalibrationManagerDlg::OnSetup()
     dialog.DoModal();
 }
 
-int CLQCalibrationManagerDlg::OnGOCreate(CLQGraphicObjectBase*)
+int CLQCalibrationManagerDlg::OnGOCreate(CLQGraphicObjectBase* object)
 {
-    // The wizards that take calibration objects are not part of this window yet.
-    return 0;
+    CLQCalibrationWizard* wizard = m_pWizard.data();
+    return wizard && wizard->GetSafeHwnd() && wizard->isVisible() ? wizard->OnGOCreate(object) : 0;
 }
 
 void CLQCalibrationManagerDlg::OnOK() { SaveAndClose(); }
@@ -477,6 +526,7 @@ void CLQCalibrationManagerDlg::showEvent(QShowEvent* e)
 void CLQCalibrationManagerDlg::OnDestroy()
 {
     CLQResizeDialog::OnDestroy();
+    CloseWizard();
     DeletePages();
     // The window layer may report the end more than once.
     if (m_bDestroyed)

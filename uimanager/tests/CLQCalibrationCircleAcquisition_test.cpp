@@ -12,6 +12,7 @@
 
 #include <lqip/CLQImageTracker.h>
 
+#include <testsupport/CalibrationScene.h>
 #include <testsupport/EdgeImages.h>
 #include <testsupport/TestApp.h>
 
@@ -169,6 +170,46 @@ TEST_F(Acquisition, TheRingFindsTheCentreOfARenderedDisc)
         const cv::RotatedRect reference = cv::fitEllipse(points);
         EXPECT_NEAR(centre.X, reference.center.x, 0.02);
         EXPECT_NEAR(centre.Y, reference.center.y, 0.02);
+        m_manager.DeleteAllObjects();
+    }
+}
+
+TEST_F(Acquisition, DiscsOfTheCalibrationSceneFromFiftyToFourHundredPixels)
+{
+    // One pixel a micrometre; the disc's centre lands off the pixel grid.
+    lqtest::CalibrationScene scene;
+    scene.width = scene.height = 900;
+    scene.uppX = scene.uppY = 1.0;
+    const LQPointD centre(0.37, -0.21);
+    const struct
+    {
+        double r, sigma, noise;
+        float from;
+        double tolerance, relative;
+    } cases[] = {// At 50 pixels the profiles' edge lies about 0.006 pixels inside the disc's.
+                 {50, 0.7, 0, -12.0f, 0.02, 1.5e-4},
+                 {50, 0.7, 0, 12.0f, 0.02, 1.5e-4},
+                 {400, 0.7, 0, -25.0f, 0.02, 1e-4},
+                 {400, 0.7, 0, 25.0f, 0.02, 1e-4},
+                 {400, 1.5, 3, -25.0f, 0.05, 1e-3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "r " << c.r << " from " << c.from << " noise " << c.noise);
+        scene.sigma = c.sigma;
+        scene.noise = c.noise;
+        m_image = scene.Disc(centre, 2 * c.r);
+        CLQImageTracker& tracker = LQF_GetImageTracker();
+        tracker.Initialize(LQITSM_IMAGE, 0);
+        tracker.SetImage(&m_image);
+        const LQPointD truth = scene.PixelOf(centre);
+        CLQCalibrationObjectAOICircle* ring =
+            Ring(float(truth.X + 1.1), float(truth.Y - 0.7), float(c.r), c.from);
+        ASSERT_NE(ring, nullptr);
+        LQPointF found;
+        float a = 0, b = 0, degrees = 0;
+        ASSERT_EQ(CLQCalibrationCircleAcquisition::FitRing(ring, found, a, b, degrees), 1);
+        EXPECT_NEAR(found.X, truth.X, c.tolerance);
+        EXPECT_NEAR(found.Y, truth.Y, c.tolerance);
+        EXPECT_NEAR(a + b, 2 * c.r, 2 * c.r * c.relative);
         m_manager.DeleteAllObjects();
     }
 }

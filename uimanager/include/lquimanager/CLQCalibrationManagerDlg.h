@@ -15,6 +15,7 @@
 class CLQCalibrationManager;
 class CLQCalibrationCMDeviceDlg;
 class CLQCalibrationCMMagDlg;
+class CLQCalibrationWizard;
 class CLQGraphicObjectBase;
 
 constexpr UINT IDD_LQCAL_MANAGER = 14630;
@@ -71,8 +72,10 @@ public:
     CLQCalibrationCMMagDlg* GetLensPage() const;
     void ShowTab(int tab);
     int GetShownTab() const { return m_nTab; }
-    // Stores the action; the wizards it names are not part of this window yet, so nothing opens.
+    // Stores the action and opens its wizard (modeless, owned by this window) in place of any other.
     void OpenWizard(int action);
+    CLQCalibrationWizard* GetWizard() const;
+    void CloseWizard();
     int GetAction() const { return m_nAction; }
     // A wizard's end (LQUXM_WIZARD_FINISH): what the stored action asks for. 0.
     LRESULT OnWizardFinish();
@@ -111,6 +114,8 @@ private:
     // The pages are widgets inside the tab control, which may take them down with it.
     QPointer<CLQResizeDialog> m_pDevicePage;
     QPointer<CLQResizeDialog> m_pLensPage;
+    // At most one wizard at a time; a widget the window may take down with it.
+    QPointer<CLQCalibrationWizard> m_pWizard;
     int m_nTab = LQCAL_TAB_CAMERA;
     int m_nAction = 0;
     BOOL m_bPlaceTopRight = FALSE;
