@@ -41,16 +41,17 @@ TEST_F(AlignInputKeyDlgTest, OkKeepsTheValuesAndTheNextDialogShowsThem)
         SCOPED_TRACE(output);
         CGEConfig::AngleProperty.SetAngleOutput(output);
         CGEAlignInputKeyData entered;
-        entered.m_offsetUse = 1;
+        // No measure is selected: the offset part stays off.
+        entered.m_offsetUse = 0;
         entered.m_offset = LQPoint3D(1.5, -2.25, 0.0);
         entered.m_origin = LQPoint3D(10.0, 20.0, -3.0);
         entered.m_xAngle = -30.5;
         {
             CGEAlignInputKeyDlg dlg;
             dlg.SetData(entered);
-            QTimer::singleShot(0, &dlg, [&] { dlg.accept(); });
+            QTimer::singleShot(0, &dlg, [&] { dlg.OnOK(); });
             ASSERT_EQ(dlg.DoModal(), IDOK);
-            EXPECT_EQ(dlg.GetOffsetUse(), 1);
+            EXPECT_EQ(dlg.GetOffsetUse(), 0);
             EXPECT_EQ(dlg.GetOffset(), LQPoint3D(1.5, -2.25, 0.0));
             EXPECT_EQ(dlg.GetOrigin(), LQPoint3D(10.0, 20.0, -3.0));
             EXPECT_NEAR(dlg.GetXAngle(), 329.5, 1e-9);
@@ -58,7 +59,7 @@ TEST_F(AlignInputKeyDlgTest, OkKeepsTheValuesAndTheNextDialogShowsThem)
         CGEAlignInputKeyDlg next;
         EXPECT_EQ(next.GetOrigin(), LQPoint3D(10.0, 20.0, -3.0));
         EXPECT_NEAR(next.GetXAngle(), 329.5, 1e-9);
-        QTimer::singleShot(0, &next, [&] { next.reject(); });
+        QTimer::singleShot(0, &next, [&] { next.OnCancel(); });
         EXPECT_EQ(next.DoModal(), IDCANCEL);
     }
     CGEConfig::AngleProperty.SetAngleOutput(previous);
