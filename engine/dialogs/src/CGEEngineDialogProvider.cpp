@@ -13,7 +13,12 @@
 #include <gaugeengine/CGEOptionDataOrientation.h>
 #include <gaugeengine/CGEOptionDataRectangle.h>
 #include <gaugeengine/CGEOptionDataTangentLine.h>
+#include <gaugeengine/CGEOptionDataGage.h>
 #include <gaugeengine/CGEOptionDistanceDlg.h>
+#include <gaugeengine/CGEOptionGage2LinesDlg.h>
+#include <gaugeengine/CGEOptionLineCirclesDlg.h>
+#include <gaugeengine/CGEOptionSegmentPointCirclesDlg.h>
+#include <gaugeengine/CGEOptionSegmentPointLinesDlg.h>
 #include <gaugeengine/CGEOptionLineMultiPointsDlg.h>
 #include <gaugeengine/CGEOptionLinePointLineDlg.h>
 #include <gaugeengine/CGEOptionRectangle5PointsDlg.h>
@@ -156,6 +161,22 @@ INT_PTR CGEEngineDialogProvider::RunConstructOption(GEConstructDialog kind, cons
     case GEDLG_SLOT_LINE_MULTI_POINTS: {
         CGEOptionSlotLineMultiPointsDlg dialog(&measures);
         return one(dialog, dynamic_cast<CGEOptionDataRectangle*>(&record));
+    }
+    case GEDLG_GAGE_2LINES: {
+        CGEOptionGage2LinesDlg dialog(&measures, &tool);
+        return one(dialog, dynamic_cast<CGEOptionDataGage*>(&record));
+    }
+    case GEDLG_LINE_CIRCLES: {
+        CGEOptionLineCirclesDlg dialog(&measures);
+        return one(dialog, dynamic_cast<CGEOptionDataLine*>(&record));
+    }
+    case GEDLG_SEGMENT_POINT_LINES: {
+        CGEOptionSegmentPointLinesDlg dialog(&measures);
+        return list(dialog);
+    }
+    case GEDLG_SEGMENT_POINT_CIRCLES: {
+        CGEOptionSegmentPointCirclesDlg dialog(&measures);
+        return list(dialog);
     }
     default:
         return CGEEngineDialogs::RunConstructOption(kind, tool, measures, record, records, zAxis);
