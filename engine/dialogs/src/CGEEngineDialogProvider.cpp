@@ -21,6 +21,7 @@
 #include <gaugeengine/CGEOptionSegmentPointLinesDlg.h>
 #include <gaugeengine/CGEOptionLineMultiPointsDlg.h>
 #include <gaugeengine/CGEOptionLinePointLineDlg.h>
+#include <gaugeengine/CGEOptionOffsetDlg.h>
 #include <gaugeengine/CGEOptionRectangle5PointsDlg.h>
 #include <gaugeengine/CGEOptionRectangleLine3PointsDlg.h>
 #include <gaugeengine/CGEOptionRectangleLineMultiPointsDlg.h>
@@ -161,6 +162,10 @@ INT_PTR CGEEngineDialogProvider::RunConstructOption(GEConstructDialog kind, cons
     case GEDLG_SLOT_LINE_MULTI_POINTS: {
         CGEOptionSlotLineMultiPointsDlg dialog(&measures);
         return one(dialog, dynamic_cast<CGEOptionDataRectangle*>(&record));
+    }
+    case GEDLG_OFFSET: {
+        CGEOptionOffsetDlg dialog(&measures);
+        return list(dialog);
     }
     case GEDLG_GAGE_2LINES: {
         CGEOptionGage2LinesDlg dialog(&measures, &tool);

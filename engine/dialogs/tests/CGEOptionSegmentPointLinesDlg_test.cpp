@@ -164,3 +164,30 @@ TEST_F(EnteredValues, TangentAngleAndGageDiameter)
     dialog.GetOptionData(record);
     EXPECT_DOUBLE_EQ(record.GetGageDistance(), 8.0);
 }
+
+#include <gaugeengine/CGEOptionOffsetDlg.h>
+
+TEST_F(EnteredValues, TheOffsetGroupsFollowEachOtherAndEveryMeasureGetsTheOffset)
+{
+    CGEMeasurePtrArray measures;
+    selection(measures, {point(0, 0), point(5, 5), point(9, 1)});
+    CGEOptionOffsetDlg dialog(&measures);
+    ASSERT_TRUE(Open(dialog, CGEOptionOffsetDlg::kTemplate));
+    EXPECT_NEAR(dialog.GetEdit(CGEOptionOffsetDlg::IDC_RADIAL).GetValue(), std::sqrt(2.0), 1e-3);
+    EXPECT_NEAR(dialog.GetEdit(CGEOptionOffsetDlg::IDC_AZIMUTH).GetValue(), 45.0, 1e-3);
+    EXPECT_NEAR(dialog.GetEdit(CGEOptionOffsetDlg::IDC_COLATITUDE).GetValue(), 90.0, 1e-3);
+    // A Cartesian entry shows in the spherical group...
+    dialog.GetEdit(CGEOptionOffsetDlg::IDC_X).SetValue(0.0f);
+    EXPECT_NEAR(dialog.GetEdit(CGEOptionOffsetDlg::IDC_AZIMUTH).GetValue(), 90.0, 1e-3);
+    // ...and a spherical one in the Cartesian group; the offset is what both show.
+    dialog.GetEdit(CGEOptionOffsetDlg::IDC_RADIAL).SetValue(2.0f);
+    EXPECT_NEAR(dialog.GetEdit(CGEOptionOffsetDlg::IDC_Y).GetValue(), 2.0, 1e-3);
+    EXPECT_NEAR(dialog.GetOffset().Y, 2.0, 1e-4);
+    EXPECT_NEAR(dialog.GetOffset().X, 0.0, 1e-4);
+    CGEOptionDataPtrArray records;
+    dialog.GetOptionDatas(records);
+    ASSERT_EQ(records.GetSize(), 3);
+    for (INT_PTR i = 0; i < 3; ++i)
+        EXPECT_EQ(records[i]->GetOffset(), dialog.GetOffset());
+    records.DeleteAll();
+}
