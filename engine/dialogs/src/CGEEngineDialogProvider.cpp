@@ -22,6 +22,7 @@
 #include <gaugeengine/CGEOptionLineMultiPointsDlg.h>
 #include <gaugeengine/CGEOptionLinePointLineDlg.h>
 #include <gaugeengine/CGEOptionOffsetDlg.h>
+#include <gaugeengine/CGEOptionPointMultiPointsDlg.h>
 #include <gaugeengine/CGEOptionRectangle5PointsDlg.h>
 #include <gaugeengine/CGEOptionRectangleLine3PointsDlg.h>
 #include <gaugeengine/CGEOptionRectangleLineMultiPointsDlg.h>
@@ -162,6 +163,10 @@ INT_PTR CGEEngineDialogProvider::RunConstructOption(GEConstructDialog kind, cons
     case GEDLG_SLOT_LINE_MULTI_POINTS: {
         CGEOptionSlotLineMultiPointsDlg dialog(&measures);
         return one(dialog, dynamic_cast<CGEOptionDataRectangle*>(&record));
+    }
+    case GEDLG_POINT_MULTI_POINTS: {
+        CGEOptionPointMultiPointsDlg dialog(&measures);
+        return one(dialog, &record);
     }
     case GEDLG_OFFSET: {
         CGEOptionOffsetDlg dialog(&measures);
