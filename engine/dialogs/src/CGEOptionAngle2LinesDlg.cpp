@@ -137,13 +137,7 @@ int CGEOptionAngle2LinesDlg::CreatePreview()
                 preview->GetSectionPoints().Add(LQPointF(static_cast<float>(std::fabs(p.X) + std::fabs(p.Y)),
                                                          static_cast<float>(p.Z)));
             }
-    if (!preview->Calculate())
-        return 0;
-    CLQDataCell flags(static_cast<int>(m_optionFlags));
-    preview->SetOption(0, flags);
-    FitPreview();
-    ArrangePreview();
-    return 1;
+    return FinishPreview(preview);
 }
 
 void CGEOptionAngle2LinesDlg::GetOptionDatas(CGEOptionDataPtrArray& records)

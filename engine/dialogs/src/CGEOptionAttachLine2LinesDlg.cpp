@@ -16,21 +16,14 @@ constexpr unsigned long kShown = 0x100|0x1000;
 CGEOptionAttachLine2LinesDlg::CGEOptionAttachLine2LinesDlg(CGEMeasurePtrArray* measures, CWnd* parent)
     : CGEOptionDisplayDialog(kTemplate, measures, parent)
 {
-    SetDialogKey(kKey);
-    SetLayout({kTemplate + 1, kTemplate + 2, kTemplate + 3});
-    m_optionFlags = kDefault;
-    CLQRegistry registry;
-    if (OpenRegistry(registry)) {
-        ReadFlags(registry, kValue, m_optionFlags, kShown);
-        registry.CloseKey();
-    }
+    InitFlagsKey(kTemplate, kKey, kValue, kDefault, kShown);
     BindCheckBoxes({{19100, 0x100},
                     {19101, 0x1000}});
 }
 
 CGEOptionAttachLine2LinesDlg::~CGEOptionAttachLine2LinesDlg()
 {
-    WriteRegistry([this](CLQRegistry& r) { r.SetValue(kValue, static_cast<DWORD>(m_optionFlags)); });
+    WriteFlags(kValue);
 }
 
 int CGEOptionAttachLine2LinesDlg::QueryCanConstruct() { return m_measures ? CGEOptionObjectAttachLine::QueryCanConstruct(*m_measures) : 0; }
@@ -49,13 +42,7 @@ int CGEOptionAttachLine2LinesDlg::CreatePreview()
         return 0;
     for (int i = 0; i < 2; ++i)
         AddResultPoints(*preview, Measure(i));
-    if (!preview->Calculate())
-        return 0;
-    CLQDataCell flags(static_cast<int>(m_optionFlags));
-    preview->SetOption(0, flags);
-    FitPreview();
-    ArrangePreview();
-    return 1;
+    return FinishPreview(preview);
 }
 
 void CGEOptionAttachLine2LinesDlg::GetOptionDatas(CGEOptionDataPtrArray& records) { AppendBaseRecords(records, {0x100, 0x1000}); }

@@ -16,14 +16,7 @@ constexpr unsigned long kShown = 0x10|0x100|0x10000|0x100000|0x1000000;
 CGEOptionCircle3LinesDlg::CGEOptionCircle3LinesDlg(CGEMeasurePtrArray* measures, CWnd* parent)
     : CGEOptionDisplayDialog(kTemplate, measures, parent)
 {
-    SetDialogKey(kKey);
-    SetLayout({kTemplate + 1, kTemplate + 2, kTemplate + 3});
-    m_optionFlags = kDefault;
-    CLQRegistry registry;
-    if (OpenRegistry(registry)) {
-        ReadFlags(registry, kValue, m_optionFlags, kShown);
-        registry.CloseKey();
-    }
+    InitFlagsKey(kTemplate, kKey, kValue, kDefault, kShown);
     BindCheckBoxes({{18960, 0x10},
                     {18961, 0x100},
                     {18962, 0x10000},
@@ -33,7 +26,7 @@ CGEOptionCircle3LinesDlg::CGEOptionCircle3LinesDlg(CGEMeasurePtrArray* measures,
 
 CGEOptionCircle3LinesDlg::~CGEOptionCircle3LinesDlg()
 {
-    WriteRegistry([this](CLQRegistry& r) { r.SetValue(kValue, static_cast<DWORD>(m_optionFlags)); });
+    WriteFlags(kValue);
 }
 
 int CGEOptionCircle3LinesDlg::QueryCanConstruct() { return m_measures ? CGEOptionObjectCircle3Lines::QueryCanConstruct(*m_measures) : 0; }
@@ -52,13 +45,7 @@ int CGEOptionCircle3LinesDlg::CreatePreview()
         return 0;
     for (int i = 0; i < 3; ++i)
         AddResultPoints(*preview, Measure(i));
-    if (!preview->Calculate())
-        return 0;
-    CLQDataCell flags(static_cast<int>(m_optionFlags));
-    preview->SetOption(0, flags);
-    FitPreview();
-    ArrangePreview();
-    return 1;
+    return FinishPreview(preview);
 }
 
 void CGEOptionCircle3LinesDlg::GetOptionDatas(CGEOptionDataPtrArray& records) { AppendBaseRecords(records, {0x10, 0x100, 0x10000, 0x100000, 0x1000000}); }

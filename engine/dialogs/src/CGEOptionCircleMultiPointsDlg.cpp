@@ -19,20 +19,13 @@ CGEOptionCircleMultiPointsDlg::CGEOptionCircleMultiPointsDlg(CGEMeasurePtrArray*
                                                              const CGEOptionDataBase* record)
     : CGEOptionDisplayDialog(kTemplate, measures, parent), m_record(record)
 {
-    SetDialogKey(kKey);
-    SetLayout({kTemplate + 1, kTemplate + 2, kTemplate + 3});
-    m_optionFlags = 0x1;
-    CLQRegistry registry;
-    if (OpenRegistry(registry)) {
-        ReadFlags(registry, kValue, m_optionFlags, 0x1111);
-        registry.CloseKey();
-    }
+    InitFlagsKey(kTemplate, kKey, kValue, 0x1, 0x1111);
     BindCheckBoxes({{kBoxes[0], kBits[0]}, {kBoxes[1], kBits[1]}, {kBoxes[2], kBits[2]}, {kBoxes[3], kBits[3]}});
 }
 
 CGEOptionCircleMultiPointsDlg::~CGEOptionCircleMultiPointsDlg()
 {
-    WriteRegistry([this](CLQRegistry& r) { r.SetValue(kValue, static_cast<DWORD>(m_optionFlags)); });
+    WriteFlags(kValue);
 }
 
 int CGEOptionCircleMultiPointsDlg::QueryCanConstruct()

@@ -4,6 +4,7 @@
 
 #include <gaugeengine/CGEAlignBase.h>
 #include <gaugeengine/CGEAlignManager.h>
+#include <gaugeengine/CGEHelper.h>
 #include <gaugeengine/CGEMeasureBase.h>
 #include <gaugeengine/CGEMeasurePtrArray.h>
 #include <gaugeengine/CGEOptionBase.h>
@@ -73,6 +74,86 @@ void CGEOptionDisplayDialog::SetOption(unsigned long option, CLQDataCell& value)
         if (CGEOptionBase* preview = m_previewManager->GetOptionObject(m_previewManager->GetObject(i)))
             preview->SetOption(option, value);
     ArrangePreview();
+}
+
+void CGEOptionDisplayDialog::PassToPreviews(unsigned long option, CLQDataCell& value, bool refit)
+{
+    for (int i = 0; i < m_previewManager->GetObjectCount(1); ++i)
+        if (CGEOptionBase* preview = m_previewManager->GetOptionObject(m_previewManager->GetObject(i)))
+            preview->SetOption(option, value);
+    if (refit) {
+        FitPreview();
+        ArrangePreview();
+    } else if (m_displayWnd.GetSafeHwnd()) {
+        m_displayWnd.Invalidate(FALSE);
+    }
+}
+
+int CGEOptionDisplayDialog::FinishPreview(CGEOptionBase* preview)
+{
+    if (!preview || !preview->Calculate())
+        return 0;
+    CLQDataCell flags(static_cast<int>(m_optionFlags));
+    preview->SetOption(0, flags);
+    FitPreview();
+    ArrangePreview();
+    return 1;
+}
+
+void CGEOptionDisplayDialog::InitFlagsKey(UINT templateId, const CString& key, const char* value,
+                                          unsigned long defaultFlags, unsigned long shown)
+{
+    SetDialogKey(key);
+    SetLayout({templateId + 1, templateId + 2, templateId + 3});
+    m_optionFlags = defaultFlags;
+    CLQRegistry registry;
+    if (OpenRegistry(registry)) {
+        ReadFlags(registry, value, m_optionFlags, shown);
+        registry.CloseKey();
+    }
+}
+
+void CGEOptionDisplayDialog::WriteFlags(const char* value) const
+{
+    WriteRegistry([this, value](CLQRegistry& r) { r.SetValue(value, static_cast<DWORD>(m_optionFlags)); });
+}
+
+double CGEOptionDisplayDialog::ArcStartInfo(CGEMeasureBase* arc, bool result)
+{
+    double a = result ? arc->GetResultStartAngle() : arc->GetStartAngle();
+    ActiveDatum().TransformAngle(a);
+    return 360.0 - a;
+}
+
+void CGEOptionDisplayDialog::SetFloatInfo(CGEOptionBase& preview, unsigned long id, double value)
+{
+    CLQDataCell cell(static_cast<float>(value));
+    preview.SetInfo(id, cell);
+}
+
+int CGEOptionDisplayDialog::AllCirclesOrArcs() const
+{
+    if (MeasureCount() < 1)
+        return 0;
+    for (int i = 0; i < MeasureCount(); ++i) {
+        const GEObjectType t = CGEHelper::GetObjectType(Measure(i));
+        if (t != GEOBJECT_CIRCLE && t != GEOBJECT_ARC)
+            return 0;
+    }
+    return 1;
+}
+
+void CGEOptionDisplayDialog::MoveOnto(CWnd& window, UINT placeholder)
+{
+    CWnd* place = GetDlgItem(static_cast<int>(placeholder));
+    if (!place || !window.GetSafeHwnd())
+        return;
+    CRect rect;
+    place->GetWindowRect(&rect);
+    place->ShowWindow(SW_HIDE);
+    CPoint topLeft = rect.TopLeft();
+    ScreenToClient(&topLeft);
+    window.MoveWindow(topLeft.x, topLeft.y, rect.Width(), rect.Height(), TRUE);
 }
 
 int CGEOptionDisplayDialog::IsConstructable()

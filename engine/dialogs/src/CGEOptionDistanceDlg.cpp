@@ -23,18 +23,6 @@ bool IsCentreKind(GEObjectType t)
            t == GEOBJECT_POLYGON || t == GEOBJECT_PLANE;
 }
 
-void SetFloat(CGEOptionBase& preview, unsigned long id, double value)
-{
-    CLQDataCell cell(static_cast<float>(value));
-    preview.SetInfo(id, cell);
-}
-
-double StartAngle(CGEMeasureBase* arc, const CLQGeometryDatum& datum)
-{
-    double a = arc->GetResultStartAngle();
-    datum.TransformAngle(a);
-    return 360.0 - a;
-}
 
 } // namespace
 
@@ -42,20 +30,13 @@ CGEOptionDistanceDlg::CGEOptionDistanceDlg(CGEMeasurePtrArray* measures, CGEOpti
                                            CWnd* parent)
     : CGEOptionDisplayDialog(kTemplate, measures, parent), m_record(record)
 {
-    SetDialogKey(kKey);
-    SetLayout({kTemplate + 1, kTemplate + 2, kTemplate + 3});
-    m_optionFlags = 0x1;
-    CLQRegistry registry;
-    if (OpenRegistry(registry)) {
-        ReadFlags(registry, kValue, m_optionFlags, 0x111);
-        registry.CloseKey();
-    }
+    InitFlagsKey(kTemplate, kKey, kValue, 0x1, 0x111);
     BindCheckBoxes({{kMaximum, 0x100}, {kAverage, 0x1}, {kMinimum, 0x10}});
 }
 
 CGEOptionDistanceDlg::~CGEOptionDistanceDlg()
 {
-    WriteRegistry([this](CLQRegistry& r) { r.SetValue(kValue, static_cast<DWORD>(m_optionFlags)); });
+    WriteFlags(kValue);
 }
 
 int CGEOptionDistanceDlg::QueryCanConstruct()
@@ -86,7 +67,6 @@ int CGEOptionDistanceDlg::CreatePreview()
     if (!m_record || !m0 || !m1)
         return 0;
     const GEObjectType t0 = m_record->GetObjectType(0), t1 = m_record->GetObjectType(1);
-    const CLQGeometryDatum& datum = ActiveDatum();
     // The pair as the preview receives it, and what previews it.
     CGEMeasureBase* first = nullptr;
     CGEMeasureBase* second = nullptr;
@@ -165,38 +145,32 @@ int CGEOptionDistanceDlg::CreatePreview()
         preview->SetRadius(static_cast<float>(second->GetResultRadius()));
         break;
     case Kind::ToArc:
-        SetFloat(*preview, 0x100, StartAngle(second, datum));
-        SetFloat(*preview, 0x10000, -second->GetResultSweepAngle());
+        SetFloatInfo(*preview, 0x100, ArcStartInfo(second, true));
+        SetFloatInfo(*preview, 0x10000, -second->GetResultSweepAngle());
         preview->SetRadius(static_cast<float>(second->GetResultRadius()));
         break;
     case Kind::Circles:
-        SetFloat(*preview, 0x1, first->GetResultRadius());
-        SetFloat(*preview, 0x10, second->GetResultRadius());
+        SetFloatInfo(*preview, 0x1, first->GetResultRadius());
+        SetFloatInfo(*preview, 0x10, second->GetResultRadius());
         break;
     case Kind::CircleArc:
-        SetFloat(*preview, 0x1, first->GetResultRadius());
-        SetFloat(*preview, 0x10, second->GetResultRadius());
-        SetFloat(*preview, 0x100, StartAngle(second, datum));
-        SetFloat(*preview, 0x10000, -second->GetResultSweepAngle());
+        SetFloatInfo(*preview, 0x1, first->GetResultRadius());
+        SetFloatInfo(*preview, 0x10, second->GetResultRadius());
+        SetFloatInfo(*preview, 0x100, ArcStartInfo(second, true));
+        SetFloatInfo(*preview, 0x10000, -second->GetResultSweepAngle());
         break;
     case Kind::Arcs:
-        SetFloat(*preview, 0x1, first->GetResultRadius());
-        SetFloat(*preview, 0x10, second->GetResultRadius());
-        SetFloat(*preview, 0x100, StartAngle(first, datum));
-        SetFloat(*preview, 0x1000, StartAngle(second, datum));
-        SetFloat(*preview, 0x10000, -first->GetResultSweepAngle());
-        SetFloat(*preview, 0x100000, -second->GetResultSweepAngle());
+        SetFloatInfo(*preview, 0x1, first->GetResultRadius());
+        SetFloatInfo(*preview, 0x10, second->GetResultRadius());
+        SetFloatInfo(*preview, 0x100, ArcStartInfo(first, true));
+        SetFloatInfo(*preview, 0x1000, ArcStartInfo(second, true));
+        SetFloatInfo(*preview, 0x10000, -first->GetResultSweepAngle());
+        SetFloatInfo(*preview, 0x100000, -second->GetResultSweepAngle());
         break;
     default:
         break;
     }
-    if (!preview->Calculate())
-        return 0;
-    CLQDataCell flags(static_cast<int>(m_optionFlags));
-    preview->SetOption(0, flags);
-    FitPreview();
-    ArrangePreview();
-    return 1;
+    return FinishPreview(preview);
 }
 
 void CGEOptionDistanceDlg::GetOptionDatas(CGEOptionDataPtrArray& records)

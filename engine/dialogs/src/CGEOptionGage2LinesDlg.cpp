@@ -51,11 +51,7 @@ int CGEOptionGage2LinesDlg::QueryCanConstruct()
 
 void CGEOptionGage2LinesDlg::SetOption(unsigned long option, CLQDataCell& value)
 {
-    for (int i = 0; i < m_previewManager->GetObjectCount(1); ++i)
-        if (CGEOptionBase* preview = m_previewManager->GetOptionObject(m_previewManager->GetObject(i)))
-            preview->SetOption(option, value);
-    FitPreview();
-    ArrangePreview();
+    PassToPreviews(option, value, true);
 }
 
 void CGEOptionGage2LinesDlg::DoDataExchange(CDataExchange* dx)

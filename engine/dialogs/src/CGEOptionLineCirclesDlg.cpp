@@ -59,14 +59,7 @@ CGEOptionLineCirclesDlg::~CGEOptionLineCirclesDlg()
 
 int CGEOptionLineCirclesDlg::QueryCanConstruct()
 {
-    if (MeasureCount() < 1)
-        return 0;
-    for (int i = 0; i < MeasureCount(); ++i) {
-        const GEObjectType t = CGEHelper::GetObjectType(Measure(i));
-        if (t != GEOBJECT_CIRCLE && t != GEOBJECT_ARC)
-            return 0;
-    }
-    return 1;
+    return AllCirclesOrArcs();
 }
 
 void CGEOptionLineCirclesDlg::DoDataExchange(CDataExchange* dx)
@@ -111,11 +104,7 @@ void CGEOptionLineCirclesDlg::ChangeAngle(double degrees, bool fromSlider)
     else
         m_field->ShowSlider(*this, m_angle);
     CLQDataCell value(static_cast<float>(m_angle));
-    for (int i = 0; i < m_previewManager->GetObjectCount(1); ++i)
-        if (CGEOptionBase* preview = m_previewManager->GetOptionObject(m_previewManager->GetObject(i)))
-            preview->SetOption(1, value);
-    if (m_displayWnd.GetSafeHwnd())
-        m_displayWnd.Invalidate(FALSE);
+    PassToPreviews(1, value, false);
 }
 
 BOOL CGEOptionLineCirclesDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
@@ -128,7 +117,6 @@ BOOL CGEOptionLineCirclesDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lPara
 
 int CGEOptionLineCirclesDlg::CreatePreview()
 {
-    const CLQGeometryDatum& datum = ActiveDatum();
     int last = 0;
     for (int i = 0; i < MeasureCount(); ++i) {
         CGEMeasureBase* measure = Measure(i);
@@ -138,11 +126,8 @@ int CGEOptionLineCirclesDlg::CreatePreview()
             return 0;
         AddResultPoints(*preview, measure);
         if (arc) {
-            double start = measure->GetStartAngle();
-            datum.TransformAngle(start);
-            CLQDataCell a(static_cast<float>(360.0 - start)), sweep(static_cast<float>(-measure->GetResultSweepAngle()));
-            preview->SetInfo(0x10, a);
-            preview->SetInfo(0x100, sweep);
+            SetFloatInfo(*preview, 0x10, ArcStartInfo(measure, false));
+            SetFloatInfo(*preview, 0x100, -measure->GetResultSweepAngle());
         }
         preview->SetRadius(static_cast<float>(measure->GetResultRadius()));
         CLQDataCell angle(static_cast<float>(m_angle));

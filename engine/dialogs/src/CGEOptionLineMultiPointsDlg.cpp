@@ -17,20 +17,13 @@ CGEOptionLineMultiPointsDlg::CGEOptionLineMultiPointsDlg(CGEMeasurePtrArray* mea
                                                          const CGEOptionDataLine* record)
     : CGEOptionDisplayDialog(kTemplate, measures, parent), m_record(record)
 {
-    SetDialogKey(kKey);
-    SetLayout({kTemplate + 1, kTemplate + 2, kTemplate + 3});
-    m_optionFlags = 0x1;
-    CLQRegistry registry;
-    if (OpenRegistry(registry)) {
-        ReadFlags(registry, kValue, m_optionFlags, 0x11);
-        registry.CloseKey();
-    }
+    InitFlagsKey(kTemplate, kKey, kValue, 0x1, 0x11);
     BindCheckBoxes({{kLeastSquare, 0x1}, {kMajor, 0x10}});
 }
 
 CGEOptionLineMultiPointsDlg::~CGEOptionLineMultiPointsDlg()
 {
-    WriteRegistry([this](CLQRegistry& r) { r.SetValue(kValue, static_cast<DWORD>(m_optionFlags)); });
+    WriteFlags(kValue);
 }
 
 int CGEOptionLineMultiPointsDlg::QueryCanConstruct()
@@ -51,13 +44,7 @@ int CGEOptionLineMultiPointsDlg::CreatePreview()
     if (!preview)
         return 0;
     AddPointsOrPolygon(*preview, 2);
-    if (!preview->Calculate())
-        return 0;
-    CLQDataCell flags(static_cast<int>(m_optionFlags));
-    preview->SetOption(0, flags);
-    FitPreview();
-    ArrangePreview();
-    return 1;
+    return FinishPreview(preview);
 }
 
 void CGEOptionLineMultiPointsDlg::GetOptionDatas(CGEOptionDataPtrArray& records)

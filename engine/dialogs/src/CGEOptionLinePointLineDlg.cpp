@@ -18,20 +18,13 @@ CGEOptionLinePointLineDlg::CGEOptionLinePointLineDlg(CGEMeasurePtrArray* measure
                                                      CWnd* parent)
     : CGEOptionDisplayDialog(kTemplate, measures, parent), m_record(record)
 {
-    SetDialogKey(kKey);
-    SetLayout({kTemplate + 1, kTemplate + 2, kTemplate + 3});
-    m_optionFlags = kPerpendicularBit;
-    CLQRegistry registry;
-    if (OpenRegistry(registry)) {
-        ReadFlags(registry, kValue, m_optionFlags, kPerpendicularBit | kParallelBit);
-        registry.CloseKey();
-    }
+    InitFlagsKey(kTemplate, kKey, kValue, kPerpendicularBit, kPerpendicularBit | kParallelBit);
     BindCheckBoxes({{kPerpendicular, kPerpendicularBit}, {kParallel, kParallelBit}});
 }
 
 CGEOptionLinePointLineDlg::~CGEOptionLinePointLineDlg()
 {
-    WriteRegistry([this](CLQRegistry& r) { r.SetValue(kValue, static_cast<DWORD>(m_optionFlags)); });
+    WriteFlags(kValue);
 }
 
 int CGEOptionLinePointLineDlg::QueryCanConstruct()
@@ -58,13 +51,7 @@ int CGEOptionLinePointLineDlg::CreatePreview()
     const int point = m_record->GetObjectType(0) == GEOBJECT_POINT ? 0 : 1;
     AddResultPoints(*preview, Measure(point));
     AddResultPoints(*preview, Measure(1 - point));
-    if (!preview->Calculate())
-        return 0;
-    CLQDataCell flags(static_cast<int>(m_optionFlags));
-    preview->SetOption(0, flags);
-    FitPreview();
-    ArrangePreview();
-    return 1;
+    return FinishPreview(preview);
 }
 
 void CGEOptionLinePointLineDlg::GetOptionDatas(CGEOptionDataPtrArray& records)

@@ -47,16 +47,7 @@ void CGEOptionMultiListDialog::SetListing(std::vector<UINT> rowIds, std::vector<
 
 void CGEOptionMultiListDialog::SetOption(unsigned long option, CLQDataCell& value)
 {
-    for (int i = 0; i < m_previewManager->GetObjectCount(1); ++i)
-        if (CGEOptionBase* preview = m_previewManager->GetOptionObject(m_previewManager->GetObject(i)))
-            preview->SetOption(option, value);
-    if (option & kHighlight) {
-        if (m_displayWnd.GetSafeHwnd())
-            m_displayWnd.Invalidate(FALSE);
-        return;
-    }
-    FitPreview();
-    ArrangePreview();
+    PassToPreviews(option, value, (option & kHighlight) == 0);
 }
 
 void CGEOptionMultiListDialog::SelectPoints(CUIntArray& positions, int side)
@@ -100,14 +91,7 @@ BOOL CGEOptionMultiListDialog::OnInitDialog()
     for (UINT id : anchored)
         SetResize(id, 1, 0, 1, 0);
     for (std::size_t r = 0; r < m_lists.size() && r < m_placeholders.size(); ++r)
-        if (CWnd* placeholder = GetDlgItem(static_cast<int>(m_placeholders[r]))) {
-            CRect rect;
-            placeholder->GetWindowRect(&rect);
-            placeholder->ShowWindow(SW_HIDE);
-            CPoint topLeft = rect.TopLeft();
-            ScreenToClient(&topLeft);
-            m_lists[r]->MoveWindow(topLeft.x, topLeft.y, rect.Width(), rect.Height(), TRUE);
-        }
+        MoveOnto(*m_lists[r], m_placeholders[r]);
     m_up.SetDrawType(CLQDrawButton::LQDT_UP_MEDIUM);
     m_down.SetDrawType(CLQDrawButton::LQDT_DOWN_MEDIUM);
     RestorePlacement();

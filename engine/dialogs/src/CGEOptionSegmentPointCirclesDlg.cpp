@@ -86,14 +86,7 @@ CGEOptionSegmentPointCirclesDlg::~CGEOptionSegmentPointCirclesDlg()
 
 int CGEOptionSegmentPointCirclesDlg::QueryCanConstruct()
 {
-    if (MeasureCount() < 1)
-        return 0;
-    for (int i = 0; i < MeasureCount(); ++i) {
-        const GEObjectType t = CGEHelper::GetObjectType(Measure(i));
-        if (t != GEOBJECT_CIRCLE && t != GEOBJECT_ARC)
-            return 0;
-    }
-    return 1;
+    return AllCirclesOrArcs();
 }
 
 void CGEOptionSegmentPointCirclesDlg::DoDataExchange(CDataExchange* dx)
@@ -158,11 +151,7 @@ int CGEOptionSegmentPointCirclesDlg::SetUniformAngle(double degrees)
 void CGEOptionSegmentPointCirclesDlg::PassFloat(unsigned long option, double value)
 {
     CLQDataCell cell(static_cast<float>(value));
-    for (int i = 0; i < m_previewManager->GetObjectCount(1); ++i)
-        if (CGEOptionBase* preview = m_previewManager->GetOptionObject(m_previewManager->GetObject(i)))
-            preview->SetOption(option, cell);
-    if (m_displayWnd.GetSafeHwnd())
-        m_displayWnd.Invalidate(FALSE);
+    PassToPreviews(option, cell, false);
 }
 
 void CGEOptionSegmentPointCirclesDlg::ChangeSegment(double degrees, bool fromSlider)
@@ -210,7 +199,6 @@ BOOL CGEOptionSegmentPointCirclesDlg::OnWndMsg(UINT message, WPARAM wParam, LPAR
 
 int CGEOptionSegmentPointCirclesDlg::CreatePreview()
 {
-    const CLQGeometryDatum& datum = ActiveDatum();
     int last = 0;
     for (int i = 0; i < MeasureCount(); ++i) {
         CGEMeasureBase* measure = Measure(i);
@@ -221,11 +209,8 @@ int CGEOptionSegmentPointCirclesDlg::CreatePreview()
             return 0;
         AddResultPoints(*preview, measure);
         if (arc) {
-            double start = measure->GetStartAngle();
-            datum.TransformAngle(start);
-            CLQDataCell a(static_cast<float>(360.0 - start)), sweep(static_cast<float>(-measure->GetResultSweepAngle()));
-            preview->SetInfo(0x10, a);
-            preview->SetInfo(0x100, sweep);
+            SetFloatInfo(*preview, 0x10, ArcStartInfo(measure, false));
+            SetFloatInfo(*preview, 0x100, -measure->GetResultSweepAngle());
         }
         preview->SetRadius(static_cast<float>(measure->GetResultRadius()));
         CLQDataCell option(static_cast<int>(m_option)), segment(static_cast<float>(m_segment)),

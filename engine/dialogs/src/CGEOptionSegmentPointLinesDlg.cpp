@@ -109,11 +109,7 @@ BOOL CGEOptionSegmentPointLinesDlg::OnInitDialog()
 void CGEOptionSegmentPointLinesDlg::PassInt(unsigned long option, int value)
 {
     CLQDataCell cell(value);
-    for (int i = 0; i < m_previewManager->GetObjectCount(1); ++i)
-        if (CGEOptionBase* preview = m_previewManager->GetOptionObject(m_previewManager->GetObject(i)))
-            preview->SetOption(option, cell);
-    if (m_displayWnd.GetSafeHwnd())
-        m_displayWnd.Invalidate(FALSE);
+    PassToPreviews(option, cell, false);
 }
 
 int CGEOptionSegmentPointLinesDlg::SetSegmentRatio(int percent)

@@ -40,16 +40,7 @@ void CGEOptionSingleListDialog::SetListing(const ListIds& ids, const GUID& previ
 
 void CGEOptionSingleListDialog::SetOption(unsigned long option, CLQDataCell& value)
 {
-    for (int i = 0; i < m_previewManager->GetObjectCount(1); ++i)
-        if (CGEOptionBase* preview = m_previewManager->GetOptionObject(m_previewManager->GetObject(i)))
-            preview->SetOption(option, value);
-    if (option & kHighlight) {
-        if (m_displayWnd.GetSafeHwnd())
-            m_displayWnd.Invalidate(FALSE);
-        return;
-    }
-    FitPreview();
-    ArrangePreview();
+    PassToPreviews(option, value, (option & kHighlight) == 0);
 }
 
 void CGEOptionSingleListDialog::SelectPoint(int position)
@@ -106,14 +97,7 @@ BOOL CGEOptionSingleListDialog::OnInitDialog()
 {
     CGEOptionDisplayDialog::OnInitDialog();
     SetResizeAnchors({m_ids.placeholder, m_ids.left, m_ids.right});
-    if (CWnd* placeholder = GetDlgItem(static_cast<int>(m_ids.placeholder))) {
-        CRect rect;
-        placeholder->GetWindowRect(&rect);
-        placeholder->ShowWindow(SW_HIDE);
-        CPoint topLeft = rect.TopLeft();
-        ScreenToClient(&topLeft);
-        m_list.MoveWindow(topLeft.x, topLeft.y, rect.Width(), rect.Height(), TRUE);
-    }
+    MoveOnto(m_list, m_ids.placeholder);
     m_left.SetDrawType(CLQDrawButton::LQDT_LEFT_SMALL);
     m_right.SetDrawType(CLQDrawButton::LQDT_RIGHT_SMALL);
     RestorePlacement();

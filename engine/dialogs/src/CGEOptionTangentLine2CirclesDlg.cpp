@@ -16,18 +16,6 @@ constexpr UINT kGroup = 19304, kInternalBox = 19305, kExteriorBox = 19306;
 constexpr unsigned long kShown = CGEOptionTangentLine2CirclesDlg::kInternal |
                                  CGEOptionTangentLine2CirclesDlg::kExterior;
 
-void SetFloat(CGEOptionBase& preview, unsigned long id, double value)
-{
-    CLQDataCell cell(static_cast<float>(value));
-    preview.SetInfo(id, cell);
-}
-
-double StartAngle(CGEMeasureBase* arc, const CLQGeometryDatum& datum)
-{
-    double a = arc->GetResultStartAngle();
-    datum.TransformAngle(a);
-    return 360.0 - a;
-}
 
 bool IsRound(GEObjectType t) { return t == GEOBJECT_CIRCLE || t == GEOBJECT_ARC; }
 
@@ -38,21 +26,14 @@ CGEOptionTangentLine2CirclesDlg::CGEOptionTangentLine2CirclesDlg(CGEMeasurePtrAr
                                                                  CWnd* parent)
     : CGEOptionDisplayDialog(kTemplate, measures, parent), m_record(record)
 {
-    SetDialogKey(kKey);
-    SetLayout({kTemplate + 1, kTemplate + 2, kTemplate + 3});
     // The exterior lines by default: a bit no box shows would enable OK and yield nothing.
-    m_optionFlags = kExterior;
-    CLQRegistry registry;
-    if (OpenRegistry(registry)) {
-        ReadFlags(registry, kValue, m_optionFlags, kShown);
-        registry.CloseKey();
-    }
+    InitFlagsKey(kTemplate, kKey, kValue, kExterior, kShown);
     BindCheckBoxes({{kInternalBox, kInternal}, {kExteriorBox, kExterior}});
 }
 
 CGEOptionTangentLine2CirclesDlg::~CGEOptionTangentLine2CirclesDlg()
 {
-    WriteRegistry([this](CLQRegistry& r) { r.SetValue(kValue, static_cast<DWORD>(m_optionFlags)); });
+    WriteFlags(kValue);
 }
 
 int CGEOptionTangentLine2CirclesDlg::QueryCanConstruct()
@@ -87,15 +68,14 @@ int CGEOptionTangentLine2CirclesDlg::CreatePreview()
     if (!m_record || !m0 || !m1)
         return 0;
     const GEObjectType t0 = m_record->GetObjectType(0), t1 = m_record->GetObjectType(1);
-    const CLQGeometryDatum& datum = ActiveDatum();
     CGEOptionBase* option = nullptr;
     if (t0 == GEOBJECT_CIRCLE && t1 == GEOBJECT_CIRCLE) {
         option = CreatePreviewObject(GEID_OPTION_TANGENT_LINE_2CIRCLES);
         if (option) {
             AddResultPoints(*option, m0);
             AddResultPoints(*option, m1);
-            SetFloat(*option, 0x1, m0->GetResultRadius());
-            SetFloat(*option, 0x10, m1->GetResultRadius());
+            SetFloatInfo(*option, 0x1, m0->GetResultRadius());
+            SetFloatInfo(*option, 0x10, m1->GetResultRadius());
         }
     } else if ((t0 == GEOBJECT_CIRCLE && t1 == GEOBJECT_ARC) || (t0 == GEOBJECT_ARC && t1 == GEOBJECT_CIRCLE)) {
         CGEMeasureBase* circle = t0 == GEOBJECT_CIRCLE ? m0 : m1;
@@ -104,22 +84,22 @@ int CGEOptionTangentLine2CirclesDlg::CreatePreview()
         if (option) {
             AddResultPoints(*option, circle);
             AddResultPoints(*option, arc);
-            SetFloat(*option, 0x1, circle->GetResultRadius());
-            SetFloat(*option, 0x10, arc->GetResultRadius());
-            SetFloat(*option, 0x100, StartAngle(arc, datum));
-            SetFloat(*option, 0x10000, -arc->GetResultSweepAngle());
+            SetFloatInfo(*option, 0x1, circle->GetResultRadius());
+            SetFloatInfo(*option, 0x10, arc->GetResultRadius());
+            SetFloatInfo(*option, 0x100, ArcStartInfo(arc, true));
+            SetFloatInfo(*option, 0x10000, -arc->GetResultSweepAngle());
         }
     } else if (t0 == GEOBJECT_ARC && t1 == GEOBJECT_ARC) {
         option = CreatePreviewObject(GEID_OPTION_TANGENT_LINE_2ARCS);
         if (option) {
             AddResultPoints(*option, m0);
             AddResultPoints(*option, m1);
-            SetFloat(*option, 0x1, m0->GetResultRadius());
-            SetFloat(*option, 0x10, m1->GetResultRadius());
-            SetFloat(*option, 0x100, StartAngle(m0, datum));
-            SetFloat(*option, 0x1000, StartAngle(m1, datum));
-            SetFloat(*option, 0x10000, -m0->GetResultSweepAngle());
-            SetFloat(*option, 0x100000, -m1->GetResultSweepAngle());
+            SetFloatInfo(*option, 0x1, m0->GetResultRadius());
+            SetFloatInfo(*option, 0x10, m1->GetResultRadius());
+            SetFloatInfo(*option, 0x100, ArcStartInfo(m0, true));
+            SetFloatInfo(*option, 0x1000, ArcStartInfo(m1, true));
+            SetFloatInfo(*option, 0x10000, -m0->GetResultSweepAngle());
+            SetFloatInfo(*option, 0x100000, -m1->GetResultSweepAngle());
         }
     }
     auto* preview = dynamic_cast<CGEOptionObjectTangentLine2Circles*>(option);

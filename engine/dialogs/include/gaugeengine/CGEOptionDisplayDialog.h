@@ -98,6 +98,23 @@ protected:
     int MeasureCount() const;
     // The flags to every preview as option 0.
     void ApplyFlags(unsigned long flags);
+    // Passes the value to every preview; refit: fit and arrange anew, else only repaint.
+    void PassToPreviews(unsigned long option, CLQDataCell& value, bool refit);
+    // Calculates, hands over the flags as option 0, fits and arranges: 1, or 0 when it does not calculate.
+    int FinishPreview(CGEOptionBase* preview);
+    // The key, the layout of the family (template + 1 to + 3) and the flags kept as `value`, masked to
+    // the shown bits; the default when there is none.
+    void InitFlagsKey(UINT templateId, const CString& key, const char* value, unsigned long defaultFlags,
+                      unsigned long shown);
+    void WriteFlags(const char* value) const;
+    // 360 minus the arc's start angle in the active system, as the arc previews take it; result: the
+    // result start angle, else the construct's.
+    static double ArcStartInfo(CGEMeasureBase* arc, bool result);
+    static void SetFloatInfo(CGEOptionBase& preview, unsigned long id, double value);
+    // At least one measure, each a circle or an arc.
+    int AllCirclesOrArcs() const;
+    // The window takes the placeholder's place, which hides.
+    void MoveOnto(CWnd& window, UINT placeholder);
     // The family's steps of OnInitDialog before the preview: anchors, placement, boxes from the flags.
     void InitOptionControls(std::initializer_list<UINT> optionControls);
     // One new base record per set bit of the flags, in the order given.
