@@ -134,8 +134,8 @@ BOOL CGEAlignInputKeyDlg::OnInitDialog()
         ScreenToClient(&topLeft);
         m_edits[kAngle].ShowWindow(SW_HIDE);
         m_spins[kAngle].ShowWindow(SW_HIDE);
-        m_dmsEdit.Create(CRect(topLeft.x, topLeft.y, topLeft.x + rect.Width(), topLeft.y + rect.Height()), this,
-                         IDC_ANGLE_DMS);
+        m_dmsEdit.Create(CRect(topLeft.x, topLeft.y, topLeft.x + rect.Width(), topLeft.y + rect.Height()),
+                         this, IDC_ANGLE_DMS);
         m_dmsEdit.SetRange(CLQDMS(-359, -59, -59), CLQDMS(359, 59, 59));
     }
     CGEMeasurePtrArray selected;

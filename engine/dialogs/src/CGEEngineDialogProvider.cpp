@@ -38,7 +38,10 @@
 
 CGEEngineDialogProvider::~CGEEngineDialogProvider() = default;
 
-INT_PTR CGEEngineDialogProvider::Run(CDialog& dialog) { return m_runner ? m_runner(dialog) : dialog.DoModal(); }
+INT_PTR CGEEngineDialogProvider::Run(CDialog& dialog)
+{
+    return m_runner ? m_runner(dialog) : dialog.DoModal();
+}
 
 INT_PTR CGEEngineDialogProvider::RunAlignInputKey(CGEAlignInputKeyData& values)
 {

@@ -41,7 +41,8 @@ CGEOptionAngle2LinesDlg::CGEOptionAngle2LinesDlg(CGEMeasurePtrArray* measures, C
         registry.CloseKey();
     }
     m_keptOption = m_optionFlags;
-    BindCheckBoxes({{kAngle1, kAngle1Bit}, {kAngle2, kAngle2Bit}, {kAcute, kAcuteBit}, {kObtuse, kObtuseBit}});
+    BindCheckBoxes(
+        {{kAngle1, kAngle1Bit}, {kAngle2, kAngle2Bit}, {kAcute, kAcuteBit}, {kObtuse, kObtuseBit}});
     OnCommand(kTypeGroup, BN_CLICKED, [this] { OnCheckChanged(); });
     OnCommand(kSizeGroup, BN_CLICKED, [this] { OnCheckChanged(); });
     OnCommand(kZAxis, BN_CLICKED, [this] { OnZAxisSection(); });
@@ -134,8 +135,8 @@ int CGEOptionAngle2LinesDlg::CreatePreview()
             for (int j = 0; j < measure->GetResultPointCount(); ++j) {
                 const LQPoint3D p = ToActiveSystem(measure->GetResultPoint(j));
                 preview->AddDevicePoint(LQPointF(static_cast<float>(p.X), static_cast<float>(p.Y)));
-                preview->GetSectionPoints().Add(LQPointF(static_cast<float>(std::fabs(p.X) + std::fabs(p.Y)),
-                                                         static_cast<float>(p.Z)));
+                preview->GetSectionPoints().Add(
+                    LQPointF(static_cast<float>(std::fabs(p.X) + std::fabs(p.Y)), static_cast<float>(p.Z)));
             }
     return FinishPreview(preview);
 }

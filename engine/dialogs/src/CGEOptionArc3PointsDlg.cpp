@@ -20,7 +20,10 @@ CGEOptionArc3PointsDlg::CGEOptionArc3PointsDlg(CGEMeasurePtrArray* measures, CWn
 // Nothing is kept; the key is still created.
 CGEOptionArc3PointsDlg::~CGEOptionArc3PointsDlg() { WriteRegistry({}); }
 
-int CGEOptionArc3PointsDlg::QueryCanConstruct() { return m_measures ? CGEOptionObjectArc3Points::QueryCanConstruct(*m_measures) : 0; }
+int CGEOptionArc3PointsDlg::QueryCanConstruct()
+{
+    return m_measures ? CGEOptionObjectArc3Points::QueryCanConstruct(*m_measures) : 0;
+}
 
 void CGEOptionArc3PointsDlg::GetOptionData(CGEOptionDataArc& record)
 {

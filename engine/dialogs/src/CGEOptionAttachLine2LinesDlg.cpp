@@ -10,23 +10,22 @@ namespace {
 constexpr const char* kKey = "ConstructOption\\AttachLine2Lines Dialog";
 constexpr const char* kValue = "AttachLine Option";
 constexpr unsigned long kDefault = 0x100;
-constexpr unsigned long kShown = 0x100|0x1000;
+constexpr unsigned long kShown = 0x100 | 0x1000;
 } // namespace
 
 CGEOptionAttachLine2LinesDlg::CGEOptionAttachLine2LinesDlg(CGEMeasurePtrArray* measures, CWnd* parent)
     : CGEOptionDisplayDialog(kTemplate, measures, parent)
 {
     InitFlagsKey(kTemplate, kKey, kValue, kDefault, kShown);
-    BindCheckBoxes({{19100, 0x100},
-                    {19101, 0x1000}});
+    BindCheckBoxes({{19100, 0x100}, {19101, 0x1000}});
 }
 
-CGEOptionAttachLine2LinesDlg::~CGEOptionAttachLine2LinesDlg()
+CGEOptionAttachLine2LinesDlg::~CGEOptionAttachLine2LinesDlg() { WriteFlags(kValue); }
+
+int CGEOptionAttachLine2LinesDlg::QueryCanConstruct()
 {
-    WriteFlags(kValue);
+    return m_measures ? CGEOptionObjectAttachLine::QueryCanConstruct(*m_measures) : 0;
 }
-
-int CGEOptionAttachLine2LinesDlg::QueryCanConstruct() { return m_measures ? CGEOptionObjectAttachLine::QueryCanConstruct(*m_measures) : 0; }
 
 BOOL CGEOptionAttachLine2LinesDlg::OnInitDialog()
 {
@@ -45,4 +44,7 @@ int CGEOptionAttachLine2LinesDlg::CreatePreview()
     return FinishPreview(preview);
 }
 
-void CGEOptionAttachLine2LinesDlg::GetOptionDatas(CGEOptionDataPtrArray& records) { AppendBaseRecords(records, {0x100, 0x1000}); }
+void CGEOptionAttachLine2LinesDlg::GetOptionDatas(CGEOptionDataPtrArray& records)
+{
+    AppendBaseRecords(records, {0x100, 0x1000});
+}

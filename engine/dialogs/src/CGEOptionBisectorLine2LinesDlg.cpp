@@ -10,23 +10,22 @@ namespace {
 constexpr const char* kKey = "ConstructOption\\BisectorLine2Lines Dialog";
 constexpr const char* kValue = "BisectorLine Option";
 constexpr unsigned long kDefault = 0x10;
-constexpr unsigned long kShown = 0x10|0x100;
+constexpr unsigned long kShown = 0x10 | 0x100;
 } // namespace
 
 CGEOptionBisectorLine2LinesDlg::CGEOptionBisectorLine2LinesDlg(CGEMeasurePtrArray* measures, CWnd* parent)
     : CGEOptionDisplayDialog(kTemplate, measures, parent)
 {
     InitFlagsKey(kTemplate, kKey, kValue, kDefault, kShown);
-    BindCheckBoxes({{19100, 0x10},
-                    {19101, 0x100}});
+    BindCheckBoxes({{19100, 0x10}, {19101, 0x100}});
 }
 
-CGEOptionBisectorLine2LinesDlg::~CGEOptionBisectorLine2LinesDlg()
+CGEOptionBisectorLine2LinesDlg::~CGEOptionBisectorLine2LinesDlg() { WriteFlags(kValue); }
+
+int CGEOptionBisectorLine2LinesDlg::QueryCanConstruct()
 {
-    WriteFlags(kValue);
+    return m_measures ? CGEOptionObjectBisectorLine::QueryCanConstruct(*m_measures) : 0;
 }
-
-int CGEOptionBisectorLine2LinesDlg::QueryCanConstruct() { return m_measures ? CGEOptionObjectBisectorLine::QueryCanConstruct(*m_measures) : 0; }
 
 BOOL CGEOptionBisectorLine2LinesDlg::OnInitDialog()
 {
@@ -45,4 +44,7 @@ int CGEOptionBisectorLine2LinesDlg::CreatePreview()
     return FinishPreview(preview);
 }
 
-void CGEOptionBisectorLine2LinesDlg::GetOptionDatas(CGEOptionDataPtrArray& records) { AppendBaseRecords(records, {0x10, 0x100}); }
+void CGEOptionBisectorLine2LinesDlg::GetOptionDatas(CGEOptionDataPtrArray& records)
+{
+    AppendBaseRecords(records, {0x10, 0x100});
+}

@@ -20,13 +20,11 @@ CGEOptionCircleMultiPointsDlg::CGEOptionCircleMultiPointsDlg(CGEMeasurePtrArray*
     : CGEOptionDisplayDialog(kTemplate, measures, parent), m_record(record)
 {
     InitFlagsKey(kTemplate, kKey, kValue, 0x1, 0x1111);
-    BindCheckBoxes({{kBoxes[0], kBits[0]}, {kBoxes[1], kBits[1]}, {kBoxes[2], kBits[2]}, {kBoxes[3], kBits[3]}});
+    BindCheckBoxes(
+        {{kBoxes[0], kBits[0]}, {kBoxes[1], kBits[1]}, {kBoxes[2], kBits[2]}, {kBoxes[3], kBits[3]}});
 }
 
-CGEOptionCircleMultiPointsDlg::~CGEOptionCircleMultiPointsDlg()
-{
-    WriteFlags(kValue);
-}
+CGEOptionCircleMultiPointsDlg::~CGEOptionCircleMultiPointsDlg() { WriteFlags(kValue); }
 
 int CGEOptionCircleMultiPointsDlg::QueryCanConstruct()
 {

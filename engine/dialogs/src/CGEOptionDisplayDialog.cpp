@@ -185,9 +185,8 @@ void CGEOptionDisplayDialog::FitPreview()
         CGEOptionBase* preview = m_previewManager->GetOptionObject(m_previewManager->GetObject(i));
         if (!preview)
             continue;
-        MapPoints(*preview, [&](LQPointF p) {
-            return LQPointF((p.X - bx) * c + ox, c * (h - (p.Y - by)) + oy);
-        });
+        MapPoints(*preview,
+                  [&](LQPointF p) { return LQPointF((p.X - bx) * c + ox, c * (h - (p.Y - by)) + oy); });
         float radius = 0.0f;
         if (preview->GetRadius(radius))
             preview->SetRadius(radius * c);

@@ -23,7 +23,6 @@ bool IsCentreKind(GEObjectType t)
            t == GEOBJECT_POLYGON || t == GEOBJECT_PLANE;
 }
 
-
 } // namespace
 
 CGEOptionDistanceDlg::CGEOptionDistanceDlg(CGEMeasurePtrArray* measures, CGEOptionDataDistance* record,
@@ -34,10 +33,7 @@ CGEOptionDistanceDlg::CGEOptionDistanceDlg(CGEMeasurePtrArray* measures, CGEOpti
     BindCheckBoxes({{kMaximum, 0x100}, {kAverage, 0x1}, {kMinimum, 0x10}});
 }
 
-CGEOptionDistanceDlg::~CGEOptionDistanceDlg()
-{
-    WriteFlags(kValue);
-}
+CGEOptionDistanceDlg::~CGEOptionDistanceDlg() { WriteFlags(kValue); }
 
 int CGEOptionDistanceDlg::QueryCanConstruct()
 {

@@ -22,7 +22,8 @@ constexpr UINT kGroup = 18974, kSpin = 18976;
 constexpr double kDefault = 5.0, kLargest = 10000.0;
 } // namespace
 
-CGEOptionGage2LinesDlg::CGEOptionGage2LinesDlg(CGEMeasurePtrArray* measures, const CLQGUID* toolId, CWnd* parent)
+CGEOptionGage2LinesDlg::CGEOptionGage2LinesDlg(CGEMeasurePtrArray* measures, const CLQGUID* toolId,
+                                               CWnd* parent)
     : CGEOptionDisplayDialog(kTemplate, measures, parent)
 {
     if (toolId)

@@ -57,10 +57,7 @@ CGEOptionLineCirclesDlg::~CGEOptionLineCirclesDlg()
     WriteRegistry([this](CLQRegistry& r) { GEPutRegistryNumber(r, kValue, m_angle); });
 }
 
-int CGEOptionLineCirclesDlg::QueryCanConstruct()
-{
-    return AllCirclesOrArcs();
-}
+int CGEOptionLineCirclesDlg::QueryCanConstruct() { return AllCirclesOrArcs(); }
 
 void CGEOptionLineCirclesDlg::DoDataExchange(CDataExchange* dx)
 {
@@ -110,7 +107,8 @@ void CGEOptionLineCirclesDlg::ChangeAngle(double degrees, bool fromSlider)
 BOOL CGEOptionLineCirclesDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     if (message == WM_HSCROLL && m_initialised)
-        if (CSliderCtrl* slider = m_field->Slider(*this); slider && reinterpret_cast<HWND>(lParam) == slider->m_hWnd)
+        if (CSliderCtrl* slider = m_field->Slider(*this);
+            slider && reinterpret_cast<HWND>(lParam) == slider->m_hWnd)
             ChangeAngle(slider->GetPos() / 10000.0, true);
     return CGEOptionDisplayDialog::OnWndMsg(message, wParam, lParam, result);
 }

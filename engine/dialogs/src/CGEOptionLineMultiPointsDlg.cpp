@@ -21,10 +21,7 @@ CGEOptionLineMultiPointsDlg::CGEOptionLineMultiPointsDlg(CGEMeasurePtrArray* mea
     BindCheckBoxes({{kLeastSquare, 0x1}, {kMajor, 0x10}});
 }
 
-CGEOptionLineMultiPointsDlg::~CGEOptionLineMultiPointsDlg()
-{
-    WriteFlags(kValue);
-}
+CGEOptionLineMultiPointsDlg::~CGEOptionLineMultiPointsDlg() { WriteFlags(kValue); }
 
 int CGEOptionLineMultiPointsDlg::QueryCanConstruct()
 {

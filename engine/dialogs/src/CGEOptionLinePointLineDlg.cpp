@@ -22,10 +22,7 @@ CGEOptionLinePointLineDlg::CGEOptionLinePointLineDlg(CGEMeasurePtrArray* measure
     BindCheckBoxes({{kPerpendicular, kPerpendicularBit}, {kParallel, kParallelBit}});
 }
 
-CGEOptionLinePointLineDlg::~CGEOptionLinePointLineDlg()
-{
-    WriteFlags(kValue);
-}
+CGEOptionLinePointLineDlg::~CGEOptionLinePointLineDlg() { WriteFlags(kValue); }
 
 int CGEOptionLinePointLineDlg::QueryCanConstruct()
 {

@@ -21,8 +21,8 @@
 
 namespace {
 constexpr const char* kKey = "ConstructOption\\Offset Dialog";
-constexpr UINT kEditIds[6] = {CGEOptionOffsetDlg::IDC_X,      CGEOptionOffsetDlg::IDC_Y,
-                              CGEOptionOffsetDlg::IDC_Z,      CGEOptionOffsetDlg::IDC_RADIAL,
+constexpr UINT kEditIds[6] = {CGEOptionOffsetDlg::IDC_X,       CGEOptionOffsetDlg::IDC_Y,
+                              CGEOptionOffsetDlg::IDC_Z,       CGEOptionOffsetDlg::IDC_RADIAL,
                               CGEOptionOffsetDlg::IDC_AZIMUTH, CGEOptionOffsetDlg::IDC_COLATITUDE};
 constexpr UINT kDmsIds[2] = {CGEOptionOffsetDlg::IDC_AZIMUTH_DMS, CGEOptionOffsetDlg::IDC_COLATITUDE_DMS};
 
@@ -111,8 +111,9 @@ BOOL CGEOptionOffsetDlg::OnInitDialog()
             ScreenToClient(&topLeft);
             edit.ShowWindow(SW_HIDE);
             m_spins[4 + k].ShowWindow(SW_HIDE);
-            m_dmsEdits[k].Create(CRect(topLeft.x, topLeft.y, topLeft.x + rect.Width(), topLeft.y + rect.Height()),
-                                 this, kDmsIds[k]);
+            m_dmsEdits[k].Create(
+                CRect(topLeft.x, topLeft.y, topLeft.x + rect.Width(), topLeft.y + rect.Height()), this,
+                kDmsIds[k]);
             m_dmsEdits[k].SetRange(CLQDMS(0, 0, 0), CLQDMS(359, 59, 59));
         }
     m_cartesian.SetGroupID(0);

@@ -33,7 +33,8 @@ constexpr unsigned long kMean = 0x1, kLargest = 0x10, kSmallest = 0x100;
 constexpr unsigned long kCoordinates[4] = {0x10000, 0x100000, 0x1000000, 0x10000000};
 constexpr unsigned long kValid = kMean | kLargest | kSmallest | 0x11110000;
 constexpr UINT kRadios[4] = {CGEOptionPointMultiPointsDlg::IDC_X, CGEOptionPointMultiPointsDlg::IDC_Y,
-                             CGEOptionPointMultiPointsDlg::IDC_RADIAL, CGEOptionPointMultiPointsDlg::IDC_ANGULAR};
+                             CGEOptionPointMultiPointsDlg::IDC_RADIAL,
+                             CGEOptionPointMultiPointsDlg::IDC_ANGULAR};
 const QColor kLightRed(255, 128, 128);
 
 CString keyPath() { return LQF_GetGlobalAppInfo().GetRegistryTotalRootKey() + "\\" + kKey; }
@@ -183,10 +184,14 @@ std::vector<LQPoint3D> CGEOptionPointMultiPointsDlg::Candidates(const std::vecto
     const double n = static_cast<double>(p.size());
     mean = LQPoint3D(mean.X / n, mean.Y / n, mean.Z / n);
     LQPoint3D low[4], high[4];
-    Extremes(p, [](const LQPoint3D& q) { return q.X; }, low[0], high[0]);
-    Extremes(p, [](const LQPoint3D& q) { return q.Y; }, low[1], high[1]);
-    Extremes(p, [](const LQPoint3D& q) { return GetPolarCoordinate(q).X; }, low[2], high[2]);
-    Extremes(p, [](const LQPoint3D& q) { return GetPolarCoordinate(q).Y; }, low[3], high[3]);
+    Extremes(
+        p, [](const LQPoint3D& q) { return q.X; }, low[0], high[0]);
+    Extremes(
+        p, [](const LQPoint3D& q) { return q.Y; }, low[1], high[1]);
+    Extremes(
+        p, [](const LQPoint3D& q) { return GetPolarCoordinate(q).X; }, low[2], high[2]);
+    Extremes(
+        p, [](const LQPoint3D& q) { return GetPolarCoordinate(q).Y; }, low[3], high[3]);
     return {mean, high[0], high[1], high[2], high[3], low[0], low[1], low[2], low[3]};
 }
 

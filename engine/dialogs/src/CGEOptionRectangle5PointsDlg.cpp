@@ -18,7 +18,10 @@ CGEOptionRectangle5PointsDlg::CGEOptionRectangle5PointsDlg(CGEMeasurePtrArray* m
 // Nothing is kept; the key is still created.
 CGEOptionRectangle5PointsDlg::~CGEOptionRectangle5PointsDlg() { WriteRegistry({}); }
 
-int CGEOptionRectangle5PointsDlg::QueryCanConstruct() { return m_measures ? CGEOptionObjectRectangleMultiPoints::QueryCanConstruct(*m_measures) : 0; }
+int CGEOptionRectangle5PointsDlg::QueryCanConstruct()
+{
+    return m_measures ? CGEOptionObjectRectangleMultiPoints::QueryCanConstruct(*m_measures) : 0;
+}
 
 void CGEOptionRectangle5PointsDlg::GetOptionData(CGEOptionDataRectangle& record)
 {

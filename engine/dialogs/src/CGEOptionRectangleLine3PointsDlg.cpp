@@ -18,7 +18,10 @@ CGEOptionRectangleLine3PointsDlg::CGEOptionRectangleLine3PointsDlg(CGEMeasurePtr
 // Nothing is kept; the key is still created.
 CGEOptionRectangleLine3PointsDlg::~CGEOptionRectangleLine3PointsDlg() { WriteRegistry({}); }
 
-int CGEOptionRectangleLine3PointsDlg::QueryCanConstruct() { return m_measures ? CGEOptionObjectSlotLine3Points::QueryCanConstruct(*m_measures) : 0; }
+int CGEOptionRectangleLine3PointsDlg::QueryCanConstruct()
+{
+    return m_measures ? CGEOptionObjectSlotLine3Points::QueryCanConstruct(*m_measures) : 0;
+}
 
 void CGEOptionRectangleLine3PointsDlg::GetOptionData(CGEOptionDataRectangle& record)
 {

@@ -9,7 +9,8 @@ CGEOptionRectangleMultiPointsDlg::CGEOptionRectangleMultiPointsDlg(CGEMeasurePtr
 {
     SetDialogKey("ConstructOption\\RectangleMultiPoints Dialog");
     SetLayout({kTemplate + 1, kTemplate + 2, kTemplate + 3});
-    SetListing({19008, 19009, 19010, 19011}, {19004, 19005, 19006, 19007}, 19012, 19013, GEID_OPTION_RECTANGLE_MULTI_POINTS, false);
+    SetListing({19008, 19009, 19010, 19011}, {19004, 19005, 19006, 19007}, 19012, 19013,
+               GEID_OPTION_RECTANGLE_MULTI_POINTS, false);
     CLQRegistry registry;
     if (OpenRegistry(registry))
         registry.CloseKey();
@@ -18,7 +19,10 @@ CGEOptionRectangleMultiPointsDlg::CGEOptionRectangleMultiPointsDlg(CGEMeasurePtr
 // Nothing is kept; the key is still created.
 CGEOptionRectangleMultiPointsDlg::~CGEOptionRectangleMultiPointsDlg() { WriteRegistry({}); }
 
-int CGEOptionRectangleMultiPointsDlg::QueryCanConstruct() { return m_measures ? CGEOptionObjectRectangleMultiPoints::QueryCanConstruct(*m_measures) : 0; }
+int CGEOptionRectangleMultiPointsDlg::QueryCanConstruct()
+{
+    return m_measures ? CGEOptionObjectRectangleMultiPoints::QueryCanConstruct(*m_measures) : 0;
+}
 
 void CGEOptionRectangleMultiPointsDlg::GetOptionData(CGEOptionDataRectangle& record)
 {

@@ -96,7 +96,8 @@ BOOL CGEOptionRelationOrientationDlg::OnInitDialog()
 {
     CLQDialog::OnInitDialog();
     UpdateData(FALSE);
-    const GUID tools[3] = {GEID_RELATION_PARALLELISM, GEID_RELATION_PERPENDICULARITY, GEID_RELATION_ANGULARITY};
+    const GUID tools[3] = {GEID_RELATION_PARALLELISM, GEID_RELATION_PERPENDICULARITY,
+                           GEID_RELATION_ANGULARITY};
     CString caption;
     for (int i = 0; i < 3; ++i)
         if (m_tool == tools[i])
@@ -125,8 +126,8 @@ BOOL CGEOptionRelationOrientationDlg::OnInitDialog()
         ScreenToClient(&topLeft);
         m_angleEdit.ShowWindow(SW_HIDE);
         m_angleSpin.ShowWindow(SW_HIDE);
-        m_dmsEdit.Create(CRect(topLeft.x, topLeft.y, topLeft.x + rect.Width(), topLeft.y + rect.Height()), this,
-                         IDC_ANGLE_DMS);
+        m_dmsEdit.Create(CRect(topLeft.x, topLeft.y, topLeft.x + rect.Width(), topLeft.y + rect.Height()),
+                         this, IDC_ANGLE_DMS);
         m_dmsEdit.SetRange(CLQDMS(0, 0, 0), CLQDMS(179, 59, 59));
         m_dmsEdit.SetValue(CLQDMS(m_angle));
     }

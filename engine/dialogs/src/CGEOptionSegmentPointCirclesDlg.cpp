@@ -84,10 +84,7 @@ CGEOptionSegmentPointCirclesDlg::~CGEOptionSegmentPointCirclesDlg()
     });
 }
 
-int CGEOptionSegmentPointCirclesDlg::QueryCanConstruct()
-{
-    return AllCirclesOrArcs();
-}
+int CGEOptionSegmentPointCirclesDlg::QueryCanConstruct() { return AllCirclesOrArcs(); }
 
 void CGEOptionSegmentPointCirclesDlg::DoDataExchange(CDataExchange* dx)
 {
@@ -107,10 +104,10 @@ BOOL CGEOptionSegmentPointCirclesDlg::OnInitDialog()
     UpdateData(FALSE);
     const bool dms = CGEConfig::AngleProperty.GetAngleOutput() != GEANGLE_OUTPUT_DECIMAL;
     const int decimals = CGEConfig::ResultProperty.GetDecimalSize();
-    m_segmentField->Setup(*this, dms, decimals, 0.0f, 359.9999f, 1.0f, CLQDMS(0, 0, 0), CLQDMS(359, 59, 59), 0,
-                          3599999, 100000);
-    m_uniformField->Setup(*this, dms, decimals, 0.0f, 359.9999f, 1.0f, CLQDMS(1, 0, 0), CLQDMS(180, 0, 0), 10000,
-                          1800000, 100000);
+    m_segmentField->Setup(*this, dms, decimals, 0.0f, 359.9999f, 1.0f, CLQDMS(0, 0, 0), CLQDMS(359, 59, 59),
+                          0, 3599999, 100000);
+    m_uniformField->Setup(*this, dms, decimals, 0.0f, 359.9999f, 1.0f, CLQDMS(1, 0, 0), CLQDMS(180, 0, 0),
+                          10000, 1800000, 100000);
     m_segmentField->Show(*this, m_segment);
     m_uniformField->Show(*this, m_step);
     m_segmentGroup.SetGroupID(0);

@@ -81,8 +81,8 @@ void CGEOptionSegmentPointLinesDlg::DoDataExchange(CDataExchange* dx)
 BOOL CGEOptionSegmentPointLinesDlg::OnInitDialog()
 {
     CGEOptionDisplayDialog::OnInitDialog();
-    SetResizeAnchors({IDC_SEGMENT, IDC_UNIFORM, IDC_SLIDER, IDC_RATIO_LABEL, IDC_MIDPOINT, IDC_COUNT,
-                      IDC_COUNT_SPIN});
+    SetResizeAnchors(
+        {IDC_SEGMENT, IDC_UNIFORM, IDC_SLIDER, IDC_RATIO_LABEL, IDC_MIDPOINT, IDC_COUNT, IDC_COUNT_SPIN});
     RestorePlacement();
     UpdateData(FALSE);
     m_countEdit.SetEditMask("90", "__");

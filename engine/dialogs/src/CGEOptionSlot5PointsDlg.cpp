@@ -18,7 +18,10 @@ CGEOptionSlot5PointsDlg::CGEOptionSlot5PointsDlg(CGEMeasurePtrArray* measures, C
 // Nothing is kept; the key is still created.
 CGEOptionSlot5PointsDlg::~CGEOptionSlot5PointsDlg() { WriteRegistry({}); }
 
-int CGEOptionSlot5PointsDlg::QueryCanConstruct() { return m_measures ? CGEOptionObjectSlotMultiPoints::QueryCanConstruct(*m_measures) : 0; }
+int CGEOptionSlot5PointsDlg::QueryCanConstruct()
+{
+    return m_measures ? CGEOptionObjectSlotMultiPoints::QueryCanConstruct(*m_measures) : 0;
+}
 
 void CGEOptionSlot5PointsDlg::GetOptionData(CGEOptionDataRectangle& record)
 {

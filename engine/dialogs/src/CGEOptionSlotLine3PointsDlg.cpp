@@ -18,7 +18,10 @@ CGEOptionSlotLine3PointsDlg::CGEOptionSlotLine3PointsDlg(CGEMeasurePtrArray* mea
 // Nothing is kept; the key is still created.
 CGEOptionSlotLine3PointsDlg::~CGEOptionSlotLine3PointsDlg() { WriteRegistry({}); }
 
-int CGEOptionSlotLine3PointsDlg::QueryCanConstruct() { return m_measures ? CGEOptionObjectSlotLine3Points::QueryCanConstruct(*m_measures) : 0; }
+int CGEOptionSlotLine3PointsDlg::QueryCanConstruct()
+{
+    return m_measures ? CGEOptionObjectSlotLine3Points::QueryCanConstruct(*m_measures) : 0;
+}
 
 void CGEOptionSlotLine3PointsDlg::GetOptionData(CGEOptionDataRectangle& record)
 {

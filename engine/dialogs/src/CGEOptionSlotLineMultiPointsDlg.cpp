@@ -9,7 +9,8 @@ CGEOptionSlotLineMultiPointsDlg::CGEOptionSlotLineMultiPointsDlg(CGEMeasurePtrAr
 {
     SetDialogKey("ConstructOption\\SlotLineMultiPoints Dialog");
     SetLayout({kTemplate + 1, kTemplate + 2, kTemplate + 3});
-    SetListing({19077, 19078, 19079}, {19074, 19075, 19076}, 19080, 19081, GEID_OPTION_SLOT_LINE_MULTI_POINTS, true);
+    SetListing({19077, 19078, 19079}, {19074, 19075, 19076}, 19080, 19081, GEID_OPTION_SLOT_LINE_MULTI_POINTS,
+               true);
     CLQRegistry registry;
     if (OpenRegistry(registry))
         registry.CloseKey();
@@ -18,7 +19,10 @@ CGEOptionSlotLineMultiPointsDlg::CGEOptionSlotLineMultiPointsDlg(CGEMeasurePtrAr
 // Nothing is kept; the key is still created.
 CGEOptionSlotLineMultiPointsDlg::~CGEOptionSlotLineMultiPointsDlg() { WriteRegistry({}); }
 
-int CGEOptionSlotLineMultiPointsDlg::QueryCanConstruct() { return m_measures ? CGEOptionObjectSlotLineMultiPoints::QueryCanConstruct(*m_measures) : 0; }
+int CGEOptionSlotLineMultiPointsDlg::QueryCanConstruct()
+{
+    return m_measures ? CGEOptionObjectSlotLineMultiPoints::QueryCanConstruct(*m_measures) : 0;
+}
 
 void CGEOptionSlotLineMultiPointsDlg::GetOptionData(CGEOptionDataRectangle& record)
 {

@@ -9,7 +9,8 @@ CGEOptionSlotMultiPointsDlg::CGEOptionSlotMultiPointsDlg(CGEMeasurePtrArray* mea
 {
     SetDialogKey("ConstructOption\\SlotMultiPoints Dialog");
     SetLayout({kTemplate + 1, kTemplate + 2, kTemplate + 3});
-    SetListing({19058, 19059, 19060, 19061}, {19054, 19055, 19056, 19057}, 19062, 19063, GEID_OPTION_SLOT_MULTI_POINTS, false);
+    SetListing({19058, 19059, 19060, 19061}, {19054, 19055, 19056, 19057}, 19062, 19063,
+               GEID_OPTION_SLOT_MULTI_POINTS, false);
     CLQRegistry registry;
     if (OpenRegistry(registry))
         registry.CloseKey();
@@ -18,7 +19,10 @@ CGEOptionSlotMultiPointsDlg::CGEOptionSlotMultiPointsDlg(CGEMeasurePtrArray* mea
 // Nothing is kept; the key is still created.
 CGEOptionSlotMultiPointsDlg::~CGEOptionSlotMultiPointsDlg() { WriteRegistry({}); }
 
-int CGEOptionSlotMultiPointsDlg::QueryCanConstruct() { return m_measures ? CGEOptionObjectSlotMultiPoints::QueryCanConstruct(*m_measures) : 0; }
+int CGEOptionSlotMultiPointsDlg::QueryCanConstruct()
+{
+    return m_measures ? CGEOptionObjectSlotMultiPoints::QueryCanConstruct(*m_measures) : 0;
+}
 
 void CGEOptionSlotMultiPointsDlg::GetOptionData(CGEOptionDataRectangle& record)
 {

@@ -13,9 +13,8 @@ namespace {
 constexpr const char* kKey = "ConstructOption\\TangentLine2Circles Dialog";
 constexpr const char* kValue = "TangentLine Option";
 constexpr UINT kGroup = 19304, kInternalBox = 19305, kExteriorBox = 19306;
-constexpr unsigned long kShown = CGEOptionTangentLine2CirclesDlg::kInternal |
-                                 CGEOptionTangentLine2CirclesDlg::kExterior;
-
+constexpr unsigned long kShown =
+    CGEOptionTangentLine2CirclesDlg::kInternal | CGEOptionTangentLine2CirclesDlg::kExterior;
 
 bool IsRound(GEObjectType t) { return t == GEOBJECT_CIRCLE || t == GEOBJECT_ARC; }
 
@@ -31,10 +30,7 @@ CGEOptionTangentLine2CirclesDlg::CGEOptionTangentLine2CirclesDlg(CGEMeasurePtrAr
     BindCheckBoxes({{kInternalBox, kInternal}, {kExteriorBox, kExterior}});
 }
 
-CGEOptionTangentLine2CirclesDlg::~CGEOptionTangentLine2CirclesDlg()
-{
-    WriteFlags(kValue);
-}
+CGEOptionTangentLine2CirclesDlg::~CGEOptionTangentLine2CirclesDlg() { WriteFlags(kValue); }
 
 int CGEOptionTangentLine2CirclesDlg::QueryCanConstruct()
 {
@@ -77,7 +73,8 @@ int CGEOptionTangentLine2CirclesDlg::CreatePreview()
             SetFloatInfo(*option, 0x1, m0->GetResultRadius());
             SetFloatInfo(*option, 0x10, m1->GetResultRadius());
         }
-    } else if ((t0 == GEOBJECT_CIRCLE && t1 == GEOBJECT_ARC) || (t0 == GEOBJECT_ARC && t1 == GEOBJECT_CIRCLE)) {
+    } else if ((t0 == GEOBJECT_CIRCLE && t1 == GEOBJECT_ARC) ||
+               (t0 == GEOBJECT_ARC && t1 == GEOBJECT_CIRCLE)) {
         CGEMeasureBase* circle = t0 == GEOBJECT_CIRCLE ? m0 : m1;
         CGEMeasureBase* arc = t0 == GEOBJECT_CIRCLE ? m1 : m0;
         option = CreatePreviewObject(GEID_OPTION_TANGENT_LINE_CIRCLE_ARC);

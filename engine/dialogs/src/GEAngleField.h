@@ -51,7 +51,8 @@ struct GEAngleField
         dialog.ScreenToClient(&topLeft);
         edit.ShowWindow(SW_HIDE);
         spin.ShowWindow(SW_HIDE);
-        dms.Create(CRect(topLeft.x, topLeft.y, topLeft.x + rect.Width(), topLeft.y + rect.Height()), &dialog, dmsId);
+        dms.Create(CRect(topLeft.x, topLeft.y, topLeft.x + rect.Width(), topLeft.y + rect.Height()), &dialog,
+                   dmsId);
         dms.SetRange(dmsLow, dmsHigh);
     }
     // Shows the value in the edit (and the slider unless told not to).

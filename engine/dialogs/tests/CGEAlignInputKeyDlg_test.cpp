@@ -154,8 +154,10 @@ TEST_F(AlignKeyIn, WithOneElementTheOffsetTakesOverAndOnlyOneAxisIsSet)
     EXPECT_FALSE(Enabled(dialog, CGEAlignInputKeyDlg::IDC_X_ORIGIN));
     dialog.GetSpin(CGEAlignInputKeyDlg::IDC_Y_OFFSET).SetPos(2.5f);
     // Typing into the X offset: the Y offset goes back to 0.
-    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(CGEAlignInputKeyDlg::IDC_X_OFFSET), static_cast<WORD>(EN_SETFOCUS)),
-                       reinterpret_cast<LPARAM>(dialog.GetEdit(CGEAlignInputKeyDlg::IDC_X_OFFSET).GetSafeHwnd()));
+    dialog.SendMessage(
+        WM_COMMAND,
+        MAKEWPARAM(static_cast<WORD>(CGEAlignInputKeyDlg::IDC_X_OFFSET), static_cast<WORD>(EN_SETFOCUS)),
+        reinterpret_cast<LPARAM>(dialog.GetEdit(CGEAlignInputKeyDlg::IDC_X_OFFSET).GetSafeHwnd()));
     dialog.GetSpin(CGEAlignInputKeyDlg::IDC_X_OFFSET).SetPos(1.5f);
     dialog.OnOK();
     EXPECT_EQ(dialog.GetOffset(), LQPoint3D(1.5, 0.0, 0.0));

@@ -93,8 +93,10 @@ TEST_F(Provided, ARecordOfTheWrongKindShowsNothing)
     CGEOptionDataBase plain;
     CGEOptionDataPtrArray records;
     int zAxis = 0;
-    for (GEConstructDialog kind : {GEDLG_DISTANCE, GEDLG_TANGENT_LINE_2CIRCLES, GEDLG_ARC_3POINTS, GEDLG_SLOT_5POINTS})
-        EXPECT_EQ(provider.RunConstructOption(kind, CLQGUID(), measures, plain, records, zAxis), IDCANCEL) << kind;
+    for (GEConstructDialog kind :
+         {GEDLG_DISTANCE, GEDLG_TANGENT_LINE_2CIRCLES, GEDLG_ARC_3POINTS, GEDLG_SLOT_5POINTS})
+        EXPECT_EQ(provider.RunConstructOption(kind, CLQGUID(), measures, plain, records, zAxis), IDCANCEL)
+            << kind;
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(records.GetSize(), 0);
 }

@@ -263,7 +263,7 @@ TEST_F(OptionDialogs, TangentLinesOfIntersectingCirclesAreExteriorOnly)
     // The default ticks the exterior lines (a bit no box shows would tick nothing).
     {
         CGEMeasurePtrArray apart;
-    selection(apart, {circle(0, 0, 10), circle(50, 0, 10)});
+        selection(apart, {circle(0, 0, 10), circle(50, 0, 10)});
         CGEOptionTangentLine2CirclesDlg dialog(&apart, &record);
         EXPECT_EQ(dialog.GetOptionFlags(), CGEOptionTangentLine2CirclesDlg::kExterior);
         ASSERT_TRUE(Open(dialog, CGEOptionTangentLine2CirclesDlg::kTemplate));

@@ -35,7 +35,8 @@ TEST_F(PointDialog, FourCornersGivePicturesOf150By95AndRowsOf115)
     EXPECT_EQ(c[1], LQPoint3D(10, 0, 0));
     EXPECT_EQ(c[0], LQPoint3D(5.0, 2.5, 0.0));
     // A tie of the first two points makes the second the smallest.
-    c = CGEOptionPointMultiPointsDlg::Candidates({LQPoint3D(0, 0, 0), LQPoint3D(0, 5, 0), LQPoint3D(10, 2, 0)});
+    c = CGEOptionPointMultiPointsDlg::Candidates(
+        {LQPoint3D(0, 0, 0), LQPoint3D(0, 5, 0), LQPoint3D(10, 2, 0)});
     EXPECT_EQ(c[5], LQPoint3D(0, 5, 0));
     EXPECT_EQ(c[1], LQPoint3D(10, 2, 0));
     dialog.OnOK();

@@ -80,7 +80,8 @@ TEST_F(RelationOrientation, AngularityInDegreesMinutesAndSecondsStoresDecimalDeg
         ASSERT_TRUE(dms.GetSafeHwnd());
         EXPECT_FALSE(dialog.GetAngleEdit().IsWindowVisible());
         dms.SetValue(CLQDMS(45, 30, 0));
-        NMHDR header{dms.GetSafeHwnd(), CGEOptionRelationOrientationDlg::IDC_ANGLE_DMS, LQUXM_DMSEDIT_CHANGED};
+        NMHDR header{dms.GetSafeHwnd(), CGEOptionRelationOrientationDlg::IDC_ANGLE_DMS,
+                     LQUXM_DMSEDIT_CHANGED};
         dialog.SendMessage(WM_NOTIFY, CGEOptionRelationOrientationDlg::IDC_ANGLE_DMS,
                            reinterpret_cast<LPARAM>(&header));
         EXPECT_DOUBLE_EQ(dialog.GetDatumAngle(), 45.5);
@@ -96,7 +97,7 @@ TEST_F(RelationOrientation, StoredAnglesAreClampedAndBadTextsKeepTheDefault)
     {
         const char* text;
         double angle;
-    } cases[] = {{"200", 180.0}, {"-5", 0.0}, {"12.25", 12.25}, {" 7 ", 7.0},
+    } cases[] = {{"200", 180.0}, {"-5", 0.0},  {"12.25", 12.25}, {" 7 ", 7.0},
                  {"abc", 0.0},   {"nan", 0.0}, {"1e300", 0.0},   {"3,5", 0.0}};
     CGEMeasurePtrArray none;
     CLQGUID tool(GEID_RELATION_ANGULARITY);

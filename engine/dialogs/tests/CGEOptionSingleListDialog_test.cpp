@@ -82,7 +82,7 @@ TEST_F(PointAssignment, ALineAndThreePointsGiveTheLineThenTheMeasureIndices)
     ASSERT_EQ(dialog.GetList().GetItemCount(), 3);
     EXPECT_EQ(dialog.GetList().GetItem(0)->m_title, "P1");
     EXPECT_EQ(dialog.GetList().GetItem(0)->m_data, 2u); // preview index: after the line's two points
-    CGEOptionDataSlot record; // a slot record takes the same sides
+    CGEOptionDataSlot record;                           // a slot record takes the same sides
     dialog.GetOptionData(record);
     EXPECT_EQ(record.GetOption(), 0x100u);
     EXPECT_EQ(ToSides(record.GetPointOrder2Ds()), (Sides{{0}, {1}, {2}, {3}}));
@@ -109,7 +109,7 @@ TEST_F(PointAssignment, TheArcGivesOptionOneAndThePointsInTheShownOrder)
 TEST_F(PointAssignment, ManyPointsStartRoundTheSides)
 {
     // Eight points, two on each side of a 200 x 100 rectangle, and the same with a line for side 1.
-    const std::vector<LQPoint3D> eight = {P(50, 0),   P(200, 30), P(120, 100), P(0, 70),
+    const std::vector<LQPoint3D> eight = {P(50, 0),  P(200, 30), P(120, 100), P(0, 70),
                                           P(150, 0), P(200, 70), P(60, 100),  P(0, 30)};
     {
         CGEMeasurePtrArray points;

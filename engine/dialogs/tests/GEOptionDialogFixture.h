@@ -21,7 +21,6 @@
 
 #include <QAbstractButton>
 
-
 #include <cmath>
 #include <string>
 

@@ -13,12 +13,9 @@ TEST(GeometrySpherical, FormsOfPointsAndTheirWayBack)
         LQPoint3D point;
         LQPoint3D spherical; // radial, azimuth, colatitude
     } cases[] = {
-        {LQPoint3D(1, 1, 0), LQPoint3D(s2, 45.0, 90.0)},
-        {LQPoint3D(0, 0, 2), LQPoint3D(2, 0, 0)},
-        {LQPoint3D(0, 0, -2), LQPoint3D(2, 0, 180)},
-        {LQPoint3D(-3, 0, 0), LQPoint3D(3, 180, 90)},
-        {LQPoint3D(0, -1, 1), LQPoint3D(s2, 270.0, 45.0)},
-        {LQPoint3D(0, 0, 0), LQPoint3D(0, 0, 0)},
+        {LQPoint3D(1, 1, 0), LQPoint3D(s2, 45.0, 90.0)},   {LQPoint3D(0, 0, 2), LQPoint3D(2, 0, 0)},
+        {LQPoint3D(0, 0, -2), LQPoint3D(2, 0, 180)},       {LQPoint3D(-3, 0, 0), LQPoint3D(3, 180, 90)},
+        {LQPoint3D(0, -1, 1), LQPoint3D(s2, 270.0, 45.0)}, {LQPoint3D(0, 0, 0), LQPoint3D(0, 0, 0)},
     };
     for (const auto& c : cases) {
         const LQPoint3D s = GetSphericalCoordinate(c.point);

@@ -44,7 +44,8 @@ BOOL LQUiCandidateList::Create(DWORD style, const RECT& rect, CWnd* parent, UINT
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view,
                      [this](const QModelIndex& now, const QModelIndex& before) {
-                         OnSelectionChanged(now.isValid() ? now.row() : -1, before.isValid() ? before.row() : -1);
+                         OnSelectionChanged(now.isValid() ? now.row() : -1,
+                                            before.isValid() ? before.row() : -1);
                      });
     return TRUE;
 }
@@ -67,15 +68,17 @@ void LQUiCandidateList::SetItemImages(int row, std::vector<int> images)
 
 std::vector<int> LQUiCandidateList::GetItemImages(int row) const
 {
-    return row >= 0 && static_cast<std::size_t>(row) < m_rowImages.size() ? m_rowImages[static_cast<std::size_t>(row)]
-                                                                          : std::vector<int>();
+    return row >= 0 && static_cast<std::size_t>(row) < m_rowImages.size()
+               ? m_rowImages[static_cast<std::size_t>(row)]
+               : std::vector<int>();
 }
 
 int LQUiCandidateList::GetCellImage(int row, int column) const
 {
     const std::vector<int> images = GetItemImages(row);
-    return column >= 0 && static_cast<std::size_t>(column) < images.size() ? images[static_cast<std::size_t>(column)]
-                                                                          : -1;
+    return column >= 0 && static_cast<std::size_t>(column) < images.size()
+               ? images[static_cast<std::size_t>(column)]
+               : -1;
 }
 
 void LQUiCandidateList::SetRowHeight(int height)
@@ -93,7 +96,8 @@ void LQUiCandidateList::AutoSizeColumn(int column)
     const QFontMetrics metrics(view->font());
     int widest = 0;
     for (int row = 0; row < GetItemCount(); ++row)
-        widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(GetItemText(row, column).GetString())));
+        widest = std::max(widest,
+                          metrics.horizontalAdvance(QString::fromUtf8(GetItemText(row, column).GetString())));
     view->setColumnWidth(column, widest + 4);
 }
 
@@ -115,7 +119,8 @@ void LQUiCandidateList::SelectRow(int row)
                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void LQUiCandidateList::DrawCell(QPainter& painter, const QRect& cell, int row, int column, bool selected) const
+void LQUiCandidateList::DrawCell(QPainter& painter, const QRect& cell, int row, int column,
+                                 bool selected) const
 {
     const QPalette palette = GetTreeWidget() ? GetTreeWidget()->palette() : QApplication::palette();
     painter.fillRect(cell, palette.color(QPalette::Base));

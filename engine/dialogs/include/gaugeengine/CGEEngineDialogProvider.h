@@ -25,7 +25,8 @@ public:
     // A record of the wrong kind for the dialog (or a dialog this provider does not have) answers
     // IDCANCEL and shows nothing.
     INT_PTR RunConstructOption(GEConstructDialog dialog, const CLQGUID& tool, CGEMeasurePtrArray& measures,
-                               CGEOptionDataBase& record, CGEOptionDataPtrArray& records, int& zAxis) override;
+                               CGEOptionDataBase& record, CGEOptionDataPtrArray& records,
+                               int& zAxis) override;
 
     // Runs a dialog modally: DoModal by default; tests put their own in to answer the dialog.
     using Runner = std::function<INT_PTR(CDialog& dialog)>;

@@ -1,6 +1,6 @@
 #pragma once
-// "Setup Construct Attached line": which of the two attached lines of two lines to make (0x100 the first, 0x1000 the
-// second). One base record per ticked variant; the ticks persist as "AttachLine Option".
+// "Setup Construct Attached line": which of the two attached lines of two lines to make (0x100 the first,
+// 0x1000 the second). One base record per ticked variant; the ticks persist as "AttachLine Option".
 
 #include <gaugeengine/CGEOptionDisplayDialog.h>
 

@@ -1,5 +1,6 @@
 #pragma once
-// "Setup Construct Bisector Line": which of the two bisectors of two lines to make (0x10, 0x100). One base record per ticked variant; the ticks persist as "BisectorLine Option".
+// "Setup Construct Bisector Line": which of the two bisectors of two lines to make (0x10, 0x100). One base
+// record per ticked variant; the ticks persist as "BisectorLine Option".
 
 #include <gaugeengine/CGEOptionDisplayDialog.h>
 

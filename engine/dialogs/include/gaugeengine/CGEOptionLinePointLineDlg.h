@@ -14,7 +14,8 @@ public:
     static constexpr UINT kTemplate = 19310;
 
     // The record is kept, not copied.
-    CGEOptionLinePointLineDlg(CGEMeasurePtrArray* measures, CGEOptionDataLine* record, CWnd* parent = nullptr);
+    CGEOptionLinePointLineDlg(CGEMeasurePtrArray* measures, CGEOptionDataLine* record,
+                              CWnd* parent = nullptr);
     ~CGEOptionLinePointLineDlg() override;
 
     // (point, line) or (line, point) in the record's types.

@@ -23,7 +23,8 @@ class GAUGEENGINE_EXPORT CGEOptionPointMultiPointsDlg : public CLQResizeDialog
 {
 public:
     static constexpr UINT kTemplate = 18930;
-    static constexpr UINT IDC_LIST = 18933, IDC_X = 18935, IDC_Y = 18936, IDC_RADIAL = 18937, IDC_ANGULAR = 18938;
+    static constexpr UINT IDC_LIST = 18933, IDC_X = 18935, IDC_Y = 18936, IDC_RADIAL = 18937,
+                          IDC_ANGULAR = 18938;
 
     CGEOptionPointMultiPointsDlg(CGEMeasurePtrArray* measures, CWnd* parent = nullptr);
     ~CGEOptionPointMultiPointsDlg() override;
