@@ -82,24 +82,14 @@ BOOL CGEOptionLineCirclesDlg::OnInitDialog()
 
 int CGEOptionLineCirclesDlg::SetTangentAngle(double degrees)
 {
-    if (!std::isfinite(degrees))
-        return 0;
-    if (degrees < 0.0 || degrees > 360.0) {
-        m_angle = std::clamp(degrees, 0.0, 360.0);
-        return 0;
-    }
-    m_angle = degrees;
-    return 1;
+    return GESetWithin(m_angle, degrees, 0.0, 360.0);
 }
 
 void CGEOptionLineCirclesDlg::ChangeAngle(double degrees, bool fromSlider)
 {
     if (!SetTangentAngle(degrees))
         return;
-    if (fromSlider)
-        m_field->Show(*this, m_angle, false);
-    else
-        m_field->ShowSlider(*this, m_angle);
+    m_field->Follow(*this, m_angle, fromSlider);
     CLQDataCell value(static_cast<float>(m_angle));
     PassToPreviews(1, value, false);
 }

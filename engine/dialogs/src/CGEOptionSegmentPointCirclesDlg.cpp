@@ -123,26 +123,12 @@ BOOL CGEOptionSegmentPointCirclesDlg::OnInitDialog()
 
 int CGEOptionSegmentPointCirclesDlg::SetSegmentAngle(double degrees)
 {
-    if (!std::isfinite(degrees))
-        return 0;
-    if (degrees < 0.0 || degrees > 360.0) {
-        m_segment = std::clamp(degrees, 0.0, 360.0);
-        return 0;
-    }
-    m_segment = degrees;
-    return 1;
+    return GESetWithin(m_segment, degrees, 0.0, 360.0);
 }
 
 int CGEOptionSegmentPointCirclesDlg::SetUniformAngle(double degrees)
 {
-    if (!std::isfinite(degrees))
-        return 0;
-    if (degrees < 1.0 || degrees > 180.0) {
-        m_step = std::clamp(degrees, 1.0, 180.0);
-        return 0;
-    }
-    m_step = degrees;
-    return 1;
+    return GESetWithin(m_step, degrees, 1.0, 180.0);
 }
 
 void CGEOptionSegmentPointCirclesDlg::PassFloat(unsigned long option, double value)
@@ -155,10 +141,7 @@ void CGEOptionSegmentPointCirclesDlg::ChangeSegment(double degrees, bool fromSli
 {
     if (!SetSegmentAngle(degrees))
         return;
-    if (fromSlider)
-        m_segmentField->Show(*this, m_segment, false);
-    else
-        m_segmentField->ShowSlider(*this, m_segment);
+    m_segmentField->Follow(*this, m_segment, fromSlider);
     PassFloat(0x10, m_segment);
 }
 
@@ -166,10 +149,7 @@ void CGEOptionSegmentPointCirclesDlg::ChangeUniform(double degrees, bool fromSli
 {
     if (!SetUniformAngle(degrees))
         return;
-    if (fromSlider)
-        m_uniformField->Show(*this, m_step, false);
-    else
-        m_uniformField->ShowSlider(*this, m_step);
+    m_uniformField->Follow(*this, m_step, fromSlider);
     PassFloat(0x100, m_step);
 }
 

@@ -12,6 +12,20 @@
 
 #include <cmath>
 
+// The entered value within [low, high] into target: 1; outside it target takes the nearer bound and
+// the answer is 0 (the value reaches nothing else); a value that is no number changes nothing.
+inline int GESetWithin(double& target, double value, double low, double high)
+{
+    if (!std::isfinite(value))
+        return 0;
+    if (value < low || value > high) {
+        target = value < low ? low : high;
+        return 0;
+    }
+    target = value;
+    return 1;
+}
+
 struct GEAngleField
 {
     UINT editId = 0, spinId = 0, dmsId = 0, sliderId = 0;
@@ -63,6 +77,14 @@ struct GEAngleField
         else if (edit.GetSafeHwnd())
             edit.SetValue(static_cast<float>(degrees));
         if (slider)
+            ShowSlider(dialog, degrees);
+    }
+    // After a change from the slider the edit follows, after one from the edit the slider.
+    void Follow(CDialog& dialog, double degrees, bool fromSlider)
+    {
+        if (fromSlider)
+            Show(dialog, degrees, false);
+        else
             ShowSlider(dialog, degrees);
     }
     void ShowSlider(CDialog& dialog, double degrees)
