@@ -5,6 +5,7 @@
 #include <gaugeengine/CGEOptionDataBase.h>
 
 #include <QPainter>
+#include <QItemSelectionModel>
 #include <QTreeView>
 
 namespace {
@@ -107,4 +108,18 @@ TEST_F(PointDialog, TheSelectedCellIsTintedAndTextCellsShowTheirText)
     const QColor mixed(tinted.pixel(1, 1));
     EXPECT_NEAR(mixed.red(), base.red() + (light.red() - base.red()) * 0x60 / 255, 2);
     EXPECT_NEAR(mixed.blue(), base.blue() + (light.blue() - base.blue()) * 0x60 / 255, 2);
+}
+
+TEST_F(PointDialog, OkWithoutASelectedRowGivesTheMean)
+{
+    Store("ConstructOption\\PointMultiPoints Dialog", "Point Option", 0x10000100);
+    CGEMeasurePtrArray points;
+    selection(points, {point(0, 0), point(10, 0), point(10, 5)});
+    CGEOptionPointMultiPointsDlg dialog(&points);
+    ASSERT_TRUE(Open(dialog, CGEOptionPointMultiPointsDlg::kTemplate));
+    EXPECT_EQ(dialog.GetList().GetSelectedRow(), 2);
+    dialog.GetList().GetTreeWidget()->selectionModel()->clearSelection();
+    ASSERT_EQ(dialog.GetList().GetSelectedRow(), -1);
+    dialog.OnOK();
+    EXPECT_EQ(dialog.GetPointOption(), 0x1u);
 }
