@@ -1,51 +1,40 @@
 #include <gaugeengine/CGEAlignInputKeyDlg.h>
 
-#include <gaugeengine/CGEConfig.h>
-#include <gaugeengine/GEPropertyTypes.h>
+#include "CGEManageState.h"
 
 #include "GEDialogRegistry.h"
 
-#include <lqbase/CLQRegistry.h>
+#include <gaugeengine/CGEConfig.h>
+#include <gaugeengine/CGEMeasureObjectManager.h>
+#include <gaugeengine/CGEMeasurePtrArray.h>
+#include <gaugeengine/GEPropertyTypes.h>
+
 #include <lqappinfo/CLQAppInfo.h>
 #include <lqappinfo/CLQProductManager.h>
+#include <lqbase/CLQRegistry.h>
+#include <lqbase/CLQWindowPos.h>
 
-#include <mfcwnd/MessageBox.h>
+#include <mfcwnd/CButton.h>
+#include <mfcwnd/CDataExchange.h>
+#include <mfcwnd/CEdit.h>
 
-#include <QCheckBox>
-#include <QDialogButtonBox>
-#include <QDoubleSpinBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QSpinBox>
-
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 constexpr double kRange = 10000.0;
-
-QDoubleSpinBox* coordinateBox(QWidget* parent)
-{
-    auto* box = new QDoubleSpinBox(parent);
-    box->setRange(-kRange, kRange);
-    box->setDecimals(4);
-    box->setSingleStep(0.1);
-    return box;
-}
+// Stored texts beyond this are no coordinate at all and keep the default.
+constexpr double kStoredLimit = 1e9;
+constexpr UINT kEditIds[6] = {CGEAlignInputKeyDlg::IDC_X_ORIGIN, CGEAlignInputKeyDlg::IDC_Y_ORIGIN,
+                              CGEAlignInputKeyDlg::IDC_Z_ORIGIN, CGEAlignInputKeyDlg::IDC_ANGLE,
+                              CGEAlignInputKeyDlg::IDC_X_OFFSET, CGEAlignInputKeyDlg::IDC_Y_OFFSET};
+constexpr int kAngle = 3, kXOffset = 4, kYOffset = 5;
 
 CString keyPath()
 {
     return LQF_GetGlobalAppInfo().GetRegistryTotalRootKey() + "\\" + CGEAlignInputKeyDlg::RegistryKeyName();
-}
-
-void putNumber(CLQRegistry& reg, const char* name, double value) { GEPutRegistryNumber(reg, name, value); }
-
-void getNumber(CLQRegistry& reg, const char* name, double& value)
-{
-    GEGetRegistryNumber(reg, name, value, kRange * 10);
 }
 
 struct NumberField
@@ -56,58 +45,26 @@ struct NumberField
 
 std::array<NumberField, 6> numberFields(CGEAlignInputKeyData& v)
 {
-    return {{{"X Offset", &v.m_offset.X},
-             {"Y Offset", &v.m_offset.Y},
-             {"Origin X", &v.m_origin.X},
-             {"Origin Y", &v.m_origin.Y},
-             {"Origin Z", &v.m_origin.Z},
-             {"X Angle", &v.m_xAngle}}};
+    return {{{"X Origin", &v.m_origin.X},
+             {"Y Origin", &v.m_origin.Y},
+             {"Z Origin", &v.m_origin.Z},
+             {"X Angle", &v.m_xAngle},
+             {"X Offset", &v.m_offset.X},
+             {"Y Offset", &v.m_offset.Y}}};
 }
 
 } // namespace
 
-CGEAlignInputKeyDlg::CGEAlignInputKeyDlg()
+CGEAlignInputKeyDlg::CGEAlignInputKeyDlg(CWnd* parent) : CLQDialog(kTemplate, parent)
 {
-    setWindowTitle("Setup Key Align");
-    setModal(true);
-    m_dms = CGEConfig::AngleProperty.GetAngleOutput() == GEANGLE_OUTPUT_DMS;
-    auto* form = new QFormLayout(this);
-    m_offsetUse = new QCheckBox("Offset Use", this);
-    form->addRow(m_offsetUse);
-    const char* offsetNames[] = {"X Offset", "Y Offset"};
-    for (int i = 0; i < 2; ++i) {
-        m_offset[i] = coordinateBox(this);
-        form->addRow(offsetNames[i], m_offset[i]);
-    }
-    const char* originNames[] = {"X", "Y", "Z"};
-    for (int i = 0; i < 3; ++i) {
-        m_origin[i] = coordinateBox(this);
-        form->addRow(originNames[i], m_origin[i]);
-    }
-    if (m_dms) {
-        auto* row = new QHBoxLayout;
-        const int limits[] = {359, 59, 59};
-        for (int i = 0; i < 3; ++i) {
-            m_dmsParts[i] = new QSpinBox(this);
-            m_dmsParts[i]->setRange(0, limits[i]);
-            row->addWidget(m_dmsParts[i]);
-        }
-        form->addRow("X Angle", row);
-    } else {
-        m_angle = new QDoubleSpinBox(this);
-        m_angle->setRange(-360.0, 360.0);
-        m_angle->setDecimals(6);
-        form->addRow("X Angle", m_angle);
-    }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CGEAlignInputKeyDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CGEAlignInputKeyDlg::reject);
-    form->addRow(buttons);
+    SetSection(RegistryKeyName());
     load();
-    SetData(m_values);
+    OnCommand(IDC_OFFSET_USE, BN_CLICKED, [this] { OnOffsetUse(); });
+    OnCommand(IDC_X_OFFSET, EN_SETFOCUS, [this] { OnOffsetFocus(0); });
+    OnCommand(IDC_Y_OFFSET, EN_SETFOCUS, [this] { OnOffsetFocus(1); });
 }
 
-INT_PTR CGEAlignInputKeyDlg::DoModal() { return exec() == QDialog::Accepted ? IDOK : IDCANCEL; }
+CGEAlignInputKeyDlg::~CGEAlignInputKeyDlg() { save(); }
 
 double CGEAlignInputKeyDlg::NormalizeAngle(double degrees)
 {
@@ -120,37 +77,137 @@ double CGEAlignInputKeyDlg::NormalizeAngle(double degrees)
     return a >= 360.0 ? 0.0 : a;
 }
 
-void CGEAlignInputKeyDlg::SetData(const CGEAlignInputKeyData& values)
+CLQNumericEdit& CGEAlignInputKeyDlg::GetEdit(UINT id)
 {
-    m_offsetUse->setChecked(values.m_offsetUse != 0);
-    m_offset[0]->setValue(values.m_offset.X);
-    m_offset[1]->setValue(values.m_offset.Y);
-    m_origin[0]->setValue(values.m_origin.X);
-    m_origin[1]->setValue(values.m_origin.Y);
-    m_origin[2]->setValue(values.m_origin.Z);
-    const double angle = NormalizeAngle(values.m_xAngle);
-    if (m_dms) {
-        // Whole seconds, rounded, so that a stored angle shows as it was keyed.
-        const int total = static_cast<int>(std::lround(angle * 3600.0)) % (360 * 3600);
-        m_dmsParts[0]->setValue(total / 3600);
-        m_dmsParts[1]->setValue(total / 60 % 60);
-        m_dmsParts[2]->setValue(total % 60);
-    } else {
-        m_angle->setValue(angle);
+    for (int i = 0; i < 6; ++i)
+        if (kEditIds[i] == id)
+            return m_edits[i];
+    return m_edits[0];
+}
+
+CLQNumericSpin& CGEAlignInputKeyDlg::GetSpin(UINT editId)
+{
+    for (int i = 0; i < 6; ++i)
+        if (kEditIds[i] == editId)
+            return m_spins[i];
+    return m_spins[0];
+}
+
+void CGEAlignInputKeyDlg::DoDataExchange(CDataExchange* dx)
+{
+    CLQDialog::DoDataExchange(dx);
+    for (int i = 0; i < 6; ++i) {
+        DDX_Control(dx, static_cast<int>(kEditIds[i]), m_edits[i]);
+        DDX_Control(dx, static_cast<int>(kEditIds[i] + 1), m_spins[i]);
     }
 }
 
-void CGEAlignInputKeyDlg::accept()
+void CGEAlignInputKeyDlg::SetData(const CGEAlignInputKeyData& values)
 {
-    m_values.m_offsetUse = m_offsetUse->isChecked() ? 1 : 0;
-    m_values.m_offset = LQPoint3D(m_offset[0]->value(), m_offset[1]->value(), 0.0);
-    m_values.m_origin = LQPoint3D(m_origin[0]->value(), m_origin[1]->value(), m_origin[2]->value());
-    const double angle =
-        m_dms ? m_dmsParts[0]->value() + m_dmsParts[1]->value() / 60.0 + m_dmsParts[2]->value() / 3600.0
-              : m_angle->value();
+    m_values = values;
+    m_values.m_xAngle = NormalizeAngle(m_values.m_xAngle);
+    if (GetSafeHwnd()) {
+        ShowValues();
+        EnableParts();
+    }
+}
+
+BOOL CGEAlignInputKeyDlg::OnInitDialog()
+{
+    CLQDialog::OnInitDialog();
+    UpdateData(FALSE);
+    const int decimals = CGEConfig::DROProperty.GetDecimalSize();
+    m_dms = CGEConfig::AngleProperty.GetAngleOutput() != GEANGLE_OUTPUT_DECIMAL;
+    for (int i = 0; i < 6; ++i) {
+        m_edits[i].SetMaxDecimalPoint(decimals);
+        m_spins[i].SetBuddy(&m_edits[i]);
+        if (i == kAngle)
+            m_spins[i].SetRange(-359.999f, 359.999f);
+        else
+            m_spins[i].SetRange(static_cast<float>(-kRange), static_cast<float>(kRange));
+        m_spins[i].SetDelta(0.1f);
+    }
+    if (m_dms) {
+        CRect rect;
+        m_edits[kAngle].GetWindowRect(&rect);
+        CPoint topLeft = rect.TopLeft();
+        ScreenToClient(&topLeft);
+        m_edits[kAngle].ShowWindow(SW_HIDE);
+        m_spins[kAngle].ShowWindow(SW_HIDE);
+        m_dmsEdit.Create(CRect(topLeft.x, topLeft.y, topLeft.x + rect.Width(), topLeft.y + rect.Height()),
+                         this, IDC_ANGLE_DMS);
+        m_dmsEdit.SetRange(CLQDMS(-359, -59, -59), CLQDMS(359, 59, 59));
+    }
+    CGEMeasurePtrArray selected;
+    GetGEMeasureObjectManager().GetSelectedMeasures(selected);
+    if (selected.GetSize() != 1) {
+        m_values.m_offsetUse = 0;
+        for (int i : {kXOffset, kYOffset}) {
+            m_edits[i].setEnabled(false);
+            m_spins[i].setEnabled(false);
+        }
+        if (CWnd* check = GetDlgItem(IDC_OFFSET_USE))
+            check->setEnabled(false);
+    }
+    ShowValues();
+    EnableParts();
+    CLQWindowPos placement(this);
+    placement.LoadWindowPos(RegistryKeyName());
+    return TRUE;
+}
+
+void CGEAlignInputKeyDlg::ShowValues()
+{
+    const double values[6] = {m_values.m_origin.X, m_values.m_origin.Y, m_values.m_origin.Z,
+                              m_values.m_xAngle,   m_values.m_offset.X, m_values.m_offset.Y};
+    for (int i = 0; i < 6; ++i)
+        if (m_edits[i].GetSafeHwnd()) {
+            float minimum = 0.0f, maximum = 0.0f;
+            m_edits[i].GetRange(minimum, maximum);
+            m_spins[i].SetPos(std::clamp(static_cast<float>(values[i]), minimum, maximum));
+        }
+    if (m_dms && m_dmsEdit.GetSafeHwnd())
+        m_dmsEdit.SetValue(CLQDMS(m_values.m_xAngle));
+    if (auto* check = dynamic_cast<CButton*>(GetDlgItem(IDC_OFFSET_USE)))
+        check->SetCheck(m_values.m_offsetUse ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CGEAlignInputKeyDlg::EnableParts()
+{
+    const bool offset = m_values.m_offsetUse != 0;
+    for (int i = 0; i < 4; ++i)
+        m_edits[i].setEnabled(!offset);
+    if (m_dmsEdit.GetSafeHwnd())
+        m_dmsEdit.setEnabled(!offset);
+    for (int i : {kXOffset, kYOffset}) {
+        m_edits[i].setEnabled(offset);
+        m_spins[i].setEnabled(offset);
+    }
+}
+
+void CGEAlignInputKeyDlg::OnOffsetUse()
+{
+    auto* check = dynamic_cast<CButton*>(GetDlgItem(IDC_OFFSET_USE));
+    m_values.m_offsetUse = check && check->GetCheck() == BST_CHECKED ? 1 : 0;
+    EnableParts();
+}
+
+void CGEAlignInputKeyDlg::OnOffsetFocus(int axis)
+{
+    // At most one offset axis is nonzero: the other is cleared as soon as one is edited.
+    m_spins[axis == 0 ? kYOffset : kXOffset].SetPos(0.0f);
+}
+
+void CGEAlignInputKeyDlg::OnOK()
+{
+    auto value = [this](int i) { return static_cast<double>(m_edits[i].GetValue()); };
+    m_values.m_origin = LQPoint3D(value(0), value(1), value(2));
+    double angle = m_edits[kAngle].GetValue();
+    if (m_dms && m_dmsEdit.GetSafeHwnd())
+        m_dmsEdit.GetValue().GetAngle(angle);
     m_values.m_xAngle = NormalizeAngle(angle);
-    save();
-    QDialog::accept();
+    m_values.m_offset = LQPoint3D(value(kXOffset), value(kYOffset), 0.0);
+    CLQDialog::OnOK();
 }
 
 void CGEAlignInputKeyDlg::load()
@@ -158,12 +215,13 @@ void CGEAlignInputKeyDlg::load()
     CLQRegistry reg;
     if (!reg.OpenKey(CLQRegistry::HKeyCurrentUser, keyPath()))
         return;
-    int use = 0;
+    CString use;
     if (reg.GetValue("Offset Use", use))
-        m_values.m_offsetUse = use ? 1 : 0;
+        m_values.m_offsetUse = use == "TRUE" ? 1 : 0;
     for (const NumberField& field : numberFields(m_values))
-        getNumber(reg, field.name, *field.value);
+        GEGetRegistryNumber(reg, field.name, *field.value, kStoredLimit);
     m_values.m_xAngle = NormalizeAngle(m_values.m_xAngle);
+    reg.CloseKey();
 }
 
 void CGEAlignInputKeyDlg::save() const
@@ -171,8 +229,15 @@ void CGEAlignInputKeyDlg::save() const
     CLQRegistry reg;
     if (!reg.CreateKey(CLQRegistry::HKeyCurrentUser, keyPath()))
         return;
-    reg.SetValue("Offset Use", m_values.m_offsetUse);
+    reg.SetValue("Offset Use", m_values.m_offsetUse ? "TRUE" : "FALSE");
     CGEAlignInputKeyData values = m_values;
     for (const NumberField& field : numberFields(values))
-        putNumber(reg, field.name, *field.value);
+        GEPutRegistryNumber(reg, field.name, *field.value);
+    reg.CloseKey();
+}
+
+INT_PTR CGEAlignInputKeyDlg::DoModal()
+{
+    CGEManageState state;
+    return CLQDialog::DoModal();
 }

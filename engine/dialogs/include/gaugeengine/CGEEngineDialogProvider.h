@@ -1,0 +1,39 @@
+#pragma once
+// The engine's construction-option, relation orientation and align key-in dialogs behind the facade's
+// provider interface: each run builds the dialog, runs it modally and, on IDOK, reads its choice into the
+// caller's records. The callers show none while a program replays: they take the recorded options.
+// The main program registers one at start-up with GESetEngineDialogs; the other entries answer as the
+// base does.
+
+#include <gaugeengine/gaugeengine_export.h>
+
+#include <gaugeengine/CGEEngineDialogs.h>
+
+#include <functional>
+
+class CDialog;
+
+class GAUGEENGINE_EXPORT CGEEngineDialogProvider : public CGEEngineDialogs
+{
+public:
+    CGEEngineDialogProvider() = default;
+    ~CGEEngineDialogProvider() override;
+
+    INT_PTR RunAlignInputKey(CGEAlignInputKeyData& values) override;
+    INT_PTR RunRelationOrientation(const CLQGUID& tool, CGEMeasurePtrArray& measures,
+                                   CGEOptionDataOrientation& option) override;
+    // A record of the wrong kind for the dialog (or a dialog this provider does not have) answers
+    // IDCANCEL and shows nothing.
+    INT_PTR RunConstructOption(GEConstructDialog dialog, const CLQGUID& tool, CGEMeasurePtrArray& measures,
+                               CGEOptionDataBase& record, CGEOptionDataPtrArray& records,
+                               int& zAxis) override;
+
+    // Runs a dialog modally: DoModal by default; tests put their own in to answer the dialog.
+    using Runner = std::function<INT_PTR(CDialog& dialog)>;
+    void SetRunner(Runner runner) { m_runner = std::move(runner); }
+
+private:
+    INT_PTR Run(CDialog& dialog);
+
+    Runner m_runner;
+};
