@@ -120,7 +120,7 @@ TEST_F(RelationOrientation, TextsUseAPointUnderACommaLocale)
             break;
         }
     if (!comma)
-        GTEST_SKIP() << "no comma locale on this machine";
+        FAIL() << "no comma locale on this machine (scripts/setup.sh makes de_DE.UTF-8)";
     CGEMeasurePtrArray none;
     CLQGUID tool(GEID_RELATION_ANGULARITY);
     {

@@ -10,7 +10,7 @@
 #include <gaugeengine/CGEActionMeasure.h>
 #include <gaugeengine/CGEActionProgram.h>
 #include <gaugeengine/CGEEngineDialogs.h>
-#include <gaugeengine/CGEEngineDialogsProvider.h>
+#include <gaugeengine/CGEEngineDialogProvider.h>
 #include <gaugeengine/CGEGaugeEngineUI.h>
 #include <gaugeengine/CGEOptionDataBase.h>
 #include <gaugeengine/CGEPartProgram.h>
@@ -465,7 +465,7 @@ TEST_F(ActionPage, ADoubleClickEditsTheRow)
 
 TEST_F(ActionPage, TheProviderRunsTheWizardWithItsIcon)
 {
-    GESetEngineDialogs(&GetGEEngineDialogsProvider());
+    GESetEngineDialogs(&GetGEEngineDialogProvider());
     CGEProgramPropertyUIOption option;
     option.SetFlag(4, 0);
     option.SetFlag(6, 0);

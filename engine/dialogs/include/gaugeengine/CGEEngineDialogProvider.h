@@ -2,8 +2,8 @@
 // The engine's construction-option, relation orientation and align key-in dialogs behind the facade's
 // provider interface: each run builds the dialog, runs it modally and, on IDOK, reads its choice into the
 // caller's records. The callers show none while a program replays: they take the recorded options.
-// The main program registers one at start-up with GESetEngineDialogs; the other entries answer as the
-// base does.
+// The main program registers the process-wide one at start-up with
+// GESetEngineDialogs(&GetGEEngineDialogProvider()); the other entries answer as the base does.
 
 #include <gaugeengine/gaugeengine_export.h>
 
@@ -27,6 +27,9 @@ public:
     INT_PTR RunConstructOption(GEConstructDialog dialog, const CLQGUID& tool, CGEMeasurePtrArray& measures,
                                CGEOptionDataBase& record, CGEOptionDataPtrArray& records,
                                int& zAxis) override;
+    // The program property wizard (CGEProgramPropertyDlg) with the icon, modal on the active window.
+    INT_PTR RunProgramProperty(CGEProgramBase* program, CGEProgramPropertyUIOption* option,
+                               UINT icon) override;
 
     // Runs a dialog modally: DoModal by default; tests put their own in to answer the dialog.
     using Runner = std::function<INT_PTR(CDialog& dialog)>;
@@ -37,3 +40,6 @@ private:
 
     Runner m_runner;
 };
+
+// The process-wide provider; callers never free it.
+GAUGEENGINE_EXPORT CGEEngineDialogProvider& GetGEEngineDialogProvider();

@@ -1,7 +1,0 @@
-#include <gaugeengine/CGEEngineDialogsProvider.h>
-
-CGEEngineDialogsProvider& GetGEEngineDialogsProvider()
-{
-    static CGEEngineDialogsProvider provider;
-    return provider;
-}
