@@ -75,6 +75,15 @@ const FakeWorkbookEngine::Cell* FakeWorkbookEngine::FindCell(BookId book, const 
     return nullptr;
 }
 
+const FakeWorkbookEngine::Sheet* FakeWorkbookEngine::FindSheet(const Book& book, const std::string& name)
+{
+    for (const Sheet& s : book.sheets) {
+        if (s.name == name)
+            return &s;
+    }
+    return nullptr;
+}
+
 FakeWorkbookEngine::Book& FakeWorkbookEngine::TheBook(BookId book)
 {
     Book* b = FindBook(book);
@@ -122,16 +131,15 @@ BookId FakeWorkbookEngine::NewBook()
     return m_next++;
 }
 
-BookId FakeWorkbookEngine::OpenBook(const std::string& path)
+bool FakeWorkbookEngine::Load(const std::string& path, Book& book)
 {
-    Enter("OpenBook");
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
-        throw WorkbookError(WorkbookError::kFile, "OpenBook: cannot open " + path);
+        return false;
     const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
     if (root.value("fake").toString() != "workbook")
-        throw WorkbookError(WorkbookError::kFile, "OpenBook: not a workbook: " + path);
-    Book book;
+        return false;
+    book = Book();
     book.path = std::filesystem::absolute(path).lexically_normal().string();
     for (const QJsonValue& s : root.value("sheets").toArray()) {
         Sheet sheet;
@@ -141,14 +149,26 @@ BookId FakeWorkbookEngine::OpenBook(const std::string& path)
             sheet.cells[{a.at(0).toInt(), a.at(1).toInt()}] = Cell{a.at(2).toString().toStdString(),
                                                                    a.at(3).toBool(), {}};
         }
-        sheet.shapes = s.toObject().value("pictures").toInt();
-        for (int i = 0; i < sheet.shapes; ++i)
-            sheet.pictures.push_back({});
+        for (const QJsonValue& p : s.toObject().value("pictures").toArray()) {
+            const QJsonArray a = p.toArray();
+            sheet.pictures.push_back({a.at(0).toString().toStdString(),
+                                      {a.at(1).toDouble(), a.at(2).toDouble(), a.at(3).toDouble(), a.at(4).toDouble()}});
+        }
+        sheet.shapes = static_cast<int>(sheet.pictures.size());
         book.sheets.push_back(sheet);
     }
     if (book.sheets.empty())
-        throw WorkbookError(WorkbookError::kFile, "OpenBook: no sheets in " + path);
+        return false;
     book.active = std::clamp(root.value("active").toInt(), 0, static_cast<int>(book.sheets.size()) - 1);
+    return true;
+}
+
+BookId FakeWorkbookEngine::OpenBook(const std::string& path)
+{
+    Enter("OpenBook");
+    Book book;
+    if (!Load(path, book))
+        throw WorkbookError(WorkbookError::kFile, "OpenBook: cannot open the workbook " + path);
     m_books[m_next] = book;
     return m_next++;
 }
@@ -183,9 +203,11 @@ void FakeWorkbookEngine::Write(const Book& book, const std::string& path)
         QJsonArray cells;
         for (const auto& [at, cell] : s.cells)
             cells.append(QJsonArray{at.first, at.second, QString::fromStdString(cell.text), cell.number});
-        sheets.append(QJsonObject{{"name", QString::fromStdString(s.name)},
-                                  {"cells", cells},
-                                  {"pictures", static_cast<int>(s.pictures.size())}});
+        QJsonArray pictures;
+        for (const Picture& p : s.pictures)
+            pictures.append(QJsonArray{QString::fromStdString(p.file), p.rect.left, p.rect.top, p.rect.width,
+                                       p.rect.height});
+        sheets.append(QJsonObject{{"name", QString::fromStdString(s.name)}, {"cells", cells}, {"pictures", pictures}});
     }
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly) ||

@@ -57,6 +57,10 @@ public:
     bool Visible() const { return m_visible; }
 
     Book* FindBook(BookId book);
+    // A book as saved by this engine; false for any other file.
+    static bool Load(const std::string& path, Book& book);
+    // The sheet of that exact name; null when none.
+    static const Sheet* FindSheet(const Book& book, const std::string& name);
     const Cell* FindCell(BookId book, const std::string& sheet, int col, int row);
 
     std::string Version() override;
