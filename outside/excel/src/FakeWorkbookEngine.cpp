@@ -14,17 +14,6 @@ namespace {
 
 constexpr double kPointsPerCharacter = WorkbookEngine::kDefaultColumnPoints / 8.43;
 
-std::string FormatNumber(double value)
-{
-    char text[32];
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, value);
-        if (std::strtod(text, nullptr) == value)
-            break;
-    }
-    return text;
-}
-
 } // namespace
 
 FakeWorkbookEngine::FakeWorkbookEngine() = default;
@@ -324,7 +313,7 @@ std::string FakeWorkbookEngine::ReadCell(BookId book, int sheet, int col, int ro
         return {};
     double number = 0;
     if (it->second.number && CellNumber(it->second.text, number))
-        return FormatNumber(number);
+        return FormatCellNumber(number);
     return it->second.text;
 }
 

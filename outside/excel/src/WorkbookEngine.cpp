@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cctype>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -119,6 +120,13 @@ bool CellNumber(const std::string& text, double& value)
         return false;
     value = number;
     return true;
+}
+
+std::string FormatCellNumber(double value)
+{
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
 }
 
 std::string SaveFormat(const std::string& path)

@@ -94,3 +94,12 @@ TEST(WorkbookEngine, SaveFormatByExtension)
     EXPECT_EQ(SaveFormat("/a/b.xls.txt"), "");
     EXPECT_EQ(SaveFormat("/a/b"), "");
 }
+
+TEST(WorkbookEngine, FormatCellNumberIsShortestAndReadsBack)
+{
+    lqtest::CommaLocale comma;
+    const std::pair<double, const char*> cases[] = {{-2000, "-2000"}, {1.5, "1.5"}, {0.1, "0.1"}, {1e300, "1e+300"},
+                                                    {123456789012, "123456789012"}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(FormatCellNumber(value), text);
+}

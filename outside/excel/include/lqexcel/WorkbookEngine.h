@@ -153,6 +153,8 @@ LQEXCELLAYER_EXPORT bool ParseRange(const std::string& text, CellRange& range);
 // The number a cell text stands for: the whole text a finite C-locale number (no blanks, no hex, no
 // "inf"/"nan").
 LQEXCELLAYER_EXPORT bool CellNumber(const std::string& text, double& value);
+// The shortest C-locale text that reads back to the number ("-2000", "1.5", "1e+300").
+LQEXCELLAYER_EXPORT std::string FormatCellNumber(double value);
 // The format SaveAs uses for the path's extension: "xls", "xlsx", or empty when refused.
 LQEXCELLAYER_EXPORT std::string SaveFormat(const std::string& path);
 
