@@ -1,12 +1,15 @@
 #include <lqreportmanager/CLQReportManager.h>
 
 #include <lqreportmanager/CLQExcelSheet.h>
+#include <lqreportmanager/CLQReprtCellType.h>
 #include <lqreportmanager/CLQReportSettingProperty.h>
 #include <lqreportmanager/LQReportClock.h>
 
 #include <lqappinfo/CLQProductManager.h>
 #include <lqbase/CLQMSGReceiver.h>
 #include <lqbase/CLQMessageBoxEx.h>
+#include <lqcodec/CLQCodecLibrary.h>
+#include <lqdata/LQImageQt.h>
 
 #include <mfcwnd/MessageBox.h>
 #include <win32/Profile.h>
@@ -590,6 +593,7 @@ int CLQReportManager::SendToExcel(CLQReportTable& table, CLQReportSettingPropert
         if (!block.empty() && !target->TextCell(col, row, block, ""))
             return 0;
     }
+    SendImages(setting, form, path);
     book->SelectSheet(form->Name());
     book->Save();
     AddReportLog("SendToExcel", __LINE__, "");
@@ -598,6 +602,68 @@ int CLQReportManager::SendToExcel(CLQReportTable& table, CLQReportSettingPropert
     else
         openWithDesktop(path);
     return 1;
+}
+
+void CLQReportManager::SendImages(CLQReportSettingProperty* setting, CLQExcelSheet* sheet, const CString& path)
+{
+    const std::time_t now = LQF_ReportNow();
+    char stamp[64] = "";
+    std::strftime(stamp, sizeof stamp, "%Y.%m.%d-%H%M%S", std::localtime(&now));
+    const std::string folder = std::filesystem::path(path.str()).parent_path().string() + "/";
+    CLQCodecLibrary codec;
+    for (CLQCodecFilter* filter : {codec.GetJPEGFilter(), codec.GetBMPFilter(), codec.GetPNGFilter(),
+                                   codec.GetGIFFilter(), codec.GetTIFFFilter()})
+        codec.AddCodec(filter);
+    // Where a picture of w x h pixels goes for the cell text, the k-th of its kind.
+    auto place = [&](const CString& cellText, int w, int h, double factor, int k, float top) {
+        const CLQReprtCellType cell(cellText);
+        const LQRectF at = sheet->GetCellPosition(cell.GetCellName());
+        LQRectF rect;
+        if (cell.GetType() == CLQReprtCellType::LQCELL_RANGE) {
+            rect = cell.GetFitRect(at, w, h);
+            rect.Y += rect.Height * static_cast<float>(k);
+        } else {
+            const float s = cell.GetScale();
+            rect.X = at.X;
+            rect.Y = at.Y + top * static_cast<float>(h) * s;
+            rect.Width = static_cast<float>(w * s * factor);
+            rect.Height = static_cast<float>(h * s * factor);
+        }
+        return rect;
+    };
+    auto save = [&](const CLQImage& image, const std::string& file) {
+        const QImage picture = LQF_ImageToQImage(image);
+        return !picture.isNull() && codec.Save(CString(file), picture);
+    };
+    if (setting->IsSendDiagramImage()) {
+        if (const CLQImageItem* diagram = GetImageOfType(LQIMAGEITEM_DIAGRAM)) {
+            const std::string file = folder + stamp + ".jpg";
+            if (save(diagram->m_Image, file)) {
+                const int w = diagram->m_Image.Width();
+                const int h = diagram->m_Image.Height();
+                sheet->AddPicture(place(setting->GetDiagramPos(), w, h, 0.75, 0, 0.2f), file.c_str());
+            }
+        }
+    }
+    if (setting->IsSendImage()) {
+        for (int k = 0; k < GetImageCount(LQIMAGEITEM_MEASURE); ++k) {
+            const CLQImageItem* item = GetImage(k, LQIMAGEITEM_MEASURE);
+            const std::string file = folder + stamp + "(" + std::to_string(k + 1) + ").jpg";
+            if (!save(item->m_Image, file))
+                continue;
+            const int w = item->m_Image.Width();
+            const int h = item->m_Image.Height();
+            sheet->AddPicture(place(setting->GetImagePos(), w, h, 0.75, k, 0.2f * static_cast<float>(k)),
+                              file.c_str());
+        }
+    }
+    if (setting->IsSendHistogram()) {
+        QImage histogram;
+        if (codec.Load(setting->GetHistogramPathName(), histogram) && !histogram.isNull()) {
+            sheet->AddPicture(place(setting->GetHistogramPos(), histogram.width(), histogram.height(), 0.625, 0, 0.0f),
+                              setting->GetHistogramPathName().GetString());
+        }
+    }
 }
 
 int CLQReportManager::SendToScript(CLQReportTable& table, CLQReportSettingProperty* setting, const CString& path)

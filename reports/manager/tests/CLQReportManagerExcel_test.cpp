@@ -256,3 +256,37 @@ TEST_F(ReportExcel, TheReportLogGoesToTheTemporaryFolder)
     m_manager.Initialize();
     EXPECT_EQ(std::filesystem::file_size(path), 0u);
 }
+
+TEST_F(ReportExcel, MeasuredImagesAreSavedBesideTheBookAndStackedDown)
+{
+    m_setting.SetSendImage(1);
+    m_setting.SetSendMeasureData(0);
+    m_setting.SetImagePos("A1");
+    for (int i = 0; i < 3; ++i) {
+        CLQImageItem item;
+        ASSERT_TRUE(item.m_Image.Create(LQCM_RGB8, 40, 20, 1));
+        m_manager.AddImage(item);
+    }
+    CLQImageItem diagram;
+    diagram.m_nType = LQIMAGEITEM_DIAGRAM;
+    m_manager.AddImage(diagram);
+    EXPECT_EQ(m_manager.GetImageCount(LQIMAGEITEM_MEASURE), 3);
+    EXPECT_EQ(m_manager.GetImageOfType(LQIMAGEITEM_DIAGRAM), m_manager.GetImage(3));
+    EXPECT_EQ(m_manager.GetImage(4), nullptr);
+    ASSERT_EQ(m_manager.SendToExcel(m_table, &m_setting), 1);
+    const std::string folder = Folder() + "/books/";
+    for (const char* suffix : {"(1)", "(2)", "(3)"})
+        EXPECT_TRUE(std::filesystem::exists(folder + "2024.03.05-140709" + suffix + ".jpg")) << suffix;
+    const auto book = Saved();
+    const auto* form = lqexcel::FakeWorkbookEngine::FindSheet(book, "Form");
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->pictures.size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_DOUBLE_EQ(form->pictures[k].rect.left, 0);
+        EXPECT_NEAR(form->pictures[k].rect.top, 0.2 * 20 * k, 1e-5);
+        EXPECT_DOUBLE_EQ(form->pictures[k].rect.width, 30);
+        EXPECT_DOUBLE_EQ(form->pictures[k].rect.height, 15);
+    }
+    m_manager.RemoveAll();
+    EXPECT_EQ(m_manager.GetImageCount(LQIMAGEITEM_MEASURE), 0);
+}

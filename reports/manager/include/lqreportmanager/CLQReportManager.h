@@ -112,6 +112,9 @@ protected:
 
 private:
     void SendReportMessage(UINT id);
+    // The diagram, the measured images and the histogram the setting sends, as pictures on the sheet; the
+    // JPEG files go beside the workbook.
+    void SendImages(CLQReportSettingProperty* setting, CLQExcelSheet* sheet, const CString& path);
     // The workbook of that path, from the application's list or opened; null after 13032.
     CLQExcelWorkbook* TakeBook(CLQExcelApp* app, const CString& path);
     // A new workbook at the path: a copy of the model, or a new book saved there; null after its message.
