@@ -33,7 +33,7 @@ lqexcel::CellBlock Block(int rows)
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < 10; ++c)
             block[static_cast<std::size_t>(r)].push_back(c % 2 ? lqexcel::FormatCellNumber(r * 0.5 + c)
-                                                                : "item" + std::to_string(r));
+                                                               : "item" + std::to_string(r));
     }
     return block;
 }

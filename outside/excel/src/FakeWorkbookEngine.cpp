@@ -135,13 +135,14 @@ bool FakeWorkbookEngine::Load(const std::string& path, Book& book)
         sheet.name = s.toObject().value("name").toString().toStdString();
         for (const QJsonValue& c : s.toObject().value("cells").toArray()) {
             const QJsonArray a = c.toArray();
-            sheet.cells[{a.at(0).toInt(), a.at(1).toInt()}] = Cell{a.at(2).toString().toStdString(),
-                                                                   a.at(3).toBool(), {}};
+            sheet.cells[{a.at(0).toInt(), a.at(1).toInt()}] =
+                Cell{a.at(2).toString().toStdString(), a.at(3).toBool(), {}};
         }
         for (const QJsonValue& p : s.toObject().value("pictures").toArray()) {
             const QJsonArray a = p.toArray();
-            sheet.pictures.push_back({a.at(0).toString().toStdString(),
-                                      {a.at(1).toDouble(), a.at(2).toDouble(), a.at(3).toDouble(), a.at(4).toDouble()}});
+            sheet.pictures.push_back(
+                {a.at(0).toString().toStdString(),
+                 {a.at(1).toDouble(), a.at(2).toDouble(), a.at(3).toDouble(), a.at(4).toDouble()}});
         }
         sheet.shapes = static_cast<int>(sheet.pictures.size());
         book.sheets.push_back(sheet);
@@ -196,12 +197,14 @@ void FakeWorkbookEngine::Write(const Book& book, const std::string& path)
         for (const Picture& p : s.pictures)
             pictures.append(QJsonArray{QString::fromStdString(p.file), p.rect.left, p.rect.top, p.rect.width,
                                        p.rect.height});
-        sheets.append(QJsonObject{{"name", QString::fromStdString(s.name)}, {"cells", cells}, {"pictures", pictures}});
+        sheets.append(
+            QJsonObject{{"name", QString::fromStdString(s.name)}, {"cells", cells}, {"pictures", pictures}});
     }
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(QJsonObject{{"fake", "workbook"}, {"sheets", sheets}, {"active", book.active}})
-                       .toJson()) < 0 ||
+        file.write(
+            QJsonDocument(QJsonObject{{"fake", "workbook"}, {"sheets", sheets}, {"active", book.active}})
+                .toJson()) < 0 ||
         !file.commit())
         throw WorkbookError(WorkbookError::kFile, "cannot save " + path);
 }
@@ -359,7 +362,8 @@ void FakeWorkbookEngine::AutoFitColumns(BookId book, int sheet, const CellRange&
     TheSheet(book, sheet);
 }
 
-void FakeWorkbookEngine::SetNumberFormat(BookId book, int sheet, const CellRange& range, const std::string& format)
+void FakeWorkbookEngine::SetNumberFormat(BookId book, int sheet, const CellRange& range,
+                                         const std::string& format)
 {
     Enter("SetNumberFormat");
     Sheet& s = TheSheet(book, sheet);

@@ -29,7 +29,7 @@ std::string ModulePath()
     if (!path.empty())
         return path;
     // The module lives beside this library.
-    Dl_info info {};
+    Dl_info info{};
     if (dladdr(reinterpret_cast<void*>(&InstalledVersion), &info) && info.dli_fname)
         return (std::filesystem::path(info.dli_fname).parent_path() / "libLqExcelOffice.so").string();
     return "libLqExcelOffice.so";
@@ -56,10 +56,7 @@ std::string FindOfficeProgram(const std::string& program)
     return {};
 }
 
-std::string InstalledVersion()
-{
-    return FindOfficeProgram().empty() ? std::string() : std::string("10.0");
-}
+std::string InstalledVersion() { return FindOfficeProgram().empty() ? std::string() : std::string("10.0"); }
 
 OfficeOptions ResolveOfficeOptions(OfficeOptions options)
 {
@@ -101,7 +98,8 @@ std::unique_ptr<WorkbookEngine> CreateOfficeEngine(const OfficeOptions& options,
                 const char* reason = ::dlerror();
                 loadError = "cannot load " + path + ": " + (reason ? reason : "");
             } else {
-                create = reinterpret_cast<CreateOfficeEngineFunction>(::dlsym(module, kCreateOfficeEngineSymbol));
+                create =
+                    reinterpret_cast<CreateOfficeEngineFunction>(::dlsym(module, kCreateOfficeEngineSymbol));
                 if (!create)
                     loadError = path + " has no " + kCreateOfficeEngineSymbol;
             }

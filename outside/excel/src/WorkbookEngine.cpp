@@ -29,7 +29,8 @@ bool IsValidSheetName(const std::string& name)
 bool SameSheetName(const std::string& a, const std::string& b)
 {
     return QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size()))
-               .compare(QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())), Qt::CaseInsensitive) == 0;
+               .compare(QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())), Qt::CaseInsensitive) ==
+           0;
 }
 
 int FindSheet(WorkbookEngine& engine, BookId book, const std::string& name)
@@ -105,7 +106,8 @@ bool CellNumber(const std::string& text, double& value)
               c == 'E'))
             return false;
     }
-    if (!std::isdigit(static_cast<unsigned char>(text[0])) && text[0] != '-' && text[0] != '+' && text[0] != '.')
+    if (!std::isdigit(static_cast<unsigned char>(text[0])) && text[0] != '-' && text[0] != '+' &&
+        text[0] != '.')
         return false;
     // The text is C-locale whatever LC_NUMERIC says: swap the point for the locale's decimal point.
     std::string local = text;

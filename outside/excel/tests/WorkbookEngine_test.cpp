@@ -54,10 +54,10 @@ TEST(WorkbookEngine, CellNumberTakesOnlyCLocaleNumbers)
         double value;
     };
     const Case cases[] = {
-        {"12", true, 12},        {"-1.5", true, -1.5},    {"1e3", true, 1000}, {".5", true, 0.5},
-        {"1,5", false, 0},       {"0x10", false, 0},      {"inf", false, 0},   {"nan", false, 0},
-        {" 1", false, 0},        {"1 ", false, 0},        {"=1+1", false, 0},  {"", false, 0},
-        {"1e999", false, 0},     {"12abc", false, 0},     {"+", false, 0},     {"2024-03-05", false, 0},
+        {"12", true, 12},    {"-1.5", true, -1.5}, {"1e3", true, 1000}, {".5", true, 0.5},
+        {"1,5", false, 0},   {"0x10", false, 0},   {"inf", false, 0},   {"nan", false, 0},
+        {" 1", false, 0},    {"1 ", false, 0},     {"=1+1", false, 0},  {"", false, 0},
+        {"1e999", false, 0}, {"12abc", false, 0},  {"+", false, 0},     {"2024-03-05", false, 0},
     };
     lqtest::CommaLocale comma;
     for (const Case& c : cases) {
@@ -76,10 +76,10 @@ TEST(WorkbookEngine, SheetNameRules)
     for (const std::string& name : {std::string("Sheet1"), std::string("Data 1"),
                                     std::string("\xed\x95\x9c\xea\xb8\x80"), std::string("a'b"), longest})
         EXPECT_TRUE(IsValidSheetName(name)) << name;
-    for (const std::string& name : {std::string(), std::string("a[b"), std::string("a]b"), std::string("a:b"),
-                                    std::string("a*b"), std::string("a?b"), std::string("a/b"),
-                                    std::string("a\\b"), std::string("'ab"), std::string("ab'"), tooLong,
-                                    std::string("\xff\xfe")})
+    for (const std::string& name :
+         {std::string(), std::string("a[b"), std::string("a]b"), std::string("a:b"), std::string("a*b"),
+          std::string("a?b"), std::string("a/b"), std::string("a\\b"), std::string("'ab"), std::string("ab'"),
+          tooLong, std::string("\xff\xfe")})
         EXPECT_FALSE(IsValidSheetName(name)) << name;
     EXPECT_TRUE(SameSheetName("Sheet1", "SHEET1"));
     EXPECT_TRUE(SameSheetName("\xc3\xa4rger", "\xc3\x84RGER"));
@@ -98,8 +98,8 @@ TEST(WorkbookEngine, SaveFormatByExtension)
 TEST(WorkbookEngine, FormatCellNumberIsShortestAndReadsBack)
 {
     lqtest::CommaLocale comma;
-    const std::pair<double, const char*> cases[] = {{-2000, "-2000"}, {1.5, "1.5"}, {0.1, "0.1"}, {1e300, "1e+300"},
-                                                    {123456789012, "123456789012"}};
+    const std::pair<double, const char*> cases[] = {
+        {-2000, "-2000"}, {1.5, "1.5"}, {0.1, "0.1"}, {1e300, "1e+300"}, {123456789012, "123456789012"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(FormatCellNumber(value), text);
 }

@@ -10,10 +10,7 @@
 namespace lqxml {
 namespace {
 
-xmlNode* Node(void* node)
-{
-    return static_cast<xmlNode*>(node);
-}
+xmlNode* Node(void* node) { return static_cast<xmlNode*>(node); }
 
 xmlNode* NextElement(xmlNode* node)
 {
@@ -52,10 +49,7 @@ XmlNode XmlNode::FirstChild() const
     return XmlNode(m_node ? NextElement(Node(m_node)->children) : nullptr);
 }
 
-XmlNode XmlNode::NextSibling() const
-{
-    return XmlNode(m_node ? NextElement(Node(m_node)->next) : nullptr);
-}
+XmlNode XmlNode::NextSibling() const { return XmlNode(m_node ? NextElement(Node(m_node)->next) : nullptr); }
 
 XmlNode XmlNode::Child(const char* name) const
 {
@@ -86,17 +80,11 @@ std::string XmlNode::Text() const
     return text;
 }
 
-std::string XmlNode::ChildText(const char* name) const
-{
-    return Child(name).Text();
-}
+std::string XmlNode::ChildText(const char* name) const { return Child(name).Text(); }
 
 XmlDocument::XmlDocument() = default;
 
-XmlDocument::~XmlDocument()
-{
-    Clear();
-}
+XmlDocument::~XmlDocument() { Clear(); }
 
 void XmlDocument::Clear()
 {
@@ -109,7 +97,9 @@ bool XmlDocument::LoadFile(const std::string& path)
 {
     Clear();
     m_error.clear();
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         m_error = "not a readable file: " + path;
         return false;

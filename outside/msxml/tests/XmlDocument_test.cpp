@@ -12,10 +12,7 @@ using lqxml::XmlNode;
 
 namespace {
 
-bool Load(XmlDocument& doc, const std::string& text)
-{
-    return doc.LoadMemory(text.data(), text.size());
-}
+bool Load(XmlDocument& doc, const std::string& text) { return doc.LoadMemory(text.data(), text.size()); }
 
 } // namespace
 

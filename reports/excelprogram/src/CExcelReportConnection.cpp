@@ -34,13 +34,17 @@ CExcelReportConnection::WorkbookOpener& Opener()
 
 bool IsRegularFile(const std::string& path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool Exists(const std::string& path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     return !path.empty() && ::lstat(path.c_str(), &st) == 0;
 }
 
@@ -71,15 +75,9 @@ struct ImagePlan
 
 } // namespace
 
-void CExcelReportConnection::SetEngineFactory(EngineFactory factory)
-{
-    Factory() = std::move(factory);
-}
+void CExcelReportConnection::SetEngineFactory(EngineFactory factory) { Factory() = std::move(factory); }
 
-void CExcelReportConnection::SetWorkbookOpener(WorkbookOpener opener)
-{
-    Opener() = std::move(opener);
-}
+void CExcelReportConnection::SetWorkbookOpener(WorkbookOpener opener) { Opener() = std::move(opener); }
 
 CExcelReportConnection::CExcelReportConnection() = default;
 CExcelReportConnection::~CExcelReportConnection() = default;
@@ -152,7 +150,8 @@ bool CExcelReportConnection::Fill(const CReportXmlData& data, ReportOutput* outp
 
     // The workbook must be a spreadsheet file named by absolute path: a report never writes elsewhere.
     if (path.empty() || path[0] != '/' || lqexcel::SaveFormat(path).empty()) {
-        AfxMessageBox("The workbook PATH must be an absolute path ending in .xls or .xlsx:\n" + data.m_strPath);
+        AfxMessageBox("The workbook PATH must be an absolute path ending in .xls or .xlsx:\n" +
+                      data.m_strPath);
         return false;
     }
     if (Exists(path) && !IsRegularFile(path)) {
@@ -255,9 +254,9 @@ bool CExcelReportConnection::Fill(const CReportXmlData& data, ReportOutput* outp
             SelectOrCreateSheet(spec.sheet);
             lqexcel::CellRange range;
             spec.Cells(range);
-            const lqexcel::CellBlock block(static_cast<std::size_t>(range.Rows()),
-                                           std::vector<std::string>(static_cast<std::size_t>(range.Columns()),
-                                                                    item->data.str()));
+            const lqexcel::CellBlock block(
+                static_cast<std::size_t>(range.Rows()),
+                std::vector<std::string>(static_cast<std::size_t>(range.Columns()), item->data.str()));
             m_engine->WriteCells(m_book, m_sheet, range.col1, range.row1, block, "");
         }
 

@@ -26,12 +26,13 @@ DialogTemplate MainTemplate()
     t.caption = "VOVaruviDuzavadud for Microsoft Excel 2000";
     const DWORD child = WS_CHILD | WS_VISIBLE;
     t.items.push_back({IDOK, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 174, 77, 34, 14, "BUTTON", "OK", 0});
-    t.items.push_back({CGVReportExcelDlg::IDC_PROGRESS, child | WS_BORDER, 2, 77, 133, 14, "msctls_progress32", "", 0});
-    t.items.push_back({CGVReportExcelDlg::IDC_LOG,
-                       child | WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL, 2, 2, 206,
-                       73, "EDIT", "", 0});
     t.items.push_back(
-        {CGVReportExcelDlg::IDC_OPEN, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 138, 77, 34, 14, "BUTTON", "OPEN", 0});
+        {CGVReportExcelDlg::IDC_PROGRESS, child | WS_BORDER, 2, 77, 133, 14, "msctls_progress32", "", 0});
+    t.items.push_back({CGVReportExcelDlg::IDC_LOG,
+                       child | WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL, 2, 2,
+                       206, 73, "EDIT", "", 0});
+    t.items.push_back({CGVReportExcelDlg::IDC_OPEN, child | WS_TABSTOP | BS_DEFPUSHBUTTON, 138, 77, 34, 14,
+                       "BUTTON", "OPEN", 0});
     return t;
 }
 
@@ -40,7 +41,9 @@ constexpr const char* kFilter = "XML Files (*.xml)|*.xml|All Files (*.*)|*.*||";
 // A report XML is a regular file (not a link) named by absolute path and ending in ".xml".
 bool IsReportXmlPath(const std::string& path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (path.size() < 5 || path[0] != '/' || ::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
     std::string ext = path.substr(path.size() - 4);

@@ -27,8 +27,8 @@ ReportCellSpec ReportCellSpec::Parse(const std::string& text)
         spec.cell = left;
         // The leading digits before the "%", at most nine so the number cannot overflow.
         int percent = 0;
-        for (std::size_t i = 0; i < right.size() && i < 9 && std::isdigit(static_cast<unsigned char>(right[i]));
-             ++i)
+        for (std::size_t i = 0;
+             i < right.size() && i < 9 && std::isdigit(static_cast<unsigned char>(right[i])); ++i)
             percent = percent * 10 + (right[i] - '0');
         spec.scale = static_cast<float>(percent) * 0.01f;
     }

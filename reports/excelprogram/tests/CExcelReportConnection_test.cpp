@@ -6,10 +6,7 @@
 
 namespace {
 
-ReportCellItem Cell(const char* cell, const char* data)
-{
-    return {cell, data};
-}
+ReportCellItem Cell(const char* cell, const char* data) { return {cell, data}; }
 
 ReportImageItem Image(const std::string& path, const char* cell, int w, int h, const char* type)
 {
@@ -31,7 +28,8 @@ TEST_F(Connection, NewBookGetsTheSheetsAndTheCellsGoWhereTheirTextsSay)
     CReportXmlData data;
     data.m_strPath = File("new.xlsx");
     data.m_strSheet = "Report";
-    data.m_cells = {Cell("A1", "title"), Cell("Data!B2", "1.5"), Cell("C4", "=1+1"), Cell("Report!A2:B3", "r")};
+    data.m_cells = {Cell("A1", "title"), Cell("Data!B2", "1.5"), Cell("C4", "=1+1"),
+                    Cell("Report!A2:B3", "r")};
     CExcelReportConnection connection;
     ASSERT_TRUE(connection.Fill(data)) << (m_messages.empty() ? "" : m_messages.front());
     EXPECT_TRUE(m_messages.empty());
@@ -72,9 +70,9 @@ TEST_F(Connection, PicturesArePlacedByCellKindAndImageType)
     data.m_strPath = File("p.xlsx");
     data.m_strSheet = "Sheet1";
     data.m_images = {
-        Image(File("a.jpg"), "A1:50%", 200, 100, "JPG"),   Image(File("c.bmp"), "B2", 100, 50, "BMP"),
-        Image(File("a.jpg"), "A1", 200, 100, "jpg"),       Image(File("b.png"), "A1", 400, 200, "PNG"),
-        Image(File("b.png"), "B2:D5", 400, 200, "PNG"),    Image(File("a.jpg"), "C3", 0, 0, "JPG"),
+        Image(File("a.jpg"), "A1:50%", 200, 100, "JPG"), Image(File("c.bmp"), "B2", 100, 50, "BMP"),
+        Image(File("a.jpg"), "A1", 200, 100, "jpg"),     Image(File("b.png"), "A1", 400, 200, "PNG"),
+        Image(File("b.png"), "B2:D5", 400, 200, "PNG"),  Image(File("a.jpg"), "C3", 0, 0, "JPG"),
     };
     CExcelReportConnection connection;
     ASSERT_TRUE(connection.Fill(data));
@@ -87,10 +85,10 @@ TEST_F(Connection, PicturesArePlacedByCellKindAndImageType)
         double left, top, width, height;
     };
     const Want want[] = {
-        {0, 0, 75, 37.5},       // 200 x 100 at half size
-        {48, 15, 62.5, 31.25},  // a BMP by 0.625
-        {60, 15, 120, 60},      // fitted into B2:D5 (144 x 60 points)
-        {96, 30, 150, 75},      // WIDTH and HEIGHT 0 take the file's 200 x 100
+        {0, 0, 75, 37.5},      // 200 x 100 at half size
+        {48, 15, 62.5, 31.25}, // a BMP by 0.625
+        {60, 15, 120, 60},     // fitted into B2:D5 (144 x 60 points)
+        {96, 30, 150, 75},     // WIDTH and HEIGHT 0 take the file's 200 x 100
     };
     for (std::size_t i = 0; i < 4; ++i) {
         const auto& r = sheet->pictures[i].rect;
@@ -196,8 +194,8 @@ TEST_F(Connection, UnusableItemsAreSkippedNamedOnceAndTheRestSaved)
     data.m_strSheet = "Sheet1";
     data.m_cells = {Cell("A1", "ok"), Cell("ZZZ1", "bad"), Cell("", "empty"), Cell("a:b!A1", "sheet"),
                     Cell("A2", "ok2")};
-    data.m_images = {Image(File("missing.jpg"), "A1", 1, 1, "JPG"), Image(File("fake.jpg"), "A1", 1, 1, "JPG"),
-                     Image(File("a.jpg"), "B1", 200, 100, "JPG")};
+    data.m_images = {Image(File("missing.jpg"), "A1", 1, 1, "JPG"),
+                     Image(File("fake.jpg"), "A1", 1, 1, "JPG"), Image(File("a.jpg"), "B1", 200, 100, "JPG")};
     CExcelReportConnection connection;
     EXPECT_FALSE(connection.Fill(data));
     ASSERT_EQ(m_messages.size(), 1u);

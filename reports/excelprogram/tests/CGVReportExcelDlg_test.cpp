@@ -70,8 +70,8 @@ TEST_F(ReportDialog, OnlyRegularXmlFilesByAbsolutePathAreRead)
     Write(File("broken.xml"), "<REPORT>");
     const std::string relative = std::filesystem::relative(File("r.xml")).string();
     CGVReportExcelDlg dialog;
-    for (const std::string& path :
-         {File("r.txt"), File("link.xml"), File("dir.xml"), File("missing.xml"), File("broken.xml"), relative}) {
+    for (const std::string& path : {File("r.txt"), File("link.xml"), File("dir.xml"), File("missing.xml"),
+                                    File("broken.xml"), relative}) {
         m_messages.clear();
         EXPECT_FALSE(dialog.Process(path)) << path;
         EXPECT_EQ(m_messages, std::vector<std::string>{"Well Formed XML Error"}) << path;
@@ -85,7 +85,8 @@ TEST_F(ReportDialog, ASecondRunStartsFromEmptyData)
 {
     using namespace reportxml;
     Write(File("one.xml"), Report(Config(File("one.xlsx"), "", "S", "D"), UserItem("first", "A1"), "", ""));
-    Write(File("two.xml"), Report(Config(File("two.xlsx"), "", "S"), "", ResultElement("second", "B1", "true"), ""));
+    Write(File("two.xml"),
+          Report(Config(File("two.xlsx"), "", "S"), "", ResultElement("second", "B1", "true"), ""));
     CGVReportExcelDlg dialog;
     ASSERT_TRUE(dialog.Process(File("one.xml")));
     ASSERT_TRUE(dialog.Process(File("two.xml")));

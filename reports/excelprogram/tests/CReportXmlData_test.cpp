@@ -17,10 +17,7 @@ public:
     int steps = 0;
 };
 
-bool Read(CReportXmlData& data, const std::string& text)
-{
-    return data.ReadMemory(text.data(), text.size());
-}
+bool Read(CReportXmlData& data, const std::string& text) { return data.ReadMemory(text.data(), text.size()); }
 
 } // namespace
 
@@ -30,8 +27,9 @@ TEST(CReportXmlData, ReadsItemsAsTheWriterFormsThem)
     const std::string text = Report(
         Config("/r/a.xls", "/r/m.xls", "Report", "Data"),
         UserItem("Kim", "B2") + UserItem("", "B3") + UserItem("x", ""),
-        ResultElement("1.5", "C4", "TRUE") + ResultElement("2", "C5", "true") + ResultElement("3", "C6", "True") +
-            ResultElement("4", "C7", "1") + ResultElement("", "C8", "TRUE") + ResultElement("5", "", "TRUE"),
+        ResultElement("1.5", "C4", "TRUE") + ResultElement("2", "C5", "true") +
+            ResultElement("3", "C6", "True") + ResultElement("4", "C7", "1") +
+            ResultElement("", "C8", "TRUE") + ResultElement("5", "", "TRUE"),
         Image("/r/i.jpg", "A1:50%", "200", "100", "JPG") + Image("", "A1", "1", "1", "JPG") +
             Image("/r/j.jpg", "", "1", "1", "JPG") + Image("/r/k.bmp", "Data!B2:D4", "x", "12px", "BMP"));
     CReportXmlData data;
@@ -86,8 +84,8 @@ TEST(CReportXmlData, RefusesWhatIsNoReport)
 
 TEST(CReportXmlData, LeadingNumber)
 {
-    const std::pair<const char*, int> cases[] = {{"200", 200}, {"12px", 12}, {"x", 0},  {"", 0},
-                                                 {" 7", 7},    {"-5", 0},    {"99999999999", 2147483647}};
+    const std::pair<const char*, int> cases[] = {
+        {"200", 200}, {"12px", 12}, {"x", 0}, {"", 0}, {" 7", 7}, {"-5", 0}, {"99999999999", 2147483647}};
     for (const auto& [text, value] : cases)
         EXPECT_EQ(CReportXmlData::LeadingNumber(text), value) << text;
 }

@@ -97,7 +97,8 @@ public:
         m_before("RenameSheet");
         return m_inner->RenameSheet(book, sheet, name);
     }
-    void WriteCells(lqexcel::BookId book, int sheet, int col, int row, const lqexcel::CellBlock& values, const std::string& numberFormat) override
+    void WriteCells(lqexcel::BookId book, int sheet, int col, int row, const lqexcel::CellBlock& values,
+                    const std::string& numberFormat) override
     {
         m_before("WriteCells");
         return m_inner->WriteCells(book, sheet, col, row, values, numberFormat);
@@ -117,7 +118,8 @@ public:
         m_before("ColumnWidth");
         return m_inner->ColumnWidth(book, sheet, col);
     }
-    void SetColumnWidth(lqexcel::BookId book, int sheet, int firstCol, int lastCol, double characters) override
+    void SetColumnWidth(lqexcel::BookId book, int sheet, int firstCol, int lastCol,
+                        double characters) override
     {
         m_before("SetColumnWidth");
         return m_inner->SetColumnWidth(book, sheet, firstCol, lastCol, characters);
@@ -127,7 +129,8 @@ public:
         m_before("AutoFitColumns");
         return m_inner->AutoFitColumns(book, sheet, range);
     }
-    void SetNumberFormat(lqexcel::BookId book, int sheet, const lqexcel::CellRange& range, const std::string& format) override
+    void SetNumberFormat(lqexcel::BookId book, int sheet, const lqexcel::CellRange& range,
+                         const std::string& format) override
     {
         m_before("SetNumberFormat");
         return m_inner->SetNumberFormat(book, sheet, range, format);
@@ -137,22 +140,26 @@ public:
         m_before("Merge");
         return m_inner->Merge(book, sheet, range);
     }
-    void SetAlignment(lqexcel::BookId book, int sheet, const lqexcel::CellRange& range, int horizontal, int vertical) override
+    void SetAlignment(lqexcel::BookId book, int sheet, const lqexcel::CellRange& range, int horizontal,
+                      int vertical) override
     {
         m_before("SetAlignment");
         return m_inner->SetAlignment(book, sheet, range, horizontal, vertical);
     }
-    void SetBorder(lqexcel::BookId book, int sheet, const lqexcel::CellRange& range, int lineStyle, int weight, std::uint32_t color) override
+    void SetBorder(lqexcel::BookId book, int sheet, const lqexcel::CellRange& range, int lineStyle,
+                   int weight, std::uint32_t color) override
     {
         m_before("SetBorder");
         return m_inner->SetBorder(book, sheet, range, lineStyle, weight, color);
     }
-    void SetFill(lqexcel::BookId book, int sheet, const lqexcel::CellRange& range, int pattern, std::uint32_t color) override
+    void SetFill(lqexcel::BookId book, int sheet, const lqexcel::CellRange& range, int pattern,
+                 std::uint32_t color) override
     {
         m_before("SetFill");
         return m_inner->SetFill(book, sheet, range, pattern, color);
     }
-    void SetFont(lqexcel::BookId book, int sheet, const lqexcel::CellRange& range, lqexcel::FontField field, std::uint32_t value) override
+    void SetFont(lqexcel::BookId book, int sheet, const lqexcel::CellRange& range, lqexcel::FontField field,
+                 std::uint32_t value) override
     {
         m_before("SetFont");
         return m_inner->SetFont(book, sheet, range, field, value);
@@ -162,12 +169,14 @@ public:
         m_before("SetPageOrientation");
         return m_inner->SetPageOrientation(book, sheet, orientation);
     }
-    void AddPicture(lqexcel::BookId book, int sheet, const std::string& file, const lqexcel::PointRect& rect) override
+    void AddPicture(lqexcel::BookId book, int sheet, const std::string& file,
+                    const lqexcel::PointRect& rect) override
     {
         m_before("AddPicture");
         return m_inner->AddPicture(book, sheet, file, rect);
     }
-    int AddTextBox(lqexcel::BookId book, int sheet, const lqexcel::PointRect& rect, const std::string& text) override
+    int AddTextBox(lqexcel::BookId book, int sheet, const lqexcel::PointRect& rect,
+                   const std::string& text) override
     {
         m_before("AddTextBox");
         return m_inner->AddTextBox(book, sheet, rect, text);
@@ -177,7 +186,8 @@ public:
         m_before("GroupShapes");
         return m_inner->GroupShapes(book, sheet, first, last);
     }
-    void SetShapeFill(lqexcel::BookId book, int sheet, const std::string& shapeName, std::uint32_t color) override
+    void SetShapeFill(lqexcel::BookId book, int sheet, const std::string& shapeName,
+                      std::uint32_t color) override
     {
         m_before("SetShapeFill");
         return m_inner->SetShapeFill(book, sheet, shapeName, color);

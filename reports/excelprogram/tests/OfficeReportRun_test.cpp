@@ -57,7 +57,8 @@ TEST_F(OfficeReportRun, ARunKilledMidFillKeepsEverythingAndTheNextRunSucceeds)
     });
     const std::string xml = File("r.xml");
     std::ofstream(xml) << Report(Config(path, "", "Report"), UserItem("Kim", "B2") + UserItem("12.5", "B3"),
-                                 ResultElement("=SUM(1)", "Data!C4", "TRUE") + ResultElement("7", "C5", "TRUE"),
+                                 ResultElement("=SUM(1)", "Data!C4", "TRUE") +
+                                     ResultElement("7", "C5", "TRUE"),
                                  Image(File("a.jpg"), "Report!A10:50%", "200", "100", "JPG") +
                                      Image(File("b.png"), "Report!D10:F14", "400", "200", "PNG"));
     CGVReportExcelDlg dialog;

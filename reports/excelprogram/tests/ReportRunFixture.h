@@ -55,7 +55,8 @@ protected:
             m_messages.push_back(r.text);
             return IDOK;
         });
-        CExcelReportConnection::SetWorkbookOpener([this](const std::string& path) { m_opened.push_back(path); });
+        CExcelReportConnection::SetWorkbookOpener(
+            [this](const std::string& path) { m_opened.push_back(path); });
         CExcelReportConnection::SetEngineFactory([this]() -> std::unique_ptr<lqexcel::WorkbookEngine> {
             ++m_probe.made;
             if (m_noEngine)
@@ -65,8 +66,10 @@ protected:
                 m_prepare(*engine);
             return engine;
         });
-        ASSERT_TRUE(QImage(200, 100, QImage::Format_RGB32).save(QString::fromStdString(File("a.jpg")), "JPG"));
-        ASSERT_TRUE(QImage(400, 200, QImage::Format_RGB32).save(QString::fromStdString(File("b.png")), "PNG"));
+        ASSERT_TRUE(
+            QImage(200, 100, QImage::Format_RGB32).save(QString::fromStdString(File("a.jpg")), "JPG"));
+        ASSERT_TRUE(
+            QImage(400, 200, QImage::Format_RGB32).save(QString::fromStdString(File("b.png")), "PNG"));
         ASSERT_TRUE(QImage(100, 50, QImage::Format_RGB32).save(QString::fromStdString(File("c.bmp")), "BMP"));
     }
 
@@ -110,8 +113,8 @@ protected:
         return names;
     }
 
-    static std::string CellText(const lqexcel::FakeWorkbookEngine::Book& book, const std::string& sheet, int col,
-                                int row)
+    static std::string CellText(const lqexcel::FakeWorkbookEngine::Book& book, const std::string& sheet,
+                                int col, int row)
     {
         const auto* s = lqexcel::FakeWorkbookEngine::FindSheet(book, sheet);
         if (!s)

@@ -9,8 +9,8 @@ namespace reportxml {
 inline std::string Config(const std::string& path, const std::string& model, const std::string& sheet,
                           const std::string& dataSheet = {})
 {
-    std::string text = "<CONFIG><EXCEL><PATH>" + path + "</PATH><MODEL>" + model + "</MODEL><SHEET>" + sheet +
-                       "</SHEET>";
+    std::string text =
+        "<CONFIG><EXCEL><PATH>" + path + "</PATH><MODEL>" + model + "</MODEL><SHEET>" + sheet + "</SHEET>";
     if (!dataSheet.empty())
         text += "<DATASHEET>" + dataSheet + "</DATASHEET>";
     return text + "</EXCEL></CONFIG>";

@@ -14,10 +14,7 @@ CLQExcelApp::EngineFactory& Factory()
 
 } // namespace
 
-void CLQExcelApp::SetEngineFactory(EngineFactory factory)
-{
-    Factory() = std::move(factory);
-}
+void CLQExcelApp::SetEngineFactory(EngineFactory factory) { Factory() = std::move(factory); }
 
 CLQExcelApp::~CLQExcelApp()
 {
@@ -52,10 +49,7 @@ std::shared_ptr<lqexcel::WorkbookEngine> CLQExcelApp::GetExcelComApp()
     return m_engine;
 }
 
-int CLQExcelApp::IsExcelInstalled()
-{
-    return GetExcelComApp() ? 1 : 0;
-}
+int CLQExcelApp::IsExcelInstalled() { return GetExcelComApp() ? 1 : 0; }
 
 void CLQExcelApp::Show(int visible)
 {
@@ -105,10 +99,7 @@ CLQExcelWorkbook* CLQExcelApp::GetWorkBookByPathName(const CString& path)
     return nullptr;
 }
 
-int CLQExcelApp::AddWorkBook(CLQExcelWorkbook* book)
-{
-    return static_cast<int>(m_arrBooks.Add(book));
-}
+int CLQExcelApp::AddWorkBook(CLQExcelWorkbook* book) { return static_cast<int>(m_arrBooks.Add(book)); }
 
 void CLQExcelApp::DeleteBook(CLQExcelWorkbook* book)
 {

@@ -22,10 +22,7 @@ CellRange Block(int col1, int row1, int col2, int row2)
 }
 
 // The layout of a colour handed to the engine: red in the low byte, as given.
-std::uint32_t Color(unsigned long color)
-{
-    return static_cast<std::uint32_t>(color & 0xFFFFFF);
-}
+std::uint32_t Color(unsigned long color) { return static_cast<std::uint32_t>(color & 0xFFFFFF); }
 
 } // namespace
 
@@ -39,10 +36,7 @@ CString CLQExcelSheet::GetColumnString(int col)
     return text;
 }
 
-CString CLQExcelSheet::GetCellColumnString(int col)
-{
-    return col < 0 ? CString() : GetColumnString(col);
-}
+CString CLQExcelSheet::GetCellColumnString(int col) { return col < 0 ? CString() : GetColumnString(col); }
 
 CString CLQExcelSheet::GetCellString(int col, int row)
 {
@@ -110,8 +104,7 @@ bool CLQExcelSheet::Target(lqexcel::WorkbookEngine*& engine, lqexcel::BookId& bo
     return true;
 }
 
-template <class R, class Op>
-R CLQExcelSheet::Guarded(R failure, Op op)
+template <class R, class Op> R CLQExcelSheet::Guarded(R failure, Op op)
 {
     try {
         lqexcel::WorkbookEngine* engine = nullptr;
@@ -266,7 +259,8 @@ int CLQExcelSheet::SetFillStyle(int col, int row, LQXlPattern pattern, unsigned 
     return SetFillStyle(col, row, col, row, pattern, color);
 }
 
-int CLQExcelSheet::SetFillStyle(int col1, int row1, int col2, int row2, LQXlPattern pattern, unsigned long color)
+int CLQExcelSheet::SetFillStyle(int col1, int row1, int col2, int row2, LQXlPattern pattern,
+                                unsigned long color)
 {
     return Guarded(0, [&](lqexcel::WorkbookEngine& e, lqexcel::BookId book, int sheet) {
         e.SetFill(book, sheet, Block(col1, row1, col2, row2), pattern, Color(color));
@@ -334,7 +328,8 @@ int CLQExcelSheet::SetFontStyleUnderline(int col1, int row1, int col2, int row2,
 
 int CLQExcelSheet::SetFontStyle(int col1, int row1, int col2, int row2, int bold, int italic, int underline)
 {
-    return SetFontStyleBold(col1, row1, col2, row2, bold) && SetFontStyleItalic(col1, row1, col2, row2, italic) &&
+    return SetFontStyleBold(col1, row1, col2, row2, bold) &&
+                   SetFontStyleItalic(col1, row1, col2, row2, italic) &&
                    SetFontStyleUnderline(col1, row1, col2, row2, underline)
                ? 1
                : 0;
@@ -361,7 +356,8 @@ int CLQExcelSheet::AddPicture(const LQRectF& rect, const char* file)
     });
 }
 
-int CLQExcelSheet::AddPicture(const CString& cell, int width, int height, const char* file, int* right, int* bottom)
+int CLQExcelSheet::AddPicture(const CString& cell, int width, int height, const char* file, int* right,
+                              int* bottom)
 {
     return Guarded(0, [&](lqexcel::WorkbookEngine& e, lqexcel::BookId book, int sheet) {
         CellRange range;

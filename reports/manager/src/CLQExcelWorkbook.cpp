@@ -10,10 +10,7 @@ using lqexcel::WorkbookError;
 
 namespace {
 
-void ShowError(const WorkbookError& e)
-{
-    CLQMessageBoxEx::Show(e.what(), "", MB_OK | MB_ICONEXCLAMATION);
-}
+void ShowError(const WorkbookError& e) { CLQMessageBoxEx::Show(e.what(), "", MB_OK | MB_ICONEXCLAMATION); }
 
 } // namespace
 
@@ -22,10 +19,7 @@ CLQExcelWorkbook::CLQExcelWorkbook(CLQExcelApp* app, lqexcel::BookId book) : m_p
     CollectSheetInfo();
 }
 
-CLQExcelWorkbook::CLQExcelWorkbook(const CLQExcelWorkbook& other)
-{
-    *this = other;
-}
+CLQExcelWorkbook::CLQExcelWorkbook(const CLQExcelWorkbook& other) { *this = other; }
 
 CLQExcelWorkbook& CLQExcelWorkbook::operator=(const CLQExcelWorkbook& other)
 {

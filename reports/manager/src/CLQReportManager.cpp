@@ -161,10 +161,7 @@ void CLQReportManager::Initialize()
         std::fclose(file);
 }
 
-void CLQReportManager::RemoveAll()
-{
-    m_arrImages.RemoveAll();
-}
+void CLQReportManager::RemoveAll() { m_arrImages.RemoveAll(); }
 
 CLQImageItem* CLQReportManager::GetImage(int i)
 {
@@ -343,8 +340,8 @@ CLQExcelWorkbook* CLQReportManager::MakeBook(CLQReportSettingProperty* setting, 
         if (!CheckModelFile(model, path))
             return nullptr;
         std::error_code ec;
-        if (!std::filesystem::copy_file(model.str(), path.str(), std::filesystem::copy_options::overwrite_existing,
-                                        ec)) {
+        if (!std::filesystem::copy_file(model.str(), path.str(),
+                                        std::filesystem::copy_options::overwrite_existing, ec)) {
             SendReportMessage(IDS_MODEL_COPY_FAILED);
             return nullptr;
         }
@@ -563,7 +560,8 @@ int CLQReportManager::SendToExcel(CLQReportTable& table, CLQReportSettingPropert
         AddReportLog("SendToExcel", __LINE__, "");
         const CLQReportTableRow& header = table.GetHeader();
         const int h = header.GetSize() > 0 ? 1 : 0;
-        const int columns = std::max(static_cast<int>(table.GetSize().cx), static_cast<int>(header.GetSize()));
+        const int columns =
+            std::max(static_cast<int>(table.GetSize().cx), static_cast<int>(header.GetSize()));
         const int rows = table.GetRowCount() + h;
         const int direction = setting->GetOutDirection();
         if (direction != 0 && direction != 1) {
@@ -571,8 +569,9 @@ int CLQReportManager::SendToExcel(CLQReportTable& table, CLQReportSettingPropert
             return 0;
         }
         // Rows of the block as the sheet shows them: transposed for direction 1.
-        lqexcel::CellBlock block(static_cast<std::size_t>(direction == 0 ? rows : columns),
-                                 std::vector<std::string>(static_cast<std::size_t>(direction == 0 ? columns : rows)));
+        lqexcel::CellBlock block(
+            static_cast<std::size_t>(direction == 0 ? rows : columns),
+            std::vector<std::string>(static_cast<std::size_t>(direction == 0 ? columns : rows)));
         auto put = [&](int r, int c, const CString& value) {
             if (direction == 0)
                 block[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = value.str();
@@ -604,7 +603,8 @@ int CLQReportManager::SendToExcel(CLQReportTable& table, CLQReportSettingPropert
     return 1;
 }
 
-void CLQReportManager::SendImages(CLQReportSettingProperty* setting, CLQExcelSheet* sheet, const CString& path)
+void CLQReportManager::SendImages(CLQReportSettingProperty* setting, CLQExcelSheet* sheet,
+                                  const CString& path)
 {
     const std::time_t now = LQF_ReportNow();
     char stamp[64] = "";
@@ -660,13 +660,15 @@ void CLQReportManager::SendImages(CLQReportSettingProperty* setting, CLQExcelShe
     if (setting->IsSendHistogram()) {
         QImage histogram;
         if (codec.Load(setting->GetHistogramPathName(), histogram) && !histogram.isNull()) {
-            sheet->AddPicture(place(setting->GetHistogramPos(), histogram.width(), histogram.height(), 0.625, 0, 0.0f),
-                              setting->GetHistogramPathName().GetString());
+            sheet->AddPicture(
+                place(setting->GetHistogramPos(), histogram.width(), histogram.height(), 0.625, 0, 0.0f),
+                setting->GetHistogramPathName().GetString());
         }
     }
 }
 
-int CLQReportManager::SendToScript(CLQReportTable& table, CLQReportSettingProperty* setting, const CString& path)
+int CLQReportManager::SendToScript(CLQReportTable& table, CLQReportSettingProperty* setting,
+                                   const CString& path)
 {
     std::remove(path.GetString());
     if (!setting)
@@ -688,7 +690,8 @@ int CLQReportManager::SendToScript(CLQReportTable& table, CLQReportSettingProper
                 continue;
             const CString column = data->GetUserDataColumnPos(i);
             const CString row = data->GetUserDataRowPos(i);
-            WritePrivateProfileStringA("DATA", column + row + ":" + column + row, data->GetFieldContents(i), path);
+            WritePrivateProfileStringA("DATA", column + row + ":" + column + row, data->GetFieldContents(i),
+                                       path);
         }
     }
     if (setting->IsSendMeasureData()) {

@@ -11,7 +11,7 @@
 
 TEST(CLQExcelSheet, CellNames)
 {
-    const std::pair<int, const char*> columns[] = {{0, "A"},   {25, "Z"},  {26, "AA"}, {27, "AB"},
+    const std::pair<int, const char*> columns[] = {{0, "A"},   {25, "Z"},   {26, "AA"}, {27, "AB"},
                                                    {51, "AZ"}, {255, "IV"}, {701, "ZZ"}};
     for (const auto& [col, text] : columns) {
         EXPECT_EQ(CLQExcelSheet::GetColumnString(col), text) << col;

@@ -77,7 +77,8 @@ protected:
         EXPECT_TRUE(lqexcel::FakeWorkbookEngine::Load(m_setting.GetCurrentBookPathName().str(), book));
         return book;
     }
-    static std::string Text(const lqexcel::FakeWorkbookEngine::Book& book, const char* sheet, int col, int row)
+    static std::string Text(const lqexcel::FakeWorkbookEngine::Book& book, const char* sheet, int col,
+                            int row)
     {
         const auto* s = lqexcel::FakeWorkbookEngine::FindSheet(book, sheet);
         if (!s)
@@ -206,7 +207,8 @@ TEST_F(ReportExcel, TheVersionIsCheckedFirstAndOtherFailuresSendTheirMessages)
     m_engine->SetVersion("10.0");
     m_table.AddRow(Row({"a"}));
     EXPECT_EQ(m_manager.SendToExcel(m_table, &m_setting), 0);
-    EXPECT_EQ(g_messages, (std::vector<WPARAM>{CLQReportManager::IDS_EXCEL_VERSION, CLQReportManager::IDS_NO_BOOK}));
+    EXPECT_EQ(g_messages,
+              (std::vector<WPARAM>{CLQReportManager::IDS_EXCEL_VERSION, CLQReportManager::IDS_NO_BOOK}));
     EXPECT_EQ(m_engine->Calls("NewBook"), 0);
 
     g_messages.clear();

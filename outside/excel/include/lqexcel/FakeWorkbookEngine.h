@@ -92,7 +92,8 @@ public:
     void SetBorder(BookId book, int sheet, const CellRange& range, int lineStyle, int weight,
                    std::uint32_t color) override;
     void SetFill(BookId book, int sheet, const CellRange& range, int pattern, std::uint32_t color) override;
-    void SetFont(BookId book, int sheet, const CellRange& range, FontField field, std::uint32_t value) override;
+    void SetFont(BookId book, int sheet, const CellRange& range, FontField field,
+                 std::uint32_t value) override;
     void SetPageOrientation(BookId book, int sheet, int orientation) override;
     void AddPicture(BookId book, int sheet, const std::string& file, const PointRect& rect) override;
     int AddTextBox(BookId book, int sheet, const PointRect& rect, const std::string& text) override;

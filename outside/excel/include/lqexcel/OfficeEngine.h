@@ -37,7 +37,7 @@ LQEXCELLAYER_EXPORT std::string InstalledVersion();
 // starts (or an office already on the pipe is reused) with the first call; one the engine started ends
 // when the engine goes.
 LQEXCELLAYER_EXPORT std::unique_ptr<WorkbookEngine> CreateOfficeEngine(const OfficeOptions& options,
-                                                                      std::string* error = nullptr);
+                                                                       std::string* error = nullptr);
 
 // The module's entry point.
 using CreateOfficeEngineFunction = WorkbookEngine* (*)(const OfficeOptions* options);

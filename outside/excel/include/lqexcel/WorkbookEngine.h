@@ -121,15 +121,19 @@ public:
     virtual double ColumnWidth(BookId book, int sheet, int col) = 0;
     virtual void SetColumnWidth(BookId book, int sheet, int firstCol, int lastCol, double characters) = 0;
     virtual void AutoFitColumns(BookId book, int sheet, const CellRange& range) = 0;
-    virtual void SetNumberFormat(BookId book, int sheet, const CellRange& range, const std::string& format) = 0;
+    virtual void SetNumberFormat(BookId book, int sheet, const CellRange& range,
+                                 const std::string& format) = 0;
     virtual void Merge(BookId book, int sheet, const CellRange& range) = 0;
     // Excel's alignment constants (xlLeft -4131, xlCenter -4108, xlRight -4152, xlTop -4160, xlBottom -4107).
-    virtual void SetAlignment(BookId book, int sheet, const CellRange& range, int horizontal, int vertical) = 0;
+    virtual void SetAlignment(BookId book, int sheet, const CellRange& range, int horizontal,
+                              int vertical) = 0;
     // A border around the block; colours are RGB with red in the low byte.
     virtual void SetBorder(BookId book, int sheet, const CellRange& range, int lineStyle, int weight,
                            std::uint32_t color) = 0;
-    virtual void SetFill(BookId book, int sheet, const CellRange& range, int pattern, std::uint32_t color) = 0;
-    virtual void SetFont(BookId book, int sheet, const CellRange& range, FontField field, std::uint32_t value) = 0;
+    virtual void SetFill(BookId book, int sheet, const CellRange& range, int pattern,
+                         std::uint32_t color) = 0;
+    virtual void SetFont(BookId book, int sheet, const CellRange& range, FontField field,
+                         std::uint32_t value) = 0;
     virtual void SetPageOrientation(BookId book, int sheet, int orientation) = 0;
 
     // Inserts the picture file (embedded, not linked) at the rectangle.

@@ -27,7 +27,9 @@ bool OfficeProcess::PrepareProfile(const std::string& folder, std::string& error
 {
     std::error_code ec;
     std::filesystem::create_directories(folder + "/user", ec);
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) {
         error = "the office profile " + folder + " is not a folder of this user";
         return false;

@@ -109,10 +109,7 @@ std::string S(const OUString& s)
     return std::string(bytes.getStr(), static_cast<std::size_t>(bytes.getLength()));
 }
 
-sal_Int32 Hmm(double points)
-{
-    return static_cast<sal_Int32>(std::lround(points * kHmmPerPoint));
-}
+sal_Int32 Hmm(double points) { return static_cast<sal_Int32>(std::lround(points * kHmmPerPoint)); }
 
 double Points(sal_Int32 hmm)
 {
@@ -301,8 +298,8 @@ public:
 
     Reference<css::table::XCellRange> Range(BookId id, int sheet, const CellRange& r)
     {
-        if (r.col1 < 0 || r.row1 < 1 || r.col2 < r.col1 || r.row2 < r.row1 || r.col2 >= WorkbookEngine::kMaxColumns ||
-            r.row2 > WorkbookEngine::kMaxRows)
+        if (r.col1 < 0 || r.row1 < 1 || r.col2 < r.col1 || r.row2 < r.row1 ||
+            r.col2 >= WorkbookEngine::kMaxColumns || r.row2 > WorkbookEngine::kMaxRows)
             throw WorkbookError(WorkbookError::kBadCell, "a range outside the sheet");
         return Sheet(id, sheet)->getCellRangeByPosition(r.col1, r.row1 - 1, r.col2, r.row2 - 1);
     }
@@ -336,10 +333,12 @@ public:
         if (model.is()) {
             Reference<css::sheet::XSpreadsheetView> view(model->getCurrentController(), UNO_QUERY);
             if (view.is()) {
-                const OUString active = Reference<css::container::XNamed>(view->getActiveSheet(), UNO_QUERY_THROW)->getName();
+                const OUString active =
+                    Reference<css::container::XNamed>(view->getActiveSheet(), UNO_QUERY_THROW)->getName();
                 Reference<css::container::XIndexAccess> sheets(doc->getSheets(), UNO_QUERY_THROW);
                 for (sal_Int32 i = 0; i < sheets->getCount(); ++i) {
-                    if (Reference<css::container::XNamed>(sheets->getByIndex(i), UNO_QUERY_THROW)->getName() == active)
+                    if (Reference<css::container::XNamed>(sheets->getByIndex(i), UNO_QUERY_THROW)
+                            ->getName() == active)
                         book.active = i;
                 }
             }
@@ -352,9 +351,9 @@ public:
     {
         Reference<css::frame::XComponentLoader> loader(m_desktop, UNO_QUERY_THROW);
         // The profile turns document locking off, so no lock file appears beside the workbook.
-        Sequence<css::beans::PropertyValue> args = Args({Property("Hidden", Any(true)),
-                                                 Property("MacroExecutionMode", Any(sal_Int16(0))),
-                                                 Property("UpdateDocMode", Any(sal_Int16(0)))});
+        Sequence<css::beans::PropertyValue> args =
+            Args({Property("Hidden", Any(true)), Property("MacroExecutionMode", Any(sal_Int16(0))),
+                  Property("UpdateDocMode", Any(sal_Int16(0)))});
         return loader->loadComponentFromURL(U(url), "_blank", 0, args);
     }
 
@@ -398,7 +397,9 @@ public:
 
     BookId OpenBook(const std::string& path)
     {
-        struct stat st {};
+        struct stat st
+        {
+        };
         if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
             throw WorkbookError(WorkbookError::kFile, "OpenBook: no workbook file " + path);
         Reference<css::sheet::XSpreadsheetDocument> doc(Load(FileUrl(path)), UNO_QUERY);
@@ -425,7 +426,8 @@ public:
         if (format.empty())
             throw WorkbookError(WorkbookError::kFile, "SaveAs: not a workbook file name: " + path);
         const std::filesystem::path target = std::filesystem::absolute(path).lexically_normal();
-        std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+        std::string pattern =
+            (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
         const int fd = ::mkstemp(pattern.data());
         if (fd < 0)
             throw WorkbookError(WorkbookError::kFile, "cannot write into the folder of " + path);
@@ -433,9 +435,10 @@ public:
         const std::string temp = pattern;
         try {
             Reference<css::frame::XStorable> storable(book.doc, UNO_QUERY_THROW);
-            Sequence<css::beans::PropertyValue> args = Args({
-                Property("FilterName", Any(OUString::createFromAscii(format == "xls" ? "MS Excel 97" : "Calc MS Excel 2007 XML"))),
-                Property("Overwrite", Any(true))});
+            Sequence<css::beans::PropertyValue> args = Args(
+                {Property("FilterName", Any(OUString::createFromAscii(
+                                            format == "xls" ? "MS Excel 97" : "Calc MS Excel 2007 XML"))),
+                 Property("Overwrite", Any(true))});
             storable->storeToURL(U(FileUrl(temp)), args);
         } catch (...) {
             ::unlink(temp.c_str());
@@ -478,8 +481,9 @@ public:
         Reference<css::container::XIndexAccess> sheets(book.doc->getSheets(), UNO_QUERY_THROW);
         for (sal_Int32 i = 0; i < sheets->getCount(); ++i) {
             if (i != except &&
-                SameSheetName(S(Reference<css::container::XNamed>(sheets->getByIndex(i), UNO_QUERY_THROW)->getName()),
-                              name))
+                SameSheetName(
+                    S(Reference<css::container::XNamed>(sheets->getByIndex(i), UNO_QUERY_THROW)->getName()),
+                    name))
                 throw WorkbookError(WorkbookError::kBadName,
                                     std::string(operation) + ": the name \"" + name + "\" is taken");
         }
@@ -494,7 +498,8 @@ public:
         Reference<css::sheet::XSpreadsheetView> view(model->getCurrentController(), UNO_QUERY);
         Reference<css::container::XIndexAccess> sheets(book.doc->getSheets(), UNO_QUERY_THROW);
         if (view.is())
-            view->setActiveSheet(Reference<css::sheet::XSpreadsheet>(sheets->getByIndex(sheet), UNO_QUERY_THROW));
+            view->setActiveSheet(
+                Reference<css::sheet::XSpreadsheet>(sheets->getByIndex(sheet), UNO_QUERY_THROW));
     }
 
     void RenameSheet(BookId id, int sheet, const std::string& name)
@@ -518,7 +523,8 @@ public:
         return key;
     }
 
-    void WriteCells(BookId id, int sheet, int col, int row, const CellBlock& values, const std::string& format)
+    void WriteCells(BookId id, int sheet, int col, int row, const CellBlock& values,
+                    const std::string& format)
     {
         std::size_t width = 0;
         for (const auto& line : values)
@@ -528,7 +534,8 @@ public:
         if (col < 0 || row < 1 || col + static_cast<long long>(width) > WorkbookEngine::kMaxColumns ||
             row - 1 + static_cast<long long>(values.size()) > WorkbookEngine::kMaxRows)
             throw WorkbookError(WorkbookError::kBadCell, "WriteCells: the block leaves the sheet");
-        const CellRange r{col, row, col + static_cast<int>(width) - 1, row + static_cast<int>(values.size()) - 1};
+        const CellRange r{col, row, col + static_cast<int>(width) - 1,
+                          row + static_cast<int>(values.size()) - 1};
         Reference<css::table::XCellRange> range = Range(id, sheet, r);
         if (!format.empty())
             Props(range)->setPropertyValue("NumberFormat", Any(FormatKey(id, format)));
@@ -584,8 +591,8 @@ public:
     {
         Reference<css::container::XIndexAccess> columns(Columns(id, sheet, col, col), UNO_QUERY_THROW);
         sal_Int32 width = 0;
-        Props(Reference<css::uno::XInterface>(columns->getByIndex(0), UNO_QUERY_THROW))->getPropertyValue("Width") >>=
-            width;
+        Props(Reference<css::uno::XInterface>(columns->getByIndex(0), UNO_QUERY_THROW))
+            ->getPropertyValue("Width") >>= width;
         return std::round(width / kHmmPerPoint / kPointsPerCharacter * 100.0) / 100.0;
     }
 
@@ -593,7 +600,8 @@ public:
     {
         if (characters < 0 || characters > 255)
             throw WorkbookError(WorkbookError::kRefused, "SetColumnWidth: refused width");
-        Props(Columns(id, sheet, first, last))->setPropertyValue("Width", Any(Hmm(characters * kPointsPerCharacter)));
+        Props(Columns(id, sheet, first, last))
+            ->setPropertyValue("Width", Any(Hmm(characters * kPointsPerCharacter)));
     }
 
     void AutoFit(BookId id, int sheet, const CellRange& r)
@@ -616,20 +624,38 @@ public:
         Reference<css::beans::XPropertySet> props = Props(Range(id, sheet, r));
         sal_Int32 v = css::table::CellVertJustify2::STANDARD;
         switch (vertical) {
-        case -4160: v = css::table::CellVertJustify2::TOP; break;
-        case -4108: v = css::table::CellVertJustify2::CENTER; break;
-        case -4107: v = css::table::CellVertJustify2::BOTTOM; break;
-        default: break;
+        case -4160:
+            v = css::table::CellVertJustify2::TOP;
+            break;
+        case -4108:
+            v = css::table::CellVertJustify2::CENTER;
+            break;
+        case -4107:
+            v = css::table::CellVertJustify2::BOTTOM;
+            break;
+        default:
+            break;
         }
         props->setPropertyValue("VertJustify", Any(v));
         css::table::CellHoriJustify h = css::table::CellHoriJustify_STANDARD;
         switch (horizontal) {
-        case -4131: h = css::table::CellHoriJustify_LEFT; break;
-        case -4108: h = css::table::CellHoriJustify_CENTER; break;
-        case -4152: h = css::table::CellHoriJustify_RIGHT; break;
-        case -4130: h = css::table::CellHoriJustify_BLOCK; break;
-        case 5: h = css::table::CellHoriJustify_REPEAT; break;
-        default: break;
+        case -4131:
+            h = css::table::CellHoriJustify_LEFT;
+            break;
+        case -4108:
+            h = css::table::CellHoriJustify_CENTER;
+            break;
+        case -4152:
+            h = css::table::CellHoriJustify_RIGHT;
+            break;
+        case -4130:
+            h = css::table::CellHoriJustify_BLOCK;
+            break;
+        case 5:
+            h = css::table::CellHoriJustify_REPEAT;
+            break;
+        default:
+            break;
         }
         props->setPropertyValue("HoriJustify", Any(h));
     }
@@ -639,21 +665,41 @@ public:
         css::table::BorderLine2 line;
         line.Color = UnoColor(color);
         switch (weight) {
-        case 1: line.LineWidth = 2; break;      // hairline
-        case -4138: line.LineWidth = 53; break; // medium
-        case 4: line.LineWidth = 79; break;     // thick
-        default: line.LineWidth = 26; break;    // thin
+        case 1:
+            line.LineWidth = 2;
+            break; // hairline
+        case -4138:
+            line.LineWidth = 53;
+            break; // medium
+        case 4:
+            line.LineWidth = 79;
+            break; // thick
+        default:
+            line.LineWidth = 26;
+            break; // thin
         }
         switch (lineStyle) {
-        case -4142: line.LineStyle = css::table::BorderLineStyle::NONE; line.LineWidth = 0; break;
-        case -4115: line.LineStyle = css::table::BorderLineStyle::DASHED; break;
-        case -4118: line.LineStyle = css::table::BorderLineStyle::DOTTED; break;
-        case -4119: line.LineStyle = css::table::BorderLineStyle::DOUBLE; break;
-        default: line.LineStyle = css::table::BorderLineStyle::SOLID; break;
+        case -4142:
+            line.LineStyle = css::table::BorderLineStyle::NONE;
+            line.LineWidth = 0;
+            break;
+        case -4115:
+            line.LineStyle = css::table::BorderLineStyle::DASHED;
+            break;
+        case -4118:
+            line.LineStyle = css::table::BorderLineStyle::DOTTED;
+            break;
+        case -4119:
+            line.LineStyle = css::table::BorderLineStyle::DOUBLE;
+            break;
+        default:
+            line.LineStyle = css::table::BorderLineStyle::SOLID;
+            break;
         }
         css::table::TableBorder2 border;
         border.TopLine = border.BottomLine = border.LeftLine = border.RightLine = line;
-        border.IsTopLineValid = border.IsBottomLineValid = border.IsLeftLineValid = border.IsRightLineValid = true;
+        border.IsTopLineValid = border.IsBottomLineValid = border.IsLeftLineValid = border.IsRightLineValid =
+            true;
         Props(Range(id, sheet, r))->setPropertyValue("TableBorder2", Any(border));
     }
 
@@ -671,14 +717,16 @@ public:
         Reference<css::beans::XPropertySet> props = Props(Range(id, sheet, r));
         switch (field) {
         case FontField::kBold:
-            props->setPropertyValue("CharWeight", Any(value ? css::awt::FontWeight::BOLD : css::awt::FontWeight::NORMAL));
+            props->setPropertyValue("CharWeight",
+                                    Any(value ? css::awt::FontWeight::BOLD : css::awt::FontWeight::NORMAL));
             break;
         case FontField::kItalic:
-            props->setPropertyValue("CharPosture", Any(value ? css::awt::FontSlant_ITALIC : css::awt::FontSlant_NONE));
+            props->setPropertyValue("CharPosture",
+                                    Any(value ? css::awt::FontSlant_ITALIC : css::awt::FontSlant_NONE));
             break;
         case FontField::kUnderline:
-            props->setPropertyValue("CharUnderline",
-                                    Any(sal_Int16(value ? css::awt::FontUnderline::SINGLE : css::awt::FontUnderline::NONE)));
+            props->setPropertyValue("CharUnderline", Any(sal_Int16(value ? css::awt::FontUnderline::SINGLE
+                                                                         : css::awt::FontUnderline::NONE)));
             break;
         case FontField::kColor:
             props->setPropertyValue("CharColor", Any(UnoColor(value)));
@@ -719,7 +767,9 @@ public:
 
     void AddPicture(BookId id, int sheet, const std::string& file, const PointRect& rect)
     {
-        struct stat st {};
+        struct stat st
+        {
+        };
         if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
             throw WorkbookError(WorkbookError::kFile, "AddPicture: no picture file " + file);
         Reference<css::graphic::XGraphicProvider> provider = css::graphic::GraphicProvider::create(m_remote);
@@ -727,7 +777,8 @@ public:
         Reference<css::graphic::XGraphic> graphic = provider->queryGraphic(args);
         if (!graphic.is())
             throw WorkbookError(WorkbookError::kFile, "AddPicture: not a picture: " + file);
-        Reference<css::drawing::XShape> shape = Place(id, sheet, "com.sun.star.drawing.GraphicObjectShape", rect);
+        Reference<css::drawing::XShape> shape =
+            Place(id, sheet, "com.sun.star.drawing.GraphicObjectShape", rect);
         // Embedded, not linked.
         Props(shape)->setPropertyValue("Graphic", Any(graphic));
         shape->setSize(css::awt::Size(Hmm(rect.width), Hmm(rect.height)));
@@ -766,7 +817,8 @@ public:
 
     int SheetCount(BookId id)
     {
-        return Reference<css::container::XIndexAccess>(Book(id).doc->getSheets(), UNO_QUERY_THROW)->getCount();
+        return Reference<css::container::XIndexAccess>(Book(id).doc->getSheets(), UNO_QUERY_THROW)
+            ->getCount();
     }
 
     std::string SheetName(BookId id, int sheet)
@@ -812,8 +864,7 @@ public:
 
     // Runs `job` on the worker; a job still running after `timeoutMs` fails with kTimeout and leaves the
     // worker stuck (the caller replaces it).
-    template <class R>
-    R Call(const char* operation, int timeoutMs, std::function<R(OfficeSession&)> job)
+    template <class R> R Call(const char* operation, int timeoutMs, std::function<R(OfficeSession&)> job)
     {
         auto task = std::make_shared<std::packaged_task<R(OfficeSession&)>>(std::move(job));
         std::future<R> result = task->get_future();
@@ -824,7 +875,8 @@ public:
         m_wake.notify_all();
         if (result.wait_for(std::chrono::milliseconds(timeoutMs)) != std::future_status::ready) {
             m_stuck = true;
-            throw WorkbookError(WorkbookError::kTimeout, std::string(operation) + ": the office did not answer within " +
+            throw WorkbookError(WorkbookError::kTimeout, std::string(operation) +
+                                                             ": the office did not answer within " +
                                                              std::to_string(timeoutMs / 1000) + " s");
         }
         return result.get();
@@ -967,12 +1019,14 @@ public:
     void WriteCells(BookId book, int sheet, int col, int row, const CellBlock& values,
                     const std::string& numberFormat) override
     {
-        Do<int>("WriteCells",
-                [=](OfficeSession& s) { return s.WriteCells(book, sheet, col, row, values, numberFormat), 0; });
+        Do<int>("WriteCells", [=](OfficeSession& s) {
+            return s.WriteCells(book, sheet, col, row, values, numberFormat), 0;
+        });
     }
     std::string ReadCell(BookId book, int sheet, int col, int row) override
     {
-        return Do<std::string>("ReadCell", [=](OfficeSession& s) { return s.ReadCell(book, sheet, col, row); });
+        return Do<std::string>("ReadCell",
+                               [=](OfficeSession& s) { return s.ReadCell(book, sheet, col, row); });
     }
     PointRect CellRect(BookId book, int sheet, const CellRange& range) override
     {
@@ -984,8 +1038,9 @@ public:
     }
     void SetColumnWidth(BookId book, int sheet, int firstCol, int lastCol, double characters) override
     {
-        Do<int>("SetColumnWidth",
-                [=](OfficeSession& s) { return s.SetColumnWidth(book, sheet, firstCol, lastCol, characters), 0; });
+        Do<int>("SetColumnWidth", [=](OfficeSession& s) {
+            return s.SetColumnWidth(book, sheet, firstCol, lastCol, characters), 0;
+        });
     }
     void AutoFitColumns(BookId book, int sheet, const CellRange& range) override
     {
@@ -993,7 +1048,8 @@ public:
     }
     void SetNumberFormat(BookId book, int sheet, const CellRange& range, const std::string& format) override
     {
-        Do<int>("SetNumberFormat", [=](OfficeSession& s) { return s.SetNumberFormat(book, sheet, range, format), 0; });
+        Do<int>("SetNumberFormat",
+                [=](OfficeSession& s) { return s.SetNumberFormat(book, sheet, range, format), 0; });
     }
     void Merge(BookId book, int sheet, const CellRange& range) override
     {
@@ -1001,20 +1057,24 @@ public:
     }
     void SetAlignment(BookId book, int sheet, const CellRange& range, int horizontal, int vertical) override
     {
-        Do<int>("SetAlignment",
-                [=](OfficeSession& s) { return s.SetAlignment(book, sheet, range, horizontal, vertical), 0; });
+        Do<int>("SetAlignment", [=](OfficeSession& s) {
+            return s.SetAlignment(book, sheet, range, horizontal, vertical), 0;
+        });
     }
     void SetBorder(BookId book, int sheet, const CellRange& range, int lineStyle, int weight,
                    std::uint32_t color) override
     {
-        Do<int>("SetBorder",
-                [=](OfficeSession& s) { return s.SetBorder(book, sheet, range, lineStyle, weight, color), 0; });
+        Do<int>("SetBorder", [=](OfficeSession& s) {
+            return s.SetBorder(book, sheet, range, lineStyle, weight, color), 0;
+        });
     }
     void SetFill(BookId book, int sheet, const CellRange& range, int pattern, std::uint32_t color) override
     {
-        Do<int>("SetFill", [=](OfficeSession& s) { return s.SetFill(book, sheet, range, pattern, color), 0; });
+        Do<int>("SetFill",
+                [=](OfficeSession& s) { return s.SetFill(book, sheet, range, pattern, color), 0; });
     }
-    void SetFont(BookId book, int sheet, const CellRange& range, FontField field, std::uint32_t value) override
+    void SetFont(BookId book, int sheet, const CellRange& range, FontField field,
+                 std::uint32_t value) override
     {
         Do<int>("SetFont", [=](OfficeSession& s) { return s.SetFont(book, sheet, range, field, value), 0; });
     }
@@ -1037,7 +1097,8 @@ public:
     }
     void SetShapeFill(BookId book, int sheet, const std::string& shapeName, std::uint32_t color) override
     {
-        Do<int>("SetShapeFill", [=](OfficeSession& s) { return s.SetShapeFill(book, sheet, shapeName, color), 0; });
+        Do<int>("SetShapeFill",
+                [=](OfficeSession& s) { return s.SetShapeFill(book, sheet, shapeName, color), 0; });
     }
 
 private:
@@ -1054,8 +1115,7 @@ private:
 
     // Every call connects first; the office's own failures become WorkbookError naming the operation. A
     // bridge that went away or a call that timed out makes the next call start afresh, once.
-    template <class R>
-    R Do(const char* operation, std::function<R(OfficeSession&)> job)
+    template <class R> R Do(const char* operation, std::function<R(OfficeSession&)> job)
     {
         if (m_worker && m_worker->Stuck())
             Drop();
@@ -1074,7 +1134,8 @@ private:
                                                   : op + ": " + e.what());
             } catch (const css::lang::DisposedException& e) {
                 session.Lost();
-                throw WorkbookError(WorkbookError::kNoOffice, op + ": the office went away (" + S(e.Message) + ")");
+                throw WorkbookError(WorkbookError::kNoOffice,
+                                    op + ": the office went away (" + S(e.Message) + ")");
             } catch (const css::uno::RuntimeException& e) {
                 // A broken bridge reports itself as a runtime error as well.
                 session.Lost();

@@ -72,7 +72,8 @@ TEST(OfficeWorkbookEngine, WritesABookAnOutsideReaderReadsBack)
             EXPECT_NE(std::string(e.what()).find("AddSheet"), std::string::npos) << e.what();
         }
     }
-    engine->WriteCells(book, 0, 0, 1, {{"1.5", "text", "=1+1"}, {"1,5", "-2e3"}, {"0x10", "\xed\x95\x9c"}}, "");
+    engine->WriteCells(book, 0, 0, 1, {{"1.5", "text", "=1+1"}, {"1,5", "-2e3"}, {"0x10", "\xed\x95\x9c"}},
+                       "");
     EXPECT_EQ(engine->ReadCell(book, 0, 0, 1), "1.5");
     EXPECT_EQ(engine->ReadCell(book, 0, 2, 1), "=1+1");
     EXPECT_EQ(engine->ReadCell(book, 0, 2, 2), "");

@@ -131,8 +131,7 @@ private:
     // The engine, book and position of this sheet; false (nothing to do) without a worksheet.
     bool Target(lqexcel::WorkbookEngine*& engine, lqexcel::BookId& book, int& sheet);
     // Runs `op` on the sheet; an engine failure shows its text and gives `failure`.
-    template <class R, class Op>
-    R Guarded(R failure, Op op);
+    template <class R, class Op> R Guarded(R failure, Op op);
 
     CLQExcelWorkbook* m_pParent = nullptr;
     CString m_strName;
