@@ -104,15 +104,20 @@ bool CLQExcelSheet::Target(lqexcel::WorkbookEngine*& engine, lqexcel::BookId& bo
     return true;
 }
 
+template <class R, class Op> R CLQExcelSheet::Unguarded(R failure, Op op)
+{
+    lqexcel::WorkbookEngine* engine = nullptr;
+    lqexcel::BookId book = 0;
+    int sheet = -1;
+    if (!Target(engine, book, sheet))
+        return failure;
+    return op(*engine, book, sheet);
+}
+
 template <class R, class Op> R CLQExcelSheet::Guarded(R failure, Op op)
 {
     try {
-        lqexcel::WorkbookEngine* engine = nullptr;
-        lqexcel::BookId book = 0;
-        int sheet = -1;
-        if (!Target(engine, book, sheet))
-            return failure;
-        return op(*engine, book, sheet);
+        return Unguarded(failure, op);
     } catch (const WorkbookError& e) {
         CLQMessageBoxEx::Show(e.what(), "", MB_OK | MB_ICONEXCLAMATION);
         return failure;
@@ -121,45 +126,33 @@ template <class R, class Op> R CLQExcelSheet::Guarded(R failure, Op op)
 
 int CLQExcelSheet::GetCellHFromPixel(int px)
 {
-    lqexcel::WorkbookEngine* engine = nullptr;
-    lqexcel::BookId book = 0;
-    int sheet = -1;
-    if (!Target(engine, book, sheet))
-        return -1;
     // The design divides by the width in character units; we divide points by points.
-    const double w = engine->CellRect(book, sheet, {0, 1, 0, 1}).width;
-    return static_cast<int>(w == 0 ? px * 0.75 : px * 0.75 / w);
+    return Unguarded(-1, [px](lqexcel::WorkbookEngine& e, lqexcel::BookId book, int sheet) {
+        const double w = e.CellRect(book, sheet, {0, 1, 0, 1}).width;
+        return static_cast<int>(w == 0 ? px * 0.75 : px * 0.75 / w);
+    });
 }
 
 int CLQExcelSheet::GetCellVFromPixel(int px)
 {
-    lqexcel::WorkbookEngine* engine = nullptr;
-    lqexcel::BookId book = 0;
-    int sheet = -1;
-    if (!Target(engine, book, sheet))
-        return -1;
-    const double h = engine->CellRect(book, sheet, {0, 1, 0, 1}).height;
-    return static_cast<int>(h == 0 ? px * 0.75 : px * 0.75 / h) + 1;
+    return Unguarded(-1, [px](lqexcel::WorkbookEngine& e, lqexcel::BookId book, int sheet) {
+        const double h = e.CellRect(book, sheet, {0, 1, 0, 1}).height;
+        return static_cast<int>(h == 0 ? px * 0.75 : px * 0.75 / h) + 1;
+    });
 }
 
 double CLQExcelSheet::GetDefaultCellHeight()
 {
-    lqexcel::WorkbookEngine* engine = nullptr;
-    lqexcel::BookId book = 0;
-    int sheet = -1;
-    if (!Target(engine, book, sheet))
-        return 0;
-    return engine->CellRect(book, sheet, {0, 1, 0, 1}).height;
+    return Unguarded(0.0, [](lqexcel::WorkbookEngine& e, lqexcel::BookId book, int sheet) {
+        return e.CellRect(book, sheet, {0, 1, 0, 1}).height;
+    });
 }
 
 double CLQExcelSheet::GetDefaultCellWidth()
 {
-    lqexcel::WorkbookEngine* engine = nullptr;
-    lqexcel::BookId book = 0;
-    int sheet = -1;
-    if (!Target(engine, book, sheet))
-        return 0;
-    return engine->ColumnWidth(book, sheet, 0);
+    return Unguarded(0.0, [](lqexcel::WorkbookEngine& e, lqexcel::BookId book, int sheet) {
+        return e.ColumnWidth(book, sheet, 0);
+    });
 }
 
 int CLQExcelSheet::TextCell(int col, int row, const lqexcel::CellBlock& values, const CString& numberFormat)

@@ -130,7 +130,9 @@ public:
 private:
     // The engine, book and position of this sheet; false (nothing to do) without a worksheet.
     bool Target(lqexcel::WorkbookEngine*& engine, lqexcel::BookId& book, int& sheet);
-    // Runs `op` on the sheet; an engine failure shows its text and gives `failure`.
+    // Runs `op` on the sheet, `failure` without a worksheet; Guarded also turns an engine failure into
+    // its message box and `failure`.
+    template <class R, class Op> R Unguarded(R failure, Op op);
     template <class R, class Op> R Guarded(R failure, Op op);
 
     CLQExcelWorkbook* m_pParent = nullptr;
