@@ -851,15 +851,25 @@ class Worker
 public:
     explicit Worker(const OfficeOptions& options) : m_thread([this, options] { Run(options); }) {}
 
-    ~Worker()
+    ~Worker() { Shutdown(-1); }
+
+    // Asks the thread to end after its jobs and waits up to `ms` (-1: as long as it takes); false, with
+    // the thread left running detached, when it did not end in time.
+    bool Shutdown(int ms)
     {
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
             m_quit = true;
         }
         m_wake.notify_all();
-        if (m_thread.joinable())
-            m_thread.join();
+        if (!m_thread.joinable())
+            return true;
+        if (ms >= 0 && m_finished.wait_for(std::chrono::milliseconds(ms)) != std::future_status::ready) {
+            m_thread.detach();
+            return false;
+        }
+        m_thread.join();
+        return true;
     }
 
     // Runs `job` on the worker; a job still running after `timeoutMs` fails with kTimeout and leaves the
@@ -916,8 +926,11 @@ private:
             session.Release();
         } catch (...) {
         }
-        const std::lock_guard<std::mutex> lock(m_sessionMutex);
-        m_session = nullptr;
+        {
+            const std::lock_guard<std::mutex> lock(m_sessionMutex);
+            m_session = nullptr;
+        }
+        m_done.set_value();
     }
 
     std::mutex m_mutex;
@@ -927,6 +940,8 @@ private:
     std::atomic<bool> m_stuck{false};
     std::mutex m_sessionMutex;
     OfficeSession* m_session = nullptr;
+    std::promise<void> m_done;
+    std::shared_future<void> m_finished = m_done.get_future().share();
     std::thread m_thread;
 };
 
@@ -1107,8 +1122,13 @@ private:
         if (!m_worker)
             return;
         if (m_worker->Stuck()) {
-            // A job still hangs in the office: end the office we started so that the job returns.
+            // A job still hangs in the office: end the office we started so that the job returns. One
+            // that hangs in an office of someone else's keeps its thread, left running with its worker.
             m_worker->KillOffice();
+            if (!m_worker->Shutdown(5000)) {
+                (void)m_worker.release();
+                return;
+            }
         }
         m_worker.reset();
     }
