@@ -13,6 +13,7 @@ packages=(
   locales
   poppler-utils
   python3
+  libreoffice-calc-nogui libreoffice-dev libxml2-dev python3-openpyxl python3-xlrd
 )
 
 missing=()

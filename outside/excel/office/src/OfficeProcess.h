@@ -1,0 +1,38 @@
+#pragma once
+// The office process the engine starts: headless, invisible, no restore, on a private profile and a
+// named pipe, in a process group of its own so that ending it ends its helper processes too.
+
+#include <lqexcel/OfficeEngine.h>
+
+#include <string>
+#include <sys/types.h>
+
+namespace lqexcel {
+
+class OfficeProcess
+{
+public:
+    OfficeProcess() = default;
+    ~OfficeProcess() { Kill(); }
+    OfficeProcess(const OfficeProcess&) = delete;
+    OfficeProcess& operator=(const OfficeProcess&) = delete;
+
+    // Makes the profile folder (0700, seeded so documents get no lock files) and starts the office; false
+    // with the reason in `error`.
+    bool Start(const OfficeOptions& options, std::string& error);
+    bool Running();
+    // Waits up to `ms` for the process to end by itself, then kills its group.
+    void Stop(int ms);
+    void Kill();
+    pid_t Pid() const { return m_pid; }
+
+    // The accept string of the pipe ("pipe,name=...;urp;StarOffice.ComponentContext").
+    static std::string AcceptString(const std::string& pipe);
+    // Prepares the profile folder; false when it cannot be made private.
+    static bool PrepareProfile(const std::string& folder, std::string& error);
+
+private:
+    pid_t m_pid = -1;
+};
+
+} // namespace lqexcel

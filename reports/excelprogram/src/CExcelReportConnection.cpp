@@ -1,0 +1,305 @@
+#include "CExcelReportConnection.h"
+
+#include "ReportCellSpec.h"
+
+#include <lqexcel/OfficeEngine.h>
+
+#include <mfcwnd/MessageBox.h>
+
+#include <QDesktopServices>
+#include <QImageReader>
+#include <QUrl>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
+
+using lqexcel::WorkbookEngine;
+using lqexcel::WorkbookError;
+
+namespace {
+
+CExcelReportConnection::EngineFactory& Factory()
+{
+    static CExcelReportConnection::EngineFactory factory;
+    return factory;
+}
+
+CExcelReportConnection::WorkbookOpener& Opener()
+{
+    static CExcelReportConnection::WorkbookOpener opener;
+    return opener;
+}
+
+bool IsRegularFile(const std::string& path)
+{
+    struct stat st
+    {
+    };
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat st
+    {
+    };
+    return !path.empty() && ::lstat(path.c_str(), &st) == 0;
+}
+
+// The decimal number at the start of a version text ("10.0", "9.0.8212"), read in the C locale.
+double LeadingVersion(const std::string& text)
+{
+    double value = 0;
+    std::size_t end = 0;
+    while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.'))
+        ++end;
+    std::string number = text.substr(0, end);
+    // One decimal point at most.
+    const std::size_t second = number.find('.', number.find('.') + 1);
+    if (second != std::string::npos)
+        number.resize(second);
+    if (!lqexcel::CellNumber(number, value))
+        return 0;
+    return value;
+}
+
+struct ImagePlan
+{
+    ReportCellSpec spec;
+    const ReportImageItem* item;
+    int width;
+    int height;
+};
+
+} // namespace
+
+void CExcelReportConnection::SetEngineFactory(EngineFactory factory) { Factory() = std::move(factory); }
+
+void CExcelReportConnection::SetWorkbookOpener(WorkbookOpener opener) { Opener() = std::move(opener); }
+
+CExcelReportConnection::CExcelReportConnection() = default;
+CExcelReportConnection::~CExcelReportConnection() = default;
+
+void CExcelReportConnection::Log(const CString& line)
+{
+    if (m_output)
+        m_output->Log(line);
+}
+
+bool CExcelReportConnection::Connect()
+{
+    m_valid = false;
+    std::string version;
+    try {
+        if (Factory())
+            m_engine = Factory()();
+        else
+            m_engine = lqexcel::CreateOfficeEngine({});
+        if (m_engine)
+            version = m_engine->Version();
+    } catch (const WorkbookError&) {
+        m_engine.reset();
+    }
+    if (!m_engine) {
+        MessageBox(nullptr, "Faild Create Dispatch", "FAILED", MB_OK);
+        return false;
+    }
+    const double number = LeadingVersion(version);
+    if (!(number > 9.0 && number <= 10.0)) {
+        CString text;
+        text.Format("Excel Version Is Invalid!\n[Current : %.1f, Recommended : 10.0]", number);
+        MessageBox(nullptr, text, "FAILED", MB_OK);
+        return false;
+    }
+    try {
+        m_engine->SetVisible(true);
+    } catch (const WorkbookError&) {
+        // Showing the application is a courtesy; a headless one refuses nothing else for it.
+    }
+    m_valid = true;
+    return true;
+}
+
+void CExcelReportConnection::SelectOrCreateSheet(const std::string& name)
+{
+    if (name.empty())
+        return;
+    const int found = lqexcel::FindSheet(*m_engine, m_book, name);
+    const int active = m_engine->ActiveSheet(m_book);
+    if (found >= 0 && found == active) {
+        m_sheet = active;
+        return;
+    }
+    if (found < 0) {
+        m_sheet = m_engine->AddSheet(m_book, name);
+    } else {
+        m_engine->ActivateSheet(m_book, found);
+        m_sheet = found;
+    }
+}
+
+bool CExcelReportConnection::Fill(const CReportXmlData& data, ReportOutput* output)
+{
+    m_output = output;
+    const std::string path = data.m_strPath.str();
+    const std::string model = data.m_strModel.str();
+    const std::string sheet = data.m_strSheet.str();
+    const std::string dataSheet = data.m_strDataSheet.str();
+
+    // The workbook must be a spreadsheet file named by absolute path: a report never writes elsewhere.
+    if (path.empty() || path[0] != '/' || lqexcel::SaveFormat(path).empty()) {
+        AfxMessageBox("The workbook PATH must be an absolute path ending in .xls or .xlsx:\n" +
+                      data.m_strPath);
+        return false;
+    }
+    if (Exists(path) && !IsRegularFile(path)) {
+        AfxMessageBox("The workbook PATH names no regular file:\n" + data.m_strPath);
+        return false;
+    }
+    const bool modelGiven = !model.empty() && Exists(model);
+    if (modelGiven && !IsRegularFile(model)) {
+        AfxMessageBox("The MODEL workbook is no regular file:\n" + data.m_strModel);
+        return false;
+    }
+    for (const std::string* name : {&sheet, &dataSheet}) {
+        if (!name->empty() && !lqexcel::IsValidSheetName(*name)) {
+            AfxMessageBox("Invalid sheet name: " + CString(*name));
+            return false;
+        }
+    }
+
+    // Every cell text is parsed before anything is written; what cannot be used is skipped and named.
+    std::vector<CString> skipped;
+    std::vector<std::pair<ReportCellSpec, const ReportCellItem*>> cells;
+    for (const ReportCellItem& item : data.m_cells) {
+        ReportCellSpec spec = ReportCellSpec::Parse(item.cell.str());
+        std::string why;
+        if (!spec.Usable(&why)) {
+            skipped.push_back("[" + item.cell + "]\t" + CString(why));
+            continue;
+        }
+        cells.emplace_back(spec, &item);
+    }
+    std::vector<ImagePlan> images;
+    for (const ReportImageItem& item : data.m_images) {
+        ReportCellSpec spec = ReportCellSpec::Parse(item.cell.str());
+        std::string why;
+        if (!spec.Usable(&why)) {
+            skipped.push_back("[" + item.cell + "]\t" + CString(why));
+            continue;
+        }
+        if (!IsRegularFile(item.path.str())) {
+            skipped.push_back("[" + item.cell + "]\tno image file " + item.path);
+            continue;
+        }
+        QImageReader reader(QString::fromStdString(item.path.str()));
+        const QSize size = reader.size();
+        if (!size.isValid() || size.width() > kMaxImageSide || size.height() > kMaxImageSide) {
+            skipped.push_back("[" + item.cell + "]\tnot a usable image " + item.path);
+            continue;
+        }
+        // A size of 0 in the XML takes the file's own.
+        const int width = item.width > 0 ? item.width : size.width();
+        const int height = item.height > 0 ? item.height : size.height();
+        images.push_back({spec, &item, width, height});
+    }
+    for (const CString& line : skipped)
+        Log("[Skipped]\t" + line);
+
+    if (!Connect()) {
+        m_engine.reset();
+        return false;
+    }
+
+    bool openedHere = true;
+    try {
+        if (IsRegularFile(path)) {
+            bool found = false;
+            for (lqexcel::BookId book : m_engine->Books()) {
+                const std::string folder = m_engine->BookFolder(book);
+                if (!folder.empty() && folder + "/" + m_engine->BookName(book) == path) {
+                    m_book = book;
+                    found = true;
+                    openedHere = false;
+                    break;
+                }
+            }
+            if (!found)
+                m_book = m_engine->OpenBook(path);
+            m_sheet = m_engine->ActiveSheet(m_book);
+        } else if (modelGiven) {
+            std::error_code ec;
+            if (!std::filesystem::copy_file(model, path, std::filesystem::copy_options::none, ec)) {
+                AfxMessageBox("The MODEL workbook cannot be copied to\n" + data.m_strPath + "\n" +
+                              CString(ec.message()));
+                m_engine.reset();
+                return false;
+            }
+            m_book = m_engine->OpenBook(path);
+            m_sheet = m_engine->ActiveSheet(m_book);
+        } else {
+            m_book = m_engine->NewBook();
+            m_sheet = m_engine->ActiveSheet(m_book);
+            // A name the new book already bears ("Sheet1") is that sheet.
+            SelectOrCreateSheet(sheet);
+            SelectOrCreateSheet(dataSheet);
+            m_engine->SaveAs(m_book, path);
+        }
+        m_hasBook = true;
+        SelectOrCreateSheet(sheet);
+
+        for (const auto& [spec, item] : cells) {
+            SelectOrCreateSheet(spec.sheet);
+            lqexcel::CellRange range;
+            spec.Cells(range);
+            const lqexcel::CellBlock block(
+                static_cast<std::size_t>(range.Rows()),
+                std::vector<std::string>(static_cast<std::size_t>(range.Columns()), item->data.str()));
+            m_engine->WriteCells(m_book, m_sheet, range.col1, range.row1, block, "");
+        }
+
+        for (const ImagePlan& image : images) {
+            SelectOrCreateSheet(image.spec.sheet);
+            lqexcel::CellRange range;
+            image.spec.Cells(range);
+            lqexcel::PointRect rect = m_engine->CellRect(m_book, m_sheet, range);
+            const std::string type = image.item->imageType.str();
+            if (image.spec.kind == ReportCellSpec::kRange) {
+                rect = FitImage(image.width, image.height, rect);
+            } else if (type == "JPG" || type == "BMP") {
+                const double factor = type == "JPG" ? 0.75 : 0.625;
+                rect.width = image.width * image.spec.scale * factor;
+                rect.height = image.height * image.spec.scale * factor;
+            } else {
+                Log("[Image]\tnot placed, type " + image.item->imageType);
+                continue;
+            }
+            m_engine->AddPicture(m_book, m_sheet, image.item->path.str(), rect);
+        }
+
+        m_engine->Save(m_book);
+        if (openedHere)
+            m_engine->CloseBook(m_book);
+    } catch (const WorkbookError& e) {
+        AfxMessageBox(e.what(), MB_OK | MB_ICONEXCLAMATION);
+        m_engine.reset();
+        return false;
+    }
+    m_engine.reset();
+
+    if (Opener())
+        Opener()(path);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+
+    if (!skipped.empty()) {
+        CString text = "These items could not be used and were skipped:";
+        for (const CString& line : skipped)
+            text += "\n" + line;
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    return true;
+}
