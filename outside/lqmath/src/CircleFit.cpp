@@ -8,6 +8,8 @@
 #include <Eigen/Dense>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <random>
 
@@ -128,7 +130,13 @@ namespace {
 
 Circle2 circleOn2(V2 a, V2 b) { return {(a + b) * 0.5, norm(b - a) * 0.5}; }
 
-bool holds(const Circle2& c, V2 p) { return norm(p - c.c) <= c.r * (1.0 + 1e-14) + 1e-300; }
+// Inside c within a relative 1e-14, by squared lengths: no square root per point.
+bool holds(const Circle2& c, V2 p)
+{
+    const V2 d = p - c.c;
+    const double limit = c.r * (1.0 + 1e-14) + 1e-300;
+    return dot(d, d) <= limit * limit;
+}
 
 Circle2 circleOn3(V2 a, V2 b, V2 c)
 {
@@ -142,15 +150,9 @@ Circle2 circleOn3(V2 a, V2 b, V2 c)
     return best;
 }
 
-} // namespace
-
-std::optional<Circle2> minCircumscribedCircle(const std::vector<V2>& points)
+// The randomised incremental construction over q, which the caller has put in random order.
+Circle2 incrementalCircle(const std::vector<V2>& q)
 {
-    const Normalised nd(points);
-    std::vector<V2> q = nd.q;
-    // A fixed seed: the same points give the same circle on every run.
-    std::mt19937 random(12345u);
-    std::shuffle(q.begin(), q.end(), random);
     Circle2 c{q[0], 0.0};
     for (std::size_t i = 1; i < q.size(); ++i) {
         if (holds(c, q[i]))
@@ -165,7 +167,77 @@ std::optional<Circle2> minCircumscribedCircle(const std::vector<V2>& points)
                     c = circleOn3(q[i], q[j], q[k]);
         }
     }
-    return nd.back(c);
+    return c;
+}
+
+// 64-bit steps of a fixed sequence (splitmix64): the same sample on every run and platform.
+struct SplitMix
+{
+    std::uint64_t state;
+    std::uint64_t operator()()
+    {
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    std::size_t below(std::size_t n) { return static_cast<std::size_t>((*this)() % n); }
+};
+
+void shuffleSmall(std::vector<V2>& v, SplitMix& random)
+{
+    for (std::size_t i = v.size(); i > 1; --i)
+        std::swap(v[i - 1], v[random.below(i)]);
+}
+
+} // namespace
+
+// The smallest circle is that of a random sample, by the incremental construction, grown by the points
+// left outside it until none is (Clarkson's sampling): a few linear scans instead of a shuffle of the
+// whole set, whose random accesses cost more than the rest. The circle is unique, so the answer does not
+// depend on the order of the points.
+std::optional<Circle2> minCircumscribedCircle(const std::vector<V2>& points)
+{
+    // Moved to the box's centre and scaled by a power of two (exact), so that squares neither overflow
+    // nor lose the digits of far-off points.
+    V2 lo = points[0], hi = points[0];
+    for (V2 p : points) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    const V2 mid = (lo + hi) * 0.5;
+    const double extent = std::max(hi.x - lo.x, hi.y - lo.y);
+    const double scale = extent > 0.0 && std::isfinite(extent) ? std::exp2(std::ilogb(extent)) : 1.0;
+    const double inverse = 1.0 / scale;
+    std::vector<V2> q(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        q[i] = (points[i] - mid) * inverse;
+    SplitMix random{12345u};
+    const std::size_t n = q.size();
+    const std::size_t first = std::min<std::size_t>(n, 1024);
+    std::vector<V2> sample;
+    sample.reserve(first);
+    if (first == n)
+        sample = q;
+    else
+        for (std::size_t i = 0; i < first; ++i)
+            sample.push_back(q[random.below(n)]);
+    std::vector<V2> outside;
+    for (int round = 0; round < 64; ++round) {
+        shuffleSmall(sample, random);
+        const Circle2 c = incrementalCircle(sample);
+        outside.clear();
+        for (V2 p : q)
+            if (!holds(c, p))
+                outside.push_back(p);
+        if (outside.empty())
+            return Circle2{mid + c.c * scale, c.r * scale};
+        sample.insert(sample.end(), outside.begin(), outside.end());
+    }
+    // Rounding kept pushing points out: the whole set in random order.
+    shuffleSmall(q, random);
+    const Circle2 c = incrementalCircle(q);
+    return Circle2{mid + c.c * scale, c.r * scale};
 }
 
 std::vector<V2> convexHull(std::vector<V2> points)

@@ -8,12 +8,30 @@ namespace lqm {
 
 namespace {
 
-// Root of (r0 z0 / (s + r0))^2 + (z1 / (s + 1))^2 = 1 by bisection (the robust point-ellipse distance).
+// Root of G(s) = (r0 z0 / (s + r0))^2 + (z1 / (s + 1))^2 - 1 (the robust point-ellipse distance). G falls
+// and is convex on the bracket, and G >= 0 at the start below, so Newton's steps from there climb to the root without
+// passing it and stop where rounding ends the climb; bisection remains for the rare case that they stall.
 double footRoot(double r0, double z0, double z1, double g)
 {
     const double n0 = r0 * z0;
     double s0 = z1 - 1.0;
     double s1 = g < 0.0 ? 0.0 : std::hypot(n0, z1) - 1.0;
+    {
+        // Either term alone reaches 1 at its own s, so G is not negative at the larger of the two.
+        double s = std::min(std::max(s0, n0 - r0), s1);
+        for (int i = 0; i < 64; ++i) {
+            const double ratio0 = n0 / (s + r0), ratio1 = z1 / (s + 1.0);
+            const double v = ratio0 * ratio0 + ratio1 * ratio1 - 1.0;
+            if (!(v > 0.0))
+                return s;
+            const double slope = -2.0 * (ratio0 * ratio0 / (s + r0) + ratio1 * ratio1 / (s + 1.0));
+            const double next = std::min(s - v / slope, s1);
+            if (!(next > s))
+                return s;
+            s = next;
+        }
+        s0 = std::max(s0, s);
+    }
     double s = 0.0;
     for (int i = 0; i < 1200; ++i) {
         s = 0.5 * (s0 + s1);
@@ -71,10 +89,19 @@ struct Params
     double xc = 0.0, yc = 0.0, a = 1.0, b = 1.0, t = 0.0; // t radians
 };
 
-// Signed distances (outwards > 0) and, when wanted, their derivatives by the five parameters: at the
-// nearest point, the derivative of the distance is -n . dF/dq with the ellipse parameter held.
-double evaluate(const Params& q, const std::vector<V2>& pts, Eigen::VectorXd* d, Eigen::MatrixXd* jacobian)
+// The normal equations of the distances: J^T J and J^T d, summed point by point (no n x 5 matrix).
+struct NormalEquations
 {
+    Eigen::Matrix<double, 5, 5> jtj;
+    Eigen::Matrix<double, 5, 1> jtd;
+};
+
+// The sum of the squared signed distances (outwards > 0) and, when wanted, the normal equations of their
+// derivatives by the five parameters: at the nearest point, the derivative of the distance is -n . dF/dq
+// with the ellipse parameter held.
+double evaluate(const Params& q, const std::vector<V2>& pts, NormalEquations* ne)
+{
+    double jj[15] = {}, jd[5] = {};
     const double ct = std::cos(q.t), st = std::sin(q.t);
     double sum = 0.0;
     for (std::size_t i = 0; i < pts.size(); ++i) {
@@ -86,19 +113,26 @@ double evaluate(const Params& q, const std::vector<V2>& pts, Eigen::VectorXd* d,
         n = nn > 0.0 ? n * (1.0 / nn) : V2{1.0, 0.0};
         const double di = n.x * (u - f.x) + n.y * (v - f.y);
         sum += di * di;
-        if (d)
-            (*d)(static_cast<Eigen::Index>(i)) = di;
-        if (jacobian) {
-            const Eigen::Index r = static_cast<Eigen::Index>(i);
+        if (ne) {
             // Normal in world axes.
             const double wx = ct * n.x - st * n.y, wy = st * n.x + ct * n.y;
             const double cosT = f.x / q.a, sinT = f.y / q.b;
-            (*jacobian)(r, 0) = -wx;
-            (*jacobian)(r, 1) = -wy;
-            (*jacobian)(r, 2) = -n.x * cosT;
-            (*jacobian)(r, 3) = -n.y * sinT;
             // dF/dt is F - c turned by 90 degrees: in ellipse axes (-f.y, f.x).
-            (*jacobian)(r, 4) = -(n.x * -f.y + n.y * f.x);
+            const double j[5] = {-wx, -wy, -n.x * cosT, -n.y * sinT, -(n.x * -f.y + n.y * f.x)};
+            int k = 0;
+            for (int r = 0; r < 5; ++r) {
+                jd[r] += j[r] * di;
+                for (int c = r; c < 5; ++c)
+                    jj[k++] += j[r] * j[c];
+            }
+        }
+    }
+    if (ne) {
+        int k = 0;
+        for (int r = 0; r < 5; ++r) {
+            ne->jtd(r) = jd[r];
+            for (int c = r; c < 5; ++c, ++k)
+                ne->jtj(r, c) = ne->jtj(c, r) = jj[k];
         }
     }
     return sum;
@@ -107,13 +141,30 @@ double evaluate(const Params& q, const std::vector<V2>& pts, Eigen::VectorXd* d,
 // Direct least-squares ellipse (the numerically stable split form of the ellipse-specific conic fit).
 std::optional<Params> directEllipse(const std::vector<V2>& q)
 {
-    Eigen::Matrix3d s1 = Eigen::Matrix3d::Zero(), s2 = Eigen::Matrix3d::Zero(), s3 = Eigen::Matrix3d::Zero();
+    // The scatter matrices hold only the 15 moments x^i y^j, i + j <= 4: summed once each.
+    double mo[5][5] = {};
     for (V2 p : q) {
-        const Eigen::Vector3d d1(p.x * p.x, p.x * p.y, p.y * p.y), d2(p.x, p.y, 1.0);
-        s1 += d1 * d1.transpose();
-        s2 += d1 * d2.transpose();
-        s3 += d2 * d2.transpose();
+        const double x2 = p.x * p.x, xy = p.x * p.y, y2 = p.y * p.y;
+        mo[4][0] += x2 * x2;
+        mo[3][1] += x2 * xy;
+        mo[2][2] += x2 * y2;
+        mo[1][3] += xy * y2;
+        mo[0][4] += y2 * y2;
+        mo[3][0] += x2 * p.x;
+        mo[2][1] += x2 * p.y;
+        mo[1][2] += xy * p.y;
+        mo[0][3] += y2 * p.y;
+        mo[2][0] += x2;
+        mo[1][1] += xy;
+        mo[0][2] += y2;
+        mo[1][0] += p.x;
+        mo[0][1] += p.y;
     }
+    mo[0][0] = static_cast<double>(q.size());
+    Eigen::Matrix3d s1, s2, s3;
+    s1 << mo[4][0], mo[3][1], mo[2][2], mo[3][1], mo[2][2], mo[1][3], mo[2][2], mo[1][3], mo[0][4];
+    s2 << mo[3][0], mo[2][1], mo[2][0], mo[2][1], mo[1][2], mo[1][1], mo[1][2], mo[0][3], mo[0][2];
+    s3 << mo[2][0], mo[1][1], mo[1][0], mo[1][1], mo[0][2], mo[0][1], mo[1][0], mo[0][1], mo[0][0];
     const Eigen::FullPivLU<Eigen::Matrix3d> lu(s3);
     if (!lu.isInvertible())
         return std::nullopt;
@@ -171,14 +222,12 @@ std::optional<Ellipse2> fitEllipse(const std::vector<V2>& points)
     if (!start)
         return std::nullopt;
     Params p = *start;
-    const Eigen::Index n = static_cast<Eigen::Index>(q.size());
-    Eigen::VectorXd d(n);
-    Eigen::MatrixXd jacobian(n, 5);
-    double current = evaluate(p, q, &d, &jacobian);
+    NormalEquations ne, trialNe;
+    double current = evaluate(p, q, &ne);
     double lambda = 1e-3;
     for (int iteration = 0; iteration < 500 && current > 0.0 && lambda < 1e16; ++iteration) {
-        const Eigen::Matrix<double, 5, 5> jtj = jacobian.transpose() * jacobian;
-        const Eigen::Matrix<double, 5, 1> jtd = jacobian.transpose() * d;
+        const Eigen::Matrix<double, 5, 5>& jtj = ne.jtj;
+        const Eigen::Matrix<double, 5, 1>& jtd = ne.jtd;
         Eigen::Matrix<double, 5, 5> damped = jtj;
         for (int k = 0; k < 5; ++k)
             damped(k, k) += lambda * std::max(jtj(k, k), 1e-300);
@@ -191,13 +240,15 @@ std::optional<Ellipse2> fitEllipse(const std::vector<V2>& points)
             lambda *= 10.0;
             continue;
         }
-        const double next = evaluate(trial, q, nullptr, nullptr);
+        // The trial's normal equations come with its cost: an accepted step needs no second pass.
+        const double next = evaluate(trial, q, &trialNe);
         // Close to the optimum the cost no longer tells a good step from rounding: take it.
         const bool near = step.cwiseAbs().maxCoeff() <= 1e-6 * size;
         if (next < current || (near && next <= current * (1.0 + 1e-12))) {
             const bool tiny = step.cwiseAbs().maxCoeff() <= 1e-14 * size;
             p = trial;
-            current = evaluate(p, q, &d, &jacobian);
+            current = next;
+            ne = trialNe;
             lambda = std::max(lambda / 10.0, 1e-12);
             if (tiny)
                 break;
