@@ -128,7 +128,10 @@ std::optional<Circle2> leastSquaresCircle(const std::vector<V2>& points)
 
 namespace {
 
-Circle2 circleOn2(V2 a, V2 b) { return {(a + b) * 0.5, norm(b - a) * 0.5}; }
+// The points are near unit size here: plain roots, no overflow-safe hypot.
+double length(V2 v) { return std::sqrt(dot(v, v)); }
+
+Circle2 circleOn2(V2 a, V2 b) { return {(a + b) * 0.5, length(b - a) * 0.5}; }
 
 // Inside c within a relative 1e-14, by squared lengths: no square root per point.
 bool holds(const Circle2& c, V2 p)
@@ -138,9 +141,25 @@ bool holds(const Circle2& c, V2 p)
     return dot(d, d) <= limit * limit;
 }
 
+// The circle through three points, as circleThrough decides, by squared lengths.
+std::optional<Circle2> through3(V2 a, V2 b, V2 c)
+{
+    const V2 u = b - a, v = c - a;
+    const double d = 2.0 * cross(u, v);
+    const double uu = dot(u, u), vv = dot(v, v), ww = dot(c - b, c - b);
+    const double extent2 = std::max({uu, vv, ww});
+    if (!(extent2 > 0.0) || !(std::fabs(d) > 1e-24 * extent2) || uu == 0.0 || vv == 0.0 || ww == 0.0)
+        return std::nullopt;
+    const V2 o{(v.y * uu - u.y * vv) / d, (u.x * vv - v.x * uu) / d};
+    const Circle2 circle{a + o, length(o)};
+    if (!finite(circle.c) || !std::isfinite(circle.r))
+        return std::nullopt;
+    return circle;
+}
+
 Circle2 circleOn3(V2 a, V2 b, V2 c)
 {
-    if (std::optional<Circle2> circle = circleThrough(a, b, c))
+    if (std::optional<Circle2> circle = through3(a, b, c))
         return *circle;
     // Collinear: the circle on the farthest pair.
     Circle2 best = circleOn2(a, b);
@@ -209,35 +228,34 @@ std::optional<Circle2> minCircumscribedCircle(const std::vector<V2>& points)
     const double extent = std::max(hi.x - lo.x, hi.y - lo.y);
     const double scale = extent > 0.0 && std::isfinite(extent) ? std::exp2(std::ilogb(extent)) : 1.0;
     const double inverse = 1.0 / scale;
-    std::vector<V2> q(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i)
-        q[i] = (points[i] - mid) * inverse;
+    // Moved on the fly: a copy of a million points costs more than the scans.
+    const auto moved = [&](V2 p) { return (p - mid) * inverse; };
+    const auto back = [&](const Circle2& c) { return Circle2{mid + c.c * scale, c.r * scale}; };
     SplitMix random{12345u};
-    const std::size_t n = q.size();
+    const std::size_t n = points.size();
     const std::size_t first = std::min<std::size_t>(n, 1024);
     std::vector<V2> sample;
     sample.reserve(first);
-    if (first == n)
-        sample = q;
-    else
-        for (std::size_t i = 0; i < first; ++i)
-            sample.push_back(q[random.below(n)]);
+    for (std::size_t i = 0; i < first; ++i)
+        sample.push_back(moved(points[first == n ? i : random.below(n)]));
     std::vector<V2> outside;
     for (int round = 0; round < 64; ++round) {
         shuffleSmall(sample, random);
         const Circle2 c = incrementalCircle(sample);
         outside.clear();
-        for (V2 p : q)
-            if (!holds(c, p))
-                outside.push_back(p);
+        for (V2 p : points)
+            if (!holds(c, moved(p)))
+                outside.push_back(moved(p));
         if (outside.empty())
-            return Circle2{mid + c.c * scale, c.r * scale};
+            return back(c);
         sample.insert(sample.end(), outside.begin(), outside.end());
     }
     // Rounding kept pushing points out: the whole set in random order.
+    std::vector<V2> q(n);
+    for (std::size_t i = 0; i < n; ++i)
+        q[i] = moved(points[i]);
     shuffleSmall(q, random);
-    const Circle2 c = incrementalCircle(q);
-    return Circle2{mid + c.c * scale, c.r * scale};
+    return back(incrementalCircle(q));
 }
 
 std::vector<V2> convexHull(std::vector<V2> points)

@@ -3,36 +3,51 @@
 #include <Eigen/Dense>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace lqm {
 
 namespace {
 
 // Root of G(s) = (r0 z0 / (s + r0))^2 + (z1 / (s + 1))^2 - 1 (the robust point-ellipse distance). G falls
-// and is convex on the bracket, and G >= 0 at the start below, so Newton's steps from there climb to the root without
-// passing it and stop where rounding ends the climb; bisection remains for the rare case that they stall.
-double footRoot(double r0, double z0, double z1, double g)
+// and is convex on the bracket, and either term alone reaches 1 at its own s, so G >= 0 at the larger of
+// those two: Newton's steps from there, or from the root found for the point before (`warm`, NaN for
+// none; a step from the far side lands short of the root), climb to the root without passing it and stop
+// where rounding ends the climb. Bisection remains for the rare case that they stall.
+double footRoot(double r0, double z0, double z1, double g, double& warm)
 {
     const double n0 = r0 * z0;
-    double s0 = z1 - 1.0;
-    double s1 = g < 0.0 ? 0.0 : std::hypot(n0, z1) - 1.0;
-    {
-        // Either term alone reaches 1 at its own s, so G is not negative at the larger of the two.
-        double s = std::min(std::max(s0, n0 - r0), s1);
-        for (int i = 0; i < 64; ++i) {
-            const double ratio0 = n0 / (s + r0), ratio1 = z1 / (s + 1.0);
-            const double v = ratio0 * ratio0 + ratio1 * ratio1 - 1.0;
-            if (!(v > 0.0))
-                return s;
-            const double slope = -2.0 * (ratio0 * ratio0 / (s + r0) + ratio1 * ratio1 / (s + 1.0));
-            const double next = std::min(s - v / slope, s1);
-            if (!(next > s))
-                return s;
-            s = next;
-        }
-        s0 = std::max(s0, s);
+    const double low = std::max(z1 - 1.0, n0 - r0);
+    const auto value = [&](double s, double& slope) {
+        const double i0 = 1.0 / (s + r0), i1 = 1.0 / (s + 1.0);
+        const double q0 = n0 * i0 * (n0 * i0), q1 = z1 * i1 * (z1 * i1);
+        slope = -2.0 * (q0 * i0 + q1 * i1);
+        return q0 + q1 - 1.0;
+    };
+    double s = low;
+    if (warm > low) {
+        double slope = 0.0;
+        const double v = value(warm, slope);
+        s = v >= 0.0 ? warm : std::max(low, warm - v / slope);
     }
-    double s = 0.0;
+    for (int i = 0; i < 64; ++i) {
+        double slope = 0.0;
+        const double v = value(s, slope);
+        const double next = s - v / slope;
+        if (!(v > 0.0) || !(next > s)) {
+            warm = s;
+            return s;
+        }
+        // Converging quadratically: a step at the last digits leaves nothing for another.
+        if (next - s <= 1e-15 * (std::fabs(s) + 1.0)) {
+            warm = next;
+            return next;
+        }
+        s = next;
+    }
+    double s0 = s;
+    double s1 = g < 0.0 ? 0.0 : std::hypot(n0, z1) - 1.0;
     for (int i = 0; i < 1200; ++i) {
         s = 0.5 * (s0 + s1);
         if (s == s0 || s == s1)
@@ -46,11 +61,12 @@ double footRoot(double r0, double z0, double z1, double g)
         else
             break;
     }
+    warm = s;
     return s;
 }
 
 // Nearest point of the axis ellipse (x/e0)^2 + (y/e1)^2 = 1, e0 >= e1, to (y0, y1) with y0, y1 >= 0.
-V2 footFirstQuadrant(double e0, double e1, double y0, double y1)
+V2 footFirstQuadrant(double e0, double e1, double y0, double y1, double& warm)
 {
     if (y1 > 0.0) {
         if (y0 > 0.0) {
@@ -58,7 +74,7 @@ V2 footFirstQuadrant(double e0, double e1, double y0, double y1)
             if (g == 0.0)
                 return {y0, y1};
             const double r0 = (e0 / e1) * (e0 / e1);
-            const double s = footRoot(r0, z0, z1, g);
+            const double s = footRoot(r0, z0, z1, g, warm);
             return {r0 * y0 / (s + r0), y1 / (s + 1.0)};
         }
         return {0.0, e1};
@@ -72,13 +88,13 @@ V2 footFirstQuadrant(double e0, double e1, double y0, double y1)
 }
 
 // Foot of (u, v) on the axis ellipse of semi-axes a (x) and b (y), any order of a and b.
-V2 foot(double a, double b, double u, double v)
+V2 foot(double a, double b, double u, double v, double& warm)
 {
     V2 f;
     if (a >= b)
-        f = footFirstQuadrant(a, b, std::fabs(u), std::fabs(v));
+        f = footFirstQuadrant(a, b, std::fabs(u), std::fabs(v), warm);
     else {
-        const V2 g = footFirstQuadrant(b, a, std::fabs(v), std::fabs(u));
+        const V2 g = footFirstQuadrant(b, a, std::fabs(v), std::fabs(u), warm);
         f = {g.y, g.x};
     }
     return {std::copysign(f.x, u), std::copysign(f.y, v)};
@@ -98,8 +114,8 @@ struct NormalEquations
 
 // The sum of the squared signed distances (outwards > 0) and, when wanted, the normal equations of their
 // derivatives by the five parameters: at the nearest point, the derivative of the distance is -n . dF/dq
-// with the ellipse parameter held.
-double evaluate(const Params& q, const std::vector<V2>& pts, NormalEquations* ne)
+// with the ellipse parameter held. `roots` keeps each point's foot root from one call to the next.
+double evaluate(const Params& q, const std::vector<V2>& pts, NormalEquations* ne, std::vector<double>& roots)
 {
     double jj[15] = {}, jd[5] = {};
     const double ct = std::cos(q.t), st = std::sin(q.t);
@@ -107,9 +123,9 @@ double evaluate(const Params& q, const std::vector<V2>& pts, NormalEquations* ne
     for (std::size_t i = 0; i < pts.size(); ++i) {
         const double px = pts[i].x - q.xc, py = pts[i].y - q.yc;
         const double u = ct * px + st * py, v = -st * px + ct * py;
-        const V2 f = foot(q.a, q.b, u, v);
+        const V2 f = foot(q.a, q.b, u, v, roots[i]);
         V2 n{f.x / (q.a * q.a), f.y / (q.b * q.b)};
-        const double nn = norm(n);
+        const double nn = std::sqrt(n.x * n.x + n.y * n.y);
         n = nn > 0.0 ? n * (1.0 / nn) : V2{1.0, 0.0};
         const double di = n.x * (u - f.x) + n.y * (v - f.y);
         sum += di * di;
@@ -223,7 +239,8 @@ std::optional<Ellipse2> fitEllipse(const std::vector<V2>& points)
         return std::nullopt;
     Params p = *start;
     NormalEquations ne, trialNe;
-    double current = evaluate(p, q, &ne);
+    std::vector<double> roots(q.size(), std::numeric_limits<double>::quiet_NaN());
+    double current = evaluate(p, q, &ne, roots);
     double lambda = 1e-3;
     for (int iteration = 0; iteration < 500 && current > 0.0 && lambda < 1e16; ++iteration) {
         const Eigen::Matrix<double, 5, 5>& jtj = ne.jtj;
@@ -241,7 +258,7 @@ std::optional<Ellipse2> fitEllipse(const std::vector<V2>& points)
             continue;
         }
         // The trial's normal equations come with its cost: an accepted step needs no second pass.
-        const double next = evaluate(trial, q, &trialNe);
+        const double next = evaluate(trial, q, &trialNe, roots);
         // Close to the optimum the cost no longer tells a good step from rounding: take it.
         const bool near = step.cwiseAbs().maxCoeff() <= 1e-6 * size;
         if (next < current || (near && next <= current * (1.0 + 1e-12))) {

@@ -37,31 +37,53 @@ struct PlanarMoments
 template <class P> bool planarMoments(const P* data, INT_PTR n, PlanarMoments& m)
 {
     constexpr INT_PTR kBlock = 512;
+    // Four sums of each kind, so that no loop waits on one running sum.
+    constexpr int kWays = 4;
     double count = 0.0, poison = 0.0;
     for (INT_PTR b = 0; b < n; b += kBlock) {
         const INT_PTR e = std::min(n, b + kBlock);
-        double sx = 0.0, sy = 0.0, zero = 0.0;
-        for (INT_PTR i = b; i < e; ++i) {
+        double sx[kWays] = {}, sy[kWays] = {}, zero[kWays] = {};
+        INT_PTR i = b;
+        for (; i + kWays <= e; i += kWays)
+            for (int w = 0; w < kWays; ++w) {
+                const double x = static_cast<double>(data[i + w].X), y = static_cast<double>(data[i + w].Y);
+                sx[w] += x;
+                sy[w] += y;
+                // 0 for a finite z, NaN for any other (x and y show in their sums).
+                if constexpr (P::kDimension == 3)
+                    zero[w] += static_cast<double>(data[i + w].Z) * 0.0;
+            }
+        for (; i < e; ++i) {
             const double x = static_cast<double>(data[i].X), y = static_cast<double>(data[i].Y);
-            sx += x;
-            sy += y;
-            // 0 for finite coordinates, NaN for any other.
-            zero += x * 0.0 + y * 0.0 + zOf(data[i]) * 0.0;
+            sx[0] += x;
+            sy[0] += y;
+            if constexpr (P::kDimension == 3)
+                zero[0] += static_cast<double>(data[i].Z) * 0.0;
         }
-        poison += zero;
         const double k = static_cast<double>(e - b);
-        const double mx = sx / k, my = sy / k;
-        double bxx = 0.0, bxy = 0.0, byy = 0.0;
-        for (INT_PTR i = b; i < e; ++i) {
+        const double mx = ((sx[0] + sx[1]) + (sx[2] + sx[3])) / k, my = ((sy[0] + sy[1]) + (sy[2] + sy[3])) / k;
+        // A coordinate that is not finite leaves its block's sum infinite or NaN.
+        poison += (zero[0] + zero[1]) + (zero[2] + zero[3]) + mx * 0.0 + my * 0.0;
+        double bxx[kWays] = {}, bxy[kWays] = {}, byy[kWays] = {};
+        i = b;
+        for (; i + kWays <= e; i += kWays)
+            for (int w = 0; w < kWays; ++w) {
+                const double dx = static_cast<double>(data[i + w].X) - mx;
+                const double dy = static_cast<double>(data[i + w].Y) - my;
+                bxx[w] += dx * dx;
+                bxy[w] += dx * dy;
+                byy[w] += dy * dy;
+            }
+        for (; i < e; ++i) {
             const double dx = static_cast<double>(data[i].X) - mx, dy = static_cast<double>(data[i].Y) - my;
-            bxx += dx * dx;
-            bxy += dx * dy;
-            byy += dy * dy;
+            bxx[0] += dx * dx;
+            bxy[0] += dx * dy;
+            byy[0] += dy * dy;
         }
         const double total = count + k, dx = mx - m.mean.x, dy = my - m.mean.y, w = count * k / total;
-        m.sxx += bxx + dx * dx * w;
-        m.sxy += bxy + dx * dy * w;
-        m.syy += byy + dy * dy * w;
+        m.sxx += ((bxx[0] + bxx[1]) + (bxx[2] + bxx[3])) + dx * dx * w;
+        m.sxy += ((bxy[0] + bxy[1]) + (bxy[2] + bxy[3])) + dx * dy * w;
+        m.syy += ((byy[0] + byy[1]) + (byy[2] + byy[3])) + dy * dy * w;
         m.mean = m.mean + V2{dx, dy} * (k / total);
         count = total;
     }
@@ -98,12 +120,26 @@ template <class A, class P> int lineFit(const A& points, P& start, P& end, CLQDo
                 high = i, tHigh = t;
         }
     } else {
-        for (INT_PTR i = 0; i < n; ++i) {
-            const double t = (static_cast<double>(data[i].X) - mean.x) * dir.x +
-                             (static_cast<double>(data[i].Y) - mean.y) * dir.y;
-            tLow = t < tLow ? t : tLow;
-            tHigh = t > tHigh ? t : tHigh;
+        double lo[4] = {tLow, tLow, tLow, tLow}, hi[4] = {tHigh, tHigh, tHigh, tHigh};
+        INT_PTR i = 0;
+        // Along the direction from the origin; the mean's own share comes off the two ends.
+        const auto along = [&](INT_PTR k) {
+            return static_cast<double>(data[k].X) * dir.x + static_cast<double>(data[k].Y) * dir.y;
+        };
+        for (; i + 4 <= n; i += 4)
+            for (int w = 0; w < 4; ++w) {
+                const double t = along(i + w);
+                lo[w] = t < lo[w] ? t : lo[w];
+                hi[w] = t > hi[w] ? t : hi[w];
+            }
+        for (; i < n; ++i) {
+            const double t = along(i);
+            lo[0] = t < lo[0] ? t : lo[0];
+            hi[0] = t > hi[0] ? t : hi[0];
         }
+        const double origin = dot(mean, dir);
+        tLow = std::min(std::min(lo[0], lo[1]), std::min(lo[2], lo[3])) - origin;
+        tHigh = std::max(std::max(hi[0], hi[1]), std::max(hi[2], hi[3])) - origin;
     }
     const V2 a = mean + dir * tLow, b = mean + dir * tHigh;
     if (!finite(a) || !finite(b))
