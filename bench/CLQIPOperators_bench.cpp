@@ -409,16 +409,27 @@ void addPixelMaps(std::vector<Pair>& p)
             },
             0, std::move(reason)));
         p.back().bytes = imageBytes(LQCM_RGB8) * 5;
-        // Lab: both sides hold L, a, b floats in the same units.
-        if (code != cv::COLOR_BGR2Lab)
-            p.back().oursResult = nullptr;
+        // Lab: both sides hold L, a, b floats in the same units. YCrCb: OpenCV's Y, Cr + 0.5, Cb + 0.5 as
+        // our Y, Cb, Cr.
+        if (code == cv::COLOR_BGR2YCrCb) {
+            auto inner = p.back().theirsResult;
+            p.back().theirsResult = [inner] {
+                Result r = inner();
+                cv::Mat ycc(r.image.size(), r.image.type());
+                r.image.forEach<cv::Vec3f>([&](const cv::Vec3f& v, const int* at) {
+                    ycc.at<cv::Vec3f>(at[0], at[1]) = cv::Vec3f(v[0], v[2] - 0.5f, v[1] - 0.5f);
+                });
+                r.image = ycc;
+                return r;
+            };
+        }
     };
     floatIn(
         "RGBToLabFloat", [](Cvt& o) { return o.RGB8toLab(); }, cv::COLOR_BGR2Lab,
         "OpenCV on float input: its own constants and curve");
     floatIn(
         "RGBToYCbCrFloat", [](Cvt& o) { return o.RGB8toYCbCr(); }, cv::COLOR_BGR2YCrCb,
-        "not compared: OpenCV on float input orders Y, Cr, Cb and centres the chroma on 0.5");
+        "OpenCV's float rounding, its chroma reordered and centred on 0");
 }
 
 // Results that are numbers: the gray mean and the histogram, whole image.
@@ -541,6 +552,8 @@ std::string key(const Pair& p) { return p.name + "/" + p.format + "/" + p.peer; 
 // A ratio means something only where both sides computed the same, or differ for a stated reason.
 bool comparable(const Pair& p, const std::string& verdict)
 {
+    if (!p.oursResult)
+        return false;
     return verdict == "equal" || (!p.reason.empty() && verdict.find("failed") == std::string::npos &&
                                   verdict.find("different") == std::string::npos);
 }
