@@ -60,6 +60,9 @@ private:
     CCriticalSection& m_lock;
 };
 
+// The bytes of one band of the composition: a few rows that stay in the second-level cache.
+constexpr int kComposeBandBytes = 1 << 18;
+
 BYTE* canvasBits(BITMAPINFOHEADER* h) { return reinterpret_cast<BYTE*>(h) + sizeof(BITMAPINFOHEADER); }
 
 std::size_t canvasStride(const BITMAPINFOHEADER* h) { return static_cast<std::size_t>(h->biWidth) * 4; }
@@ -75,8 +78,6 @@ CLQDisplayWnd::~CLQDisplayWnd()
 {
     FreeCanvas();
     delete m_managers;
-    if (m_memStock)
-        m_memDC.SelectObject(m_memStock);
     // The layers would otherwise be lost when the window never got WM_DESTROY.
     m_layerManager.RemoveAll();
 }
@@ -433,18 +434,10 @@ int CLQDisplayWnd::DrawClient()
     const LQRect client = ClientRect();
     if (client.Width <= 0 || client.Height <= 0 || !m_hWnd)
         return 0;
-    CDC* windowDC = GetDC();
-    if (!m_memDC.GetSafeHdc())
-        m_memDC.CreateCompatibleDC(windowDC);
-    if (m_memSize.cx != client.Width || m_memSize.cy != client.Height) {
-        if (m_memStock)
-            m_memDC.SelectObject(m_memStock);
-        m_memBitmap.DeleteObject();
-        m_memBitmap.CreateCompatibleBitmap(windowDC, client.Width, client.Height);
-        m_memStock = m_memDC.SelectObject(&m_memBitmap);
-        m_memSize = SIZE{client.Width, client.Height};
-    }
-    m_memDC.SetViewportOrg(0, 0);
+    // The window's DC is its back buffer, shown once it is released: the canvas and the overlays go
+    // straight into it, one blit of the canvas a paint and no second buffer to copy.
+    CDC* dc = GetDC();
+    dc->SetViewportOrg(0, 0);
 
     const float scale = GetScale();
     const LQSize& canvas = GetCanvasSize();
@@ -481,33 +474,32 @@ int CLQDisplayWnd::DrawClient()
                          source.Y + source.Height <= canvas.Height;
     if (covered) {
         // The image covers the visible part: only the strips around it get the outside colour.
-        m_memDC.FillSolidRect(0, 0, client.Width, visible.Y, outside);
-        m_memDC.FillSolidRect(0, visible.Y + visible.Height, client.Width,
+        dc->FillSolidRect(0, 0, client.Width, visible.Y, outside);
+        dc->FillSolidRect(0, visible.Y + visible.Height, client.Width,
                               client.Height - visible.Y - visible.Height, outside);
-        m_memDC.FillSolidRect(0, visible.Y, visible.X, visible.Height, outside);
-        m_memDC.FillSolidRect(visible.X + visible.Width, visible.Y, client.Width - visible.X - visible.Width,
+        dc->FillSolidRect(0, visible.Y, visible.X, visible.Height, outside);
+        dc->FillSolidRect(visible.X + visible.Width, visible.Y, client.Width - visible.X - visible.Width,
                               visible.Height, outside);
     } else {
-        m_memDC.FillSolidRect(0, 0, client.Width, client.Height, outside);
+        dc->FillSolidRect(0, 0, client.Width, client.Height, outside);
     }
     if (shown) {
         if (m_displayProperty.IsGraphicWndOnly())
-            m_memDC.FillSolidRect(visible.X, visible.Y, visible.Width, visible.Height,
+            dc->FillSolidRect(visible.X, visible.Y, visible.Width, visible.Height,
                                   m_displayProperty.GetBKColor());
         else if (m_canvas)
-            DrawCashedBIH(&m_memDC, destination, source); // partly shown edge pixels fall outside the bitmap
+            DrawCashedBIH(dc, destination, source); // partly shown edge pixels fall outside the bitmap
     }
-    m_memDC.SetViewportOrg(x, y);
+    dc->SetViewportOrg(x, y);
     if (m_managers->GetCount() > 0) {
-        Gdiplus::Graphics graphics(m_memDC.GetSafeHdc());
+        Gdiplus::Graphics graphics(dc->GetSafeHdc());
         for (INT_PTR i = 0; i < m_managers->GetCount(); ++i)
             if (CLQGraphicObjectManager* m = m_managers->GetAt(i))
                 m->Draw(graphics, scale);
     }
-    DrawRemainder(&m_memDC, source);
-    m_memDC.SetViewportOrg(0, 0);
-    windowDC->BitBlt(0, 0, client.Width, client.Height, &m_memDC, 0, 0, SRCCOPY);
-    ReleaseDC(windowDC);
+    DrawRemainder(dc, source);
+    dc->SetViewportOrg(0, 0);
+    ReleaseDC(dc);
     return 1;
 }
 
@@ -543,23 +535,29 @@ void CLQDisplayWnd::UpdateCanvas(LQRect r)
         if (!clipped.IntersectRect(r, whole))
             return;
         r = clipped;
-        // Kept between calls: a live canvas is recomposed at frame rate, and fresh memory costs page faults.
+        // Composed a band of rows at a time into a buffer that stays in the cache and is kept between
+        // calls (a live canvas is recomposed at frame rate): no second canvas-sized image.
+        const int band = std::max(1, std::min(r.Height, kComposeBandBytes / std::max(1, r.Width * 4)));
         CLQImage& composite = m_composite;
-        if (composite.Width() == r.Width && composite.Height() == r.Height &&
-            composite.GetColorModel() == 155) {
-            for (int k = 0; k < r.Height; ++k)
-                std::memset(composite.GetLine(k), 0, static_cast<std::size_t>(r.Width) * 4);
-        } else if (!composite.Create(155, r.Width, r.Height, 1)) {
-            return;
+        if (composite.Width() != r.Width || composite.Height() != band || composite.GetColorModel() != 155) {
+            if (!composite.Create(155, r.Width, band, 1))
+                return;
         }
-        for (int i = 0; i < m_layerManager.GetLayerCount(); ++i)
-            if (CLQLayer* layer = m_layerManager.GetLayerArray()->GetAt(i))
-                layer->DrawLayer(composite, r);
         BYTE* bits = canvasBits(m_canvas);
         const std::size_t stride = canvasStride(m_canvas);
-        for (int k = 0; k < r.Height; ++k)
-            std::memcpy(bits + static_cast<std::size_t>(r.Y + k) * stride + static_cast<std::size_t>(r.X) * 4,
-                        composite.GetLine(k), static_cast<std::size_t>(r.Width) * 4);
+        for (int y0 = 0; y0 < r.Height; y0 += band) {
+            const int rows = std::min(band, r.Height - y0);
+            LQRect part(r.X, r.Y + y0, r.Width, rows);
+            for (int k = 0; k < rows; ++k)
+                std::memset(composite.GetLine(k), 0, static_cast<std::size_t>(r.Width) * 4);
+            for (int i = 0; i < m_layerManager.GetLayerCount(); ++i)
+                if (CLQLayer* layer = m_layerManager.GetLayerArray()->GetAt(i))
+                    layer->DrawLayer(composite, part);
+            for (int k = 0; k < rows; ++k)
+                std::memcpy(bits + static_cast<std::size_t>(part.Y + k) * stride +
+                                static_cast<std::size_t>(r.X) * 4,
+                            composite.GetLine(k), static_cast<std::size_t>(r.Width) * 4);
+        }
     }
     DrawClient();
 }
