@@ -313,14 +313,16 @@ std::vector<Pair> Pairs()
     all.push_back({"paint, scale 1", "drawImage of the 32-bit canvas", [] { Full().wnd.DrawClient(); },
                    [] {
                        QPainter p(&target1);
-                       p.drawImage(QRect(0, 0, kWidth, kHeight), CanvasImage(Full()), QRect(0, 0, kWidth, kHeight));
+                       p.drawImage(QRect(0, 0, kWidth, kHeight), CanvasImage(Full()),
+                                   QRect(0, 0, kWidth, kHeight));
                    },
                    [] { return CompareClient(Full(), target1); }});
     all.push_back({"paint, zoom 10", "drawImage of the 32-bit canvas", [] { Zoomed().wnd.DrawClient(); },
                    [] {
                        QPainter p(&target2);
                        const LQPoint at = Zoomed().wnd.MapToBuffer(LQPoint(0, 0), 1);
-                       p.drawImage(QRect(0, 0, 1920, 1080), CanvasImage(Zoomed()), QRect(at.X, at.Y, 960, 540));
+                       p.drawImage(QRect(0, 0, 1920, 1080), CanvasImage(Zoomed()),
+                                   QRect(at.X, at.Y, 960, 540));
                    },
                    [] { return CompareClient(Zoomed(), target2); }});
     // Compose and paint against the 24-bit frame drawn alone: the same pixels but under the overlay.
@@ -343,8 +345,8 @@ std::vector<Pair> Pairs()
                                             QRect(kWidth / 4, kHeight / 4, kWidth / 2, kHeight / 2));
                    }});
     static Blend blend;
-    static cv::Mat a(kHeight, kWidth, CV_8UC4, cv::Scalar::all(180)), zero(kHeight, kWidth, CV_8UC4, cv::Scalar::all(0)),
-        out;
+    static cv::Mat a(kHeight, kWidth, CV_8UC4, cv::Scalar::all(180)),
+        zero(kHeight, kWidth, CV_8UC4, cv::Scalar::all(0)), out;
     all.push_back({"masked 32-bit blend", "addWeighted",
                    [] {
                        LQRect r(0, 0, kWidth, kHeight);
@@ -372,19 +374,20 @@ std::vector<Pair> Pairs()
                 image.GetLine(y)[x] = bgr.ptr(y)[x] = static_cast<BYTE>(x + 3 * y);
         rgb.SetImage(image);
     }
-    all.push_back({"24 to 32-bit rows", "cvtColor BGR2BGRA",
-                   [] { rgb.CopyImage(blend.destination, LQRect(0, 0, kWidth, kHeight)); },
-                   [] { cv::cvtColor(bgr, bgra, cv::COLOR_BGR2BGRA); },
-                   [] {
-                       rgb.CopyImage(blend.destination, LQRect(0, 0, kWidth, kHeight));
-                       cv::cvtColor(bgr, bgra, cv::COLOR_BGR2BGRA);
-                       // Our fourth byte is 0, OpenCV's 255: the colours are compared.
-                       for (int y = 0; y < kHeight; ++y)
-                           for (int x = 0; x < kWidth; ++x)
-                               if (std::memcmp(blend.destination.GetLine(y) + 4 * x, bgra.ptr(y) + 4 * x, 3) != 0)
-                                   return std::string("colours differ");
-                       return std::string();
-                   }});
+    all.push_back(
+        {"24 to 32-bit rows", "cvtColor BGR2BGRA",
+         [] { rgb.CopyImage(blend.destination, LQRect(0, 0, kWidth, kHeight)); },
+         [] { cv::cvtColor(bgr, bgra, cv::COLOR_BGR2BGRA); },
+         [] {
+             rgb.CopyImage(blend.destination, LQRect(0, 0, kWidth, kHeight));
+             cv::cvtColor(bgr, bgra, cv::COLOR_BGR2BGRA);
+             // Our fourth byte is 0, OpenCV's 255: the colours are compared.
+             for (int y = 0; y < kHeight; ++y)
+                 for (int x = 0; x < kWidth; ++x)
+                     if (std::memcmp(blend.destination.GetLine(y) + 4 * x, bgra.ptr(y) + 4 * x, 3) != 0)
+                         return std::string("colours differ");
+             return std::string();
+         }});
     return all;
 }
 
@@ -469,13 +472,14 @@ int main(int argc, char** argv)
         char ratio[16] = "      -";
         if (v.empty())
             std::snprintf(ratio, sizeof ratio, "%7.2f", t->second.ratio);
-        std::printf("%-28s %-32s %10.3f %11.3f %s  %s\n", p.name.c_str(), p.peer.c_str(), t->second.ours * 1e3,
-                    t->second.theirs * 1e3, ratio, v.empty() ? "same pixels" : v.c_str());
+        std::printf("%-28s %-32s %10.3f %11.3f %s  %s\n", p.name.c_str(), p.peer.c_str(),
+                    t->second.ours * 1e3, t->second.theirs * 1e3, ratio,
+                    v.empty() ? "same pixels" : v.c_str());
     }
     reporter.PrintRatio("DrawClient scale 1 / 24-bit floor", "BM_DrawClientScale1", "BM_FloorScale1");
     reporter.PrintRatio("DrawClient zoom 10 / 24-bit floor", "BM_DrawClientZoom10", "BM_FloorScale2");
-    std::printf("\npeak bytes the display allocates for one %d x %d frame (its layer's copy included)\n", kWidth,
-                kHeight);
+    std::printf("\npeak bytes the display allocates for one %d x %d frame (its layer's copy included)\n",
+                kWidth, kHeight);
     for (const auto& [model, name, size] :
          {std::tuple{8, "gray", kWidth * kHeight}, std::tuple{106, "24-bit", kWidth * kHeight * 3}}) {
         const long long peak = FramePeakBytes(model);

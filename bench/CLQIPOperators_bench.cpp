@@ -291,7 +291,8 @@ void addFilters(std::vector<Pair>& p)
             gray ? kTruncation : "float weights /52: ties land either way"));
     }
     p.push_back(imagePair<Conv>(
-        "Sobel", "Sobel+max", LQCM_GRAY8, [](Conv& o) { return o.Sobel(); }, cvSobelMax, 2, kUntouchedBorder));
+        "Sobel", "Sobel+max", LQCM_GRAY8, [](Conv& o) { return o.Sobel(); }, cvSobelMax, 2,
+        kUntouchedBorder));
     for (int model : {LQCM_GRAY8, LQCM_RGB8}) {
         p.push_back(imagePair<Conv>(
             "Mean3x3", "blur", model, [](Conv& o) { return o.Mean(3); },
@@ -495,7 +496,8 @@ void addGeometry(std::vector<Pair>& p)
             }));
         p.back().bytes = imageBytes(model) * 1.25;
         p.push_back(imagePair<Geo>(
-            "Resize1920", "resize", model, [](Geo& o) { return o.Resize_NearestNeighbor(CSize(1920, 1440), 0); },
+            "Resize1920", "resize", model,
+            [](Geo& o) { return o.Resize_NearestNeighbor(CSize(1920, 1440), 0); },
             [](const cv::Mat& s, cv::Mat& d) {
                 cv::resize(s, d, cv::Size(1920, 1440), 0, 0, cv::INTER_NEAREST);
             },
@@ -561,9 +563,9 @@ bool comparable(const Pair& p, const std::string& verdict)
 void printTable(const std::vector<Pair>& pairs, const std::vector<std::string>& verdicts,
                 const std::map<std::string, SideBySide>& times, const char* title)
 {
-    std::printf("\n%s: medians of %d interleaved repetitions\n%-16s %-9s %-22s %10s %12s %7s %7s  %s\n", title,
-                BenchRepetitions(), "operator", "format", "OpenCV call", "ours (ms)", "OpenCV (ms)", "ratio",
-                "GB/s", "outputs");
+    std::printf("\n%s: medians of %d interleaved repetitions\n%-16s %-9s %-22s %10s %12s %7s %7s  %s\n",
+                title, BenchRepetitions(), "operator", "format", "OpenCV call", "ours (ms)", "OpenCV (ms)",
+                "ratio", "GB/s", "outputs");
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const Pair& p = pairs[i];
         const auto t = times.find(key(p));

@@ -1,8 +1,8 @@
 // Fits of the geometry layer beside OpenCV's on the same points, the two sides' repetitions alternating
 // (BenchInterleave.h): line (cv::fitLine, DIST_L2, on float points both sides; our double 3-D points
 // beside), smallest enclosing circle (cv::minEnclosingCircle) on shuffled circle points, on a filled disk
-// and on circle points in order (OpenCV's worst case, up to 10^5), and ellipse (cv::fitEllipse, algebraic; ours
-// geometric), at 10^3, 10^5 and 10^6 points. Each pair is checked once to give the same element before
+// and on circle points in order (OpenCV's worst case, up to 10^5), and ellipse (cv::fitEllipse, algebraic;
+// ours geometric), at 10^3, 10^5 and 10^6 points. Each pair is checked once to give the same element before
 // its ratio is printed. The zone fits (maximum inscribed, minimum zone) on 5000 points, with no peer.
 
 #include "BenchInterleave.h"
@@ -75,7 +75,8 @@ const Points& pointsOf(Shape shape, int n)
             y = 60 * std::cos(t) * std::sin(turn) + 25 * std::sin(t) * std::cos(turn);
             break;
         }
-        v.emplace_back(static_cast<float>(x + 400 + noise(random)), static_cast<float>(y + 300 + noise(random)));
+        v.emplace_back(static_cast<float>(x + 400 + noise(random)),
+                       static_cast<float>(y + 300 + noise(random)));
     }
     if (shape == Shape::ShuffledCircle)
         std::shuffle(v.begin(), v.end(), std::mt19937(7));
@@ -121,7 +122,9 @@ Pair linePair(bool floatPoints, int n)
     r.name = floatPoints ? "line, float points" : "line, 3-D double points";
     r.n = n;
     if (floatPoints)
-        r.ours = [&p, st] { GetLineFromMultiPoints(p.oursFloat, st->fs, st->fe, nullptr, LQOL_LEAST_SQUARES); };
+        r.ours = [&p, st] {
+            GetLineFromMultiPoints(p.oursFloat, st->fs, st->fe, nullptr, LQOL_LEAST_SQUARES);
+        };
     else
         r.ours = [&p, st] { GetLineFromMultiPoints(p.ours, st->s, st->e, nullptr, LQOL_LEAST_SQUARES); };
     r.theirs = [&p, st] { cv::fitLine(p.opencv, st->line, cv::DIST_L2, 0, 0.01, 0.01); };
@@ -260,9 +263,10 @@ int main(int argc, char** argv)
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("\nmedians of %d interleaved repetitions; ratio ours / OpenCV, printed where both found the same "
-                "element\n%-28s %8s %11s %12s %7s  %s\n",
-                BenchRepetitions(), "fit", "points", "ours (ms)", "OpenCV (ms)", "ratio", "check");
+    std::printf(
+        "\nmedians of %d interleaved repetitions; ratio ours / OpenCV, printed where both found the same "
+        "element\n%-28s %8s %11s %12s %7s  %s\n",
+        BenchRepetitions(), "fit", "points", "ours (ms)", "OpenCV (ms)", "ratio", "check");
     for (const Pair& p : all) {
         const auto t = times.find(key(p));
         if (t == times.end())

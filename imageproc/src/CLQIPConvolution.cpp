@@ -497,7 +497,8 @@ void convolveGaussian(const KernelJob& j, int size, int bpp)
                 return;
             }
             BYTE* o = j.fullMask ? d : out.data();
-            lqip::GaussianRow16(rows, size, 4, j.divisor, j.offset, true, nullptr, o, static_cast<std::size_t>(n));
+            lqip::GaussianRow16(rows, size, 4, j.divisor, j.offset, true, nullptr, o,
+                                static_cast<std::size_t>(n));
             if (j.fullMask)
                 return;
             const BYTE* m = j.mask->GetLine(y);

@@ -255,6 +255,17 @@ void RoundDivideToBytes16Impl(const std::int16_t* acc, std::size_t n, int diviso
     }
 }
 
+// Bytes stored where the mask byte is set, the old ones kept elsewhere; a null mask is set everywhere.
+template <class D8, class V>
+HWY_INLINE void StoreWhereSet(D8 d8, V bytes, const std::uint8_t* m, std::uint8_t* out)
+{
+    if (m)
+        hn::StoreU(hn::IfThenElse(hn::Ne(hn::LoadU(d8, m), hn::Zero(d8)), bytes, hn::LoadU(d8, out)), d8,
+                   out);
+    else
+        hn::StoreU(bytes, d8, out);
+}
+
 void AbsShiftToBytes16Impl(const std::int16_t* acc, std::size_t n, int shift, int offset,
                            const std::uint8_t* m, std::uint8_t* out)
 {
@@ -262,18 +273,12 @@ void AbsShiftToBytes16Impl(const std::int16_t* acc, std::size_t n, int shift, in
     const hn::Rebind<std::uint8_t, decltype(d16)> d8;
     const std::size_t lanes = hn::Lanes(d16);
     const auto voff = hn::Set(d16, static_cast<std::int16_t>(std::clamp(offset, -32768, 32767)));
-    const auto zero8 = hn::Zero(d8);
     std::size_t i = 0;
     for (; i + lanes <= n; i += lanes) {
         // |acc| >> shift is at most 32767, so the saturated add keeps the order of the exact sum.
         const auto q = hn::ShiftRightSame(hn::Abs(hn::LoadU(d16, acc + i)), shift);
         const auto bytes = hn::DemoteTo(d8, hn::SaturatedAdd(q, voff));
-        if (m) {
-            const auto on = hn::Ne(hn::LoadU(d8, m + i), zero8);
-            hn::StoreU(hn::IfThenElse(on, bytes, hn::LoadU(d8, out + i)), d8, out + i);
-        } else {
-            hn::StoreU(bytes, d8, out + i);
-        }
+        StoreWhereSet(d8, bytes, m ? m + i : nullptr, out + i);
     }
     for (; i < n; ++i) {
         if (m && !m[i])
@@ -320,7 +325,6 @@ void Separable3x3Row16Impl(const std::uint8_t* const* r, const std::int16_t* col
     const auto c0 = hn::Set(d16, col[0]), c1 = hn::Set(d16, col[1]), c2 = hn::Set(d16, col[2]);
     const auto w0 = hn::Set(d16, row[0]), w1 = hn::Set(d16, row[1]), w2 = hn::Set(d16, row[2]);
     const auto voff = hn::Set(d16, static_cast<std::int16_t>(std::clamp(offset, -32768, 32767)));
-    const auto zero8 = hn::Zero(d8);
     const auto load = [&](const std::uint8_t* p) {
         return hn::BitCast(d16, hn::PromoteTo(du16, hn::LoadU(d8, p)));
     };
@@ -334,12 +338,7 @@ void Separable3x3Row16Impl(const std::uint8_t* const* r, const std::int16_t* col
             hn::Add(hn::Add(hn::Mul(column(i), w0), hn::Mul(column(i + 1), w1)), hn::Mul(column(i + 2), w2));
         // |sum| >> shift is at most 32767, so the saturated add keeps the order of the exact sum.
         const auto bytes = hn::DemoteTo(d8, hn::SaturatedAdd(hn::ShiftRightSame(hn::Abs(sum), shift), voff));
-        if (m) {
-            const auto on = hn::Ne(hn::LoadU(d8, m + i), zero8);
-            hn::StoreU(hn::IfThenElse(on, bytes, hn::LoadU(d8, out + i)), d8, out + i);
-        } else {
-            hn::StoreU(bytes, d8, out + i);
-        }
+        StoreWhereSet(d8, bytes, m ? m + i : nullptr, out + i);
     }
     for (; i < n; ++i) {
         if (m && !m[i])
@@ -360,9 +359,9 @@ void Separable3x3Row16Impl(const std::uint8_t* const* r, const std::int16_t* col
 struct GaussDivision
 {
     int divisor = 1;
-    int shift = 0;        // the divisor is 2^shift, or
-    std::uint16_t m = 0;  // its multiplier (0: a power of two)
-    int post = 0;         // the shift after the high half, l - 1
+    int shift = 0;       // the divisor is 2^shift, or
+    std::uint16_t m = 0; // its multiplier (0: a power of two)
+    int post = 0;        // the shift after the high half, l - 1
 };
 
 inline GaussDivision GaussDivisionOf(int divisor)
@@ -376,8 +375,9 @@ inline GaussDivision GaussDivisionOf(int divisor)
         g.shift = l;
         return g;
     }
-    g.m = static_cast<std::uint16_t>(((std::uint32_t{1} << (15 + l)) + static_cast<std::uint32_t>(g.divisor) - 1) /
-                                     static_cast<std::uint32_t>(g.divisor));
+    g.m = static_cast<std::uint16_t>(
+        ((std::uint32_t{1} << (15 + l)) + static_cast<std::uint32_t>(g.divisor) - 1) /
+        static_cast<std::uint32_t>(g.divisor));
     g.post = l - 1;
     return g;
 }
@@ -403,7 +403,6 @@ void GaussianRowN(const std::uint8_t* const* rows, std::size_t stride, int divis
     const auto voff = hn::Set(di16, off);
     const auto vmul = hn::Set(du16, g.m), vdiv = hn::Set(du16, static_cast<std::uint16_t>(g.divisor));
     const auto one = hn::Set(du16, std::uint16_t{1});
-    const auto zero8 = hn::Zero(d8);
     const auto load = [&](const std::uint8_t* p) { return hn::PromoteTo(du16, hn::LoadU(d8, p)); };
     const std::size_t margin = (Size - 1) * stride;
     // Column rows of one chunk, kept in the first-level cache.
@@ -465,16 +464,12 @@ void GaussianRowN(const std::uint8_t* const* rows, std::size_t stride, int divis
                 sum = hn::Add(hn::ShiftLeft<1>(hn::LoadU(du16, t + i + stride)),
                               hn::Add(hn::LoadU(du16, t + i), hn::LoadU(du16, t + i + 2 * stride)));
             else
-                sum = hn::Add(hn::Add(hn::ShiftLeft<1>(hn::LoadU(du16, t + i + 2 * stride)),
-                                      hn::Add(hn::LoadU(du16, v1 + i + stride), hn::LoadU(du16, v1 + i + 3 * stride))),
-                              hn::Add(hn::LoadU(du16, v2 + i), hn::LoadU(du16, v2 + i + 4 * stride)));
+                sum = hn::Add(
+                    hn::Add(hn::ShiftLeft<1>(hn::LoadU(du16, t + i + 2 * stride)),
+                            hn::Add(hn::LoadU(du16, v1 + i + stride), hn::LoadU(du16, v1 + i + 3 * stride))),
+                    hn::Add(hn::LoadU(du16, v2 + i), hn::LoadU(du16, v2 + i + 4 * stride)));
             const auto bytes = finish(sum);
-            if (mk) {
-                const auto on = hn::Ne(hn::LoadU(d8, mk + i), zero8);
-                hn::StoreU(hn::IfThenElse(on, bytes, hn::LoadU(d8, o + i)), d8, o + i);
-            } else {
-                hn::StoreU(bytes, d8, o + i);
-            }
+            StoreWhereSet(d8, bytes, mk ? mk + i : nullptr, o + i);
         }
         for (; i < count; ++i) {
             if (mk && !mk[i])
@@ -482,7 +477,8 @@ void GaussianRowN(const std::uint8_t* const* rows, std::size_t stride, int divis
             const int sum = Size == 3 ? 2 * t[i + stride] + t[i] + t[i + 2 * stride]
                                       : 2 * t[i + 2 * stride] + v1[i + stride] + v1[i + 3 * stride] + v2[i] +
                                             v2[i + 4 * stride];
-            o[i] = static_cast<std::uint8_t>(std::clamp(GaussQuotient(sum, g.divisor, rounded) + off, 0, 255));
+            o[i] =
+                static_cast<std::uint8_t>(std::clamp(GaussQuotient(sum, g.divisor, rounded) + off, 0, 255));
         }
     }
 }

@@ -432,7 +432,8 @@ TEST(CLQIPConvolution, ColourGaussiansRoundEachChannelLikeAReference)
                     expected.at<cv::Vec4b>(y, x)[k] = static_cast<uchar>(std::clamp(v, 0.0f, 255.0f));
                 }
             }
-        EXPECT_EQ(lqtest::CountDiff(dst, expected, 0, 0, w, h), 0) << "size " << c.size << " masked " << c.masked;
+        EXPECT_EQ(lqtest::CountDiff(dst, expected, 0, 0, w, h), 0)
+            << "size " << c.size << " masked " << c.masked;
     }
 }
 

@@ -261,9 +261,9 @@ TEST_P(HwyRowsTest, GaussiansMatchTheFullWindowSums)
         bool masked;
     };
     const Case cases[] = {
-        {3, 1, 16, 0, false, false}, {3, 1, 16, 0, false, true},   {5, 1, 52, 0, false, false},
-        {5, 1, 7, -300, false, true}, {3, 1, 1, 127, false, false}, {5, 1, 32767, 3, false, false},
-        {3, 4, 16, 0, true, false},   {5, 4, 52, 0, true, false},   {5, 4, 2, 0, true, true},
+        {3, 1, 16, 0, false, false},   {3, 1, 16, 0, false, true},   {5, 1, 52, 0, false, false},
+        {5, 1, 7, -300, false, true},  {3, 1, 1, 127, false, false}, {5, 1, 32767, 3, false, false},
+        {3, 4, 16, 0, true, false},    {5, 4, 52, 0, true, false},   {5, 4, 2, 0, true, true},
         {5, 4, 7, 40000, true, false}, {3, 4, 0, -20, true, false},  {3, 4, 52, 1, true, true},
     };
     std::mt19937 rng(53);
@@ -284,13 +284,14 @@ TEST_P(HwyRowsTest, GaussiansMatchTheFullWindowSums)
                 m[i] = i % 3 ? 1 : 0;
             const Bytes before = RandomBytes(n, rng);
             Bytes out = before;
-            lqip::GaussianRow16(p, c.size, c.stride, c.divisor, c.offset, c.rounded, c.masked ? m.data() : nullptr,
-                                out.data(), n);
+            lqip::GaussianRow16(p, c.size, c.stride, c.divisor, c.offset, c.rounded,
+                                c.masked ? m.data() : nullptr, out.data(), n);
             for (std::size_t i = 0; i < n; ++i) {
                 int sum = 0;
                 for (int k = 0; k < c.size; ++k)
                     for (int col = 0; col < c.size; ++col)
-                        sum += (c.size == 3 ? weights3[k][col] : weights5[k][col]) * rows[k][i + col * c.stride];
+                        sum +=
+                            (c.size == 3 ? weights3[k][col] : weights5[k][col]) * rows[k][i + col * c.stride];
                 const int d = std::max(c.divisor, 1);
                 int q = sum / d;
                 const int r = sum - q * d;

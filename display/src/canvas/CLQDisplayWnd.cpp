@@ -74,7 +74,8 @@ std::size_t canvasStride(const BITMAPINFOHEADER* h) { return static_cast<std::si
 LQRect unionOf(const LQRect& a, const LQRect& b)
 {
     const int left = std::min(a.X, b.X), top = std::min(a.Y, b.Y);
-    const int right = std::max(a.X + a.Width, b.X + b.Width), bottom = std::max(a.Y + a.Height, b.Y + b.Height);
+    const int right = std::max(a.X + a.Width, b.X + b.Width),
+              bottom = std::max(a.Y + a.Height, b.Y + b.Height);
     return LQRect(left, top, right - left, bottom - top);
 }
 
@@ -89,7 +90,8 @@ bool convertsInPlace(CLQLayer* layer, const LQRect& r)
     if (!image.IsCreated() || (alpha && alpha->IsCreated()) || !LQF_GetRowConverter(image.GetColorModel()))
         return false;
     const LQRect bounds = layer->GetBoundRect();
-    return bounds.X <= r.X && bounds.Y <= r.Y && static_cast<long long>(bounds.X) + bounds.Width >= static_cast<long long>(r.X) + r.Width &&
+    return bounds.X <= r.X && bounds.Y <= r.Y &&
+           static_cast<long long>(bounds.X) + bounds.Width >= static_cast<long long>(r.X) + r.Width &&
            static_cast<long long>(bounds.Y) + bounds.Height >= static_cast<long long>(r.Y) + r.Height;
 }
 
@@ -502,17 +504,17 @@ int CLQDisplayWnd::DrawClient()
         // The image covers the visible part: only the strips around it get the outside colour.
         dc->FillSolidRect(0, 0, client.Width, visible.Y, outside);
         dc->FillSolidRect(0, visible.Y + visible.Height, client.Width,
-                              client.Height - visible.Y - visible.Height, outside);
+                          client.Height - visible.Y - visible.Height, outside);
         dc->FillSolidRect(0, visible.Y, visible.X, visible.Height, outside);
         dc->FillSolidRect(visible.X + visible.Width, visible.Y, client.Width - visible.X - visible.Width,
-                              visible.Height, outside);
+                          visible.Height, outside);
     } else {
         dc->FillSolidRect(0, 0, client.Width, client.Height, outside);
     }
     if (shown) {
         if (m_displayProperty.IsGraphicWndOnly())
             dc->FillSolidRect(visible.X, visible.Y, visible.Width, visible.Height,
-                                  m_displayProperty.GetBKColor());
+                              m_displayProperty.GetBKColor());
         else if (m_canvas)
             DrawCashedBIH(dc, destination, source); // partly shown edge pixels fall outside the bitmap
     }
@@ -563,7 +565,9 @@ void CLQDisplayWnd::UpdateCanvas(LQRect r)
         r = clipped;
         BYTE* bits = canvasBits(m_canvas);
         const std::size_t stride = canvasStride(m_canvas);
-        const auto canvasRow = [&](int y) { return bits + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(r.X) * 4; };
+        const auto canvasRow = [&](int y) {
+            return bits + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(r.X) * 4;
+        };
         const int count = m_layerManager.GetLayerCount();
         int first = 0;
         // The usual bottom layer, a frame under the whole rectangle, goes straight into the canvas rows.
@@ -577,8 +581,8 @@ void CLQDisplayWnd::UpdateCanvas(LQRect r)
                 BYTE* d = canvasRow(r.Y + k);
                 // The fourth byte stays 0, as the composition's zeroed rows leave it.
                 std::memset(d, 0, static_cast<std::size_t>(r.Width) * 4);
-                convert(image.GetLine(r.Y + k - start.Y) + static_cast<std::ptrdiff_t>(r.X - start.X) * bpp, d,
-                        r.Width, &image.GetPalette());
+                convert(image.GetLine(r.Y + k - start.Y) + static_cast<std::ptrdiff_t>(r.X - start.X) * bpp,
+                        d, r.Width, &image.GetPalette());
             }
             first = 1;
         }
@@ -598,10 +602,12 @@ void CLQDisplayWnd::UpdateCanvas(LQRect r)
         }
         if (first < count) {
             // The other layers are composed a band of rows at a time in a buffer that stays in the cache and
-            // is kept between calls (a live canvas is recomposed at frame rate): no second canvas-sized image.
+            // is kept between calls (a live canvas is recomposed at frame rate): no second canvas-sized
+            // image.
             const int band = std::max(1, std::min(r.Height, kComposeBandBytes / std::max(1, r.Width * 4)));
             CLQImage& composite = m_composite;
-            if (composite.Width() != r.Width || composite.Height() != band || composite.GetColorModel() != 155) {
+            if (composite.Width() != r.Width || composite.Height() != band ||
+                composite.GetColorModel() != 155) {
                 if (!composite.Create(155, r.Width, band, 1))
                     return;
             }
@@ -610,7 +616,8 @@ void CLQDisplayWnd::UpdateCanvas(LQRect r)
                 LQRect part(r.X, r.Y + y0, r.Width, rows);
                 for (int k = 0; k < rows; ++k) {
                     if (first)
-                        std::memcpy(composite.GetLine(k), canvasRow(part.Y + k), static_cast<std::size_t>(r.Width) * 4);
+                        std::memcpy(composite.GetLine(k), canvasRow(part.Y + k),
+                                    static_cast<std::size_t>(r.Width) * 4);
                     else
                         std::memset(composite.GetLine(k), 0, static_cast<std::size_t>(r.Width) * 4);
                 }
@@ -618,7 +625,8 @@ void CLQDisplayWnd::UpdateCanvas(LQRect r)
                     if (CLQLayer* layer = m_layerManager.GetLayerArray()->GetAt(i))
                         layer->DrawLayer(composite, part);
                 for (int k = 0; k < rows; ++k)
-                    std::memcpy(canvasRow(part.Y + k), composite.GetLine(k), static_cast<std::size_t>(r.Width) * 4);
+                    std::memcpy(canvasRow(part.Y + k), composite.GetLine(k),
+                                static_cast<std::size_t>(r.Width) * 4);
             }
         }
     }

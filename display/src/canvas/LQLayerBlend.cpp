@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 
-
 void LQF_BlendRowPlain(BYTE* d, const BYTE* s, const BYTE* mask, int pixels)
 {
     for (int i = 0; i < pixels; ++i) {

@@ -354,10 +354,10 @@ TEST(CLQDisplayWnd, CompositionMatchesTheLayersDrawnInOrder)
     };
     const LQRect whole(0, 0, w, h), part(17, 230, 150, 240);
     const Case cases[] = {
-        {8, LQPoint(0, 0), false, false, whole},    {8, LQPoint(0, 0), false, true, whole},
-        {106, LQPoint(0, 0), false, true, whole},   {155, LQPoint(0, 0), false, true, part},
-        {8, LQPoint(0, 0), true, true, whole},      {106, LQPoint(5, 9), false, true, whole},
-        {8, LQPoint(0, 0), false, true, part},      {106, LQPoint(0, 0), false, false, part},
+        {8, LQPoint(0, 0), false, false, whole},  {8, LQPoint(0, 0), false, true, whole},
+        {106, LQPoint(0, 0), false, true, whole}, {155, LQPoint(0, 0), false, true, part},
+        {8, LQPoint(0, 0), true, true, whole},    {106, LQPoint(5, 9), false, true, whole},
+        {8, LQPoint(0, 0), false, true, part},    {106, LQPoint(0, 0), false, false, part},
     };
     for (const Case& c : cases) {
         Display d(120, 90);

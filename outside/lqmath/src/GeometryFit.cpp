@@ -61,7 +61,8 @@ template <class P> bool planarMoments(const P* data, INT_PTR n, PlanarMoments& m
                 zero[0] += static_cast<double>(data[i].Z) * 0.0;
         }
         const double k = static_cast<double>(e - b);
-        const double mx = ((sx[0] + sx[1]) + (sx[2] + sx[3])) / k, my = ((sy[0] + sy[1]) + (sy[2] + sy[3])) / k;
+        const double mx = ((sx[0] + sx[1]) + (sx[2] + sx[3])) / k,
+                     my = ((sy[0] + sy[1]) + (sy[2] + sy[3])) / k;
         // A coordinate that is not finite leaves its block's sum infinite or NaN.
         poison += (zero[0] + zero[1]) + (zero[2] + zero[3]) + mx * 0.0 + my * 0.0;
         double bxx[kWays] = {}, bxy[kWays] = {}, byy[kWays] = {};
