@@ -67,7 +67,7 @@ template <int Bytes> int WalkComplement(CLQIPBase& frame)
 {
     const CRect r = *frame.GetAOIRect();
     const bool stream = static_cast<std::size_t>(std::max(0, r.Width())) * std::max(0, r.Height()) * Bytes >=
-                        lqip::StreamStoreBytes();
+                        lqip::kStreamStoreBytes;
     return Walk<Bytes>(
         frame,
         [](const BYTE* s, BYTE* d) {

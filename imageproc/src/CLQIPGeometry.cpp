@@ -153,7 +153,7 @@ void mirrorRows(const CLQImage& in, CLQImage& out, bool flip, bool mirror)
     const int w = in.Width(), h = in.Height();
     const int bpp = in.GetByteCount();
     const std::size_t rowBytes = static_cast<std::size_t>(w) * bpp;
-    const bool stream = rowBytes * h >= lqip::StreamStoreBytes();
+    const bool stream = rowBytes * h >= lqip::kStreamStoreBytes;
     lqip::ForEachRowBand(0, h, w, [&](int ya, int yb) {
         lqip::ForEachRowInMemoryOrder(ya, yb, [&](int y) {
             const BYTE* s = in.GetLine(flip ? h - 1 - y : y);

@@ -53,8 +53,8 @@ int CLQIPImageThreshold::GetBinaryImage(CLQGImage& out, int low, int high, int c
     const int bpp = src->GetByteCount();
     // A result too large to stay in the shared cache is streamed to memory: the stores then cost no reads
     // of the old destination, and the source and mask keep the cache.
-    const bool stream = static_cast<std::size_t>(std::max(0, r.Width())) * std::max(0, r.Height()) >=
-                        lqip::StreamStoreBytes();
+    const bool stream =
+        static_cast<std::size_t>(std::max(0, r.Width())) * std::max(0, r.Height()) >= lqip::kStreamStoreBytes;
     std::atomic<long long> total{0};
     lqip::ForEachRowBand(r.top, r.bottom, r.Width(), [&](int ya, int yb) {
         long long count = 0;

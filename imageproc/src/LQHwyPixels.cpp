@@ -1,7 +1,5 @@
 #include "LQHwyPixels.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -85,16 +83,6 @@ HWY_AFTER_NAMESPACE();
 namespace lqip {
 
 HWY_EXPORT(SumBytesImpl);
-
-std::size_t StreamStoreBytes()
-{
-    static const std::size_t bytes = [] {
-        constexpr std::size_t kLeast = std::size_t{1} << 22;
-        const long cache = sysconf(_SC_LEVEL3_CACHE_SIZE);
-        return cache > 0 ? std::max(kLeast, static_cast<std::size_t>(cache) / 2) : kLeast;
-    }();
-    return bytes;
-}
 HWY_EXPORT(CopyBytesStreamedImpl);
 HWY_EXPORT(ComplementBytesStreamedImpl);
 

@@ -262,7 +262,8 @@ std::optional<Ellipse2> fitEllipse(const std::vector<V2>& points)
         // Close to the optimum the cost no longer tells a good step from rounding: take it.
         const bool near = step.cwiseAbs().maxCoeff() <= 1e-6 * size;
         if (next < current || (near && next <= current * (1.0 + 1e-12))) {
-            const bool tiny = step.cwiseAbs().maxCoeff() <= 1e-14 * size;
+            // Steps shrink by orders of magnitude here: one at 1e-12 leaves nothing the digits show.
+            const bool tiny = step.cwiseAbs().maxCoeff() <= 1e-12 * size;
             p = trial;
             current = next;
             ne = trialNe;
