@@ -5,6 +5,7 @@
 // and scale, and the layer kernels against OpenCV. Rates in frames per second; ratios ours / other.
 
 #include "BenchOneCpu.h"
+#include "BenchInterleave.h"
 #include "BenchTimes.h"
 
 #include <lqdisplay/CLQDisplayWnd.h>
@@ -22,6 +23,11 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <new>
+#include <tuple>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -170,6 +176,33 @@ void Floor(benchmark::State& state, int targetWidth, int targetHeight, int sourc
 void BM_FloorScale1(benchmark::State& state) { Floor(state, kWidth, kHeight, kWidth, kHeight); }
 void BM_FloorScale2(benchmark::State& state) { Floor(state, 1920, 1080, 960, 540); }
 
+// The window's canvas as the 32-bit image it is, and a client-size target, for the floor that draws the
+// same pixels.
+QImage CanvasImage(Scene& s)
+{
+    BYTE* bits = reinterpret_cast<BYTE*>(s.wnd.GetCanvasBIH()) + sizeof(BITMAPINFOHEADER);
+    return QImage(bits, kWidth, kHeight, kWidth * 4, QImage::Format_RGB32);
+}
+
+// Where the painted client and the floor's target differ (RGB only), within `skip` (left out); "" when
+// they do not.
+std::string CompareClient(Scene& s, const QImage& floor, QRect skip = QRect())
+{
+    const QImage client = s.wnd.ClientBufferImage().convertToFormat(QImage::Format_RGB32);
+    const QImage other = floor.convertToFormat(QImage::Format_RGB32);
+    if (client.size() != other.size())
+        return "sizes differ";
+    long long differ = 0;
+    for (int y = 0; y < client.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(client.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(other.constScanLine(y));
+        for (int x = 0; x < client.width(); ++x)
+            if ((a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF) && !skip.contains(x, y))
+                ++differ;
+    }
+    return differ ? std::to_string(differ) + " pixels differ" : std::string();
+}
+
 // The masked blend of a 32-bit layer against cv::addWeighted and Mat::copyTo with a mask.
 struct Blend
 {
@@ -236,7 +269,154 @@ void BM_CvtColorBGR2BGRA(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * int64_t(kWidth) * kHeight * 7);
 }
 
+// Bytes allocated with operator new, live and at their peak, for the memory a frame costs the display.
+std::atomic<long long> g_live{0}, g_peak{0};
+
+// A window showing one frame of `model` (8: gray, 106: 24-bit), composed and painted: the peak of the bytes
+// the display allocated for it, its layer's copy of the frame included.
+long long FramePeakBytes(int model)
+{
+    CLQImage frame;
+    frame.Create(model, kWidth, kHeight, 1);
+    CWnd parent;
+    parent.Create(nullptr, "", 0, RECT{0, 0, 1000, 800}, nullptr, 0);
+    struct Window : CLQDisplayWnd
+    {
+        using CLQDisplayWnd::DrawClient;
+    } wnd;
+    wnd.Create(&parent);
+    wnd.MoveWindow(0, 0, 960, 720, FALSE);
+    // The window's own back buffer, which no frame changes, is made before the count starts.
+    wnd.DrawClient();
+    const long long before = g_live.load();
+    g_peak = before;
+    wnd.SetCanvasSize(LQSize(kWidth, kHeight));
+    wnd.AddLayer(frame);
+    wnd.UpdateCanvas(LQRect(0, 0, 0, 0));
+    return g_peak.load() - before;
+}
+
+// One side-by-side row: ours and the other side, and the check that they painted the same ("" when they
+// did; otherwise the ratio is not printed).
+struct Pair
+{
+    std::string name, peer;
+    std::function<void()> ours, theirs;
+    std::function<std::string()> check;
+};
+
+std::vector<Pair> Pairs()
+{
+    std::vector<Pair> all;
+    // The floors draw the canvas, the same 32-bit pixels the window blits.
+    static QImage target1(kWidth, kHeight, QImage::Format_RGB32), target2(1920, 1080, QImage::Format_RGB32);
+    all.push_back({"paint, scale 1", "drawImage of the 32-bit canvas", [] { Full().wnd.DrawClient(); },
+                   [] {
+                       QPainter p(&target1);
+                       p.drawImage(QRect(0, 0, kWidth, kHeight), CanvasImage(Full()),
+                                   QRect(0, 0, kWidth, kHeight));
+                   },
+                   [] { return CompareClient(Full(), target1); }});
+    all.push_back({"paint, zoom 10", "drawImage of the 32-bit canvas", [] { Zoomed().wnd.DrawClient(); },
+                   [] {
+                       QPainter p(&target2);
+                       const LQPoint at = Zoomed().wnd.MapToBuffer(LQPoint(0, 0), 1);
+                       p.drawImage(QRect(0, 0, 1920, 1080), CanvasImage(Zoomed()),
+                                   QRect(at.X, at.Y, 960, 540));
+                   },
+                   [] { return CompareClient(Zoomed(), target2); }});
+    // Compose and paint against the 24-bit frame drawn alone: the same pixels but under the overlay.
+    static std::vector<BYTE> bytes;
+    if (bytes.empty()) {
+        bytes.resize(static_cast<size_t>(kWidth) * 3 * kHeight);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth * 3; ++x)
+                bytes[static_cast<size_t>(y) * kWidth * 3 + x] = static_cast<BYTE>(x * 7 + y);
+    }
+    all.push_back({"compose two layers, paint", "drawImage of the 24-bit frame",
+                   [] { Full().wnd.UpdateCanvas(LQRect(0, 0, 0, 0)); },
+                   [] {
+                       const QImage frame(bytes.data(), kWidth, kHeight, kWidth * 3, QImage::Format_BGR888);
+                       QPainter p(&target1);
+                       p.drawImage(QRect(0, 0, kWidth, kHeight), frame, QRect(0, 0, kWidth, kHeight));
+                   },
+                   [] {
+                       return CompareClient(Full(), target1,
+                                            QRect(kWidth / 4, kHeight / 4, kWidth / 2, kHeight / 2));
+                   }});
+    static Blend blend;
+    static cv::Mat a(kHeight, kWidth, CV_8UC4, cv::Scalar::all(180)),
+        zero(kHeight, kWidth, CV_8UC4, cv::Scalar::all(0)), out;
+    all.push_back({"masked 32-bit blend", "addWeighted",
+                   [] {
+                       LQRect r(0, 0, kWidth, kHeight);
+                       blend.layer.DrawLayer(blend.destination, r);
+                   },
+                   [] { cv::addWeighted(a, 0.5, zero, 0.5, 0, out); },
+                   [] {
+                       // From a zero destination both give half of each value.
+                       blend.destination.SetAll(BYTE(0));
+                       LQRect r(0, 0, kWidth, kHeight);
+                       blend.layer.DrawLayer(blend.destination, r);
+                       cv::addWeighted(a, 0.5, zero, 0.5, 0, out);
+                       for (int y = 0; y < kHeight; ++y)
+                           if (std::memcmp(blend.destination.GetLine(y), out.ptr(y), kWidth * 4) != 0)
+                               return std::string("rows differ");
+                       return std::string();
+                   }});
+    static CLQLayer rgb;
+    static cv::Mat bgr(kHeight, kWidth, CV_8UC3), bgra(kHeight, kWidth, CV_8UC4);
+    if (!rgb.GetImage().IsCreated()) {
+        CLQImage image;
+        image.Create(106, kWidth, kHeight, 1);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth * 3; ++x)
+                image.GetLine(y)[x] = bgr.ptr(y)[x] = static_cast<BYTE>(x + 3 * y);
+        rgb.SetImage(image);
+    }
+    all.push_back(
+        {"24 to 32-bit rows", "cvtColor BGR2BGRA",
+         [] { rgb.CopyImage(blend.destination, LQRect(0, 0, kWidth, kHeight)); },
+         [] { cv::cvtColor(bgr, bgra, cv::COLOR_BGR2BGRA); },
+         [] {
+             rgb.CopyImage(blend.destination, LQRect(0, 0, kWidth, kHeight));
+             cv::cvtColor(bgr, bgra, cv::COLOR_BGR2BGRA);
+             // Our fourth byte is 0, OpenCV's 255: the colours are compared.
+             for (int y = 0; y < kHeight; ++y)
+                 for (int x = 0; x < kWidth; ++x)
+                     if (std::memcmp(blend.destination.GetLine(y) + 4 * x, bgra.ptr(y) + 4 * x, 3) != 0)
+                         return std::string("colours differ");
+             return std::string();
+         }});
+    return all;
+}
+
 } // namespace
+
+void* operator new(std::size_t n)
+{
+    auto* p = static_cast<std::size_t*>(std::malloc(n + 16));
+    if (!p)
+        throw std::bad_alloc();
+    *p = n;
+    const long long live = g_live += static_cast<long long>(n);
+    long long peak = g_peak.load();
+    while (live > peak && !g_peak.compare_exchange_weak(peak, live)) {
+    }
+    return reinterpret_cast<char*>(p) + 16;
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept
+{
+    if (!p)
+        return;
+    auto* block = reinterpret_cast<std::size_t*>(static_cast<char*>(p) - 16);
+    g_live -= static_cast<long long>(*block);
+    std::free(block);
+}
+void operator delete[](void* p) noexcept { operator delete(p); }
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
 
 BENCHMARK(BM_UpdateCanvas)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DrawClientScale1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -258,16 +438,53 @@ int main(int argc, char** argv)
     cv::setNumThreads(1);
     // Qt's raster engine spreads large drawings over a thread pool: one CPU keeps the floor on one core.
     BenchStayOnOneCpu();
+    BenchTakeRepetitionsFlag(argc, argv);
     QApplication app(argc, argv);
+    const std::vector<Pair> pairs = Pairs();
+    std::map<std::string, std::string> verdicts;
+    std::map<std::string, SideBySide> times;
+    for (const Pair& p : pairs)
+        benchmark::RegisterBenchmark(("Pair/" + p.name).c_str(),
+                                     [&p, &times, &verdicts](benchmark::State& s) {
+                                         p.ours();
+                                         p.theirs();
+                                         verdicts[p.name] = p.check();
+                                         for (auto _ : s) {
+                                             const SideBySide r = BenchInterleaved(p.ours, p.theirs);
+                                             BenchReport(s, r);
+                                             times[p.name] = r;
+                                         }
+                                     })
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     BenchTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nratio (ours / other)\n");
-    reporter.PrintRatio("DrawClient scale 1 / QPainter floor", "BM_DrawClientScale1", "BM_FloorScale1");
-    reporter.PrintRatio("DrawClient zoom 10 / QPainter floor", "BM_DrawClientZoom10", "BM_FloorScale2");
-    reporter.PrintRatio("masked blend / cv::addWeighted", "BM_MaskedBlend", "BM_AddWeighted");
-    reporter.PrintRatio("masked blend / Mat::copyTo with mask", "BM_MaskedBlend", "BM_CopyToMasked");
-    reporter.PrintRatio("24-to-32-bit rows / cv::cvtColor", "BM_Rows24To32", "BM_CvtColorBGR2BGRA");
+    std::printf("\nmedians of %d interleaved repetitions; ratio ours / other where both drew the same\n"
+                "%-28s %-32s %10s %11s %7s  %s\n",
+                BenchRepetitions(), "what", "other side", "ours (ms)", "other (ms)", "ratio", "check");
+    for (const Pair& p : pairs) {
+        const auto t = times.find(p.name);
+        if (t == times.end())
+            continue;
+        const std::string& v = verdicts[p.name];
+        char ratio[16] = "      -";
+        if (v.empty())
+            std::snprintf(ratio, sizeof ratio, "%7.2f", t->second.ratio);
+        std::printf("%-28s %-32s %10.3f %11.3f %s  %s\n", p.name.c_str(), p.peer.c_str(),
+                    t->second.ours * 1e3, t->second.theirs * 1e3, ratio,
+                    v.empty() ? "same pixels" : v.c_str());
+    }
+    reporter.PrintRatio("DrawClient scale 1 / 24-bit floor", "BM_DrawClientScale1", "BM_FloorScale1");
+    reporter.PrintRatio("DrawClient zoom 10 / 24-bit floor", "BM_DrawClientZoom10", "BM_FloorScale2");
+    std::printf("\npeak bytes the display allocates for one %d x %d frame (its layer's copy included)\n",
+                kWidth, kHeight);
+    for (const auto& [model, name, size] :
+         {std::tuple{8, "gray", kWidth * kHeight}, std::tuple{106, "24-bit", kWidth * kHeight * 3}}) {
+        const long long peak = FramePeakBytes(model);
+        std::printf("%-8s %12lld bytes, %5.2f x the frame\n", name, peak, static_cast<double>(peak) / size);
+    }
     benchmark::Shutdown();
     return 0;
 }

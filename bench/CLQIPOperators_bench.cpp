@@ -1,11 +1,15 @@
 // lqIP operators side by side with the OpenCV call a user would make, on the same camera-sized gray and
 // colour images, each side writing into an output allocated once before the runs. Each pair's outputs are
-// compared once ("equal", or how many values differ, by how much, and why). After the runs one table gives
-// per operator the median times, the median of the per-repetition ratios ours / OpenCV and our bandwidth
-// (bytes read and written per second), with a memcpy of the same image as the bandwidth reference.
+// compared once ("equal", or how many values differ, by how much, and why); a ratio is printed only where
+// they are equal or differ for a stated reason. The two sides' repetitions alternate (BenchInterleave.h).
+// After the runs one table gives per operator the OpenCV call, the median times, the median of the
+// per-repetition ratios ours / OpenCV and our bandwidth (bytes read and written per second), with a memcpy
+// of the same image as the bandwidth reference.
 // By default the set runs twice, first with one thread on both sides (a child process with
 // LQIP_THREADS=1 and cv::setNumThreads(1)), then with all threads; --lq_threads=single or
 // --lq_threads=multi runs one of them.
+
+#include "BenchInterleave.h"
 
 #include <lqdata/CLQGImage.h>
 #include <lqdata/CLQImage.h>
@@ -42,7 +46,6 @@ namespace {
 
 constexpr int kWidth = 2592;
 constexpr int kHeight = 1944;
-constexpr int kRepetitions = 5;
 
 // A smooth gradient with noise, so that sorting and branches see camera-like data.
 CLQImage makeImage(int model)
@@ -93,9 +96,16 @@ struct Result
 
 // "equal", or the count and size of the differences. `margin` pixels at each edge are left out where one
 // side leaves the border untouched.
+std::string compareImages(const Result& a, const Result& b, int margin);
+
 std::string compare(const Result& a, const Result& b, int margin)
 {
     if (!a.values.empty() || !b.values.empty()) {
+        if (!a.image.empty() || !b.image.empty()) {
+            const std::string images = compareImages(a, b, margin);
+            if (images != "equal")
+                return images;
+        }
         if (a.values.size() != b.values.size())
             return "different lengths";
         std::size_t n = 0;
@@ -111,6 +121,11 @@ std::string compare(const Result& a, const Result& b, int margin)
         std::snprintf(text, sizeof text, "%zu of %zu values differ, by up to %g", n, a.values.size(), worst);
         return text;
     }
+    return compareImages(a, b, margin);
+}
+
+std::string compareImages(const Result& a, const Result& b, int margin)
+{
     if (a.image.size() != b.image.size() || a.image.type() != b.image.type())
         return "different sizes";
     const cv::Rect inner(margin, margin, a.image.cols - 2 * margin, a.image.rows - 2 * margin);
@@ -136,6 +151,7 @@ struct Pair
 {
     std::string name;
     std::string format;
+    std::string peer; // the OpenCV call
     double bytes = 0; // read and written by one run
     std::function<bool()> ours;
     std::function<void()> theirs;
@@ -177,7 +193,7 @@ double imageBytes(int model) { return static_cast<double>(kWidth) * kHeight * im
 
 // An operator whose result is its destination image, OpenCV's a Mat of the same layout.
 template <class Op>
-Pair imagePair(std::string name, int model, std::function<int(Op&)> ours,
+Pair imagePair(std::string name, std::string peer, int model, std::function<int(Op&)> ours,
                std::function<void(const cv::Mat&, cv::Mat&)> theirs, int margin = 0, std::string reason = {})
 {
     auto a = std::make_shared<Bound<Op>>(model);
@@ -185,6 +201,7 @@ Pair imagePair(std::string name, int model, std::function<int(Op&)> ours,
     theirs(b->src, b->dst); // OpenCV allocates its output here, once
     Pair p;
     p.name = std::move(name);
+    p.peer = std::move(peer);
     p.format = formatName(model);
     p.bytes = 2 * imageBytes(model);
     p.ours = [a, ours] { return ours(a->op) != 0; };
@@ -205,6 +222,7 @@ Pair memcpyPair(int model)
     b->src.copyTo(b->dst);
     Pair p;
     p.name = "memcpy";
+    p.peer = "Mat::copyTo";
     p.format = formatName(model);
     p.bytes = 2 * imageBytes(model);
     p.ours = [src, dst] {
@@ -251,26 +269,39 @@ void addFilters(std::vector<Pair>& p)
         kernel({0, 1, 2, 1, 0, 1, 3, 4, 3, 1, 2, 4, 8, 4, 2, 1, 3, 4, 3, 1, 0, 1, 2, 1, 0}, 5, 52);
     const cv::Mat gauss3 = kernel({1, 2, 1, 2, 4, 2, 1, 2, 1}, 3, 16);
     // The kernel convolution processes gray and 32-bit colour; the neighbourhood filters gray and 24-bit.
+    // Each Gaussian against the call a user makes, cv::GaussianBlur (its 5x5 weights are the binomial
+    // 1 4 6 4 1, ours are fixed otherwise), and against filter2D with our own weights beside it.
+    constexpr const char* kBinomial = "OpenCV's 5x5 weights are 1 4 6 4 1, ours differ";
+    for (int model : {LQCM_GRAY8, LQCM_RGBA8}) {
+        const bool gray = model == LQCM_GRAY8;
+        p.push_back(imagePair<Conv>(
+            "Gaussian3x3", "GaussianBlur", model, [](Conv& o) { return o.Convolution(LQIPF_GAUSSIAN3); },
+            [](const cv::Mat& s, cv::Mat& d) { cv::GaussianBlur(s, d, cv::Size(3, 3), 0); }, 2,
+            gray ? kTruncation : "ties: OpenCV rounds up, we round to even"));
+        p.push_back(imagePair<Conv>(
+            "Gaussian3x3", "filter2D", model, [](Conv& o) { return o.Convolution(LQIPF_GAUSSIAN3); },
+            [=](const cv::Mat& s, cv::Mat& d) { cv::filter2D(s, d, -1, gauss3); }, 2,
+            gray ? kTruncation : kUntouchedBorder));
+        p.push_back(imagePair<Conv>(
+            "Gaussian5x5", "GaussianBlur", model, [](Conv& o) { return o.Convolution(LQIPF_GAUSSIAN5); },
+            [](const cv::Mat& s, cv::Mat& d) { cv::GaussianBlur(s, d, cv::Size(5, 5), 0); }, 3, kBinomial));
+        p.push_back(imagePair<Conv>(
+            "Gaussian5x5", "filter2D", model, [](Conv& o) { return o.Convolution(LQIPF_GAUSSIAN5); },
+            [=](const cv::Mat& s, cv::Mat& d) { cv::filter2D(s, d, -1, gauss5); }, 3,
+            gray ? kTruncation : "float weights /52: ties land either way"));
+    }
     p.push_back(imagePair<Conv>(
-        "Gaussian3x3", LQCM_GRAY8, [](Conv& o) { return o.Convolution(LQIPF_GAUSSIAN3); },
-        [](const cv::Mat& s, cv::Mat& d) { cv::GaussianBlur(s, d, cv::Size(3, 3), 0); }, 2, kTruncation));
-    p.push_back(imagePair<Conv>(
-        "Gaussian5x5", LQCM_GRAY8, [](Conv& o) { return o.Convolution(LQIPF_GAUSSIAN5); },
-        [=](const cv::Mat& s, cv::Mat& d) { cv::filter2D(s, d, -1, gauss5); }, 3, kTruncation));
-    p.push_back(imagePair<Conv>(
-        "Gaussian3x3", LQCM_RGBA8, [](Conv& o) { return o.Convolution(LQIPF_GAUSSIAN3); },
-        [=](const cv::Mat& s, cv::Mat& d) { cv::filter2D(s, d, -1, gauss3); }, 2, kUntouchedBorder));
-    p.push_back(imagePair<Conv>(
-        "Sobel", LQCM_GRAY8, [](Conv& o) { return o.Sobel(); }, cvSobelMax, 2, kUntouchedBorder));
+        "Sobel", "Sobel+max", LQCM_GRAY8, [](Conv& o) { return o.Sobel(); }, cvSobelMax, 2,
+        kUntouchedBorder));
     for (int model : {LQCM_GRAY8, LQCM_RGB8}) {
         p.push_back(imagePair<Conv>(
-            "Mean3x3", model, [](Conv& o) { return o.Mean(3); },
+            "Mean3x3", "blur", model, [](Conv& o) { return o.Mean(3); },
             [](const cv::Mat& s, cv::Mat& d) {
                 cv::blur(s, d, cv::Size(3, 3), cv::Point(-1, -1), cv::BORDER_REPLICATE);
             },
             0, kTruncation));
         p.push_back(imagePair<Conv>(
-            "Mean5x5", model, [](Conv& o) { return o.Mean(5); },
+            "Mean5x5", "blur", model, [](Conv& o) { return o.Mean(5); },
             [](const cv::Mat& s, cv::Mat& d) {
                 cv::blur(s, d, cv::Size(5, 5), cv::Point(-1, -1), cv::BORDER_REPLICATE);
             },
@@ -278,10 +309,10 @@ void addFilters(std::vector<Pair>& p)
         const char* why =
             model == LQCM_GRAY8 ? "" : "we take the pixel of median luminance, OpenCV per channel";
         p.push_back(imagePair<Conv>(
-            "Median3x3", model, [](Conv& o) { return o.Median(3); },
+            "Median3x3", "medianBlur", model, [](Conv& o) { return o.Median(3); },
             [](const cv::Mat& s, cv::Mat& d) { cv::medianBlur(s, d, 3); }, 0, why));
         p.push_back(imagePair<Conv>(
-            "Median5x5", model, [](Conv& o) { return o.Median(5); },
+            "Median5x5", "medianBlur", model, [](Conv& o) { return o.Median(5); },
             [](const cv::Mat& s, cv::Mat& d) { cv::medianBlur(s, d, 5); }, 0, why));
     }
 }
@@ -292,17 +323,17 @@ void addMorphology(std::vector<Pair>& p)
     // Morphology takes gray and 32-bit colour.
     for (int model : {LQCM_GRAY8, LQCM_RGBA8}) {
         p.push_back(imagePair<Morph>(
-            "Erode3x3", model, [](Morph& o) { return o.Erode(3); },
+            "Erode3x3", "erode", model, [](Morph& o) { return o.Erode(3); },
             [=](const cv::Mat& s, cv::Mat& d) { cv::erode(s, d, sq3); }, 2, kUntouchedBorder));
         p.push_back(imagePair<Morph>(
-            "Dilate3x3", model, [](Morph& o) { return o.Dilate(3); },
+            "Dilate3x3", "dilate", model, [](Morph& o) { return o.Dilate(3); },
             [=](const cv::Mat& s, cv::Mat& d) { cv::dilate(s, d, sq3); }, 2, kUntouchedBorder));
         p.push_back(imagePair<Morph>(
-            "Open3x3", model, [](Morph& o) { return o.Open(3); },
+            "Open3x3", "morphologyEx", model, [](Morph& o) { return o.Open(3); },
             [=](const cv::Mat& s, cv::Mat& d) { cv::morphologyEx(s, d, cv::MORPH_OPEN, sq3); }, 4,
             kUntouchedBorder));
         p.push_back(imagePair<Morph>(
-            "Close3x3", model, [](Morph& o) { return o.Close(3); },
+            "Close3x3", "morphologyEx", model, [](Morph& o) { return o.Close(3); },
             [=](const cv::Mat& s, cv::Mat& d) { cv::morphologyEx(s, d, cv::MORPH_CLOSE, sq3); }, 4,
             kUntouchedBorder));
     }
@@ -310,37 +341,45 @@ void addMorphology(std::vector<Pair>& p)
 
 void addPixelMaps(std::vector<Pair>& p)
 {
-    // The binary image goes to its own output; 128..255 is OpenCV's "above 127".
+    // The binary image goes to its own output; 128..255 is OpenCV's "above 127". Ours also counts the
+    // white pixels, so OpenCV's side counts them too.
     {
         auto a = std::make_shared<Bound<CLQIPImageThreshold>>(LQCM_GRAY8);
         auto out = std::make_shared<CLQGImage>();
         a->op.GetBinaryImage(*out, 128, 255, 1);
         auto b = std::make_shared<CvSide>(LQCM_GRAY8);
+        auto white = std::make_shared<int>(0);
         cv::threshold(b->src, b->dst, 127, 255, cv::THRESH_BINARY);
         Pair t;
         t.name = "Threshold";
+        t.peer = "threshold+countNonZero";
         t.format = "gray";
         t.bytes = 2 * imageBytes(LQCM_GRAY8);
         t.ours = [a, out] { return a->op.GetBinaryImage(*out, 128, 255, 1) != 0; };
-        t.theirs = [b] { cv::threshold(b->src, b->dst, 127, 255, cv::THRESH_BINARY); };
-        t.oursResult = [out] { return Result{matOf(*out), {}}; };
-        t.theirsResult = [b] { return Result{b->dst.clone(), {}}; };
+        t.theirs = [b, white] {
+            cv::threshold(b->src, b->dst, 127, 255, cv::THRESH_BINARY);
+            *white = cv::countNonZero(b->dst);
+        };
+        t.oursResult = [a, out] {
+            return Result{matOf(*out), {static_cast<double>(a->op.GetWhitePixelCount())}};
+        };
+        t.theirsResult = [b, white] { return Result{b->dst.clone(), {static_cast<double>(*white)}}; };
         p.push_back(std::move(t));
     }
     for (int model : {LQCM_GRAY8, LQCM_RGBA8}) {
         p.push_back(imagePair<Ctl>(
-            "Invert", model, [](Ctl& o) { return o.Invert(); },
+            "Invert", "bitwise_not", model, [](Ctl& o) { return o.Invert(); },
             [](const cv::Mat& s, cv::Mat& d) { cv::bitwise_not(s, d); }));
         p.push_back(imagePair<Ctl>(
-            "Brightness+10", model, [](Ctl& o) { return o.ChangeBrightness(10); },
+            "Brightness+10", "add", model, [](Ctl& o) { return o.ChangeBrightness(10); },
             [](const cv::Mat& s, cv::Mat& d) { cv::add(s, cv::Scalar::all(10), d); }));
     }
     p.push_back(imagePair<Cvt>(
-        "GrayToRGB", LQCM_GRAY8, [](Cvt& o) { return o.GRAY8toRGB8(1, 1, 1); },
+        "GrayToRGB", "cvtColor", LQCM_GRAY8, [](Cvt& o) { return o.GRAY8toRGB8(1, 1, 1); },
         [](const cv::Mat& s, cv::Mat& d) { cv::cvtColor(s, d, cv::COLOR_GRAY2BGR); }));
     p.back().bytes = 4 * imageBytes(LQCM_GRAY8);
     p.push_back(imagePair<Cvt>(
-        "RGBToRGBA", LQCM_RGB8, [](Cvt& o) { return o.RGB8toRGBA8(); },
+        "RGBToRGBA", "cvtColor", LQCM_RGB8, [](Cvt& o) { return o.RGB8toRGBA8(); },
         [](const cv::Mat& s, cv::Mat& d) { cv::cvtColor(s, d, cv::COLOR_BGR2BGRA); }, 0,
         "our fourth byte is 0, OpenCV's 255"));
     p.back().bytes = imageBytes(LQCM_RGB8) * 7 / 3;
@@ -348,7 +387,7 @@ void addPixelMaps(std::vector<Pair>& p)
     // other fixed-point formulas, so the outputs are not compared.
     const auto floatOut = [&](const char* name, std::function<int(Cvt&)> ours, int code) {
         p.push_back(imagePair<Cvt>(
-            name, LQCM_RGB8, std::move(ours),
+            name, "cvtColor", LQCM_RGB8, std::move(ours),
             [code](const cv::Mat& s, cv::Mat& d) { cv::cvtColor(s, d, code); }, 0,
             "not compared: our output is three floats per pixel, OpenCV's bytes"));
         p.back().oursResult = nullptr;
@@ -362,7 +401,7 @@ void addPixelMaps(std::vector<Pair>& p)
     // before the runs), writing as many bytes as ours and reading four times as many.
     const auto floatIn = [&](const char* name, std::function<int(Cvt&)> ours, int code, std::string reason) {
         p.push_back(imagePair<Cvt>(
-            name, LQCM_RGB8, std::move(ours),
+            name, "cvtColor float", LQCM_RGB8, std::move(ours),
             [code](const cv::Mat& s, cv::Mat& d) {
                 static thread_local cv::Mat unit;
                 if (unit.empty())
@@ -371,16 +410,27 @@ void addPixelMaps(std::vector<Pair>& p)
             },
             0, std::move(reason)));
         p.back().bytes = imageBytes(LQCM_RGB8) * 5;
-        // Lab: both sides hold L, a, b floats in the same units.
-        if (code != cv::COLOR_BGR2Lab)
-            p.back().oursResult = nullptr;
+        // Lab: both sides hold L, a, b floats in the same units. YCrCb: OpenCV's Y, Cr + 0.5, Cb + 0.5 as
+        // our Y, Cb, Cr.
+        if (code == cv::COLOR_BGR2YCrCb) {
+            auto inner = p.back().theirsResult;
+            p.back().theirsResult = [inner] {
+                Result r = inner();
+                cv::Mat ycc(r.image.size(), r.image.type());
+                r.image.forEach<cv::Vec3f>([&](const cv::Vec3f& v, const int* at) {
+                    ycc.at<cv::Vec3f>(at[0], at[1]) = cv::Vec3f(v[0], v[2] - 0.5f, v[1] - 0.5f);
+                });
+                r.image = ycc;
+                return r;
+            };
+        }
     };
     floatIn(
         "RGBToLabFloat", [](Cvt& o) { return o.RGB8toLab(); }, cv::COLOR_BGR2Lab,
         "OpenCV on float input: its own constants and curve");
     floatIn(
         "RGBToYCbCrFloat", [](Cvt& o) { return o.RGB8toYCbCr(); }, cv::COLOR_BGR2YCrCb,
-        "not compared: OpenCV on float input orders Y, Cr, Cb and centres the chroma on 0.5");
+        "OpenCV's float rounding, its chroma reordered and centred on 0");
 }
 
 // Results that are numbers: the gray mean and the histogram, whole image.
@@ -395,6 +445,7 @@ void addStatistics(std::vector<Pair>& p)
         auto ours = std::make_shared<double>(0), theirs = std::make_shared<double>(0);
         Pair m;
         m.name = "Mean";
+        m.peer = "mean";
         m.format = "gray";
         m.bytes = imageBytes(LQCM_GRAY8);
         m.ours = [util, ours] {
@@ -412,6 +463,7 @@ void addStatistics(std::vector<Pair>& p)
         auto cvHist = std::make_shared<cv::Mat>();
         Pair h;
         h.name = "Histogram";
+        h.peer = "calcHist";
         h.format = "gray";
         h.bytes = imageBytes(LQCM_GRAY8);
         h.ours = [hist, src] { return hist->SetImage(*src) != 0; };
@@ -437,37 +489,38 @@ void addGeometry(std::vector<Pair>& p)
 {
     for (int model : {LQCM_GRAY8, LQCM_RGB8}) {
         p.push_back(imagePair<Geo>(
-            "ResizeHalf", model,
+            "ResizeHalf", "resize", model,
             [](Geo& o) { return o.Resize_NearestNeighbor(CSize(kWidth / 2, kHeight / 2), 0); },
             [](const cv::Mat& s, cv::Mat& d) {
                 cv::resize(s, d, cv::Size(kWidth / 2, kHeight / 2), 0, 0, cv::INTER_NEAREST);
             }));
         p.back().bytes = imageBytes(model) * 1.25;
         p.push_back(imagePair<Geo>(
-            "Resize1920", model, [](Geo& o) { return o.Resize_NearestNeighbor(CSize(1920, 1440), 0); },
+            "Resize1920", "resize", model,
+            [](Geo& o) { return o.Resize_NearestNeighbor(CSize(1920, 1440), 0); },
             [](const cv::Mat& s, cv::Mat& d) {
                 cv::resize(s, d, cv::Size(1920, 1440), 0, 0, cv::INTER_NEAREST);
             },
             0, "other rounding of the source coordinate"));
         p.back().bytes = imageBytes(model) * (1 + 1920.0 * 1440 / kWidth / kHeight);
         p.push_back(imagePair<Geo>(
-            "Rotate90CW", model, [](Geo& o) { return o.Rotate90CW(); },
+            "Rotate90CW", "rotate", model, [](Geo& o) { return o.Rotate90CW(); },
             [](const cv::Mat& s, cv::Mat& d) { cv::rotate(s, d, cv::ROTATE_90_CLOCKWISE); }));
         p.push_back(imagePair<Geo>(
-            "Rotate90CCW", model, [](Geo& o) { return o.Rotate90CCW(); },
+            "Rotate90CCW", "rotate", model, [](Geo& o) { return o.Rotate90CCW(); },
             [](const cv::Mat& s, cv::Mat& d) { cv::rotate(s, d, cv::ROTATE_90_COUNTERCLOCKWISE); }));
         p.push_back(imagePair<Geo>(
-            "Rotate180", model, [](Geo& o) { return o.Rotate180(); },
+            "Rotate180", "rotate", model, [](Geo& o) { return o.Rotate180(); },
             [](const cv::Mat& s, cv::Mat& d) { cv::rotate(s, d, cv::ROTATE_180); }));
         p.push_back(imagePair<Geo>(
-            "Flip", model, [](Geo& o) { return o.Flip(); },
+            "Flip", "flip", model, [](Geo& o) { return o.Flip(); },
             [](const cv::Mat& s, cv::Mat& d) { cv::flip(s, d, 0); }));
         p.push_back(imagePair<Geo>(
-            "Mirror", model, [](Geo& o) { return o.Mirror(); },
+            "Mirror", "flip", model, [](Geo& o) { return o.Mirror(); },
             [](const cv::Mat& s, cv::Mat& d) { cv::flip(s, d, 1); }));
         // Our turn about (w / 2, h / 2) into the enlarged frame, as an affine map for OpenCV.
         p.push_back(imagePair<Geo>(
-            "Rotate30", model, [](Geo& o) { return o.Rotate_NearestNeighbor(30); },
+            "Rotate30", "warpAffine", model, [](Geo& o) { return o.Rotate_NearestNeighbor(30); },
             [](const cv::Mat& s, cv::Mat& d) {
                 const double t = 30 * CV_PI / 180, c = std::cos(t), sn = std::sin(t);
                 const int w = s.cols, h = s.rows;
@@ -496,50 +549,37 @@ std::vector<Pair> pairs()
     return p;
 }
 
-std::string key(const Pair& p) { return p.name + "/" + p.format; }
+std::string key(const Pair& p) { return p.name + "/" + p.format + "/" + p.peer; }
 
-// Collects the wall time of every repetition and prints the table once all runs have ended.
-class TableReporter : public benchmark::ConsoleReporter
+// A ratio means something only where both sides computed the same, or differ for a stated reason.
+bool comparable(const Pair& p, const std::string& verdict)
 {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                m_times[r.run_name.function_name].push_back(r.GetAdjustedRealTime());
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintTable(const std::vector<Pair>& pairs, const std::vector<std::string>& verdicts,
-                    const char* title) const
-    {
-        std::printf("\n%s: median of %d repetitions\n%-16s %-9s %10s %12s %7s %7s  %s\n", title, kRepetitions,
-                    "operator", "format", "ours (ms)", "OpenCV (ms)", "ratio", "GB/s", "outputs");
-        for (std::size_t i = 0; i < pairs.size(); ++i) {
-            const Pair& p = pairs[i];
-            auto a = m_times.find("Ours/" + key(p));
-            auto b = m_times.find("OpenCV/" + key(p));
-            if (a == m_times.end() || b == m_times.end())
-                continue;
-            std::vector<double> ratios;
-            for (std::size_t k = 0; k < std::min(a->second.size(), b->second.size()); ++k)
-                ratios.push_back(a->second[k] / b->second[k]);
-            const double ours = median(a->second);
-            std::printf("%-16s %-9s %10.3f %12.3f %7.2f %7.2f  %s\n", p.name.c_str(), p.format.c_str(), ours,
-                        median(b->second), median(ratios), p.bytes / (ours * 1e-3) / 1e9,
-                        verdicts[i].c_str());
-        }
-    }
+    if (!p.oursResult)
+        return false;
+    return verdict == "equal" || (!p.reason.empty() && verdict.find("failed") == std::string::npos &&
+                                  verdict.find("different") == std::string::npos);
+}
 
-private:
-    static double median(std::vector<double> v)
-    {
-        if (v.empty())
-            return 0;
-        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-        return v[v.size() / 2];
+void printTable(const std::vector<Pair>& pairs, const std::vector<std::string>& verdicts,
+                const std::map<std::string, SideBySide>& times, const char* title)
+{
+    std::printf("\n%s: medians of %d interleaved repetitions\n%-16s %-9s %-22s %10s %12s %7s %7s  %s\n",
+                title, BenchRepetitions(), "operator", "format", "OpenCV call", "ours (ms)", "OpenCV (ms)",
+                "ratio", "GB/s", "outputs");
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const Pair& p = pairs[i];
+        const auto t = times.find(key(p));
+        if (t == times.end())
+            continue;
+        const SideBySide& r = t->second;
+        char ratio[16] = "      -";
+        if (comparable(p, verdicts[i]))
+            std::snprintf(ratio, sizeof ratio, "%7.2f", r.ratio);
+        std::printf("%-16s %-9s %-22s %10.3f %12.3f %s %7.2f  %s\n", p.name.c_str(), p.format.c_str(),
+                    p.peer.c_str(), r.ours * 1e3, r.theirs * 1e3, ratio, p.bytes / r.ours / 1e9,
+                    verdicts[i].c_str());
     }
-    std::map<std::string, std::vector<double>> m_times;
-};
+}
 
 // Runs both sides once and compares what they wrote.
 std::string verdict(const Pair& p)
@@ -570,6 +610,7 @@ int main(int argc, char** argv)
             argv[kept++] = argv[i];
     }
     argc = kept;
+    BenchTakeRepetitionsFlag(argc, argv);
     if (mode != "both" && mode != "single" && mode != "multi") {
         std::fprintf(stderr, "--lq_threads must be single, multi or both\n");
         return 2;
@@ -600,31 +641,29 @@ int main(int argc, char** argv)
     std::vector<std::string> verdicts;
     for (const Pair& p : all)
         verdicts.push_back(verdict(p));
+    std::map<std::string, SideBySide> times;
     for (const Pair& p : all) {
-        benchmark::RegisterBenchmark(("Ours/" + key(p)).c_str(),
-                                     [&p](benchmark::State& s) {
-                                         for (auto _ : s)
-                                             if (!p.ours()) {
+        benchmark::RegisterBenchmark(("Pair/" + key(p)).c_str(),
+                                     [&p, &times](benchmark::State& s) {
+                                         for (auto _ : s) {
+                                             bool ok = true;
+                                             const SideBySide r = BenchInterleaved(
+                                                 [&] { ok = p.ours() && ok; }, [&] { p.theirs(); });
+                                             if (!ok) {
                                                  s.SkipWithError("operator failed");
                                                  break;
                                              }
+                                             BenchReport(s, r);
+                                             times[key(p)] = r;
+                                         }
                                      })
-            ->UseRealTime()
-            ->Repetitions(kRepetitions)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("OpenCV/" + key(p)).c_str(),
-                                     [&p](benchmark::State& s) {
-                                         for (auto _ : s)
-                                             p.theirs();
-                                     })
-            ->UseRealTime()
-            ->Repetitions(kRepetitions)
+            ->Iterations(1)
+            ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
-    TableReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintTable(all, verdicts, single ? "one thread each" : "all threads each");
+    benchmark::RunSpecifiedBenchmarks();
+    printTable(all, verdicts, times, single ? "one thread each" : "all threads each");
     benchmark::Shutdown();
     std::fflush(stdout);
     return 0;

@@ -465,10 +465,64 @@ void convolveBgra32(const KernelJob& j, const std::vector<Tap>& taps)
         });
 }
 
+constexpr int kGauss3[] = {1, 2, 1, 2, 4, 2, 1, 2, 1};
+constexpr int kGauss5[] = {0, 1, 2, 1, 0, 1, 3, 4, 3, 1, 2, 4, 8, 4, 2, 1, 3, 4, 3, 1, 0, 1, 2, 1, 0};
+
+// 3 or 5 for the Gaussian weights, whose symmetry GaussianRow16 uses; 0 for any other kernel.
+int gaussianSize(const KernelJob& j)
+{
+    const auto is = [&](std::span<const int> k, int size) {
+        return j.width == size && j.height == size && std::equal(k.begin(), k.end(), j.kernel);
+    };
+    return is(kGauss3, 3) ? 3 : is(kGauss5, 5) ? 5 : 0;
+}
+
+// The Gaussian on gray (|sum| / divisor truncated) or 32-bit colour (each channel's sum / divisor rounded
+// half to even), the same integers as the tap-by-tap sums; the divisor is not negative.
+void convolveGaussian(const KernelJob& j, int size, int bpp)
+{
+    const int n = (j.x1 - j.x0) * bpp;
+    const int reach = size / 2;
+    lqip::ForEachRowBand(j.y0, j.y1, n * 4LL, [&](int ya, int yb) {
+        std::vector<BYTE> out(bpp == 4 && !j.fullMask ? n : 0);
+        lqip::ForEachRowInMemoryOrder(ya, yb, [&](int y) {
+            const BYTE* rows[5];
+            for (int k = 0; k < size; ++k)
+                rows[k] = j.src->GetLine(y - reach + k) + static_cast<std::size_t>(j.x0 - reach) * bpp;
+            BYTE* d = j.dst->GetLine(y) + static_cast<std::size_t>(j.x0) * bpp;
+            if (bpp == 1) {
+                lqip::GaussianRow16(rows, size, 1, j.divisor, j.offset, false,
+                                    j.fullMask ? nullptr : j.mask->GetLine(y) + j.x0, d,
+                                    static_cast<std::size_t>(n));
+                return;
+            }
+            BYTE* o = j.fullMask ? d : out.data();
+            lqip::GaussianRow16(rows, size, 4, j.divisor, j.offset, true, nullptr, o,
+                                static_cast<std::size_t>(n));
+            if (j.fullMask)
+                return;
+            const BYTE* m = j.mask->GetLine(y);
+            for (int x = 0; x < j.x1 - j.x0; ++x)
+                if (m[j.x0 + x])
+                    std::memcpy(d + static_cast<std::size_t>(x) * 4, o + x * 4, 4);
+        });
+    });
+}
+
 void runKernel(const KernelJob& j)
 {
     if (j.x0 >= j.x1 || j.y0 >= j.y1)
         return;
+    if (const int size = gaussianSize(j); size != 0 && j.divisor >= 0 && j.divisor <= INT16_MAX) {
+        if (j.src->GetDataFormat() == LQIDF_GRAY8) {
+            convolveGaussian(j, size, 1);
+            return;
+        }
+        if (j.src->GetDataFormat() == LQIDF_BGRA32) {
+            convolveGaussian(j, size, 4);
+            return;
+        }
+    }
     const std::vector<Tap> taps = nonzeroTaps(j);
     switch (j.src->GetDataFormat()) {
     case LQIDF_GRAY8: {
@@ -968,8 +1022,6 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
 }
 
 constexpr int kEmboss[] = {0, 0, -1, 0, 0, 0, 1, 0, 0};
-constexpr int kGauss3[] = {1, 2, 1, 2, 4, 2, 1, 2, 1};
-constexpr int kGauss5[] = {0, 1, 2, 1, 0, 1, 3, 4, 3, 1, 2, 4, 8, 4, 2, 1, 3, 4, 3, 1, 0, 1, 2, 1, 0};
 constexpr int kSmooth[] = {1, 1, 1, 1, 8, 1, 1, 1, 1};
 constexpr int kSharpen[] = {-1, -1, -1, -1, 15, -1, -1, -1, -1};
 constexpr int kOnes3[] = {1, 1, 1, 1, 1, 1, 1, 1, 1};

@@ -1,5 +1,6 @@
 #include <lqip/CLQIPImageThreshold.h>
 
+#include "LQHwyPixels.h"
 #include "LQHwyRows.h"
 #include "LQIPBorder.h"
 #include "LQIPRowBands.h"
@@ -15,8 +16,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr long long kStreamBytes = 1LL << 22;
 
 // One row of an 8-bit source (a null mask is set everywhere): d = 255 where the mask is set and lo <= s <=
 // hi; elsewhere under the mask 0 when clearing, else unchanged; returns the white count. `stream` writes
@@ -54,7 +53,8 @@ int CLQIPImageThreshold::GetBinaryImage(CLQGImage& out, int low, int high, int c
     const int bpp = src->GetByteCount();
     // A result too large to stay in the shared cache is streamed to memory: the stores then cost no reads
     // of the old destination, and the source and mask keep the cache.
-    const bool stream = static_cast<long long>(r.Width()) * r.Height() >= kStreamBytes;
+    const bool stream =
+        static_cast<std::size_t>(std::max(0, r.Width())) * std::max(0, r.Height()) >= lqip::kStreamStoreBytes;
     std::atomic<long long> total{0};
     lqip::ForEachRowBand(r.top, r.bottom, r.Width(), [&](int ya, int yb) {
         long long count = 0;

@@ -8,8 +8,10 @@
 namespace lqip {
 
 // Destinations of at least this many bytes are written with streaming stores: they do not fit the shared
-// cache beside their source, and streamed stores need no read of the old destination lines.
-inline constexpr std::size_t kStreamStoreBytes = std::size_t{1} << 22;
+// cache beside their source, and streamed stores need no read of the old destination lines. A smaller one,
+// a quarter of a usual last-level cache, stays there for its next reader (what the system reports as
+// that cache's size is not to be trusted in virtual machines).
+inline constexpr std::size_t kStreamStoreBytes = std::size_t{1} << 23;
 
 // The sum of the bytes s[0..n).
 std::uint64_t SumBytes(const std::uint8_t* s, std::size_t n);

@@ -255,6 +255,17 @@ void RoundDivideToBytes16Impl(const std::int16_t* acc, std::size_t n, int diviso
     }
 }
 
+// Bytes stored where the mask byte is set, the old ones kept elsewhere; a null mask is set everywhere.
+template <class D8, class V>
+HWY_INLINE void StoreWhereSet(D8 d8, V bytes, const std::uint8_t* m, std::uint8_t* out)
+{
+    if (m)
+        hn::StoreU(hn::IfThenElse(hn::Ne(hn::LoadU(d8, m), hn::Zero(d8)), bytes, hn::LoadU(d8, out)), d8,
+                   out);
+    else
+        hn::StoreU(bytes, d8, out);
+}
+
 void AbsShiftToBytes16Impl(const std::int16_t* acc, std::size_t n, int shift, int offset,
                            const std::uint8_t* m, std::uint8_t* out)
 {
@@ -262,18 +273,12 @@ void AbsShiftToBytes16Impl(const std::int16_t* acc, std::size_t n, int shift, in
     const hn::Rebind<std::uint8_t, decltype(d16)> d8;
     const std::size_t lanes = hn::Lanes(d16);
     const auto voff = hn::Set(d16, static_cast<std::int16_t>(std::clamp(offset, -32768, 32767)));
-    const auto zero8 = hn::Zero(d8);
     std::size_t i = 0;
     for (; i + lanes <= n; i += lanes) {
         // |acc| >> shift is at most 32767, so the saturated add keeps the order of the exact sum.
         const auto q = hn::ShiftRightSame(hn::Abs(hn::LoadU(d16, acc + i)), shift);
         const auto bytes = hn::DemoteTo(d8, hn::SaturatedAdd(q, voff));
-        if (m) {
-            const auto on = hn::Ne(hn::LoadU(d8, m + i), zero8);
-            hn::StoreU(hn::IfThenElse(on, bytes, hn::LoadU(d8, out + i)), d8, out + i);
-        } else {
-            hn::StoreU(bytes, d8, out + i);
-        }
+        StoreWhereSet(d8, bytes, m ? m + i : nullptr, out + i);
     }
     for (; i < n; ++i) {
         if (m && !m[i])
@@ -320,7 +325,6 @@ void Separable3x3Row16Impl(const std::uint8_t* const* r, const std::int16_t* col
     const auto c0 = hn::Set(d16, col[0]), c1 = hn::Set(d16, col[1]), c2 = hn::Set(d16, col[2]);
     const auto w0 = hn::Set(d16, row[0]), w1 = hn::Set(d16, row[1]), w2 = hn::Set(d16, row[2]);
     const auto voff = hn::Set(d16, static_cast<std::int16_t>(std::clamp(offset, -32768, 32767)));
-    const auto zero8 = hn::Zero(d8);
     const auto load = [&](const std::uint8_t* p) {
         return hn::BitCast(d16, hn::PromoteTo(du16, hn::LoadU(d8, p)));
     };
@@ -334,12 +338,7 @@ void Separable3x3Row16Impl(const std::uint8_t* const* r, const std::int16_t* col
             hn::Add(hn::Add(hn::Mul(column(i), w0), hn::Mul(column(i + 1), w1)), hn::Mul(column(i + 2), w2));
         // |sum| >> shift is at most 32767, so the saturated add keeps the order of the exact sum.
         const auto bytes = hn::DemoteTo(d8, hn::SaturatedAdd(hn::ShiftRightSame(hn::Abs(sum), shift), voff));
-        if (m) {
-            const auto on = hn::Ne(hn::LoadU(d8, m + i), zero8);
-            hn::StoreU(hn::IfThenElse(on, bytes, hn::LoadU(d8, out + i)), d8, out + i);
-        } else {
-            hn::StoreU(bytes, d8, out + i);
-        }
+        StoreWhereSet(d8, bytes, m ? m + i : nullptr, out + i);
     }
     for (; i < n; ++i) {
         if (m && !m[i])
@@ -350,6 +349,147 @@ void Separable3x3Row16Impl(const std::uint8_t* const* r, const std::int16_t* col
                 sum += col[k] * row[c] * r[k][i + c];
         out[i] = static_cast<std::uint8_t>(std::clamp(((sum < 0 ? -sum : sum) >> shift) + offset, 0, 255));
     }
+}
+
+// The Gaussian's weights gathered by symmetry: with R0 the middle row and R1, R2 the sums of the rows one
+// and two away, the 3x3 sum is 2 T(x) + T(x - 1) + T(x + 1) with T = 2 R0 + R1, and the 5x5 one
+// 2 T(x) + V1(x -+ 1) + V2(x -+ 2) with T = 4 R0 + 2 R1 + R2, V1 = T + R1 and V2 = 2 R0 + R1. Every partial
+// sum is below 2^15, and x / d for x below 2^15 is (x M) >> (15 + l) with l = ceil(log2 d) and
+// M = ceil(2^(15 + l) / d) below 2^16: its error x (M d - 2^(15 + l)) / (d 2^(15 + l)) stays under 1 / d.
+struct GaussDivision
+{
+    int divisor = 1;
+    int shift = 0;       // the divisor is 2^shift, or
+    std::uint16_t m = 0; // its multiplier (0: a power of two)
+    int post = 0;        // the shift after the high half, l - 1
+};
+
+inline GaussDivision GaussDivisionOf(int divisor)
+{
+    GaussDivision g;
+    g.divisor = divisor < 1 ? 1 : divisor;
+    int l = 0;
+    while ((1 << l) < g.divisor)
+        ++l;
+    if ((1 << l) == g.divisor) {
+        g.shift = l;
+        return g;
+    }
+    g.m = static_cast<std::uint16_t>(
+        ((std::uint32_t{1} << (15 + l)) + static_cast<std::uint32_t>(g.divisor) - 1) /
+        static_cast<std::uint32_t>(g.divisor));
+    g.post = l - 1;
+    return g;
+}
+
+// The scalar rule of one output: sum / divisor truncated, or rounded half to even.
+inline int GaussQuotient(int sum, int divisor, bool rounded)
+{
+    const int q = sum / divisor, r = sum - q * divisor;
+    return rounded && (2 * r > divisor || (2 * r == divisor && (q & 1))) ? q + 1 : q;
+}
+
+template <int Size>
+void GaussianRowN(const std::uint8_t* const* rows, std::size_t stride, int divisor, int offset, bool rounded,
+                  const std::uint8_t* m, std::uint8_t* out, std::size_t n)
+{
+    const hn::ScalableTag<std::uint16_t> du16;
+    const hn::RebindToSigned<decltype(du16)> di16;
+    const hn::Rebind<std::uint8_t, decltype(du16)> d8;
+    using V = hn::Vec<decltype(du16)>;
+    const std::size_t lanes = hn::Lanes(du16);
+    const GaussDivision g = GaussDivisionOf(divisor);
+    const std::int16_t off = static_cast<std::int16_t>(std::clamp(offset, -32768, 32767));
+    const auto voff = hn::Set(di16, off);
+    const auto vmul = hn::Set(du16, g.m), vdiv = hn::Set(du16, static_cast<std::uint16_t>(g.divisor));
+    const auto one = hn::Set(du16, std::uint16_t{1});
+    const auto load = [&](const std::uint8_t* p) { return hn::PromoteTo(du16, hn::LoadU(d8, p)); };
+    const std::size_t margin = (Size - 1) * stride;
+    // Column rows of one chunk, kept in the first-level cache.
+    constexpr std::size_t kChunk = 1024;
+    HWY_ALIGN std::uint16_t t[kChunk + 16], v1[Size == 5 ? kChunk + 16 : 1], v2[Size == 5 ? kChunk + 16 : 1];
+    const std::size_t chunk = kChunk - margin;
+    const auto column = [&](std::size_t j, std::uint16_t* pt, std::uint16_t* p1, std::uint16_t* p2) {
+        if constexpr (Size == 3) {
+            const int r0 = rows[1][j], r1 = rows[0][j] + rows[2][j];
+            *pt = static_cast<std::uint16_t>(2 * r0 + r1);
+        } else {
+            const int r0 = rows[2][j], r1 = rows[1][j] + rows[3][j], r2 = rows[0][j] + rows[4][j];
+            *pt = static_cast<std::uint16_t>(4 * r0 + 2 * r1 + r2);
+            *p1 = static_cast<std::uint16_t>(*pt + r1);
+            *p2 = static_cast<std::uint16_t>(2 * r0 + r1);
+        }
+    };
+    const auto finish = [&](V sum) {
+        V q = sum;
+        if (g.m)
+            q = hn::ShiftRightSame(hn::MulHigh(sum, vmul), g.post);
+        else if (g.shift)
+            q = hn::ShiftRightSame(sum, g.shift);
+        if (rounded) {
+            const V twice = hn::ShiftLeft<1>(hn::Sub(sum, hn::Mul(q, vdiv)));
+            const auto half = hn::And(hn::Eq(twice, vdiv), hn::Eq(hn::And(q, one), one));
+            q = hn::IfThenElse(hn::Or(hn::Gt(twice, vdiv), half), hn::Add(q, one), q);
+        }
+        return hn::DemoteTo(d8, hn::SaturatedAdd(hn::BitCast(di16, q), voff));
+    };
+    for (std::size_t x0 = 0; x0 < n; x0 += chunk) {
+        const std::size_t count = std::min(chunk, n - x0);
+        const std::size_t reach = count + margin;
+        const std::uint8_t* r[Size];
+        for (int k = 0; k < Size; ++k)
+            r[k] = rows[k] + x0;
+        std::size_t j = 0;
+        for (; j + lanes <= reach; j += lanes) {
+            if constexpr (Size == 3) {
+                const V r0 = load(r[1] + j), r1 = hn::Add(load(r[0] + j), load(r[2] + j));
+                hn::Store(hn::Add(hn::ShiftLeft<1>(r0), r1), du16, t + j);
+            } else {
+                const V r0 = load(r[2] + j), r1 = hn::Add(load(r[1] + j), load(r[3] + j)),
+                        r2 = hn::Add(load(r[0] + j), load(r[4] + j));
+                const V tt = hn::Add(hn::Add(hn::ShiftLeft<2>(r0), hn::ShiftLeft<1>(r1)), r2);
+                hn::Store(tt, du16, t + j);
+                hn::Store(hn::Add(tt, r1), du16, v1 + j);
+                hn::Store(hn::Add(hn::ShiftLeft<1>(r0), r1), du16, v2 + j);
+            }
+        }
+        for (; j < reach; ++j)
+            column(x0 + j, t + j, Size == 5 ? v1 + j : nullptr, Size == 5 ? v2 + j : nullptr);
+        std::uint8_t* o = out + x0;
+        const std::uint8_t* mk = m ? m + x0 : nullptr;
+        std::size_t i = 0;
+        for (; i + lanes <= count; i += lanes) {
+            V sum;
+            if constexpr (Size == 3)
+                sum = hn::Add(hn::ShiftLeft<1>(hn::LoadU(du16, t + i + stride)),
+                              hn::Add(hn::LoadU(du16, t + i), hn::LoadU(du16, t + i + 2 * stride)));
+            else
+                sum = hn::Add(
+                    hn::Add(hn::ShiftLeft<1>(hn::LoadU(du16, t + i + 2 * stride)),
+                            hn::Add(hn::LoadU(du16, v1 + i + stride), hn::LoadU(du16, v1 + i + 3 * stride))),
+                    hn::Add(hn::LoadU(du16, v2 + i), hn::LoadU(du16, v2 + i + 4 * stride)));
+            const auto bytes = finish(sum);
+            StoreWhereSet(d8, bytes, mk ? mk + i : nullptr, o + i);
+        }
+        for (; i < count; ++i) {
+            if (mk && !mk[i])
+                continue;
+            const int sum = Size == 3 ? 2 * t[i + stride] + t[i] + t[i + 2 * stride]
+                                      : 2 * t[i + 2 * stride] + v1[i + stride] + v1[i + 3 * stride] + v2[i] +
+                                            v2[i + 4 * stride];
+            o[i] =
+                static_cast<std::uint8_t>(std::clamp(GaussQuotient(sum, g.divisor, rounded) + off, 0, 255));
+        }
+    }
+}
+
+void GaussianRow16Impl(const std::uint8_t* const* rows, int size, std::size_t stride, int divisor, int offset,
+                       bool rounded, const std::uint8_t* m, std::uint8_t* out, std::size_t n)
+{
+    if (size == 3)
+        GaussianRowN<3>(rows, stride, divisor, offset, rounded, m, out, n);
+    else
+        GaussianRowN<5>(rows, stride, divisor, offset, rounded, m, out, n);
 }
 
 // Sorts a <= b <= c, on anything with min and max.
@@ -724,6 +864,13 @@ void AbsShiftToBytes16(const std::int16_t* acc, std::size_t n, int shift, int of
     HWY_DYNAMIC_DISPATCH(AbsShiftToBytes16Impl)(acc, n, shift, offset, m, out);
 }
 HWY_EXPORT(AbsMaxToBytes16Impl);
+HWY_EXPORT(GaussianRow16Impl);
+
+void GaussianRow16(const std::uint8_t* const* rows, int size, std::size_t stride, int divisor, int offset,
+                   bool rounded, const std::uint8_t* m, std::uint8_t* out, std::size_t n)
+{
+    HWY_DYNAMIC_DISPATCH(GaussianRow16Impl)(rows, size, stride, divisor, offset, rounded, m, out, n);
+}
 
 void AbsMaxToBytes16(const std::int16_t* a, const std::int16_t* b, const std::uint8_t* m, std::uint8_t* out,
                      std::size_t n)

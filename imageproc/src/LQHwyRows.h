@@ -53,6 +53,13 @@ void AbsMaxToBytes16(const std::int16_t* a, const std::int16_t* b, const std::ui
 void Separable3x3Row16(const std::uint8_t* const* r, const std::int16_t* col, const std::int16_t* row,
                        int shift, int offset, const std::uint8_t* m, std::uint8_t* out, std::size_t n);
 
+// out[i] = the Gaussian sum of rows[k][i + c x stride], k and c below size, with the 3x3 weights
+// (1 2 1 / 2 4 2 / 1 2 1) or the 5x5 ones (0 1 2 1 0 / 1 3 4 3 1 / 2 4 8 4 2 / 1 3 4 3 1 / 0 1 2 1 0),
+// divided by divisor (1 to 32767; none below 1) truncated, or rounded half to even when `rounded`, plus
+// offset, saturated to 0..255, where m is set (a null m: everywhere). Exact: the sums are integers.
+void GaussianRow16(const std::uint8_t* const* rows, int size, std::size_t stride, int divisor, int offset,
+                   bool rounded, const std::uint8_t* m, std::uint8_t* out, std::size_t n);
+
 // out[i] = the middle of the nine bytes r[k][i + c], k and c in 0..2, by the 19-exchange network.
 void Median9Row(const std::uint8_t* r0, const std::uint8_t* r1, const std::uint8_t* r2, std::uint8_t* out,
                 std::size_t n);

@@ -386,6 +386,57 @@ TEST(CLQIPConvolution, ColourKernelsRoundEachChannelLikeAReference)
     EXPECT_EQ(lqtest::CountDiff(dst, expected, 0, 0, m.cols, m.rows), 0);
 }
 
+// The colour Gaussians (computed by their symmetry) against each channel's float sum rounded half to even,
+// the whole image and a rectangle under a patchy mask, where pixels off the mask keep their values.
+TEST(CLQIPConvolution, ColourGaussiansRoundEachChannelLikeAReference)
+{
+    const int w = 263, h = 71;
+    const std::vector<float> g3 = {1, 2, 1, 2, 4, 2, 1, 2, 1};
+    const std::vector<float> g5 = {0, 1, 2, 1, 0, 1, 3, 4, 3, 1, 2, 4, 8, 4, 2, 1, 3, 4, 3, 1, 0, 1, 2, 1, 0};
+    CLQGImage patchy;
+    patchy.Create(w, h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            patchy.SetAt(x, y, (x * 5 + y) % 7 ? 255 : 0);
+    struct Case
+    {
+        LQIPFilter code;
+        int size;
+        float divisor;
+        const std::vector<float>* kernel;
+        bool masked;
+    };
+    const Case cases[] = {{LQIPF_GAUSSIAN3, 3, 16, &g3, false},
+                          {LQIPF_GAUSSIAN5, 5, 52, &g5, false},
+                          {LQIPF_GAUSSIAN3, 3, 16, &g3, true},
+                          {LQIPF_GAUSSIAN5, 5, 52, &g5, true}};
+    for (const Case& c : cases) {
+        CLQImage src = Random(LQCM_RGBA8, w, h, 21);
+        CLQImage dst = Random(LQCM_RGBA8, w, h, 22);
+        const CLQImage before = dst;
+        CRect rect = c.masked ? CRect(3, 2, w - 9, h - 1) : CRect(0, 0, w, h);
+        CLQIPConvolution op;
+        ASSERT_EQ(op.SetImage(&dst, &src, c.masked ? &patchy : nullptr, &rect), 1);
+        ASSERT_EQ(op.Convolution(c.code), 1);
+        const cv::Mat m = lqtest::ToMat(src, CV_8UC4);
+        cv::Mat sum;
+        cv::filter2D(m, sum, CV_32F, cv::Mat(c.size, c.size, CV_32F, const_cast<float*>(c.kernel->data())));
+        cv::Mat expected = lqtest::ToMat(before, CV_8UC4);
+        const int r = c.size / 2;
+        for (int y = std::max<int>(rect.top, r); y < rect.bottom - (c.size - r); ++y)
+            for (int x = std::max<int>(rect.left, r); x < rect.right - (c.size - r); ++x) {
+                if (c.masked && !patchy.GetAt(x, y))
+                    continue;
+                for (int k = 0; k < 4; ++k) {
+                    const float v = std::nearbyint(sum.at<cv::Vec4f>(y, x)[k] / c.divisor);
+                    expected.at<cv::Vec4b>(y, x)[k] = static_cast<uchar>(std::clamp(v, 0.0f, 255.0f));
+                }
+            }
+        EXPECT_EQ(lqtest::CountDiff(dst, expected, 0, 0, w, h), 0)
+            << "size " << c.size << " masked " << c.masked;
+    }
+}
+
 // The colour median's vector keys against a stable sort by luminance of the window pixels (the border
 // replicated), for 24 and 32-bit pixels, 3x3 and 5x5, under a patchy mask and none, on few gray levels so
 // that equal luminances are common; rectangles touching no side, one, both, and narrower than a window.

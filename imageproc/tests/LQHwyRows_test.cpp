@@ -243,6 +243,68 @@ TEST_P(HwyRowsTest, SeparableThreeByThreeMatchesTheFullSum)
     }
 }
 
+// The Gaussians by symmetry against the weighted sums of their full windows, on gray (stride 1) and
+// interleaved colour (stride 4), truncated and rounded half to even, dividing by powers of two and by
+// others (ties are common with 2), with offsets beyond the byte range and under a mask.
+TEST_P(HwyRowsTest, GaussiansMatchTheFullWindowSums)
+{
+    const int weights3[3][3] = {{1, 2, 1}, {2, 4, 2}, {1, 2, 1}};
+    const int weights5[5][5] = {
+        {0, 1, 2, 1, 0}, {1, 3, 4, 3, 1}, {2, 4, 8, 4, 2}, {1, 3, 4, 3, 1}, {0, 1, 2, 1, 0}};
+    struct Case
+    {
+        int size;
+        std::size_t stride;
+        int divisor;
+        int offset;
+        bool rounded;
+        bool masked;
+    };
+    const Case cases[] = {
+        {3, 1, 16, 0, false, false},   {3, 1, 16, 0, false, true},   {5, 1, 52, 0, false, false},
+        {5, 1, 7, -300, false, true},  {3, 1, 1, 127, false, false}, {5, 1, 32767, 3, false, false},
+        {3, 4, 16, 0, true, false},    {5, 4, 52, 0, true, false},   {5, 4, 2, 0, true, true},
+        {5, 4, 7, 40000, true, false}, {3, 4, 0, -20, true, false},  {3, 4, 52, 1, true, true},
+    };
+    std::mt19937 rng(53);
+    for (std::size_t n : Widths()) {
+        for (const Case& c : cases) {
+            Bytes rows[5];
+            const std::uint8_t* p[5];
+            for (int k = 0; k < c.size; ++k) {
+                rows[k] = RandomBytes(n + (c.size - 1) * c.stride, rng);
+                p[k] = rows[k].data();
+            }
+            // Full-scale windows reach the largest sums.
+            if (n > 0)
+                for (int k = 0; k < c.size; ++k)
+                    std::fill(rows[k].begin(), rows[k].begin() + (c.size - 1) * c.stride + 1, 255);
+            Bytes m(n);
+            for (std::size_t i = 0; i < n; ++i)
+                m[i] = i % 3 ? 1 : 0;
+            const Bytes before = RandomBytes(n, rng);
+            Bytes out = before;
+            lqip::GaussianRow16(p, c.size, c.stride, c.divisor, c.offset, c.rounded,
+                                c.masked ? m.data() : nullptr, out.data(), n);
+            for (std::size_t i = 0; i < n; ++i) {
+                int sum = 0;
+                for (int k = 0; k < c.size; ++k)
+                    for (int col = 0; col < c.size; ++col)
+                        sum +=
+                            (c.size == 3 ? weights3[k][col] : weights5[k][col]) * rows[k][i + col * c.stride];
+                const int d = std::max(c.divisor, 1);
+                int q = sum / d;
+                const int r = sum - q * d;
+                if (c.rounded && (2 * r > d || (2 * r == d && q % 2 == 1)))
+                    ++q;
+                const int want = c.masked && !m[i] ? before[i] : std::clamp(q + c.offset, 0, 255);
+                ASSERT_EQ(out[i], want) << n << " " << i << " size " << c.size << " stride " << c.stride
+                                        << " divisor " << c.divisor;
+            }
+        }
+    }
+}
+
 TEST_P(HwyRowsTest, StridedTapsAndFloatRoundingMatchTheScalarLoops)
 {
     std::mt19937 rng(23);

@@ -207,6 +207,7 @@ private:
     CLQDisplayProperty m_displayProperty;
     CLQLayerManager m_layerManager;
     BITMAPINFOHEADER* m_canvas = nullptr;
+    // One band of rows of the composition, kept between calls.
     CLQImage m_composite;
     CCriticalSection m_paintLock;
     LQDisplayWndActionMode m_actionMode = LQDWAM_NONE;
@@ -214,9 +215,4 @@ private:
     CLQGraphicObjectManager* m_activeManager = nullptr;
     int m_videoWindow = 0;
     int m_zoomIndex = 0;
-    // The client-size memory bitmap of the paint, kept between paints of the same size.
-    CDC m_memDC;
-    CBitmap m_memBitmap;
-    HGDIOBJ m_memStock = nullptr;
-    SIZE m_memSize{0, 0};
 };

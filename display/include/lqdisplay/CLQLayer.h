@@ -35,9 +35,10 @@ public:
     virtual LQStatus Write(CLQArchiveElement* element);
 
     CLQImage& GetImage() { return m_image; }
-    // Copies the image and gives it a new zero mask.
+    // Copies the image and gives it a new zero mask (made when first asked for: a layer drawn without
+    // its mask never holds one).
     void SetImage(CLQImage& image);
-    CLQImage& GetMask() { return m_mask; }
+    CLQImage& GetMask();
     void SetMask(CLQImage& mask) { m_mask = mask; }
     // A zero-filled 8-bit grey mask of the image's size.
     void CreateMask();

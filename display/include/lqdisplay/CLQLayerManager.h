@@ -37,7 +37,8 @@ public:
     virtual int Read(CLQArchiveElement* element);
     virtual int Write(CLQArchiveElement* element);
 
-    // Ignored for a null layer or one without an image; creates a missing mask; the manager owns it.
+    // Ignored for a null layer or one without an image; the manager owns it. A missing mask is made by
+    // the layer when first asked for.
     void AddLayer(CLQLayer* layer);
     void AddLayer(CLQImage& image);
     void AddLayer(int colorModel, int width, int height);

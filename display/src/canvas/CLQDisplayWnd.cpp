@@ -4,6 +4,7 @@
 #include <lqdisplay/LQDisplayResources.h>
 
 #include "LQDisplayCursors.h"
+#include "LQLayerConversion.h"
 
 #include <lqdata/CLQArchiveElement.h>
 #include <lqdata/LQImageFormat.h>
@@ -16,7 +17,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <typeinfo>
 #include <mutex>
 
 IMPLEMENT_DYNCREATE(CLQDisplayWnd, CLQScrollWnd)
@@ -60,9 +63,37 @@ private:
     CCriticalSection& m_lock;
 };
 
+// The bytes of one band of the composition: a few rows that stay in the second-level cache.
+constexpr int kComposeBandBytes = 1 << 18;
+
 BYTE* canvasBits(BITMAPINFOHEADER* h) { return reinterpret_cast<BYTE*>(h) + sizeof(BITMAPINFOHEADER); }
 
 std::size_t canvasStride(const BITMAPINFOHEADER* h) { return static_cast<std::size_t>(h->biWidth) * 4; }
+
+// The smallest rectangle holding both.
+LQRect unionOf(const LQRect& a, const LQRect& b)
+{
+    const int left = std::min(a.X, b.X), top = std::min(a.Y, b.Y);
+    const int right = std::max(a.X + a.Width, b.X + b.Width),
+              bottom = std::max(a.Y + a.Height, b.Y + b.Height);
+    return LQRect(left, top, right - left, bottom - top);
+}
+
+// A layer that UpdateCanvas may convert straight into the canvas rows of r: a plain layer, shown, not
+// masked, without an alpha buffer, of a model with a row conversion, covering r.
+bool convertsInPlace(CLQLayer* layer, const LQRect& r)
+{
+    if (!layer || typeid(*layer) != typeid(CLQLayer) || !layer->IsShow() || layer->IsApplyMask())
+        return false;
+    const CLQImage& image = layer->GetImage();
+    const CLQImageBase* alpha = image.GetAlphaBuffer();
+    if (!image.IsCreated() || (alpha && alpha->IsCreated()) || !LQF_GetRowConverter(image.GetColorModel()))
+        return false;
+    const LQRect bounds = layer->GetBoundRect();
+    return bounds.X <= r.X && bounds.Y <= r.Y &&
+           static_cast<long long>(bounds.X) + bounds.Width >= static_cast<long long>(r.X) + r.Width &&
+           static_cast<long long>(bounds.Y) + bounds.Height >= static_cast<long long>(r.Y) + r.Height;
+}
 
 } // namespace
 
@@ -75,8 +106,6 @@ CLQDisplayWnd::~CLQDisplayWnd()
 {
     FreeCanvas();
     delete m_managers;
-    if (m_memStock)
-        m_memDC.SelectObject(m_memStock);
     // The layers would otherwise be lost when the window never got WM_DESTROY.
     m_layerManager.RemoveAll();
 }
@@ -433,18 +462,10 @@ int CLQDisplayWnd::DrawClient()
     const LQRect client = ClientRect();
     if (client.Width <= 0 || client.Height <= 0 || !m_hWnd)
         return 0;
-    CDC* windowDC = GetDC();
-    if (!m_memDC.GetSafeHdc())
-        m_memDC.CreateCompatibleDC(windowDC);
-    if (m_memSize.cx != client.Width || m_memSize.cy != client.Height) {
-        if (m_memStock)
-            m_memDC.SelectObject(m_memStock);
-        m_memBitmap.DeleteObject();
-        m_memBitmap.CreateCompatibleBitmap(windowDC, client.Width, client.Height);
-        m_memStock = m_memDC.SelectObject(&m_memBitmap);
-        m_memSize = SIZE{client.Width, client.Height};
-    }
-    m_memDC.SetViewportOrg(0, 0);
+    // The window's DC is its back buffer, shown once it is released: the canvas and the overlays go
+    // straight into it, one blit of the canvas a paint and no second buffer to copy.
+    CDC* dc = GetDC();
+    dc->SetViewportOrg(0, 0);
 
     const float scale = GetScale();
     const LQSize& canvas = GetCanvasSize();
@@ -481,33 +502,32 @@ int CLQDisplayWnd::DrawClient()
                          source.Y + source.Height <= canvas.Height;
     if (covered) {
         // The image covers the visible part: only the strips around it get the outside colour.
-        m_memDC.FillSolidRect(0, 0, client.Width, visible.Y, outside);
-        m_memDC.FillSolidRect(0, visible.Y + visible.Height, client.Width,
-                              client.Height - visible.Y - visible.Height, outside);
-        m_memDC.FillSolidRect(0, visible.Y, visible.X, visible.Height, outside);
-        m_memDC.FillSolidRect(visible.X + visible.Width, visible.Y, client.Width - visible.X - visible.Width,
-                              visible.Height, outside);
+        dc->FillSolidRect(0, 0, client.Width, visible.Y, outside);
+        dc->FillSolidRect(0, visible.Y + visible.Height, client.Width,
+                          client.Height - visible.Y - visible.Height, outside);
+        dc->FillSolidRect(0, visible.Y, visible.X, visible.Height, outside);
+        dc->FillSolidRect(visible.X + visible.Width, visible.Y, client.Width - visible.X - visible.Width,
+                          visible.Height, outside);
     } else {
-        m_memDC.FillSolidRect(0, 0, client.Width, client.Height, outside);
+        dc->FillSolidRect(0, 0, client.Width, client.Height, outside);
     }
     if (shown) {
         if (m_displayProperty.IsGraphicWndOnly())
-            m_memDC.FillSolidRect(visible.X, visible.Y, visible.Width, visible.Height,
-                                  m_displayProperty.GetBKColor());
+            dc->FillSolidRect(visible.X, visible.Y, visible.Width, visible.Height,
+                              m_displayProperty.GetBKColor());
         else if (m_canvas)
-            DrawCashedBIH(&m_memDC, destination, source); // partly shown edge pixels fall outside the bitmap
+            DrawCashedBIH(dc, destination, source); // partly shown edge pixels fall outside the bitmap
     }
-    m_memDC.SetViewportOrg(x, y);
+    dc->SetViewportOrg(x, y);
     if (m_managers->GetCount() > 0) {
-        Gdiplus::Graphics graphics(m_memDC.GetSafeHdc());
+        Gdiplus::Graphics graphics(dc->GetSafeHdc());
         for (INT_PTR i = 0; i < m_managers->GetCount(); ++i)
             if (CLQGraphicObjectManager* m = m_managers->GetAt(i))
                 m->Draw(graphics, scale);
     }
-    DrawRemainder(&m_memDC, source);
-    m_memDC.SetViewportOrg(0, 0);
-    windowDC->BitBlt(0, 0, client.Width, client.Height, &m_memDC, 0, 0, SRCCOPY);
-    ReleaseDC(windowDC);
+    DrawRemainder(dc, source);
+    dc->SetViewportOrg(0, 0);
+    ReleaseDC(dc);
     return 1;
 }
 
@@ -543,23 +563,72 @@ void CLQDisplayWnd::UpdateCanvas(LQRect r)
         if (!clipped.IntersectRect(r, whole))
             return;
         r = clipped;
-        // Kept between calls: a live canvas is recomposed at frame rate, and fresh memory costs page faults.
-        CLQImage& composite = m_composite;
-        if (composite.Width() == r.Width && composite.Height() == r.Height &&
-            composite.GetColorModel() == 155) {
-            for (int k = 0; k < r.Height; ++k)
-                std::memset(composite.GetLine(k), 0, static_cast<std::size_t>(r.Width) * 4);
-        } else if (!composite.Create(155, r.Width, r.Height, 1)) {
-            return;
-        }
-        for (int i = 0; i < m_layerManager.GetLayerCount(); ++i)
-            if (CLQLayer* layer = m_layerManager.GetLayerArray()->GetAt(i))
-                layer->DrawLayer(composite, r);
         BYTE* bits = canvasBits(m_canvas);
         const std::size_t stride = canvasStride(m_canvas);
-        for (int k = 0; k < r.Height; ++k)
-            std::memcpy(bits + static_cast<std::size_t>(r.Y + k) * stride + static_cast<std::size_t>(r.X) * 4,
-                        composite.GetLine(k), static_cast<std::size_t>(r.Width) * 4);
+        const auto canvasRow = [&](int y) {
+            return bits + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(r.X) * 4;
+        };
+        const int count = m_layerManager.GetLayerCount();
+        int first = 0;
+        // The usual bottom layer, a frame under the whole rectangle, goes straight into the canvas rows.
+        if (count > 0 && convertsInPlace(m_layerManager.GetLayerArray()->GetAt(0), r)) {
+            CLQLayer& base = *m_layerManager.GetLayerArray()->GetAt(0);
+            const CLQImage& image = base.GetImage();
+            const LQRowConverter convert = LQF_GetRowConverter(image.GetColorModel());
+            const LQPoint start = base.GetStartPoint();
+            const int bpp = image.GetByteCount();
+            for (int k = 0; k < r.Height; ++k) {
+                BYTE* d = canvasRow(r.Y + k);
+                // The fourth byte stays 0, as the composition's zeroed rows leave it.
+                std::memset(d, 0, static_cast<std::size_t>(r.Width) * 4);
+                convert(image.GetLine(r.Y + k - start.Y) + static_cast<std::ptrdiff_t>(r.X - start.X) * bpp,
+                        d, r.Width, &image.GetPalette());
+            }
+            first = 1;
+        }
+        // Past an in-place bottom layer, only the part the other layers cover changes.
+        if (first > 0 && first < count) {
+            LQRect cover(0, 0, 0, 0);
+            for (int i = first; i < count; ++i)
+                if (CLQLayer* layer = m_layerManager.GetLayerArray()->GetAt(i)) {
+                    LQRect part;
+                    if (layer->IsShow() && part.IntersectRect(layer->GetBoundRect(), r))
+                        cover = cover.Width > 0 ? unionOf(cover, part) : part;
+                }
+            if (cover.Width <= 0)
+                first = count;
+            else
+                r = cover;
+        }
+        if (first < count) {
+            // The other layers are composed a band of rows at a time in a buffer that stays in the cache and
+            // is kept between calls (a live canvas is recomposed at frame rate): no second canvas-sized
+            // image.
+            const int band = std::max(1, std::min(r.Height, kComposeBandBytes / std::max(1, r.Width * 4)));
+            CLQImage& composite = m_composite;
+            if (composite.Width() != r.Width || composite.Height() != band ||
+                composite.GetColorModel() != 155) {
+                if (!composite.Create(155, r.Width, band, 1))
+                    return;
+            }
+            for (int y0 = 0; y0 < r.Height; y0 += band) {
+                const int rows = std::min(band, r.Height - y0);
+                LQRect part(r.X, r.Y + y0, r.Width, rows);
+                for (int k = 0; k < rows; ++k) {
+                    if (first)
+                        std::memcpy(composite.GetLine(k), canvasRow(part.Y + k),
+                                    static_cast<std::size_t>(r.Width) * 4);
+                    else
+                        std::memset(composite.GetLine(k), 0, static_cast<std::size_t>(r.Width) * 4);
+                }
+                for (int i = first; i < count; ++i)
+                    if (CLQLayer* layer = m_layerManager.GetLayerArray()->GetAt(i))
+                        layer->DrawLayer(composite, part);
+                for (int k = 0; k < rows; ++k)
+                    std::memcpy(canvasRow(part.Y + k), composite.GetLine(k),
+                                static_cast<std::size_t>(r.Width) * 4);
+            }
+        }
     }
     DrawClient();
 }

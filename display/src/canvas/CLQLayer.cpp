@@ -35,7 +35,14 @@ CLQLayer::~CLQLayer() { Remove(); }
 void CLQLayer::SetImage(CLQImage& image)
 {
     m_image = image;
-    CreateMask();
+    m_mask.Remove();
+}
+
+CLQImage& CLQLayer::GetMask()
+{
+    if (!m_mask.IsCreated() && m_image.IsCreated())
+        CreateMask();
+    return m_mask;
 }
 
 void CLQLayer::CreateMask() { m_mask.Create(8, m_image.Width(), m_image.Height(), 1); }
@@ -80,6 +87,14 @@ bool CLQLayer::Overlap(const CLQImage& destination, const LQRect& r, LQRect& ove
 LQStatus CLQLayer::CopyMask(CLQImage& out, LQRect r)
 {
     LQRect o;
+    if (!m_mask.IsCreated() && m_image.IsCreated()) {
+        // The zero mask not yet made.
+        if (!out.IsCreated() || out.GetByteCount() != 1 || !Overlap(out, r, o))
+            return 0;
+        for (int k = 0; k < o.Height; ++k)
+            std::memset(out.GetLine(o.Y - r.Y + k) + (o.X - r.X), 0, static_cast<size_t>(o.Width));
+        return 1;
+    }
     if (!m_mask.IsCreated() || m_mask.GetByteCount() != 1 || !out.IsCreated() || out.GetByteCount() != 1 ||
         m_mask.Width() < m_image.Width() || m_mask.Height() < m_image.Height() || !Overlap(out, r, o))
         return 0;
@@ -123,6 +138,9 @@ void CLQLayer::DrawLayer(CLQImage& destination, LQRect& r)
         CopyImage(destination, r);
         return;
     }
+    // A zero mask blends nothing in.
+    if (!m_mask.IsCreated())
+        return;
     const int format = m_image.GetDataFormat();
     LQRect o;
     if ((format != LQIDF_BGRA32 && format != LQIDF_GRAY8) || destination.GetByteCount() != 4 ||
@@ -190,7 +208,7 @@ LQStatus CLQLayer::Write(CLQArchiveElement* element)
     if (CLQArchiveElement* image = element->AddChild("Image"))
         m_image.Write(image);
     if (CLQArchiveElement* mask = element->AddChild("Mask"))
-        m_mask.Write(mask);
+        GetMask().Write(mask);
     element->AddAttribute(CLQDataCell(m_blendVector), "Blend Vector");
     element->AddAttribute(CLQDataCell(m_lock), "Lock");
     element->AddAttribute(CLQDataCell(static_cast<int>(m_type)), "Type");

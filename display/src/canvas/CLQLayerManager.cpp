@@ -27,8 +27,7 @@ void CLQLayerManager::AddLayer(CLQLayer* layer)
 {
     if (!layer || !layer->GetImage().IsCreated())
         return;
-    if (!layer->GetMask().IsCreated())
-        layer->CreateMask();
+    // No mask is made here: the layer makes its own when first asked for.
     m_layers->Add(layer);
     ++m_layerNameCount;
 }

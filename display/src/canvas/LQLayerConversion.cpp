@@ -1,5 +1,7 @@
 #include "LQLayerConversion.h"
 
+#include "LQHwyLayerRows.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -105,29 +107,10 @@ void rgb565(const BYTE* s, BYTE* d, int n, const CLQPalette*)
         put(d, replicate(s[0] & 31, 5), replicate(s[1] & 63, 6), replicate(s[2] & 31, 5));
 }
 
-using u8x16 = std::uint8_t __attribute__((vector_size(16)));
-
-// Four pixels a step by a byte shuffle; the 16-byte loads stay inside the row (six pixels left).
-__attribute__((target("ssse3"))) int rgb8Shuffled(const BYTE* s, BYTE* d, int n)
-{
-    const u8x16 alpha = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
-    int i = 0;
-    for (; i + 6 <= n; i += 4) {
-        u8x16 sv, dv;
-        std::memcpy(&sv, s + 3 * i, 16);
-        std::memcpy(&dv, d + 4 * i, 16);
-        const u8x16 bgr = __builtin_shufflevector(sv, sv, 0, 1, 2, 0, 3, 4, 5, 0, 6, 7, 8, 0, 9, 10, 11, 0);
-        dv = (dv & alpha) | (bgr & ~alpha);
-        std::memcpy(d + 4 * i, &dv, 16);
-    }
-    return i;
-}
-
 void rgb8(const BYTE* s, BYTE* d, int n, const CLQPalette*)
 {
-    static const bool ssse3 = __builtin_cpu_supports("ssse3");
-    if (ssse3) {
-        const int done = rgb8Shuffled(s, d, n);
+    if (n > 0) {
+        const int done = lqdisplay::Bgr24ToBgra32(s, d, n);
         s += 3 * done;
         d += 4 * done;
         n -= done;

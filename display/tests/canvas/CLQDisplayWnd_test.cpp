@@ -337,6 +337,88 @@ TEST(CLQDisplayWnd, UpdateCanvasClipsItsRectangle)
     d.wnd.UpdateCanvas(LQRect(20, 20, 5, 5)); // all outside: nothing
 }
 
+// The canvas after UpdateCanvas against the layers drawn in order into a zeroed 32-bit image, every byte:
+// a bottom frame that is converted straight into the canvas (gray, 24-bit, 32-bit) or is not (masked,
+// short of the rectangle), with and without a masked overlay over a part, over several bands of rows, for
+// the whole canvas and a part of it (the rest keeping what was there).
+TEST(CLQDisplayWnd, CompositionMatchesTheLayersDrawnInOrder)
+{
+    const int w = 300, h = 500;
+    struct Case
+    {
+        int model;
+        LQPoint start;
+        bool masked;
+        bool overlay;
+        LQRect rect;
+    };
+    const LQRect whole(0, 0, w, h), part(17, 230, 150, 240);
+    const Case cases[] = {
+        {8, LQPoint(0, 0), false, false, whole},  {8, LQPoint(0, 0), false, true, whole},
+        {106, LQPoint(0, 0), false, true, whole}, {155, LQPoint(0, 0), false, true, part},
+        {8, LQPoint(0, 0), true, true, whole},    {106, LQPoint(5, 9), false, true, whole},
+        {8, LQPoint(0, 0), false, true, part},    {106, LQPoint(0, 0), false, false, part},
+    };
+    for (const Case& c : cases) {
+        Display d(120, 90);
+        d.wnd.SetCanvasSize(LQSize(w, h));
+        // What an earlier update left, which a part update keeps outside its rectangle.
+        CLQImage before;
+        before.Create(155, w, h, 1);
+        before.SetAll(BYTE(33));
+        d.wnd.AddLayer(before);
+        d.wnd.UpdateCanvas(LQRect(0, 0, 0, 0));
+        d.wnd.GetLayerManager().RemoveAll();
+        auto* base = new CLQLayer;
+        CLQImage frame;
+        frame.Create(c.model, w, h, 1);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w * frame.GetByteCount(); ++x)
+                frame.GetLine(y)[x] = static_cast<BYTE>(x * 7 + y * 3);
+        base->SetImage(frame);
+        base->SetStartPoint(c.start);
+        if (c.masked) {
+            base->GetMask().SetAll(BYTE(200));
+            base->SetApplyMask(1);
+        }
+        d.wnd.AddLayer(base);
+        if (c.overlay) {
+            auto* overlay = new CLQLayer;
+            CLQImage top;
+            top.Create(155, 120, 260, 1);
+            top.SetAll(BYTE(230));
+            overlay->SetImage(top);
+            CLQImage& mask = overlay->GetMask();
+            for (int y = 0; y < mask.Height(); ++y)
+                for (int x = 0; x < mask.Width(); ++x)
+                    *mask.GetAt(x, y) = static_cast<BYTE>(x + y);
+            overlay->SetApplyMask(1);
+            overlay->SetStartPoint(LQPoint(60, 200));
+            d.wnd.AddLayer(overlay);
+        }
+        LQRect rect = c.rect;
+        d.wnd.UpdateCanvas(rect);
+        CLQImage expected;
+        expected.Create(155, w, h, 1);
+        LQRect all = whole;
+        base->DrawLayer(expected, all);
+        if (c.overlay)
+            d.wnd.GetLayerArray()->GetAt(1)->DrawLayer(expected, all);
+        const BITMAPINFOHEADER* header = d.wnd.GetCanvasBIH();
+        const BYTE* bits = reinterpret_cast<const BYTE*>(header) + sizeof(BITMAPINFOHEADER);
+        int differ = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool inside = x >= c.rect.X && x < c.rect.X + c.rect.Width && y >= c.rect.Y &&
+                                    y < c.rect.Y + c.rect.Height;
+                const BYTE* want = inside ? expected.GetLine(y) + x * 4 : before.GetLine(y) + x * 4;
+                differ += std::memcmp(bits + (static_cast<size_t>(y) * w + x) * 4, want, 4) != 0;
+            }
+        EXPECT_EQ(differ, 0) << "model " << c.model << " start " << c.start.X << " masked " << c.masked
+                             << " overlay " << c.overlay << " rect " << c.rect.Width;
+    }
+}
+
 TEST(CLQDisplayWnd, MouseReachesManagersOnlyInPassingModesKeysAlways)
 {
     Display d(100, 100);

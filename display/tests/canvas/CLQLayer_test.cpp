@@ -184,6 +184,36 @@ TEST(CLQLayer, CopyMaskAndArchiveRoundTrip)
     EXPECT_EQ(*read.GetMask().GetAt(0, 0), 7);
 }
 
+// A layer holds no mask until one is asked for, and behaves as with the zero mask it gets then: nothing
+// blended in, zeros copied out, and a mask in its archive.
+TEST(CLQLayer, TheZeroMaskIsMadeWhenFirstAskedFor)
+{
+    CLQLayer layer;
+    CLQImage image;
+    image.Create(8, 10, 6, 1);
+    image.SetAll(BYTE(90));
+    layer.SetImage(image);
+    layer.SetApplyMask(1);
+    CLQImage d = destination(10, 6, 40);
+    LQRect r(0, 0, 10, 6);
+    layer.DrawLayer(d, r);
+    EXPECT_EQ(pixel(d, 4, 4), (std::vector<BYTE>{40, 40, 40, 40}));
+    CLQImage mask;
+    mask.Create(8, 4, 4, 1);
+    mask.SetAll(BYTE(9));
+    EXPECT_EQ(layer.CopyMask(mask, LQRect(8, 4, 4, 4)), 1);
+    EXPECT_EQ(*mask.GetAt(1, 1), 0); // inside the layer
+    EXPECT_EQ(*mask.GetAt(3, 3), 9); // past it
+
+    CLQArchiveElement element;
+    ASSERT_EQ(layer.Write(&element), 1);
+    CLQLayer read;
+    ASSERT_EQ(read.Read(&element), 1);
+    EXPECT_EQ(read.GetMask().Width(), 10);
+    EXPECT_EQ(read.GetMask().Height(), 6);
+    EXPECT_EQ(*read.GetMask().GetAt(9, 5), 0);
+}
+
 TEST(CLQLayer, VectorBlendMatchesThePlainLoop)
 {
     std::mt19937 random(7);

@@ -8,6 +8,8 @@
 #include <Eigen/Dense>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <random>
 
@@ -126,13 +128,38 @@ std::optional<Circle2> leastSquaresCircle(const std::vector<V2>& points)
 
 namespace {
 
-Circle2 circleOn2(V2 a, V2 b) { return {(a + b) * 0.5, norm(b - a) * 0.5}; }
+// The points are near unit size here: plain roots, no overflow-safe hypot.
+double length(V2 v) { return std::sqrt(dot(v, v)); }
 
-bool holds(const Circle2& c, V2 p) { return norm(p - c.c) <= c.r * (1.0 + 1e-14) + 1e-300; }
+Circle2 circleOn2(V2 a, V2 b) { return {(a + b) * 0.5, length(b - a) * 0.5}; }
+
+// Inside c within a relative 1e-14, by squared lengths: no square root per point.
+bool holds(const Circle2& c, V2 p)
+{
+    const V2 d = p - c.c;
+    const double limit = c.r * (1.0 + 1e-14) + 1e-300;
+    return dot(d, d) <= limit * limit;
+}
+
+// The circle through three points, as circleThrough decides, by squared lengths.
+std::optional<Circle2> through3(V2 a, V2 b, V2 c)
+{
+    const V2 u = b - a, v = c - a;
+    const double d = 2.0 * cross(u, v);
+    const double uu = dot(u, u), vv = dot(v, v), ww = dot(c - b, c - b);
+    const double extent2 = std::max({uu, vv, ww});
+    if (!(extent2 > 0.0) || !(std::fabs(d) > 1e-24 * extent2) || uu == 0.0 || vv == 0.0 || ww == 0.0)
+        return std::nullopt;
+    const V2 o{(v.y * uu - u.y * vv) / d, (u.x * vv - v.x * uu) / d};
+    const Circle2 circle{a + o, length(o)};
+    if (!finite(circle.c) || !std::isfinite(circle.r))
+        return std::nullopt;
+    return circle;
+}
 
 Circle2 circleOn3(V2 a, V2 b, V2 c)
 {
-    if (std::optional<Circle2> circle = circleThrough(a, b, c))
+    if (std::optional<Circle2> circle = through3(a, b, c))
         return *circle;
     // Collinear: the circle on the farthest pair.
     Circle2 best = circleOn2(a, b);
@@ -142,15 +169,9 @@ Circle2 circleOn3(V2 a, V2 b, V2 c)
     return best;
 }
 
-} // namespace
-
-std::optional<Circle2> minCircumscribedCircle(const std::vector<V2>& points)
+// The randomised incremental construction over q, which the caller has put in random order.
+Circle2 incrementalCircle(const std::vector<V2>& q)
 {
-    const Normalised nd(points);
-    std::vector<V2> q = nd.q;
-    // A fixed seed: the same points give the same circle on every run.
-    std::mt19937 random(12345u);
-    std::shuffle(q.begin(), q.end(), random);
     Circle2 c{q[0], 0.0};
     for (std::size_t i = 1; i < q.size(); ++i) {
         if (holds(c, q[i]))
@@ -165,7 +186,76 @@ std::optional<Circle2> minCircumscribedCircle(const std::vector<V2>& points)
                     c = circleOn3(q[i], q[j], q[k]);
         }
     }
-    return nd.back(c);
+    return c;
+}
+
+// 64-bit steps of a fixed sequence (splitmix64): the same sample on every run and platform.
+struct SplitMix
+{
+    std::uint64_t state;
+    std::uint64_t operator()()
+    {
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    std::size_t below(std::size_t n) { return static_cast<std::size_t>((*this)() % n); }
+};
+
+void shuffleSmall(std::vector<V2>& v, SplitMix& random)
+{
+    for (std::size_t i = v.size(); i > 1; --i)
+        std::swap(v[i - 1], v[random.below(i)]);
+}
+
+} // namespace
+
+// The smallest circle is that of a random sample, by the incremental construction, grown by the points
+// left outside it until none is (Clarkson's sampling): a few linear scans instead of a shuffle of the
+// whole set, whose random accesses cost more than the rest. The circle is unique, so the answer does not
+// depend on the order of the points.
+std::optional<Circle2> minCircumscribedCircle(const std::vector<V2>& points)
+{
+    // Moved to the box's centre and scaled by a power of two (exact), so that squares neither overflow
+    // nor lose the digits of far-off points.
+    V2 lo = points[0], hi = points[0];
+    for (V2 p : points) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    const V2 mid = (lo + hi) * 0.5;
+    const double extent = std::max(hi.x - lo.x, hi.y - lo.y);
+    const double scale = extent > 0.0 && std::isfinite(extent) ? std::exp2(std::ilogb(extent)) : 1.0;
+    const double inverse = 1.0 / scale;
+    // Moved on the fly: a copy of a million points costs more than the scans.
+    const auto moved = [&](V2 p) { return (p - mid) * inverse; };
+    const auto back = [&](const Circle2& c) { return Circle2{mid + c.c * scale, c.r * scale}; };
+    SplitMix random{12345u};
+    const std::size_t n = points.size();
+    const std::size_t first = std::min<std::size_t>(n, 1024);
+    std::vector<V2> sample;
+    sample.reserve(first);
+    for (std::size_t i = 0; i < first; ++i)
+        sample.push_back(moved(points[first == n ? i : random.below(n)]));
+    std::vector<V2> outside;
+    for (int round = 0; round < 64; ++round) {
+        shuffleSmall(sample, random);
+        const Circle2 c = incrementalCircle(sample);
+        outside.clear();
+        for (V2 p : points)
+            if (!holds(c, moved(p)))
+                outside.push_back(moved(p));
+        if (outside.empty())
+            return back(c);
+        sample.insert(sample.end(), outside.begin(), outside.end());
+    }
+    // Rounding kept pushing points out: the whole set in random order.
+    std::vector<V2> q(n);
+    for (std::size_t i = 0; i < n; ++i)
+        q[i] = moved(points[i]);
+    shuffleSmall(q, random);
+    return back(incrementalCircle(q));
 }
 
 std::vector<V2> convexHull(std::vector<V2> points)

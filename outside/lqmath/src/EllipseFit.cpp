@@ -3,18 +3,51 @@
 #include <Eigen/Dense>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace lqm {
 
 namespace {
 
-// Root of (r0 z0 / (s + r0))^2 + (z1 / (s + 1))^2 = 1 by bisection (the robust point-ellipse distance).
-double footRoot(double r0, double z0, double z1, double g)
+// Root of G(s) = (r0 z0 / (s + r0))^2 + (z1 / (s + 1))^2 - 1 (the robust point-ellipse distance). G falls
+// and is convex on the bracket, and either term alone reaches 1 at its own s, so G >= 0 at the larger of
+// those two: Newton's steps from there, or from the root found for the point before (`warm`, NaN for
+// none; a step from the far side lands short of the root), climb to the root without passing it and stop
+// where rounding ends the climb. Bisection remains for the rare case that they stall.
+double footRoot(double r0, double z0, double z1, double g, double& warm)
 {
     const double n0 = r0 * z0;
-    double s0 = z1 - 1.0;
+    const double low = std::max(z1 - 1.0, n0 - r0);
+    const auto value = [&](double s, double& slope) {
+        const double i0 = 1.0 / (s + r0), i1 = 1.0 / (s + 1.0);
+        const double q0 = n0 * i0 * (n0 * i0), q1 = z1 * i1 * (z1 * i1);
+        slope = -2.0 * (q0 * i0 + q1 * i1);
+        return q0 + q1 - 1.0;
+    };
+    double s = low;
+    if (warm > low) {
+        double slope = 0.0;
+        const double v = value(warm, slope);
+        s = v >= 0.0 ? warm : std::max(low, warm - v / slope);
+    }
+    for (int i = 0; i < 64; ++i) {
+        double slope = 0.0;
+        const double v = value(s, slope);
+        const double next = s - v / slope;
+        if (!(v > 0.0) || !(next > s)) {
+            warm = s;
+            return s;
+        }
+        // Converging quadratically: a step at the last digits leaves nothing for another.
+        if (next - s <= 1e-15 * (std::fabs(s) + 1.0)) {
+            warm = next;
+            return next;
+        }
+        s = next;
+    }
+    double s0 = s;
     double s1 = g < 0.0 ? 0.0 : std::hypot(n0, z1) - 1.0;
-    double s = 0.0;
     for (int i = 0; i < 1200; ++i) {
         s = 0.5 * (s0 + s1);
         if (s == s0 || s == s1)
@@ -28,11 +61,12 @@ double footRoot(double r0, double z0, double z1, double g)
         else
             break;
     }
+    warm = s;
     return s;
 }
 
 // Nearest point of the axis ellipse (x/e0)^2 + (y/e1)^2 = 1, e0 >= e1, to (y0, y1) with y0, y1 >= 0.
-V2 footFirstQuadrant(double e0, double e1, double y0, double y1)
+V2 footFirstQuadrant(double e0, double e1, double y0, double y1, double& warm)
 {
     if (y1 > 0.0) {
         if (y0 > 0.0) {
@@ -40,7 +74,7 @@ V2 footFirstQuadrant(double e0, double e1, double y0, double y1)
             if (g == 0.0)
                 return {y0, y1};
             const double r0 = (e0 / e1) * (e0 / e1);
-            const double s = footRoot(r0, z0, z1, g);
+            const double s = footRoot(r0, z0, z1, g, warm);
             return {r0 * y0 / (s + r0), y1 / (s + 1.0)};
         }
         return {0.0, e1};
@@ -54,13 +88,13 @@ V2 footFirstQuadrant(double e0, double e1, double y0, double y1)
 }
 
 // Foot of (u, v) on the axis ellipse of semi-axes a (x) and b (y), any order of a and b.
-V2 foot(double a, double b, double u, double v)
+V2 foot(double a, double b, double u, double v, double& warm)
 {
     V2 f;
     if (a >= b)
-        f = footFirstQuadrant(a, b, std::fabs(u), std::fabs(v));
+        f = footFirstQuadrant(a, b, std::fabs(u), std::fabs(v), warm);
     else {
-        const V2 g = footFirstQuadrant(b, a, std::fabs(v), std::fabs(u));
+        const V2 g = footFirstQuadrant(b, a, std::fabs(v), std::fabs(u), warm);
         f = {g.y, g.x};
     }
     return {std::copysign(f.x, u), std::copysign(f.y, v)};
@@ -71,34 +105,50 @@ struct Params
     double xc = 0.0, yc = 0.0, a = 1.0, b = 1.0, t = 0.0; // t radians
 };
 
-// Signed distances (outwards > 0) and, when wanted, their derivatives by the five parameters: at the
-// nearest point, the derivative of the distance is -n . dF/dq with the ellipse parameter held.
-double evaluate(const Params& q, const std::vector<V2>& pts, Eigen::VectorXd* d, Eigen::MatrixXd* jacobian)
+// The normal equations of the distances: J^T J and J^T d, summed point by point (no n x 5 matrix).
+struct NormalEquations
 {
+    Eigen::Matrix<double, 5, 5> jtj;
+    Eigen::Matrix<double, 5, 1> jtd;
+};
+
+// The sum of the squared signed distances (outwards > 0) and, when wanted, the normal equations of their
+// derivatives by the five parameters: at the nearest point, the derivative of the distance is -n . dF/dq
+// with the ellipse parameter held. `roots` keeps each point's foot root from one call to the next.
+double evaluate(const Params& q, const std::vector<V2>& pts, NormalEquations* ne, std::vector<double>& roots)
+{
+    double jj[15] = {}, jd[5] = {};
     const double ct = std::cos(q.t), st = std::sin(q.t);
     double sum = 0.0;
     for (std::size_t i = 0; i < pts.size(); ++i) {
         const double px = pts[i].x - q.xc, py = pts[i].y - q.yc;
         const double u = ct * px + st * py, v = -st * px + ct * py;
-        const V2 f = foot(q.a, q.b, u, v);
+        const V2 f = foot(q.a, q.b, u, v, roots[i]);
         V2 n{f.x / (q.a * q.a), f.y / (q.b * q.b)};
-        const double nn = norm(n);
+        const double nn = std::sqrt(n.x * n.x + n.y * n.y);
         n = nn > 0.0 ? n * (1.0 / nn) : V2{1.0, 0.0};
         const double di = n.x * (u - f.x) + n.y * (v - f.y);
         sum += di * di;
-        if (d)
-            (*d)(static_cast<Eigen::Index>(i)) = di;
-        if (jacobian) {
-            const Eigen::Index r = static_cast<Eigen::Index>(i);
+        if (ne) {
             // Normal in world axes.
             const double wx = ct * n.x - st * n.y, wy = st * n.x + ct * n.y;
             const double cosT = f.x / q.a, sinT = f.y / q.b;
-            (*jacobian)(r, 0) = -wx;
-            (*jacobian)(r, 1) = -wy;
-            (*jacobian)(r, 2) = -n.x * cosT;
-            (*jacobian)(r, 3) = -n.y * sinT;
             // dF/dt is F - c turned by 90 degrees: in ellipse axes (-f.y, f.x).
-            (*jacobian)(r, 4) = -(n.x * -f.y + n.y * f.x);
+            const double j[5] = {-wx, -wy, -n.x * cosT, -n.y * sinT, -(n.x * -f.y + n.y * f.x)};
+            int k = 0;
+            for (int r = 0; r < 5; ++r) {
+                jd[r] += j[r] * di;
+                for (int c = r; c < 5; ++c)
+                    jj[k++] += j[r] * j[c];
+            }
+        }
+    }
+    if (ne) {
+        int k = 0;
+        for (int r = 0; r < 5; ++r) {
+            ne->jtd(r) = jd[r];
+            for (int c = r; c < 5; ++c, ++k)
+                ne->jtj(r, c) = ne->jtj(c, r) = jj[k];
         }
     }
     return sum;
@@ -107,13 +157,30 @@ double evaluate(const Params& q, const std::vector<V2>& pts, Eigen::VectorXd* d,
 // Direct least-squares ellipse (the numerically stable split form of the ellipse-specific conic fit).
 std::optional<Params> directEllipse(const std::vector<V2>& q)
 {
-    Eigen::Matrix3d s1 = Eigen::Matrix3d::Zero(), s2 = Eigen::Matrix3d::Zero(), s3 = Eigen::Matrix3d::Zero();
+    // The scatter matrices hold only the 15 moments x^i y^j, i + j <= 4: summed once each.
+    double mo[5][5] = {};
     for (V2 p : q) {
-        const Eigen::Vector3d d1(p.x * p.x, p.x * p.y, p.y * p.y), d2(p.x, p.y, 1.0);
-        s1 += d1 * d1.transpose();
-        s2 += d1 * d2.transpose();
-        s3 += d2 * d2.transpose();
+        const double x2 = p.x * p.x, xy = p.x * p.y, y2 = p.y * p.y;
+        mo[4][0] += x2 * x2;
+        mo[3][1] += x2 * xy;
+        mo[2][2] += x2 * y2;
+        mo[1][3] += xy * y2;
+        mo[0][4] += y2 * y2;
+        mo[3][0] += x2 * p.x;
+        mo[2][1] += x2 * p.y;
+        mo[1][2] += xy * p.y;
+        mo[0][3] += y2 * p.y;
+        mo[2][0] += x2;
+        mo[1][1] += xy;
+        mo[0][2] += y2;
+        mo[1][0] += p.x;
+        mo[0][1] += p.y;
     }
+    mo[0][0] = static_cast<double>(q.size());
+    Eigen::Matrix3d s1, s2, s3;
+    s1 << mo[4][0], mo[3][1], mo[2][2], mo[3][1], mo[2][2], mo[1][3], mo[2][2], mo[1][3], mo[0][4];
+    s2 << mo[3][0], mo[2][1], mo[2][0], mo[2][1], mo[1][2], mo[1][1], mo[1][2], mo[0][3], mo[0][2];
+    s3 << mo[2][0], mo[1][1], mo[1][0], mo[1][1], mo[0][2], mo[0][1], mo[1][0], mo[0][1], mo[0][0];
     const Eigen::FullPivLU<Eigen::Matrix3d> lu(s3);
     if (!lu.isInvertible())
         return std::nullopt;
@@ -171,14 +238,13 @@ std::optional<Ellipse2> fitEllipse(const std::vector<V2>& points)
     if (!start)
         return std::nullopt;
     Params p = *start;
-    const Eigen::Index n = static_cast<Eigen::Index>(q.size());
-    Eigen::VectorXd d(n);
-    Eigen::MatrixXd jacobian(n, 5);
-    double current = evaluate(p, q, &d, &jacobian);
+    NormalEquations ne, trialNe;
+    std::vector<double> roots(q.size(), std::numeric_limits<double>::quiet_NaN());
+    double current = evaluate(p, q, &ne, roots);
     double lambda = 1e-3;
     for (int iteration = 0; iteration < 500 && current > 0.0 && lambda < 1e16; ++iteration) {
-        const Eigen::Matrix<double, 5, 5> jtj = jacobian.transpose() * jacobian;
-        const Eigen::Matrix<double, 5, 1> jtd = jacobian.transpose() * d;
+        const Eigen::Matrix<double, 5, 5>& jtj = ne.jtj;
+        const Eigen::Matrix<double, 5, 1>& jtd = ne.jtd;
         Eigen::Matrix<double, 5, 5> damped = jtj;
         for (int k = 0; k < 5; ++k)
             damped(k, k) += lambda * std::max(jtj(k, k), 1e-300);
@@ -191,13 +257,16 @@ std::optional<Ellipse2> fitEllipse(const std::vector<V2>& points)
             lambda *= 10.0;
             continue;
         }
-        const double next = evaluate(trial, q, nullptr, nullptr);
+        // The trial's normal equations come with its cost: an accepted step needs no second pass.
+        const double next = evaluate(trial, q, &trialNe, roots);
         // Close to the optimum the cost no longer tells a good step from rounding: take it.
         const bool near = step.cwiseAbs().maxCoeff() <= 1e-6 * size;
         if (next < current || (near && next <= current * (1.0 + 1e-12))) {
-            const bool tiny = step.cwiseAbs().maxCoeff() <= 1e-14 * size;
+            // Steps shrink by orders of magnitude here: one at 1e-12 leaves nothing the digits show.
+            const bool tiny = step.cwiseAbs().maxCoeff() <= 1e-12 * size;
             p = trial;
-            current = evaluate(p, q, &d, &jacobian);
+            current = next;
+            ne = trialNe;
             lambda = std::max(lambda / 10.0, 1e-12);
             if (tiny)
                 break;

@@ -98,14 +98,16 @@ bool collinear(const std::vector<V2>& points)
     for (V2 p : points)
         mean = mean + p;
     mean = mean * (1.0 / static_cast<double>(points.size()));
-    double sxx = 0.0, sxy = 0.0, syy = 0.0, extent = 0.0;
+    double sxx = 0.0, sxy = 0.0, syy = 0.0, extent2 = 0.0;
     for (V2 p : points) {
         const V2 q = p - mean;
         sxx += q.x * q.x;
         sxy += q.x * q.y;
         syy += q.y * q.y;
-        extent = std::max(extent, norm(q));
+        // The largest square, one root at the end.
+        extent2 = std::max(extent2, q.x * q.x + q.y * q.y);
     }
+    const double extent = std::sqrt(extent2);
     if (!(extent > 0.0))
         return true;
     const double angle = 0.5 * std::atan2(2.0 * sxy, sxx - syy);

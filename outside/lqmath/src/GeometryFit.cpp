@@ -24,41 +24,123 @@ template <class A> bool finitePoints(const A& points)
     return true;
 }
 
+// The mean and centred second moments of the points' XY in one pass over memory: each block is summed
+// about its own mean while it is in the cache, and the blocks are merged (the pairwise update of Chan,
+// Golub and LeVeque), as accurate as two passes over the whole array. False when a coordinate (z
+// included) is not finite.
+struct PlanarMoments
+{
+    V2 mean;
+    double sxx = 0.0, sxy = 0.0, syy = 0.0;
+};
+
+template <class P> bool planarMoments(const P* data, INT_PTR n, PlanarMoments& m)
+{
+    constexpr INT_PTR kBlock = 512;
+    // Four sums of each kind, so that no loop waits on one running sum.
+    constexpr int kWays = 4;
+    double count = 0.0, poison = 0.0;
+    for (INT_PTR b = 0; b < n; b += kBlock) {
+        const INT_PTR e = std::min(n, b + kBlock);
+        double sx[kWays] = {}, sy[kWays] = {}, zero[kWays] = {};
+        INT_PTR i = b;
+        for (; i + kWays <= e; i += kWays)
+            for (int w = 0; w < kWays; ++w) {
+                const double x = static_cast<double>(data[i + w].X), y = static_cast<double>(data[i + w].Y);
+                sx[w] += x;
+                sy[w] += y;
+                // 0 for a finite z, NaN for any other (x and y show in their sums).
+                if constexpr (P::kDimension == 3)
+                    zero[w] += static_cast<double>(data[i + w].Z) * 0.0;
+            }
+        for (; i < e; ++i) {
+            const double x = static_cast<double>(data[i].X), y = static_cast<double>(data[i].Y);
+            sx[0] += x;
+            sy[0] += y;
+            if constexpr (P::kDimension == 3)
+                zero[0] += static_cast<double>(data[i].Z) * 0.0;
+        }
+        const double k = static_cast<double>(e - b);
+        const double mx = ((sx[0] + sx[1]) + (sx[2] + sx[3])) / k,
+                     my = ((sy[0] + sy[1]) + (sy[2] + sy[3])) / k;
+        // A coordinate that is not finite leaves its block's sum infinite or NaN.
+        poison += (zero[0] + zero[1]) + (zero[2] + zero[3]) + mx * 0.0 + my * 0.0;
+        double bxx[kWays] = {}, bxy[kWays] = {}, byy[kWays] = {};
+        i = b;
+        for (; i + kWays <= e; i += kWays)
+            for (int w = 0; w < kWays; ++w) {
+                const double dx = static_cast<double>(data[i + w].X) - mx;
+                const double dy = static_cast<double>(data[i + w].Y) - my;
+                bxx[w] += dx * dx;
+                bxy[w] += dx * dy;
+                byy[w] += dy * dy;
+            }
+        for (; i < e; ++i) {
+            const double dx = static_cast<double>(data[i].X) - mx, dy = static_cast<double>(data[i].Y) - my;
+            bxx[0] += dx * dx;
+            bxy[0] += dx * dy;
+            byy[0] += dy * dy;
+        }
+        const double total = count + k, dx = mx - m.mean.x, dy = my - m.mean.y, w = count * k / total;
+        m.sxx += ((bxx[0] + bxx[1]) + (bxx[2] + bxx[3])) + dx * dx * w;
+        m.sxy += ((bxy[0] + bxy[1]) + (bxy[2] + bxy[3])) + dx * dy * w;
+        m.syy += ((byy[0] + byy[1]) + (byy[2] + byy[3])) + dy * dy * w;
+        m.mean = m.mean + V2{dx, dy} * (k / total);
+        count = total;
+    }
+    return poison == 0.0;
+}
+
 template <class A, class P> int lineFit(const A& points, P& start, P& end, CLQDoubleArray* deviations)
 {
-    if (points.GetSize() < 2 || !finitePoints(points))
-        return 0;
     // Read in place: a copy of a million points costs more than the fit.
     const INT_PTR n = points.GetSize();
     const auto* data = points.GetData();
-    V2 mean;
-    for (INT_PTR i = 0; i < n; ++i)
-        mean = mean + xyOf(data[i]);
-    mean = mean * (1.0 / static_cast<double>(n));
-    double sxx = 0.0, sxy = 0.0, syy = 0.0;
-    for (INT_PTR i = 0; i < n; ++i) {
-        const V2 d = xyOf(data[i]) - mean;
-        sxx += d.x * d.x;
-        sxy += d.x * d.y;
-        syy += d.y * d.y;
-    }
-    if (!(sxx + syy > 0.0))
+    PlanarMoments mo;
+    if (n < 2 || !planarMoments(data, n, mo))
+        return 0;
+    const V2 mean = mo.mean;
+    if (!(mo.sxx + mo.syy > 0.0))
         return 0;
     // Direction of the larger principal axis, pointing from the first point towards the last.
-    const double angle = 0.5 * std::atan2(2.0 * sxy, sxx - syy);
+    const double angle = 0.5 * std::atan2(2.0 * mo.sxy, mo.sxx - mo.syy);
     V2 dir{std::cos(angle), std::sin(angle)};
     const V2 first = xyOf(data[0]), last = xyOf(data[n - 1]);
     if (dot(last - first, dir) < 0.0)
         dir = dir * -1.0;
-    // The ends are the outermost projections, so that the line covers its points in any order.
+    // The ends are the outermost projections, so that the line covers its points in any order; plane
+    // points need only the two values, 3-D points also the z of the points that give them.
     INT_PTR low = 0, high = 0;
     double tLow = std::numeric_limits<double>::infinity(), tHigh = -tLow;
-    for (INT_PTR i = 0; i < n; ++i) {
-        const double t = dot(xyOf(data[i]) - mean, dir);
-        if (t < tLow)
-            low = i, tLow = t;
-        if (t > tHigh)
-            high = i, tHigh = t;
+    if constexpr (P::kDimension == 3) {
+        for (INT_PTR i = 0; i < n; ++i) {
+            const double t = dot(xyOf(data[i]) - mean, dir);
+            if (t < tLow)
+                low = i, tLow = t;
+            if (t > tHigh)
+                high = i, tHigh = t;
+        }
+    } else {
+        double lo[4] = {tLow, tLow, tLow, tLow}, hi[4] = {tHigh, tHigh, tHigh, tHigh};
+        INT_PTR i = 0;
+        // Along the direction from the origin; the mean's own share comes off the two ends.
+        const auto along = [&](INT_PTR k) {
+            return static_cast<double>(data[k].X) * dir.x + static_cast<double>(data[k].Y) * dir.y;
+        };
+        for (; i + 4 <= n; i += 4)
+            for (int w = 0; w < 4; ++w) {
+                const double t = along(i + w);
+                lo[w] = t < lo[w] ? t : lo[w];
+                hi[w] = t > hi[w] ? t : hi[w];
+            }
+        for (; i < n; ++i) {
+            const double t = along(i);
+            lo[0] = t < lo[0] ? t : lo[0];
+            hi[0] = t > hi[0] ? t : hi[0];
+        }
+        const double origin = dot(mean, dir);
+        tLow = std::min(std::min(lo[0], lo[1]), std::min(lo[2], lo[3])) - origin;
+        tHigh = std::max(std::max(hi[0], hi[1]), std::max(hi[2], hi[3])) - origin;
     }
     const V2 a = mean + dir * tLow, b = mean + dir * tHigh;
     if (!finite(a) || !finite(b))
@@ -67,8 +149,10 @@ template <class A, class P> int lineFit(const A& points, P& start, P& end, CLQDo
     end = makePoint<P>(b, zOf(data[high]));
     if (deviations) {
         deviations->RemoveAll();
+        deviations->SetSize(n);
+        double* out = deviations->GetData();
         for (INT_PTR i = 0; i < n; ++i)
-            deviations->Add(dot(xyOf(data[i]) - mean, perp(dir)));
+            out[i] = dot(xyOf(data[i]) - mean, perp(dir));
     }
     return 1;
 }

@@ -498,6 +498,44 @@ TEST(GeometryFit, ZoneMethodsReachTheOptimaOfReferences)
     }
 }
 
+// Sets larger than the first sample of the enclosing circle, which grows by the points left outside: a
+// filled disk, circle points in order (every point on the hull), a far-off cluster with one outlier, each
+// in its own order, reversed and shuffled, give the reference circle, the same to rounding each time.
+TEST(GeometryFit, EnclosingCircleOfLargeSetsIgnoresTheirOrder)
+{
+    std::mt19937 random(91);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<std::vector<LQPoint3D>> sets(3);
+    for (int i = 0; i < 20000; ++i) {
+        const double r = 7.0 * std::sqrt(unit(random)), t = 2 * kPi * unit(random);
+        sets[0].emplace_back(3.0 + r * std::cos(t), -2.0 + r * std::sin(t), 0.0);
+    }
+    for (int i = 0; i < 5000; ++i)
+        sets[1].push_back(onCircle(-40.0, 12.0, 25.0 * (1 + 1e-4 * std::sin(i * 0.7)), 360.0 * i / 5000));
+    for (int i = 0; i < 3000; ++i)
+        sets[2].emplace_back(1e6 + unit(random), -1e6 + unit(random), 0.0);
+    sets[2][1777] = LQPoint3D(1e6 + 40.0, -1e6 - 3.0, 0.0);
+    for (const std::vector<LQPoint3D>& set : sets) {
+        const C2 mec = enclosingReference(set, random);
+        std::vector<LQPoint3D> order = set;
+        for (int variant = 0; variant < 3; ++variant) {
+            if (variant == 1)
+                std::reverse(order.begin(), order.end());
+            if (variant == 2)
+                std::shuffle(order.begin(), order.end(), random);
+            LQPoint3D c;
+            double r = 0;
+            ASSERT_EQ(GetCircleFromMultiPoints(arrayOf(order), c, r, LQOC_MIN_CIRCUMSCRIBED), 1);
+            expectRelative(r, mec.r, 1e-9, "radius");
+            EXPECT_NEAR(c.X, mec.x, 1e-9 * mec.r) << variant;
+            EXPECT_NEAR(c.Y, mec.y, 1e-9 * mec.r) << variant;
+            // Far off, the centre itself holds only so many digits.
+            EXPECT_LE(spreadAbout(set, c.X, c.Y).outer, r + 1e-12 * (r + std::fabs(c.X) + std::fabs(c.Y)))
+                << variant;
+        }
+    }
+}
+
 // The points 0..4 along each side of the square (0, 0) - (4, 4).
 std::vector<LQPoint3D> squareOutline()
 {
