@@ -99,15 +99,15 @@ TEST(SkinBitmaps, EachPictureLoadsWithItsSize)
         int width, height;
     };
     const Case cases[] = {
-        {134, 290, 470}, {144, 290, 500}, {164, 290, 335}, {136, 380, 340}, // skins
-        {120, 4 * 13, 13}, {127, 4 * 38, 23}, {135, 4 * 58, 23}, {116, 4 * 274, 50},
-        {128, 4 * 66, 78}, {133, 4 * 66, 78}, {115, 4 * 66, 78}, {129, 4 * 66, 78}, // capture sizes
+        {134, 290, 470},    {144, 290, 500},    {164, 290, 335},    {136, 380, 340}, // skins
+        {120, 4 * 13, 13},  {127, 4 * 38, 23},  {135, 4 * 58, 23},  {116, 4 * 274, 50},
+        {128, 4 * 66, 78},  {133, 4 * 66, 78},  {115, 4 * 66, 78},  {129, 4 * 66, 78}, // capture sizes
         {145, 4 * 108, 17}, {146, 4 * 108, 17}, {147, 4 * 108, 17}, {148, 4 * 108, 17},
         {149, 4 * 108, 17}, {150, 4 * 108, 17}, {151, 4 * 108, 17}, {165, 4 * 108, 17},
         {156, 4 * 122, 13}, {157, 4 * 122, 13}, {158, 4 * 122, 13}, {159, 4 * 122, 13},
         {160, 4 * 122, 13}, {161, 4 * 122, 13}, {162, 4 * 122, 13}, {163, 4 * 122, 13}, // toggles
-        {141, 242, 8}, {140, 242, 8}, {152, 206, 8}, {153, 206, 8}, {155, 162, 8}, {154, 162, 8},
-        {139, 9, 8}, {138, 9, 8}}; // thumbs
+        {141, 242, 8},      {140, 242, 8},      {152, 206, 8},      {153, 206, 8},
+        {155, 162, 8},      {154, 162, 8},      {139, 9, 8},        {138, 9, 8}}; // thumbs
     for (const Case& c : cases) {
         const QImage image = Picture(c.id);
         EXPECT_EQ(image.size(), QSize(c.width, c.height)) << "bitmap " << c.id;
@@ -376,6 +376,8 @@ TEST_F(V300Window, TheV300ShowsItsPicturesAtTheirPlaces)
         // The hue slider's channel shows through where the thumb is not.
         const QImage channel = Picture(141);
         EXPECT_EQ(shown.pixel(35 + 200, 248 + 3), channel.pixel(200, 3));
+        // Its keyed rows show the skin under it.
+        EXPECT_EQ(shown.pixel(35 + 200, 248), Picture(134).pixel(35 + 200, 248));
         CLQD300AwbDlg* awb = window.GetWhiteBalanceWnd();
         ASSERT_NE(awb, nullptr);
         EXPECT_EQ(awb->GetSkin().size(), QSize(380, 340));
