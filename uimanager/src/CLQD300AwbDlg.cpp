@@ -14,9 +14,12 @@
 namespace {
 constexpr UINT kWhiteBalanceAt = 0x401; // WM_USER + 1
 constexpr UINT IDS_LQACQ_NO_PROPERTY = 2256;
+constexpr UINT kSkin = 136;
+constexpr UINT kCloseBitmap = 120;
+constexpr COLORREF kSkinKey = RGB(205, 135, 135);
 } // namespace
 
-CLQD300AwbDlg::CLQD300AwbDlg(CWnd* owner) : CDialog(IDD_LQACQ_AWB, owner), m_pOwner(owner)
+CLQD300AwbDlg::CLQD300AwbDlg(CWnd* owner) : CLQSkinDialog(IDD_LQACQ_AWB, owner), m_pOwner(owner)
 {
     OnCommand(IDC_LQACQ_AWB_CLOSE, BN_CLICKED, [this] { OnOK(); });
 }
@@ -30,13 +33,19 @@ BOOL CLQD300AwbDlg::CreateFor(CWnd* owner)
 
 void CLQD300AwbDlg::DoDataExchange(CDataExchange* dx)
 {
-    CDialog::DoDataExchange(dx);
+    CLQSkinDialog::DoDataExchange(dx);
     DDX_Control(dx, static_cast<int>(IDC_LQACQ_AWB_BOX), m_box);
+    DDX_Control(dx, static_cast<int>(IDC_LQACQ_AWB_CLOSE), m_close);
 }
 
 BOOL CLQD300AwbDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CLQSkinDialog::OnInitDialog();
+    SetDrawMode(PlainResized);
+    if (SetBitmap(kSkin))
+        SetTransparentColor(kSkinKey);
+    if (m_close.SetBitmap(kCloseBitmap))
+        m_close.move(360, 7);
     // The picture's place and size are pixels of the skin.
     m_box.setGeometry(8, 37, CAWBBox::kWidth, CAWBBox::kHeight);
     if (!LQF_GetAcquisitionDevicePropertiesManager().GetCurrentDeviceProperty())
@@ -59,7 +68,7 @@ BOOL CLQD300AwbDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
             *result = 0;
         return TRUE;
     }
-    return CDialog::OnWndMsg(message, wParam, lParam, result);
+    return CLQSkinDialog::OnWndMsg(message, wParam, lParam, result);
 }
 
 void CLQD300AwbDlg::OnWhiteBalanceAt(int x, int y)

@@ -20,15 +20,17 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
 using Value = CLQD300PropertyWnd::Value;
 using Label = CLQD300PropertyWnd::Label;
 
-constexpr UINT kChannel = 2120;
-constexpr UINT kActiveChannel = 2121;
-constexpr UINT kThumb = 2122;
+constexpr UINT kChannel = 141;
+constexpr UINT kActiveChannel = 140;
+constexpr UINT kThumb = 139;
+constexpr UINT kActiveThumb = 138;
 constexpr COLORREF kSkinKey = RGB(205, 135, 135);
 constexpr UINT kWhiteBalanced = 0x401; // WM_USER + 1
 constexpr UINT IDS_LQACQ_NO_PROPERTY = 2256;
@@ -53,6 +55,34 @@ constexpr Toggle kToggles[] = {{IDC_LQACQ_V300II_GRAY, 161, 162},
 
 // The four size buttons of the V300 (QVGA, VGA, XGA, QXGA) and their pictures.
 constexpr UINT kSizeButtonBitmaps[4] = {128, 133, 115, 129};
+
+// Where the controls sit on the skin, in its pixels; a size of 0 keeps the control's own (a picture's).
+struct Place
+{
+    UINT id;
+    int x, y, width, height;
+};
+constexpr Place kV300Places[] = {
+    {1005, 270, 7, 0, 0},  {1006, 240, 437, 0, 0},   {1018, 180, 437, 0, 0},    {1013, 7, 381, 0, 0},
+    {1014, 13, 58, 0, 0},  {1015, 29, 58, 0, 0},     {1016, 117, 58, 0, 0},     {1017, 204, 58, 0, 0},
+    {1009, 25, 185, 0, 0}, {1010, 35, 248, 0, 0},    {1011, 35, 268, 0, 0},     {1012, 35, 288, 0, 0},
+    {1020, 25, 352, 0, 0}, {1007, 176, 37, 101, 13}, {1008, 176, 156, 101, 13}, {1019, 176, 325, 101, 13}};
+constexpr Place kV300IIPlaces[] = {
+    {1005, 270, 7, 0, 0},     {1006, 240, 467, 0, 0}, {1018, 180, 467, 0, 0},   {1013, 7, 406, 0, 0},
+    {1007, 170, 35, 0, 0},    {1009, 25, 99, 0, 0},   {1008, 176, 70, 101, 13}, {1010, 35, 162, 0, 0},
+    {1011, 35, 182, 0, 0},    {1012, 35, 202, 0, 0},  {1014, 242, 159, 40, 13}, {1025, 242, 179, 40, 13},
+    {1030, 242, 199, 40, 13}, {1015, 16, 264, 0, 0},  {2525, 154, 264, 0, 0},   {1016, 16, 287, 0, 0},
+    {1017, 154, 287, 0, 0},   {1022, 81, 315, 0, 0},  {1021, 242, 312, 40, 13}, {1024, 81, 335, 0, 0},
+    {1023, 242, 332, 40, 13}, {1020, 81, 355, 0, 0},  {1019, 242, 352, 40, 13}, {1026, 81, 375, 0, 0},
+    {1027, 242, 372, 40, 13}};
+constexpr Place kV300IIIPlaces[] = {
+    {1005, 270, 7, 0, 0},     {1006, 240, 301, 0, 0}, {1018, 180, 301, 0, 0},   {1013, 7, 300, 0, 0},
+    {1007, 170, 35, 0, 0},    {1009, 25, 99, 0, 0},   {1008, 176, 70, 101, 13}, {1010, 35, 162, 0, 0},
+    {1011, 35, 182, 0, 0},    {1012, 35, 202, 0, 0},  {1014, 242, 159, 40, 13}, {1025, 242, 179, 40, 13},
+    {1030, 242, 199, 40, 13}, {1020, 35, 265, 0, 0},  {1019, 242, 262, 40, 13}};
+
+// Labels are drawn light on the dark skin.
+constexpr char kLabelStyle[] = "color: rgb(224, 230, 238); background: transparent;";
 
 CLQAcquisitionDevicePropertiesManager& Sets() { return LQF_GetAcquisitionDevicePropertiesManager(); }
 
@@ -251,9 +281,11 @@ BOOL CLQD300PropertyWnd::OnInitDialog()
                                          : kChannel,
                                 lower    ? 154
                                 : colour ? 153
-                                         : kActiveChannel,
+                                // The V300's contrast slider has no active part.
+                                : m_model.sliders[i].id == IDC_LQACQ_V300_CONTRAST ? kChannel
+                                                                                   : kActiveChannel,
                                 TRUE);
-        slider.SetBitmapThumb(kThumb, 0, TRUE);
+        slider.SetBitmapThumb(kThumb, kActiveThumb, TRUE);
         slider.SetDrawFocusRect(FALSE);
     }
     SetButtonBitmap(IDC_LQACQ_V300_CLOSE, 120);
@@ -266,6 +298,7 @@ BOOL CLQD300PropertyWnd::OnInitDialog()
             SetButtonBitmap(IDC_LQACQ_V300_QVGA + i, kSizeButtonBitmaps[i]);
     if (CWnd* qvga = GetDlgItem(IDC_LQACQ_V300_QVGA); qvga && m_model.sizeBitmaps.empty())
         qvga->ShowWindow(SW_HIDE);
+    PlaceControls();
     LoadSliders();
     ShowCaptureSize();
     ShowToggles();
@@ -600,6 +633,25 @@ void CLQD300PropertyWnd::OnReset()
     ShowCaptureSize();
     ShowToggles();
     LQF_EnableItem(this, IDC_LQACQ_V300_RESET, true);
+}
+
+void CLQD300PropertyWnd::PlaceControls()
+{
+    std::span<const Place> places = kV300Places;
+    if (m_model.templateId == IDD_LQACQ_V300II)
+        places = kV300IIPlaces;
+    else if (m_model.templateId == IDD_LQACQ_V300III)
+        places = kV300IIIPlaces;
+    for (const Place& place : places) {
+        QWidget* control = GetDlgItem(place.id);
+        if (!control)
+            continue;
+        control->move(place.x, place.y);
+        if (place.width > 0) {
+            control->resize(place.width, place.height);
+            control->setStyleSheet(kLabelStyle);
+        }
+    }
 }
 
 void CLQD300PropertyWnd::PlaceWhiteBalance()

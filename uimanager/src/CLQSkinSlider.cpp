@@ -1,6 +1,14 @@
 #include <lquimanager/CLQSkinSlider.h>
 
+#include "CLQMemDC.h"
 #include "UIResources.h"
+
+#include <lquimanager/CLQSkinDialog.h>
+
+#include <gdi/Bitmap.h>
+#include <gdi/DeviceContext.h>
+#include <gdi/GdiObject.h>
+#include <gdi/Painting.h>
 
 #include <win32/Resource.h>
 
@@ -239,8 +247,45 @@ void CLQSkinSlider::focusOutEvent(QFocusEvent* e)
 
 void CLQSkinSlider::paintEvent(QPaintEvent*)
 {
-    // Qt paints off-screen already, which is what a memory DC gives.
-    QPainter painter(this);
+    if (width() <= 0 || height() <= 0)
+        return;
+    // The window's pixels: what lies under the control on the parent's skin, else its colour.
+    BITMAPINFO info{};
+    info.bmiHeader =
+        BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width(), -height(), 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP pixels = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    CDC window;
+    if (!pixels || !window.CreateCompatibleDC(nullptr)) {
+        if (pixels)
+            ::DeleteObject(pixels);
+        return;
+    }
+    HGDIOBJ old = window.SelectObject(pixels);
+    {
+        QImage under = GdiDCImage(window.GetSafeHdc());
+        QPainter background(&under);
+        background.fillRect(under.rect(), parentWidget() ? parentWidget()->palette().color(QPalette::Window)
+                                                         : palette().color(QPalette::Window));
+        if (const auto* skin = dynamic_cast<const CLQSkinDialog*>(parentWidget());
+            skin && !skin->GetSkin().isNull())
+            background.drawPixmap(-pos(), skin->GetSkin());
+    }
+    {
+        // A transparent channel lets the window's pixels show through.
+        const CRect client(0, 0, width(), height());
+        CLQMemDC memory(&window, &client, m_bChannelTransparent);
+        QImage canvas = GdiDCImage(memory.GetSafeHdc());
+        QPainter painter(&canvas);
+        Draw(painter);
+    }
+    QPainter(this).drawImage(0, 0, GdiDCImage(window.GetSafeHdc()));
+    window.SelectObject(old);
+    ::DeleteObject(pixels);
+}
+
+void CLQSkinSlider::Draw(QPainter& painter)
+{
     const int centre = PixelOfPosition(m_nPos);
     if (!m_channel.isNull()) {
         if (m_bChannelTransparent || m_channel.width() >= width()) {

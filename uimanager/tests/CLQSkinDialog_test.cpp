@@ -16,6 +16,8 @@
 #include <testsupport/TestApp.h>
 
 #include <QAbstractButton>
+#include <QBitmap>
+#include <QImage>
 #include <QAction>
 #include <QMenu>
 #include <QCoreApplication>
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -31,6 +34,13 @@ namespace {
 
 constexpr UINT kSkin = 2120;  // 180 x 12, rows 0-3 and 8-11 magenta
 constexpr UINT kStrip = 2130; // four 20 x 14 states
+
+// A bitmap of the library's resources, read through a skin; null when it cannot be loaded.
+QImage Picture(UINT id)
+{
+    CLQSkinDialog reader(2621);
+    return reader.SetBitmap(id) ? reader.GetSkin().toImage() : QImage();
+}
 
 TEST(CLQSkinDialog, TheSkinSizesTheWindowAndItsKeyColourBecomesHoles)
 {
@@ -76,6 +86,37 @@ TEST(CHoverButton, TakesOneStateSizeAndShowsTheStateOfTheMouse)
     EXPECT_EQ(button.GetState(), 3);
     button.SetToolTipText(0);
     EXPECT_TRUE(button.toolTip().isEmpty());
+}
+
+// Every picture of the skinned camera windows exists with its size: the skins that the controls'
+// places fit in, the button strips four states wide, the slider channels and thumbs.
+TEST(SkinBitmaps, EachPictureLoadsWithItsSize)
+{
+    lqtest::TestApp();
+    struct Case
+    {
+        UINT id;
+        int width, height;
+    };
+    const Case cases[] = {
+        {134, 290, 470},    {144, 290, 500},    {164, 290, 335},    {136, 380, 340}, // skins
+        {120, 4 * 13, 13},  {127, 4 * 38, 23},  {135, 4 * 58, 23},  {116, 4 * 274, 50},
+        {128, 4 * 66, 78},  {133, 4 * 66, 78},  {115, 4 * 66, 78},  {129, 4 * 66, 78}, // capture sizes
+        {145, 4 * 108, 17}, {146, 4 * 108, 17}, {147, 4 * 108, 17}, {148, 4 * 108, 17},
+        {149, 4 * 108, 17}, {150, 4 * 108, 17}, {151, 4 * 108, 17}, {165, 4 * 108, 17},
+        {156, 4 * 122, 13}, {157, 4 * 122, 13}, {158, 4 * 122, 13}, {159, 4 * 122, 13},
+        {160, 4 * 122, 13}, {161, 4 * 122, 13}, {162, 4 * 122, 13}, {163, 4 * 122, 13}, // toggles
+        {141, 242, 8},      {140, 242, 8},      {152, 206, 8},      {153, 206, 8},
+        {155, 162, 8},      {154, 162, 8},      {139, 9, 8},        {138, 9, 8}}; // thumbs
+    for (const Case& c : cases) {
+        const QImage image = Picture(c.id);
+        EXPECT_EQ(image.size(), QSize(c.width, c.height)) << "bitmap " << c.id;
+        if (c.id == 134 || c.id == 144 || c.id == 164 || c.id == 136) {
+            // Rounded corners are the key colour, the middle is not.
+            EXPECT_EQ(image.pixel(0, 0), qRgb(205, 135, 135)) << "bitmap " << c.id;
+            EXPECT_NE(image.pixel(c.width / 2, c.height / 2), qRgb(205, 135, 135)) << "bitmap " << c.id;
+        }
+    }
 }
 
 // The V300 windows on a frame-grabber camera served under the V300 names.
@@ -308,6 +349,48 @@ TEST_F(V300Window, TheV300IIEditsTheExtendedColoursAndPicksTheSizeFromAMenu)
         EXPECT_TRUE(window.GetSlider(IDC_LQACQ_V300II_GAMMA)->IsSliderEnabled());
         EXPECT_TRUE(uimtest::IsEnabled(&window, IDC_LQACQ_V300II_NEGATIVE));
         EXPECT_NE(window.GetWhiteBalanceWnd(), nullptr);
+    });
+}
+
+// The V300 window shows its skin, keyed, and its buttons and sliders as pictures at their places.
+TEST_F(V300Window, TheV300ShowsItsPicturesAtTheirPlaces)
+{
+    ASSERT_NE(Activate("GVCam-V300"), nullptr);
+    WithWindow([&](CLQD300PropertyWnd& window) {
+        EXPECT_EQ(window.size(), QSize(290, 470));
+        EXPECT_FALSE(window.mask().contains(QPoint(0, 0)));
+        EXPECT_TRUE(window.mask().contains(QPoint(145, 235)));
+        QWidget* ok = window.GetDlgItem(IDC_LQACQ_V300_OK);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->geometry(), QRect(240, 437, 38, 23));
+        EXPECT_EQ(window.GetDlgItem(IDC_LQACQ_V300_WHITE_BALANCE)->geometry(), QRect(7, 381, 274, 50));
+        EXPECT_EQ(window.GetDlgItem(IDC_LQACQ_V300_CONTRAST)->geometry(), QRect(25, 352, 242, 8));
+        EXPECT_EQ(window.GetDlgItem(IDC_LQACQ_V300_HUE)->geometry(), QRect(35, 248, 242, 8));
+
+        const QImage shown = window.grab().toImage();
+        if (const char* dir = std::getenv("LQ_RENDER_DIR"))
+            shown.save(QString::fromLocal8Bit(dir) + "/v300.png");
+        // The OK button shows the first state of its strip.
+        const QImage strip = Picture(127);
+        EXPECT_EQ(shown.pixel(240 + 19, 437 + 11), strip.pixel(19, 11));
+        // The hue slider's channel shows through where the thumb is not.
+        const QImage channel = Picture(141);
+        EXPECT_EQ(shown.pixel(35 + 200, 248 + 3), channel.pixel(200, 3));
+        // Its keyed rows show the skin under it.
+        EXPECT_EQ(shown.pixel(35 + 200, 248), Picture(134).pixel(35 + 200, 248));
+        CLQD300AwbDlg* awb = window.GetWhiteBalanceWnd();
+        ASSERT_NE(awb, nullptr);
+        EXPECT_EQ(awb->GetSkin().size(), QSize(380, 340));
+        if (const char* dir = std::getenv("LQ_RENDER_DIR"))
+            awb->grab().save(QString::fromLocal8Bit(dir) + "/awb.png");
+    });
+    ASSERT_NE(Activate("GVCam-V300II"), nullptr);
+    WithWindow([&](CLQD300PropertyWnd& window) {
+        EXPECT_EQ(window.size(), QSize(290, 500));
+        EXPECT_EQ(window.GetDlgItem(IDC_LQACQ_V300II_GRAY)->geometry(), QRect(16, 264, 122, 13));
+        EXPECT_EQ(window.GetDlgItem(IDC_LQACQ_V300II_GAMMA)->geometry(), QRect(81, 315, 162, 8));
+        if (const char* dir = std::getenv("LQ_RENDER_DIR"))
+            window.grab().save(QString::fromLocal8Bit(dir) + "/v300ii.png");
     });
 }
 

@@ -1,5 +1,8 @@
 #include <lquimanager/CLQSkinSlider.h>
 
+#include "CLQMemDC.h"
+
+#include <testsupport/MemoryDc.h>
 #include <testsupport/TestApp.h>
 
 #include <QCoreApplication>
@@ -128,6 +131,84 @@ TEST_F(SkinSlider, PositionsAreClampedAndAnEmptyRangeStaysAtItsStart)
         EXPECT_EQ(slider.PositionOfPixel(pixel), 30);
     EXPECT_FALSE(slider.SetBitmapThumb(9999));
     EXPECT_EQ(slider.GetThumbLength(), 0);
+}
+
+// A printer reports itself, so CLQMemDC draws into it directly.
+class PrintingDC : public CDC
+{
+public:
+    BOOL IsPrinting() const override { return TRUE; }
+};
+
+constexpr DWORD kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF; // as the pixels read (0xRRGGBB)
+
+// Off-screen drawing reaches the target only when the memory DC goes, only inside its area, and starts
+// from the target's pixels or its background colour.
+TEST(CLQMemDC, DrawsOffScreenAndCopiesItsAreaWhenItGoes)
+{
+    for (const BOOL copyBackground : {TRUE, FALSE}) {
+        MemoryDc target(20, 10);
+        CDC dc;
+        dc.Attach(target.dc);
+        dc.FillSolidRect(0, 0, 20, 10, RGB(255, 0, 0));
+        dc.SetBkColor(RGB(0, 255, 0));
+        const RECT area{4, 2, 12, 8};
+        {
+            CLQMemDC memory(&dc, &area, copyBackground);
+            ASSERT_TRUE(memory.IsOffScreen());
+            EXPECT_NE(memory.GetSafeHdc(), target.dc);
+            EXPECT_EQ(GdiDCImage(memory.GetSafeHdc()).size(), QSize(8, 6));
+            EXPECT_EQ(GdiDCImage(memory.GetSafeHdc()).pixel(0, 0) & 0xFFFFFF, copyBackground ? kRed : kGreen);
+            // The target's coordinates: (6, 4) is the memory's (2, 2).
+            memory.FillSolidRect(6, 4, 2, 2, RGB(0, 0, 255));
+            EXPECT_EQ(GdiDCImage(memory.GetSafeHdc()).pixel(2, 2) & 0xFFFFFF, kBlue);
+            EXPECT_EQ(target.At(6, 4), kRed) << "nothing reaches the target before the end";
+        }
+        EXPECT_EQ(target.At(6, 4), kBlue);
+        EXPECT_EQ(target.At(4, 2), copyBackground ? kRed : kGreen);
+        EXPECT_EQ(target.At(3, 2), kRed) << "outside the area";
+        EXPECT_EQ(target.At(12, 8), kRed) << "outside the area";
+        dc.Detach();
+    }
+}
+
+TEST(CLQMemDC, WithoutAnAreaTakesTheTargetsClipBoxAndDrawsStraightIntoAPrinter)
+{
+    MemoryDc target(20, 10);
+    CDC dc;
+    dc.Attach(target.dc);
+    dc.SetViewportOrg(3, 2);
+    {
+        CLQMemDC memory(&dc);
+        EXPECT_EQ(memory.GetArea(), CRect(-3, -2, 17, 8));
+    }
+    dc.SetViewportOrg(0, 0);
+    dc.Detach();
+
+    PrintingDC printer;
+    printer.Attach(target.dc);
+    printer.FillSolidRect(0, 0, 20, 10, RGB(255, 0, 0));
+    {
+        CLQMemDC memory(&printer, nullptr, FALSE);
+        EXPECT_FALSE(memory.IsOffScreen());
+        EXPECT_EQ(memory.GetSafeHdc(), target.dc);
+        memory.FillSolidRect(1, 1, 2, 2, RGB(0, 0, 255));
+        EXPECT_EQ(target.At(1, 1), kBlue) << "a printer is drawn into at once";
+    }
+    // The printer's DC is the caller's still.
+    EXPECT_EQ(GdiDCImage(target.dc).size(), QSize(20, 10));
+    printer.Detach();
+
+    // An empty area gives nothing off-screen and no failure.
+    CDC empty;
+    empty.Attach(target.dc);
+    const RECT none{5, 5, 5, 5};
+    {
+        CLQMemDC memory(&empty, &none);
+        EXPECT_FALSE(memory.IsOffScreen());
+    }
+    EXPECT_EQ(target.At(1, 1), kBlue);
+    empty.Detach();
 }
 
 } // namespace

@@ -5,13 +5,13 @@
 
 #include <lquimanager/CAWBBox.h>
 
-#include <mfcwnd/CDialog.h>
+#include <lquimanager/CLQSkinDialog.h>
 
 constexpr UINT IDD_LQACQ_AWB = 2621;
 constexpr UINT IDC_LQACQ_AWB_CLOSE = 1005;
 constexpr UINT IDC_LQACQ_AWB_BOX = 1010;
 
-class LQUIMANAGER_EXPORT CLQD300AwbDlg : public CDialog
+class LQUIMANAGER_EXPORT CLQD300AwbDlg : public CLQSkinDialog
 {
 public:
     explicit CLQD300AwbDlg(CWnd* owner = nullptr);
@@ -32,5 +32,6 @@ public:
     CAWBBox m_box;
 
 private:
+    CHoverButton m_close;
     CWnd* m_pOwner = nullptr;
 };

@@ -146,6 +146,7 @@ private:
     void OnReload();
     void OnFrameWait();
     void GiveFrame();
+    void PlaceControls();
     void PlaceWhiteBalance();
     void SetButtonBitmap(UINT id, UINT bitmap);
     int CaptureIndex() const;

@@ -9,6 +9,8 @@
 
 #include <QPixmap>
 
+class QPainter;
+
 constexpr UINT LQWM_SKINSLIDER_MOVING = 0x28D1;
 constexpr UINT LQWM_SKINSLIDER_MOVED = 0x28D2;
 // As a transparent colour: take the colour of the bitmap's pixel at (x, y).
@@ -56,6 +58,7 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    void Draw(QPainter& painter);
     int Length() const;
     void Notify(UINT message);
     void MoveTo(int pixel);
