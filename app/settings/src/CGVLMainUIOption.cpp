@@ -1,0 +1,47 @@
+#include <quendalsettings/CGVLMainUIOption.h>
+
+#include <lqdata/LQArchiveFields.h>
+
+namespace {
+constexpr const char* kButtonKeys[4] = {"4 Button S/W Func A", "4 Button S/W Func B", "4 Button S/W Func C",
+                                        "4 Button S/W Func D"};
+constexpr int kDefaultFunctions[4] = {1, 2, 3, 5};
+// Function codes 0 "None" to 8 "Send to excel".
+constexpr int kLastFunction = 8;
+} // namespace
+
+void CGVLMainUIOption::Initialize()
+{
+    m_nOption1 = 2;
+    m_nOption2 = 5;
+    m_bUsingTab = 1;
+    m_nCaptureCount = 0;
+    m_bUse4ButtonSwitch = 0;
+    for (int i = 0; i < 4; ++i)
+        m_nButtonFunction[i] = kDefaultFunctions[i];
+}
+
+int CGVLMainUIOption::Write(CLQArchiveElement* parent) const
+{
+    CLQArchiveElement* e = parent ? parent->AddChild("Main UI Option") : nullptr;
+    if (!e)
+        return 0;
+    LQArchiveFields::Write(e, "Using Tab", m_bUsingTab);
+    LQArchiveFields::Write(e, "4 Button Switch", m_bUse4ButtonSwitch);
+    for (int i = 0; i < 4; ++i)
+        LQArchiveFields::Write(e, kButtonKeys[i], m_nButtonFunction[i]);
+    return 1;
+}
+
+int CGVLMainUIOption::Read(const CLQArchiveElement* parent)
+{
+    const CLQArchiveElement* e = parent ? parent->GetChild("Main UI Option") : nullptr;
+    if (!e)
+        return 0;
+    LQArchiveFields::Read(e, "Using Tab", m_bUsingTab);
+    LQArchiveFields::Read(e, "4 Button Switch", m_bUse4ButtonSwitch);
+    // A code no button function has would index past the preference page's lists.
+    for (int i = 0; i < 4; ++i)
+        LQArchiveFields::ReadEnum(e, kButtonKeys[i], m_nButtonFunction[i], 0, kLastFunction);
+    return 1;
+}
