@@ -22,9 +22,10 @@ protected:
     void SetUp() override
     {
         lqtest::TestApp();
-        ASSERT_TRUE(m_site.Create(nullptr, "frame", WS_POPUP | WS_VISIBLE, RECT{0, 0, 800, 600}, nullptr, 0));
-        ASSERT_TRUE(m_manager.InstallDockingPanes(&m_site));
-        EXPECT_FALSE(m_manager.InstallDockingPanes(&m_site));
+        m_site = std::make_unique<CWnd>();
+        ASSERT_TRUE(m_site->Create(nullptr, "frame", WS_POPUP | WS_VISIBLE, RECT{0, 0, 800, 600}, nullptr, 0));
+        ASSERT_TRUE(m_manager.InstallDockingPanes(m_site.get()));
+        EXPECT_FALSE(m_manager.InstallDockingPanes(m_site.get()));
         m_input = m_manager.CreatePane(133, CRect(0, 0, 180, 0), LQUI_DOCK_RIGHT);
         m_program = m_manager.CreatePane(134, CRect(0, 0, 60, 0), LQUI_DOCK_RIGHT);
         m_result = m_manager.CreatePane(137, CRect(0, 0, 350, 196), LQUI_DOCK_BOTTOM);
@@ -32,7 +33,7 @@ protected:
         m_manager.AttachPane(m_program, m_input);
     }
 
-    CWnd m_site;
+    std::unique_ptr<CWnd> m_site;
     LQUiDockingPaneManager m_manager;
     LQUiDockingPane* m_input = nullptr;
     LQUiDockingPane* m_program = nullptr;
