@@ -7,6 +7,7 @@
 
 #include <testsupport/TempDir.h>
 
+#include <win32/Resource.h>
 #include <win32/WindowInput.h>
 
 #include <gtest/gtest.h>
@@ -96,6 +97,15 @@ TEST(MenuResource, AcceleratorScriptsGiveWorkingTables)
     EXPECT_EQ(entries[2].key, VK_DELETE);
     EXPECT_EQ(entries[2].fVirt, FVIRTKEY | FSHIFT | FALT);
     DestroyAcceleratorTable(table);
+
+    // As a resource of the program, found by id.
+    AddModuleResource(nullptr, RT_ACCELERATOR, 4242, bytes.data(), bytes.size());
+    HACCEL loaded = LoadAcceleratorsA(nullptr, MAKEINTRESOURCE(4242));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(CopyAcceleratorTableA(loaded, nullptr, 0), 3);
+    DestroyAcceleratorTable(loaded);
+    EXPECT_EQ(LoadAcceleratorsA(nullptr, MAKEINTRESOURCE(4243)), nullptr);
+    EXPECT_EQ(LoadMenuA(nullptr, MAKEINTRESOURCE(4242)), nullptr) << "a table is no menu";
     // Without its last entry marked, a table is not taken.
     EXPECT_EQ(ParseAcceleratorResource(bytes.data(), 16), nullptr);
 }
