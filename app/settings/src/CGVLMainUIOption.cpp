@@ -1,6 +1,14 @@
 #include <quendalsettings/CGVLMainUIOption.h>
 
+#include <lqappinfo/CLQProductManager.h>
 #include <lqdata/LQArchiveFields.h>
+
+#include <ctime>
+#include <filesystem>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+#include <system_error>
 
 namespace {
 constexpr const char* kButtonKeys[4] = {"4 Button S/W Func A", "4 Button S/W Func B", "4 Button S/W Func C",
@@ -9,6 +17,32 @@ constexpr int kDefaultFunctions[4] = {1, 2, 3, 5};
 // Function codes 0 "None" to 8 "Send to excel".
 constexpr int kLastFunction = 8;
 } // namespace
+
+CGVLMainUIOption::~CGVLMainUIOption() { RemoveEmptyCaptureFolder(); }
+
+int CGVLMainUIOption::CreateCaptureFolder()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::ostringstream name;
+    name.imbue(std::locale::classic());
+    name << std::put_time(&local, "%Y.%m.%d-%p.%I.%M.%S");
+    m_strCaptureFolder = LQF_GetGlobalAppInfo().GetCapturePath(1) + name.str().c_str() + "/";
+    std::error_code error;
+    std::filesystem::create_directories(m_strCaptureFolder.GetString(), error);
+    return std::filesystem::is_directory(m_strCaptureFolder.GetString(), error) ? 1 : 0;
+}
+
+void CGVLMainUIOption::RemoveEmptyCaptureFolder()
+{
+    if (m_strCaptureFolder.IsEmpty())
+        return;
+    std::error_code error;
+    const std::filesystem::path folder(m_strCaptureFolder.GetString());
+    if (std::filesystem::is_directory(folder, error) && std::filesystem::is_empty(folder, error))
+        std::filesystem::remove(folder, error);
+}
 
 void CGVLMainUIOption::Initialize()
 {

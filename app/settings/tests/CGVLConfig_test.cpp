@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -239,6 +240,33 @@ TEST_F(ConfigFile, ADamagedFileGivesTheDefaultsAndIsKeptBeforeTheExitWrites)
     CLQArchiveManager archive;
     EXPECT_EQ(archive.Read(m_path.c_str()), 1);
     EXPECT_FALSE(archive.IsDamaged());
+}
+
+TEST_F(ConfigFile, ARunsCaptureFolderIsNamedByTheTimeInTheCLocaleAndGoesWhenEmpty)
+{
+    // Under a user locale with other day-half names the folder still says AM or PM.
+    const char* previous = std::setlocale(LC_TIME, nullptr);
+    const std::string saved = previous ? previous : "C";
+    std::setlocale(LC_TIME, "de_DE.UTF-8");
+    CGVLMainUIOption option;
+    ASSERT_EQ(option.CreateCaptureFolder(), 1);
+    std::setlocale(LC_TIME, saved.c_str());
+    const fs::path folder(option.m_strCaptureFolder.GetString());
+    ASSERT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(folder.parent_path().parent_path().string() + "/",
+              LQF_GetGlobalAppInfo().GetCapturePath(1).GetString());
+    const std::string name = folder.parent_path().filename().string();
+    // "%Y.%m.%d-%p.%I.%M.%S", for instance 2026.12.28-PM.04.25.07
+    ASSERT_EQ(name.size(), 22u) << name;
+    EXPECT_TRUE(name.substr(11, 2) == "AM" || name.substr(11, 2) == "PM") << name;
+    EXPECT_EQ(name[10], '-');
+
+    std::ofstream(folder / "0 - [None] [None] Grab using Cam.jpg") << "x";
+    option.RemoveEmptyCaptureFolder();
+    EXPECT_TRUE(fs::exists(folder)) << "a folder with a capture stays";
+    fs::remove(folder / "0 - [None] [None] Grab using Cam.jpg");
+    option.RemoveEmptyCaptureFolder();
+    EXPECT_FALSE(fs::exists(folder));
 }
 
 std::string today()
