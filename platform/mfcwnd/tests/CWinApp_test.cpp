@@ -94,7 +94,7 @@ TEST(CWinApp, IdleCountsRunUntilTheFirstFalse)
     {
         TestApp app;
         app.busyUntil = 3;
-        app.init = [&app] {
+        app.init = [] {
             QTimer::singleShot(50, [] { QCoreApplication::exit(3); });
             return TRUE;
         };
