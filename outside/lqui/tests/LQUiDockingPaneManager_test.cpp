@@ -23,7 +23,8 @@ protected:
     {
         lqtest::TestApp();
         m_site = std::make_unique<CWnd>();
-        ASSERT_TRUE(m_site->Create(nullptr, "frame", WS_POPUP | WS_VISIBLE, RECT{0, 0, 800, 600}, nullptr, 0));
+        ASSERT_TRUE(
+            m_site->Create(nullptr, "frame", WS_POPUP | WS_VISIBLE, RECT{0, 0, 800, 600}, nullptr, 0));
         ASSERT_TRUE(m_manager.InstallDockingPanes(m_site.get()));
         EXPECT_FALSE(m_manager.InstallDockingPanes(m_site.get()));
         m_input = m_manager.CreatePane(133, CRect(0, 0, 180, 0), LQUI_DOCK_RIGHT);

@@ -86,7 +86,8 @@ TEST(CMDIFrameWnd, AnInstalledClientTakesTheChildren)
     EXPECT_EQ(frame.GetMDIClient(), area);
     EXPECT_EQ(area->subWindowList().size(), 1);
     CMDIChildWnd orphan;
-    EXPECT_FALSE(orphan.Create(nullptr, "orphan", WS_VISIBLE, RECT{0, 0, 10, 10}, static_cast<CMDIFrameWnd*>(nullptr)));
+    EXPECT_FALSE(orphan.Create(nullptr, "orphan", WS_VISIBLE, RECT{0, 0, 10, 10},
+                               static_cast<CMDIFrameWnd*>(nullptr)));
 }
 
 } // namespace
