@@ -1,12 +1,121 @@
 #include <lqui/LQUiCommandBars.h>
 
+#include <mfcwnd/CCmdTarget.h>
+#include <mfcwnd/CCmdUI.h>
+#include <mfcwnd/CWnd.h>
+
+#include <mfc/CMenu.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QObject>
 
 #include <algorithm>
 
 LQUiCommandBars::LQUiCommandBars(CWnd* site) : m_pSite(site), m_guard(std::make_unique<QObject>()) {}
 
-LQUiCommandBars::~LQUiCommandBars() = default;
+LQUiCommandBars::~LQUiCommandBars() { delete m_menuBarGuard; }
+
+namespace {
+
+// The update request of one menu item.
+class MenuItemCmdUI : public CCmdUI
+{
+public:
+    explicit MenuItemCmdUI(QAction* action) : m_action(action) {}
+    void Enable(BOOL on) override
+    {
+        m_action->setEnabled(on);
+        m_bEnableChanged = TRUE;
+    }
+    void SetCheck(int check) override
+    {
+        m_action->setCheckable(true);
+        m_action->setChecked(check != 0);
+    }
+    void SetText(LPCSTR text) override { m_action->setText(QString::fromUtf8(text ? text : "")); }
+
+private:
+    QAction* m_action;
+};
+
+// "&File" keeps its mnemonic; the accelerator text after a tab shows as the item's shortcut text.
+QString itemText(const CString& text) { return QString::fromUtf8(text.GetString()); }
+
+void fillMenu(QMenu* target, const CMenu& source, CWnd* site)
+{
+    for (int i = 0; i < source.GetMenuItemCount(); ++i) {
+        CString text;
+        source.GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+        const UINT state = source.GetMenuState(static_cast<UINT>(i), MF_BYPOSITION);
+        if (const CMenu* popup = source.GetSubMenu(i)) {
+            QMenu* sub = target->addMenu(itemText(text));
+            fillMenu(sub, *popup, site);
+            continue;
+        }
+        if (state & MF_SEPARATOR) {
+            target->addSeparator();
+            continue;
+        }
+        const UINT id = source.GetMenuItemID(i);
+        QAction* action = target->addAction(itemText(text));
+        action->setEnabled(!(state & (MF_GRAYED | MF_DISABLED)));
+        if (state & MF_CHECKED) {
+            action->setCheckable(true);
+            action->setChecked(true);
+        }
+        QObject::connect(action, &QAction::triggered, action, [site, id] {
+            site->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(0)), 0);
+        });
+        action->setData(id);
+    }
+    QObject::connect(target, &QMenu::aboutToShow, target, [target, site] {
+        auto* handler = dynamic_cast<CCmdTarget*>(site);
+        if (!handler)
+            return;
+        for (QAction* action : target->actions()) {
+            if (action->isSeparator() || action->menu())
+                continue;
+            MenuItemCmdUI ui(action);
+            ui.m_nID = action->data().toUInt();
+            handler->OnCmdMsg(ui.m_nID, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        }
+    });
+}
+
+} // namespace
+
+BOOL LQUiCommandBars::SetMenu(HMENU__* menu)
+{
+    delete m_menuBarGuard;
+    m_menuBarGuard = nullptr;
+    m_menuBar = nullptr;
+    if (!menu) {
+        RecalcFrameLayout();
+        return TRUE;
+    }
+    const CMenu* source = CMenu::FromHandle(menu);
+    if (!m_pSite || !source)
+        return FALSE;
+    m_menuBar = new QMenuBar(m_pSite);
+    m_menuBarGuard = m_menuBar;
+    QObject::connect(m_menuBar, &QObject::destroyed, m_guard.get(), [this] {
+        m_menuBar = nullptr;
+        m_menuBarGuard = nullptr;
+    });
+    for (int i = 0; i < source->GetMenuItemCount(); ++i) {
+        CString text;
+        source->GetMenuString(static_cast<UINT>(i), text, MF_BYPOSITION);
+        if (const CMenu* popup = source->GetSubMenu(i))
+            fillMenu(m_menuBar->addMenu(itemText(text)), *popup, m_pSite);
+    }
+    m_menuBar->show();
+    RecalcFrameLayout();
+    return TRUE;
+}
+
+QMenuBar* LQUiCommandBars::GetMenuBar() const { return m_menuBar; }
 
 LQUiToolBar* LQUiCommandBars::Add(const CString& title, UINT id, int position,
                                   std::unique_ptr<LQUiToolBar> bar)
@@ -66,6 +175,11 @@ void LQUiCommandBars::RecalcFrameLayout()
     m_pSite->GetClientRect(&client);
     // Each edge takes its rows from the outside in; bars of one row follow each other.
     CRect free(client);
+    if (m_menuBar) {
+        const int height = m_menuBar->sizeHint().height();
+        m_menuBar->setGeometry(free.left, free.top, free.Width(), height);
+        free.top += height;
+    }
     for (int edge : {LQUI_BAR_TOP, LQUI_BAR_BOTTOM, LQUI_BAR_LEFT, LQUI_BAR_RIGHT}) {
         std::vector<LQUiToolBar*> bars;
         for (const auto& bar : m_bars)

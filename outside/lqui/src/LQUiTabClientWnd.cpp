@@ -1,5 +1,7 @@
 #include <lqui/LQUiTabClientWnd.h>
 
+#include <mfcwnd/CMDIFrameWnd.h>
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -22,6 +24,9 @@ BOOL LQUiTabClientWnd::Attach(CWnd* parent)
     m_area->setTabsMovable(true);
     m_area->setGeometry(0, 0, width(), height());
     m_area->show();
+    // An MDI frame's child frames become the tabs.
+    if (auto* frame = dynamic_cast<CMDIFrameWnd*>(parent))
+        frame->SetMDIClient(m_area);
     return TRUE;
 }
 

@@ -1,10 +1,86 @@
 #include <lqui/LQUiCommandBars.h>
 
+#include <mfcwnd/CCmdUI.h>
+#include <mfcwnd/CFrameWnd.h>
+
+#include <mfc/CMenu.h>
+
 #include <testsupport/TestApp.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+namespace {
+
+class MenuSite : public CFrameWnd
+{
+public:
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) override
+    {
+        if (code == CN_UPDATE_COMMAND_UI && id == 0x102) {
+            static_cast<CCmdUI*>(extra)->Enable(FALSE);
+            static_cast<CCmdUI*>(extra)->SetCheck(1);
+            return TRUE;
+        }
+        if (code == CN_COMMAND)
+            commands.push_back(id);
+        return CFrameWnd::OnCmdMsg(id, code, extra, info);
+    }
+    std::vector<UINT> commands;
+};
+
+} // namespace
+
+TEST(LQUiCommandBars, TheMenuBarSendsCommandsAndAsksTheUpdateHandlers)
+{
+    lqtest::TestApp();
+    auto site = std::make_unique<MenuSite>();
+    ASSERT_TRUE(site->Create(nullptr, "frame", WS_POPUP, RECT{0, 0, 400, 300}));
+    CMenu file;
+    file.CreatePopupMenu();
+    file.AppendMenu(MF_STRING, 0x101, "&Open");
+    file.AppendMenu(MF_SEPARATOR);
+    file.AppendMenu(MF_STRING | MF_GRAYED, 0x102, "&Save");
+    CMenu menu;
+    menu.CreateMenu();
+    menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(file.GetSafeHmenu()), "&File");
+
+    LQUiCommandBars bars(site.get());
+    EXPECT_FALSE(bars.SetMenu(reinterpret_cast<HMENU>(&bars)));
+    ASSERT_TRUE(bars.SetMenu(menu.GetSafeHmenu()));
+    LQUiToolBar* top = bars.Add("Standard", 0xE800);
+    top->AddControl(std::make_unique<LQUiControl>());
+    bars.RecalcFrameLayout();
+    QMenuBar* bar = bars.GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->geometry().top(), 0);
+    EXPECT_EQ(top->geometry().top(), bar->geometry().bottom() + 1) << "the menu bar comes above the bars";
+    ASSERT_EQ(bar->actions().size(), 1);
+    QMenu* popup = bar->actions()[0]->menu();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->title(), "&File");
+    const QList<QAction*> items = popup->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_FALSE(items[2]->isEnabled());
+
+    items[0]->trigger();
+    EXPECT_EQ(site->commands, (std::vector<UINT>{0x101}));
+    items[2]->setEnabled(true);
+    Q_EMIT popup->aboutToShow();
+    EXPECT_FALSE(items[2]->isEnabled());
+    EXPECT_TRUE(items[2]->isChecked());
+    EXPECT_TRUE(items[0]->isEnabled()) << "an item no handler decides keeps its state";
+
+    // The site takes its menu bar with it.
+    site.reset();
+    EXPECT_EQ(bars.GetMenuBar(), nullptr);
+}
 
 TEST(LQUiCommandBars, BarsFollowTheirEdgesAndGoWithTheirSite)
 {

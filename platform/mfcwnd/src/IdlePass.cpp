@@ -1,6 +1,7 @@
 #include <mfcwnd/IdlePass.h>
 
 #include <mfcwnd/AfxModuleState.h>
+#include <mfcwnd/CWinApp.h>
 #include <mfcwnd/CWnd.h>
 #include <mfcwnd/DialogMessages.h>
 #include <mfcwnd/WindowFunctions.h>
@@ -13,6 +14,8 @@ namespace {
 QMetaObject::Connection g_aboutToBlock;
 QMetaObject::Connection g_awake;
 bool g_due = true;
+// An idle handler that always wants more time must not keep the loop from sleeping for ever.
+constexpr LONG kMaxIdleCount = 1000;
 
 void runPass()
 {
@@ -20,14 +23,25 @@ void runPass()
     if (!g_due || QApplication::activeModalWidget())
         return;
     g_due = false;
+    CWinApp* app = AfxGetApp();
+    if (!app) {
+        AfxIdleUpdateCmdUI();
+        return;
+    }
+    for (LONG count = 0; count < kMaxIdleCount && app->OnIdle(count); ++count) {
+    }
+}
+
+} // namespace
+
+void AfxIdleUpdateCmdUI()
+{
     CWnd* main = AfxGetMainWnd();
     if (!main || !main->m_hWnd)
         return;
     main->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
     SendMessageToDescendants(main->m_hWnd, WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
 }
-
-} // namespace
 
 void AfxStartIdlePass()
 {

@@ -1,7 +1,9 @@
 #include <mfcwnd/PreTranslate.h>
 
 #include <mfcwnd/Accelerator.h>
+#include <mfcwnd/CWinApp.h>
 #include <mfcwnd/CWnd.h>
+#include <mfcwnd/WindowHandle.h>
 #include <mfcwnd/WindowFunctions.h>
 
 #include <QApplication>
@@ -9,6 +11,9 @@
 #include <QPointer>
 
 namespace {
+
+// The widget that had the key, for the walk of the message being offered.
+thread_local QWidget* t_walkStart = nullptr;
 
 class PreTranslateFilter : public QObject
 {
@@ -42,10 +47,12 @@ protected:
                 (key->modifiers() & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, 0};
         AfxSetMessageKeyState(AccelKeyStateFromQt(static_cast<int>(key->modifiers())));
         bool taken = false;
-        for (QWidget* w = widget; w && !taken; w = w->isWindow() ? nullptr : w->parentWidget()) {
-            auto* pre = dynamic_cast<PreTranslateTarget*>(w);
-            taken = pre && pre->PreTranslateMessage(&msg);
-        }
+        t_walkStart = widget;
+        if (CWinApp* app = AfxGetApp())
+            taken = app->PreTranslateMessage(&msg);
+        else
+            taken = AfxWalkPreTranslateTree(&msg);
+        t_walkStart = nullptr;
         AfxSetMessageKeyState(-1);
         if (taken)
             event->accept();
@@ -64,6 +71,19 @@ QPointer<PreTranslateFilter>& filter()
 }
 
 } // namespace
+
+BOOL AfxWalkPreTranslateTree(MSG* msg)
+{
+    QWidget* start = t_walkStart;
+    if (!start && msg)
+        start = WidgetFromHandle(msg->hwnd);
+    for (QWidget* w = start; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        auto* pre = dynamic_cast<PreTranslateTarget*>(w);
+        if (pre && pre->PreTranslateMessage(msg))
+            return TRUE;
+    }
+    return FALSE;
+}
 
 void AfxInstallPreTranslate()
 {

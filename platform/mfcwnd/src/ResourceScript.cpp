@@ -1,6 +1,10 @@
 #include <mfcwnd/ResourceScript.h>
 
+#include <mfcwnd/Accelerator.h>
+#include <mfcwnd/MenuResource.h>
+
 #include <win32/Resource.h>
+#include <win32/WindowInput.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -125,6 +129,85 @@ constexpr ShortItem kShortItems[] = {
     {"SCROLLBAR", "SCROLLBAR", 0x00000000}, // SBS_HORZ
 };
 
+struct MenuNode
+{
+    WORD flags = 0;
+    UINT id = 0;
+    std::string text;
+    std::vector<MenuNode> children;
+};
+
+void putWord(std::vector<BYTE>& out, unsigned value)
+{
+    out.push_back(static_cast<BYTE>(value & 0xFF));
+    out.push_back(static_cast<BYTE>((value >> 8) & 0xFF));
+}
+
+void compileMenu(const std::vector<MenuNode>& items, std::vector<BYTE>& out)
+{
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const MenuNode& item = items[i];
+        putWord(out, item.flags | (i + 1 == items.size() ? kMenuEnd : 0u));
+        if (!(item.flags & MF_POPUP))
+            putWord(out, item.id);
+        out.insert(out.end(), item.text.begin(), item.text.end());
+        out.push_back(0);
+        if (item.flags & MF_POPUP)
+            compileMenu(item.children, out);
+    }
+}
+
+struct VirtualKeyName
+{
+    const char* name;
+    UINT key;
+};
+constexpr VirtualKeyName kVirtualKeys[] = {
+    {"VK_BACK", VK_BACK},
+    {"VK_TAB", VK_TAB},
+    {"VK_RETURN", VK_RETURN},
+    {"VK_ESCAPE", VK_ESCAPE},
+    {"VK_SPACE", VK_SPACE},
+    {"VK_PRIOR", VK_PRIOR},
+    {"VK_NEXT", VK_NEXT},
+    {"VK_END", VK_END},
+    {"VK_HOME", VK_HOME},
+    {"VK_LEFT", VK_LEFT},
+    {"VK_UP", VK_UP},
+    {"VK_RIGHT", VK_RIGHT},
+    {"VK_DOWN", VK_DOWN},
+    {"VK_INSERT", VK_INSERT},
+    {"VK_DELETE", VK_DELETE},
+    {"VK_ADD", VK_ADD},
+    {"VK_SUBTRACT", VK_SUBTRACT},
+    {"VK_MULTIPLY", VK_MULTIPLY},
+    {"VK_DIVIDE", VK_DIVIDE},
+    {"VK_PAUSE", VK_PAUSE},
+};
+
+UINT acceleratorKey(const std::string& word, bool virtKey, const std::string& file, int line)
+{
+    if (word[0] == '"') {
+        if (word.size() != 2)
+            fail(file, line, "an accelerator character is one character");
+        const char c = word[1];
+        return virtKey && c >= 'a' && c <= 'z' ? static_cast<UINT>(c - 'a' + 'A') : static_cast<UINT>(c);
+    }
+    for (const VirtualKeyName& k : kVirtualKeys)
+        if (word == k.name)
+            return k.key;
+    if (word.size() >= 4 && word.compare(0, 4, "VK_F") == 0) {
+        const long n = number(word.substr(4), file, line);
+        if (n < 1 || n > 24)
+            fail(file, line, "no such function key: " + word);
+        return VK_F1 + static_cast<UINT>(n - 1);
+    }
+    const long n = number(word, file, line);
+    if (n <= 0 || n > 0xFFFF)
+        fail(file, line, "not a key: " + word);
+    return static_cast<UINT>(n);
+}
+
 void readResources(const std::string& folder, const std::string& file, ResourceScript& script)
 {
     std::ifstream in(file);
@@ -133,6 +216,11 @@ void readResources(const std::string& folder, const std::string& file, ResourceS
     std::string text;
     DialogTemplate dialog;
     long dialogId = -1;
+    long menuId = -1;
+    std::vector<MenuNode> menu;
+    std::vector<std::vector<MenuNode>*> menuLevels;
+    long accelId = -1;
+    std::vector<ACCEL> accels;
     for (int line = 1; std::getline(in, text); ++line) {
         if (!text.empty() && text.back() == '\r')
             text.pop_back();
@@ -153,7 +241,83 @@ void readResources(const std::string& folder, const std::string& file, ResourceS
         for (const ShortItem& s : kShortItems)
             if (w[0] == s.keyword)
                 shortItem = &s;
-        if (w[0] == "DIALOG") {
+        const bool open = dialogId >= 0 || menuId >= 0 || accelId >= 0;
+        if (menuId >= 0 && w[0] != "END") {
+            if (w[0] == "POPUP" && w.size() == 2) {
+                MenuNode popup;
+                popup.flags = MF_POPUP;
+                popup.text = quoted(w[1], file, line);
+                menuLevels.back()->push_back(std::move(popup));
+                menuLevels.push_back(&menuLevels.back()->back().children);
+            } else if (w[0] == "MENUITEM" && w.size() == 2 && w[1] == "SEPARATOR") {
+                MenuNode separator;
+                separator.flags = MF_SEPARATOR;
+                menuLevels.back()->push_back(separator);
+            } else if (w[0] == "MENUITEM" && w.size() >= 3) {
+                MenuNode item;
+                item.text = quoted(w[1], file, line);
+                item.id = static_cast<UINT>(n(2));
+                for (std::size_t i = 3; i < w.size(); ++i) {
+                    if (w[i] == "GRAYED")
+                        item.flags |= MF_GRAYED;
+                    else if (w[i] == "CHECKED")
+                        item.flags |= MF_CHECKED;
+                    else
+                        fail(file, line, "unknown menu item option " + w[i]);
+                }
+                menuLevels.back()->push_back(std::move(item));
+            } else {
+                fail(file, line, "expected POPUP, MENUITEM or END inside a menu");
+            }
+        } else if (accelId >= 0 && w[0] != "END") {
+            if (w.size() < 2)
+                fail(file, line, "an accelerator needs a key and a command");
+            ACCEL entry{0, 0, 0};
+            for (std::size_t i = 2; i < w.size(); ++i) {
+                if (w[i] == "VIRTKEY")
+                    entry.fVirt |= FVIRTKEY;
+                else if (w[i] == "CONTROL")
+                    entry.fVirt |= FCONTROL;
+                else if (w[i] == "SHIFT")
+                    entry.fVirt |= FSHIFT;
+                else if (w[i] == "ALT")
+                    entry.fVirt |= FALT;
+                else
+                    fail(file, line, "unknown accelerator option " + w[i]);
+            }
+            entry.key = static_cast<WORD>(acceleratorKey(w[0], entry.fVirt & FVIRTKEY, file, line));
+            entry.cmd = static_cast<WORD>(n(1));
+            accels.push_back(entry);
+        } else if ((w[0] == "MENU" || w[0] == "ACCELERATORS") && w.size() == 2 && !open) {
+            if (w[0] == "MENU") {
+                menuId = n(1);
+                menu.clear();
+                menuLevels.assign(1, &menu);
+            } else {
+                accelId = n(1);
+                accels.clear();
+            }
+        } else if (w[0] == "END" && menuId >= 0) {
+            menuLevels.pop_back();
+            if (menuLevels.empty()) {
+                std::vector<BYTE> bytes;
+                putWord(bytes, 0); // version
+                putWord(bytes, 0); // header size
+                compileMenu(menu, bytes);
+                script.menus[static_cast<UINT>(menuId)] = bytes;
+                menuId = -1;
+            }
+        } else if (w[0] == "END" && accelId >= 0) {
+            std::vector<BYTE> bytes;
+            for (std::size_t i = 0; i < accels.size(); ++i) {
+                putWord(bytes, accels[i].fVirt | (i + 1 == accels.size() ? kAccelLast : 0u));
+                putWord(bytes, accels[i].key);
+                putWord(bytes, accels[i].cmd);
+                putWord(bytes, 0);
+            }
+            script.accelerators[static_cast<UINT>(accelId)] = bytes;
+            accelId = -1;
+        } else if (w[0] == "DIALOG") {
             if (w.size() != 11 || dialogId >= 0)
                 fail(file, line, "DIALOG needs 10 values and comes outside another dialog");
             dialog = DialogTemplate{};
@@ -211,6 +375,8 @@ void readResources(const std::string& folder, const std::string& file, ResourceS
     }
     if (dialogId >= 0)
         fail(file, 0, "DIALOG without END");
+    if (menuId >= 0 || accelId >= 0)
+        fail(file, 0, "MENU or ACCELERATORS without END");
 }
 
 } // namespace

@@ -39,6 +39,10 @@ Items readLanguage(const std::string& folder, const std::string& shortName)
         for (const auto& [id, dialog] : script.dialogs)
             items[{RT_DIALOG, id}] = BuildDialogTemplate(dialog);
         items.merge(script.files);
+        for (const auto& [id, bytes] : script.menus)
+            items[{RT_MENU, id}] = bytes;
+        for (const auto& [id, bytes] : script.accelerators)
+            items[{RT_ACCELERATOR, id}] = bytes;
     }
     return items;
 }

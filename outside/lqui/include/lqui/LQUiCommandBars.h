@@ -22,7 +22,9 @@ struct LQUiCommandBarsOptions
     BOOL bLargeIcons = FALSE;
 };
 
+class QMenuBar;
 class QObject;
+struct HMENU__;
 
 // The bars are child windows of the site: a site destroyed first takes them with it, and the command bars
 // then forget them.
@@ -50,6 +52,13 @@ public:
     LQUiToolBar* GetToolBar(UINT id) const;
     void Remove(LQUiToolBar* bar);
 
+    // The site's menu bar, built from a copy of the menu (the caller keeps it) above the top bars; a choice
+    // sends WM_COMMAND (the item's id, code 0) to the site, and before a popup opens the site's update
+    // handlers (CN_UPDATE_COMMAND_UI) enable, check or retitle its items. A null menu removes the bar.
+    // FALSE without a site or for a handle that is no menu.
+    BOOL SetMenu(HMENU__* menu);
+    QMenuBar* GetMenuBar() const;
+
     LQUiShortcutManager* GetShortcutManager() { return &m_shortcuts; }
     LQUiCommandBarsOptions* GetCommandBarsOptions() { return &m_options; }
 
@@ -73,6 +82,9 @@ private:
     LQUiShortcutManager m_shortcuts;
     LQUiCommandBarsOptions m_options;
     BOOL m_bCustomize = FALSE;
+    // A child of the site, which may take it first.
+    QObject* m_menuBarGuard = nullptr;
+    QMenuBar* m_menuBar = nullptr;
     // Context of the bars' destroyed connections; goes first, so deleting the bars here tells nobody.
     std::unique_ptr<QObject> m_guard;
 };

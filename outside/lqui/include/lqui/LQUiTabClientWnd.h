@@ -19,7 +19,8 @@ public:
     ~LQUiTabClientWnd() override;
     using CWnd::Create;
 
-    // Fills the parent's client area; FALSE without a parent or when it exists already.
+    // Fills the parent's client area; FALSE without a parent or when it exists already. An MDI frame
+    // parent takes the client for its child frames.
     virtual BOOL Attach(CWnd* parent);
     // The window becomes a tab owned by the client; null when the client has no window (the caller
     // keeps it then).

@@ -8,3 +8,5 @@
 // Starts the pass on the calling (UI) thread; a second call does nothing. Needs a Qt application.
 MFCWNDLAYER_EXPORT void AfxStartIdlePass();
 MFCWNDLAYER_EXPORT void AfxStopIdlePass();
+// The update itself: WM_IDLEUPDATECMDUI to the main window and its descendants.
+MFCWNDLAYER_EXPORT void AfxIdleUpdateCmdUI();

@@ -17,8 +17,10 @@
 
 constexpr WORD RT_BITMAP = 2;
 constexpr WORD RT_ICON = 3;
+constexpr WORD RT_MENU = 4;
 constexpr WORD RT_DIALOG = 5;
 constexpr WORD RT_STRING = 6;
+constexpr WORD RT_ACCELERATOR = 9;
 // Animation clips, our own type number.
 constexpr WORD RT_ANIMATION = 0x100;
 

@@ -1,0 +1,27 @@
+// Reads arbitrary bytes as the program configuration file and, element by element, as each of its
+// settings records, writing back what read.
+
+#include <quendalsettings/CGVLConfig.h>
+
+#include <testsupport/ArchiveFuzz.h>
+#include <testsupport/FuzzSupport.h>
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string path = lqfuzz::WriteInput("gvlConfig.pff", data, size);
+    CGVLConfig::SetDefaults();
+    CGVLConfig::ReadFile(CString(path.c_str()));
+
+    lqfuzz::ForEachArchiveElement(data, size, [](CLQArchiveElement* e, CLQArchiveElement* sink) {
+        lqfuzz::ReadAndWriteBack<CGVLMainUIOption>(e, sink, "Main");
+        lqfuzz::ReadAndWriteBack<CGVLAOIProperty>(e, sink, "AOI");
+        lqfuzz::ReadAndWriteBack<CGVLMultiViewProperty>(e, sink, "View");
+        lqfuzz::ReadAndWriteBack<CGVLDiagramProperty>(e, sink, "Diagram");
+        lqfuzz::ReadAndWriteBack<CGVLHistoryProperty>(e, sink, "History");
+        lqfuzz::ReadAndWriteBack<CGVLToolStateProperty>(e, sink, "Tools");
+        lqfuzz::ReadAndWriteBack<CGVLAnnotationPropertyManager>(e, sink, "Annotation");
+    });
+    return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// General user-interface options and the functions of the four-button switch, stored as the child
+// "Main UI Option"; also the capture folder of the running program, which is not stored.
+
+#include <lqdata/CLQArchiveElement.h>
+
+#include <mfc/CString.h>
+
+class CGVLMainUIOption
+{
+public:
+    CGVLMainUIOption() = default;
+    CGVLMainUIOption(const CGVLMainUIOption&) = default;
+    CGVLMainUIOption& operator=(const CGVLMainUIOption&) = default;
+    // Removes a capture folder that holds nothing.
+    virtual ~CGVLMainUIOption();
+
+    // The defaults; the capture folder and the spare word stay.
+    void Initialize();
+    int Write(CLQArchiveElement* parent) const;
+    // 0 without the child.
+    int Read(const CLQArchiveElement* parent);
+    // This run's capture folder: the document "Capture/" folder followed by the time now as
+    // "%Y.%m.%d-%p.%I.%M.%S" (C locale, so AM or PM whatever the user's language) and "/", created with
+    // its parents. 0 when it cannot be made.
+    int CreateCaptureFolder();
+    // Removes the capture folder when it holds no entry at all.
+    void RemoveEmptyCaptureFolder();
+
+    int m_nOption1 = 2;
+    int m_nOption2 = 5;
+    int m_bUsingTab = 1;
+    CString m_strCaptureFolder;
+    int m_nCaptureCount = 0;
+    int m_nSpare = 0;
+    int m_bUse4ButtonSwitch = 0;
+    int m_nButtonFunction[4] = {1, 2, 3, 5};
+};

@@ -1,0 +1,122 @@
+// Docking panes: tab groups, the lock, and the stored arrangement, which only a whole state of the same
+// version and panes may change.
+
+#include <lqui/LQUiDockingPaneManager.h>
+
+#include <lqbase/CLQRegistry.h>
+
+#include <testsupport/TestApp.h>
+
+#include <QDockWidget>
+#include <QMainWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class Panes : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        lqtest::TestApp();
+        m_site = std::make_unique<CWnd>();
+        ASSERT_TRUE(
+            m_site->Create(nullptr, "frame", WS_POPUP | WS_VISIBLE, RECT{0, 0, 800, 600}, nullptr, 0));
+        ASSERT_TRUE(m_manager.InstallDockingPanes(m_site.get()));
+        EXPECT_FALSE(m_manager.InstallDockingPanes(m_site.get()));
+        m_input = m_manager.CreatePane(133, CRect(0, 0, 180, 0), LQUI_DOCK_RIGHT);
+        m_program = m_manager.CreatePane(134, CRect(0, 0, 60, 0), LQUI_DOCK_RIGHT);
+        m_result = m_manager.CreatePane(137, CRect(0, 0, 350, 196), LQUI_DOCK_BOTTOM);
+        ASSERT_TRUE(m_input && m_program && m_result);
+        m_manager.AttachPane(m_program, m_input);
+    }
+
+    std::unique_ptr<CWnd> m_site;
+    LQUiDockingPaneManager m_manager;
+    LQUiDockingPane* m_input = nullptr;
+    LQUiDockingPane* m_program = nullptr;
+    LQUiDockingPane* m_result = nullptr;
+};
+
+TEST_F(Panes, PanesByIdAndTabGroups)
+{
+    EXPECT_EQ(m_manager.CreatePane(133, CRect(), LQUI_DOCK_LEFT), nullptr);
+    EXPECT_EQ(m_manager.FindPane(137), m_result);
+    EXPECT_EQ(m_manager.FindPane(999), nullptr);
+    EXPECT_EQ(m_manager.GetPaneCount(), 3);
+    const QList<QDockWidget*> group = m_manager.GetHost()->tabifiedDockWidgets(m_input->GetDockWidget());
+    EXPECT_TRUE(group.contains(m_program->GetDockWidget()));
+    EXPECT_EQ(m_manager.GetHost()->dockWidgetArea(m_result->GetDockWidget()), Qt::BottomDockWidgetArea);
+    m_manager.ClosePane(m_result);
+    EXPECT_TRUE(m_result->IsClosed());
+    m_manager.ShowPane(m_result);
+    EXPECT_FALSE(m_result->IsClosed());
+}
+
+TEST_F(Panes, TheLockFixesEveryPaneAndLiftingItRestoresTheirOptions)
+{
+    m_input->SetOptions(LQUI_PANE_NO_FLOATABLE);
+    m_manager.LockPanes(FALSE);
+    EXPECT_TRUE(m_input->GetDockWidget()->features() & QDockWidget::DockWidgetClosable);
+    EXPECT_FALSE(m_input->GetDockWidget()->features() & QDockWidget::DockWidgetFloatable);
+    m_manager.LockPanes(TRUE);
+    for (int i = 0; i < m_manager.GetPaneCount(); ++i)
+        EXPECT_EQ(m_manager.GetPaneAt(i)->GetDockWidget()->features(), QDockWidget::NoDockWidgetFeatures);
+    m_manager.CreatePane(140, CRect(), LQUI_DOCK_LEFT);
+    EXPECT_EQ(m_manager.FindPane(140)->GetDockWidget()->features(), QDockWidget::NoDockWidgetFeatures)
+        << "a pane made while locked is locked too";
+    m_manager.LockPanes(FALSE);
+    EXPECT_TRUE(m_result->GetDockWidget()->features() & QDockWidget::DockWidgetMovable);
+    EXPECT_FALSE(m_input->GetDockWidget()->features() & QDockWidget::DockWidgetFloatable);
+}
+
+TEST_F(Panes, AStateComesBackWholeOrNotAtAll)
+{
+    m_manager.ClosePane(m_result);
+    const std::vector<BYTE> state = m_manager.SaveState(14);
+    m_manager.ShowPane(m_result);
+
+    EXPECT_FALSE(m_manager.LoadState(state, 13)) << "another version";
+    EXPECT_FALSE(m_result->IsClosed());
+    for (std::size_t n = 0; n < state.size(); n += 7) {
+        const std::vector<BYTE> cut(state.begin(), state.begin() + static_cast<long>(n));
+        EXPECT_FALSE(m_manager.LoadState(cut, 14)) << n;
+    }
+    std::vector<BYTE> foreign = state;
+    foreign[16] = 0x55; // the first pane id
+    EXPECT_FALSE(m_manager.LoadState(foreign, 14));
+    std::vector<BYTE> noise = state;
+    for (std::size_t i = 40; i < noise.size(); ++i)
+        noise[i] = static_cast<BYTE>(i * 37);
+    m_manager.LoadState(noise, 14);
+    EXPECT_EQ(m_manager.GetPaneCount(), 3);
+
+    m_manager.ShowPane(m_result);
+    ASSERT_TRUE(m_manager.LoadState(state, 14));
+    EXPECT_TRUE(m_result->IsClosed());
+    EXPECT_FALSE(m_input->IsClosed());
+}
+
+TEST_F(Panes, TheRegistryKeepsTheStateAsABinaryValue)
+{
+    const CString key = "SOFTWARE\\MORWENA\\Quendal\\UI_SETTING";
+    m_manager.ClosePane(m_input);
+    ASSERT_TRUE(m_manager.SaveStateToRegistry(key, "PANE_LAYOUT_VERSION_1.4", 14));
+    m_manager.ShowPane(m_input);
+    EXPECT_FALSE(m_manager.LoadStateFromRegistry(key, "PANE_LAYOUT_VERSION_1.3", 14));
+    EXPECT_FALSE(m_input->IsClosed());
+    ASSERT_TRUE(m_manager.LoadStateFromRegistry(key, "PANE_LAYOUT_VERSION_1.4", 14));
+    EXPECT_TRUE(m_input->IsClosed());
+
+    CLQRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(CLQRegistry::HKeyCurrentUser, key.GetString()));
+    ASSERT_TRUE(reg.SetValue("PANE_LAYOUT_VERSION_1.4", "not a state"));
+    m_manager.ShowPane(m_input);
+    EXPECT_FALSE(m_manager.LoadStateFromRegistry(key, "PANE_LAYOUT_VERSION_1.4", 14));
+    EXPECT_FALSE(m_input->IsClosed());
+}
+
+} // namespace

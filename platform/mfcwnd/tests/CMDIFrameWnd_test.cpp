@@ -1,0 +1,93 @@
+// Child frames in the MDI frame's client: the one activated last is active, its shared accelerators come
+// before the frame's, and a destroyed child leaves no empty frame behind.
+
+#include <mfcwnd/CMDIFrameWnd.h>
+
+#include <mfcwnd/Accelerator.h>
+#include <mfcwnd/CEdit.h>
+
+#include <testsupport/TestApp.h>
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+template <class Base> class Recording : public Base
+{
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_COMMAND)
+            commands.push_back(LOWORD(wParam));
+        return Base::WindowProc(message, wParam, lParam);
+    }
+    std::vector<UINT> commands;
+};
+
+TEST(CMDIFrameWnd, TheActiveChildsAcceleratorsComeFirst)
+{
+    lqtest::TestApp();
+    Recording<CMDIFrameWnd> frame;
+    ASSERT_TRUE(frame.Create(nullptr, "main", WS_OVERLAPPED | WS_VISIBLE, RECT{0, 0, 500, 400}));
+    const ACCEL frameKeys[] = {{FVIRTKEY | FCONTROL, 'O', 0x101}};
+    frame.SetAccelTable(CreateAcceleratorTableA(frameKeys, 1));
+    const ACCEL childKeys[] = {{FVIRTKEY | FCONTROL, 'O', 0x201}};
+    HACCEL shared = CreateAcceleratorTableA(childKeys, 1);
+
+    Recording<CMDIChildWnd> first;
+    Recording<CMDIChildWnd> second;
+    ASSERT_TRUE(first.Create(nullptr, "first", WS_VISIBLE, RECT{0, 0, 200, 150}, &frame));
+    ASSERT_TRUE(second.Create(nullptr, "second", WS_VISIBLE, RECT{0, 0, 200, 150}, &frame));
+    EXPECT_FALSE(second.Create(nullptr, "again", WS_VISIBLE, RECT{0, 0, 200, 150}, &frame));
+    first.SetHandles(nullptr, shared);
+    second.SetHandles(nullptr, shared);
+    EXPECT_EQ(frame.MDIGetActive(), &second);
+    EXPECT_EQ(second.GetMDIFrame(), &frame);
+    first.MDIActivate();
+    EXPECT_EQ(frame.MDIGetActive(), &first);
+    frame.MDINext();
+    EXPECT_EQ(frame.MDIGetActive(), &second);
+
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, RECT{5, 5, 100, 25}, &second, 77));
+    edit.GetLineEdit()->setFocus();
+    QTest::keyClick(edit.GetLineEdit(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(second.commands, (std::vector<UINT>{0x201}));
+    EXPECT_TRUE(frame.commands.empty() || frame.commands == std::vector<UINT>{0x201});
+
+    edit.DestroyWindow();
+    second.MDIDestroy();
+    first.MDIDestroy();
+    EXPECT_EQ(frame.GetMDIClient()->subWindowList().size(), 0);
+    EXPECT_EQ(frame.MDIGetActive(), nullptr);
+    CEdit frameEdit;
+    ASSERT_TRUE(frameEdit.Create(WS_CHILD | WS_VISIBLE, RECT{5, 5, 100, 25}, &frame, 78));
+    frameEdit.GetLineEdit()->setFocus();
+    QTest::keyClick(frameEdit.GetLineEdit(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(frame.commands.back(), 0x101u);
+    DestroyAcceleratorTable(shared);
+}
+
+TEST(CMDIFrameWnd, AnInstalledClientTakesTheChildren)
+{
+    lqtest::TestApp();
+    CMDIFrameWnd frame;
+    ASSERT_TRUE(frame.Create(nullptr, "main", WS_OVERLAPPED, RECT{0, 0, 500, 400}));
+    auto* area = new QMdiArea(&frame);
+    frame.SetMDIClient(area);
+    CMDIChildWnd child;
+    ASSERT_TRUE(child.Create(nullptr, "child", WS_VISIBLE, RECT{0, 0, 200, 150}, &frame));
+    EXPECT_EQ(frame.GetMDIClient(), area);
+    EXPECT_EQ(area->subWindowList().size(), 1);
+    CMDIChildWnd orphan;
+    EXPECT_FALSE(orphan.Create(nullptr, "orphan", WS_VISIBLE, RECT{0, 0, 10, 10},
+                               static_cast<CMDIFrameWnd*>(nullptr)));
+}
+
+} // namespace
