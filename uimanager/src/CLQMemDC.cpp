@@ -18,7 +18,8 @@ CRect CLQMemDC::ClipBoxOf(CDC* dc)
 }
 
 CLQMemDC::CLQMemDC(CDC* target, const RECT* area, BOOL copyBackground)
-    : m_pDC(target), m_rect(area ? CRect(*area) : ClipBoxOf(target)), m_bMemDC(target && !target->IsPrinting())
+    : m_pDC(target), m_rect(area ? CRect(*area) : ClipBoxOf(target)),
+      m_bMemDC(target && !target->IsPrinting())
 {
     if (!target)
         return;
