@@ -113,13 +113,10 @@
 #include <testsupport/FuzzSupport.h>
 
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <type_traits>
 #include <string>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -747,40 +744,25 @@ int writeToolFiles(const std::string& dir)
     return failed;
 }
 
-// The bytes for every reader of the range that takes them, its number as the first byte.
-int giveToReaders(const std::string& seed, const std::string& bytes, std::size_t first, std::size_t last,
-                  std::vector<int>& given)
-{
-    int taken = 0;
-    for (std::size_t reader = first; reader < last; ++reader)
-        if (kReaders[reader](reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())) {
-            lqfuzz::WriteReaderSeed(seed, reader, bytes);
-            ++given[reader];
-            ++taken;
-        }
-    return taken;
-}
-
-// Each archive split into one archive per root and each file whole, each given only to the readers that
-// take it (a replayed corpus costs one reader's work per seed): an input is one reader's work on a small
-// file. A reader that takes none of them gets every root, so that none starts from nothing.
+// Each archive split into one archive per root, once for every record reader of the target (its number as
+// the first byte), and each file once for every file reader: an input is one reader's work on a small file.
 int spreadSeeds(const std::string& files, const std::string& dir)
 {
     int failed = 0;
-    const std::size_t records = kEngineArchiveReaders - kEngineFileReaders;
-    std::vector<int> given(kEngineArchiveReaders, 0);
-    std::vector<std::pair<std::string, std::string>> roots;
     for (const auto& entry : std::filesystem::directory_iterator(files)) {
         if (!entry.is_regular_file())
             continue;
         const std::string path = entry.path().string();
         const std::string name = entry.path().filename().string();
         const std::string whole = lqfuzz::ReadFile(path);
-        giveToReaders(dir + "/" + name, whole, records, kEngineArchiveReaders, given);
+        for (std::size_t reader = kEngineArchiveReaders - kEngineFileReaders; reader < kEngineArchiveReaders;
+             ++reader)
+            lqfuzz::WriteReaderSeed(dir + "/" + name, reader, whole);
         std::vector<std::string> pieces;
         CLQArchiveManager archive;
-        const bool read = archive.Read(path.c_str()) == 1;
-        if (read && archive.GetRootCount() > 1 && !archive.IsDamaged()) {
+        if (archive.Read(path.c_str()) == 1)
+            pieces.push_back(whole);
+        if (archive.GetRootCount() > 1 && !archive.IsDamaged()) {
             const std::string piece = dir + "/piece.tmp";
             for (CLQArchiveElement* root = archive.GetRootElement(""); root; root = root->GetNeighbour()) {
                 CLQArchiveManager one;
@@ -791,21 +773,10 @@ int spreadSeeds(const std::string& files, const std::string& dir)
                 pieces.push_back(lqfuzz::ReadFile(piece));
             }
             std::filesystem::remove(piece);
-        } else if (read) {
-            pieces.push_back(whole);
         }
-        for (std::size_t p = 0; p < pieces.size(); ++p) {
-            const std::string seed = dir + "/" + name + "." + std::to_string(p);
-            giveToReaders(seed, pieces[p], 0, records, given);
-            roots.emplace_back(seed, pieces[p]);
-        }
-    }
-    for (std::size_t reader = 0; reader < kEngineArchiveReaders; ++reader) {
-        if (given[reader] > 0)
-            continue;
-        std::fprintf(stderr, "reader %zu takes none of the seeds: it gets every root\n", reader);
-        for (const auto& [seed, bytes] : roots)
-            lqfuzz::WriteReaderSeed(seed, reader, bytes);
+        for (std::size_t p = 0; p < pieces.size(); ++p)
+            for (std::size_t reader = 0; reader < kEngineArchiveReaders - kEngineFileReaders; ++reader)
+                lqfuzz::WriteReaderSeed(dir + "/" + name + "." + std::to_string(p), reader, pieces[p]);
     }
     std::filesystem::remove_all(files);
     return failed;
@@ -879,8 +850,6 @@ int main(int argc, char** argv)
         failed += writeFittedConstructs(dir + "/constructs-fitted.dat") ? 0 : 1;
         failed += writeToolFiles(dir);
         std::filesystem::remove_all(dir + "/work");
-        // The readers run as the target runs them: their files go to the scratch folder.
-        selectScratchFolders();
         failed += spreadSeeds(dir, seeds);
         return failed ? 1 : 0;
     });
