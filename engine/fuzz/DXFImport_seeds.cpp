@@ -60,8 +60,9 @@ int main(int argc, char** argv)
         // A one-line block inserted over a grid: a thousand measures from a few hundred bytes. The grid of 80
         // columns and 25 rows that once timed the target out waits for the measure lookups that are not
         // linear per measure; until then it would be the slowest seed of every replay.
-        write("grid-insert-binary.dxf", GEDXFTestBinary(GEDXFTestFile(Insert("A", "0", "40", "25"),
-                                                                      Block("A", GEDXFTestLine(0, 0, 3, 4)))));
+        write("grid-insert-binary.dxf",
+              GEDXFTestBinary(
+                  GEDXFTestFile(Insert("A", "0", "40", "25"), Block("A", GEDXFTestLine(0, 0, 3, 4)))));
         write("open-polyline.dxf", GEDXFTestAscii(GEDXFTestFile({{0, "POLYLINE"},
                                                                  {66, "1"},
                                                                  {70, "1"},
