@@ -1,6 +1,6 @@
 // Writes DXF drawings for the import fuzz target into the folder given: every entity kind the import takes,
 // in ASCII and binary, blocks with rotated, scaled and repeated inserts, nested and self-inserting blocks,
-// polylines with and without their SEQEND, and drawings the screen refuses.
+// polylines with and without their SEQEND, a grid insert of many cells, and drawings the screen refuses.
 
 #include "../measure/tests/GEDXFTestDrawing.h"
 
@@ -57,6 +57,12 @@ int main(int argc, char** argv)
                                                Insert("S", "0", "1", "1") + Insert("missing", "0", "1", "1"),
                                            blocks)));
         write("blocks-binary.dxf", GEDXFTestBinary(GEDXFTestFile(Insert("B", "10", "2", "1"), blocks)));
+        // A one-line block inserted over a grid: a thousand measures from a few hundred bytes. The grid of 80
+        // columns and 25 rows that once timed the target out waits for the measure lookups that are not
+        // linear per measure; until then it would be the slowest seed of every replay.
+        write("grid-insert-binary.dxf",
+              GEDXFTestBinary(
+                  GEDXFTestFile(Insert("A", "0", "40", "25"), Block("A", GEDXFTestLine(0, 0, 3, 4)))));
         write("open-polyline.dxf", GEDXFTestAscii(GEDXFTestFile({{0, "POLYLINE"},
                                                                  {66, "1"},
                                                                  {70, "1"},

@@ -413,6 +413,30 @@ TEST_F(DXFImport, BlocksAreMeasuredUnderTheirInserts)
     EXPECT_EQ(Measured(GEID_MEASURE_LINE).size(), 1u);
 }
 
+// An insert repeated over a grid of 80 columns and 25 rows: each of the 2000 lines is measured once, at
+// its own cell.
+TEST_F(DXFImport, AGridInsertMeasuresEveryCellOnce)
+{
+    const GEDXFTestRecords block = GEDXFTestRecords{{0, "BLOCK"}, {2, "A"}, {70, "0"}, {10, "0"}, {20, "0"}} +
+                                   GEDXFTestLine(0, 0, 0.1, 0.05) + GEDXFTestRecords{{0, "ENDBLK"}};
+    const GEDXFTestRecords grid{{0, "INSERT"}, {2, "A"},   {10, "0"},   {20, "0"},
+                                {70, "80"},    {71, "25"}, {44, "0.2"}, {45, "0.2"}};
+    ASSERT_EQ(Import(grid, block), 1);
+    const auto lines = Measured(GEID_MEASURE_LINE);
+    ASSERT_EQ(lines.size(), 2000u);
+    std::set<std::pair<long, long>> cells;
+    for (CGEMeasureBase* line : lines) {
+        ASSERT_EQ(line->GetDevicePointCount(0), 2);
+        const LQPoint3D a = line->GetDevicePoint(0, 0), b = line->GetDevicePoint(1, 0);
+        const long column = std::lround(a.X / 0.2), row = std::lround(a.Y / 0.2);
+        ExpectPoint(a, column * 0.2, row * 0.2, 1e-5);
+        ExpectPoint(b, a.X + 0.1, a.Y + 0.05, 1e-5);
+        EXPECT_TRUE(column >= 0 && column < 80 && row >= 0 && row < 25) << column << " " << row;
+        cells.emplace(column, row);
+    }
+    EXPECT_EQ(cells.size(), 2000u);
+}
+
 TEST_F(DXFImport, BadDrawingsPlaceNothingAndBadEntitiesAreSkipped)
 {
     ASSERT_EQ(logic.CreateAndActiveProgram(CLQGUID(GEID_MEASURE_CIRCLE)), 1);
