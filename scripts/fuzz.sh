@@ -4,7 +4,7 @@
 #   scripts/fuzz.sh SECONDS            each target for SECONDS seconds, with several workers
 #   scripts/fuzz.sh --total SECONDS    SECONDS split over all targets, one worker each (the CI run)
 # Options: --jobs N (workers per target, default 4 without --total), --only REGEX (targets to build and
-# run). LQ_BUILD_JOBS (default 4) is the number of build jobs.
+# run). LQ_BUILD_JOBS (default: every core) is the number of build jobs.
 # Each target's largest input comes from <target>.max_len beside it (1 MB for the registry, hive and
 # archive readers). The inputs each target ran, and how many per second, are printed at the end.
 set -euo pipefail
@@ -34,7 +34,7 @@ for t in $(cmake --build build-fuzz --target help | grep -oE '[A-Za-z0-9_]+_(fuz
   if [[ "${t%_*}_fuzz" =~ $only ]]; then targets+=("$t"); fi
 done
 [ "${#targets[@]}" -gt 0 ] || { echo "no fuzz targets match $only" >&2; exit 1; }
-cmake --build build-fuzz --parallel "${LQ_BUILD_JOBS:-4}" --target "${targets[@]}"
+cmake --build build-fuzz --parallel "${LQ_BUILD_JOBS:-$(nproc)}" --target "${targets[@]}"
 
 fuzzers=()
 for fuzzer in build-fuzz/bin/*_fuzz; do
