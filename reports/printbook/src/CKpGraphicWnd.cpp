@@ -4,10 +4,7 @@
 
 #include <algorithm>
 
-CKpGraphicWnd::CKpGraphicWnd(QWidget* parent) : CPrintWnd(parent)
-{
-    m_objects.m_window = this;
-}
+CKpGraphicWnd::CKpGraphicWnd(QWidget* parent) : CPrintWnd(parent) { m_objects.m_window = this; }
 
 CRect CKpGraphicWnd::CellUnderPoint(CPoint clientPoint) const
 {
@@ -50,7 +47,8 @@ void CKpGraphicWnd::AddObject(CPageImageObject* object, CPoint clientPoint)
         r.left = cell.left + static_cast<int>((cellWidth - width + 1) * 0.5);
         r.right = static_cast<int>(width + r.left + 0.5);
     }
-    object->m_captionBelow = !((objectHeight + CPageImageObject::kCaptionHeight) / cellHeight > objectWidth / cellWidth);
+    object->m_captionBelow =
+        !((objectHeight + CPageImageObject::kCaptionHeight) / cellHeight > objectWidth / cellWidth);
     update();
 }
 

@@ -24,7 +24,8 @@ public:
     // Whether any selected image has an overlay copy to use.
     int AnySelectedHasOverlay() const;
 
-    void DrawPageContent(QPainter& dc, int printableWidth, int printableHeight, int page, bool printing) override;
+    void DrawPageContent(QPainter& dc, int printableWidth, int printableHeight, int page,
+                         bool printing) override;
 
     CPageObjectList& Objects() { return m_objects; }
     int Columns() const { return m_columns; }

@@ -5,10 +5,7 @@
 
 namespace {
 
-int Pixels(long long twips, int perInch)
-{
-    return static_cast<int>(twips * perInch / 1440);
-}
+int Pixels(long long twips, int perInch) { return static_cast<int>(twips * perInch / 1440); }
 
 } // namespace
 
@@ -105,14 +102,14 @@ void CKpPrintSurface::DrawPreview(QPainter& dc, const QRect&)
         dc.save();
         DrawPageFrame(dc, column, row);
         // One logical unit is one twip at the zoom, from the printable area's corner.
-        const double x = Pixels(1LL * m_marginLeft + 1LL * column * m_pageWidth, m_pixelsPerInch)
-                         + (column + 1) * m_originX;
+        const double x = Pixels(1LL * m_marginLeft + 1LL * column * m_pageWidth, m_pixelsPerInch) +
+                         (column + 1) * m_originX;
         const double y =
             Pixels(1LL * m_marginTop + 1LL * row * m_pageHeight, m_pixelsPerInch) + (row + 1) * m_originY;
         const double scale = m_pixelsPerInch / 1440.0;
         dc.setTransform(QTransform(scale, 0, 0, scale, x, y), true);
-        DrawPageContent(dc, m_pageWidth - m_marginLeft - m_marginRight, m_pageHeight - m_marginTop - m_marginBottom,
-                        i, false);
+        DrawPageContent(dc, m_pageWidth - m_marginLeft - m_marginRight,
+                        m_pageHeight - m_marginTop - m_marginBottom, i, false);
         dc.restore();
     }
 }
@@ -141,8 +138,8 @@ bool CKpPrintSurface::Print(const QString& documentName)
             break;
         }
         dc.setTransform(mapping);
-        DrawPageContent(dc, m_pageWidth - m_marginLeft - m_marginRight, m_pageHeight - m_marginTop - m_marginBottom,
-                        i, true);
+        DrawPageContent(dc, m_pageWidth - m_marginLeft - m_marginRight,
+                        m_pageHeight - m_marginTop - m_marginBottom, i, true);
     }
     if (!all) {
         printer->abort();

@@ -25,7 +25,8 @@ public:
     virtual void TakePrinterMeasures();
     virtual void Recompute();
     // `dc` maps twips from the printable area's corner; `printing` leaves out what only the screen shows.
-    virtual void DrawPageContent(QPainter& dc, int printableWidth, int printableHeight, int page, bool printing);
+    virtual void DrawPageContent(QPainter& dc, int printableWidth, int printableHeight, int page,
+                                 bool printing);
     // False when the zoom was already `zoom`.
     virtual bool SetZoom(int zoom);
     virtual void InitialisePrinter(void* owner);

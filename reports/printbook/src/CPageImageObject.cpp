@@ -22,27 +22,31 @@ LOGFONTA CaptionFont()
     lf.lfWeight = 400;
     lf.lfOutPrecision = 4; // TrueType output
     switch (QLocale::system().language()) {
-    case QLocale::Chinese: lf.lfCharSet = 136; break;
-    case QLocale::Japanese: lf.lfCharSet = 128; break;
-    case QLocale::Korean: lf.lfCharSet = 129; break;
-    default: break;
+    case QLocale::Chinese:
+        lf.lfCharSet = 136;
+        break;
+    case QLocale::Japanese:
+        lf.lfCharSet = 128;
+        break;
+    case QLocale::Korean:
+        lf.lfCharSet = 129;
+        break;
+    default:
+        break;
     }
     std::strcpy(lf.lfFaceName, "MS Sans Serif");
     return lf;
 }
 
-int Round(double v)
-{
-    return static_cast<int>(v + 0.5);
-}
+int Round(double v) { return static_cast<int>(v + 0.5); }
 
 } // namespace
 
 bool CPageImageObject::SetPixels(const BITMAPINFOHEADER& header, const void* image, const void* overlay)
 {
     const long long height = std::llabs(static_cast<long long>(header.biHeight));
-    if (!image || (header.biBitCount != 24 && header.biBitCount != 32) || header.biWidth <= 0 || height == 0
-        || header.biWidth > 65536 || height > 65536)
+    if (!image || (header.biBitCount != 24 && header.biBitCount != 32) || header.biWidth <= 0 ||
+        height == 0 || header.biWidth > 65536 || height > 65536)
         return false;
     m_header = BITMAPINFOHEADER{};
     m_header.biSize = 40;
@@ -53,7 +57,8 @@ bool CPageImageObject::SetPixels(const BITMAPINFOHEADER& header, const void* ima
     m_header.biSizeImage = static_cast<DWORD>(height * DibRowBytes(header.biWidth, header.biBitCount));
     m_imageBits = image;
     m_overlayBits = overlay;
-    m_rect.SetRect(m_rect.left, m_rect.top, m_rect.left + header.biWidth, m_rect.top + static_cast<int>(height));
+    m_rect.SetRect(m_rect.left, m_rect.top, m_rect.left + header.biWidth,
+                   m_rect.top + static_cast<int>(height));
     return true;
 }
 
@@ -67,9 +72,10 @@ bool CPageImageObject::SetBitmaps(HBITMAP image, HBITMAP overlay)
         return false;
     const void* overlayBits = nullptr;
     DIBSECTION over{};
-    if (overlay && GetObjectA(overlay, sizeof over, &over) == static_cast<int>(sizeof over)
-        && over.dsBmih.biWidth == plain.dsBmih.biWidth && over.dsBmih.biHeight == plain.dsBmih.biHeight
-        && over.dsBmih.biBitCount == plain.dsBmih.biBitCount && over.dsBm.bmWidthBytes == plain.dsBm.bmWidthBytes)
+    if (overlay && GetObjectA(overlay, sizeof over, &over) == static_cast<int>(sizeof over) &&
+        over.dsBmih.biWidth == plain.dsBmih.biWidth && over.dsBmih.biHeight == plain.dsBmih.biHeight &&
+        over.dsBmih.biBitCount == plain.dsBmih.biBitCount &&
+        over.dsBm.bmWidthBytes == plain.dsBm.bmWidthBytes)
         overlayBits = GetDIBSectionBits(overlay);
     return SetPixels(plain.dsBmih, bits, overlayBits);
 }
@@ -197,6 +203,8 @@ void CPageImageObject::ResizeByHandle(int index, int dx, int dy)
             r.left = r.right - Round(m * r.Height());
         }
         break;
-    default: CPageObject::ResizeByHandle(index, dx, dy); break;
+    default:
+        CPageObject::ResizeByHandle(index, dx, dy);
+        break;
     }
 }

@@ -43,7 +43,4 @@ private:
 };
 
 // Row bytes of a bitmap row, padded to four bytes.
-constexpr long long DibRowBytes(long long width, int bits)
-{
-    return (width * bits + 31) / 32 * 4;
-}
+constexpr long long DibRowBytes(long long width, int bits) { return (width * bits + 31) / 32 * 4; }

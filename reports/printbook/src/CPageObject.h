@@ -24,7 +24,10 @@ public:
     virtual void Move(int dx, int dy);
     virtual void ResizeByHandle(int index, int dx, int dy);
     virtual CRect GetOuterRect() const { return m_rect; }
-    virtual void SetRect(int left, int top, int right, int bottom) { m_rect.SetRect(left, top, right, bottom); }
+    virtual void SetRect(int left, int top, int right, int bottom)
+    {
+        m_rect.SetRect(left, top, right, bottom);
+    }
     virtual void SetPosition(int x, int y) { m_rect.SetRect(x, y, x, y); }
 
     CRect m_rect;

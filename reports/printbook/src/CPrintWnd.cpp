@@ -3,10 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-CPrintWnd::CPrintWnd(QWidget* parent) : QWidget(parent)
-{
-    SetScreenPixelsPerInch(logicalDpiX());
-}
+CPrintWnd::CPrintWnd(QWidget* parent) : QWidget(parent) { SetScreenPixelsPerInch(logicalDpiX()); }
 
 void CPrintWnd::SetUp()
 {

@@ -77,10 +77,7 @@ PrinterMetrics CPrinterSetup::MetricsOf(const QPrinter& printer)
     return m;
 }
 
-void CPrinterSetup::TakeMeasures()
-{
-    TakeMeasures(m_printer ? MetricsOf(*m_printer) : PrinterMetrics{});
-}
+void CPrinterSetup::TakeMeasures() { TakeMeasures(m_printer ? MetricsOf(*m_printer) : PrinterMetrics{}); }
 
 void CPrinterSetup::TakeMeasures(const PrinterMetrics& m)
 {

@@ -16,10 +16,7 @@ void CReportColumnList::RemoveAt(int index)
     m_items.RemoveAt(index);
 }
 
-void CReportColumnList::Swap(int a, int b)
-{
-    std::swap(m_items.ElementAt(a), m_items.ElementAt(b));
-}
+void CReportColumnList::Swap(int a, int b) { std::swap(m_items.ElementAt(a), m_items.ElementAt(b)); }
 
 int CReportColumnList::GetVisibleCount() const
 {

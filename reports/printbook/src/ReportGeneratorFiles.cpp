@@ -1,5 +1,7 @@
 #include "ReportGeneratorFiles.h"
 
+#include "ReportBookProfile.h"
+
 #include <win32/FileReplace.h>
 #include <win32/LastError.h>
 
@@ -82,7 +84,8 @@ std::optional<std::string> FileBytes(const std::string& path)
 void KeepDamaged(const std::string& path)
 {
     std::error_code ec;
-    std::filesystem::copy_file(path, path + ".damaged", std::filesystem::copy_options::overwrite_existing, ec);
+    std::filesystem::copy_file(path, path + ".damaged", std::filesystem::copy_options::overwrite_existing,
+                               ec);
 }
 
 } // namespace
@@ -100,8 +103,8 @@ ReadResult ReadSettingsFile(const std::string& path, CReportColumnList& rows, Ch
         const std::optional<std::int32_t> headerLength = in.Int();
         if (!headerLength || *headerLength < kHeaderLength || *headerLength > kMaxStoredLength)
             return false;
-        if (in.Left() < static_cast<std::size_t>(*headerLength)
-            || std::memcmp(in.Here(), kHeader, sizeof kHeader) != 0)
+        if (in.Left() < static_cast<std::size_t>(*headerLength) ||
+            std::memcmp(in.Here(), kHeader, sizeof kHeader) != 0)
             return false;
         in.Skip(static_cast<std::size_t>(*headerLength));
         if (!in.Skip(sizeof(double))) // the version is not checked
@@ -184,6 +187,34 @@ bool WriteLastFile(const std::string& path, const CString& settingsPath)
     std::string out;
     PutString(out, settingsPath);
     return win32::ReplaceFile(path, out) == ERROR_SUCCESS;
+}
+
+namespace {
+
+std::string NamedByLastFile()
+{
+    const CString last = ReadLastFile(SettingsFile("LastFile"));
+    const std::string path(last.GetString(), static_cast<std::size_t>(last.GetLength()));
+    return !path.empty() && IsInsideSettingsFolder(path) ? path : std::string();
+}
+
+} // namespace
+
+std::string SettingsFileToRead(const std::string& moduleFolder)
+{
+    std::error_code ec;
+    if (const std::string last = NamedByLastFile();
+        !last.empty() && std::filesystem::is_regular_file(last, ec))
+        return last;
+    if (const std::string user = SettingsFile("Default.rg"); std::filesystem::is_regular_file(user, ec))
+        return user;
+    return moduleFolder + "/Default.rg";
+}
+
+std::string SettingsFileToWrite()
+{
+    const std::string last = NamedByLastFile();
+    return last.empty() ? SettingsFile("Default.rg") : last;
 }
 
 void ApplyVisibleList(const CString& visible, CReportColumnList& columns)

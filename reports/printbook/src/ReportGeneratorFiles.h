@@ -43,6 +43,13 @@ bool WriteSettingsFile(const std::string& path, const CReportColumnList& rows, c
 CString ReadLastFile(const std::string& path);
 bool WriteLastFile(const std::string& path, const CString& settingsPath);
 
+// The settings file to read: the one "LastFile" names when it lies in the per-user folder and exists,
+// else the user's "Default.rg", else the "Default.rg" in `moduleFolder`.
+std::string SettingsFileToRead(const std::string& moduleFolder);
+// The settings file to write: the one "LastFile" names inside the per-user folder, else the user's
+// "Default.rg".
+std::string SettingsFileToWrite();
+
 // Sets each data column's visibility from a "VISIBLE" value: empty shows all; otherwise the names before
 // each ";" up to the first empty one.
 void ApplyVisibleList(const CString& visible, CReportColumnList& columns);

@@ -27,7 +27,8 @@ struct Dib
         bits.assign(row * static_cast<std::size_t>(h), 0);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                unsigned char* p = bits.data() + static_cast<std::size_t>(y) * row + static_cast<std::size_t>(x) * 3;
+                unsigned char* p =
+                    bits.data() + static_cast<std::size_t>(y) * row + static_cast<std::size_t>(x) * 3;
                 p[0] = static_cast<unsigned char>(c.blue());
                 p[1] = static_cast<unsigned char>(c.green());
                 p[2] = static_cast<unsigned char>(c.red());
@@ -75,8 +76,8 @@ protected:
     {
         QProcess render;
         const std::string base = dir.File("page");
-        render.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", QString::fromStdString(pdf),
-                                  QString::fromStdString(base)});
+        render.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile",
+                                  QString::fromStdString(pdf), QString::fromStdString(base)});
         EXPECT_TRUE(render.waitForFinished(30000));
         return QImage(QString::fromStdString(base + ".png")).convertToFormat(QImage::Format_RGB32);
     }
@@ -161,10 +162,10 @@ TEST_F(GraphicWndTest, HandlesResizeKeepingTheAspectAtTheCorners)
         CRect expected; // from (100, 100, 300, 200), aspect 2
     };
     const Case cases[] = {
-        {4, 20, 3, CRect(100, 100, 320, 210)},  {4, 2, 10, CRect(100, 100, 320, 210)},
-        {0, -20, 1, CRect(80, 90, 300, 200)},   {2, 1, -10, CRect(100, 90, 320, 200)},
-        {6, 2, 20, CRect(60, 100, 300, 220)},   {3, 30, 5, CRect(100, 100, 330, 200)},
-        {1, 9, -7, CRect(100, 93, 300, 200)},   {5, 0, 4, CRect(100, 100, 300, 204)},
+        {4, 20, 3, CRect(100, 100, 320, 210)}, {4, 2, 10, CRect(100, 100, 320, 210)},
+        {0, -20, 1, CRect(80, 90, 300, 200)},  {2, 1, -10, CRect(100, 90, 320, 200)},
+        {6, 2, 20, CRect(60, 100, 300, 220)},  {3, 30, 5, CRect(100, 100, 330, 200)},
+        {1, 9, -7, CRect(100, 93, 300, 200)},  {5, 0, 4, CRect(100, 100, 300, 204)},
         {7, -6, 2, CRect(94, 100, 300, 200)},
     };
     const Dib dib(200, 100, Qt::green);
@@ -221,7 +222,8 @@ TEST_F(GraphicWndTest, OverlayFallsBackToThePlainImage)
         QPainter dc(&page);
         w.DrawPreview(dc, w.rect());
     }
-    EXPECT_FALSE(BoxOf(page, [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }).isEmpty());
+    EXPECT_FALSE(
+        BoxOf(page, [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }).isEmpty());
     ASSERT_TRUE(o->SetPixels(plain.header, plain.bits.data(), overlay.bits.data()));
     EXPECT_EQ(w.AnySelectedHasOverlay(), 1);
 
@@ -258,8 +260,10 @@ TEST_F(GraphicWndTest, PrintedPageShowsTheImageCentredWithoutHandlesOrLines)
     EXPECT_NEAR((red.left() + red.right() + 1) / 2.0, page.width() / 2.0, unit + 1);
     EXPECT_NEAR((red.top() + red.bottom() + 1) / 2.0, page.height() / 2.0, unit + 1);
     // Nothing else on the sheet: no handles, no table lines.
-    const QRect other = BoxOf(page, [](QColor c) { return c != QColor(Qt::white) && !(c.red() > 200 && c.green() < 80); });
-    EXPECT_TRUE(other.isEmpty() || red.adjusted(-1, -1, 1, 1).contains(other)) << other.x() << "," << other.y();
+    const QRect other =
+        BoxOf(page, [](QColor c) { return c != QColor(Qt::white) && !(c.red() > 200 && c.green() < 80); });
+    EXPECT_TRUE(other.isEmpty() || red.adjusted(-1, -1, 1, 1).contains(other))
+        << other.x() << "," << other.y();
 }
 
 } // namespace

@@ -32,8 +32,8 @@ std::string TwoRowFile()
     const double one = 1.0;
     std::string version(8, '\0');
     std::memcpy(version.data(), &one, 8);
-    return Int(17) + std::string("Report Generator", 16) + std::string(1, '\0') + version + Int(2) + Int(1)
-           + Str("Operator") + Str("Kim") + Int(0) + Str("Lot") + Str("") + Int(1) + Int(0) + Int(1) + Int(0);
+    return Int(17) + std::string("Report Generator", 16) + std::string(1, '\0') + version + Int(2) + Int(1) +
+           Str("Operator") + Str("Kim") + Int(0) + Str("Lot") + Str("") + Int(1) + Int(0) + Int(1) + Int(0);
 }
 
 TEST(ReportGeneratorFiles, SettingsFileReadsAndWritesByteForByte)
@@ -74,7 +74,11 @@ TEST(ReportGeneratorFiles, DamagedSettingsFileIsKeptAsideAndIgnored)
     };
     constexpr std::size_t kRowCount = 29;
     constexpr std::size_t kFirstName = kRowCount + 8;
-    cases.push_back({"header mismatch", [&] { std::string s = whole; s[5] = 'r'; return s; }()});
+    cases.push_back({"header mismatch", [&] {
+                         std::string s = whole;
+                         s[5] = 'r';
+                         return s;
+                     }()});
     cases.push_back({"header length 16", patched(0, 16)});
     cases.push_back({"row count 0x7FFFFFFF", patched(kRowCount, 0x7FFFFFFF)});
     cases.push_back({"row count -1", patched(kRowCount, -1)});
@@ -140,12 +144,9 @@ TEST(ReportGeneratorFiles, VisibleListChoosesTheDataColumns)
         std::vector<int> shown; // of columns a, b, c
     };
     const Case cases[] = {
-        {"a;b;", {1, 1, 0}},
-        {"a;;b;", {1, 0, 0}},
-        {"", {1, 1, 1}},
-        {"c", {0, 0, 0}}, // text after the last ";" is ignored
-        {"A;", {0, 0, 0}},
-        {";a;", {0, 0, 0}},
+        {"a;b;", {1, 1, 0}}, {"a;;b;", {1, 0, 0}},
+        {"", {1, 1, 1}},     {"c", {0, 0, 0}}, // text after the last ";" is ignored
+        {"A;", {0, 0, 0}},   {";a;", {0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.visible);
