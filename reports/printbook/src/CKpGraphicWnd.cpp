@@ -1,5 +1,7 @@
 #include "CKpGraphicWnd.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -120,4 +122,128 @@ void CKpGraphicWnd::DrawPageContent(QPainter& dc, int printableWidth, int printa
         dc.drawLine(0, y, printableWidth, y);
     }
     dc.restore();
+}
+
+CPoint CKpGraphicWnd::ToObject(QPoint client) const
+{
+    const int p = ObjectUnitsPerInch();
+    return CPoint(client.x() - (m_originX + p * m_marginLeft / 1440),
+                  client.y() - (m_originY + p * m_marginTop / 1440));
+}
+
+namespace {
+
+Qt::CursorShape HandleCursor(int handle)
+{
+    switch (handle) {
+    case 0:
+    case 4:
+        return Qt::SizeFDiagCursor;
+    case 1:
+    case 5:
+        return Qt::SizeVerCursor;
+    case 2:
+    case 6:
+        return Qt::SizeBDiagCursor;
+    case 3:
+    case 7:
+        return Qt::SizeHorCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+} // namespace
+
+void CKpGraphicWnd::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const CPoint point = ToObject(event->position().toPoint());
+    CPageObject* hit = m_objects.HitTest(point, m_hitOnSelection);
+    m_rubberBand = false;
+    m_activeHandle = -1;
+    if (!m_hitOnSelection) {
+        if (!(event->modifiers() & Qt::ControlModifier))
+            m_objects.ClearSelection();
+        if (hit)
+            m_objects.Select(hit);
+        else
+            m_rubberBand = true;
+        update();
+    } else if (m_objects.Selected().size() == 1) {
+        m_activeHandle = m_objects.Selected().front()->SetCursorAt(point);
+    }
+    m_lastPoint = m_anchor = point;
+    setFocus(Qt::MouseFocusReason);
+}
+
+void CKpGraphicWnd::mouseMoveEvent(QMouseEvent* event)
+{
+    const CPoint point = ToObject(event->position().toPoint());
+    if (!(event->buttons() & Qt::LeftButton)) {
+        if (m_objects.Selected().size() == 1)
+            setCursor(HandleCursor(m_objects.Selected().front()->SetCursorAt(point)));
+        return;
+    }
+    if (!m_rubberBand && (m_hitOnSelection || !m_objects.Selected().empty())) {
+        const int dx = point.x - m_lastPoint.x;
+        const int dy = point.y - m_lastPoint.y;
+        if (m_objects.Selected().size() == 1 && m_activeHandle >= 0) {
+            setCursor(HandleCursor(m_activeHandle));
+            m_objects.Selected().front()->ResizeByHandle(m_activeHandle, dx, dy);
+        } else {
+            m_objects.MoveSelected(dx, dy);
+        }
+        update();
+    }
+    m_lastPoint = point;
+}
+
+void CKpGraphicWnd::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_rubberBand) {
+        CRect band(m_anchor.x, m_anchor.y, m_lastPoint.x, m_lastPoint.y);
+        band.NormalizeRect();
+        for (int i = 0; i < m_objects.GetCount(); ++i) {
+            CRect outer = m_objects.GetAt(i)->GetOuterRect();
+            outer.NormalizeRect();
+            if (outer.left <= band.right && band.left <= outer.right && outer.top <= band.bottom &&
+                band.top <= outer.bottom)
+                m_objects.Select(m_objects.GetAt(i));
+        }
+    }
+    m_rubberBand = false;
+    m_activeHandle = -1;
+    update();
+    if (m_onOverlayState)
+        m_onOverlayState(AnySelectedUsesOverlay());
+}
+
+void CKpGraphicWnd::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+        m_objects.MoveSelected(-1, 0);
+        break;
+    case Qt::Key_Up:
+        m_objects.MoveSelected(0, -1);
+        break;
+    case Qt::Key_Right:
+        m_objects.MoveSelected(1, 0);
+        break;
+    case Qt::Key_Down:
+        m_objects.MoveSelected(0, 1);
+        break;
+    case Qt::Key_Delete:
+        m_objects.RemoveSelected();
+        break;
+    default:
+        break;
+    }
+    update();
+    // Every key reaching the page is its own, also those without effect.
+    event->accept();
 }

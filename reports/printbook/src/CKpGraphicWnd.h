@@ -6,6 +6,8 @@
 #include "CPageObjectList.h"
 #include "CPrintWnd.h"
 
+#include <functional>
+
 class CKpGraphicWnd : public CPrintWnd
 {
 public:
@@ -33,8 +35,25 @@ public:
     // Preview pixels per inch (P); object units are 1 / P inch.
     int ObjectUnitsPerInch() const { return m_pixelsPerInch > 0 ? m_pixelsPerInch : 1; }
 
+    // Told after each gesture whether any selected image uses its overlay copy.
+    std::function<void(int)> m_onOverlayState;
+
+    // A client point in object units.
+    CPoint ToObject(QPoint client) const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     CPageObjectList m_objects;
+    bool m_hitOnSelection = false;
+    bool m_rubberBand = false;
+    int m_activeHandle = -1;
+    CPoint m_lastPoint;
+    CPoint m_anchor;
     int m_columns = 1;
     int m_rows = 1;
 };

@@ -30,8 +30,7 @@ public:
     {
         const CString path = ProfileKey(section);
         m_ok = create ? RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                        KEY_ALL_ACCESS, nullptr, &m_key, nullptr)
-                            == ERROR_SUCCESS
+                                        KEY_ALL_ACCESS, nullptr, &m_key, nullptr) == ERROR_SUCCESS
                       : RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_READ, &m_key) == ERROR_SUCCESS;
     }
     ~Key()
@@ -49,10 +48,7 @@ private:
     bool m_ok = false;
 };
 
-int InRange(int v, int low, int high, int fallback)
-{
-    return v >= low && v <= high ? v : fallback;
-}
+int InRange(int v, int low, int high, int fallback) { return v >= low && v <= high ? v : fallback; }
 
 } // namespace
 
@@ -75,8 +71,9 @@ int GetProfileInt(const char* section, const char* value, int defaultValue)
     DWORD type = 0;
     DWORD data = 0;
     DWORD size = sizeof data;
-    if (RegQueryValueExA(key.get(), value, nullptr, &type, reinterpret_cast<BYTE*>(&data), &size) != ERROR_SUCCESS
-        || type != REG_DWORD || size != sizeof data)
+    if (RegQueryValueExA(key.get(), value, nullptr, &type, reinterpret_cast<BYTE*>(&data), &size) !=
+            ERROR_SUCCESS ||
+        type != REG_DWORD || size != sizeof data)
         return defaultValue;
     return static_cast<int>(data);
 }
@@ -85,10 +82,10 @@ bool WriteProfileInt(const char* section, const char* value, int data)
 {
     const Key key(section, true);
     const auto v = static_cast<DWORD>(data);
-    return key
-           && RegSetValueExA(key.get(), value, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), sizeof v)
-                  == ERROR_SUCCESS
-           && RegFlushKey(key.get()) == ERROR_SUCCESS;
+    return key &&
+           RegSetValueExA(key.get(), value, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), sizeof v) ==
+               ERROR_SUCCESS &&
+           RegFlushKey(key.get()) == ERROR_SUCCESS;
 }
 
 CString GetProfileString(const char* section, const char* value, const CString& defaultValue)
@@ -98,12 +95,12 @@ CString GetProfileString(const char* section, const char* value, const CString& 
         return defaultValue;
     DWORD type = 0;
     DWORD size = 0;
-    if (RegQueryValueExA(key.get(), value, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ
-        || size > kMaxProfileString)
+    if (RegQueryValueExA(key.get(), value, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+        type != REG_SZ || size > kMaxProfileString)
         return defaultValue;
     std::vector<char> buffer(size + 1, '\0');
-    if (RegQueryValueExA(key.get(), value, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size)
-        != ERROR_SUCCESS)
+    if (RegQueryValueExA(key.get(), value, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size) !=
+        ERROR_SUCCESS)
         return defaultValue;
     return CString(buffer.data());
 }
@@ -111,11 +108,10 @@ CString GetProfileString(const char* section, const char* value, const CString& 
 bool WriteProfileString(const char* section, const char* value, const CString& data)
 {
     const Key key(section, true);
-    return key
-           && RegSetValueExA(key.get(), value, 0, REG_SZ, reinterpret_cast<const BYTE*>(data.GetString()),
-                             static_cast<DWORD>(data.GetLength() + 1))
-                  == ERROR_SUCCESS
-           && RegFlushKey(key.get()) == ERROR_SUCCESS;
+    return key &&
+           RegSetValueExA(key.get(), value, 0, REG_SZ, reinterpret_cast<const BYTE*>(data.GetString()),
+                          static_cast<DWORD>(data.GetLength() + 1)) == ERROR_SUCCESS &&
+           RegFlushKey(key.get()) == ERROR_SUCCESS;
 }
 
 std::string SettingsFolder()
@@ -132,10 +128,7 @@ std::string SettingsFolder()
     return folder;
 }
 
-std::string SettingsFile(const std::string& name)
-{
-    return SettingsFolder() + "/" + name;
-}
+std::string SettingsFile(const std::string& name) { return SettingsFolder() + "/" + name; }
 
 bool IsInsideSettingsFolder(const std::string& path)
 {

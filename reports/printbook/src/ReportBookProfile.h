@@ -9,7 +9,8 @@
 
 namespace reportbook {
 
-// The registry key of the library ("보고서 생생기") and the module's name ("ReportBook" for the Korean build).
+// The registry key of the library ("보고서 생생기") and the module's name ("ReportBook" for the Korean
+// build).
 void SetProfileNames(const CString& registryKey, const CString& moduleName);
 CString ProfileKey(const char* section);
 

@@ -267,3 +267,66 @@ TEST_F(GraphicWndTest, PrintedPageShowsTheImageCentredWithoutHandlesOrLines)
 }
 
 } // namespace
+
+#include <QTest>
+
+namespace {
+
+TEST_F(GraphicWndTest, CtrlClickKeepsTheSelectionAndArrowsMoveAll)
+{
+    w.SetTable(2, 1);
+    const Dib dib(200, 100, Qt::green);
+    CPageImageObject* a = dib.Object("a");
+    CPageImageObject* b = dib.Object("b");
+    w.AddObject(a, At(0.25, 0.5));
+    w.AddObject(b, At(0.75, 0.5));
+    const auto client = [&](CPoint object) {
+        return QPoint(object.x + w.m_originX + p * w.m_marginLeft / 1440,
+                      object.y + w.m_originY + p * w.m_marginTop / 1440);
+    };
+    int overlayState = -1;
+    w.m_onOverlayState = [&](int state) { overlayState = state; };
+    QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, client(a->m_rect.CenterPoint()));
+    EXPECT_EQ(w.Objects().Selected(), std::vector<CPageObject*>{a});
+    EXPECT_EQ(overlayState, 0);
+    QTest::mouseClick(&w, Qt::LeftButton, Qt::ControlModifier, client(b->m_rect.CenterPoint()));
+    EXPECT_EQ(w.Objects().Selected(), (std::vector<CPageObject*>{a, b}));
+    const CRect ra = a->m_rect;
+    const CRect rb = b->m_rect;
+    QTest::keyClick(&w, Qt::Key_Right);
+    QTest::keyClick(&w, Qt::Key_Down);
+    QTest::keyClick(&w, Qt::Key_Down);
+    EXPECT_EQ(a->m_rect, CRect(ra.left + 1, ra.top + 2, ra.right + 1, ra.bottom + 2));
+    EXPECT_EQ(b->m_rect, CRect(rb.left + 1, rb.top + 2, rb.right + 1, rb.bottom + 2));
+
+    // A plain click elsewhere clears it; a band over both selects both again.
+    QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, client(CPoint(1, 1)));
+    EXPECT_TRUE(w.Objects().Selected().empty());
+    QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, client(CPoint(1, 1)));
+    QTest::mouseMove(&w, client(CPoint(printableWidth - 2, printableHeight - 2)));
+    QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier,
+                        client(CPoint(printableWidth - 2, printableHeight - 2)));
+    EXPECT_EQ(w.Objects().Selected().size(), 2u);
+    QTest::keyClick(&w, Qt::Key_Delete);
+    EXPECT_EQ(w.Objects().GetCount(), 0);
+}
+
+TEST_F(GraphicWndTest, DraggingTheBottomRightHandleSidewaysKeepsTheAspect)
+{
+    const Dib dib(200, 100, Qt::green);
+    CPageImageObject* a = dib.Object("a");
+    w.AddObject(a, At(0.5, 0.5));
+    const auto client = [&](CPoint object) {
+        return QPoint(object.x + w.m_originX + p * w.m_marginLeft / 1440,
+                      object.y + w.m_originY + p * w.m_marginTop / 1440);
+    };
+    // Shrink it first so the drag has room.
+    a->SetRect(10, 10, 110, 60);
+    const CPoint corner(a->m_rect.right, a->m_rect.bottom);
+    QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, client(corner));
+    QTest::mouseMove(&w, client(CPoint(corner.x + 20, corner.y + 2)));
+    QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, client(CPoint(corner.x + 20, corner.y + 2)));
+    EXPECT_EQ(a->m_rect, CRect(10, 10, 130, 70));
+}
+
+} // namespace

@@ -47,8 +47,9 @@ TEST_F(ProfileTest, PrintSettingsRoundTripUnderTheLibrarysKey)
     EXPECT_EQ(read.portrait, 0);
 
     HKEY key = nullptr;
-    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\보고서 생생기\\ReportBook\\TABLE", 0, KEY_READ, &key),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\보고서 생생기\\ReportBook\\TABLE", 0, KEY_READ, &key),
+        ERROR_SUCCESS);
     RegCloseKey(key);
 }
 
@@ -85,8 +86,9 @@ TEST_F(ProfileTest, SettingsFileComesFromTheUsersFolderOrBesideTheModule)
     EXPECT_EQ(SettingsFileToRead(module.Path().string()), mine);
     EXPECT_EQ(SettingsFileToWrite(), mine);
 
-    for (const std::string& outside : {module.File("Default.rg"), SettingsFile("../registry"),
-                                       SettingsFile("sub/../../x.rg"), std::string("mine.rg"), SettingsFolder()}) {
+    for (const std::string& outside :
+         {module.File("Default.rg"), SettingsFile("../registry"), SettingsFile("sub/../../x.rg"),
+          std::string("mine.rg"), SettingsFolder()}) {
         SCOPED_TRACE(outside);
         EXPECT_FALSE(IsInsideSettingsFolder(outside));
         ASSERT_TRUE(WriteLastFile(SettingsFile("LastFile"), outside.c_str()));
