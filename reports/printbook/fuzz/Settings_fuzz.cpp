@@ -16,12 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ChartOptions options;
     if (ReadSettingsFile(path, rows, options) == ReadResult::Read) {
         const std::string again = lqfuzz::ScratchFolder() + "/again.rg";
-        if (!WriteSettingsFile(again, rows, options) || lqfuzz::ReadFile(again) != SettingsFileBytes(rows, options))
+        if (!WriteSettingsFile(again, rows, options) ||
+            lqfuzz::ReadFile(again) != SettingsFileBytes(rows, options))
             std::abort();
         CReportColumnList reread;
         ChartOptions rereadOptions;
-        if (ReadSettingsFile(again, reread, rereadOptions) != ReadResult::Read
-            || reread.GetCount() != rows.GetCount())
+        if (ReadSettingsFile(again, reread, rereadOptions) != ReadResult::Read ||
+            reread.GetCount() != rows.GetCount())
             std::abort();
     }
     ReadLastFile(lqfuzz::WriteInput("LastFile", data, size));

@@ -330,3 +330,59 @@ TEST_F(GraphicWndTest, DraggingTheBottomRightHandleSidewaysKeepsTheAspect)
 }
 
 } // namespace
+
+#include <gdi/GdiObject.h>
+
+namespace {
+
+HBITMAP Section(int w, int h, int bits)
+{
+    BITMAPINFO info{};
+    // An 8-bit section gets one palette entry, all BITMAPINFO holds.
+    info.bmiHeader = BITMAPINFOHEADER{
+        sizeof(BITMAPINFOHEADER), w, h, 1, static_cast<WORD>(bits), BI_RGB, 0, 0, 0, bits <= 8 ? 1u : 0u, 0};
+    void* pixels = nullptr;
+    return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+}
+
+TEST(CPageImageObject, CallerBitmapsAreCheckedAndNeverFreed)
+{
+    struct Case
+    {
+        const char* what;
+        HBITMAP image, overlay;
+        bool taken, overlayTaken;
+    };
+    const Case cases[] = {
+        {"24 bits with overlay", Section(30, 20, 24), Section(30, 20, 24), true, true},
+        {"32 bits without overlay", Section(31, 7, 32), nullptr, true, false},
+        {"overlay of another size", Section(30, 20, 24), Section(20, 30, 24), true, false},
+        {"overlay of another depth", Section(30, 20, 24), Section(30, 20, 32), true, false},
+        {"8 bits", Section(30, 20, 8), nullptr, false, false},
+        {"a device bitmap", CreateCompatibleBitmap(nullptr, 30, 20), nullptr, false, false},
+        {"none", nullptr, nullptr, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            CPageImageObject o;
+            o.SetRect(4, 5, 4, 5);
+            EXPECT_EQ(o.SetBitmaps(c.image, c.overlay), c.taken);
+            EXPECT_EQ(o.m_imageBits != nullptr, c.taken);
+            EXPECT_EQ(o.m_overlayBits != nullptr, c.overlayTaken);
+            if (c.taken) {
+                BITMAP bm{};
+                GetObjectA(c.image, sizeof bm, &bm);
+                EXPECT_EQ(o.m_rect, CRect(4, 5, 4 + bm.bmWidth, 5 + bm.bmHeight));
+                EXPECT_EQ(o.m_header.biSizeImage, static_cast<DWORD>(bm.bmWidthBytes * bm.bmHeight));
+            }
+        }
+        // Still the caller's to free.
+        if (c.image)
+            EXPECT_TRUE(DeleteObject(c.image));
+        if (c.overlay)
+            EXPECT_TRUE(DeleteObject(c.overlay));
+    }
+}
+
+} // namespace
