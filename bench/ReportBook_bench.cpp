@@ -83,10 +83,12 @@ void BM_PrescaledCopies(benchmark::State& state)
     std::vector<std::pair<QPoint, QImage>> copies;
     for (int i = 0; i < page.w.Objects().GetCount(); ++i) {
         const CRect r = page.w.Objects().GetAt(i)->m_rect;
-        const QSize size(static_cast<int>(s * r.Width() * toPixels), static_cast<int>(s * r.Height() * toPixels));
-        copies.emplace_back(QPoint(static_cast<int>(s * r.left * toPixels), static_cast<int>(s * r.top * toPixels)),
-                            source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                .convertToFormat(QImage::Format_RGB32));
+        const QSize size(static_cast<int>(s * r.Width() * toPixels),
+                         static_cast<int>(s * r.Height() * toPixels));
+        copies.emplace_back(
+            QPoint(static_cast<int>(s * r.left * toPixels), static_cast<int>(s * r.top * toPixels)),
+            source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_RGB32));
     }
     QImage image(page.w.size(), QImage::Format_RGB32);
     for (auto _ : state) {

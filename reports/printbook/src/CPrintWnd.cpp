@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 
 CPrintWnd::CPrintWnd(QWidget* parent) : QWidget(parent) { SetScreenPixelsPerInch(logicalDpiX()); }
 
@@ -35,6 +36,16 @@ void CPrintWnd::Centre()
     m_originX = (width() - m_extentWidth) / 2;
     m_originY = (height() - m_extentHeight) / 2;
     update();
+}
+
+bool CPrintWnd::PrintOn(std::unique_ptr<QPrinter> chosen, const QString& documentName)
+{
+    if (!chosen)
+        return false;
+    m_setup.SelectPrinter(std::move(chosen));
+    Recompute();
+    Centre();
+    return Print(documentName);
 }
 
 void CPrintWnd::paintEvent(QPaintEvent*)

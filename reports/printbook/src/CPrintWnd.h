@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class CPrintWnd : public QWidget, public CKpPrintSurface
 {
 public:
@@ -17,6 +19,9 @@ public:
     // Portrait when `direction` is nonzero.
     void SetOrientation(int direction);
     void Centre();
+    // Prints on the printer chosen in the print dialog: the layout is measured again for its paper
+    // (objects keep their places), then the page is printed with `documentName`.
+    bool PrintOn(std::unique_ptr<QPrinter> chosen, const QString& documentName);
 
     // The page window of the print dialog draws the content; this one draws none.
     void DrawPageContent(QPainter&, int, int, int, bool) override {}

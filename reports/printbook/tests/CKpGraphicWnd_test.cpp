@@ -266,6 +266,27 @@ TEST_F(GraphicWndTest, PrintedPageShowsTheImageCentredWithoutHandlesOrLines)
         << other.x() << "," << other.y();
 }
 
+TEST_F(GraphicWndTest, PrinterChosenAtPrintTimeGetsTheLayoutOfItsPaper)
+{
+    w.SetTable(1, 1);
+    const Dib dib(400, 300, Qt::red);
+    w.AddObject(dib.Object(), At(0.5, 0.5));
+    const int a4Width = w.m_pageWidth;
+    auto letter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    letter->setOutputFormat(QPrinter::PdfFormat);
+    letter->setOutputFileName(QString::fromStdString(pdf));
+    letter->setPageSize(QPageSize(QPageSize::Letter));
+    ASSERT_TRUE(w.PrintOn(std::move(letter), "Report Print"));
+    // Letter is 8.5 x 11 in.
+    EXPECT_NEAR(w.m_pageWidth, 8.5 * 1440, 10);
+    EXPECT_NE(w.m_pageWidth, a4Width);
+    EXPECT_EQ(w.m_marginLeft, 393 * 1440 / 1000);
+    const QImage page = Rendered(50);
+    EXPECT_NEAR(page.width(), 8.5 * 50, 1);
+    EXPECT_NEAR(page.height(), 11 * 50, 1);
+    EXPECT_FALSE(BoxOf(page, [](QColor c) { return c.red() > 200 && c.green() < 80; }).isEmpty());
+}
+
 } // namespace
 
 #include <QTest>
@@ -378,10 +399,12 @@ TEST(CPageImageObject, CallerBitmapsAreCheckedAndNeverFreed)
             }
         }
         // Still the caller's to free.
-        if (c.image)
+        if (c.image) {
             EXPECT_TRUE(DeleteObject(c.image));
-        if (c.overlay)
+        }
+        if (c.overlay) {
             EXPECT_TRUE(DeleteObject(c.overlay));
+        }
     }
 }
 
