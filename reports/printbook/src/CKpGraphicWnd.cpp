@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 CKpGraphicWnd::CKpGraphicWnd(QWidget* parent) : CPrintWnd(parent) { m_objects.m_window = this; }
 
@@ -112,7 +113,11 @@ void CKpGraphicWnd::DrawPageContent(QPainter& dc, int printableWidth, int printa
     for (CPageObject* o : m_objects.Selected())
         o->DrawHandles(dc, s);
     dc.save();
-    dc.setPen(QPen(QColor(200, 200, 200), 2));
+    // As on the original device, a line never gets thinner than one device pixel.
+    QPen pen(QColor(200, 200, 200), 2);
+    if (2 * std::abs(dc.transform().m11()) < 1)
+        pen.setWidth(0);
+    dc.setPen(pen);
     for (int k = 1; k < m_columns; ++k) {
         const int x = k * (printableWidth / m_columns);
         dc.drawLine(x, 0, x, printableHeight);

@@ -266,6 +266,41 @@ TEST_F(GraphicWndTest, PrintedPageShowsTheImageCentredWithoutHandlesOrLines)
         << other.x() << "," << other.y();
 }
 
+TEST_F(GraphicWndTest, TableLinesAndHandlesOnlyInThePreview)
+{
+    w.SetTable(2, 2);
+    const Dib dib(400, 300, Qt::red);
+    w.AddObject(dib.Object("Lot 7"), At(0.25, 0.25)); // selected, so the preview shows its handles
+    w.ShowNames(1);
+    QImage preview(w.size(), QImage::Format_RGB32);
+    preview.fill(QColor(128, 128, 128));
+    {
+        QPainter dc(&preview);
+        w.DrawPreview(dc, w.rect());
+    }
+    const CPoint middle = At(0.5, 0.75);
+    bool line = false;
+    for (int dx = -1; dx <= 1; ++dx)
+        line = line || preview.pixelColor(middle.x + dx, middle.y) == QColor(200, 200, 200);
+    EXPECT_TRUE(line) << preview.pixelColor(middle.x - 1, middle.y).name().toStdString() << " "
+                      << preview.pixelColor(middle.x, middle.y).name().toStdString() << " "
+                      << preview.pixelColor(middle.x + 1, middle.y).name().toStdString() << " "
+                      << preview.pixelColor(middle.x + 2, middle.y).name().toStdString();
+
+    ASSERT_TRUE(w.Print("Report Print"));
+    const QImage page = Rendered(100);
+    const QRect grey = BoxOf(page, [](QColor c) { return c == QColor(200, 200, 200); });
+    EXPECT_TRUE(grey.isEmpty());
+    // Only the image and, below it, its caption.
+    const QRect red = BoxOf(page, [](QColor c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; });
+    const QRect dark =
+        BoxOf(page, [](QColor c) { return c.red() < 100 && c.green() < 100 && c.blue() < 100; });
+    ASSERT_FALSE(dark.isEmpty());
+    EXPECT_GT(dark.top(), red.bottom());
+    EXPECT_LT(dark.bottom(), red.bottom() + 30);
+    EXPECT_NEAR((dark.left() + dark.right()) / 2.0, (red.left() + red.right()) / 2.0, 3);
+}
+
 TEST_F(GraphicWndTest, PrinterChosenAtPrintTimeGetsTheLayoutOfItsPaper)
 {
     w.SetTable(1, 1);
