@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -299,6 +300,20 @@ TEST_F(GraphicWndTest, TableLinesAndHandlesOnlyInThePreview)
     EXPECT_GT(dark.top(), red.bottom());
     EXPECT_LT(dark.bottom(), red.bottom() + 30);
     EXPECT_NEAR((dark.left() + dark.right()) / 2.0, (red.left() + red.right()) / 2.0, 3);
+
+    // The caption is text in the PDF, its top two object units below the image (points: 72 per inch).
+    QProcess text;
+    text.start("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString html = QString::fromUtf8(text.readAllStandardOutput());
+    const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">Lot</word>)re");
+    const QRegularExpressionMatch m = word.match(html);
+    ASSERT_TRUE(m.hasMatch()) << html.toStdString();
+    const CPageObject* o = w.Objects().GetAt(0);
+    const double s = 1440 / p;
+    const double captionTop = (w.m_marginTop + s * (o->m_rect.bottom + 2)) / 20.0;
+    EXPECT_NEAR(m.captured(2).toDouble(), captionTop, 3);
 }
 
 TEST_F(GraphicWndTest, PrinterChosenAtPrintTimeGetsTheLayoutOfItsPaper)
