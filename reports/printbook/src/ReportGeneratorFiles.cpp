@@ -168,6 +168,12 @@ bool WriteSettingsFile(const std::string& path, const CReportColumnList& rows, c
     return win32::ReplaceFile(path, SettingsFileBytes(rows, options)) == ERROR_SUCCESS;
 }
 
+bool StoreSettingsFile(const std::string& path, const CReportColumnList& rows, const ChartOptions& options)
+{
+    return WriteSettingsFile(path, rows, options) &&
+           WriteProfileString("VXP_REPORT_GENERATOR", "Last File Path", CString(path.c_str()));
+}
+
 CString ReadLastFile(const std::string& path)
 {
     const std::optional<std::string> bytes = FileBytes(path);
@@ -242,6 +248,30 @@ CString VisibleList(const CReportColumnList& columns)
     for (int i = 0; i < columns.GetCount(); ++i)
         if (columns.Get(i).visible)
             out += columns.Get(i).name + ";";
+    return out;
+}
+
+void ReadDataColumnVisibility(const char* section, CReportColumnList& columns)
+{
+    ApplyVisibleList(GetProfileString(section, "VISIBLE"), columns);
+}
+
+bool WriteDataColumnVisibility(const char* section, const CReportColumnList& columns)
+{
+    return WriteProfileString(section, "VISIBLE", VisibleList(columns));
+}
+
+CellTable FilterByVisibleColumns(const CellTable& table, const CReportColumnList& columns)
+{
+    CellTable out(table.size());
+    if (table.empty())
+        return out;
+    for (std::size_t c = 0; c < table[0].size(); ++c) {
+        if (!columns.IsVisibleByName(table[0][c]))
+            continue;
+        for (std::size_t r = 0; r < table.size(); ++r)
+            out[r].push_back(c < table[r].size() ? table[r][c] : CString());
+    }
     return out;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace reportbook {
 
@@ -39,6 +40,9 @@ std::string SettingsFileBytes(const CReportColumnList& rows, const ChartOptions&
 // Replaces `path` (temporary file, rename): a failed write keeps the old file. True when written.
 bool WriteSettingsFile(const std::string& path, const CReportColumnList& rows, const ChartOptions& options);
 
+// WriteSettingsFile, then the path as "Last File Path" in section "VXP_REPORT_GENERATOR".
+bool StoreSettingsFile(const std::string& path, const CReportColumnList& rows, const ChartOptions& options);
+
 // The settings file path "LastFile" names; empty when it is missing or damaged.
 CString ReadLastFile(const std::string& path);
 bool WriteLastFile(const std::string& path, const CString& settingsPath);
@@ -55,6 +59,15 @@ std::string SettingsFileToWrite();
 void ApplyVisibleList(const CString& visible, CReportColumnList& columns);
 // The visible data columns' names, each followed by ";".
 CString VisibleList(const CReportColumnList& columns);
+// "VISIBLE" of the host's section, read into or written from the data columns.
+void ReadDataColumnVisibility(const char* section, CReportColumnList& columns);
+bool WriteDataColumnVisibility(const char* section, const CReportColumnList& columns);
+
+// A table of cells, row 0 the column names.
+using CellTable = std::vector<std::vector<CString>>;
+// The table's columns whose row-0 name is visible, in order, all rows; a row shorter than row 0 gets
+// empty cells.
+CellTable FilterByVisibleColumns(const CellTable& table, const CReportColumnList& columns);
 
 // A bitmap file of `height` rows of `rowBytes` bytes as they lie in memory (bottom-up); the caller's
 // `rowBytes` must be ((width x bits + 31) / 32) x 4. Empty when the bitmap is not 24 or 32 bits, or the

@@ -98,4 +98,31 @@ TEST_F(ProfileTest, SettingsFileComesFromTheUsersFolderOrBesideTheModule)
     EXPECT_EQ(SettingsFileToRead(module.Path().string()), SettingsFile("Default.rg"));
 }
 
+TEST_F(ProfileTest, StoredSettingsAndVisibleColumnsGoToTheRegistry)
+{
+    CReportColumnList rows;
+    rows.Add("Operator", "Kim", 1);
+    const std::string path = SettingsFile("Default.rg");
+    ASSERT_TRUE(StoreSettingsFile(path, rows, ChartOptions{}));
+    EXPECT_EQ(GetProfileString("VXP_REPORT_GENERATOR", "Last File Path"), path.c_str());
+
+    CReportColumnList columns;
+    for (const char* name : {"No", "X", "Y"})
+        columns.Add(name, "", 1);
+    columns.SetVisible(1, 0);
+    ASSERT_TRUE(WriteDataColumnVisibility("Sheet", columns));
+    EXPECT_EQ(GetProfileString("Sheet", "VISIBLE"), "No;Y;");
+    CReportColumnList again;
+    for (const char* name : {"No", "X", "Y"})
+        again.Add(name, "", 0);
+    ReadDataColumnVisibility("Sheet", again);
+    EXPECT_EQ(again.GetVisibleCount(), 2);
+    EXPECT_EQ(again.IsVisibleByName("X"), 0);
+
+    const CellTable table = {{"No", "X", "Y"}, {"1", "2.5", "3.5"}, {"2", "4.5"}};
+    const CellTable kept = FilterByVisibleColumns(table, again);
+    EXPECT_EQ(kept, (CellTable{{"No", "Y"}, {"1", "3.5"}, {"2", ""}}));
+    EXPECT_EQ(FilterByVisibleColumns(CellTable{}, again), CellTable{});
+}
+
 } // namespace
