@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation fonts-dejavu-core xvfb xauth
   locales
-  poppler-utils
+  poppler-utils fonts-nanum
   python3
   libreoffice-calc-nogui libreoffice-dev libxml2-dev python3-openpyxl python3-xlrd
 )

@@ -1,0 +1,121 @@
+#include "CPrinterSetup.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+std::function<int()>& PrinterCountSource()
+{
+    static std::function<int()> source;
+    return source;
+}
+
+int Thousandths(int pixels, int perInch)
+{
+    return perInch > 0 ? static_cast<int>(static_cast<long long>(pixels) * 1000 / perInch) : 0;
+}
+
+} // namespace
+
+CPrinterSetup::CPrinterSetup() = default;
+CPrinterSetup::~CPrinterSetup() = default;
+
+int CPrinterSetup::GetPrinterCount()
+{
+    if (PrinterCountSource())
+        return PrinterCountSource()();
+    return static_cast<int>(QPrinterInfo::availablePrinterNames().size());
+}
+
+void CPrinterSetup::SetPrinterCountSource(std::function<int()> source)
+{
+    PrinterCountSource() = std::move(source);
+}
+
+int CPrinterSetup::Initialise(void* owner, int firstPage, int lastPage, int marginLeft, int marginTop,
+                              int marginRight, int marginBottom, int orientation)
+{
+    m_owner = owner;
+    if (GetPrinterCount() == 0)
+        return 0;
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        const QPrinterInfo def = QPrinterInfo::defaultPrinter();
+        if (!def.isNull())
+            m_printer->setPrinterName(def.printerName());
+    }
+    m_printer->setFullPage(true);
+    m_firstPage = firstPage;
+    m_lastPage = lastPage;
+    m_printer->setFromTo(firstPage, lastPage);
+    m_orientation = orientation;
+    m_printer->setPageOrientation(orientation == DMORIENT_LANDSCAPE ? QPageLayout::Landscape
+                                                                    : QPageLayout::Portrait);
+    TakeMeasures();
+    SetMargins(marginLeft, marginTop, marginRight, marginBottom);
+    return 1;
+}
+
+PrinterMetrics CPrinterSetup::MetricsOf(const QPrinter& printer)
+{
+    PrinterMetrics m;
+    m.logPixelsX = printer.logicalDpiX();
+    m.logPixelsY = printer.logicalDpiY();
+    const QRect paper = printer.pageLayout().fullRectPixels(printer.resolution());
+    const QRect printable = printer.pageLayout().paintRectPixels(printer.resolution());
+    const QMarginsF minimum = printer.pageLayout().minimumMargins();
+    const double perPoint = printer.resolution() / 72.0;
+    m.physicalWidth = paper.width();
+    m.physicalHeight = paper.height();
+    m.physicalOffsetX = static_cast<int>(minimum.left() * perPoint);
+    m.physicalOffsetY = static_cast<int>(minimum.top() * perPoint);
+    m.horzRes = paper.width() - static_cast<int>((minimum.left() + minimum.right()) * perPoint);
+    m.vertRes = paper.height() - static_cast<int>((minimum.top() + minimum.bottom()) * perPoint);
+    (void)printable;
+    return m;
+}
+
+void CPrinterSetup::TakeMeasures() { TakeMeasures(m_printer ? MetricsOf(*m_printer) : PrinterMetrics{}); }
+
+void CPrinterSetup::TakeMeasures(const PrinterMetrics& m)
+{
+    // Each axis by its own resolution.
+    m_measures.paperWidth = Thousandths(m.physicalWidth, m.logPixelsX);
+    m_measures.paperHeight = Thousandths(m.physicalHeight, m.logPixelsY);
+    m_measures.unprintableLeft = Thousandths(m.physicalOffsetX, m.logPixelsX);
+    m_measures.unprintableTop = Thousandths(m.physicalOffsetY, m.logPixelsY);
+    m_measures.unprintableRight =
+        m_measures.paperWidth - Thousandths(m.horzRes, m.logPixelsX) - m_measures.unprintableLeft;
+    m_measures.unprintableBottom =
+        m_measures.paperHeight - Thousandths(m.vertRes, m.logPixelsY) - m_measures.unprintableTop;
+}
+
+void CPrinterSetup::SetOrientation(int orientation)
+{
+    m_orientation = orientation;
+    if (m_printer)
+        m_printer->setPageOrientation(orientation == DMORIENT_LANDSCAPE ? QPageLayout::Landscape
+                                                                        : QPageLayout::Portrait);
+    TakeMeasures();
+}
+
+void CPrinterSetup::SetMargins(int left, int top, int right, int bottom)
+{
+    m_measures.marginLeft = left;
+    m_measures.marginTop = top;
+    m_measures.marginRight = right;
+    m_measures.marginBottom = bottom;
+}
+
+void CPrinterSetup::SelectPrinter(std::unique_ptr<QPrinter> printer)
+{
+    m_printer = std::move(printer);
+    if (m_printer) {
+        m_printer->setFullPage(true);
+        m_printer->setPageOrientation(m_orientation == DMORIENT_LANDSCAPE ? QPageLayout::Landscape
+                                                                          : QPageLayout::Portrait);
+    }
+    TakeMeasures();
+}

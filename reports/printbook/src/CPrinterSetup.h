@@ -1,0 +1,86 @@
+#pragma once
+// The printer and paper of a print job: the selected printer (a QPrinter standing for the device mode and
+// names) and the page measures, all in thousandths of an inch.
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+
+// What the printer's information context tells: pixels per inch, physical size and offsets, printable
+// resolution, all in device pixels.
+struct PrinterMetrics
+{
+    int logPixelsX = 300;
+    int logPixelsY = 300;
+    int physicalWidth = 2500;
+    int physicalHeight = 3300;
+    int physicalOffsetX = 75;
+    int physicalOffsetY = 12;
+    int horzRes = 203;
+    int vertRes = 266;
+};
+
+// Page measures in thousandths of an inch.
+struct PageMeasures
+{
+    int paperWidth = 0;
+    int paperHeight = 0;
+    int unprintableLeft = 0;
+    int unprintableTop = 0;
+    int unprintableRight = 0;
+    int unprintableBottom = 0;
+    int marginLeft = 0;
+    int marginTop = 0;
+    int marginRight = 0;
+    int marginBottom = 0;
+};
+
+enum PaperOrientation
+{
+    DMORIENT_PORTRAIT = 1,
+    DMORIENT_LANDSCAPE = 2,
+};
+
+class CPrinterSetup
+{
+public:
+    CPrinterSetup();
+    ~CPrinterSetup();
+    CPrinterSetup(const CPrinterSetup&) = delete;
+    CPrinterSetup& operator=(const CPrinterSetup&) = delete;
+
+    // Local printers and connections; 0 means none. Tests replace the count (CI has no printer).
+    static int GetPrinterCount();
+    static void SetPrinterCountSource(std::function<int()> source);
+
+    // 0 when there is no printer; otherwise selects the default printer and takes the measures.
+    int Initialise(void* owner, int firstPage, int lastPage, int marginLeft, int marginTop, int marginRight,
+                   int marginBottom, int orientation);
+    // Takes the measures from the selected printer, or the defaults when there is none.
+    void TakeMeasures();
+    void TakeMeasures(const PrinterMetrics& m);
+    void SetOrientation(int orientation);
+    int GetOrientation() const { return m_orientation; }
+    void SetMargins(int left, int top, int right, int bottom);
+    // Puts `printer` in place of the selected one (the print dialog's choice) and measures it again.
+    void SelectPrinter(std::unique_ptr<QPrinter> printer);
+
+    QPrinter* GetPrinter() const { return m_printer.get(); }
+    const PageMeasures& Measures() const { return m_measures; }
+    int FirstPage() const { return m_firstPage; }
+    int LastPage() const { return m_lastPage; }
+
+    // The information context of a printer, as PrinterMetrics.
+    static PrinterMetrics MetricsOf(const QPrinter& printer);
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
+    PageMeasures m_measures;
+    void* m_owner = nullptr;
+    int m_orientation = DMORIENT_PORTRAIT;
+    int m_firstPage = 1;
+    int m_lastPage = 1;
+};
