@@ -646,6 +646,35 @@ void GatherPicks9N(const std::uint8_t* const* rows, const std::uint8_t* picks, s
     const std::uint8_t* r0 = rows[0];
     const std::uint8_t* r1 = rows[1];
     const std::uint8_t* r2 = rows[2];
+#if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX2
+    {
+        // Two blocks a step: the second takes the pixels from kStep on (24-bit: from the sixth, whose
+        // first byte ends the first block), with its own spread of the picks.
+        const hn::Full256<std::uint8_t> d32;
+        const hn::Half<decltype(d32)> dh;
+        alignas(32) static constexpr std::uint8_t kSpread2[2][32] = {
+            {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5},
+            {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3}};
+        constexpr std::size_t kSecond = Bpp == 3 ? 5 : 4;
+        constexpr std::size_t kStep2 = 32 / Bpp;
+        const auto spread2 = hn::Load(d32, kSpread2[Bpp - 3]);
+        const auto bits2 = hn::Combine(d32, bits, bits);
+        const auto b0 = hn::Set(d32, 1), b1 = hn::Set(d32, 2), b2 = hn::Set(d32, 4), b3 = hn::Set(d32, 8);
+        // x + kSecond + 16 <= n keeps the picks' loads and the 32-byte store inside the row.
+        for (; x + kSecond + 16 <= n; x += kStep2) {
+            const auto p = hn::Combine(d32, hn::LoadU(dh, picks + x + kSecond), hn::LoadU(dh, picks + x));
+            const auto e = hn::TableLookupBytes(hn::TableLookupBytes(bits2, p), spread2);
+            const auto c1 = hn::TestBit(e, b0), c2 = hn::TestBit(e, b1);
+            const auto k1 = hn::TestBit(e, b2), k2 = hn::TestBit(e, b3);
+            const std::size_t o = x * Bpp;
+            const auto row = [&](const std::uint8_t* r) {
+                const auto at = [&](int c) { return hn::LoadU(d32, r + o + c * Bpp); };
+                return hn::IfThenElse(c2, at(2), hn::IfThenElse(c1, at(1), at(0)));
+            };
+            hn::StoreU(hn::IfThenElse(k2, row(r2), hn::IfThenElse(k1, row(r1), row(r0))), d32, out + o);
+        }
+    }
+#endif
     // x + 16 <= n keeps the picks' load and the 16-byte store inside the row.
     for (; x + 16 <= n; x += kStep) {
         const auto e = hn::TableLookupBytes(hn::TableLookupBytes(bits, hn::LoadU(d8, picks + x)), spread);
