@@ -57,7 +57,8 @@ void PairSumsImpl(const float* xy, std::size_t n, double sums[2])
         sy0 = hn::Add(sy0, y0);
         sy1 = hn::Add(sy1, y1);
     }
-    double sx = hn::GetLane(hn::SumOfLanes(dd, hn::Add(sx0, sx1))), sy = hn::GetLane(hn::SumOfLanes(dd, hn::Add(sy0, sy1)));
+    double sx = hn::GetLane(hn::SumOfLanes(dd, hn::Add(sx0, sx1))),
+           sy = hn::GetLane(hn::SumOfLanes(dd, hn::Add(sy0, sy1)));
     for (; i < n; ++i) {
         sx += static_cast<double>(xy[2 * i]);
         sy += static_cast<double>(xy[2 * i + 1]);
@@ -93,7 +94,8 @@ void PairMomentsImpl(const float* xy, std::size_t n, double mx, double my, doubl
         c0 = hn::MulAdd(y0, y0, c0);
         c1 = hn::MulAdd(y1, y1, c1);
     }
-    double sxx = hn::GetLane(hn::SumOfLanes(dd, hn::Add(a0, a1))), sxy = hn::GetLane(hn::SumOfLanes(dd, hn::Add(b0, b1))),
+    double sxx = hn::GetLane(hn::SumOfLanes(dd, hn::Add(a0, a1))),
+           sxy = hn::GetLane(hn::SumOfLanes(dd, hn::Add(b0, b1))),
            syy = hn::GetLane(hn::SumOfLanes(dd, hn::Add(c0, c1)));
     for (; i < n; ++i) {
         const double dx = static_cast<double>(xy[2 * i]) - mx, dy = static_cast<double>(xy[2 * i + 1]) - my;
@@ -129,7 +131,8 @@ void PairExtentsImpl(const float* xy, std::size_t n, double dx, double dy, doubl
         hi0 = hn::Max(hi0, t0);
         hi1 = hn::Max(hi1, t1);
     }
-    double lo = hn::GetLane(hn::MinOfLanes(dd, hn::Min(lo0, lo1))), hi = hn::GetLane(hn::MaxOfLanes(dd, hn::Max(hi0, hi1)));
+    double lo = hn::GetLane(hn::MinOfLanes(dd, hn::Min(lo0, lo1))),
+           hi = hn::GetLane(hn::MaxOfLanes(dd, hn::Max(hi0, hi1)));
     for (; i < n; ++i) {
         const double t = static_cast<double>(xy[2 * i]) * dx + static_cast<double>(xy[2 * i + 1]) * dy;
         lo = t < lo ? t : lo;
