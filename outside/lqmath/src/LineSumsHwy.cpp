@@ -19,6 +19,17 @@ using DF = hn::ScalableTag<float>;
 using DD = hn::Repartition<double, DF>;
 using VD = hn::Vec<DD>;
 
+// The pairs a vector step takes; more than n where the plain loops do all the work.
+HWY_INLINE std::size_t PairLanes(std::size_t n)
+{
+#ifdef LQ_LINE_SUMS_PLAIN
+    return n + 1;
+#else
+    (void)n;
+    return hn::Lanes(DF());
+#endif
+}
+
 // x and y of the lanes' pairs at xy, each as two vectors of doubles (lower and upper lanes).
 HWY_INLINE void LoadPairs(const float* xy, VD& x0, VD& x1, VD& y0, VD& y1)
 {
@@ -39,14 +50,8 @@ HWY_INLINE void LoadPairs(const float* xy, VD& x0, VD& x1, VD& y0, VD& y1)
 
 void PairSumsImpl(const float* xy, std::size_t n, double sums[2])
 {
-    const DF df;
     const DD dd;
-#ifdef LQ_LINE_SUMS_PLAIN
-    const std::size_t lanes = n + 1;
-    (void)df;
-#else
-    const std::size_t lanes = hn::Lanes(df);
-#endif
+    const std::size_t lanes = PairLanes(n);
     VD sx0 = hn::Zero(dd), sx1 = sx0, sy0 = sx0, sy1 = sx0;
     std::size_t i = 0;
     for (; i + lanes <= n; i += lanes) {
@@ -69,14 +74,8 @@ void PairSumsImpl(const float* xy, std::size_t n, double sums[2])
 
 void PairMomentsImpl(const float* xy, std::size_t n, double mx, double my, double out[3])
 {
-    const DF df;
     const DD dd;
-#ifdef LQ_LINE_SUMS_PLAIN
-    const std::size_t lanes = n + 1;
-    (void)df;
-#else
-    const std::size_t lanes = hn::Lanes(df);
-#endif
+    const std::size_t lanes = PairLanes(n);
     const VD vx = hn::Set(dd, mx), vy = hn::Set(dd, my);
     VD a0 = hn::Zero(dd), a1 = a0, b0 = a0, b1 = a0, c0 = a0, c1 = a0;
     std::size_t i = 0;
@@ -110,14 +109,8 @@ void PairMomentsImpl(const float* xy, std::size_t n, double mx, double my, doubl
 
 void PairExtentsImpl(const float* xy, std::size_t n, double dx, double dy, double& lowest, double& highest)
 {
-    const DF df;
     const DD dd;
-#ifdef LQ_LINE_SUMS_PLAIN
-    const std::size_t lanes = n + 1;
-    (void)df;
-#else
-    const std::size_t lanes = hn::Lanes(df);
-#endif
+    const std::size_t lanes = PairLanes(n);
     const VD vx = hn::Set(dd, dx), vy = hn::Set(dd, dy);
     VD lo0 = hn::Set(dd, lowest), lo1 = lo0, hi0 = hn::Set(dd, highest), hi1 = hi0;
     std::size_t i = 0;
