@@ -625,6 +625,22 @@ void Median9Picks16Impl(const std::uint16_t* l0, const std::uint16_t* l1, const 
     }
 }
 
+#if HWY_TARGET != HWY_SCALAR
+// The bytes at o of the window pixels that e names (4 k + c in every byte), stored at out + o.
+template <int Bpp, class D>
+HWY_INLINE void BlendPicks9(D d, hn::Vec<D> e, const std::uint8_t* r0, const std::uint8_t* r1,
+                            const std::uint8_t* r2, std::size_t o, std::uint8_t* out)
+{
+    const auto c1 = hn::TestBit(e, hn::Set(d, 1)), c2 = hn::TestBit(e, hn::Set(d, 2));
+    const auto k1 = hn::TestBit(e, hn::Set(d, 4)), k2 = hn::TestBit(e, hn::Set(d, 8));
+    const auto row = [&](const std::uint8_t* r) {
+        const auto at = [&](int c) { return hn::LoadU(d, r + o + c * Bpp); };
+        return hn::IfThenElse(c2, at(2), hn::IfThenElse(c1, at(1), at(0)));
+    };
+    hn::StoreU(hn::IfThenElse(k2, row(r2), hn::IfThenElse(k1, row(r1), row(r0))), d, out + o);
+}
+#endif
+
 // Picks the window pixel of each output pixel by blends instead of one load per pixel: 16 output bytes
 // are the blend of the nine windows' bytes at the same place, chosen by the bits of 4 k + c spread to
 // every byte of its pixel.
@@ -641,22 +657,35 @@ void GatherPicks9N(const std::uint8_t* const* rows, const std::uint8_t* picks, s
     alignas(16) static constexpr std::uint8_t kBits[16] = {0, 1, 2, 4, 5, 6, 8, 9, 10, 0, 0, 0, 0, 0, 0, 0};
     const auto spread = hn::Load(d8, kSpread[Bpp - 3]);
     const auto bits = hn::Load(d8, kBits);
-    const auto bit0 = hn::Set(d8, 1), bit1 = hn::Set(d8, 2), bit2 = hn::Set(d8, 4), bit3 = hn::Set(d8, 8);
     constexpr std::size_t kStep = 16 / Bpp;
     const std::uint8_t* r0 = rows[0];
     const std::uint8_t* r1 = rows[1];
     const std::uint8_t* r2 = rows[2];
+#if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX2
+    {
+        // Two blocks a step: the second takes the pixels from kStep on (24-bit: from the sixth, whose
+        // first byte ends the first block), with its own spread of the picks.
+        const hn::Full256<std::uint8_t> d32;
+        const hn::Half<decltype(d32)> dh;
+        alignas(32) static constexpr std::uint8_t kSpread2[2][32] = {
+            {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5},
+            {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3}};
+        constexpr std::size_t kSecond = Bpp == 3 ? 5 : 4;
+        constexpr std::size_t kStep2 = 32 / Bpp;
+        const auto spread2 = hn::Load(d32, kSpread2[Bpp - 3]);
+        const auto bits2 = hn::Combine(d32, bits, bits);
+        // x + kSecond + 16 <= n keeps the picks' loads and the 32-byte store inside the row.
+        for (; x + kSecond + 16 <= n; x += kStep2) {
+            const auto p = hn::Combine(d32, hn::LoadU(dh, picks + x + kSecond), hn::LoadU(dh, picks + x));
+            const auto e = hn::TableLookupBytes(hn::TableLookupBytes(bits2, p), spread2);
+            BlendPicks9<Bpp>(d32, e, r0, r1, r2, x * Bpp, out);
+        }
+    }
+#endif
     // x + 16 <= n keeps the picks' load and the 16-byte store inside the row.
     for (; x + 16 <= n; x += kStep) {
         const auto e = hn::TableLookupBytes(hn::TableLookupBytes(bits, hn::LoadU(d8, picks + x)), spread);
-        const auto c1 = hn::TestBit(e, bit0), c2 = hn::TestBit(e, bit1);
-        const auto k1 = hn::TestBit(e, bit2), k2 = hn::TestBit(e, bit3);
-        const std::size_t o = x * Bpp;
-        const auto row = [&](const std::uint8_t* r) {
-            const auto at = [&](int c) { return hn::LoadU(d8, r + o + c * Bpp); };
-            return hn::IfThenElse(c2, at(2), hn::IfThenElse(c1, at(1), at(0)));
-        };
-        hn::StoreU(hn::IfThenElse(k2, row(r2), hn::IfThenElse(k1, row(r1), row(r0))), d8, out + o);
+        BlendPicks9<Bpp>(d8, e, r0, r1, r2, x * Bpp, out);
     }
 #endif
     for (; x < n; ++x) {

@@ -70,14 +70,26 @@ using VI = hn::Vec<DI>;
 using DU = hn::RebindToUnsigned<DF>;
 using VU = hn::Vec<DU>;
 
-// c0 u^n + c1 u^(n-1) + ... + cn by Horner's rule, in single precision.
+// c0 u^n + c1 u^(n-1) + ... + cn by Horner's rule, in single precision with fused steps (the
+// polynomials below serve the cube root's estimate only, whose accuracy, not its bits, counts).
 template <std::size_t K> HWY_INLINE VF Horner(VF u, const float (&c)[K])
 {
     const DF df;
     VF v = hn::Set(df, c[0]);
     for (std::size_t i = 1; i < K; ++i)
-        v = hn::Add(hn::Mul(v, u), hn::Set(df, c[i]));
+        v = hn::MulAdd(v, u, hn::Set(df, c[i]));
     return v;
+}
+
+// The same for seven coefficients by Estrin's scheme: half the dependent steps.
+HWY_INLINE VF Estrin7(VF u, const float (&c)[7])
+{
+    const DF df;
+    const VF u2 = hn::Mul(u, u), u4 = hn::Mul(u2, u2);
+    const VF a = hn::MulAdd(hn::Set(df, c[5]), u, hn::Set(df, c[6]));
+    const VF b = hn::MulAdd(hn::Set(df, c[3]), u, hn::Set(df, c[4]));
+    const VF d = hn::MulAdd(hn::Set(df, c[0]), u2, hn::MulAdd(hn::Set(df, c[1]), u, hn::Set(df, c[2])));
+    return hn::MulAdd(u4, d, hn::MulAdd(u2, b, a));
 }
 
 // Cube roots of Lab: std::pow(t, e) for t above epsilon (e the float nearest 1/3), without calling it for
@@ -104,10 +116,10 @@ struct CubeRoot
         auto z = hn::PromoteTo(dd, z0);
         // One Newton step for m^(-1/3): the error becomes 2 eps^2.
         const auto z3 = hn::Mul(hn::Mul(z, z), z);
-        const auto e = hn::Sub(one, hn::Mul(md, z3));
-        z = hn::Add(z, hn::Mul(hn::Mul(z, e), hn::Set(dd, 1.0 / 3.0)));
+        const auto e = hn::NegMulAdd(md, z3, one);
+        z = hn::MulAdd(hn::Mul(z, e), hn::Set(dd, 1.0 / 3.0), z);
         const auto root = hn::Mul(hn::Mul(md, hn::Mul(z, z)), scale);
-        return hn::Mul(root, hn::Add(one, hn::PromoteTo(dd, term)));
+        return hn::MulAdd(root, hn::PromoteTo(dd, term), root);
     }
 
     // Lanes whose double may round to another float than the power's exact value: the 29 bits below a
@@ -178,12 +190,12 @@ struct CubeRoot
         static constexpr float kZ[] = {
             0.00016122961309217456f, -0.0005285055142842453f, 0.0015348880641023962f, -0.005550628118592448f,
             0.021573674313441274f,   -0.09706980108809815f,   0.8735803447516084f};
-        const VF z0 = Horner(u, kZ);
+        const VF z0 = Estrin7(u, kZ);
         // The correction term (e - 1/3) ln t, with e - 1/3 = 2^-25 / 3, needs ln m to 5e-4 only.
         static constexpr float kLn[] = {0.013468357022266045f, -0.05887450304572134f, 0.33304448274091986f,
                                         0.4058900644420565f};
         const VF lnm = Horner(u, kLn);
-        const VF lnt = hn::Add(hn::Mul(hn::ConvertTo(df, k), hn::Set(df, 0.6931472f)), lnm);
+        const VF lnt = hn::MulAdd(hn::ConvertTo(df, k), hn::Set(df, 0.6931472f), lnm);
         const VF term = hn::Mul(lnt, hn::Set(df, 0x1p-25f / 3.0f));
 
         hn::Vec<DD> scaleLo, scaleHi;

@@ -2,12 +2,14 @@
 
 #include "CircleFit.h"
 #include "GeometryCore.h"
+#include "LineSumsHwy.h"
 #include "ShapeFit.h"
 
 #include <Eigen/Dense>
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 
 using namespace lqm;
 
@@ -34,8 +36,21 @@ struct PlanarMoments
     double sxx = 0.0, sxy = 0.0, syy = 0.0;
 };
 
+// Float plane points as x, y pairs for the vector sums; null for any other layout.
+template <class P> const float* floatPairs(const P* data)
+{
+    if constexpr (P::kDimension == 2 && std::is_same_v<std::remove_cv_t<decltype(data->X)>, float> &&
+                  sizeof(P) == 2 * sizeof(float)) {
+        const float* x = &data->X;
+        if (reinterpret_cast<const unsigned char*>(&data->Y) == reinterpret_cast<const unsigned char*>(x + 1))
+            return x;
+    }
+    return nullptr;
+}
+
 template <class P> bool planarMoments(const P* data, INT_PTR n, PlanarMoments& m)
 {
+    const float* pairs = floatPairs(data);
     constexpr INT_PTR kBlock = 512;
     // Four sums of each kind, so that no loop waits on one running sum.
     constexpr int kWays = 4;
@@ -43,7 +58,13 @@ template <class P> bool planarMoments(const P* data, INT_PTR n, PlanarMoments& m
     for (INT_PTR b = 0; b < n; b += kBlock) {
         const INT_PTR e = std::min(n, b + kBlock);
         double sx[kWays] = {}, sy[kWays] = {}, zero[kWays] = {};
-        INT_PTR i = b;
+        INT_PTR i = pairs ? e : b;
+        if (pairs) {
+            double sums[2];
+            PairSums(pairs + 2 * b, static_cast<std::size_t>(e - b), sums);
+            sx[0] = sums[0];
+            sy[0] = sums[1];
+        }
         for (; i + kWays <= e; i += kWays)
             for (int w = 0; w < kWays; ++w) {
                 const double x = static_cast<double>(data[i + w].X), y = static_cast<double>(data[i + w].Y);
@@ -66,7 +87,14 @@ template <class P> bool planarMoments(const P* data, INT_PTR n, PlanarMoments& m
         // A coordinate that is not finite leaves its block's sum infinite or NaN.
         poison += (zero[0] + zero[1]) + (zero[2] + zero[3]) + mx * 0.0 + my * 0.0;
         double bxx[kWays] = {}, bxy[kWays] = {}, byy[kWays] = {};
-        i = b;
+        i = pairs ? e : b;
+        if (pairs) {
+            double sums[3];
+            PairMoments(pairs + 2 * b, static_cast<std::size_t>(e - b), mx, my, sums);
+            bxx[0] = sums[0];
+            bxy[0] = sums[1];
+            byy[0] = sums[2];
+        }
         for (; i + kWays <= e; i += kWays)
             for (int w = 0; w < kWays; ++w) {
                 const double dx = static_cast<double>(data[i + w].X) - mx;
@@ -127,6 +155,10 @@ template <class A, class P> int lineFit(const A& points, P& start, P& end, CLQDo
         const auto along = [&](INT_PTR k) {
             return static_cast<double>(data[k].X) * dir.x + static_cast<double>(data[k].Y) * dir.y;
         };
+        if (const float* pairs = floatPairs(data)) {
+            PairExtents(pairs, static_cast<std::size_t>(n), dir.x, dir.y, lo[0], hi[0]);
+            i = n;
+        }
         for (; i + 4 <= n; i += 4)
             for (int w = 0; w < 4; ++w) {
                 const double t = along(i + w);

@@ -121,6 +121,41 @@ TEST(GeometryFit, LineMatchesLongDoubleReference)
     }
 }
 
+// Float points take the vector sums (lanes, tails and blocks of every length); they fit as the same values
+// as double 3-D points do, the ends found wherever the points lie in the array.
+TEST(GeometryFit, LineOfFloatPointsMatchesDoublePoints)
+{
+    std::mt19937 random(11);
+    std::normal_distribution<double> noise(0.0, 0.2);
+    for (const int n : {2, 3, 9, 17, 511, 513, 1027, 4099}) {
+        std::vector<LQPoint3D> doubles;
+        LQPointFArray floats;
+        for (int i = 0; i < n; ++i) {
+            const double t = 300.0 * i / n;
+            const LQPointF p(static_cast<float>(1e3 + t * 0.8 + noise(random)),
+                             static_cast<float>(-2e3 + t * 0.6 + noise(random)));
+            floats.Add(p);
+            doubles.emplace_back(static_cast<double>(p.X), static_cast<double>(p.Y), 0.0);
+        }
+        // The extremes in the middle of the array, away from any block's start.
+        std::shuffle(doubles.begin() + 1, doubles.end() - 1, random);
+        for (int i = 0; i < n; ++i)
+            floats[i] = LQPointF(static_cast<float>(doubles[i].X), static_cast<float>(doubles[i].Y));
+        LQPoint3D s, e;
+        LQPointF fs, fe;
+        CLQDoubleArray dd, fd;
+        ASSERT_EQ(GetLineFromMultiPoints(arrayOf(doubles), s, e, &dd, LQOL_LEAST_SQUARES), 1) << n;
+        ASSERT_EQ(GetLineFromMultiPoints(floats, fs, fe, &fd, LQOL_LEAST_SQUARES), 1) << n;
+        for (const auto& [f, d] : {std::pair{fs, s}, std::pair{fe, e}}) {
+            EXPECT_NEAR(f.X, d.X, 2e-7 * std::fabs(d.X)) << n;
+            EXPECT_NEAR(f.Y, d.Y, 2e-7 * std::fabs(d.Y)) << n;
+        }
+        ASSERT_EQ(fd.GetSize(), n);
+        for (int i = 0; i < n; ++i)
+            EXPECT_NEAR(fd[i], dd[i], 1e-9 * 300.0) << n << " " << i;
+    }
+}
+
 // Points in any order: the ends are the outermost projections (with their points' z), the line runs
 // from the first point's side to the last's, the deviations keep their side. The first point alone used
 // to fix the start, so (0,0), (2,0), (1,0) measured 1 long instead of 2.

@@ -1,0 +1,167 @@
+#include "LineSumsHwy.h"
+
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "LineSumsHwy.cpp"
+#include <hwy/foreach_target.h> // IWYU pragma: keep
+#include <hwy/highway.h>
+
+HWY_BEFORE_NAMESPACE();
+namespace lqm {
+namespace HWY_NAMESPACE {
+namespace hn = hwy::HWY_NAMESPACE;
+
+#if HWY_TARGET == HWY_SCALAR
+// One lane: the plain loops below do all the work.
+#define LQ_LINE_SUMS_PLAIN 1
+#endif
+
+using DF = hn::ScalableTag<float>;
+using DD = hn::Repartition<double, DF>;
+using VD = hn::Vec<DD>;
+
+// The pairs a vector step takes; more than n where the plain loops do all the work.
+HWY_INLINE std::size_t PairLanes(std::size_t n)
+{
+#ifdef LQ_LINE_SUMS_PLAIN
+    return n + 1;
+#else
+    (void)n;
+    return hn::Lanes(DF());
+#endif
+}
+
+// x and y of the lanes' pairs at xy, each as two vectors of doubles (lower and upper lanes).
+HWY_INLINE void LoadPairs(const float* xy, VD& x0, VD& x1, VD& y0, VD& y1)
+{
+#ifndef LQ_LINE_SUMS_PLAIN
+    const DF df;
+    const DD dd;
+    const hn::Half<DF> dh;
+    hn::Vec<DF> x, y;
+    hn::LoadInterleaved2(df, xy, x, y);
+    x0 = hn::PromoteTo(dd, hn::LowerHalf(dh, x));
+    x1 = hn::PromoteTo(dd, hn::UpperHalf(dh, x));
+    y0 = hn::PromoteTo(dd, hn::LowerHalf(dh, y));
+    y1 = hn::PromoteTo(dd, hn::UpperHalf(dh, y));
+#else
+    (void)xy, (void)x0, (void)x1, (void)y0, (void)y1;
+#endif
+}
+
+void PairSumsImpl(const float* xy, std::size_t n, double sums[2])
+{
+    const DD dd;
+    const std::size_t lanes = PairLanes(n);
+    VD sx0 = hn::Zero(dd), sx1 = sx0, sy0 = sx0, sy1 = sx0;
+    std::size_t i = 0;
+    for (; i + lanes <= n; i += lanes) {
+        VD x0, x1, y0, y1;
+        LoadPairs(xy + 2 * i, x0, x1, y0, y1);
+        sx0 = hn::Add(sx0, x0);
+        sx1 = hn::Add(sx1, x1);
+        sy0 = hn::Add(sy0, y0);
+        sy1 = hn::Add(sy1, y1);
+    }
+    double sx = hn::GetLane(hn::SumOfLanes(dd, hn::Add(sx0, sx1))),
+           sy = hn::GetLane(hn::SumOfLanes(dd, hn::Add(sy0, sy1)));
+    for (; i < n; ++i) {
+        sx += static_cast<double>(xy[2 * i]);
+        sy += static_cast<double>(xy[2 * i + 1]);
+    }
+    sums[0] = sx;
+    sums[1] = sy;
+}
+
+void PairMomentsImpl(const float* xy, std::size_t n, double mx, double my, double out[3])
+{
+    const DD dd;
+    const std::size_t lanes = PairLanes(n);
+    const VD vx = hn::Set(dd, mx), vy = hn::Set(dd, my);
+    VD a0 = hn::Zero(dd), a1 = a0, b0 = a0, b1 = a0, c0 = a0, c1 = a0;
+    std::size_t i = 0;
+    for (; i + lanes <= n; i += lanes) {
+        VD x0, x1, y0, y1;
+        LoadPairs(xy + 2 * i, x0, x1, y0, y1);
+        x0 = hn::Sub(x0, vx);
+        x1 = hn::Sub(x1, vx);
+        y0 = hn::Sub(y0, vy);
+        y1 = hn::Sub(y1, vy);
+        a0 = hn::MulAdd(x0, x0, a0);
+        a1 = hn::MulAdd(x1, x1, a1);
+        b0 = hn::MulAdd(x0, y0, b0);
+        b1 = hn::MulAdd(x1, y1, b1);
+        c0 = hn::MulAdd(y0, y0, c0);
+        c1 = hn::MulAdd(y1, y1, c1);
+    }
+    double sxx = hn::GetLane(hn::SumOfLanes(dd, hn::Add(a0, a1))),
+           sxy = hn::GetLane(hn::SumOfLanes(dd, hn::Add(b0, b1))),
+           syy = hn::GetLane(hn::SumOfLanes(dd, hn::Add(c0, c1)));
+    for (; i < n; ++i) {
+        const double dx = static_cast<double>(xy[2 * i]) - mx, dy = static_cast<double>(xy[2 * i + 1]) - my;
+        sxx += dx * dx;
+        sxy += dx * dy;
+        syy += dy * dy;
+    }
+    out[0] = sxx;
+    out[1] = sxy;
+    out[2] = syy;
+}
+
+void PairExtentsImpl(const float* xy, std::size_t n, double dx, double dy, double& lowest, double& highest)
+{
+    const DD dd;
+    const std::size_t lanes = PairLanes(n);
+    const VD vx = hn::Set(dd, dx), vy = hn::Set(dd, dy);
+    VD lo0 = hn::Set(dd, lowest), lo1 = lo0, hi0 = hn::Set(dd, highest), hi1 = hi0;
+    std::size_t i = 0;
+    for (; i + lanes <= n; i += lanes) {
+        VD x0, x1, y0, y1;
+        LoadPairs(xy + 2 * i, x0, x1, y0, y1);
+        const VD t0 = hn::Add(hn::Mul(x0, vx), hn::Mul(y0, vy));
+        const VD t1 = hn::Add(hn::Mul(x1, vx), hn::Mul(y1, vy));
+        lo0 = hn::Min(lo0, t0);
+        lo1 = hn::Min(lo1, t1);
+        hi0 = hn::Max(hi0, t0);
+        hi1 = hn::Max(hi1, t1);
+    }
+    double lo = hn::GetLane(hn::MinOfLanes(dd, hn::Min(lo0, lo1))),
+           hi = hn::GetLane(hn::MaxOfLanes(dd, hn::Max(hi0, hi1)));
+    for (; i < n; ++i) {
+        const double t = static_cast<double>(xy[2 * i]) * dx + static_cast<double>(xy[2 * i + 1]) * dy;
+        lo = t < lo ? t : lo;
+        hi = t > hi ? t : hi;
+    }
+    lowest = lo;
+    highest = hi;
+}
+
+#undef LQ_LINE_SUMS_PLAIN
+
+} // namespace HWY_NAMESPACE
+} // namespace lqm
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace lqm {
+
+HWY_EXPORT(PairSumsImpl);
+HWY_EXPORT(PairMomentsImpl);
+HWY_EXPORT(PairExtentsImpl);
+
+void PairSums(const float* xy, std::size_t n, double sums[2])
+{
+    HWY_DYNAMIC_DISPATCH(PairSumsImpl)(xy, n, sums);
+}
+
+void PairMoments(const float* xy, std::size_t n, double mx, double my, double out[3])
+{
+    HWY_DYNAMIC_DISPATCH(PairMomentsImpl)(xy, n, mx, my, out);
+}
+
+void PairExtents(const float* xy, std::size_t n, double dx, double dy, double& lowest, double& highest)
+{
+    HWY_DYNAMIC_DISPATCH(PairExtentsImpl)(xy, n, dx, dy, lowest, highest);
+}
+
+} // namespace lqm
+#endif

@@ -1,0 +1,19 @@
+#pragma once
+// Sums over float (x, y) pairs for the line fit, on the portable SIMD layer, dispatched at run time.
+// Each works in double precision; only the order of the additions differs from a plain loop.
+
+#include <cstddef>
+
+namespace lqm {
+
+// sums[0] = sum of x, sums[1] = sum of y over the n pairs at xy.
+void PairSums(const float* xy, std::size_t n, double sums[2]);
+
+// out[0..2] = sums of (x - mx)^2, (x - mx)(y - my), (y - my)^2.
+void PairMoments(const float* xy, std::size_t n, double mx, double my, double out[3]);
+
+// The least and greatest x dx + y dy (as double products, each rounded like the plain expression) into
+// lowest and highest, which keep their values where the pairs do not pass them.
+void PairExtents(const float* xy, std::size_t n, double dx, double dy, double& lowest, double& highest);
+
+} // namespace lqm
