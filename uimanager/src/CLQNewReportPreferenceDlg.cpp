@@ -7,7 +7,10 @@
 
 #include <mfcwnd/CEdit.h>
 
-CLQNewReportPreferenceDlg::CLQNewReportPreferenceDlg(CWnd* parent) : CDialog(IDD_LQREPORT_NEW_PREFERENCE, parent) {}
+CLQNewReportPreferenceDlg::CLQNewReportPreferenceDlg(CWnd* parent)
+    : CDialog(IDD_LQREPORT_NEW_PREFERENCE, parent)
+{
+}
 
 INT_PTR CLQNewReportPreferenceDlg::DoModal()
 {

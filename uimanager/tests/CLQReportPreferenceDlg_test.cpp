@@ -64,7 +64,10 @@ protected:
                 return Manager().GetReportProperty(i);
         return nullptr;
     }
-    static CListBox* List(CDialog* dialog, UINT id) { return dynamic_cast<CListBox*>(dialog->GetDlgItem(int(id))); }
+    static CListBox* List(CDialog* dialog, UINT id)
+    {
+        return dynamic_cast<CListBox*>(dialog->GetDlgItem(int(id)));
+    }
     static std::set<std::string> Entries(CDialog* dialog, UINT id)
     {
         std::set<std::string> texts;
