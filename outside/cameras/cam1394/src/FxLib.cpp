@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <tuple>
 
 #define FX_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -491,49 +492,46 @@ FX_EXPORT int FX_SetImageCode(LONG label, DWORD v0, DWORD v1, DWORD v2, DWORD v3
     return 1;
 }
 
-FX_EXPORT int FX_SetExposureTime(LONG label, LONG time, FxValueInfo* block)
+// Records the call, then takes the value when it lies within the camera's range; the block gets the value in
+// force and the range either way. `fields` names the camera's value and its range.
+template <class Value, class Fields>
+int SetInRange(const char* entry, LONG label, Value value, FxValueInfo* block, Fields fields)
 {
     Library& l = lib();
     std::lock_guard lock(l.m_lock);
-    l.Record("FX_SetExposureTime", label, {static_cast<double>(time)});
+    l.Record(entry, label, {static_cast<double>(value)});
     Camera* c = l.Find(label);
     if (!c)
         return 0;
-    const bool ok = time >= c->script.minExposure && time <= c->script.maxExposure;
+    auto [current, minimum, maximum] = fields(*c);
+    const bool ok = value >= minimum && value <= maximum;
     if (ok)
-        c->st.exposure = time;
-    FillValue(block, c->st.exposure, c->script.minExposure, c->script.maxExposure);
+        current = value;
+    FillValue(block, current, minimum, maximum);
     return ok ? 1 : 0;
+}
+
+FX_EXPORT int FX_SetExposureTime(LONG label, LONG time, FxValueInfo* block)
+{
+    return SetInRange("FX_SetExposureTime", label, time, block, [](Camera& c) {
+        return std::tuple<decltype(c.st.exposure)&, double, double>(c.st.exposure, c.script.minExposure,
+                                                                    c.script.maxExposure);
+    });
 }
 
 FX_EXPORT int FX_SetGainFactor(LONG label, double gain, FxValueInfo* block)
 {
-    Library& l = lib();
-    std::lock_guard lock(l.m_lock);
-    l.Record("FX_SetGainFactor", label, {gain});
-    Camera* c = l.Find(label);
-    if (!c)
-        return 0;
-    const bool ok = gain >= c->script.minGain && gain <= c->script.maxGain;
-    if (ok)
-        c->st.gain = gain;
-    FillValue(block, c->st.gain, c->script.minGain, c->script.maxGain);
-    return ok ? 1 : 0;
+    return SetInRange("FX_SetGainFactor", label, gain, block, [](Camera& c) {
+        return std::tuple<decltype(c.st.gain)&, double, double>(c.st.gain, c.script.minGain,
+                                                                c.script.maxGain);
+    });
 }
 
 FX_EXPORT int FX_SetBlackOffset(LONG label, LONG offset, FxValueInfo* block)
 {
-    Library& l = lib();
-    std::lock_guard lock(l.m_lock);
-    l.Record("FX_SetBlackOffset", label, {static_cast<double>(offset)});
-    Camera* c = l.Find(label);
-    if (!c)
-        return 0;
-    const bool ok = offset >= 0 && offset <= 255;
-    if (ok)
-        c->st.offset = offset;
-    FillValue(block, c->st.offset, 0, 255);
-    return ok ? 1 : 0;
+    return SetInRange("FX_SetBlackOffset", label, offset, block, [](Camera& c) {
+        return std::tuple<decltype(c.st.offset)&, double, double>(c.st.offset, 0, 255);
+    });
 }
 
 FX_EXPORT int FX_GetImageData(LONG label, FxImageRequest* request, BYTE* buffer, DWORD size)
