@@ -384,6 +384,19 @@ constexpr Reader kReaders[] = {
 };
 static_assert(std::size(kReaders) == kEngineArchiveReaders, "the seed writer writes a seed per reader");
 static_assert(kReaders[kEngineArchiveReaders - kEngineFileReaders] == inputPropertyFile, "file readers last");
+// The seed writer routes files by these groups: each must start where its first reader is.
+static_assert(kReaders[kEngineRecordReaders.first] == onElements<record<CGEDevicePoint>>);
+static_assert(kReaders[kEngineOptionDataReaders.first] == onElements<record<CGEOptionDataBase>>);
+static_assert(kReaders[kEngineObjectPropertyReaders.first] ==
+              onElements<record<CGEMeasureObjectPropertyManager>>);
+static_assert(kReaders[kEngineToolReaders.first] == onElements<record<CGETool>>);
+static_assert(kReaders[kEngineBaseReaders.first] == onElements<record<CGEAlignBase>>);
+static_assert(kReaders[kEngineInputOptionEditReaders.first] == onElements<record<CGEBestFitInfo>>);
+static_assert(kReaders[kEnginePreviewReaders.first] == onElements<readPreviews>);
+static_assert(kReaders[kEngineEditReaders.first] == onElements<readEdits>);
+static_assert(kReaders[kEngineRelationReaders.first] == onElements<record<CGEGraphicObject2LinesEx>>);
+static_assert(kReaders[kEngineConstructReaders.first] == onElements<readConstruct<CGEConstructObjectPoint>>);
+static_assert(kReaders[kEngineInputReaders.first] == onElements<record<CGEInputObjectBaseProperty>>);
 
 } // namespace
 

@@ -246,11 +246,17 @@ bool writeBases(const std::string& path)
     return archive.Write(path.c_str()) != 0;
 }
 
+// A preview manager that frees its previews: listed objects are otherwise their owner's to free.
+struct OwnedPreviews : CGEOptionObjectManager
+{
+    ~OwnedPreviews() override { DeleteAllObjects(); }
+};
+
 // One calculated preview of every built kind, each under its own root element.
 bool writePreviews(const std::string& path)
 {
     CLQArchiveManager archive;
-    CGEOptionObjectManager manager;
+    OwnedPreviews manager;
     const LQPointF points[] = {{0, 0}, {40, 0}, {0, 0}, {0, 30}, {40, 0}, {0, 30}};
     for (const GUID& kind : GEID_OPTION_KINDS) {
         CGEOptionBase* option = manager.CreateOption(kind);
@@ -276,7 +282,7 @@ bool writePreviews(const std::string& path)
 bool writeOptimumPreviews(const std::string& path)
 {
     CLQArchiveManager archive;
-    CGEOptionObjectManager manager;
+    OwnedPreviews manager;
     const LQPointF ring[] = {{50.0f, 0.0f}, {0.0f, 51.0f}, {-49.0f, 0.0f}, {0.0f, -50.0f}, {35.0f, 36.0f}};
     const LQPointF row[] = {{0.0f, 0.0f}, {10.0f, 0.5f}, {20.0f, -0.5f}, {30.0f, 0.2f}};
     for (const GUID& kind : {GEID_OPTION_OPTIMUM_CIRCLE, GEID_OPTION_OPTIMUM_ARC, GEID_OPTION_OPTIMUM_LINE}) {
@@ -300,7 +306,7 @@ bool writeOptimumPreviews(const std::string& path)
 bool writeSegmentAndTangentPreviews(const std::string& path)
 {
     CLQArchiveManager archive;
-    CGEOptionObjectManager manager;
+    OwnedPreviews manager;
     struct Segment
     {
         GUID kind;
@@ -364,7 +370,7 @@ bool writeSegmentAndTangentPreviews(const std::string& path)
 bool writeRectanglePreviews(const std::string& path)
 {
     CLQArchiveManager archive;
-    CGEOptionObjectManager manager;
+    OwnedPreviews manager;
     const LQPointF points[] = {{12, 5}, {28, 5}, {35, 15}, {20, 25}, {5, 15}};
     const GUID kinds[] = {GEID_OPTION_RECTANGLE_5POINTS,      GEID_OPTION_RECTANGLE_LINE_3POINTS,
                           GEID_OPTION_RECTANGLE_MULTI_POINTS, GEID_OPTION_RECTANGLE_LINE_MULTI_POINTS,
@@ -405,7 +411,7 @@ bool writeInputs(const std::string& dir)
     if (auto* cross = dynamic_cast<CGEInputObjectSpotCrossHairProperty*>(
             properties.GetDefaultProperty(CLQGUID(GEID_INPUT_CROSSHAIR_POINT))))
         cross->SetUseEdge(1);
-    if (!properties.Save(CString(dir.c_str())))
+    if (!properties.Save(CString((dir + "/").c_str())))
         return false;
     CLQArchiveManager archive;
     CGEInputObjectClickEdgePoint click;
@@ -744,8 +750,36 @@ int writeToolFiles(const std::string& dir)
     return failed;
 }
 
-// Each archive split into one archive per root, once for every record reader of the target (its number as
-// the first byte), and each file once for every file reader: an input is one reader's work on a small file.
+// The reader groups that take something from each seed file; a file not named here goes to every group.
+std::vector<EngineReaderGroup> groupsReading(const std::string& name)
+{
+    using Groups = std::vector<EngineReaderGroup>;
+    if (name == "records.dat" || name == "ResultString.cfg")
+        return Groups{kEngineRecordReaders, kEngineBaseReaders};
+    if (name == "results.dat")
+        return Groups{kEngineRecordReaders, kEngineOptionDataReaders, kEngineToolReaders, kEngineBaseReaders};
+    if (name == "bases.dat")
+        return Groups{kEngineRecordReaders, kEngineBaseReaders, kEngineInputOptionEditReaders};
+    if (name == "geConfig.pff")
+        return Groups{kEngineRecordReaders, kEngineObjectPropertyReaders};
+    if (name.starts_with("previews") || name == "rectangles.dat" || name == "optimum-previews.dat")
+        return Groups{kEnginePreviewReaders, kEngineInputOptionEditReaders};
+    if (name == "inputs.dat" || name == "Property.cfg")
+        return Groups{kEngineInputReaders, kEngineInputOptionEditReaders};
+    if (name == "relations.dat")
+        return Groups{kEngineRelationReaders, kEngineBaseReaders};
+    if (name == "edits.dat")
+        return Groups{kEngineEditReaders, kEngineInputOptionEditReaders};
+    if (name.starts_with("constructs"))
+        return Groups{kEngineConstructReaders, kEngineBaseReaders};
+    if (name.ends_with("Tool.cfg") || name == "ToolList.pff")
+        return Groups{kEngineToolReaders};
+    return Groups{{0, kEngineArchiveReaders - kEngineFileReaders}};
+}
+
+// Each archive split into one archive per root, each piece once for every record reader of the groups
+// that read the file (its number as the first byte), and each file once for every file reader: an input
+// is one reader's work on a small file.
 int spreadSeeds(const std::string& files, const std::string& dir)
 {
     int failed = 0;
@@ -774,9 +808,11 @@ int spreadSeeds(const std::string& files, const std::string& dir)
             }
             std::filesystem::remove(piece);
         }
+        const std::vector<EngineReaderGroup> groups = groupsReading(name);
         for (std::size_t p = 0; p < pieces.size(); ++p)
-            for (std::size_t reader = 0; reader < kEngineArchiveReaders - kEngineFileReaders; ++reader)
-                lqfuzz::WriteReaderSeed(dir + "/" + name + "." + std::to_string(p), reader, pieces[p]);
+            for (const EngineReaderGroup& group : groups)
+                for (std::size_t reader = group.first; reader < group.end; ++reader)
+                    lqfuzz::WriteReaderSeed(dir + "/" + name + "." + std::to_string(p), reader, pieces[p]);
     }
     std::filesystem::remove_all(files);
     return failed;
