@@ -9,7 +9,6 @@
 #include <lqbase/CLQFileDialog.h>
 #include <lqreportmanager/CLQExcelReportPropertyArray.h>
 #include <lqreportmanager/CLQReportMacroManager.h>
-#include <lqui/LQUiBrowseFolder.h>
 
 #include <mfcwnd/CButton.h>
 #include <mfcwnd/CComboBox.h>
@@ -192,17 +191,8 @@ void CLQExcelReportPropertyDlg::OnBnClickedDelete()
 
 void CLQExcelReportPropertyDlg::OnBnClickedFolder()
 {
-    LQUiBrowseFolder browse(this, UILoadString(IDS_LQREPORT_FOLDER_TITLE));
-    const CString current = Text(IDC_LQEXCEL_REPORT_FOLDER);
-    browse.SetSelPath(current);
-    if (browse.DoModal() != IDOK)
-        return;
-    CString folder = browse.GetSelPath();
-    if (folder.IsEmpty())
-        return;
-    if (folder.Right(1) != "/" && folder.Right(1) != "\\")
-        folder += "/";
-    if (folder == current)
+    CString folder = Text(IDC_LQEXCEL_REPORT_FOLDER);
+    if (!LQF_BrowseReportFolder(this, folder))
         return;
     SetText(IDC_LQEXCEL_REPORT_FOLDER, folder);
     m_bModified = 1;

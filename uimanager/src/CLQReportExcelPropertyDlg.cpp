@@ -17,7 +17,6 @@
 #include <lqreportmanager/CLQReportPropertyManager.h>
 #include <lqreportmanager/LQInfoItemType.h>
 #include <lqreportmanager/LQReportClock.h>
-#include <lqui/LQUiBrowseFolder.h>
 #include <lquiex/CLQToolBarEx.h>
 #include <lquiex/LQMessageBox.h>
 
@@ -133,19 +132,42 @@ CString ExistingFolderOf(const CString& path)
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::path(path.GetString()).parent_path();
     return !folder.empty() && std::filesystem::is_directory(folder, error) ? CString(folder.string().c_str())
-                                                                            : CString();
+                                                                           : CString();
 }
 
 const LQReportPropertyDlgIds kExcelIds{
     IDD_LQREPORT_EXCEL_PROPERTY,
-    12542, 12553,
-    12546, 12547, 12548, 12549, 12592,
-    12550, 12551, 12552, 12554, 12555,
-    12557, 12558, 12565, 12567, 12569, 12570,
-    12573, 12582, 12590, 12597, 12583,
-    12575, 12577, 12578, 12580,
+    12542,
+    12553,
+    12546,
+    12547,
+    12548,
+    12549,
+    12592,
+    12550,
+    12551,
+    12552,
+    12554,
+    12555,
+    12557,
+    12558,
+    12565,
+    12567,
+    12569,
+    12570,
+    12573,
+    12582,
+    12590,
+    12597,
+    12583,
+    12575,
+    12577,
+    12578,
+    12580,
     0,
-    12584, 12739, 12562,
+    12584,
+    12739,
+    12562,
     {12562, 12557, 12558, 12563, 12566, 12567, 12564, 12565, 12568, 12569, 12570, 12573, 12582, 12590, 12597,
      12574, 12583},
     {12546, 12548, 12554, 12558, 12551},
@@ -204,8 +226,8 @@ CLQReportExcelPropertyDlg::CLQReportExcelPropertyDlg(const LQReportPropertyDlgId
         Enable(m_ids.sheetName, true);
         Modified();
     });
-    for (UINT id : {ids.folder, ids.prefix, ids.fileNumber, ids.model, ids.exist, ids.sheetName, ids.imageCell,
-                    ids.diagramCell})
+    for (UINT id : {ids.folder, ids.prefix, ids.fileNumber, ids.model, ids.exist, ids.sheetName,
+                    ids.imageCell, ids.diagramCell})
         if (id)
             OnCommand(id, EN_CHANGE, [this] { Modified(); });
     for (UINT id : {ids.columnHeader, ids.includeStatistic})
@@ -276,8 +298,8 @@ BOOL CLQReportExcelPropertyDlg::InitControls()
     // The drop-down is a window of the dialog laid over its place in the bar, so its choices reach the
     // dialog's command handlers.
     m_pCombo = std::make_unique<CComboBox>();
-    if (!m_pCombo->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST, CRect(0, 0, kComboWidth, 200),
-                          this, ID_LQREPORT_PROPERTY_SELECT))
+    if (!m_pCombo->Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST,
+                          CRect(0, 0, kComboWidth, 200), this, ID_LQREPORT_PROPERTY_SELECT))
         return FALSE;
     if (QComboBox* widget = m_pCombo->GetComboWidget())
         widget->setToolTip(QString::fromUtf8(tip.GetString()));
@@ -301,7 +323,8 @@ BOOL CLQReportExcelPropertyDlg::InitControls()
     const struct
     {
         UINT id, tip;
-    } tips[] = {{m_ids.folderBrowse, IDS_FOLDER_TIP}, {m_ids.modelBrowse, IDS_MODEL_TIP},
+    } tips[] = {{m_ids.folderBrowse, IDS_FOLDER_TIP},
+                {m_ids.modelBrowse, IDS_MODEL_TIP},
                 {m_ids.existBrowse, IDS_EXIST_TIP}};
     for (const auto& t : tips)
         if (CWnd* button = GetDlgItem(static_cast<int>(t.id)))
@@ -650,17 +673,8 @@ void CLQReportExcelPropertyDlg::OnCheckClickedSendMeasureData()
 
 void CLQReportExcelPropertyDlg::OnBnClickedExcelFileFolder()
 {
-    LQUiBrowseFolder browse(this, UILoadString(IDS_FOLDER_TIP));
-    const CString current = Text(m_ids.folder);
-    browse.SetSelPath(current);
-    if (browse.DoModal() != IDOK)
-        return;
-    CString folder = browse.GetSelPath();
-    if (folder.IsEmpty())
-        return;
-    if (folder.Right(1) != "/" && folder.Right(1) != "\\")
-        folder += "/";
-    if (folder == current)
+    CString folder = Text(m_ids.folder);
+    if (!LQF_BrowseReportFolder(this, folder))
         return;
     SetText(m_ids.folder, folder);
     Modified();
@@ -668,7 +682,8 @@ void CLQReportExcelPropertyDlg::OnBnClickedExcelFileFolder()
 
 void CLQReportExcelPropertyDlg::OnBnClickedExcelTemplateFile()
 {
-    CLQFileDialog dialog(UILoadString(IDS_LQREPORT_EXCEL_OPEN), UILoadString(IDS_LQREPORT_MODEL_FILTER), "*.xls");
+    CLQFileDialog dialog(UILoadString(IDS_LQREPORT_EXCEL_OPEN), UILoadString(IDS_LQREPORT_MODEL_FILTER),
+                         "*.xls");
     dialog.SetInitDir(ExistingFolderOf(Text(m_ids.model)));
     if (dialog.Open("") != IDOK)
         return;
@@ -678,7 +693,8 @@ void CLQReportExcelPropertyDlg::OnBnClickedExcelTemplateFile()
 
 void CLQReportExcelPropertyDlg::OnBnClickedButtonExistFile()
 {
-    CLQFileDialog dialog(UILoadString(IDS_LQREPORT_EXCEL_OPEN), UILoadString(IDS_LQREPORT_EXCEL_FILTER), "*.xls");
+    CLQFileDialog dialog(UILoadString(IDS_LQREPORT_EXCEL_OPEN), UILoadString(IDS_LQREPORT_EXCEL_FILTER),
+                         "*.xls");
     dialog.SetInitDir(ExistingFolderOf(Text(m_ids.exist)));
     if (dialog.Open("") != IDOK)
         return;
@@ -735,12 +751,8 @@ void CLQReportExcelPropertyDlg::OnBnClickedExpertOption()
     for (UINT id : m_ids.expert)
         Show(id, !hide);
     setMinimumSize(kMinWidth, hide ? kMinHeightCollapsed : kMinHeightExpanded);
-    if (!hide) {
-        // The window grows to the new minimum.
-        CRect place;
-        GetWindowRect(&place);
+    if (!hide)
         resize(std::max(width(), kMinWidth), std::max(height(), kMinHeightExpanded));
-    }
     SetText(m_ids.expertButton, UILoadString(hide ? IDS_SHOW_EXPERT : IDS_HIDE_EXPERT));
 }
 
@@ -759,8 +771,8 @@ bool CLQReportExcelPropertyDlg::AskToSave()
 {
     if (!m_bModified)
         return true;
-    const int answer = LQMessageBox(m_hWnd, UILoadString(IDS_MODIFIED_QUESTION), CLQMessageBoxEx::GetCaption(),
-                                    MB_YESNOCANCEL | MB_ICONQUESTION) &
+    const int answer = LQMessageBox(m_hWnd, UILoadString(IDS_MODIFIED_QUESTION),
+                                    CLQMessageBoxEx::GetCaption(), MB_YESNOCANCEL | MB_ICONQUESTION) &
                        0xFFFF;
     if (answer == IDCANCEL)
         return false;

@@ -1,6 +1,11 @@
 #include "ReportPropertySupport.h"
 
+#include "UIResources.h"
+
 #include <lqreportmanager/CLQHardnessReportSettingProperty.h>
+#include <lqui/LQUiBrowseFolder.h>
+
+#include <mfcwnd/MessageBox.h>
 
 #include <string>
 
@@ -38,4 +43,21 @@ CLQReportSettingProperty* LQF_CreateReportSetting(CLQReportPropertyManager::LQRe
     auto* setting = new CLQReportSettingProperty;
     setting->Initialize();
     return setting;
+}
+
+bool LQF_BrowseReportFolder(CWnd* parent, CString& folder)
+{
+    LQUiBrowseFolder browse(parent, UILoadString(IDS_LQREPORT_FOLDER_TITLE));
+    browse.SetSelPath(folder);
+    if (browse.DoModal() != IDOK)
+        return false;
+    CString chosen = browse.GetSelPath();
+    if (chosen.IsEmpty())
+        return false;
+    if (chosen.Right(1) != "/" && chosen.Right(1) != "\\")
+        chosen += "/";
+    if (chosen == folder)
+        return false;
+    folder = chosen;
+    return true;
 }

@@ -18,5 +18,10 @@ constexpr UINT IDS_LQREPORT_SUFFIX_NONE = 12291;
 CString LQF_ReportRowText(const CString& text);
 // Upper case, its first two characters, then only "A" to "Z" ("ab3c" AB).
 CString LQF_ReportColumnText(const CString& text);
+class CWnd;
+
+// The folder browser titled with string 12285, starting at `folder`: true when the user confirmed another
+// folder, which `folder` then holds with a final separator.
+bool LQF_BrowseReportFolder(CWnd* parent, CString& folder);
 // A new default setting of the report type (the hardness kind for LQREPORT_HARDNESS), owned by the caller.
 CLQReportSettingProperty* LQF_CreateReportSetting(CLQReportPropertyManager::LQReportType type);

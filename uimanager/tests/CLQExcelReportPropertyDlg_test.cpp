@@ -7,6 +7,9 @@
 
 #include <mfcwnd/CButton.h>
 #include <mfcwnd/CComboBox.h>
+#include <mfcwnd/CFileDialog.h>
+
+#include <QFileDialog>
 
 #include <gtest/gtest.h>
 
@@ -34,8 +37,16 @@ protected:
             m_reports.Add(entry);
         }
     }
+    void TearDown() override
+    {
+        CFileDialog::SetTestHook({});
+        ReportSettingsFixture::TearDown();
+    }
     bool Written() const { return fs::exists(m_reports.GetFilePath().GetString()); }
-    static CComboBox* Names(CDialog* d) { return dynamic_cast<CComboBox*>(d->GetDlgItem(IDC_LQEXCEL_REPORT_NAME)); }
+    static CComboBox* Names(CDialog* d)
+    {
+        return dynamic_cast<CComboBox*>(d->GetDlgItem(IDC_LQEXCEL_REPORT_NAME));
+    }
     static void SelectName(CDialog* d, int index)
     {
         CComboBox* names = Names(d);
@@ -164,6 +175,36 @@ TEST_F(ExcelReportDialog, NewAndDeleteChangeTheCallersListAtOnce)
     ASSERT_EQ(m_reports.GetSize(), 1);
     EXPECT_EQ(m_reports[0].GetName(), "Second");
     EXPECT_FALSE(Written());
+}
+
+TEST_F(ExcelReportDialog, AChosenFolderEndsInASeparatorAndTheSameFolderIsNoChange)
+{
+    const std::string out = Folder() + "/out";
+    fs::create_directories(out);
+    const struct
+    {
+        const char* before;
+        std::string shown;
+        int modified;
+    } cases[] = {{"", out + "/", 1}, {"same", out + "/", 0}};
+    m_reports.SetSelectIndex(0);
+    for (const auto& c : cases) {
+        m_reports[0].SetFolder(*c.before ? CString((out + "/").c_str()) : CString());
+        CFileDialog::SetTestHook([out](QFileDialog& dialog) {
+            dialog.selectFile(QString::fromStdString(out));
+            return IDOK;
+        });
+        CString shown;
+        int modified = -1;
+        Run([&](CDialog* d) {
+            uimtest::Click(d, IDC_LQEXCEL_REPORT_FOLDER_BROWSE);
+            shown = uimtest::ItemText(d, IDC_LQEXCEL_REPORT_FOLDER);
+            modified = dynamic_cast<CLQExcelReportPropertyDlg*>(d)->IsModified();
+            uimtest::Click(d, IDC_LQEXCEL_REPORT_CANCEL);
+        });
+        EXPECT_EQ(shown, c.shown.c_str()) << c.before;
+        EXPECT_EQ(modified, c.modified) << c.before;
+    }
 }
 
 } // namespace

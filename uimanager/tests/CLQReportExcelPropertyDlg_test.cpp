@@ -54,7 +54,10 @@ protected:
         CFileDialog::SetTestHook({});
         ReportSettingsFixture::TearDown();
     }
-    static CLQReportExcelPropertyDlg* Dialog() { return dynamic_cast<CLQReportExcelPropertyDlg*>(uimtest::ModalDialog()); }
+    static CLQReportExcelPropertyDlg* Dialog()
+    {
+        return dynamic_cast<CLQReportExcelPropertyDlg*>(uimtest::ModalDialog());
+    }
     static CComboBox* Combo(CDialog* d, UINT id) { return dynamic_cast<CComboBox*>(d->GetDlgItem(int(id))); }
     // Types into an editable drop-down as the user does: the dialog hears the edit change.
     static CString TypeCombo(CDialog* d, UINT id, const char* text)
@@ -63,7 +66,8 @@ protected:
         if (!combo)
             return "?";
         combo->GetComboWidget()->setEditText(QString::fromUtf8(text));
-        d->SendMessage(WM_COMMAND, MAKEWPARAM(int(id), CBN_EDITCHANGE), reinterpret_cast<LPARAM>(combo->m_hWnd));
+        d->SendMessage(WM_COMMAND, MAKEWPARAM(int(id), CBN_EDITCHANGE),
+                       reinterpret_cast<LPARAM>(combo->m_hWnd));
         return combo->GetWindowText();
     }
     static void SelectCombo(CDialog* d, CComboBox* combo, int index)
@@ -72,7 +76,10 @@ protected:
         d->SendMessage(WM_COMMAND, MAKEWPARAM(int(combo->GetDlgCtrlID()), CBN_SELCHANGE),
                        reinterpret_cast<LPARAM>(combo->m_hWnd));
     }
-    static void Command(CDialog* d, UINT id) { d->SendMessage(WM_COMMAND, MAKEWPARAM(int(id), BN_CLICKED), 0); }
+    static void Command(CDialog* d, UINT id)
+    {
+        d->SendMessage(WM_COMMAND, MAKEWPARAM(int(id), BN_CLICKED), 0);
+    }
     static CString Shown(CLQReportExcelPropertyDlg* d)
     {
         CComboBox* combo = d->GetPropertyCombo();
@@ -151,8 +158,8 @@ TEST_F(ReportPropertyDialog, RowAndColumnTextsKeepToTheirRulesInBothDialogs)
         bool row;
         const char* typed;
         const char* shown;
-    } cases[] = {{true, "1a2", "12"}, {true, "007", "7"}, {true, "abc", "0"}, {true, "19", "19"},
-                 {false, "ab3c", "AB"}, {false, "x", "X"}, {false, "3b", "B"}, {false, "AA", "AA"}};
+    } cases[] = {{true, "1a2", "12"},   {true, "007", "7"}, {true, "abc", "0"}, {true, "19", "19"},
+                 {false, "ab3c", "AB"}, {false, "x", "X"},  {false, "3b", "B"}, {false, "AA", "AA"}};
     for (const DialogIds* ids : {&kExcel, &kHardness}) {
         std::vector<std::string> shown;
         int modified = 0;
@@ -218,6 +225,37 @@ TEST_F(ReportPropertyDialog, WorkbookModeSuffixAndExclusiveChecksEnableTheirCont
     EXPECT_EQ(seen.selectAfterNew, 0);
 }
 
+TEST_F(ReportPropertyDialog, TheExpertButtonShowsAndHidesTheExpertControls)
+{
+    struct State
+    {
+        bool group, transfer;
+        CString button;
+        int minimumHeight;
+    };
+    std::vector<State> states;
+    Run(kExcel, [&](CLQReportExcelPropertyDlg* d) {
+        for (int i = 0; i < 3; ++i) {
+            if (i)
+                uimtest::Click(d, 12739);
+            states.push_back({d->GetDlgItem(12562)->IsWindowVisible() != FALSE,
+                              d->GetDlgItem(12573)->IsWindowVisible() != FALSE, uimtest::ItemText(d, 12739),
+                              d->minimumHeight()});
+        }
+        d->EndDialog(IDCANCEL);
+    });
+    ASSERT_EQ(states.size(), 3u);
+    const State expected[] = {{false, false, "Show Expert Option", 420},
+                              {true, true, "Hide Expert Option", 620},
+                              {false, false, "Show Expert Option", 420}};
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        EXPECT_EQ(states[i].group, expected[i].group) << i;
+        EXPECT_EQ(states[i].transfer, expected[i].transfer) << i;
+        EXPECT_EQ(states[i].button, expected[i].button) << i;
+        EXPECT_EQ(states[i].minimumHeight, expected[i].minimumHeight) << i;
+    }
+}
+
 TEST_F(ReportPropertyDialog, OkRefusesEachInvalidCodeWithItsMessageAndFocus)
 {
     const struct
@@ -226,14 +264,16 @@ TEST_F(ReportPropertyDialog, OkRefusesEachInvalidCodeWithItsMessageAndFocus)
         const char* message;
         UINT focus;
     } cases[] = {
-        {[](CLQReportSettingProperty* s) { s->SetNewExcelFolderName(""); }, "You must enter the excel file folder.",
-         12546},
-        {[](CLQReportSettingProperty* s) { s->SetExcelPrefix(""); }, "You must enter the excel file prefix name.",
-         12548},
-        {[](CLQReportSettingProperty* s) { s->SetExcelFileMode(1); }, "You must enter the excel file path.", 12554},
-        {[](CLQReportSettingProperty* s) { s->SetSheetNewName(""); }, "You must enter the new sheet name.", 12558},
-        {[](CLQReportSettingProperty* s) { s->SetUseExcelTemplateFile(1); }, "You must enter the model file name.",
-         12551},
+        {[](CLQReportSettingProperty* s) { s->SetNewExcelFolderName(""); },
+         "You must enter the excel file folder.", 12546},
+        {[](CLQReportSettingProperty* s) { s->SetExcelPrefix(""); },
+         "You must enter the excel file prefix name.", 12548},
+        {[](CLQReportSettingProperty* s) { s->SetExcelFileMode(1); }, "You must enter the excel file path.",
+         12554},
+        {[](CLQReportSettingProperty* s) { s->SetSheetNewName(""); }, "You must enter the new sheet name.",
+         12558},
+        {[](CLQReportSettingProperty* s) { s->SetUseExcelTemplateFile(1); },
+         "You must enter the model file name.", 12551},
         {[](CLQReportSettingProperty* s) {
              s->SetAddToDataSheet(1);
              s->SetDataSheetPrefix("");
@@ -335,8 +375,9 @@ TEST_F(ReportPropertyDialog, UnsavedEditsAskBeforeAnotherSettingOrCancelDropsThe
                   }),
               IDCANCEL);
     ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(asked[0], "There is modified data, Click YES button to save file,\nclick NO button if you don't "
-                             "want to save, or click Cancel to ignore?");
+    EXPECT_EQ(asked[0],
+              "There is modified data, Click YES button to save file,\nclick NO button if you don't "
+              "want to save, or click Cancel to ignore?");
     EXPECT_TRUE(stayed);
     EXPECT_EQ(kept, "D4");
     EXPECT_EQ(Setting("A")->GetImagePos(), "A1");
@@ -433,8 +474,9 @@ TEST_F(ReportPropertyDialog, AppendTakesOnlyAReadableSettingWhoseIdentifierAndNa
             EXPECT_TRUE(boxes.boxes.empty());
             EXPECT_EQ(Manager().GetPropertyCount(), 4);
             EXPECT_EQ(shown, "D");
-            ASSERT_NE(Setting("D"), nullptr);
-            EXPECT_EQ(typeid(*Setting("D")), typeid(CLQReportSettingProperty));
+            const CLQReportSettingProperty* appended = Setting("D");
+            ASSERT_NE(appended, nullptr);
+            EXPECT_EQ(typeid(*appended), typeid(CLQReportSettingProperty));
         }
     }
 }

@@ -67,8 +67,5 @@ protected:
         return nullptr;
     }
     // One idle pass of the modal loop: the update handlers run.
-    static void Idle(CDialog* dialog)
-    {
-        dialog->SendMessage(WM_KICKIDLE, 0, 0);
-    }
+    static void Idle(CDialog* dialog) { dialog->SendMessage(WM_KICKIDLE, 0, 0); }
 };

@@ -28,5 +28,5 @@ protected:
 
 private:
     CStringArray m_XSLFiles;
-    int m_nReserved;
+    [[maybe_unused]] int m_nReserved;
 };

@@ -77,7 +77,8 @@ public:
     CComboBox* GetPropertyCombo() const { return m_pCombo.get(); }
 
 protected:
-    CLQReportExcelPropertyDlg(const LQReportPropertyDlgIds& ids, CWnd* parent, CLQReportSettingProperty* setting);
+    CLQReportExcelPropertyDlg(const LQReportPropertyDlgIds& ids, CWnd* parent,
+                              CLQReportSettingProperty* setting);
 
     BOOL InitControls();
     void InitControlData();
