@@ -227,9 +227,10 @@ TEST_F(ReportPropertyDialog, WorkbookModeSuffixAndExclusiveChecksEnableTheirCont
 
 TEST_F(ReportPropertyDialog, TheExpertButtonShowsAndHidesTheExpertControls)
 {
+    // The prefix, suffix and file number stay hidden as the template has them.
     struct State
     {
-        bool group, transfer;
+        bool group, transfer, prefixPart;
         CString button;
         int minimumHeight;
     };
@@ -238,19 +239,23 @@ TEST_F(ReportPropertyDialog, TheExpertButtonShowsAndHidesTheExpertControls)
         for (int i = 0; i < 3; ++i) {
             if (i)
                 uimtest::Click(d, 12739);
+            bool prefixPart = false;
+            for (int id : {12548, 12549, 12592})
+                prefixPart = prefixPart || d->GetDlgItem(id)->IsWindowVisible();
             states.push_back({d->GetDlgItem(12562)->IsWindowVisible() != FALSE,
-                              d->GetDlgItem(12573)->IsWindowVisible() != FALSE, uimtest::ItemText(d, 12739),
-                              d->minimumHeight()});
+                              d->GetDlgItem(12573)->IsWindowVisible() != FALSE, prefixPart,
+                              uimtest::ItemText(d, 12739), d->minimumHeight()});
         }
         d->EndDialog(IDCANCEL);
     });
     ASSERT_EQ(states.size(), 3u);
-    const State expected[] = {{false, false, "Show Expert Option", 420},
-                              {true, true, "Hide Expert Option", 620},
-                              {false, false, "Show Expert Option", 420}};
+    const State expected[] = {{false, false, false, "Show Expert Option", 420},
+                              {true, true, false, "Hide Expert Option", 620},
+                              {false, false, false, "Show Expert Option", 420}};
     for (std::size_t i = 0; i < states.size(); ++i) {
         EXPECT_EQ(states[i].group, expected[i].group) << i;
         EXPECT_EQ(states[i].transfer, expected[i].transfer) << i;
+        EXPECT_EQ(states[i].prefixPart, expected[i].prefixPart) << i;
         EXPECT_EQ(states[i].button, expected[i].button) << i;
         EXPECT_EQ(states[i].minimumHeight, expected[i].minimumHeight) << i;
     }
@@ -296,8 +301,9 @@ TEST_F(ReportPropertyDialog, OkRefusesEachInvalidCodeWithItsMessageAndFocus)
         EXPECT_TRUE(open) << c.message;
         ASSERT_EQ(boxes.boxes.size(), 1u) << c.message;
         EXPECT_EQ(boxes.boxes[0].text, c.message);
-        if (c.focus)
+        if (c.focus) {
             EXPECT_EQ(focus, int(c.focus)) << c.message;
+        }
         *Setting("A") = before;
     }
 }
