@@ -681,26 +681,24 @@ void CLQReportExcelPropertyDlg::OnBnClickedExcelFileFolder()
     Modified();
 }
 
-void CLQReportExcelPropertyDlg::OnBnClickedExcelTemplateFile()
+void CLQReportExcelPropertyDlg::ChooseWorkbook(UINT edit, UINT filter)
 {
-    CLQFileDialog dialog(UILoadString(IDS_LQREPORT_EXCEL_OPEN), UILoadString(IDS_LQREPORT_MODEL_FILTER),
-                         "*.xls");
-    dialog.SetInitDir(ExistingFolderOf(Text(m_ids.model)));
+    CLQFileDialog dialog(UILoadString(IDS_LQREPORT_EXCEL_OPEN), UILoadString(filter), "*.xls");
+    dialog.SetInitDir(ExistingFolderOf(Text(edit)));
     if (dialog.Open("") != IDOK)
         return;
-    SetText(m_ids.model, dialog.GetPathName());
+    SetText(edit, dialog.GetPathName());
     Modified();
+}
+
+void CLQReportExcelPropertyDlg::OnBnClickedExcelTemplateFile()
+{
+    ChooseWorkbook(m_ids.model, IDS_LQREPORT_MODEL_FILTER);
 }
 
 void CLQReportExcelPropertyDlg::OnBnClickedButtonExistFile()
 {
-    CLQFileDialog dialog(UILoadString(IDS_LQREPORT_EXCEL_OPEN), UILoadString(IDS_LQREPORT_EXCEL_FILTER),
-                         "*.xls");
-    dialog.SetInitDir(ExistingFolderOf(Text(m_ids.exist)));
-    if (dialog.Open("") != IDOK)
-        return;
-    SetText(m_ids.exist, dialog.GetPathName());
-    Modified();
+    ChooseWorkbook(m_ids.exist, IDS_LQREPORT_EXCEL_FILTER);
 }
 
 void CLQReportExcelPropertyDlg::OnBnClickedCheckSelectOnly()
@@ -908,16 +906,8 @@ void CLQReportExcelPropertyDlg::OnOK()
 
 void CLQReportExcelPropertyDlg::OnCancel()
 {
-    if (m_bModified) {
-        const int answer = LQMessageBox(m_hWnd, UILoadString(IDS_MODIFIED_QUESTION),
-                                        CLQMessageBoxEx::GetCaption(), MB_YESNOCANCEL | MB_ICONQUESTION) &
-                           0xFFFF;
-        if (answer == IDCANCEL)
-            return;
-        if (answer == IDYES)
-            OnSavePropertyFile();
-    }
-    EndDialog(IDCANCEL);
+    if (AskToSave())
+        EndDialog(IDCANCEL);
 }
 
 int CLQReportExcelPropertyDlg::Check(UINT id) const

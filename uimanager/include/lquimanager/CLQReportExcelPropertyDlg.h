@@ -133,6 +133,8 @@ private:
     CString Text(UINT id) const;
     void Enable(UINT id, bool enable);
     void Show(UINT id, bool show);
+    // A workbook of the chooser into the edit, starting in the folder of the edit's path.
+    void ChooseWorkbook(UINT edit, UINT filter);
     // Asks 12295 over unsaved edits: false when the user stays (Cancel).
     bool AskToSave();
     // The setting the drop-down shows loaded into the controls, and remembered as shown.
