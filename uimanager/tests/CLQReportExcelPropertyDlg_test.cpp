@@ -2,6 +2,7 @@
 #include <lquimanager/CLQNewReportPreferenceDlg.h>
 #include <lquimanager/CLQReportExcelPropertyDlg.h>
 #include <lquimanager/CLQReportManagerUI.h>
+#include <lquimanager/CLQReportPreferenceDlg.h>
 #include <lquimanager/CLQUIManager.h>
 
 #include "ReportDialogTestSupport.h"
@@ -16,6 +17,7 @@
 #include <mfcwnd/CComboBox.h>
 #include <mfcwnd/CEdit.h>
 #include <mfcwnd/CFileDialog.h>
+#include <mfcwnd/CListBox.h>
 #include <mfcwnd/WindowFunctions.h>
 
 #include <QApplication>
@@ -530,6 +532,60 @@ TEST_F(ReportPropertyDialog, SaveIsLiveWhileModifiedAndTheToolBarCarriesTheComma
     EXPECT_FALSE(saved.button);
     EXPECT_FALSE(saved.bar);
     EXPECT_EQ(Stored("A").GetImagePos(), "E5");
+}
+
+TEST_F(ReportPropertyDialog, TheSettingListDialogsDeletionsLeaveTheDropDownEvenWhenCancelled)
+{
+    const struct
+    {
+        int result;
+        const char* shownAfter;
+    } cases[] = {{IDCANCEL, "B"}, {IDOK, "B"}};
+    for (const auto& c : cases) {
+        std::vector<std::string> entries;
+        CString shown;
+        Run(kExcel, [&](CLQReportExcelPropertyDlg* d) {
+            uimtest::WhenModal([&] {
+                CDialog* list = uimtest::ModalDialog();
+                auto* showing = dynamic_cast<CListBox*>(list->GetDlgItem(IDC_LQREPORT_PREF_SHOWING));
+                for (int i = 0; i < showing->GetCount(); ++i) {
+                    CString text;
+                    showing->GetText(i, text);
+                    if (text == "A")
+                        showing->SetCurSel(i);
+                }
+                list->SendMessage(WM_COMMAND, MAKEWPARAM(int(IDC_LQREPORT_PREF_SHOWING), LBN_SELCHANGE),
+                                  reinterpret_cast<LPARAM>(showing->m_hWnd));
+                Idle(list);
+                uimtest::Click(list, IDC_LQREPORT_PREF_DELETE);
+                uimtest::Click(list, c.result);
+            });
+            Command(d, ID_LQREPORT_PROPERTY_MANAGER);
+            CComboBox* combo = d->GetPropertyCombo();
+            for (int i = 0; i < combo->GetCount(); ++i) {
+                CString text;
+                combo->GetLBText(i, text);
+                entries.push_back(text.GetString());
+            }
+            shown = Shown(d);
+            // What is shown now is a setting the manager still holds.
+            uimtest::Type(d, 12577, "G7");
+            uimtest::Click(d, IDOK);
+        });
+        EXPECT_EQ(entries, (std::vector<std::string>{"B"})) << c.result;
+        EXPECT_EQ(shown, c.shownAfter) << c.result;
+        EXPECT_EQ(Setting("A"), nullptr);
+        ASSERT_NE(Setting("B"), nullptr);
+        EXPECT_EQ(Setting("B")->GetImagePos(), "G7");
+        // A again for the next case.
+        CLQReportSettingProperty* a = new CLQReportSettingProperty(*Setting("B"));
+        CLQGUID id;
+        id.Create();
+        a->SetID(id);
+        a->SetName("A");
+        Manager().AddProperty(a);
+        Setting("B")->SetImagePos("A1");
+    }
 }
 
 // The hardness tester's settings, read as its kind.
