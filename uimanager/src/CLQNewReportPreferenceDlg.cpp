@@ -18,6 +18,14 @@ INT_PTR CLQNewReportPreferenceDlg::DoModal()
     return CDialog::DoModal();
 }
 
+BOOL CLQNewReportPreferenceDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(static_cast<int>(IDC_LQREPORT_NEW_NAME))))
+        edit->SetWindowText(m_strName);
+    return TRUE;
+}
+
 void CLQNewReportPreferenceDlg::OnOK()
 {
     auto* edit = dynamic_cast<CEdit*>(GetDlgItem(static_cast<int>(IDC_LQREPORT_NEW_NAME)));

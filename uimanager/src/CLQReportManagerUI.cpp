@@ -1,21 +1,32 @@
 #include <lquimanager/CLQReportManagerUI.h>
 
+#include <lquimanager/CLQExcelReportPropertyDlg.h>
+#include <lquimanager/CLQHardnessReportPropertyDlg.h>
+#include <lquimanager/CLQReportExcelPropertyDlg.h>
 #include <lquimanager/CLQReportSelectSendImageDlg.h>
 
 #include "CLQUIManageState.h"
 
 LRESULT CLQReportManagerUI::OnMSGReceive(UINT, WPARAM, LPARAM) { return 1; }
 
-// The dialogs below are not in this library yet; they answer as a dialog whose template cannot be loaded.
-INT_PTR CLQReportManagerUI::ShowExcelProperyt(CWnd*, CArray<CLQResultWndItem>&, CLQReportSettingProperty*)
+INT_PTR CLQReportManagerUI::ShowExcelProperyt(CWnd* parent, CArray<CLQResultWndItem>& resultWindows,
+                                              CLQReportSettingProperty* setting)
 {
-    return -1;
+    CLQUIManageState state;
+    CLQReportExcelPropertyDlg dialog(parent, setting);
+    dialog.SetResutlItems(resultWindows);
+    return dialog.DoModal();
 }
 
-INT_PTR CLQReportManagerUI::ShowHardnessReportProperyt(CWnd*, CArray<CLQResultWndItem>&, CStringArray&,
-                                                       CLQHardnessReportSettingProperty*)
+INT_PTR CLQReportManagerUI::ShowHardnessReportProperyt(CWnd* parent, CArray<CLQResultWndItem>& resultWindows,
+                                                       CStringArray& xslFiles,
+                                                       CLQHardnessReportSettingProperty* setting)
 {
-    return -1;
+    CLQUIManageState state;
+    CLQHardnessReportPropertyDlg dialog(parent, setting, 0);
+    dialog.SetResutlItems(resultWindows);
+    dialog.SetXSLFileList(xslFiles);
+    return dialog.DoModal();
 }
 
 INT_PTR CLQReportManagerUI::ShowSendImageSelect(CWnd* parent, CArray<CLQImageItem>* images)
@@ -29,7 +40,12 @@ INT_PTR CLQReportManagerUI::ShowWebPreview(CWnd*, const CString&) { return -1; }
 
 INT_PTR CLQReportManagerUI::ShowExcelGridManager(CWnd*, CLQExcelGridManagerProperty*) { return -1; }
 
-INT_PTR CLQReportManagerUI::ShowExcelGridProperty(CWnd*, CLQExcelReportPropertyArray*) { return -1; }
+INT_PTR CLQReportManagerUI::ShowExcelGridProperty(CWnd* parent, CLQExcelReportPropertyArray* reports)
+{
+    CLQUIManageState state;
+    CLQExcelReportPropertyDlg dialog(parent, reports);
+    return dialog.DoModal();
+}
 
 INT_PTR CLQReportManagerUI::ShowPropertyDlg() { return 1; }
 

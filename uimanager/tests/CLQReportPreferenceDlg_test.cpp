@@ -2,11 +2,7 @@
 #include <lquimanager/CLQReportManagerUI.h>
 #include <lquimanager/CLQReportPreferenceDlg.h>
 
-#include "UIManagerTestSupport.h"
-
-#include "../../reports/manager/tests/ReportTestFolders.h"
-
-#include <lqreportmanager/CLQReportPropertyManager.h>
+#include "ReportDialogTestSupport.h"
 
 #include <mfcwnd/CListBox.h>
 #include <mfcwnd/OwnerDraw.h>
@@ -25,45 +21,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The process-wide setting manager on a fresh report folder holding A and B (in use) and C (hidden).
-class ReportDialogs : public ReportFolders
+// The setting lists of the list dialog, on the fixture's settings A, B (in use) and C (hidden).
+class ReportDialogs : public ReportSettingsFixture
 {
 protected:
-    void SetUp() override
-    {
-        lqtest::TestApp();
-        ReportFolders::SetUp();
-        fs::create_directories(DocReport());
-        for (const char* name : {"A", "B", "C"}) {
-            CLQReportSettingProperty s;
-            s.SetName(name);
-            s.SetUse(std::string(name) != "C");
-            ASSERT_EQ(s.Write((DocReport() + name + ".rpt").c_str()), 1);
-        }
-        Manager().Initialize(CLQReportPropertyManager::LQREPORT_NORMAL);
-        ASSERT_EQ(Manager().GetPropertyCount(), 3);
-    }
-    void TearDown() override
-    {
-        while (Manager().GetPropertyCount() > 0)
-            Manager().DeleteProperty(0);
-        ReportFolders::TearDown();
-    }
-    static CLQReportPropertyManager& Manager() { return LQF_GetReportPropertyManager(); }
-    std::set<std::string> Files() const
-    {
-        std::set<std::string> names;
-        for (const auto& e : fs::directory_iterator(DocReport()))
-            names.insert(e.path().filename().string());
-        return names;
-    }
-    static CLQReportSettingProperty* Setting(const char* name)
-    {
-        for (int i = 0; i < Manager().GetPropertyCount(); ++i)
-            if (Manager().GetReportProperty(i)->GetName() == name)
-                return Manager().GetReportProperty(i);
-        return nullptr;
-    }
     static CListBox* List(CDialog* dialog, UINT id)
     {
         return dynamic_cast<CListBox*>(dialog->GetDlgItem(int(id)));
@@ -79,7 +40,6 @@ protected:
         }
         return texts;
     }
-    static void Idle(CDialog* dialog) { static_cast<CLQDialog*>(dialog)->OnKickIdle(0, 0); }
     // Selects as a click does: the dialog hears the selection change.
     static void Select(CDialog* dialog, UINT id, const char* text)
     {

@@ -15,6 +15,8 @@ public:
     explicit CLQNewReportPreferenceDlg(CWnd* parent = nullptr);
 
     INT_PTR DoModal() override;
+    // The edit starts with m_strName.
+    BOOL OnInitDialog() override;
     void OnOK() override;
 
     CString m_strName;
