@@ -5,6 +5,8 @@
 
 #include "CReportColumnList.h"
 
+#include <reportbook/ReportBook.h>
+
 #include <mfc/CString.h>
 
 #include <cstdint>
@@ -64,7 +66,7 @@ void ReadDataColumnVisibility(const char* section, CReportColumnList& columns);
 bool WriteDataColumnVisibility(const char* section, const CReportColumnList& columns);
 
 // A table of cells, row 0 the column names.
-using CellTable = std::vector<std::vector<CString>>;
+using CellTable = LQReportCellTable;
 // The table's columns whose row-0 name is visible, in order, all rows; a row shorter than row 0 gets
 // empty cells.
 CellTable FilterByVisibleColumns(const CellTable& table, const CReportColumnList& columns);
