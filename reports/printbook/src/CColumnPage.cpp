@@ -149,8 +149,8 @@ QTreeWidgetItem* CColumnPage::MakeRow(const CString& name, const CString& text, 
 void CColumnPage::OnInitDialog()
 {
     m_list->clear();
-    m_list->setHeaderLabels(
-        {ToQt(LoadReportBookString(reportbook::IDS_COLUMN_NAME)), ToQt(LoadReportBookString(reportbook::IDS_MY_INFORMATION))});
+    m_list->setHeaderLabels({ToQt(LoadReportBookString(reportbook::IDS_COLUMN_NAME)),
+                             ToQt(LoadReportBookString(reportbook::IDS_MY_INFORMATION))});
     const int half = std::max(1, m_list->viewport()->width() / 2);
     m_list->header()->resizeSection(0, half);
     m_list->header()->resizeSection(1, half);
@@ -203,7 +203,8 @@ bool CColumnPage::eventFilter(QObject* watched, QEvent* event)
         });
         QTreeWidgetItem* item = m_list->itemAt(mouse->position().toPoint());
         const int row = item ? m_list->indexOfTopLevelItem(item) : -1;
-        const int firstColumnRight = m_list->header()->sectionViewportPosition(0) + m_list->header()->sectionSize(0);
+        const int firstColumnRight =
+            m_list->header()->sectionViewportPosition(0) + m_list->header()->sectionSize(0);
         if (mouse->button() == Qt::LeftButton && row >= 0 && row == SelectedRow() &&
             mouse->position().x() > firstColumnRight && !m_editing) {
             OpenEdit(row);

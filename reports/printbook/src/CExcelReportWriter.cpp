@@ -122,7 +122,8 @@ int CExcelReportWriter::PutText(int column, int row, const CString& text, const 
     return Call([&] { m_engine->WriteCells(m_book, 0, column, row, {{text.str()}}, format.str()); });
 }
 
-int CExcelReportWriter::PutTable(int column, int row, const reportbook::CellTable& table, const CString& format)
+int CExcelReportWriter::PutTable(int column, int row, const reportbook::CellTable& table,
+                                 const CString& format)
 {
     lqexcel::CellBlock block;
     block.reserve(table.size());
@@ -138,16 +139,18 @@ int CExcelReportWriter::PutTable(int column, int row, const reportbook::CellTabl
 int CExcelReportWriter::BorderAround(int column1, int row1, int column2, int row2, int lineStyle, int weight,
                                      COLORREF color)
 {
-    return Call(
-        [&] { m_engine->SetBorder(m_book, 0, {column1, row1, column2, row2}, lineStyle, weight, Rgb(color)); });
+    return Call([&] {
+        m_engine->SetBorder(m_book, 0, {column1, row1, column2, row2}, lineStyle, weight, Rgb(color));
+    });
 }
 
 int CExcelReportWriter::Fill(int column1, int row1, int column2, int row2, int pattern, COLORREF color)
 {
     constexpr int kPatternSolid = 1;
     (void)pattern;
-    return Call(
-        [&] { m_engine->SetFill(m_book, 0, {column1, row1, column2, row2}, kPatternSolid, Rgb(color)); });
+    return Call([&] {
+        m_engine->SetFill(m_book, 0, {column1, row1, column2, row2}, kPatternSolid, Rgb(color));
+    });
 }
 
 int CExcelReportWriter::TextBox(int x1, int y1, int x2, int y2, const CString& text)
@@ -181,8 +184,7 @@ std::string CExcelReportWriter::SavePath(const std::string& folder, std::time_t 
 
 std::string CExcelReportWriter::SaveAndShow()
 {
-    std::string folder =
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    std::string folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
     if (folder.empty()) {
         MessageBoxA(nullptr, "There is no documents folder to save the report in.", "ReportBook",
                     MB_OK | MB_ICONEXCLAMATION);

@@ -47,8 +47,7 @@ public:
 
     int PutText(int column, int row, const CString& text, const CString& format);
     int PutTable(int column, int row, const reportbook::CellTable& table, const CString& format);
-    int BorderAround(int column1, int row1, int column2, int row2, int lineStyle, int weight,
-                     COLORREF color);
+    int BorderAround(int column1, int row1, int column2, int row2, int lineStyle, int weight, COLORREF color);
     // Setting a colour after the pattern makes the fill solid in that colour, whatever the pattern.
     int Fill(int column1, int row1, int column2, int row2, int pattern, COLORREF color);
     int TextBox(int x1, int y1, int x2, int y2, const CString& text);

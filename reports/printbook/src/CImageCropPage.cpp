@@ -2,6 +2,7 @@
 
 #include "DibSection.h"
 #include "PageFit.h"
+#include "RectHandles.h"
 #include "ReportBookProfile.h"
 
 #include <QCheckBox>
@@ -102,35 +103,16 @@ CRect CImageCropPage::GetImageAreaRect() const
     area.OffsetRect(-m_rcFrame.left, -m_rcFrame.top);
     const CSize image = ImageSize();
     // Whole-number scaling, so an edge on the frame's edge lands on the image's.
-    const auto x = [&](int v) { return static_cast<int>(static_cast<long long>(v) * image.cx / m_rcFrame.Width()); };
-    const auto y = [&](int v) { return static_cast<int>(static_cast<long long>(v) * image.cy / m_rcFrame.Height()); };
+    const auto x = [&](int v) {
+        return static_cast<int>(static_cast<long long>(v) * image.cx / m_rcFrame.Width());
+    };
+    const auto y = [&](int v) {
+        return static_cast<int>(static_cast<long long>(v) * image.cy / m_rcFrame.Height());
+    };
     return CRect(x(area.left), y(area.top), x(area.right), y(area.bottom));
 }
 
-CPoint CImageCropPage::HandlePoint(int index) const
-{
-    const CRect& r = m_rcSelection;
-    const int cx = (r.left + r.right) / 2;
-    const int cy = (r.top + r.bottom) / 2;
-    switch (index) {
-    case 0:
-        return CPoint(r.left, r.top);
-    case 1:
-        return CPoint(cx, r.top);
-    case 2:
-        return CPoint(r.right, r.top);
-    case 3:
-        return CPoint(r.right, cy);
-    case 4:
-        return CPoint(r.right, r.bottom);
-    case 5:
-        return CPoint(cx, r.bottom);
-    case 6:
-        return CPoint(r.left, r.bottom);
-    default:
-        return CPoint(r.left, cy);
-    }
-}
+CPoint CImageCropPage::HandlePoint(int index) const { return RectHandle(m_rcSelection, index); }
 
 int CImageCropPage::HandleAt(CPoint point) const
 {
@@ -146,7 +128,7 @@ int CImageCropPage::HandleAt(CPoint point) const
 
 void CImageCropPage::UpdateCursor(int handle)
 {
-    static const Qt::CursorShape shapes[] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor,
+    static const Qt::CursorShape shapes[] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor,   Qt::SizeBDiagCursor,
                                              Qt::SizeHorCursor,   Qt::SizeFDiagCursor, Qt::SizeVerCursor,
                                              Qt::SizeBDiagCursor, Qt::SizeHorCursor,   Qt::SizeAllCursor};
     if (handle >= 0 && handle <= kInside)
@@ -177,41 +159,10 @@ void CImageCropPage::mouseMoveEvent(QMouseEvent* event)
     const int dy = point.y - m_ptLast.y;
     m_ptLast = point;
     CRect& r = m_rcSelection;
-    switch (m_nHandle) {
-    case kInside:
+    if (m_nHandle == kInside)
         r.OffsetRect(dx, dy);
-        break;
-    case 0:
-        r.left += dx;
-        r.top += dy;
-        break;
-    case 1:
-        r.top += dy;
-        break;
-    case 2:
-        r.right += dx;
-        r.top += dy;
-        break;
-    case 3:
-        r.right += dx;
-        break;
-    case 4:
-        r.right += dx;
-        r.bottom += dy;
-        break;
-    case 5:
-        r.bottom += dy;
-        break;
-    case 6:
-        r.left += dx;
-        r.bottom += dy;
-        break;
-    case 7:
-        r.left += dx;
-        break;
-    default:
-        break;
-    }
+    else
+        DragRectHandle(r, m_nHandle, dx, dy);
     r.NormalizeRect();
     UpdateCursor(m_nHandle);
     update();

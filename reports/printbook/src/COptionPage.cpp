@@ -27,20 +27,20 @@ COptionPage::COptionPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QString::number(kTemplateId));
     setWindowTitle("도표");
-    auto* save = new QGroupBox("저장", this);
-    m_saveAll = MakeBox("전체", 5007, save);
-    m_saveMeasured = MakeBox("측정값", 5008, save);
-    m_saveComments = MakeBox("주석", 5009, save);
-    auto* saveLayout = new QVBoxLayout(save);
-    for (QCheckBox* b : {m_saveAll, m_saveMeasured, m_saveComments})
-        saveLayout->addWidget(b);
-    auto* sheet = new QGroupBox("시트", this);
-    m_sheetAll = MakeBox("전체", 5010, sheet);
-    m_sheetMeasured = MakeBox("측정값", 5011, sheet);
-    m_sheetStatistics = MakeBox("통계", 5012, sheet);
-    auto* sheetLayout = new QVBoxLayout(sheet);
-    for (QCheckBox* b : {m_sheetAll, m_sheetMeasured, m_sheetStatistics})
-        sheetLayout->addWidget(b);
+    // A group of its "전체" box and two members.
+    const auto group = [this](const char* title, int firstId, const char* second, const char* third,
+                              QCheckBox*& all, QCheckBox*& a, QCheckBox*& b) {
+        auto* box = new QGroupBox(title, this);
+        all = MakeBox("전체", firstId, box);
+        a = MakeBox(second, firstId + 1, box);
+        b = MakeBox(third, firstId + 2, box);
+        auto* layout = new QVBoxLayout(box);
+        for (QCheckBox* c : {all, a, b})
+            layout->addWidget(c);
+        return box;
+    };
+    QGroupBox* save = group("저장", 5007, "측정값", "주석", m_saveAll, m_saveMeasured, m_saveComments);
+    QGroupBox* sheet = group("시트", 5010, "측정값", "통계", m_sheetAll, m_sheetMeasured, m_sheetStatistics);
     m_listLabel = new QLabel("데이터 필드 :", this);
     m_listLabel->setObjectName("5028");
     m_list = new QTreeWidget(this);
@@ -74,7 +74,8 @@ void COptionPage::OnInitDialog()
     m_saveAll->setChecked(m_nSaveMeasuredValues && m_nSaveComments);
     m_sheetAll->setChecked(m_nSheetMeasuredValues && m_nSheetStatistics);
     m_list->clear();
-    m_list->setHeaderLabels({reportbook::ToQt(reportbook::LoadReportBookString(reportbook::IDS_COLUMN_NAME))});
+    m_list->setHeaderLabels(
+        {reportbook::ToQt(reportbook::LoadReportBookString(reportbook::IDS_COLUMN_NAME))});
     const CReportColumnList& columns = GeneratorState().dataColumns;
     for (int i = 0; i < columns.GetCount(); ++i) {
         const ReportColumnInfo column = columns.Get(i);

@@ -41,7 +41,8 @@ CReportManagerSheet::CReportManagerSheet(QWidget* parent) : QDialog(parent)
     m_optionPage = new COptionPage(this);
     m_imageCropPage = new CImageCropPage(this);
     m_pageOptionPage = new CPageOptionPage(this);
-    for (QWidget* page : std::initializer_list<QWidget*>{m_columnPage, m_optionPage, m_imageCropPage, m_pageOptionPage}) {
+    for (QWidget* page :
+         std::initializer_list<QWidget*>{m_columnPage, m_optionPage, m_imageCropPage, m_pageOptionPage}) {
         page->setFixedSize(kPageWidth, kPageHeight);
         page->hide();
     }

@@ -88,7 +88,8 @@ Placed PutPicture(CExcelReportWriter& writer, HBITMAP image, int top)
         return {};
     // The file's rows are bottom-up: a top-down section is turned over first.
     HBITMAP turned = nullptr;
-    if (!dib.bottomUp && (!(turned = CutOut(image, CRect(0, 0, dib.width, dib.height))) || !ReadDib(turned, dib))) {
+    if (!dib.bottomUp &&
+        (!(turned = CutOut(image, CRect(0, 0, dib.width, dib.height))) || !ReadDib(turned, dib))) {
         DeleteBitmap(turned);
         return {};
     }
@@ -157,6 +158,7 @@ void GenerateReport(const ReportGeneratorParams& params)
     ReportGeneratorState& state = GeneratorState();
     state.moduleFolder = OwnModuleFolder();
     state.section = FieldText(params.settingsSection).str();
+    state.settingsPath.clear();
     const int mode = params.mode;
     const CString format = FieldText(params.numberFormat);
 

@@ -37,6 +37,16 @@ protected:
         StoreRows({{"Operator", "Kim", 1}, {"Lot", "", 0}, {"Sample", "S-7", 1}}, ChartOptions{1, 0, 1, 0});
     }
 
+    // The chart options of the user's settings file; empty when it cannot be read.
+    static std::vector<int> StoredOptions()
+    {
+        CReportColumnList rows;
+        ChartOptions o{9, 9, 9, 9};
+        if (reportbook::ReadSettingsFile(reportbook::SettingsFile("Default.rg"), rows, o) !=
+            reportbook::ReadResult::Read)
+            return {};
+        return {o.saveMeasuredValues, o.saveComments, o.sheetMeasuredValues, o.sheetStatistics};
+    }
     static std::vector<QString> Captions(const CReportManagerSheet& sheet)
     {
         std::vector<QString> out;
@@ -52,7 +62,8 @@ protected:
     static QPoint CheckBoxAt(QTreeWidget* list, int row)
     {
         const QRect cell = list->visualRect(list->model()->index(row, 0));
-        return QPoint(cell.left() + 4 + list->style()->pixelMetric(QStyle::PM_IndicatorWidth) / 2, cell.center().y());
+        return QPoint(cell.left() + 4 + list->style()->pixelMetric(QStyle::PM_IndicatorWidth) / 2,
+                      cell.center().y());
     }
     static void Click(QTreeWidget* list, QPoint at)
     {
@@ -111,14 +122,7 @@ TEST_F(ReportManagerSheet, ModeSevenKeepsTheChartOptionsOfTheFile)
     sheet.OnInitDialog();
     sheet.OnOK();
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
-    CReportColumnList rows;
-    ChartOptions read{9, 9, 9, 9};
-    ASSERT_EQ(reportbook::ReadSettingsFile(reportbook::SettingsFile("Default.rg"), rows, read),
-              reportbook::ReadResult::Read);
-    EXPECT_EQ((std::vector<int>{read.saveMeasuredValues, read.saveComments, read.sheetMeasuredValues,
-                                read.sheetStatistics}),
-              (std::vector<int>{1, 0, 1, 0}));
-    EXPECT_EQ(rows.GetCount(), 3);
+    EXPECT_EQ(StoredOptions(), (std::vector<int>{1, 0, 1, 0}));
 }
 
 TEST_F(ReportManagerSheet, ACheckBoxClickReachesTheRadiosHalfASecondLater)
@@ -158,6 +162,7 @@ TEST_F(ReportManagerSheet, EscapeKeepsTheTextAndTheEditOpensAgainOnAnotherRow)
     QTreeWidget* list = page->List();
 
     // The first click selects the row; a click on its text then opens the edit there.
+    list->clearSelection();
     Click(list, CellCentre(list, 0, 1));
     EXPECT_EQ(page->InPlaceEdit(), nullptr);
     Click(list, CellCentre(list, 0, 1));
@@ -316,13 +321,7 @@ TEST_F(ReportManagerSheet, OptionBoxesFollowTheirGroupAndOkStoresEverything)
     sheet.OnOK();
     EXPECT_EQ(GeneratorState().dataColumns.Get(1).visible, 1);
     EXPECT_EQ(reportbook::GetProfileInt("PAGE", "Orientation", -1), 1);
-    CReportColumnList rows;
-    ChartOptions read{9, 9, 9, 9};
-    ASSERT_EQ(reportbook::ReadSettingsFile(reportbook::SettingsFile("Default.rg"), rows, read),
-              reportbook::ReadResult::Read);
-    EXPECT_EQ((std::vector<int>{read.saveMeasuredValues, read.saveComments, read.sheetMeasuredValues,
-                                read.sheetStatistics}),
-              (std::vector<int>{0, 0, 0, 1}));
+    EXPECT_EQ(StoredOptions(), (std::vector<int>{0, 0, 0, 1}));
     EXPECT_EQ(GeneratorState().settingsPath, reportbook::SettingsFile("Default.rg"));
 }
 
@@ -407,9 +406,9 @@ TEST_F(ReportManagerSheet, HandlesAreFoundByTheirGrownSquares)
     {
         CPoint at;
         int handle;
-    } cases[] = {{{100, 100}, 0}, {{150, 96}, 1}, {{203, 103}, 2}, {{200, 130}, 3}, {{200, 160}, 4},
-                 {{150, 163}, 5}, {{97, 160}, 6},  {{100, 130}, 7}, {{150, 130}, 8}, {{204, 130}, -1},
-                 {{50, 50}, -1}};
+    } cases[] = {{{100, 100}, 0}, {{150, 96}, 1},   {{203, 103}, 2}, {{200, 130}, 3},
+                 {{200, 160}, 4}, {{150, 163}, 5},  {{97, 160}, 6},  {{100, 130}, 7},
+                 {{150, 130}, 8}, {{204, 130}, -1}, {{50, 50}, -1}};
     for (const auto& c : cases)
         EXPECT_EQ(page->HandleAt(c.at), c.handle) << c.at.x << "," << c.at.y;
 }

@@ -26,7 +26,9 @@ TEST_F(OfficeReportGenerator, TheWorkbookHoldsPictureTablesAndGroupedBoxes)
     reportbook::WriteProfileString("HostSection", "VISIBLE", "X;Z;");
     m_host.tables[0] = {{"X", "Y", "Z"}, {"1.5", "a", "3"}, {"2", "b", "4"}};
     m_host.tables[1] = {{"X", "Y", "Z"}, {"mean", "m", "3.5"}};
-    const auto image = [] { return MakeSection(1280, 960, 24, [](int x, int y) { return (x ^ y) & 1 ? 0xFF0000u : 0x0000FFu; }); };
+    const auto image = [] {
+        return MakeSection(1280, 960, 24, [](int x, int y) { return (x ^ y) & 1 ? 0xFF0000u : 0x0000FFu; });
+    };
     m_host.images[1] = image;
     m_host.images[2] = image;
 
@@ -48,7 +50,9 @@ TEST_F(OfficeReportGenerator, TheWorkbookHoldsPictureTablesAndGroupedBoxes)
 
     const QString sheet = book["sheets"].toArray()[0].toString();
     const QJsonObject cells = book["cells"].toObject()[sheet].toObject();
-    const auto cell = [&](const char* column, int row) { return cells[QString("%1%2").arg(column).arg(row)].toArray(); };
+    const auto cell = [&](const char* column, int row) {
+        return cells[QString("%1%2").arg(column).arg(row)].toArray();
+    };
     EXPECT_EQ(cell("A", first), (QJsonArray{" Measured ", "text"}));
     EXPECT_EQ(cell("A", first + 2), (QJsonArray{"X", "text"}));
     EXPECT_EQ(cell("B", first + 2), (QJsonArray{"Z", "text"}));
@@ -72,7 +76,8 @@ TEST_F(OfficeReportGenerator, TheWorkbookHoldsPictureTablesAndGroupedBoxes)
         if (s.toObject()["group"].toBool())
             groups.push_back(s.toObject()["texts"].toArray());
     ASSERT_EQ(groups.size(), 2u) << QJsonDocument(shapes).toJson().toStdString();
-    std::sort(groups.begin(), groups.end(), [](const QJsonArray& a, const QJsonArray& b) { return a.size() < b.size(); });
+    std::sort(groups.begin(), groups.end(),
+              [](const QJsonArray& a, const QJsonArray& b) { return a.size() < b.size(); });
     EXPECT_EQ(groups[0], (QJsonArray{"Date", "2026-12-28", "Made by", "Quendal"}));
     EXPECT_EQ(groups[1], (QJsonArray{"Operator", "김", "Sample", "S-7"}));
 }

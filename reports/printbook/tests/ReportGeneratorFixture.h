@@ -66,7 +66,8 @@ private:
 inline HBITMAP MakeSection(int w, int h, int bits, const std::function<std::uint32_t(int, int)>& colour)
 {
     BITMAPINFO info{};
-    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), w, h, 1, static_cast<WORD>(bits), BI_RGB, 0, 0, 0, 0, 0};
+    info.bmiHeader =
+        BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), w, h, 1, static_cast<WORD>(bits), BI_RGB, 0, 0, 0, 0, 0};
     void* bits0 = nullptr;
     HBITMAP section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits0, nullptr, 0);
     const int rows = h < 0 ? -h : h;

@@ -43,13 +43,15 @@ public:
         std::string format;
     };
 
-    void AddPicture(lqexcel::BookId book, int sheet, const std::string& file, const lqexcel::PointRect& rect) override
+    void AddPicture(lqexcel::BookId book, int sheet, const std::string& file,
+                    const lqexcel::PointRect& rect) override
     {
         std::ifstream in(file, std::ios::binary);
         shapes.push_back({"picture", rect, file, std::string(std::istreambuf_iterator<char>(in), {})});
         FakeWorkbookEngine::AddPicture(book, sheet, file, rect);
     }
-    int AddTextBox(lqexcel::BookId book, int sheet, const lqexcel::PointRect& rect, const std::string& text) override
+    int AddTextBox(lqexcel::BookId book, int sheet, const lqexcel::PointRect& rect,
+                   const std::string& text) override
     {
         const int n = FakeWorkbookEngine::AddTextBox(book, sheet, rect, text);
         shapes.push_back({"text", rect, text, {}});

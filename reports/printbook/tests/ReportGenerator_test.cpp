@@ -11,7 +11,10 @@ using reportbook::ChartOptions;
 
 namespace {
 
-std::uint32_t Pattern(int x, int y) { return static_cast<std::uint32_t>((x & 0xFF) << 16 | (y & 0xFF) << 8 | 0x40); }
+std::uint32_t Pattern(int x, int y)
+{
+    return static_cast<std::uint32_t>((x & 0xFF) << 16 | (y & 0xFF) << 8 | 0x40);
+}
 
 // Width, height and bits of a bitmap file's header.
 std::vector<int> BitmapHeader(const std::string& bytes)
@@ -25,6 +28,16 @@ std::vector<int> BitmapHeader(const std::string& bytes)
         return static_cast<int>(v);
     };
     return {at(18, 4), at(22, 4), at(28, 2)};
+}
+
+// A selection of the image page made by hand earlier.
+void StoreSelection(int left, int top, int width, int height)
+{
+    reportbook::WriteProfileInt("SELECTIONPOS", "Select All", 0);
+    reportbook::WriteProfileInt("SELECTIONPOS", "Left", left);
+    reportbook::WriteProfileInt("SELECTIONPOS", "Top", top);
+    reportbook::WriteProfileInt("SELECTIONPOS", "Width", width);
+    reportbook::WriteProfileInt("SELECTIONPOS", "Height", height);
 }
 
 bool SamePoints(const lqexcel::PointRect& a, const lqexcel::PointRect& b)
@@ -105,8 +118,9 @@ TEST_F(ReportGeneratorExport, TheSheetHoldsThePictureTablesAndGroupedTextBoxes)
     {
         const char* text;
         lqexcel::PointRect rect;
-    } boxes[] = {{"Operator", {0, 30, 150, 15}}, {"Kim", {150, 30, 300, 15}},     {"Sample", {0, 45, 150, 15}},
-                 {"S-7", {150, 45, 300, 15}},    {"Date", {0, 75, 150, 15}},      {"2026-12-28", {150, 75, 150, 15}},
+    } boxes[] = {{"Operator", {0, 30, 150, 15}}, {"Kim", {150, 30, 300, 15}},
+                 {"Sample", {0, 45, 150, 15}},   {"S-7", {150, 45, 300, 15}},
+                 {"Date", {0, 75, 150, 15}},     {"2026-12-28", {150, 75, 150, 15}},
                  {"Made by", {0, 90, 150, 15}}};
     for (std::size_t i = 0; i < std::size(boxes); ++i) {
         SCOPED_TRACE(boxes[i].text);
@@ -135,11 +149,7 @@ TEST_F(ReportGeneratorExport, TheSheetHoldsThePictureTablesAndGroupedTextBoxes)
 
 TEST_F(ReportGeneratorExport, ModeThreeNeitherCropsNorFiltersColumns)
 {
-    reportbook::WriteProfileInt("SELECTIONPOS", "Select All", 0);
-    reportbook::WriteProfileInt("SELECTIONPOS", "Left", 60);
-    reportbook::WriteProfileInt("SELECTIONPOS", "Top", 80);
-    reportbook::WriteProfileInt("SELECTIONPOS", "Width", 40);
-    reportbook::WriteProfileInt("SELECTIONPOS", "Height", 40);
+    StoreSelection(60, 80, 40, 40);
     ::ReportGenerator(Params(3));
     EXPECT_EQ(m_pages, 2);
     ASSERT_FALSE(m_engine->shapes.empty());
@@ -151,13 +161,9 @@ TEST_F(ReportGeneratorExport, ModeThreeNeitherCropsNorFiltersColumns)
 
 TEST_F(ReportGeneratorExport, TheStoredSelectionCutsTheImage)
 {
-    // The page's frame for 1280 x 960 is (60, 50)-(300, 230): a selection 15 and 30 pixels inside it, 75 x 60,
-    // is image pixels (80, 160)-(480, 480).
-    reportbook::WriteProfileInt("SELECTIONPOS", "Select All", 0);
-    reportbook::WriteProfileInt("SELECTIONPOS", "Left", 75);
-    reportbook::WriteProfileInt("SELECTIONPOS", "Top", 80);
-    reportbook::WriteProfileInt("SELECTIONPOS", "Width", 75);
-    reportbook::WriteProfileInt("SELECTIONPOS", "Height", 60);
+    // The page's frame for 1280 x 960 is (60, 50)-(300, 230): a selection 15 and 30 pixels inside it, 75 x
+    // 60, is image pixels (80, 160)-(480, 480).
+    StoreSelection(75, 80, 75, 60);
     CRect area;
     m_onDialog = [&](CReportManagerSheet& sheet) { area = sheet.GetImageAreaRect(); };
     ::ReportGenerator(Params(0));
@@ -284,13 +290,14 @@ TEST(ReportGeneratorCutOut, CopiesTheAreaRowsTheRightWayUp)
         CRect area;
         CRect expected; // empty: no cut-out
     } cases[] = {
-        {4, 24, {1, 1, 4, 3}, {1, 1, 4, 3}},      {-4, 24, {1, 1, 4, 3}, {1, 1, 4, 3}},
-        {4, 32, {2, 0, 6, 2}, {2, 0, 6, 2}},      {4, 24, {-2, -2, 2, 2}, {0, 0, 2, 2}},
-        {4, 24, {4, 3, 1, 1}, {1, 1, 4, 3}},      {4, 24, {10, 10, 12, 12}, {}},
+        {4, 24, {1, 1, 4, 3}, {1, 1, 4, 3}}, {-4, 24, {1, 1, 4, 3}, {1, 1, 4, 3}},
+        {4, 32, {2, 0, 6, 2}, {2, 0, 6, 2}}, {4, 24, {-2, -2, 2, 2}, {0, 0, 2, 2}},
+        {4, 24, {4, 3, 1, 1}, {1, 1, 4, 3}}, {4, 24, {10, 10, 12, 12}, {}},
         {4, 24, {0, 0, 6, 4}, {0, 0, 6, 4}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.height << " " << c.bits << " " << c.area.left << "," << c.area.top);
+        SCOPED_TRACE(testing::Message()
+                     << c.height << " " << c.bits << " " << c.area.left << "," << c.area.top);
         HBITMAP source = MakeSection(6, c.height, c.bits, Pattern);
         HBITMAP cut = reportbook::CutOut(source, c.area);
         if (c.expected.IsRectEmpty()) {
