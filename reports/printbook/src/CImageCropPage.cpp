@@ -143,9 +143,8 @@ void CImageCropPage::mousePressEvent(QMouseEvent* event)
         return;
     m_ptLast = At(event);
     m_nHandle = HandleAt(m_ptLast);
+    // The press grabs the mouse for the page until the release.
     m_bDragging = m_nHandle != kNoHandle;
-    if (m_bDragging)
-        grabMouse();
 }
 
 void CImageCropPage::mouseMoveEvent(QMouseEvent* event)
@@ -170,8 +169,6 @@ void CImageCropPage::mouseMoveEvent(QMouseEvent* event)
 
 void CImageCropPage::mouseReleaseEvent(QMouseEvent*)
 {
-    if (m_bDragging)
-        releaseMouse();
     m_bDragging = false;
     m_nHandle = kNoHandle;
 }

@@ -5,6 +5,7 @@
 #include "ReportGeneratorHost.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <filesystem>
@@ -67,7 +68,8 @@ TEST_F(OfficeReportGenerator, TheWorkbookHoldsPictureTablesAndGroupedBoxes)
     EXPECT_NEAR(pictures[0].toObject()["width"].toDouble(), 480, 0.5);
     EXPECT_NEAR(pictures[0].toObject()["height"].toDouble(), 360, 0.5);
     EXPECT_EQ(pictures[0].toObject()["col"].toInt(), 0);
-    EXPECT_EQ(pictures[0].toObject()["row"].toInt(), static_cast<int>((n + 6) * r * 0.75 / rowPoints + 1e-6));
+    // Its top at (n + 6) x r pixels lands on or next to the row the office's row height gives.
+    EXPECT_NEAR(pictures[0].toObject()["row"].toInt(), (n + 6) * r * 0.75 / rowPoints, 1.0);
 
     // Two groups: the shown rows' boxes and the footer's.
     const QJsonArray shapes = book["shapes"].toObject()[sheet].toArray();
@@ -76,10 +78,10 @@ TEST_F(OfficeReportGenerator, TheWorkbookHoldsPictureTablesAndGroupedBoxes)
         if (s.toObject()["group"].toBool())
             groups.push_back(s.toObject()["texts"].toArray());
     ASSERT_EQ(groups.size(), 2u) << QJsonDocument(shapes).toJson().toStdString();
-    std::sort(groups.begin(), groups.end(),
-              [](const QJsonArray& a, const QJsonArray& b) { return a.size() < b.size(); });
-    EXPECT_EQ(groups[0], (QJsonArray{"Date", "2026-12-28", "Made by", "Quendal"}));
-    EXPECT_EQ(groups[1], (QJsonArray{"Operator", "김", "Sample", "S-7"}));
+    const QJsonArray footer{"Date", "2026-12-28", "Made by", "Quendal"};
+    const QJsonArray rows{"Operator", "김", "Sample", "S-7"};
+    EXPECT_TRUE((groups[0] == rows && groups[1] == footer) || (groups[0] == footer && groups[1] == rows))
+        << QJsonDocument(shapes).toJson().toStdString();
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -83,6 +84,19 @@ inline HBITMAP MakeSection(int w, int h, int bits, const std::function<std::uint
         }
     }
     return section;
+}
+
+// An 8-bit section with a grey table: a bitmap of a kind the generator does not take.
+inline HBITMAP MakeEightBitSection(int w, int h)
+{
+    std::vector<BYTE> info(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
+    const BITMAPINFOHEADER header{sizeof(BITMAPINFOHEADER), w, h, 1, 8, BI_RGB, 0, 0, 0, 256, 0};
+    std::memcpy(info.data(), &header, sizeof header);
+    for (int i = 0; i < 256; ++i)
+        std::memset(info.data() + sizeof header + 4 * i, i, 3);
+    void* bits = nullptr;
+    return CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(info.data()), DIB_RGB_COLORS, &bits,
+                            nullptr, 0);
 }
 
 inline bool IsBitmapAlive(HBITMAP bitmap)

@@ -259,12 +259,7 @@ TEST_F(ReportGeneratorExport, ImagesThatAreNoUsableSectionAreLeftOut)
 {
     // An 8-bit section and no image at all: no picture, the tables right below the boxes.
     const std::function<HBITMAP()> images[] = {
-        [] {
-            BITMAPINFO info{};
-            info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 16, 16, 1, 8, BI_RGB, 0, 0, 0, 0, 0};
-            void* bits = nullptr;
-            return CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        },
+        [] { return MakeEightBitSection(16, 16); },
         [] { return HBITMAP(nullptr); },
     };
     for (const auto& image : images) {
@@ -316,10 +311,7 @@ TEST(ReportGeneratorCutOut, CopiesTheAreaRowsTheRightWayUp)
         }
         DeleteObject(source);
     }
-    BITMAPINFO info{};
-    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 4, 4, 1, 8, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HBITMAP eight = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP eight = MakeEightBitSection(4, 4);
     EXPECT_EQ(reportbook::CutOut(eight, {0, 0, 2, 2}), nullptr);
     DeleteObject(eight);
 }
