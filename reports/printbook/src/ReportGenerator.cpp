@@ -18,9 +18,12 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <type_traits>
 
 namespace reportbook {
 namespace {
+
+static_assert(std::is_same_v<CellTable, LQReportCellTable>, "the host's tables are the files' tables");
 
 constexpr int kLineStyleContinuous = 1;
 constexpr int kBorderWeightThick = 4;

@@ -5,8 +5,6 @@
 
 #include "CReportColumnList.h"
 
-#include <reportbook/ReportBook.h>
-
 #include <mfc/CString.h>
 
 #include <cstdint>
@@ -65,8 +63,8 @@ CString VisibleList(const CReportColumnList& columns);
 void ReadDataColumnVisibility(const char* section, CReportColumnList& columns);
 bool WriteDataColumnVisibility(const char* section, const CReportColumnList& columns);
 
-// A table of cells, row 0 the column names.
-using CellTable = LQReportCellTable;
+// A table of cells, row 0 the column names (the type of LQReportCellTable).
+using CellTable = std::vector<std::vector<CString>>;
 // The table's columns whose row-0 name is visible, in order, all rows; a row shorter than row 0 gets
 // empty cells.
 CellTable FilterByVisibleColumns(const CellTable& table, const CReportColumnList& columns);
