@@ -6,14 +6,14 @@
 #include "ReportBookProfile.h"
 #include "ReportGeneratorFiles.h"
 #include "ReportGeneratorState.h"
+#include "TemporaryBitmapFile.h"
+#include "ModuleStateScope.h"
 
 #include <gdi/Bitmap.h>
 #include <win32/FileReplace.h>
 #include <win32/LastError.h>
 
 #include <mfcwnd/MessageBox.h>
-
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstring>
@@ -96,10 +96,6 @@ Placed PutPicture(CExcelReportWriter& writer, HBITMAP image, int top)
         DeleteBitmap(turned);
         return {};
     }
-    const std::string bytes = BitmapFileBytes(dib.width, dib.height, dib.bits, dib.rowBytes, dib.pixels);
-    DeleteBitmap(turned);
-    if (bytes.empty())
-        return {};
     Placed out;
     int width = dib.width;
     out.height = dib.height;
@@ -107,12 +103,11 @@ Placed PutPicture(CExcelReportWriter& writer, HBITMAP image, int top)
         out.height = static_cast<int>(static_cast<double>(kMaxPictureWidth) / width * out.height);
         width = kMaxPictureWidth;
     }
-    const QTemporaryDir folder;
-    const std::string file = folder.isValid() ? folder.filePath("temp.bmp").toStdString() : std::string();
+    TemporaryBitmapFile file;
     // A file that cannot be made fails the insertion with the engine's message.
-    if (!file.empty())
-        win32::ReplaceFile(file, bytes);
-    out.placed = writer.Picture(0, top, width, top + out.height, file) != 0;
+    file.Write(dib.width, dib.height, dib.bits, dib.rowBytes, dib.pixels);
+    DeleteBitmap(turned);
+    out.placed = writer.Picture(0, top, width, top + out.height, file.Path()) != 0;
     return out;
 }
 
@@ -268,6 +263,8 @@ void GenerateReport(const ReportGeneratorParams& params)
 
 extern "C" LQ_REPORTBOOK_EXPORT void ReportGenerator(ReportGeneratorParams params)
 {
+    ModuleStateScope state(reinterpret_cast<const void*>(&ReportGenerator));
+    reportbook::UseLibraryProfileNames();
     // Nothing may escape into the host.
     try {
         reportbook::GenerateReport(params);
