@@ -19,8 +19,8 @@ CColumnNameDlg::CColumnNameDlg(int kind, const CString& name, QWidget* parent)
     m_edit = new QLineEdit(reportbook::ToQt(name), this);
     m_edit->setObjectName("5005");
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText("확인");
-    buttons->button(QDialogButtonBox::Cancel)->setText("취소");
+    buttons->button(QDialogButtonBox::Ok)->setText(reportbook::ReportText(reportbook::IDS_OK));
+    buttons->button(QDialogButtonBox::Cancel)->setText(reportbook::ReportText(reportbook::IDS_CANCEL));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QGridLayout(this);

@@ -67,10 +67,8 @@ void CInPlaceEdit::focusOutEvent(QFocusEvent* event)
 CColumnPage::CColumnPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QString::number(kTemplateId));
-    setWindowTitle("기본 정보");
-    auto* label = new QLabel("액셀 리포트에서 표시하고 싶은 열을 선택하세요.   그리고 '윗쪽으로 이동'이나 "
-                             "'아래쪽으로 이동' 버튼으로 열의 순서를 재 정렬 하십시오.",
-                             this);
+    setWindowTitle(reportbook::ReportText(reportbook::IDS_PAGE_COLUMNS));
+    auto* label = new QLabel(reportbook::ReportText(reportbook::IDS_COLUMNS_HELP), this);
     label->setWordWrap(true);
     m_list = new QTreeWidget(this);
     m_list->setObjectName("5000");
@@ -81,14 +79,14 @@ CColumnPage::CColumnPage(QWidget* parent) : QWidget(parent)
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->viewport()->installEventFilter(this);
 
-    auto* up = new QPushButton("윗쪽으로 이동", this);
+    auto* up = new QPushButton(reportbook::ReportText(reportbook::IDS_MOVE_UP), this);
     up->setObjectName("5001");
-    auto* down = new QPushButton("아래쪽으로 이동", this);
+    auto* down = new QPushButton(reportbook::ReportText(reportbook::IDS_MOVE_DOWN), this);
     down->setObjectName("5002");
-    auto* group = new QGroupBox("선택", this);
-    m_all = new QRadioButton("전체", group);
+    auto* group = new QGroupBox(reportbook::ReportText(reportbook::IDS_SELECT), this);
+    m_all = new QRadioButton(reportbook::ReportText(reportbook::IDS_ALL), group);
     m_all->setObjectName("5003");
-    m_none = new QRadioButton("없음", group);
+    m_none = new QRadioButton(reportbook::ReportText(reportbook::IDS_NONE), group);
     m_none->setObjectName("5004");
     // Neither is set while some rows are shown and some are not.
     m_all->setAutoExclusive(false);
@@ -96,11 +94,11 @@ CColumnPage::CColumnPage(QWidget* parent) : QWidget(parent)
     auto* groupLayout = new QHBoxLayout(group);
     groupLayout->addWidget(m_all);
     groupLayout->addWidget(m_none);
-    auto* add = new QPushButton("새로 만들기", this);
+    auto* add = new QPushButton(reportbook::ReportText(reportbook::IDS_NEW), this);
     add->setObjectName("5005");
-    auto* rename = new QPushButton("이름 변경", this);
+    auto* rename = new QPushButton(reportbook::ReportText(reportbook::IDS_RENAME), this);
     rename->setObjectName("5006");
-    auto* remove = new QPushButton("이름 삭제", this);
+    auto* remove = new QPushButton(reportbook::ReportText(reportbook::IDS_DELETE_NAME), this);
     remove->setObjectName("5007");
 
     auto* buttons = new QVBoxLayout;

@@ -1,5 +1,7 @@
 #include "CExcelReportWriter.h"
 
+#include "ReportBookStrings.h"
+
 #include <lqexcel/OfficeEngine.h>
 
 #include <mfcwnd/MessageBox.h>
@@ -186,8 +188,8 @@ std::string CExcelReportWriter::SaveAndShow()
 {
     std::string folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
     if (folder.empty()) {
-        MessageBoxA(nullptr, "There is no documents folder to save the report in.", "ReportBook",
-                    MB_OK | MB_ICONEXCLAMATION);
+        MessageBoxA(nullptr, reportbook::LoadReportBookString(reportbook::IDS_NO_DOCUMENTS_FOLDER),
+                    "ReportBook", MB_OK | MB_ICONEXCLAMATION);
         return std::string();
     }
     std::error_code ec;

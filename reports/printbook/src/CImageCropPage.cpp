@@ -1,5 +1,7 @@
 #include "CImageCropPage.h"
 
+#include "ReportBookStrings.h"
+
 #include "DibSection.h"
 #include "PageFit.h"
 #include "RectHandles.h"
@@ -26,10 +28,10 @@ CPoint At(const QMouseEvent* event)
 CImageCropPage::CImageCropPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QString::number(kTemplateId));
-    setWindowTitle("이미지 영역");
+    setWindowTitle(reportbook::ReportText(reportbook::IDS_PAGE_IMAGE_AREA));
     setMouseTracking(true);
     // The top 30 pixels of the page are kept free for the box.
-    m_selectAll = new QCheckBox("이미지 전체 선택", this);
+    m_selectAll = new QCheckBox(reportbook::ReportText(reportbook::IDS_WHOLE_IMAGE), this);
     m_selectAll->setObjectName("5029");
     m_selectAll->move(20, 4);
     connect(m_selectAll, &QCheckBox::clicked, this, [this] { OnSelectAllClicked(); });

@@ -14,7 +14,7 @@ using reportbook::GeneratorState;
 
 namespace {
 
-QCheckBox* MakeBox(const char* text, int id, QWidget* parent)
+QCheckBox* MakeBox(const QString& text, int id, QWidget* parent)
 {
     auto* box = new QCheckBox(text, parent);
     box->setObjectName(QString::number(id));
@@ -26,12 +26,12 @@ QCheckBox* MakeBox(const char* text, int id, QWidget* parent)
 COptionPage::COptionPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QString::number(kTemplateId));
-    setWindowTitle("도표");
-    // A group of its "전체" box and two members.
-    const auto group = [this](const char* title, int firstId, const char* second, const char* third,
+    setWindowTitle(reportbook::ReportText(reportbook::IDS_PAGE_CHART));
+    // A group of its reportbook::ReportText(reportbook::IDS_ALL) box and two members.
+    const auto group = [this](const QString& title, int firstId, const QString& second, const QString& third,
                               QCheckBox*& all, QCheckBox*& a, QCheckBox*& b) {
         auto* box = new QGroupBox(title, this);
-        all = MakeBox("전체", firstId, box);
+        all = MakeBox(reportbook::ReportText(reportbook::IDS_ALL), firstId, box);
         a = MakeBox(second, firstId + 1, box);
         b = MakeBox(third, firstId + 2, box);
         auto* layout = new QVBoxLayout(box);
@@ -39,9 +39,15 @@ COptionPage::COptionPage(QWidget* parent) : QWidget(parent)
             layout->addWidget(c);
         return box;
     };
-    QGroupBox* save = group("저장", 5007, "측정값", "주석", m_saveAll, m_saveMeasured, m_saveComments);
-    QGroupBox* sheet = group("시트", 5010, "측정값", "통계", m_sheetAll, m_sheetMeasured, m_sheetStatistics);
-    m_listLabel = new QLabel("데이터 필드 :", this);
+    QGroupBox* save =
+        group(reportbook::ReportText(reportbook::IDS_SAVE), 5007,
+              reportbook::ReportText(reportbook::IDS_MEASURED_VALUES),
+              reportbook::ReportText(reportbook::IDS_COMMENTS), m_saveAll, m_saveMeasured, m_saveComments);
+    QGroupBox* sheet = group(reportbook::ReportText(reportbook::IDS_SHEET), 5010,
+                             reportbook::ReportText(reportbook::IDS_MEASURED_VALUES),
+                             reportbook::ReportText(reportbook::IDS_STATISTICS), m_sheetAll, m_sheetMeasured,
+                             m_sheetStatistics);
+    m_listLabel = new QLabel(reportbook::ReportText(reportbook::IDS_DATA_FIELDS), this);
     m_listLabel->setObjectName("5028");
     m_list = new QTreeWidget(this);
     m_list->setObjectName("5024");

@@ -1,5 +1,7 @@
 #include "CPageOptionPage.h"
 
+#include "ReportBookStrings.h"
+
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -7,11 +9,11 @@
 CPageOptionPage::CPageOptionPage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QString::number(kTemplateId));
-    setWindowTitle("용지 방향");
-    auto* group = new QGroupBox("용지 방향", this);
-    m_portrait = new QRadioButton("세로", group);
+    setWindowTitle(reportbook::ReportText(reportbook::IDS_PAGE_PAPER));
+    auto* group = new QGroupBox(reportbook::ReportText(reportbook::IDS_PAGE_PAPER), this);
+    m_portrait = new QRadioButton(reportbook::ReportText(reportbook::IDS_PORTRAIT), group);
     m_portrait->setObjectName("5027");
-    m_landscape = new QRadioButton("가로", group);
+    m_landscape = new QRadioButton(reportbook::ReportText(reportbook::IDS_LANDSCAPE), group);
     m_landscape->setObjectName("5028");
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(m_portrait);

@@ -5,6 +5,7 @@
 #include "COptionPage.h"
 #include "CPageOptionPage.h"
 #include "ReportBookProfile.h"
+#include "ReportBookStrings.h"
 #include "ReportGeneratorFiles.h"
 #include "ReportGeneratorState.h"
 
@@ -34,7 +35,7 @@ CReportManagerSheet::Runner& TheRunner()
 CReportManagerSheet::CReportManagerSheet(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QString::number(kTemplateId));
-    setWindowTitle("보고서 관리자");
+    setWindowTitle(reportbook::ReportText(reportbook::IDS_SHEET_CAPTION));
     GeneratorState().options = reportbook::ChartOptions{};
     m_sheet = new QTabWidget(this);
     m_columnPage = new CColumnPage(this);
@@ -47,8 +48,8 @@ CReportManagerSheet::CReportManagerSheet(QWidget* parent) : QDialog(parent)
         page->hide();
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText("확인");
-    buttons->button(QDialogButtonBox::Cancel)->setText("취소");
+    buttons->button(QDialogButtonBox::Ok)->setText(reportbook::ReportText(reportbook::IDS_OK));
+    buttons->button(QDialogButtonBox::Cancel)->setText(reportbook::ReportText(reportbook::IDS_CANCEL));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
@@ -158,7 +159,7 @@ void CReportManagerSheet::OnOK()
     if (reportbook::StoreSettingsFile(path, state.infoRows, state.options))
         state.settingsPath = path;
     else
-        AfxMessageBox(CString("The report settings could not be saved to ") + path.c_str(),
+        AfxMessageBox(reportbook::LoadReportBookString(reportbook::IDS_SETTINGS_NOT_SAVED) + path.c_str(),
                       MB_OK | MB_ICONEXCLAMATION);
     QDialog::accept();
 }

@@ -35,9 +35,9 @@ CReportPrintDlg::CReportPrintDlg(CWnd* parent) : CDialog(IDD, parent)
     OnCommand(IDC_SHOW_SIZE, BN_CLICKED, [this] { OnShowSize(); });
     OnCommand(IDC_OVERLAY, BN_CLICKED, [this] { OnOverlay(); });
     const std::pair<UINT, int*> spins[] = {{IDC_SPIN_TOP, &m_marginTop},
-                                          {IDC_SPIN_LEFT, &m_marginLeft},
-                                          {IDC_SPIN_RIGHT, &m_marginRight},
-                                          {IDC_SPIN_BOTTOM, &m_marginBottom}};
+                                           {IDC_SPIN_LEFT, &m_marginLeft},
+                                           {IDC_SPIN_RIGHT, &m_marginRight},
+                                           {IDC_SPIN_BOTTOM, &m_marginBottom}};
     for (const auto& [id, margin] : spins)
         OnNotify(id, UDN_DELTAPOS,
                  [this, margin](NMHDR* header, LRESULT* result) { OnMarginSpin(header, result, margin); });
@@ -83,9 +83,9 @@ BOOL CReportPrintDlg::OnInitDialog()
     m_page.SetOrientation(m_paperDirection);
 
     const std::pair<UINT, UINT> buddies[] = {{IDC_SPIN_TOP, IDC_MARGIN_TOP},
-                                            {IDC_SPIN_LEFT, IDC_MARGIN_LEFT},
-                                            {IDC_SPIN_RIGHT, IDC_MARGIN_RIGHT},
-                                            {IDC_SPIN_BOTTOM, IDC_MARGIN_BOTTOM}};
+                                             {IDC_SPIN_LEFT, IDC_MARGIN_LEFT},
+                                             {IDC_SPIN_RIGHT, IDC_MARGIN_RIGHT},
+                                             {IDC_SPIN_BOTTOM, IDC_MARGIN_BOTTOM}};
     const int margins[] = {m_marginTop, m_marginLeft, m_marginRight, m_marginBottom};
     for (int i = 0; i < 4; ++i)
         if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(static_cast<int>(buddies[i].first)))) {

@@ -15,7 +15,6 @@
 
 #include <vector>
 
-
 class CReportPrintDlg : public CDialog
 {
 public:

@@ -52,8 +52,8 @@ QImage CThumbnailListCtrl::MakeThumbnail(const QImage& image)
         if (size.width() > freeWidth || size.height() > freeHeight)
             size.scale(freeWidth, freeHeight, Qt::KeepAspectRatio);
         size = size.expandedTo(QSize(1, 1));
-        const QRect target(kMargin + (freeWidth - size.width()) / 2, kMargin + (freeHeight - size.height()) / 2,
-                           size.width(), size.height());
+        const QRect target(kMargin + (freeWidth - size.width()) / 2,
+                           kMargin + (freeHeight - size.height()) / 2, size.width(), size.height());
         QPainter dc(&thumb);
         dc.setRenderHint(QPainter::SmoothPixmapTransform, true);
         dc.drawImage(target, image);
@@ -63,7 +63,8 @@ QImage CThumbnailListCtrl::MakeThumbnail(const QImage& image)
     return thumb;
 }
 
-int CThumbnailListCtrl::AddThumbnail(const CString& name, const QImage& image, int bitsPerPixel, int printItem)
+int CThumbnailListCtrl::AddThumbnail(const CString& name, const QImage& image, int bitsPerPixel,
+                                     int printItem)
 {
     auto item = std::make_unique<Item>();
     item->thumbnail = MakeThumbnail(image);

@@ -9,4 +9,6 @@ CString LoadReportBookString(UINT id)
     return text;
 }
 
+QString ReportText(UINT id) { return ToQt(LoadReportBookString(id)); }
+
 } // namespace reportbook

@@ -4,14 +4,13 @@
 #include "CReportManagerSheet.h"
 #include "DibSection.h"
 #include "ReportBookProfile.h"
+#include "ReportBookStrings.h"
 #include "ReportGeneratorFiles.h"
 #include "ReportGeneratorState.h"
 #include "TemporaryBitmapFile.h"
 #include "ModuleStateScope.h"
 
 #include <gdi/Bitmap.h>
-#include <win32/FileReplace.h>
-#include <win32/LastError.h>
 
 #include <mfcwnd/MessageBox.h>
 
@@ -193,10 +192,8 @@ void GenerateReport(const ReportGeneratorParams& params)
     CExcelReportWriter writer;
     if (!writer.Attach(1)) {
         DeleteBitmap(image);
-        MessageBoxA(nullptr,
-                    "No workbook application could be started, so no report was written.\n"
-                    "Install the office's spreadsheet program and try again.",
-                    "ReportBook", MB_OK | MB_ICONEXCLAMATION);
+        MessageBoxA(nullptr, LoadReportBookString(IDS_NO_WORKBOOK_ENGINE), "ReportBook",
+                    MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (!writer.NewWorkbook()) {

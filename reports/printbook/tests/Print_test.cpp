@@ -108,8 +108,8 @@ protected:
     {
         QProcess render;
         const std::string base = m_dir.File("page");
-        render.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", QString::fromStdString(m_pdf),
-                                  QString::fromStdString(base)});
+        render.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile",
+                                  QString::fromStdString(m_pdf), QString::fromStdString(base)});
         EXPECT_TRUE(render.waitForFinished(30000));
         return QImage(QString::fromStdString(base + ".png")).convertToFormat(QImage::Format_RGB32);
     }
@@ -158,8 +158,9 @@ TEST_F(PrintTest, ThumbnailsInOrderBadBitmapsLeftOutCallerBitmapsUntouched)
         const char* size;
         QColor colour;
     };
-    const Expected expected[] = {
-        {"first", 0, "40x30x24", Qt::red}, {"second", 2, "300x100x32", Qt::green}, {"third", 4, "50x200x24", Qt::cyan}};
+    const Expected expected[] = {{"first", 0, "40x30x24", Qt::red},
+                                 {"second", 2, "300x100x32", Qt::green},
+                                 {"third", 4, "50x200x24", Qt::cyan}};
     RunPrint(items.data(), static_cast<int>(items.size()), [&](CReportPrintDlg& dialog) {
         CThumbnailListCtrl& list = dialog.Thumbnails();
         ASSERT_EQ(list.GetItemCount(), 3);
@@ -212,7 +213,8 @@ TEST_F(PrintTest, ExitKeepsTheSettingsForTheNextPrint)
         EXPECT_EQ(dialog.Page().Columns(), 3);
         EXPECT_EQ(dialog.Page().Rows(), 2);
         EXPECT_EQ(dialog.m_showName, 0);
-        EXPECT_EQ(dynamic_cast<CButton*>(dialog.GetDlgItem(CReportPrintDlg::IDC_SHOW_NAME))->GetCheck(), BST_UNCHECKED);
+        EXPECT_EQ(dynamic_cast<CButton*>(dialog.GetDlgItem(CReportPrintDlg::IDC_SHOW_NAME))->GetCheck(),
+                  BST_UNCHECKED);
         EXPECT_EQ(dialog.m_showSize, 1);
         EXPECT_EQ(dialog.m_paperDirection, 0);
         EXPECT_GT(dialog.Page().m_pageWidth, dialog.Page().m_pageHeight);
@@ -223,7 +225,8 @@ TEST_F(PrintTest, ExitKeepsTheSettingsForTheNextPrint)
 
 TEST_F(PrintTest, DraggedThumbnailPrintsWithItsOverlayAndCaption)
 {
-    LQPrintItem item{"Probe 7", m_bitmaps.Make(400, 300, 24, Qt::red), m_bitmaps.Make(400, 300, 24, Qt::blue)};
+    LQPrintItem item{"Probe 7", m_bitmaps.Make(400, 300, 24, Qt::red),
+                     m_bitmaps.Make(400, 300, 24, Qt::blue)};
     LQPrintItem plainOnly{"Plain", m_bitmaps.Make(400, 300, 24, Qt::green), nullptr};
     LQPrintItem items[] = {item, plainOnly};
     RunPrint(items, 2, [&](CReportPrintDlg& dialog) {
@@ -320,7 +323,8 @@ TEST(ReportBookModules, EachLanguageHasItsOwnStrings)
         const char* registryKey;
         const char* caption;
     };
-    const Case cases[] = {{LQ_REPORTBOOK_KOR, "보고서 생생기", "인쇄"}, {LQ_REPORTBOOK_ENG, "Report Generator", "Print"}};
+    const Case cases[] = {{LQ_REPORTBOOK_KOR, "보고서 생생기", "인쇄"},
+                          {LQ_REPORTBOOK_ENG, "Report Generator", "Print"}};
     for (const Case& c : cases) {
         void* module = dlopen(c.path, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(module, nullptr) << dlerror();

@@ -1,7 +1,13 @@
 #include "ReportGenerator.h"
 
 #include "DibSection.h"
+#include "ReportBookStrings.h"
 #include "ReportGeneratorHost.h"
+
+#include <win32/ModuleName.h>
+#include <win32/Resource.h>
+
+#include <dlfcn.h>
 
 #include <filesystem>
 
@@ -314,6 +320,34 @@ TEST(ReportGeneratorCutOut, CopiesTheAreaRowsTheRightWayUp)
     HBITMAP eight = MakeEightBitSection(4, 4);
     EXPECT_EQ(reportbook::CutOut(eight, {0, 0, 2, 2}), nullptr);
     DeleteObject(eight);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ReportGeneratorModules, EachLanguageExportsTheGeneratorWithItsTexts)
+{
+    const struct
+    {
+        const char* path;
+        const char* question;
+        const char* caption;
+    } cases[] = {{LQ_REPORTBOOK_KOR, "열을 삭제하시겠습니까?", "보고서 관리자"},
+                 {LQ_REPORTBOOK_ENG, "Delete the column?", "Report manager"}};
+    for (const auto& c : cases) {
+        void* module = dlopen(c.path, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(module, nullptr) << dlerror();
+        void* entry = dlsym(module, "ReportGenerator");
+        ASSERT_NE(entry, nullptr) << c.path;
+        HMODULE handle = GetModuleHandleFromAddress(entry);
+        char text[256] = {};
+        EXPECT_GT(LoadStringA(handle, reportbook::IDS_DELETE_COLUMN, text, sizeof text), 0) << c.path;
+        EXPECT_STREQ(text, c.question);
+        EXPECT_GT(LoadStringA(handle, reportbook::IDS_SHEET_CAPTION, text, sizeof text), 0) << c.path;
+        EXPECT_STREQ(text, c.caption);
+        dlclose(module);
+    }
 }
 
 } // namespace
