@@ -18,11 +18,7 @@ CColumnNameDlg::CColumnNameDlg(int kind, const CString& name, QWidget* parent)
     m_label->setObjectName("5004");
     m_edit = new QLineEdit(reportbook::ToQt(name), this);
     m_edit->setObjectName("5005");
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(reportbook::ReportText(reportbook::IDS_OK));
-    buttons->button(QDialogButtonBox::Cancel)->setText(reportbook::ReportText(reportbook::IDS_CANCEL));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = reportbook::OkCancelButtons(this);
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_label, 0, 0);
     layout->addWidget(m_edit, 0, 1);

@@ -47,11 +47,7 @@ CReportManagerSheet::CReportManagerSheet(QWidget* parent) : QDialog(parent)
         page->setFixedSize(kPageWidth, kPageHeight);
         page->hide();
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(reportbook::ReportText(reportbook::IDS_OK));
-    buttons->button(QDialogButtonBox::Cancel)->setText(reportbook::ReportText(reportbook::IDS_CANCEL));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = reportbook::OkCancelButtons(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 8);
     layout->addWidget(m_sheet);

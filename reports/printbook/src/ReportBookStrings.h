@@ -6,6 +6,9 @@
 
 #include <QString>
 
+class QDialog;
+class QDialogButtonBox;
+
 namespace reportbook {
 
 enum ReportBookString : UINT
@@ -51,6 +54,8 @@ enum ReportBookString : UINT
 CString LoadReportBookString(UINT id);
 // LoadReportBookString as a QString.
 QString ReportText(UINT id);
+// "확인" and "취소" of a dialog, ending it with accept and reject.
+QDialogButtonBox* OkCancelButtons(QDialog* dialog);
 inline QString ToQt(const CString& text) { return QString::fromUtf8(text.GetString(), text.GetLength()); }
 inline CString FromQt(const QString& text) { return CString(text.toUtf8().toStdString()); }
 
