@@ -306,8 +306,9 @@ BOOL CListCtrl::GetItemRect(int item, CRect* rect, UINT code) const
 int CListCtrl::HitTest(CPoint point) const
 {
     if (!m_iconView) {
-        const QModelIndex at = m_view ? m_view->indexAt(m_view->viewport()->mapFrom(this, QPoint(point.x, point.y)))
-                                      : QModelIndex();
+        const QModelIndex at =
+            m_view ? m_view->indexAt(m_view->viewport()->mapFrom(this, QPoint(point.x, point.y)))
+                   : QModelIndex();
         return at.isValid() ? at.row() : -1;
     }
     CRect r;

@@ -758,7 +758,9 @@ TEST(StandardControls, IconViewLaysOutSelectsAndStartsDrags)
     {
         int item;
         CRect cell;
-    } cells[] = {{0, CRect(0, 0, 104, 124)}, {1, CRect(104, 0, 208, 124)}, {2, CRect(0, 124, 104, 248)},
+    } cells[] = {{0, CRect(0, 0, 104, 124)},
+                 {1, CRect(104, 0, 208, 124)},
+                 {2, CRect(0, 124, 104, 248)},
                  {4, CRect(0, 248, 104, 372)}};
     for (const auto& c : cells) {
         CRect r;

@@ -132,7 +132,7 @@ bool CPrinterSetup::RunSetupDialog(CWnd* parent)
     if (confirmed && m_printer) {
         m_printer->setFullPage(true);
         m_orientation = m_printer->pageLayout().orientation() == QPageLayout::Landscape ? DMORIENT_LANDSCAPE
-                                                                                         : DMORIENT_PORTRAIT;
+                                                                                        : DMORIENT_PORTRAIT;
         TakeMeasures();
     }
     return confirmed;

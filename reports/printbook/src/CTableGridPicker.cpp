@@ -10,7 +10,8 @@ constexpr int kBorder = 1;
 }
 
 CTableGridPicker::CTableGridPicker(std::function<void(int, int)> chosen)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_chosen(std::move(chosen))
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_chosen(std::move(chosen))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);

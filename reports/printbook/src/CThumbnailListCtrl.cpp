@@ -52,8 +52,8 @@ QImage CThumbnailListCtrl::MakeThumbnail(const QImage& image)
         if (size.width() > freeWidth || size.height() > freeHeight)
             size.scale(freeWidth, freeHeight, Qt::KeepAspectRatio);
         size = size.expandedTo(QSize(1, 1));
-        const QRect target(kMargin + (freeWidth - size.width()) / 2, kMargin + (freeHeight - size.height()) / 2,
-                           size.width(), size.height());
+        const QRect target(kMargin + (freeWidth - size.width()) / 2,
+                           kMargin + (freeHeight - size.height()) / 2, size.width(), size.height());
         QPainter dc(&thumb);
         dc.setRenderHint(QPainter::SmoothPixmapTransform, true);
         dc.drawImage(target, image);
@@ -63,7 +63,8 @@ QImage CThumbnailListCtrl::MakeThumbnail(const QImage& image)
     return thumb;
 }
 
-int CThumbnailListCtrl::AddThumbnail(const CString& name, const QImage& image, int bitsPerPixel, int printItem)
+int CThumbnailListCtrl::AddThumbnail(const CString& name, const QImage& image, int bitsPerPixel,
+                                     int printItem)
 {
     auto item = std::make_unique<Item>();
     item->thumbnail = MakeThumbnail(image);
@@ -129,8 +130,8 @@ BOOL CThumbnailListCtrl::OnReflectedNotify(NMHDR* header, LRESULT* result)
         return FALSE;
     m_dragItem = drag->iItem;
     auto* image = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
-    QPixmap icon = style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32);
-    image->setPixmap(icon);
+    image->setPixmap(m_dragIcon.isNull() ? style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32)
+                                         : m_dragIcon.scaled(32, 32));
     image->resize(32, 32);
     image->move(QCursor::pos() - QPoint(16, 16));
     image->show();

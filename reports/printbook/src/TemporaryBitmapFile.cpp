@@ -23,7 +23,8 @@ void TemporaryBitmapFile::Remove()
     m_folder.clear();
 }
 
-std::string TemporaryBitmapFile::Write(int width, int height, int bitsPerPixel, int rowBytes, const void* pixels)
+std::string TemporaryBitmapFile::Write(int width, int height, int bitsPerPixel, int rowBytes,
+                                       const void* pixels)
 {
     Remove();
     const std::string bytes = reportbook::BitmapFileBytes(width, height, bitsPerPixel, rowBytes, pixels);

@@ -31,8 +31,8 @@ struct CallerBitmaps
         header.biBitCount = static_cast<WORD>(bits);
         std::memcpy(buffer.data(), &header, sizeof header);
         void* pixels = nullptr;
-        HBITMAP b = CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(buffer.data()), DIB_RGB_COLORS,
-                                     &pixels, nullptr, 0);
+        HBITMAP b = CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(buffer.data()),
+                                     DIB_RGB_COLORS, &pixels, nullptr, 0);
         if (!b)
             return nullptr;
         const int row = (w * bits + 31) / 32 * 4;
@@ -55,7 +55,8 @@ struct CallerBitmaps
         if (GetObjectA(b, sizeof ds, &ds) != static_cast<int>(sizeof ds))
             return {};
         const auto* p = static_cast<const unsigned char*>(GetDIBSectionBits(b));
-        const auto n = static_cast<std::size_t>(ds.dsBm.bmWidthBytes) * static_cast<std::size_t>(ds.dsBm.bmHeight);
+        const auto n =
+            static_cast<std::size_t>(ds.dsBm.bmWidthBytes) * static_cast<std::size_t>(ds.dsBm.bmHeight);
         return std::vector<unsigned char>(p, p + n);
     }
     std::vector<HBITMAP> owned;

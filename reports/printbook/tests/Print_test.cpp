@@ -23,6 +23,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -108,8 +109,8 @@ protected:
     {
         QProcess render;
         const std::string base = m_dir.File("page");
-        render.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile", QString::fromStdString(m_pdf),
-                                  QString::fromStdString(base)});
+        render.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile",
+                                  QString::fromStdString(m_pdf), QString::fromStdString(base)});
         EXPECT_TRUE(render.waitForFinished(30000));
         return QImage(QString::fromStdString(base + ".png")).convertToFormat(QImage::Format_RGB32);
     }
@@ -158,9 +159,12 @@ TEST_F(PrintTest, ThumbnailsInOrderBadBitmapsLeftOutCallerBitmapsUntouched)
         const char* size;
         QColor colour;
     };
-    const Expected expected[] = {
-        {"first", 0, "40x30x24", Qt::red}, {"second", 2, "300x100x32", Qt::green}, {"third", 4, "50x200x24", Qt::cyan}};
+    const Expected expected[] = {{"first", 0, "40x30x24", Qt::red},
+                                 {"second", 2, "300x100x32", Qt::green},
+                                 {"third", 4, "50x200x24", Qt::cyan}};
     RunPrint(items.data(), static_cast<int>(items.size()), [&](CReportPrintDlg& dialog) {
+        EXPECT_FALSE(dialog.windowIcon().isNull());
+        EXPECT_FALSE(dialog.Thumbnails().m_dragIcon.isNull());
         CThumbnailListCtrl& list = dialog.Thumbnails();
         ASSERT_EQ(list.GetItemCount(), 3);
         for (int i = 0; i < 3; ++i) {
@@ -192,8 +196,11 @@ TEST_F(PrintTest, ExitKeepsTheSettingsForTheNextPrint)
     RunPrint(nullptr, 0, [&](CReportPrintDlg& dialog) {
         auto* top = dynamic_cast<CSpinButtonCtrl*>(dialog.GetDlgItem(CReportPrintDlg::IDC_SPIN_TOP));
         ASSERT_NE(top, nullptr);
+        const int printableTop = dialog.Page().m_marginTop;
         top->Step(TRUE);
         top->Step(TRUE);
+        // The preview's printable area moves at once: from 10 mm (393 thousandths) to 12 mm (472).
+        EXPECT_EQ(dialog.Page().m_marginTop - printableTop, TwipsOfThousandths(472) - TwipsOfThousandths(393));
         auto* left = dynamic_cast<CSpinButtonCtrl*>(dialog.GetDlgItem(CReportPrintDlg::IDC_SPIN_LEFT));
         ASSERT_NE(left, nullptr);
         left->Step(FALSE);
@@ -212,7 +219,8 @@ TEST_F(PrintTest, ExitKeepsTheSettingsForTheNextPrint)
         EXPECT_EQ(dialog.Page().Columns(), 3);
         EXPECT_EQ(dialog.Page().Rows(), 2);
         EXPECT_EQ(dialog.m_showName, 0);
-        EXPECT_EQ(dynamic_cast<CButton*>(dialog.GetDlgItem(CReportPrintDlg::IDC_SHOW_NAME))->GetCheck(), BST_UNCHECKED);
+        EXPECT_EQ(dynamic_cast<CButton*>(dialog.GetDlgItem(CReportPrintDlg::IDC_SHOW_NAME))->GetCheck(),
+                  BST_UNCHECKED);
         EXPECT_EQ(dialog.m_showSize, 1);
         EXPECT_EQ(dialog.m_paperDirection, 0);
         EXPECT_GT(dialog.Page().m_pageWidth, dialog.Page().m_pageHeight);
@@ -223,7 +231,8 @@ TEST_F(PrintTest, ExitKeepsTheSettingsForTheNextPrint)
 
 TEST_F(PrintTest, DraggedThumbnailPrintsWithItsOverlayAndCaption)
 {
-    LQPrintItem item{"Probe 7", m_bitmaps.Make(400, 300, 24, Qt::red), m_bitmaps.Make(400, 300, 24, Qt::blue)};
+    LQPrintItem item{"Probe 7", m_bitmaps.Make(400, 300, 24, Qt::red),
+                     m_bitmaps.Make(400, 300, 24, Qt::blue)};
     LQPrintItem plainOnly{"Plain", m_bitmaps.Make(400, 300, 24, Qt::green), nullptr};
     LQPrintItem items[] = {item, plainOnly};
     RunPrint(items, 2, [&](CReportPrintDlg& dialog) {
@@ -253,6 +262,14 @@ TEST_F(PrintTest, DraggedThumbnailPrintsWithItsOverlayAndCaption)
         EXPECT_TRUE(overlay->isEnabled());
         Click(dialog, CReportPrintDlg::IDC_OVERLAY);
         EXPECT_TRUE(page.AnySelectedUsesOverlay());
+        // Captions follow the switches, for what is on the page and what comes later.
+        auto* placed = dynamic_cast<CPageImageObject*>(page.Objects().GetAt(0));
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->m_showName, 1);
+        Click(dialog, CReportPrintDlg::IDC_SHOW_SIZE);
+        EXPECT_EQ(placed->m_showSize, 0);
+        Click(dialog, CReportPrintDlg::IDC_SHOW_SIZE);
+        EXPECT_EQ(placed->m_showSize, 1);
         Click(dialog, CReportPrintDlg::IDC_PRINT);
     });
     const QImage page = Rendered(50);
@@ -272,6 +289,11 @@ TEST_F(PrintTest, DraggedThumbnailPrintsWithItsOverlayAndCaption)
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString words = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(words.contains("Probe 7 - (400 x 300)")) << words.toStdString();
+    QProcess info;
+    info.start("pdfinfo", {QString::fromStdString(m_pdf)});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression("Title: +Report Print\\n")));
 }
 
 TEST_F(PrintTest, TablePickerChoosesColumnsAndRows)
@@ -320,7 +342,8 @@ TEST(ReportBookModules, EachLanguageHasItsOwnStrings)
         const char* registryKey;
         const char* caption;
     };
-    const Case cases[] = {{LQ_REPORTBOOK_KOR, "보고서 생생기", "인쇄"}, {LQ_REPORTBOOK_ENG, "Report Generator", "Print"}};
+    const Case cases[] = {{LQ_REPORTBOOK_KOR, "보고서 생생기", "인쇄"},
+                          {LQ_REPORTBOOK_ENG, "Report Generator", "Print"}};
     for (const Case& c : cases) {
         void* module = dlopen(c.path, RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(module, nullptr) << dlerror();

@@ -37,7 +37,9 @@ TEST(TemporaryBitmapFile, PrivateFolderHoldsTheBytesUntilRemoved)
         ASSERT_FALSE(path.empty());
         EXPECT_EQ(fs::path(path).filename(), "temp.bmp");
         folder = fs::path(path).parent_path().string();
-        struct stat info{};
+        struct stat info
+        {
+        };
         ASSERT_EQ(::stat(folder.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0700u);
         ASSERT_EQ(::stat(path.c_str(), &info), 0);
