@@ -3,30 +3,39 @@
 #include "CTableGridPicker.h"
 #include "ReportBookProfile.h"
 
+#include <mfcwnd/AfxModuleState.h>
 #include <mfcwnd/CButton.h>
 #include <mfcwnd/CEdit.h>
 #include <mfcwnd/CSpinButtonCtrl.h>
 #include <mfcwnd/WindowFunctions.h>
 
+#include <win32/Resource.h>
+
+#include <QIcon>
 #include <QPrinter>
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace {
-
-CString ModuleText(UINT id, const char* fallback)
+CString CReportPrintDlg::LoadText(UINT id, const char* fallback)
 {
     CString text;
     return text.LoadString(id) ? text : CString(fallback);
 }
 
-} // namespace
+QPixmap CReportPrintDlg::LoadIcon(UINT id)
+{
+    QPixmap icon;
+    const HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCE(id), MAKEINTRESOURCE(RT_ICON));
+    if (HRSRC found = FindResourceA(module, MAKEINTRESOURCE(id), MAKEINTRESOURCE(RT_ICON)))
+        icon.loadFromData(static_cast<const uchar*>(LockResource(found)), SizeofResource(module, found));
+    return icon;
+}
 
 CReportPrintDlg::CReportPrintDlg(CWnd* parent) : CDialog(IDD, parent)
 {
     OnCommand(IDC_PRINT, BN_CLICKED, [this] {
-        m_page.PrintWithDialog(QString::fromUtf8(ModuleText(101, "Report Print").GetString()));
+        m_page.PrintWithDialog(QString::fromUtf8(LoadText(101, "Report Print").GetString()));
     });
     OnCommand(IDC_EXIT, BN_CLICKED, [this] { OnCancel(); });
     OnCommand(IDC_PROPERTIES, BN_CLICKED, [this] { OnProperties(); });
@@ -97,6 +106,8 @@ BOOL CReportPrintDlg::OnInitDialog()
         if (CWnd* edit = GetDlgItem(static_cast<int>(buddies[i].second)))
             SetWindowTextA(edit->GetSafeHwnd(), CString(std::to_string(margins[i]).c_str()));
 
+    setWindowIcon(QIcon(LoadIcon(5006)));
+
     if (CWnd* placeholder = GetDlgItem(IDC_THUMBNAILS)) {
         placeholder->ShowWindow(SW_HIDE);
         const QRect r = placeholder->geometry();
@@ -104,6 +115,7 @@ BOOL CReportPrintDlg::OnInitDialog()
                             RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}, this,
                             CThumbnailListCtrl::kId);
         m_thumbnails.setFont(font());
+        m_thumbnails.m_dragIcon = LoadIcon(5009);
     }
     for (int i = 0; i < static_cast<int>(m_items.size()); ++i) {
         // A bitmap that is not a matching DIB section gets no thumbnail.

@@ -11,6 +11,7 @@
 
 #include <mfcwnd/CDialog.h>
 
+#include <QPixmap>
 #include <QPointer>
 
 #include <vector>
@@ -41,6 +42,10 @@ public:
     };
 
     explicit CReportPrintDlg(CWnd* parent = nullptr);
+    // String `id` of the library's table, `fallback` when it has none.
+    static CString LoadText(UINT id, const char* fallback);
+    // Icon `id` of the library's resources; null when it has none.
+    static QPixmap LoadIcon(UINT id);
     ~CReportPrintDlg() override;
 
     BOOL OnInitDialog() override;

@@ -130,8 +130,8 @@ BOOL CThumbnailListCtrl::OnReflectedNotify(NMHDR* header, LRESULT* result)
         return FALSE;
     m_dragItem = drag->iItem;
     auto* image = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
-    QPixmap icon = style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32);
-    image->setPixmap(icon);
+    image->setPixmap(m_dragIcon.isNull() ? style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32)
+                                         : m_dragIcon.scaled(32, 32));
     image->resize(32, 32);
     image->move(QCursor::pos() - QPoint(16, 16));
     image->show();

@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPixmap>
 
 #include <functional>
 #include <memory>
@@ -44,6 +45,8 @@ public:
     // The print item dropped and the page window and its client point under the cursor.
     std::function<void(int printItem, CPrintWnd* page, QPoint client)> m_onDrop;
     int DraggedItem() const { return m_dragItem; }
+    // What follows the mouse during a drag (32 x 32); a standard icon when null.
+    QPixmap m_dragIcon;
 
 protected:
     BOOL OnReflectedNotify(NMHDR* header, LRESULT* result) override;

@@ -39,12 +39,6 @@ private:
     HINSTANCE m_resource;
 };
 
-CString Text(UINT id, const char* fallback)
-{
-    CString text;
-    return text.LoadString(id) ? text : CString(fallback);
-}
-
 } // namespace
 
 extern "C" LQ_REPORTBOOK_EXPORT void Print(LQPrintItem* items, int count)
@@ -52,7 +46,7 @@ extern "C" LQ_REPORTBOOK_EXPORT void Print(LQPrintItem* items, int count)
     ModuleStateScope state;
     reportbook::UseLibraryProfileNames();
     if (CPrinterSetup::GetPrinterCount() == 0) {
-        AfxMessageBox(Text(100, "You don't have any printer device!"), MB_OK, 0);
+        AfxMessageBox(CReportPrintDlg::LoadText(100, "You don't have any printer device!"), MB_OK, 0);
         return;
     }
     CReportPrintDlg dialog;

@@ -23,6 +23,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -162,6 +163,8 @@ TEST_F(PrintTest, ThumbnailsInOrderBadBitmapsLeftOutCallerBitmapsUntouched)
                                  {"second", 2, "300x100x32", Qt::green},
                                  {"third", 4, "50x200x24", Qt::cyan}};
     RunPrint(items.data(), static_cast<int>(items.size()), [&](CReportPrintDlg& dialog) {
+        EXPECT_FALSE(dialog.windowIcon().isNull());
+        EXPECT_FALSE(dialog.Thumbnails().m_dragIcon.isNull());
         CThumbnailListCtrl& list = dialog.Thumbnails();
         ASSERT_EQ(list.GetItemCount(), 3);
         for (int i = 0; i < 3; ++i) {
@@ -193,8 +196,11 @@ TEST_F(PrintTest, ExitKeepsTheSettingsForTheNextPrint)
     RunPrint(nullptr, 0, [&](CReportPrintDlg& dialog) {
         auto* top = dynamic_cast<CSpinButtonCtrl*>(dialog.GetDlgItem(CReportPrintDlg::IDC_SPIN_TOP));
         ASSERT_NE(top, nullptr);
+        const int printableTop = dialog.Page().m_marginTop;
         top->Step(TRUE);
         top->Step(TRUE);
+        // The preview's printable area moves at once: from 10 mm (393 thousandths) to 12 mm (472).
+        EXPECT_EQ(dialog.Page().m_marginTop - printableTop, TwipsOfThousandths(472) - TwipsOfThousandths(393));
         auto* left = dynamic_cast<CSpinButtonCtrl*>(dialog.GetDlgItem(CReportPrintDlg::IDC_SPIN_LEFT));
         ASSERT_NE(left, nullptr);
         left->Step(FALSE);
@@ -256,6 +262,14 @@ TEST_F(PrintTest, DraggedThumbnailPrintsWithItsOverlayAndCaption)
         EXPECT_TRUE(overlay->isEnabled());
         Click(dialog, CReportPrintDlg::IDC_OVERLAY);
         EXPECT_TRUE(page.AnySelectedUsesOverlay());
+        // Captions follow the switches, for what is on the page and what comes later.
+        auto* placed = dynamic_cast<CPageImageObject*>(page.Objects().GetAt(0));
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->m_showName, 1);
+        Click(dialog, CReportPrintDlg::IDC_SHOW_SIZE);
+        EXPECT_EQ(placed->m_showSize, 0);
+        Click(dialog, CReportPrintDlg::IDC_SHOW_SIZE);
+        EXPECT_EQ(placed->m_showSize, 1);
         Click(dialog, CReportPrintDlg::IDC_PRINT);
     });
     const QImage page = Rendered(50);
@@ -275,6 +289,11 @@ TEST_F(PrintTest, DraggedThumbnailPrintsWithItsOverlayAndCaption)
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString words = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(words.contains("Probe 7 - (400 x 300)")) << words.toStdString();
+    QProcess info;
+    info.start("pdfinfo", {QString::fromStdString(m_pdf)});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression("Title: +Report Print\\n")));
 }
 
 TEST_F(PrintTest, TablePickerChoosesColumnsAndRows)
