@@ -428,8 +428,8 @@ TEST_F(ReportManagerSheet, TheImagePagePaintsImageSelectionAndHandlesBelowItsTop
     page->SelectAllBox()->hide(); // its own pixels are not the page's
     const QImage shot = page->grab().toImage();
     const auto rgb = [&](int x, int y) { return shot.pixel(x, y) & 0xFFFFFF; };
-    EXPECT_EQ(rgb(10, 40), 0x808080u);  // background
-    EXPECT_EQ(rgb(60, 80), 0x336699u);  // the image in its frame (20, 60)-(340, 220)
+    EXPECT_EQ(rgb(10, 40), 0x808080u);   // background
+    EXPECT_EQ(rgb(60, 80), 0x336699u);   // the image in its frame (20, 60)-(340, 220)
     EXPECT_EQ(rgb(150, 100), 0xFFFF00u); // the selection's top edge
     EXPECT_EQ(rgb(203, 163), 0xFFFF00u); // the bottom-right handle's square
     EXPECT_EQ(rgb(150, 130), 0x336699u); // inside the selection the image shows

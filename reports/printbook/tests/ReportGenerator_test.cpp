@@ -281,6 +281,18 @@ TEST_F(ReportGeneratorExport, ImagesThatAreNoUsableSectionAreLeftOut)
     }
 }
 
+TEST_F(ReportGeneratorExport, AHostWithoutCallbacksGetsTheBoxesOnly)
+{
+    ReportGeneratorParams params = Params(0);
+    params.imageCallback = nullptr;
+    params.tableCallback = nullptr;
+    ::ReportGenerator(params);
+    EXPECT_TRUE(m_engine->writes.empty());
+    EXPECT_EQ(m_engine->shapes.size(), 8u);
+    EXPECT_EQ(m_opened.size(), 1u);
+    EXPECT_TRUE(m_messages.empty());
+}
+
 TEST(ReportGeneratorCutOut, CopiesTheAreaRowsTheRightWayUp)
 {
     lqtest::TestApp();
