@@ -3,12 +3,12 @@
 #include "CExcelReportWriter.h"
 #include "CReportManagerSheet.h"
 #include "DibSection.h"
+#include "ModuleStateScope.h"
 #include "ReportBookProfile.h"
 #include "ReportBookStrings.h"
 #include "ReportGeneratorFiles.h"
 #include "ReportGeneratorState.h"
 #include "TemporaryBitmapFile.h"
-#include "ModuleStateScope.h"
 
 #include <gdi/Bitmap.h>
 
@@ -267,5 +267,7 @@ extern "C" LQ_REPORTBOOK_EXPORT void ReportGenerator(ReportGeneratorParams param
         reportbook::GenerateReport(params);
     } catch (const std::exception& e) {
         MessageBoxA(nullptr, e.what(), "ReportBook", MB_OK | MB_ICONEXCLAMATION);
+    } catch (...) {
+        // A host callback's own exception ends the run: it must not unwind through a C entry.
     }
 }
