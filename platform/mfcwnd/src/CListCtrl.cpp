@@ -9,6 +9,7 @@
 
 #include <win32/Message.h>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -248,4 +249,112 @@ BOOL CListCtrl::RedrawItems(int first, int last)
         for (int c = 0; c < std::max(1, GetColumnCount()); ++c)
             m_view->update(m_model->index(row, c));
     return TRUE;
+}
+
+namespace {
+constexpr int DataRole = Qt::UserRole + 3;
+}
+
+BOOL CListCtrl::SetItemData(int item, DWORD_PTR data)
+{
+    if (item < 0 || item >= GetItemCount())
+        return FALSE;
+    m_model->item(item, 0)->setData(QVariant::fromValue(static_cast<qulonglong>(data)), DataRole);
+    return TRUE;
+}
+
+DWORD_PTR CListCtrl::GetItemData(int item) const
+{
+    if (item < 0 || item >= GetItemCount())
+        return 0;
+    return static_cast<DWORD_PTR>(m_model->item(item, 0)->data(DataRole).toULongLong());
+}
+
+DWORD CListCtrl::SetView(DWORD view)
+{
+    const DWORD old = GetView();
+    m_iconView = view == LV_VIEW_ICON;
+    if (m_view) {
+        m_view->setVisible(!m_iconView);
+        setFocusProxy(m_iconView ? nullptr : m_view);
+    }
+    update();
+    return old;
+}
+
+CSize CListCtrl::SetIconSpacing(int cx, int cy)
+{
+    const CSize old = m_spacing;
+    m_spacing = CSize(std::max(1, cx), std::max(1, cy));
+    update();
+    return old;
+}
+
+BOOL CListCtrl::GetItemRect(int item, CRect* rect, UINT code) const
+{
+    if (!rect || item < 0 || item >= GetItemCount())
+        return FALSE;
+    if (!m_iconView)
+        return GetSubItemRect(item, 0, static_cast<int>(code), *rect);
+    const int columns = std::max(1, width() / m_spacing.cx);
+    const int x = (item % columns) * m_spacing.cx;
+    const int y = (item / columns) * m_spacing.cy;
+    *rect = CRect(x, y, x + m_spacing.cx, y + m_spacing.cy);
+    return TRUE;
+}
+
+int CListCtrl::HitTest(CPoint point) const
+{
+    if (!m_iconView) {
+        const QModelIndex at =
+            m_view ? m_view->indexAt(m_view->viewport()->mapFrom(this, QPoint(point.x, point.y)))
+                   : QModelIndex();
+        return at.isValid() ? at.row() : -1;
+    }
+    CRect r;
+    for (int i = 0; i < GetItemCount(); ++i)
+        if (GetItemRect(i, &r, LVIR_BOUNDS) && r.PtInRect(point))
+            return i;
+    return -1;
+}
+
+BOOL CListCtrl::Arrange(UINT)
+{
+    update();
+    return TRUE;
+}
+
+void CListCtrl::mousePressEvent(QMouseEvent* event)
+{
+    CWnd::mousePressEvent(event);
+    if (!m_iconView || event->button() != Qt::LeftButton)
+        return;
+    const CPoint p(event->position().toPoint().x(), event->position().toPoint().y());
+    m_pressItem = HitTest(p);
+    m_pressPoint = p;
+    m_dragTold = false;
+    for (int i = 0; i < GetItemCount(); ++i)
+        SetItemState(i, i == m_pressItem ? LVIS_SELECTED | LVIS_FOCUSED : 0, LVIS_SELECTED | LVIS_FOCUSED);
+    update();
+    NMITEMACTIVATE click{};
+    click.hdr = NMHDR{m_hWnd, GetDlgCtrlID(), NM_CLICK};
+    click.iItem = m_pressItem;
+    click.ptAction = POINT{p.x, p.y};
+    Notify(&click.hdr);
+}
+
+void CListCtrl::mouseMoveEvent(QMouseEvent* event)
+{
+    CWnd::mouseMoveEvent(event);
+    if (!m_iconView || m_pressItem < 0 || m_dragTold || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint p = event->position().toPoint();
+    if ((p - QPoint(m_pressPoint.x, m_pressPoint.y)).manhattanLength() < QApplication::startDragDistance())
+        return;
+    m_dragTold = true;
+    NMLISTVIEW drag{};
+    drag.hdr = NMHDR{m_hWnd, GetDlgCtrlID(), LVN_BEGINDRAG};
+    drag.iItem = m_pressItem;
+    drag.ptAction = POINT{m_pressPoint.x, m_pressPoint.y};
+    Notify(&drag.hdr);
 }

@@ -718,3 +718,74 @@ TEST(StandardControls, MonthCalendarTellsAChangedDayAndEveryPickedDay)
     EXPECT_EQ(st.wDay, 16);
     EXPECT_EQ(st.wMonth, 5);
 }
+
+namespace {
+
+class IconList : public CListCtrl
+{
+public:
+    std::vector<std::pair<UINT, int>> told; // code, item
+
+protected:
+    BOOL OnReflectedNotify(NMHDR* header, LRESULT*) override
+    {
+        told.emplace_back(header->code, header->code == LVN_BEGINDRAG
+                                            ? reinterpret_cast<NMLISTVIEW*>(header)->iItem
+                                            : reinterpret_cast<NMITEMACTIVATE*>(header)->iItem);
+        return TRUE;
+    }
+};
+
+} // namespace
+
+TEST(StandardControls, IconViewLaysOutSelectsAndStartsDrags)
+{
+    lqtest::TestApp();
+    IconList list;
+    ASSERT_TRUE(list.Create(WS_VISIBLE, RECT{0, 0, 250, 300}, nullptr, 7));
+    list.SetView(LV_VIEW_ICON);
+    EXPECT_EQ(list.GetView(), LV_VIEW_ICON);
+    list.SetIconSpacing(104, 124);
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_EQ(list.InsertItem(i, ""), i);
+        ASSERT_TRUE(list.SetItemData(i, static_cast<DWORD_PTR>(100 + i)));
+    }
+    EXPECT_EQ(list.GetItemData(3), 103u);
+    EXPECT_EQ(list.GetItemData(9), 0u);
+
+    // Two cells to a row of 250 pixels.
+    const struct
+    {
+        int item;
+        CRect cell;
+    } cells[] = {{0, CRect(0, 0, 104, 124)},
+                 {1, CRect(104, 0, 208, 124)},
+                 {2, CRect(0, 124, 104, 248)},
+                 {4, CRect(0, 248, 104, 372)}};
+    for (const auto& c : cells) {
+        CRect r;
+        ASSERT_TRUE(list.GetItemRect(c.item, &r, LVIR_BOUNDS));
+        EXPECT_EQ(r, c.cell) << c.item;
+        EXPECT_EQ(list.HitTest(r.CenterPoint()), c.item);
+    }
+    EXPECT_EQ(list.HitTest(CPoint(230, 10)), -1);
+
+    // A click selects that item alone; a press moved past the drag distance tells one begin-drag.
+    QTest::mouseClick(&list, Qt::LeftButton, {}, QPoint(50, 50));
+    QTest::mousePress(&list, Qt::LeftButton, {}, QPoint(150, 50));
+    EXPECT_EQ(list.GetItemState(0, LVIS_SELECTED), 0u);
+    EXPECT_EQ(list.GetItemState(1, LVIS_SELECTED), LVIS_SELECTED);
+    QTest::mouseMove(&list, QPoint(150 + 2 * QApplication::startDragDistance(), 50));
+    QTest::mouseMove(&list, QPoint(150 + 4 * QApplication::startDragDistance(), 50));
+    QTest::mouseRelease(&list, Qt::LeftButton, {}, QPoint(200, 60));
+    const std::vector<std::pair<UINT, int>> expected = {{NM_CLICK, 0}, {NM_CLICK, 1}, {LVN_BEGINDRAG, 1}};
+    EXPECT_EQ(list.told, expected);
+
+    // A press on no item clears the selection and starts nothing.
+    list.told.clear();
+    QTest::mousePress(&list, Qt::LeftButton, {}, QPoint(230, 10));
+    QTest::mouseMove(&list, QPoint(230, 60));
+    QTest::mouseRelease(&list, Qt::LeftButton, {}, QPoint(230, 60));
+    EXPECT_EQ(list.GetItemState(1, LVIS_SELECTED), 0u);
+    EXPECT_EQ(list.told, (std::vector<std::pair<UINT, int>>{{NM_CLICK, -1}}));
+}

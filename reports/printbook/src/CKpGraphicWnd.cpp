@@ -1,5 +1,7 @@
 #include "CKpGraphicWnd.h"
 
+#include "PageFit.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,22 +36,7 @@ void CKpGraphicWnd::AddObject(CPageImageObject* object, CPoint clientPoint)
     const double objectHeight = object->m_rect.Height();
     const double cellWidth = std::max(1, cell.Width());
     const double cellHeight = std::max(1, cell.Height());
-    const double rw = objectWidth / cellWidth;
-    const double rh = objectHeight / cellHeight;
-    CRect& r = object->m_rect;
-    if (rw > rh) {
-        const double height = objectHeight / rw;
-        r.left = cell.left;
-        r.right = cell.right;
-        r.top = cell.top + static_cast<int>((cellHeight - height + 1) * 0.5);
-        r.bottom = static_cast<int>(height + r.top + 0.5);
-    } else {
-        const double width = rh > 0 ? objectWidth / rh : 0;
-        r.top = cell.top;
-        r.bottom = cell.bottom;
-        r.left = cell.left + static_cast<int>((cellWidth - width + 1) * 0.5);
-        r.right = static_cast<int>(width + r.left + 0.5);
-    }
+    object->m_rect = FitIntoCell(cell, objectWidth, objectHeight);
     object->m_captionBelow =
         !((objectHeight + CPageImageObject::kCaptionHeight) / cellHeight > objectWidth / cellWidth);
     update();

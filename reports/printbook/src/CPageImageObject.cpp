@@ -126,17 +126,36 @@ CRect CPageImageObject::GetOuterRect() const
     return r;
 }
 
+namespace {
+
+// The pixels as they lie, rows bottom-up when the height is positive; no copy.
+QImage Wrap(const BITMAPINFOHEADER& header, const void* bits)
+{
+    const int w = header.biWidth;
+    const int h = static_cast<int>(std::llabs(static_cast<long long>(header.biHeight)));
+    const auto row = static_cast<qsizetype>(DibRowBytes(w, header.biBitCount));
+    return QImage(static_cast<const uchar*>(bits), w, h, row,
+                  header.biBitCount == 24 ? QImage::Format_BGR888 : QImage::Format_RGB32);
+}
+
+} // namespace
+
+QImage CPageImageObject::ToImage(bool overlay) const
+{
+    const void* bits = overlay && m_overlayBits ? m_overlayBits : m_imageBits;
+    if (!bits)
+        return {};
+    const QImage image = Wrap(m_header, bits);
+    return m_header.biHeight > 0 ? image.mirrored(false, true) : image.copy();
+}
+
 void CPageImageObject::Draw(QPainter& dc, float s)
 {
     if (!m_imageBits)
         return;
     // An item without an overlay copy shows its plain image.
     const void* bits = m_useOverlay && m_overlayBits ? m_overlayBits : m_imageBits;
-    const int w = m_header.biWidth;
-    const int h = static_cast<int>(std::llabs(static_cast<long long>(m_header.biHeight)));
-    const auto row = static_cast<qsizetype>(DibRowBytes(w, m_header.biBitCount));
-    const QImage image(static_cast<const uchar*>(bits), w, h, row,
-                       m_header.biBitCount == 24 ? QImage::Format_BGR888 : QImage::Format_RGB32);
+    const QImage image = Wrap(m_header, bits);
     const QRectF target(s * m_rect.left, s * m_rect.top, s * (m_rect.Width() - 1), s * (m_rect.Height() - 1));
     dc.save();
     dc.setRenderHint(QPainter::SmoothPixmapTransform, true);

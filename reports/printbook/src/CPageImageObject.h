@@ -7,6 +7,8 @@
 #include <gdi/Bitmap.h>
 #include <win32/Types.h>
 
+#include <QImage>
+
 class CPageImageObject : public CPageObject
 {
 public:
@@ -28,6 +30,8 @@ public:
     void SetShowName(int flag) { SetCaptions(flag, m_showSize); }
     void SetShowSize(int flag) { SetCaptions(m_showName, flag); }
     void SetCaptions(int showName, int showSize);
+    // A top-down copy of the plain image (or of the overlay copy when there is one); null without pixels.
+    QImage ToImage(bool overlay) const;
     CString CaptionText() const;
 
     BITMAPINFOHEADER m_header{};

@@ -1,5 +1,7 @@
 #include "CPageObject.h"
 
+#include "RectHandles.h"
+
 #include <QPainter>
 
 #include <cstdlib>
@@ -18,32 +20,7 @@ void CPageObject::DrawHandles(QPainter& dc, float scale)
     dc.restore();
 }
 
-CPoint CPageObject::GetHandle(int index) const
-{
-    const CRect& r = m_rect;
-    const int cx = (r.left + r.right) / 2;
-    const int cy = (r.top + r.bottom) / 2;
-    switch (index) {
-    case 0:
-        return CPoint(r.left, r.top);
-    case 1:
-        return CPoint(cx, r.top);
-    case 2:
-        return CPoint(r.right, r.top);
-    case 3:
-        return CPoint(r.right, cy);
-    case 4:
-        return CPoint(r.right, r.bottom);
-    case 5:
-        return CPoint(cx, r.bottom);
-    case 6:
-        return CPoint(r.left, r.bottom);
-    case 7:
-        return CPoint(r.left, cy);
-    default:
-        return CPoint(r.left, r.top);
-    }
-}
+CPoint CPageObject::GetHandle(int index) const { return RectHandle(m_rect, index); }
 
 int CPageObject::SetCursorAt(CPoint point) const
 {
@@ -57,38 +34,4 @@ int CPageObject::SetCursorAt(CPoint point) const
 
 void CPageObject::Move(int dx, int dy) { m_rect.OffsetRect(dx, dy); }
 
-void CPageObject::ResizeByHandle(int index, int dx, int dy)
-{
-    switch (index) {
-    case 0:
-        m_rect.left += dx;
-        m_rect.top += dy;
-        break;
-    case 1:
-        m_rect.top += dy;
-        break;
-    case 2:
-        m_rect.right += dx;
-        m_rect.top += dy;
-        break;
-    case 3:
-        m_rect.right += dx;
-        break;
-    case 4:
-        m_rect.right += dx;
-        m_rect.bottom += dy;
-        break;
-    case 5:
-        m_rect.bottom += dy;
-        break;
-    case 6:
-        m_rect.left += dx;
-        m_rect.bottom += dy;
-        break;
-    case 7:
-        m_rect.left += dx;
-        break;
-    default:
-        break;
-    }
-}
+void CPageObject::ResizeByHandle(int index, int dx, int dy) { DragRectHandle(m_rect, index, dx, dy); }

@@ -1,5 +1,8 @@
 #include "CPrinterSetup.h"
 
+#include <mfcwnd/CPrintDialog.h>
+#include <mfcwnd/MessageBox.h>
+
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -118,4 +121,36 @@ void CPrinterSetup::SelectPrinter(std::unique_ptr<QPrinter> printer)
                                                                           : QPageLayout::Portrait);
     }
     TakeMeasures();
+}
+
+bool CPrinterSetup::RunSetupDialog(CWnd* parent)
+{
+    CPrintDialog dialog(TRUE, PD_ALLPAGES, parent);
+    dialog.SetPrinter(std::move(m_printer));
+    const bool confirmed = dialog.DoModal() == IDOK;
+    m_printer = dialog.TakePrinter();
+    if (confirmed && m_printer) {
+        m_printer->setFullPage(true);
+        m_orientation = m_printer->pageLayout().orientation() == QPageLayout::Landscape ? DMORIENT_LANDSCAPE
+                                                                                        : DMORIENT_PORTRAIT;
+        TakeMeasures();
+    }
+    return confirmed;
+}
+
+std::unique_ptr<QPrinter> CPrinterSetup::RunPrintDialog(CWnd* parent) const
+{
+    CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_NOSELECTION | PD_USEDEVMODECOPIES, parent);
+    if (m_printer) {
+        auto like = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        like->setPrinterName(m_printer->printerName());
+        like->setOutputFormat(m_printer->outputFormat());
+        like->setOutputFileName(m_printer->outputFileName());
+        like->setPageLayout(m_printer->pageLayout());
+        like->setFromTo(m_firstPage, m_lastPage);
+        dialog.SetPrinter(std::move(like));
+    }
+    if (dialog.DoModal() != IDOK)
+        return nullptr;
+    return dialog.TakePrinter();
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class CWnd;
 class QPrinter;
 
 // What the printer's information context tells: pixels per inch, physical size and offsets, printable
@@ -67,6 +68,13 @@ public:
     void SetMargins(int left, int top, int right, int bottom);
     // Puts `printer` in place of the selected one (the print dialog's choice) and measures it again.
     void SelectPrinter(std::unique_ptr<QPrinter> printer);
+
+    // The platform's printer set-up dialog on the selected printer; when confirmed the orientation is
+    // the dialog's and the measures are taken again. Whether it was confirmed.
+    bool RunSetupDialog(CWnd* parent);
+    // The platform's print dialog on a printer like the selected one: the printer chosen, null when
+    // cancelled.
+    std::unique_ptr<QPrinter> RunPrintDialog(CWnd* parent) const;
 
     QPrinter* GetPrinter() const { return m_printer.get(); }
     const PageMeasures& Measures() const { return m_measures; }

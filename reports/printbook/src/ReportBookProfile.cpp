@@ -2,6 +2,7 @@
 
 #include <win32/FileReplace.h>
 #include <win32/LastError.h>
+#include <win32/ModuleName.h>
 #include <win32/Registry.h>
 
 #include <cstdlib>
@@ -56,6 +57,23 @@ void SetProfileNames(const CString& registryKey, const CString& moduleName)
 {
     RegistryKey() = registryKey;
     ModuleName() = moduleName;
+}
+
+void UseLibraryProfileNames()
+{
+    CString key;
+    if (!key.LoadString(7))
+        key = RegistryKey();
+    // The module's file name without its extension ("ReportBook KOR"); built into a program, the default.
+    CString module = ModuleName();
+    if (HMODULE self = GetModuleHandleFromAddress(reinterpret_cast<const void*>(&UseLibraryProfileNames))) {
+        char path[4096] = {};
+        if (GetModuleFileNameA(self, path, sizeof path) > 0) {
+            const std::filesystem::path file(path);
+            module = CString(file.stem().string().c_str());
+        }
+    }
+    SetProfileNames(key, module);
 }
 
 CString ProfileKey(const char* section)

@@ -13,6 +13,9 @@ namespace reportbook {
 // build).
 void SetProfileNames(const CString& registryKey, const CString& moduleName);
 CString ProfileKey(const char* section);
+// The names of this build: string 7 of the current resources and the module's file name without its
+// extension ("ReportBook KOR").
+void UseLibraryProfileNames();
 
 int GetProfileInt(const char* section, const char* value, int defaultValue);
 bool WriteProfileInt(const char* section, const char* value, int data);

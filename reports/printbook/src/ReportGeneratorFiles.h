@@ -63,7 +63,7 @@ CString VisibleList(const CReportColumnList& columns);
 void ReadDataColumnVisibility(const char* section, CReportColumnList& columns);
 bool WriteDataColumnVisibility(const char* section, const CReportColumnList& columns);
 
-// A table of cells, row 0 the column names.
+// A table of cells, row 0 the column names (the type of LQReportCellTable).
 using CellTable = std::vector<std::vector<CString>>;
 // The table's columns whose row-0 name is visible, in order, all rows; a row shorter than row 0 gets
 // empty cells.

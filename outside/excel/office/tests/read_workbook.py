@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Prints a saved workbook as JSON, read by a reader other than the office that wrote it: openpyxl for
-.xlsx (sheets in order, cell values and types, merged ranges, picture anchors from the drawing parts),
-xlrd for .xls (sheets, values and types)."""
+.xlsx (sheets in order, cell values and types, merged ranges, picture anchors and the other shapes from
+the drawing parts), xlrd for .xls (sheets, values and types)."""
 import json
 import re
 import sys
@@ -11,7 +11,7 @@ import zipfile
 def read_xlsx(path):
     import openpyxl
     book = openpyxl.load_workbook(path)
-    out = {"sheets": book.sheetnames, "cells": {}, "merges": {}, "pictures": {}}
+    out = {"sheets": book.sheetnames, "cells": {}, "merges": {}, "pictures": {}, "shapes": {}}
     for ws in book.worksheets:
         cells = {}
         for row in ws.iter_rows():
@@ -34,10 +34,12 @@ def read_xlsx(path):
             sheet_path = "xl/" + targets[rid].lstrip("/").replace("xl/", "")
             rel_path = sheet_path.replace("worksheets/", "worksheets/_rels/") + ".rels"
             anchors = []
+            shapes = []
             if rel_path in names:
                 for target in re.findall(r'Target="([^"]*drawing[^"]*)"', z.read(rel_path).decode()):
                     drawing = "xl/" + target.replace("../", "")
                     text = z.read(drawing).decode()
+                    shapes += drawing_shapes(text)
                     for block in re.findall(r"<xdr:(?:oneCellAnchor|twoCellAnchor|absoluteAnchor).*?</xdr:(?:oneCellAnchor|twoCellAnchor|absoluteAnchor)>", text, re.S):
                         if "<xdr:pic>" not in block and "<xdr:pic " not in block:
                             continue
@@ -47,7 +49,21 @@ def read_xlsx(path):
                                         "width": int(ext.group(1)) / 12700.0 if ext else -1,
                                         "height": int(ext.group(2)) / 12700.0 if ext else -1})
             out["pictures"][name] = anchors
+            out["shapes"][name] = shapes
     return out
+
+
+def drawing_shapes(text):
+    """The shapes other than pictures, one per anchor: a group with the texts of its members, or a single
+    shape with its text."""
+    shapes = []
+    for block in re.findall(r"<xdr:(?:oneCellAnchor|twoCellAnchor|absoluteAnchor)\b.*?</xdr:(?:oneCellAnchor|twoCellAnchor|absoluteAnchor)>", text, re.S):
+        members = re.findall(r"<xdr:sp\b.*?</xdr:sp>", block, re.S)
+        if not members:
+            continue
+        texts = ["".join(re.findall(r"<a:t>([^<]*)</a:t>", m)) for m in members]
+        shapes.append({"group": "<xdr:grpSp" in block, "texts": texts})
+    return shapes
 
 
 def read_xls(path):

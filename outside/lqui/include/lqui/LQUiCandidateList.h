@@ -17,18 +17,6 @@ class QRect;
 
 constexpr UINT LVN_ITEMCHANGED = static_cast<UINT>(-101);
 
-struct NMLISTVIEW
-{
-    NMHDR hdr;
-    int iItem;
-    int iSubItem;
-    UINT uNewState;
-    UINT uOldState;
-    UINT uChanged;
-    POINT ptAction;
-    LPARAM lParam;
-};
-
 class LQUILAYER_EXPORT LQUiCandidateList : public CListCtrl
 {
 public:

@@ -11,6 +11,7 @@
 #include <mfcwnd/DialogMessages.h>
 
 #include <mfc/CRect.h>
+#include <mfc/CSize.h>
 #include <mfc/CString.h>
 
 class QStandardItemModel;
@@ -26,6 +27,13 @@ constexpr int LVIR_LABEL = 2;
 constexpr UINT NM_CLICK = static_cast<UINT>(-2);
 constexpr UINT NM_CUSTOMDRAW = static_cast<UINT>(-12);
 constexpr UINT LVN_KEYDOWN = static_cast<UINT>(-155);
+constexpr UINT LVN_BEGINDRAG = static_cast<UINT>(-109);
+
+// Views of SetView: the icon view lays the items out left to right in cells of the icon spacing and
+// draws nothing itself (a derived control paints them); the report view is the default.
+constexpr DWORD LV_VIEW_ICON = 0x0000;
+constexpr DWORD LV_VIEW_DETAILS = 0x0001;
+constexpr UINT LVA_DEFAULT = 0x0000;
 
 constexpr DWORD CDDS_PREPAINT = 0x00000001;
 constexpr DWORD CDDS_ITEM = 0x00010000;
@@ -68,6 +76,18 @@ struct NMITEMACTIVATE
     UINT uKeyFlags;
 };
 
+struct NMLISTVIEW
+{
+    NMHDR hdr;
+    int iItem;
+    int iSubItem;
+    UINT uNewState;
+    UINT uOldState;
+    UINT uChanged;
+    POINT ptAction;
+    LPARAM lParam;
+};
+
 struct NMLVKEYDOWN
 {
     NMHDR hdr;
@@ -102,6 +122,22 @@ public:
     BOOL SetItemState(int item, UINT state, UINT mask);
     UINT GetItemState(int item, UINT mask) const;
     BOOL RedrawItems(int first, int last);
+    BOOL SetItemData(int item, DWORD_PTR data);
+    DWORD_PTR GetItemData(int item) const;
+
+    // Icon view: a click selects the item under it alone (or none) and tells NM_CLICK; a press on an
+    // item moved past the drag distance tells LVN_BEGINDRAG once.
+    DWORD SetView(DWORD view);
+    DWORD GetView() const { return m_iconView ? LV_VIEW_ICON : LV_VIEW_DETAILS; }
+    // The cell size of the icon view; the previous one.
+    CSize SetIconSpacing(int cx, int cy);
+    CSize GetIconSpacing() const { return m_spacing; }
+    // The item's cell in client coordinates (icon view) or its row (report view).
+    BOOL GetItemRect(int item, CRect* rect, UINT code) const;
+    // The item under a client point, -1 for none.
+    int HitTest(CPoint point) const;
+    // Lays the icons out again for the control's width.
+    BOOL Arrange(UINT code);
 
     QTreeView* GetTreeWidget() const { return m_view; }
 
@@ -115,8 +151,16 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    bool m_iconView = false;
+    CSize m_spacing{75, 75};
+    int m_pressItem = -1;
+    CPoint m_pressPoint;
+    bool m_dragTold = false;
+
     QTreeView* m_view = nullptr;
     QStandardItemModel* m_model = nullptr;
     Private* m_private = nullptr;
