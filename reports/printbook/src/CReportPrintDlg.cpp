@@ -47,9 +47,11 @@ CReportPrintDlg::CReportPrintDlg(CWnd* parent) : CDialog(IDD, parent)
                                            {IDC_SPIN_LEFT, &m_marginLeft},
                                            {IDC_SPIN_RIGHT, &m_marginRight},
                                            {IDC_SPIN_BOTTOM, &m_marginBottom}};
-    for (const auto& [id, margin] : spins)
-        OnNotify(id, UDN_DELTAPOS,
+    for (const auto& spin : spins) {
+        int* margin = spin.second;
+        OnNotify(spin.first, UDN_DELTAPOS,
                  [this, margin](NMHDR* header, LRESULT* result) { OnMarginSpin(header, result, margin); });
+    }
     for (UINT id : {IDC_MARGIN_TOP, IDC_MARGIN_LEFT, IDC_MARGIN_RIGHT, IDC_MARGIN_BOTTOM})
         OnCommand(id, EN_CHANGE, [this] { ApplyMargins(); });
     m_page.m_onOverlayState = [this](int) { UpdateOverlayBox(); };

@@ -200,7 +200,8 @@ TEST_F(PrintTest, ExitKeepsTheSettingsForTheNextPrint)
         top->Step(TRUE);
         top->Step(TRUE);
         // The preview's printable area moves at once: from 10 mm (393 thousandths) to 12 mm (472).
-        EXPECT_EQ(dialog.Page().m_marginTop - printableTop, TwipsOfThousandths(472) - TwipsOfThousandths(393));
+        EXPECT_EQ(dialog.Page().m_marginTop - printableTop,
+                  TwipsOfThousandths(472) - TwipsOfThousandths(393));
         auto* left = dynamic_cast<CSpinButtonCtrl*>(dialog.GetDlgItem(CReportPrintDlg::IDC_SPIN_LEFT));
         ASSERT_NE(left, nullptr);
         left->Step(FALSE);
