@@ -1,6 +1,7 @@
 #include "CPrinterSetup.h"
 #include "CReportPrintDlg.h"
 #include "CTableGridPicker.h"
+#include "PdfPage.h"
 #include "PrintItems.h"
 
 #include <reportbook/ReportBook.h>
@@ -105,15 +106,7 @@ protected:
         EXPECT_TRUE(ran);
     }
 
-    QImage Rendered(int dpi)
-    {
-        QProcess render;
-        const std::string base = m_dir.File("page");
-        render.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile",
-                                  QString::fromStdString(m_pdf), QString::fromStdString(base)});
-        EXPECT_TRUE(render.waitForFinished(30000));
-        return QImage(QString::fromStdString(base + ".png")).convertToFormat(QImage::Format_RGB32);
-    }
+    QImage Rendered(int dpi) { return RenderPdfPage(m_pdf, m_dir.File("page"), dpi); }
 
     QApplication& m_app = lqtest::TestApp();
     lqtest::TempHome m_home;
