@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -288,6 +289,15 @@ TEST_F(PrintTest, DraggedThumbnailPrintsWithItsOverlayAndCaption)
     ASSERT_TRUE(info.waitForFinished(30000));
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
                     .contains(QRegularExpression("Title: +Report Print\\n")));
+}
+
+TEST_F(PrintTest, AJobThatCannotStartIsSaidSo)
+{
+    m_pdf = m_dir.File("missing/folder/printed.pdf");
+    RunPrint(nullptr, 0, [&](CReportPrintDlg& dialog) { Click(dialog, CReportPrintDlg::IDC_PRINT); });
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0], "페이지를 인쇄할 수 없습니다.");
+    EXPECT_FALSE(std::filesystem::exists(m_pdf));
 }
 
 TEST_F(PrintTest, TablePickerChoosesColumnsAndRows)
