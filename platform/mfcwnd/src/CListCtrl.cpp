@@ -18,6 +18,8 @@
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 
 namespace {
@@ -102,6 +104,8 @@ void CListCtrl::resizeEvent(QResizeEvent* event)
     CWnd::resizeEvent(event);
     if (m_view)
         m_view->setGeometry(0, 0, width(), height());
+    if (m_iconView)
+        Arrange(LVA_DEFAULT);
 }
 
 BOOL CListCtrl::OnReflectedNotify(NMHDR*, LRESULT*) { return FALSE; }
@@ -296,9 +300,9 @@ BOOL CListCtrl::GetItemRect(int item, CRect* rect, UINT code) const
         return FALSE;
     if (!m_iconView)
         return GetSubItemRect(item, 0, static_cast<int>(code), *rect);
-    const int columns = std::max(1, width() / m_spacing.cx);
+    const int columns = IconColumns();
     const int x = (item % columns) * m_spacing.cx;
-    const int y = (item / columns) * m_spacing.cy;
+    const int y = (item / columns) * m_spacing.cy - GetScrollPos(SB_VERT);
     *rect = CRect(x, y, x + m_spacing.cx, y + m_spacing.cy);
     return TRUE;
 }
@@ -318,9 +322,80 @@ int CListCtrl::HitTest(CPoint point) const
     return -1;
 }
 
+int CListCtrl::IconColumns() const
+{
+    CRect client;
+    GetClientRect(&client);
+    return std::max(1, client.Width() / m_spacing.cx);
+}
+
 BOOL CListCtrl::Arrange(UINT)
 {
+    if (m_iconView && (GetStyle() & WS_VSCROLL)) {
+        CRect client;
+        GetClientRect(&client);
+        const int rows = (GetItemCount() + IconColumns() - 1) / IconColumns();
+        SCROLLINFO info{sizeof(SCROLLINFO),
+                        SIF_RANGE | SIF_PAGE,
+                        0,
+                        std::max(0, rows * m_spacing.cy - 1),
+                        static_cast<UINT>(std::max(1, client.Height())),
+                        0,
+                        0};
+        SetScrollInfo(SB_VERT, &info);
+    }
     update();
+    return TRUE;
+}
+
+void CListCtrl::ScrollIconsTo(int pos)
+{
+    SetScrollPos(SB_VERT, std::clamp(pos, 0, std::max(0, GetScrollLimit(SB_VERT))));
+    update();
+}
+
+void CListCtrl::OnVScroll(UINT code, UINT pos, CWnd* scrollBar)
+{
+    if (!m_iconView) {
+        CWnd::OnVScroll(code, pos, scrollBar);
+        return;
+    }
+    CRect client;
+    GetClientRect(&client);
+    const int now = GetScrollPos(SB_VERT);
+    switch (code) {
+    case SB_LINEUP:
+        ScrollIconsTo(now - m_spacing.cy / 4);
+        break;
+    case SB_LINEDOWN:
+        ScrollIconsTo(now + m_spacing.cy / 4);
+        break;
+    case SB_PAGEUP:
+        ScrollIconsTo(now - client.Height());
+        break;
+    case SB_PAGEDOWN:
+        ScrollIconsTo(now + client.Height());
+        break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+        ScrollIconsTo(static_cast<int>(pos));
+        break;
+    case SB_TOP:
+        ScrollIconsTo(0);
+        break;
+    case SB_BOTTOM:
+        ScrollIconsTo(GetScrollLimit(SB_VERT));
+        break;
+    default:
+        break;
+    }
+}
+
+BOOL CListCtrl::OnMouseWheel(UINT flags, short delta, CPoint point)
+{
+    if (!m_iconView)
+        return CWnd::OnMouseWheel(flags, delta, point);
+    ScrollIconsTo(GetScrollPos(SB_VERT) - delta * m_spacing.cy / 4 / 120);
     return TRUE;
 }
 

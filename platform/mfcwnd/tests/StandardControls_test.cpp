@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -788,4 +789,33 @@ TEST(StandardControls, IconViewLaysOutSelectsAndStartsDrags)
     QTest::mouseRelease(&list, Qt::LeftButton, {}, QPoint(230, 60));
     EXPECT_EQ(list.GetItemState(1, LVIS_SELECTED), 0u);
     EXPECT_EQ(list.told, (std::vector<std::pair<UINT, int>>{{NM_CLICK, -1}}));
+}
+
+TEST(StandardControls, IconViewScrollsTheRowsThatDoNotFit)
+{
+    lqtest::TestApp();
+    IconList list;
+    ASSERT_TRUE(list.Create(WS_VISIBLE | WS_VSCROLL, RECT{0, 0, 150, 300}, nullptr, 7));
+    list.SetView(LV_VIEW_ICON);
+    list.SetIconSpacing(104, 124);
+    for (int i = 0; i < 4; ++i)
+        list.InsertItem(i, "");
+    list.Arrange(LVA_DEFAULT);
+    // One column: four rows of 124 in a client of 300.
+    EXPECT_EQ(list.GetScrollLimit(SB_VERT), 4 * 124 - 300);
+    CRect last;
+    ASSERT_TRUE(list.GetItemRect(3, &last, LVIR_BOUNDS));
+    EXPECT_EQ(last.top, 3 * 124);
+
+    QWheelEvent down(QPointF(50, 50), list.mapToGlobal(QPointF(50, 50)), {}, QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&list, &down);
+    EXPECT_EQ(list.GetScrollPos(SB_VERT), 31);
+    list.SendMessage(WM_VSCROLL, SB_BOTTOM);
+    EXPECT_EQ(list.GetScrollPos(SB_VERT), 4 * 124 - 300);
+    ASSERT_TRUE(list.GetItemRect(3, &last, LVIR_BOUNDS));
+    EXPECT_EQ(last.bottom, 300);
+    EXPECT_EQ(list.HitTest(CPoint(50, 290)), 3);
+    list.SendMessage(WM_VSCROLL, SB_TOP);
+    EXPECT_EQ(list.HitTest(CPoint(50, 290)), 2);
 }

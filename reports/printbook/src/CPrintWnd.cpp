@@ -48,12 +48,6 @@ bool CPrintWnd::PrintOn(std::unique_ptr<QPrinter> chosen, const QString& documen
     return Print(documentName);
 }
 
-bool CPrintWnd::PrintWithDialog(const QString& documentName)
-{
-    std::unique_ptr<QPrinter> chosen = m_setup.RunPrintDialog(nullptr);
-    return chosen && PrintOn(std::move(chosen), documentName);
-}
-
 bool CPrintWnd::PrinterSetupDialog()
 {
     if (!m_setup.RunSetupDialog(nullptr))

@@ -22,8 +22,6 @@ public:
     // Prints on the printer chosen in the print dialog: the layout is measured again for its paper
     // (objects keep their places), then the page is printed with `documentName`.
     bool PrintOn(std::unique_ptr<QPrinter> chosen, const QString& documentName);
-    // The print dialog, then PrintOn with its printer; false when cancelled or failed.
-    bool PrintWithDialog(const QString& documentName);
     // The printer set-up dialog; when confirmed the page is measured again and centred.
     bool PrinterSetupDialog();
 

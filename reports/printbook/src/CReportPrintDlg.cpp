@@ -7,6 +7,7 @@
 #include <mfcwnd/CButton.h>
 #include <mfcwnd/CEdit.h>
 #include <mfcwnd/CSpinButtonCtrl.h>
+#include <mfcwnd/MessageBox.h>
 #include <mfcwnd/WindowFunctions.h>
 
 #include <win32/Resource.h>
@@ -34,9 +35,7 @@ QPixmap CReportPrintDlg::LoadIcon(UINT id)
 
 CReportPrintDlg::CReportPrintDlg(CWnd* parent) : CDialog(IDD, parent)
 {
-    OnCommand(IDC_PRINT, BN_CLICKED, [this] {
-        m_page.PrintWithDialog(QString::fromUtf8(LoadText(101, "Report Print").GetString()));
-    });
+    OnCommand(IDC_PRINT, BN_CLICKED, [this] { OnPrint(); });
     OnCommand(IDC_EXIT, BN_CLICKED, [this] { OnCancel(); });
     OnCommand(IDC_PROPERTIES, BN_CLICKED, [this] { OnProperties(); });
     OnCommand(IDC_TABLE, BN_CLICKED, [this] { ToggleTablePicker(); });
@@ -47,9 +46,11 @@ CReportPrintDlg::CReportPrintDlg(CWnd* parent) : CDialog(IDD, parent)
                                            {IDC_SPIN_LEFT, &m_marginLeft},
                                            {IDC_SPIN_RIGHT, &m_marginRight},
                                            {IDC_SPIN_BOTTOM, &m_marginBottom}};
-    for (const auto& [id, margin] : spins)
-        OnNotify(id, UDN_DELTAPOS,
+    for (const auto& spin : spins) {
+        int* margin = spin.second;
+        OnNotify(spin.first, UDN_DELTAPOS,
                  [this, margin](NMHDR* header, LRESULT* result) { OnMarginSpin(header, result, margin); });
+    }
     for (UINT id : {IDC_MARGIN_TOP, IDC_MARGIN_LEFT, IDC_MARGIN_RIGHT, IDC_MARGIN_BOTTOM})
         OnCommand(id, EN_CHANGE, [this] { ApplyMargins(); });
     m_page.m_onOverlayState = [this](int) { UpdateOverlayBox(); };
@@ -176,6 +177,16 @@ void CReportPrintDlg::UpdateOverlayBox()
         box->SetCheck(m_page.AnySelectedUsesOverlay() ? BST_CHECKED : BST_UNCHECKED);
         EnableWindow(box->GetSafeHwnd(), m_page.AnySelectedHasOverlay());
     }
+}
+
+void CReportPrintDlg::OnPrint()
+{
+    std::unique_ptr<QPrinter> chosen = m_page.PrinterSetup().RunPrintDialog(nullptr);
+    if (!chosen)
+        return;
+    // A job that could not start or lost a page is said so, not taken for printed.
+    if (!m_page.PrintOn(std::move(chosen), QString::fromUtf8(LoadText(101, "Report Print").GetString())))
+        AfxMessageBox(LoadText(102, "The page could not be printed."), MB_OK | MB_ICONEXCLAMATION, 0);
 }
 
 void CReportPrintDlg::OnProperties()

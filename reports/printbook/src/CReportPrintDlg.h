@@ -75,6 +75,7 @@ private:
     void OnShowName();
     void OnShowSize();
     void OnOverlay();
+    void OnPrint();
     void OnProperties();
     void SaveSettings() const;
     void UpdateOverlayBox();

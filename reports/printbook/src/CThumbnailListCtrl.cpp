@@ -94,7 +94,7 @@ void CThumbnailListCtrl::paintEvent(QPaintEvent*)
         for (int i = 0; i < GetItemCount(); ++i) {
             const Item* item = ItemAt(i);
             CRect cell;
-            if (!item || !GetItemRect(i, &cell, LVIR_BOUNDS) || cell.top > height())
+            if (!item || !GetItemRect(i, &cell, LVIR_BOUNDS) || cell.top > height() || cell.bottom < 0)
                 continue;
             const QRect r(cell.left, cell.top, cell.Width(), cell.Height());
             const QPoint corner(r.left() + (r.width() - kThumbnail) / 2, r.top() + 2);

@@ -1,4 +1,5 @@
 #include "CKpGraphicWnd.h"
+#include "PdfPage.h"
 
 #include <testsupport/TempDir.h>
 #include <testsupport/TestApp.h>
@@ -73,15 +74,7 @@ protected:
     }
 
     // The page rendered from the PDF at `dpi`.
-    QImage Rendered(int dpi)
-    {
-        QProcess render;
-        const std::string base = dir.File("page");
-        render.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile",
-                                  QString::fromStdString(pdf), QString::fromStdString(base)});
-        EXPECT_TRUE(render.waitForFinished(30000));
-        return QImage(QString::fromStdString(base + ".png")).convertToFormat(QImage::Format_RGB32);
-    }
+    QImage Rendered(int dpi) { return RenderPdfPage(pdf, dir.File("page"), dpi); }
 
     QApplication& app = lqtest::TestApp(); // before the window
     lqtest::TempDir dir;

@@ -1,6 +1,7 @@
 #include "CPrinterSetup.h"
 #include "CReportPrintDlg.h"
 #include "CTableGridPicker.h"
+#include "PdfPage.h"
 #include "PrintItems.h"
 
 #include <reportbook/ReportBook.h>
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -105,15 +107,7 @@ protected:
         EXPECT_TRUE(ran);
     }
 
-    QImage Rendered(int dpi)
-    {
-        QProcess render;
-        const std::string base = m_dir.File("page");
-        render.start("pdftoppm", {"-r", QString::number(dpi), "-png", "-singlefile",
-                                  QString::fromStdString(m_pdf), QString::fromStdString(base)});
-        EXPECT_TRUE(render.waitForFinished(30000));
-        return QImage(QString::fromStdString(base + ".png")).convertToFormat(QImage::Format_RGB32);
-    }
+    QImage Rendered(int dpi) { return RenderPdfPage(m_pdf, m_dir.File("page"), dpi); }
 
     QApplication& m_app = lqtest::TestApp();
     lqtest::TempHome m_home;
@@ -295,6 +289,15 @@ TEST_F(PrintTest, DraggedThumbnailPrintsWithItsOverlayAndCaption)
     ASSERT_TRUE(info.waitForFinished(30000));
     EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
                     .contains(QRegularExpression("Title: +Report Print\\n")));
+}
+
+TEST_F(PrintTest, AJobThatCannotStartIsSaidSo)
+{
+    m_pdf = m_dir.File("missing/folder/printed.pdf");
+    RunPrint(nullptr, 0, [&](CReportPrintDlg& dialog) { Click(dialog, CReportPrintDlg::IDC_PRINT); });
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0], "페이지를 인쇄할 수 없습니다.");
+    EXPECT_FALSE(std::filesystem::exists(m_pdf));
 }
 
 TEST_F(PrintTest, TablePickerChoosesColumnsAndRows)

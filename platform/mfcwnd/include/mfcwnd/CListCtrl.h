@@ -126,7 +126,8 @@ public:
     DWORD_PTR GetItemData(int item) const;
 
     // Icon view: a click selects the item under it alone (or none) and tells NM_CLICK; a press on an
-    // item moved past the drag distance tells LVN_BEGINDRAG once.
+    // item moved past the drag distance tells LVN_BEGINDRAG once. Rows that do not fit scroll with the
+    // window's vertical bar (WS_VSCROLL) and the wheel.
     DWORD SetView(DWORD view);
     DWORD GetView() const { return m_iconView ? LV_VIEW_ICON : LV_VIEW_DETAILS; }
     // The cell size of the icon view; the previous one.
@@ -136,7 +137,7 @@ public:
     BOOL GetItemRect(int item, CRect* rect, UINT code) const;
     // The item under a client point, -1 for none.
     int HitTest(CPoint point) const;
-    // Lays the icons out again for the control's width.
+    // Lays the icons out again for the control's width and sets the scroll range.
     BOOL Arrange(UINT code);
 
     QTreeView* GetTreeWidget() const { return m_view; }
@@ -153,8 +154,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void OnVScroll(UINT code, UINT pos, CWnd* scrollBar) override;
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
 
 private:
+    int IconColumns() const;
+    void ScrollIconsTo(int pos);
+
     bool m_iconView = false;
     CSize m_spacing{75, 75};
     int m_pressItem = -1;
