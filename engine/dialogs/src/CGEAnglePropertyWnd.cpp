@@ -1,11 +1,18 @@
 #include <gaugeengine/CGEAnglePropertyWnd.h>
 
 #include "CGEManageState.h"
+#include "GEDialogImages.h"
+
+#include <lqbase/CLQWindowPos.h>
 
 #include <mfcwnd/CComboBox.h>
 #include <mfcwnd/CWnd.h>
 
 #include <win32/Message.h>
+#include <win32/Resource.h>
+
+#include <QIcon>
+#include <QPixmap>
 
 CGEAnglePropertyWnd::CGEAnglePropertyWnd(CGEAngleProperty* local, CWnd* parent)
     : CLQPreferencePage(kTemplate, parent)
@@ -40,6 +47,9 @@ void CGEAnglePropertyWnd::SetLocalProperty(CGEAngleProperty* local)
 BOOL CGEAnglePropertyWnd::OnInitDialog()
 {
     CLQPreferencePage::OnInitDialog();
+    const QPixmap icon = QPixmap::fromImage(GELoadDialogImage(IDI_ANGLE, RT_ICON));
+    if (!icon.isNull())
+        setWindowIcon(QIcon(icon));
     FillCombos();
     SetResize(IDC_OUTPUT_GROUP, 0, 0, 1, 0);
     SetResize(IDC_DIRECTION_GROUP, 0, 0, 1, 0);
@@ -47,6 +57,8 @@ BOOL CGEAnglePropertyWnd::OnInitDialog()
     if (!IsPage()) {
         SetResize(IDOK, 1, 1, 1, 1);
         SetResize(IDCANCEL, 1, 1, 1, 1);
+        CLQWindowPos placement(this);
+        placement.LoadWindowPos(GetSection().GetString());
     }
     return TRUE;
 }

@@ -5,6 +5,8 @@
 
 #include <gaugeengine/CGEExecutionProperty.h>
 
+#include <lqbase/CLQWindowPos.h>
+
 #include <mfcwnd/CButton.h>
 
 namespace {
@@ -96,6 +98,10 @@ BOOL CGEInputExecutionPropertyWnd::OnInitDialog()
         m_grpManual.SubclassDlgItem(IDC_MANUAL_GROUP, this);
     FillControls();
     m_bInitialized = true;
+    if (!IsPage()) {
+        CLQWindowPos placement(this);
+        placement.LoadWindowPos(GetSection().GetString());
+    }
     return TRUE;
 }
 
@@ -214,15 +220,14 @@ void CGEInputExecutionPropertyWnd::Changed()
 
 void CGEInputExecutionPropertyWnd::OnPreferenceApply()
 {
-    if (m_records->Ready())
-        *m_records->snapshot = *m_records->edited;
+    m_records->Commit();
     CLQPreferencePage::OnPreferenceApply();
 }
 
 void CGEInputExecutionPropertyWnd::OnPreferenceReset()
 {
     if (m_records->Ready()) {
-        m_records->ForBoth([this](CGEExecutionProperty& p) { p = *m_records->snapshot; });
+        m_records->Restore();
         FillControls();
     }
     CLQPreferencePage::OnPreferenceReset();

@@ -141,20 +141,14 @@ void CGEInputFontPropertyWnd::Changed()
 
 void CGEInputFontPropertyWnd::OnPreferenceApply()
 {
-    if (m_records->Ready()) {
-        CLQGraphicObjectBaseProperty& snapshot = *m_records->snapshot;
-        snapshot = *m_records->edited;
-    }
+    m_records->Commit();
     CLQPreferencePage::OnPreferenceApply();
 }
 
 void CGEInputFontPropertyWnd::OnPreferenceReset()
 {
     if (m_records->Ready()) {
-        m_records->ForBoth([this](CLQGraphicObjectTextBoxProperty& p) {
-            CLQGraphicObjectBaseProperty& target = p;
-            target = *m_records->snapshot;
-        });
+        m_records->Restore();
         FillControls();
     }
     CLQPreferencePage::OnPreferenceReset();

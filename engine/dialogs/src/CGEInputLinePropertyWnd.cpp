@@ -163,20 +163,14 @@ void CGEInputLinePropertyWnd::Changed()
 
 void CGEInputLinePropertyWnd::OnPreferenceApply()
 {
-    if (m_records->Ready()) {
-        CLQGraphicObjectBaseProperty& snapshot = *m_records->snapshot;
-        snapshot = *m_records->edited;
-    }
+    m_records->Commit();
     CLQPreferencePage::OnPreferenceApply();
 }
 
 void CGEInputLinePropertyWnd::OnPreferenceReset()
 {
     if (m_records->Ready()) {
-        m_records->ForBoth([this](CGEInputObjectBaseProperty& p) {
-            CLQGraphicObjectBaseProperty& target = p;
-            target = *m_records->snapshot;
-        });
+        m_records->Restore();
         FillControls();
     }
     CLQPreferencePage::OnPreferenceReset();

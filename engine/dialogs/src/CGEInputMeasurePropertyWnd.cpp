@@ -124,20 +124,14 @@ void CGEInputMeasurePropertyWnd::Changed()
 
 void CGEInputMeasurePropertyWnd::OnPreferenceApply()
 {
-    if (m_records->Ready()) {
-        CLQGraphicObjectBaseProperty& snapshot = *m_records->snapshot;
-        snapshot = *m_records->edited;
-    }
+    m_records->Commit();
     CLQPreferencePage::OnPreferenceApply();
 }
 
 void CGEInputMeasurePropertyWnd::OnPreferenceReset()
 {
     if (m_records->Ready()) {
-        m_records->ForBoth([this](CGEInputObjectBaseProperty& p) {
-            CLQGraphicObjectBaseProperty& target = p;
-            target = *m_records->snapshot;
-        });
+        m_records->Restore();
         SelectMeasure();
     }
     CLQPreferencePage::OnPreferenceReset();

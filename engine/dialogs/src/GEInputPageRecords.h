@@ -5,11 +5,14 @@
 
 #include <lquiex/CLQPreferencePage.h>
 
+#include <lqdisplay/CLQGraphicObjectBaseProperty.h>
+
 #include <mfcwnd/CWnd.h>
 
 #include <win32/Message.h>
 
 #include <memory>
+#include <type_traits>
 
 template <class Record> struct GEInputPageRecords
 {
@@ -24,6 +27,28 @@ template <class Record> struct GEInputPageRecords
         snapshot.reset(e ? dynamic_cast<Record*>(e->GetClone()) : nullptr);
     }
     bool Ready() const { return edited && snapshot; }
+    // Apply: the snapshot takes the edited record.
+    void Commit()
+    {
+        if (Ready())
+            Assign(*snapshot, *edited);
+    }
+    // Reset: both records take the snapshot.
+    void Restore()
+    {
+        if (Ready())
+            ForBoth([this](Record& p) { Assign(p, *snapshot); });
+    }
+    // Style records assign through their base, whose assignment is the virtual one.
+    static void Assign(Record& to, Record& from)
+    {
+        if constexpr (std::is_base_of_v<CLQGraphicObjectBaseProperty, Record>) {
+            CLQGraphicObjectBaseProperty& target = to;
+            target = from;
+        } else {
+            to = from;
+        }
+    }
     template <class Change> void ForBoth(Change change)
     {
         if (edited)
