@@ -83,12 +83,15 @@ void CGEAnglePropertyWnd::FillCombos()
         combo->SetCurSel(selected);
     };
     const CGEAngleProperty& p = m_property;
-    fill(IDC_OUTPUT, p.GetAngleOutputCount(), [&p](int i) { return p.GetAngleOutput(i); },
-         CGEAngleProperty::GetAngleOutputString, p.GetAngleOutput());
-    fill(IDC_DIRECTION, p.GetAngleDirectionCount(), [&p](int i) { return p.GetAngleDirection(i); },
-         CGEAngleProperty::GetAngleDirectionString, p.GetAngleDirection());
-    fill(IDC_CALCULATE, p.GetAngleCalculateCount(), [&p](int i) { return p.GetAngleCalculate(i); },
-         CGEAngleProperty::GetAngleCalculateString, p.GetAngleCalculate());
+    fill(
+        IDC_OUTPUT, p.GetAngleOutputCount(), [&p](int i) { return p.GetAngleOutput(i); },
+        CGEAngleProperty::GetAngleOutputString, p.GetAngleOutput());
+    fill(
+        IDC_DIRECTION, p.GetAngleDirectionCount(), [&p](int i) { return p.GetAngleDirection(i); },
+        CGEAngleProperty::GetAngleDirectionString, p.GetAngleDirection());
+    fill(
+        IDC_CALCULATE, p.GetAngleCalculateCount(), [&p](int i) { return p.GetAngleCalculate(i); },
+        CGEAngleProperty::GetAngleCalculateString, p.GetAngleCalculate());
 }
 
 void CGEAnglePropertyWnd::OnSelection(UINT id)

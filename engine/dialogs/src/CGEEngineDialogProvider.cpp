@@ -72,7 +72,8 @@ INT_PTR CGEEngineDialogProvider::RunOptimumLine(CGEMeasurePtrArray& measures, in
     return result;
 }
 
-INT_PTR CGEEngineDialogProvider::RunOptimumCircle(CGEMeasurePtrArray& measures, GEObjectType type, int& method)
+INT_PTR CGEEngineDialogProvider::RunOptimumCircle(CGEMeasurePtrArray& measures, GEObjectType type,
+                                                  int& method)
 {
     CGEOptimumCirclePropertyDlg dialog(&measures, static_cast<int>(type));
     const INT_PTR result = Run(dialog);

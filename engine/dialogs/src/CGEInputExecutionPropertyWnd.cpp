@@ -28,7 +28,8 @@ void InsertFront(CGEExecutionArray& steps, GEExecution step)
 } // namespace
 
 CGEInputExecutionPropertyWnd::CGEInputExecutionPropertyWnd(CWnd* parent)
-    : CLQPreferencePage(kTemplate, parent), m_records(std::make_unique<GEInputPageRecords<CGEExecutionProperty>>())
+    : CLQPreferencePage(kTemplate, parent),
+      m_records(std::make_unique<GEInputPageRecords<CGEExecutionProperty>>())
 {
     SetSection("ExecutionProperty Window");
     OnCommand(IDC_GET_POINT, BN_CLICKED, [this] { OnGetPoint(); });

@@ -126,7 +126,8 @@ void CGEInputLinePropertyWnd::OnLineColor(bool special)
         return;
     // The automatic entry is drawing by XOR, which the record ties to opaque black.
     const COLORREF colour = special ? RGB(0, 0, 0) : m_cpLine.GetColor();
-    m_records->ForBoth([colour](CGEInputObjectBaseProperty& p) { p.SetLineColor(static_cast<DWORD>(colour)); });
+    m_records->ForBoth(
+        [colour](CGEInputObjectBaseProperty& p) { p.SetLineColor(static_cast<DWORD>(colour)); });
     EnableStyle(!m_records->edited->IsLineXOR());
     Changed();
 }

@@ -143,10 +143,7 @@ void CGEInputSpotEdgePropertyWnd::OnThreshold(bool leaving)
     Changed();
 }
 
-void CGEInputSpotEdgePropertyWnd::Changed()
-{
-    SetModified(!m_records->edited->IsSame(*m_records->snapshot));
-}
+void CGEInputSpotEdgePropertyWnd::Changed() { SetModified(!m_records->edited->IsSame(*m_records->snapshot)); }
 
 void CGEInputSpotEdgePropertyWnd::OnPreferenceApply()
 {

@@ -105,8 +105,8 @@ BOOL CGEOptimumPropertyDialog::OnInitDialog()
     CGEOptionDisplayDialog::OnInitDialog();
     SetResize(m_controls.group, 0, 0, 1, 1);
     SetResize(m_controls.preview, 0, 0, 1, 1);
-    std::vector<UINT> right = {m_controls.typeGroup, m_controls.displayGroup, m_controls.form, m_controls.plus,
-                               m_controls.minus};
+    std::vector<UINT> right = {m_controls.typeGroup, m_controls.displayGroup, m_controls.form,
+                               m_controls.plus, m_controls.minus};
     for (int i = 0; i < m_methodCount; ++i)
         right.push_back(m_controls.firstRadio + static_cast<UINT>(i));
     for (UINT id : right)
@@ -223,7 +223,8 @@ void CGEOptimumPropertyDialog::OnSave()
         return;
     CLQCodecLibrary* codecs = GetGECodecManager()->GetCodecLibrary();
     const CString filter = codecs->GetSaveFilter();
-    CFileDialog dialog(FALSE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter.GetString(), this);
+    CFileDialog dialog(FALSE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter.GetString(),
+                       this);
     const CString title = codecs->GetSaveTitle();
     if (!title.IsEmpty())
         dialog.m_ofn.lpstrTitle = title.GetString();
@@ -242,7 +243,8 @@ void CGEOptimumPropertyDialog::OnPrint()
 {
     CGEGaugeEngine* engine = GetGEGaugeEngine();
     CString path;
-    HMODULE library = CLQAppInfo::LoadLanguageLibrary(kPrintLibrary, engine ? engine->GetLanguage() : 9, path);
+    HMODULE library =
+        CLQAppInfo::LoadLanguageLibrary(kPrintLibrary, engine ? engine->GetLanguage() : 9, path);
     CLQGraphicObjectManager* manager = m_displayWnd.GetActiveGraphicManager();
     if (!library || !manager) {
         if (library)

@@ -224,11 +224,11 @@ TEST_F(Pages, UncheckingGetPointEmptiesTheListAndDisablesFinish)
         UINT box;
         std::vector<GEExecution> steps;
     };
-    for (const Step& s : {Step{W::IDC_GET_POINT, {GEEXECUTION_GET_POINT}},
-                          Step{W::IDC_FINISH, {GEEXECUTION_GET_POINT, GEEXECUTION_FINISH}},
-                          Step{W::IDC_FINISH, {GEEXECUTION_GET_POINT}},
-                          Step{W::IDC_FINISH, {GEEXECUTION_GET_POINT, GEEXECUTION_FINISH}},
-                          Step{W::IDC_GET_POINT, {}}}) {
+    for (const Step& s :
+         {Step{W::IDC_GET_POINT, {GEEXECUTION_GET_POINT}},
+          Step{W::IDC_FINISH, {GEEXECUTION_GET_POINT, GEEXECUTION_FINISH}},
+          Step{W::IDC_FINISH, {GEEXECUTION_GET_POINT}},
+          Step{W::IDC_FINISH, {GEEXECUTION_GET_POINT, GEEXECUTION_FINISH}}, Step{W::IDC_GET_POINT, {}}}) {
         Click(page, s.box);
         for (CGEExecutionProperty* p : {&edited, &mirrored}) {
             CGEExecutionArray& steps = p->GetAutoExecutions();
@@ -280,8 +280,8 @@ TEST_F(Pages, EdgePageNotifiesOnApplyOnlyAndRefusesAThresholdOutOfRange)
         int stored;
         size_t messages;
     };
-    for (const Typed& t : {Typed{"300", 40, 1}, Typed{"12abc", 40, 2}, Typed{"-1", 40, 3}, Typed{"255", 255, 3},
-                           Typed{"0", 0, 3}}) {
+    for (const Typed& t : {Typed{"300", 40, 1}, Typed{"12abc", 40, 2}, Typed{"-1", 40, 3},
+                           Typed{"255", 255, 3}, Typed{"0", 0, 3}}) {
         Type(page, W::IDC_THRESHOLD, t.text);
         EXPECT_EQ(edited.GetEdgeThreshold(), t.stored) << t.text;
         EXPECT_EQ(boxes.size(), t.messages) << t.text;
@@ -368,7 +368,8 @@ TEST_F(Pages, AnglePropertyRunsAloneThroughTheFacade)
             if (combo) {
                 combo->SetCurSel(1);
                 ::SendMessageA(dialog.m_hWnd, WM_COMMAND,
-                               MAKEWPARAM(static_cast<WORD>(CGEAnglePropertyWnd::IDC_DIRECTION), static_cast<WORD>(CBN_SELCHANGE)),
+                               MAKEWPARAM(static_cast<WORD>(CGEAnglePropertyWnd::IDC_DIRECTION),
+                                          static_cast<WORD>(CBN_SELCHANGE)),
                                reinterpret_cast<LPARAM>(combo->m_hWnd));
             }
             dialog.OnOK();

@@ -285,7 +285,9 @@ HMODULE loadInside(const CString& folder, const CString& pathName)
         inside += '/';
     if (std::string(fileReal).compare(0, inside.size(), inside) != 0)
         return nullptr;
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (stat(fileReal, &info) != 0 || !S_ISREG(info.st_mode))
         return nullptr;
     return static_cast<HMODULE>(dlopen(fileReal, RTLD_NOW | RTLD_LOCAL));
@@ -320,8 +322,8 @@ HMODULE CLQAppInfo::LoadLanguageLibrary(const CString& moduleName, UINT language
         const char c = code[i];
         plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
     }
-    bool plainModule = !moduleName.IsEmpty() && moduleName.Find('/') < 0 && moduleName != "." &&
-                       moduleName != "..";
+    bool plainModule =
+        !moduleName.IsEmpty() && moduleName.Find('/') < 0 && moduleName != "." && moduleName != "..";
     if (!plain || !plainModule)
         return nullptr;
     return loadInside(folder, pathName);

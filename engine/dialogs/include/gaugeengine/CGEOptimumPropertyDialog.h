@@ -19,14 +19,14 @@ public:
     // The controls of one dialog's template.
     struct Controls
     {
-        UINT group;           // "Optimum Option"
-        UINT preview;         // the preview's place
-        UINT typeGroup;       // "Line Type" / "Circle Type"
-        UINT firstRadio;      // the method radios follow in order
-        UINT displayGroup;    // "Display"
-        UINT form;            // "Straightness" / "Circularity"
-        UINT plus;            // "Profile +"
-        UINT minus;           // "Profile -"
+        UINT group;        // "Optimum Option"
+        UINT preview;      // the preview's place
+        UINT typeGroup;    // "Line Type" / "Circle Type"
+        UINT firstRadio;   // the method radios follow in order
+        UINT displayGroup; // "Display"
+        UINT form;         // "Straightness" / "Circularity"
+        UINT plus;         // "Profile +"
+        UINT minus;        // "Profile -"
         UINT save;
         UINT print;
     };
