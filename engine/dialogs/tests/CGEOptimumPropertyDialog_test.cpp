@@ -30,6 +30,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -245,8 +246,8 @@ TEST_F(OptimumFiles, PrintHandsOverOnePreviewPerMethodAndKeepsTheChoice)
     for (int i = 0; i < 4; ++i) {
         const GERecordedPrint::Item& item = print.items[static_cast<size_t>(i)];
         EXPECT_EQ(item.name, std::string(dialog.GetMethodCaption(i).GetString()));
-        EXPECT_GT(item.width, 0);
-        EXPECT_LE(item.width, 810);
+        // Rendered for 800 x 800: the long side 800 plus the renderer's margin of 10 (rounded down).
+        EXPECT_NEAR(std::max(item.width, std::abs(item.height)), 810, 1) << item.width << " x " << item.height;
         EXPECT_TRUE(item.secondEmpty);
         // Deleted after printing.
         BITMAP bitmap{};
@@ -316,7 +317,7 @@ TEST_F(OptimumFiles, SaveWritesThroughATemporaryFileAndReportsAFailure)
     Click(dialog, 19442);
     QImage saved(QString::fromStdString(chosen.string()));
     EXPECT_FALSE(saved.isNull());
-    EXPECT_LE(std::max(saved.width(), saved.height()), 810);
+    EXPECT_NEAR(std::max(saved.width(), saved.height()), 810, 1);
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 
