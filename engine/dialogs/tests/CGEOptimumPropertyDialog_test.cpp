@@ -247,7 +247,8 @@ TEST_F(OptimumFiles, PrintHandsOverOnePreviewPerMethodAndKeepsTheChoice)
         const GERecordedPrint::Item& item = print.items[static_cast<size_t>(i)];
         EXPECT_EQ(item.name, std::string(dialog.GetMethodCaption(i).GetString()));
         // Rendered for 800 x 800: the long side 800 plus the renderer's margin of 10 (rounded down).
-        EXPECT_NEAR(std::max(item.width, std::abs(item.height)), 810, 1) << item.width << " x " << item.height;
+        EXPECT_NEAR(std::max(item.width, std::abs(item.height)), 810, 1)
+            << item.width << " x " << item.height;
         EXPECT_TRUE(item.secondEmpty);
         // Deleted after printing.
         BITMAP bitmap{};
