@@ -278,6 +278,8 @@ TEST_F(OptimumFiles, PrintWithoutTheLibraryOrItsExport)
     Click(dialog, 19421);
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_EQ(dialog.GetCalculateMethod(), 1);
+    // Unloaded again afterwards.
+    EXPECT_FALSE(lqtest::LanguageFolder::IsLoaded(path));
 
     // A link that leads out of the program folder counts as missing.
     fs::remove(path);
