@@ -22,7 +22,7 @@ CGEInputFontPropertyWnd::CGEInputFontPropertyWnd(CWnd* parent)
       m_records(std::make_unique<GEInputPageRecords<CLQGraphicObjectTextBoxProperty>>())
 {
     OnCommand(IDC_FACE, CBN_SELCHANGE, [this] { OnFace(); });
-    OnCommand(IDC_SIZE, CBN_SELCHANGE, [this] { OnSize(); });
+    OnCommand(IDC_SIZE, CBN_SELCHANGE, [this] { OnFontSize(); });
     OnCommand(IDC_COLOR, LQCPN_SELENDOK, [this] { OnColor(false); });
     OnCommand(IDC_COLOR, LQCPN_SELNOFILL, [this] { OnColor(true); });
 }
@@ -110,7 +110,7 @@ void CGEInputFontPropertyWnd::OnFace()
     Changed();
 }
 
-void CGEInputFontPropertyWnd::OnSize()
+void CGEInputFontPropertyWnd::OnFontSize()
 {
     CHARFORMAT format{};
     format.cbSize = sizeof(format);

@@ -42,7 +42,7 @@ public:
 protected:
     void FillControls();
     void OnFace();
-    void OnSize();
+    void OnFontSize();
     void Changed();
 
 private:
