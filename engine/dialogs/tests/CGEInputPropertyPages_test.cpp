@@ -25,6 +25,8 @@
 #include <mfcwnd/CComboBox.h>
 #include <mfcwnd/CEdit.h>
 #include <mfcwnd/CWnd.h>
+#include <mfcwnd/DialogTemplate.h>
+#include <win32/Resource.h>
 #include <mfcwnd/MessageBox.h>
 #include <mfcwnd/WindowFunctions.h>
 
@@ -261,6 +263,77 @@ TEST_F(Pages, UncheckingGetPointEmptiesTheListAndDisablesFinish)
     for (UINT id : {W::IDC_AUTO_GROUP, W::IDC_GET_POINT, W::IDC_FINISH, W::IDC_FINISH_LABEL})
         EXPECT_FALSE(Visible(hidden, id)) << id;
     hidden.DestroyWindow();
+}
+
+TEST_F(Pages, ManualStepsActInATemplateThatHoldsThem)
+{
+    using W = CGEInputExecutionPropertyWnd;
+    DialogTemplate form;
+    {
+        CGEManageState state;
+        ASSERT_TRUE(LoadDialogTemplate(MAKEINTRESOURCE(W::kTemplate), &form));
+    }
+    // The manual part below the automatic one, as a template that adds it would hold it.
+    form.cy = 100;
+    const DWORD box = 0x50000003, label = 0x50000000;
+    form.items.push_back({W::IDC_MANUAL_GROUP, 0x50010007, 7, 40, 186, 30, "BUTTON", "Manual Execution", 0});
+    form.items.push_back({W::IDC_MANUAL_FIRST_LABEL, label, 15, 54, 10, 8, "STATIC", "1)", 0});
+    form.items.push_back({W::IDC_MANUAL_FIRST, box, 27, 53, 40, 10, "BUTTON", "Start", 0});
+    form.items.push_back({W::IDC_MANUAL_SECOND_LABEL, label, 70, 54, 10, 8, "STATIC", "2)", 0});
+    form.items.push_back({W::IDC_MANUAL_SECOND, box, 82, 53, 40, 10, "BUTTON", "Get Point", 0});
+    form.items.push_back({W::IDC_MANUAL_THIRD_LABEL, label, 125, 54, 10, 8, "STATIC", "3)", 0});
+    form.items.push_back({W::IDC_MANUAL_THIRD, box, 137, 53, 40, 10, "BUTTON", "Finish", 0});
+
+    CGEExecutionProperty edited, mirrored;
+    edited.SetAutoExecution(1);
+    edited.GetManualExecutions().RemoveAll();
+    W page;
+    page.SetMessageWnd(&log);
+    page.SetPage(1);
+    page.SetProperty(&edited, &mirrored);
+    {
+        CGEManageState state;
+        ASSERT_TRUE(page.CreateIndirect(form));
+    }
+    EXPECT_FALSE(Checked(page, W::IDC_MANUAL_GROUP));
+    EXPECT_TRUE(Checked(page, W::IDC_AUTO_GROUP));
+
+    // Choosing the manual group switches automatic execution off; the third step waits for the second.
+    Click(page, W::IDC_MANUAL_GROUP);
+    EXPECT_EQ(edited.IsAutoExecution(), 0);
+    EXPECT_EQ(mirrored.IsAutoExecution(), 0);
+    EXPECT_FALSE(Enabled(page, W::IDC_MANUAL_THIRD));
+    EXPECT_FALSE(Enabled(page, W::IDC_MANUAL_THIRD_LABEL));
+
+    struct Step
+    {
+        UINT box;
+        std::vector<GEExecution> steps;
+        bool thirdEnabled;
+    };
+    for (const Step& s :
+         {Step{W::IDC_MANUAL_SECOND, {GEEXECUTION_GET_POINT}, true},
+          Step{W::IDC_MANUAL_FIRST, {GEEXECUTION_NONE, GEEXECUTION_GET_POINT}, true},
+          Step{W::IDC_MANUAL_THIRD, {GEEXECUTION_NONE, GEEXECUTION_GET_POINT, GEEXECUTION_FINISH}, true},
+          Step{W::IDC_MANUAL_SECOND, {GEEXECUTION_NONE}, false}, Step{W::IDC_MANUAL_FIRST, {}, false}}) {
+        Click(page, s.box);
+        for (CGEExecutionProperty* p : {&edited, &mirrored}) {
+            CGEExecutionArray& steps = p->GetManualExecutions();
+            ASSERT_EQ(steps.GetCount(), static_cast<int>(s.steps.size())) << s.box;
+            for (int i = 0; i < steps.GetCount(); ++i)
+                EXPECT_EQ(steps[i], s.steps[static_cast<size_t>(i)]) << s.box;
+        }
+        EXPECT_EQ(Enabled(page, W::IDC_MANUAL_THIRD), s.thirdEnabled) << s.box;
+    }
+    EXPECT_FALSE(Checked(page, W::IDC_MANUAL_THIRD));
+    EXPECT_TRUE(page.IsModified());
+
+    // Reset: the automatic group again, as the restored flag says.
+    page.OnPreferenceReset();
+    EXPECT_EQ(edited.IsAutoExecution(), 1);
+    EXPECT_FALSE(Checked(page, W::IDC_MANUAL_GROUP));
+    EXPECT_FALSE(page.IsModified());
+    page.DestroyWindow();
 }
 
 TEST_F(Pages, EdgePageNotifiesOnApplyOnlyAndRefusesAThresholdOutOfRange)
