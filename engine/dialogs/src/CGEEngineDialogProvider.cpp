@@ -1,6 +1,9 @@
 #include <gaugeengine/CGEEngineDialogProvider.h>
 
 #include <gaugeengine/CGEAlignInputKeyDlg.h>
+#include <gaugeengine/CGEAnglePropertyWnd.h>
+#include <gaugeengine/CGEOptimumCirclePropertyDlg.h>
+#include <gaugeengine/CGEOptimumLinePropertyDlg.h>
 #include <gaugeengine/CGEOptionAngle2LinesDlg.h>
 #include <gaugeengine/CGEOptionArc3PointsDlg.h>
 #include <gaugeengine/CGEOptionAttachLine2LinesDlg.h>
@@ -49,6 +52,33 @@ INT_PTR CGEEngineDialogProvider::RunAlignInputKey(CGEAlignInputKeyData& values)
     const INT_PTR result = Run(dialog);
     if (result == IDOK)
         values = dialog.GetData();
+    return result;
+}
+
+INT_PTR CGEEngineDialogProvider::RunAngleProperty(CGEAngleProperty* property)
+{
+    if (!property)
+        return IDCANCEL;
+    CGEAnglePropertyWnd dialog(property);
+    return Run(dialog);
+}
+
+INT_PTR CGEEngineDialogProvider::RunOptimumLine(CGEMeasurePtrArray& measures, int& method)
+{
+    CGEOptimumLinePropertyDlg dialog(&measures);
+    const INT_PTR result = Run(dialog);
+    if (result == IDOK)
+        method = dialog.GetCalculateMethod();
+    return result;
+}
+
+INT_PTR CGEEngineDialogProvider::RunOptimumCircle(CGEMeasurePtrArray& measures, GEObjectType type,
+                                                  int& method)
+{
+    CGEOptimumCirclePropertyDlg dialog(&measures, static_cast<int>(type));
+    const INT_PTR result = Run(dialog);
+    if (result == IDOK)
+        method = dialog.GetCalculateMethod();
     return result;
 }
 

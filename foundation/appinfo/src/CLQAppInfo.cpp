@@ -11,6 +11,7 @@
 #include <win32/ModuleName.h>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <limits.h>
 #include <stdlib.h>
 
@@ -269,21 +270,61 @@ CString CLQAppInfo::GetLanguageMenuString(UINT languageId, UINT key)
     return LQF_GetLanguageInfo().GetItem(languageId).GetMenuString(key);
 }
 
+namespace {
+
+// Loads the file only when it is a regular file that, links resolved, lies inside the folder: a link may
+// point anywhere.
+HMODULE loadInside(const CString& folder, const CString& pathName)
+{
+    char folderReal[PATH_MAX];
+    char fileReal[PATH_MAX];
+    if (!realpath(folder.GetString(), folderReal) || !realpath(pathName.GetString(), fileReal))
+        return nullptr;
+    std::string inside(folderReal);
+    if (inside.empty() || inside.back() != '/')
+        inside += '/';
+    if (std::string(fileReal).compare(0, inside.size(), inside) != 0)
+        return nullptr;
+    struct stat info
+    {
+    };
+    if (stat(fileReal, &info) != 0 || !S_ISREG(info.st_mode))
+        return nullptr;
+    return static_cast<HMODULE>(dlopen(fileReal, RTLD_NOW | RTLD_LOCAL));
+}
+
+} // namespace
+
 HMODULE CLQAppInfo::LoadUILibrary(const CString& modulePath, UINT languageId)
 {
     const CString pathName = GetUIPathName(modulePath, languageId, 1, 1);
     if (pathName.IsEmpty())
         return nullptr;
-    char folderReal[PATH_MAX];
-    char fileReal[PATH_MAX];
-    const CString uiFolder = LQF_GetGlobalAppInfo().GetUIPath(0);
-    if (!realpath(uiFolder.GetString(), folderReal) || !realpath(pathName.GetString(), fileReal))
+    return loadInside(LQF_GetGlobalAppInfo().GetUIPath(0), pathName);
+}
+
+HMODULE CLQAppInfo::LoadLanguageLibrary(const CString& moduleName, UINT languageId, CString& pathName)
+{
+    pathName.Empty();
+    if (!LQF_GetProductManager().IsGlobalAppInfoSet())
         return nullptr;
-    std::string inside(folderReal);
-    if (inside.empty() || inside.back() != '/')
-        inside += '/';
-    // A link in the UI folder may point anywhere: only a file that really lies inside it is loaded.
-    if (std::string(fileReal).compare(0, inside.size(), inside) != 0)
+    const CString folder = LQF_GetGlobalAppInfo().GetAppPath();
+    if (folder.IsEmpty())
         return nullptr;
-    return static_cast<HMODULE>(dlopen(fileReal, RTLD_NOW | RTLD_LOCAL));
+    CString code;
+    CLQLanguageInfo& languages = LQF_GetLanguageInfo();
+    if (languages.IsLanguageInfoLoaded() || languages.LoadLanguageInfo(LQF_GetGlobalAppInfo().GetUIPath(0)))
+        code = languages.GetItem(languageId).GetName();
+    pathName = folder + moduleName + " " + code + ".so";
+    // The code becomes part of a file name: letters, digits and hyphens only.
+    bool plain = !code.IsEmpty();
+    for (int i = 0; plain && i < code.GetLength(); ++i) {
+        const char c = code[i];
+        plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+    }
+    bool plainModule =
+        !moduleName.IsEmpty() && moduleName.Find('/') < 0 && moduleName != "." && moduleName != "..";
+    if (!plain || !plainModule)
+        return nullptr;
+    return loadInside(folder, pathName);
 }

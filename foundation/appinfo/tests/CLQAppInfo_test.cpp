@@ -320,6 +320,40 @@ TEST_F(ResourceLibraryTest, LoadsOnlyLibrariesThatLieInTheUIFolder)
     EXPECT_EQ(CLQAppInfo::LoadUILibrary("/opt/prog/lqMissing.so", 9), nullptr);
 }
 
+TEST_F(ResourceLibraryTest, LanguageLibraryOfTheProgramFolder)
+{
+    Dl_info self{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&CLQAppInfo::GetSupportLanguageCount), &self), 0);
+    const fs::path library = fs::canonical(self.dli_fname);
+    const fs::path program = m_ui.parent_path();
+    fs::copy_file(library, program / "ReportBook ENG.so", fs::copy_options::overwrite_existing);
+    const fs::path outside = SandboxEnvironment::Root() / "outside.so";
+    fs::copy_file(library, outside, fs::copy_options::overwrite_existing);
+    fs::remove(program / "ReportBook KOR.so");
+    fs::create_symlink(outside, program / "ReportBook KOR.so");
+
+    CString path;
+    HMODULE found = CLQAppInfo::LoadLanguageLibrary("ReportBook", 9, path);
+    EXPECT_NE(found, nullptr);
+    EXPECT_EQ(path, FolderOf(program) + "ReportBook ENG.so");
+    if (found)
+        dlclose(found);
+
+    // A link out of the folder, an unknown language, codes that are no plain names: the path is still
+    // given for the caller's message, nothing loads.
+    struct Case
+    {
+        UINT language;
+        const char* path;
+    };
+    for (const Case& c : {Case{0x412, "ReportBook KOR.so"}, Case{0x55, "ReportBook .so"},
+                          Case{0x77, "ReportBook ../../evil.so"}, Case{0x78, "ReportBook E N G.so"}}) {
+        EXPECT_EQ(CLQAppInfo::LoadLanguageLibrary("ReportBook", c.language, path), nullptr) << c.path;
+        EXPECT_EQ(path, FolderOf(program) + c.path);
+    }
+    EXPECT_EQ(CLQAppInfo::LoadLanguageLibrary("../ReportBook", 9, path), nullptr);
+}
+
 TEST(CLQAdminInfoManagerDefaults, DefaultPasswordIsAnInstallationSetting)
 {
     DeleteRoot();

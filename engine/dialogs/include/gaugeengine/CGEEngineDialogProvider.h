@@ -31,6 +31,13 @@ public:
     INT_PTR RunProgramProperty(CGEProgramBase* program, CGEProgramPropertyUIOption* option,
                                UINT icon) override;
 
+    // The angle property page as a dialog of its own; IDOK also when nothing changed.
+    INT_PTR RunAngleProperty(CGEAngleProperty* property) override;
+    // The fitting-method dialogs of the first measure (CGEOptimumLinePropertyDlg,
+    // CGEOptimumCirclePropertyDlg with the type); after IDOK `method` holds the index chosen.
+    INT_PTR RunOptimumLine(CGEMeasurePtrArray& measures, int& method) override;
+    INT_PTR RunOptimumCircle(CGEMeasurePtrArray& measures, GEObjectType type, int& method) override;
+
     // Runs a dialog modally: DoModal by default; tests put their own in to answer the dialog.
     using Runner = std::function<INT_PTR(CDialog& dialog)>;
     void SetRunner(Runner runner) { m_runner = std::move(runner); }
