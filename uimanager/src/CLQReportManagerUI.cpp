@@ -1,6 +1,8 @@
 #include <lquimanager/CLQReportManagerUI.h>
 
+#include <lquimanager/CLQReportExcelGridManagerDlg.h>
 #include <lquimanager/CLQReportSelectSendImageDlg.h>
+#include <lquimanager/CLQReportWebPreview.h>
 
 #include "CLQUIManageState.h"
 
@@ -25,9 +27,20 @@ INT_PTR CLQReportManagerUI::ShowSendImageSelect(CWnd* parent, CArray<CLQImageIte
     return dialog.DoModal();
 }
 
-INT_PTR CLQReportManagerUI::ShowWebPreview(CWnd*, const CString&) { return -1; }
+INT_PTR CLQReportManagerUI::ShowWebPreview(CWnd* parent, const CString& xmlPath)
+{
+    CLQUIManageState state;
+    CLQReportWebPreview dialog(parent, xmlPath);
+    return dialog.DoModal();
+}
 
-INT_PTR CLQReportManagerUI::ShowExcelGridManager(CWnd*, CLQExcelGridManagerProperty*) { return -1; }
+INT_PTR CLQReportManagerUI::ShowExcelGridManager(CWnd* parent, CLQExcelGridManagerProperty* model)
+{
+    // Hosting controls in dialogs needs no preparation here.
+    CLQUIManageState state;
+    CLQReportExcelGridManagerDlg dialog(parent, model);
+    return dialog.DoModal();
+}
 
 INT_PTR CLQReportManagerUI::ShowExcelGridProperty(CWnd*, CLQExcelReportPropertyArray*) { return -1; }
 
