@@ -13,6 +13,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -70,17 +71,21 @@ void BM_Transform(benchmark::State& state)
 void BM_TransformAndLayout(benchmark::State& state)
 {
     CLQWebBrowserHost host;
-    if (!host.Create(0, CRect(0, 0, 800, 600), nullptr, 1)) {
+    if (!host.Create(WS_VISIBLE, CRect(0, 0, 800, 600), nullptr, 1)) {
         state.SkipWithError("no browser");
         return;
     }
-    int pages = 0;
+    qreal height = 0;
     for (auto _ : state) {
         host.Navigate(CString(ReportPath()));
-        pages = host.GetBrowser()->document()->pageCount();
-        benchmark::DoNotOptimize(pages);
+        // The browser lays out lazily; asking for the last block's place makes it lay out everything.
+        QTextDocument* document = host.GetBrowser()->document();
+        document->documentLayout()->blockBoundingRect(document->lastBlock());
+        height = document->documentLayout()->documentSize().height();
+        benchmark::DoNotOptimize(height);
     }
-    if (host.GetBrowser()->toPlainText().indexOf("Diameter 9999") < 0 || pages < 1)
+    const QString shown = host.GetBrowser()->toPlainText();
+    if (shown.indexOf("Diameter 9999") < 0 || height < kResults)
         state.SkipWithError("the preview lacks the last result");
     host.DestroyWindow();
 }
@@ -102,5 +107,7 @@ int main(int argc, char** argv)
                     kGoalMs);
     reporter.PrintRatio("libxslt share of the preview", "BM_Transform", "BM_TransformAndLayout");
     benchmark::Shutdown();
+    std::error_code error;
+    std::filesystem::remove_all(std::filesystem::path(ReportPath()).parent_path(), error);
     return 0;
 }
