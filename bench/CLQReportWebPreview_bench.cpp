@@ -103,8 +103,8 @@ int main(int argc, char** argv)
     BenchTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (const auto* run = reporter.Find("BM_TransformAndLayout/real_time"))
-        std::printf("%-44s %8.1f ms (goal %.0f ms)\n", "preview of 10,000 results", run->GetAdjustedRealTime(),
-                    kGoalMs);
+        std::printf("%-44s %8.1f ms (goal %.0f ms)\n", "preview of 10,000 results",
+                    run->GetAdjustedRealTime(), kGoalMs);
     reporter.PrintRatio("libxslt share of the preview", "BM_Transform", "BM_TransformAndLayout");
     benchmark::Shutdown();
     std::error_code error;

@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     App();
     const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
     if (data[0] % 2 == 0) {
-        const std::string path = lqfuzz::WriteFile(lqfuzz::ScratchFolder() + "/grid.ses", rest.data(), rest.size());
+        const std::string path =
+            lqfuzz::WriteFile(lqfuzz::ScratchFolder() + "/grid.ses", rest.data(), rest.size());
         CLQArchiveManager archive;
         archive.Read(path.c_str());
         CLQExcelGridManagerProperty model;
@@ -50,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         grid.SetRowCount(3);
         grid.SetColumnCount(3);
         grid.SetItemText(1, 1, "kept");
-        if (!CLQReportExcelGridManagerDlg::ReadArchive(archive, model, grid) && grid.GetItemText(1, 1) != "kept")
+        if (!CLQReportExcelGridManagerDlg::ReadArchive(archive, model, grid) &&
+            grid.GetItemText(1, 1) != "kept")
             std::abort();
         return 0;
     }

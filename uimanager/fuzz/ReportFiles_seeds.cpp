@@ -57,7 +57,8 @@ int main(int argc, char** argv)
         result.Add(element);
         report.GetResult()->AddItemArray(result);
         const std::string xml = report.GetXMLString().str();
-        lqfuzz::WriteFile(dir + "/report", std::string(1, '\1') + xml + std::string(1, '\0') + uimtest::kReportSheet);
+        lqfuzz::WriteFile(dir + "/report",
+                          std::string(1, '\1') + xml + std::string(1, '\0') + uimtest::kReportSheet);
         return 0;
     });
 }

@@ -230,11 +230,13 @@ void CLQReportExcelGridManagerDlg::CreateLists()
         if (!view)
             continue;
         const int kind = l.kind;
-        QObject::connect(view, &QTreeView::doubleClicked, this,
-                         [this, kind](const QModelIndex& index) { OnDblClickList(kind, index.row(), index.column()); });
+        QObject::connect(view, &QTreeView::doubleClicked, this, [this, kind](const QModelIndex& index) {
+            OnDblClickList(kind, index.row(), index.column());
+        });
         if (kind == LQGRID_DATA_BASIC)
-            QObject::connect(view, &QTreeView::clicked, this,
-                             [this](const QModelIndex& index) { OnClickBasicList(index.row(), index.column()); });
+            QObject::connect(view, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+                OnClickBasicList(index.row(), index.column());
+            });
         view->viewport()->setProperty("lqGridKind", kind);
         view->viewport()->installEventFilter(this);
     }
@@ -249,8 +251,9 @@ void CLQReportExcelGridManagerDlg::FillLists()
     RemoveColumns(m_pImageList.get());
     m_pImageList->InsertColumn(0, UILoadString(IDS_LQREPORT_GRID_IMAGE), LVCFMT_LEFT, 200);
     const CLQResultWindowArray& images = *m_pModel->GetImageResultItemArray();
-    auto* model = ViewOf(m_pImageList.get()) ? qobject_cast<QStandardItemModel*>(ViewOf(m_pImageList.get())->model())
-                                             : nullptr;
+    auto* model = ViewOf(m_pImageList.get())
+                      ? qobject_cast<QStandardItemModel*>(ViewOf(m_pImageList.get())->model())
+                      : nullptr;
     for (INT_PTR i = 0; i < images.GetSize(); ++i) {
         const int row = m_pImageList->InsertItem(static_cast<int>(i), images[i].GetItemName());
         const int index = images[i].GetItemIndex();
@@ -537,11 +540,13 @@ void CLQReportExcelGridManagerDlg::InsertLine(bool rows)
         return;
     if (rows) {
         RenumberRows(at);
-        m_grid.SetSelectedRange(range.GetMinRow() + 1, range.GetMinCol(), range.GetMaxRow() + 1, range.GetMaxCol());
+        m_grid.SetSelectedRange(range.GetMinRow() + 1, range.GetMinCol(), range.GetMaxRow() + 1,
+                                range.GetMaxCol());
     } else {
         m_grid.SetColumnWidth(at, 60);
         RenumberColumns(at + 1);
-        m_grid.SetSelectedRange(range.GetMinRow(), range.GetMinCol() + 1, range.GetMaxRow(), range.GetMaxCol() + 1);
+        m_grid.SetSelectedRange(range.GetMinRow(), range.GetMinCol() + 1, range.GetMaxRow(),
+                                range.GetMaxCol() + 1);
     }
     m_grid.SetModified(TRUE);
     m_grid.Refresh();
@@ -589,8 +594,10 @@ void CLQReportExcelGridManagerDlg::OnBnClickedDelete()
             if (!cell)
                 continue;
             if (cell->IsMerged() || cell->IsMergeWithOthers()) {
-                const CLQGridCellRange merged = m_grid.GetMergedCellRange(CLQCellID(row, col), CLQCellID(row, col));
-                m_grid.UnMergeCells(merged.GetMinRow(), merged.GetMinCol(), merged.GetMaxRow(), merged.GetMaxCol());
+                const CLQGridCellRange merged =
+                    m_grid.GetMergedCellRange(CLQCellID(row, col), CLQCellID(row, col));
+                m_grid.UnMergeCells(merged.GetMinRow(), merged.GetMinCol(), merged.GetMaxRow(),
+                                    merged.GetMaxCol());
                 cell = m_grid.GetCell(row, col);
                 if (!cell)
                     continue;
@@ -634,7 +641,8 @@ void CLQReportExcelGridManagerDlg::CollectGridItems()
             if (cell->IsMerged()) {
                 const CLQGridCellRange merged = cell->GetMergeRange();
                 CString range;
-                range.Format("%s:%s", m_grid.GetCellPosition(merged.GetMinRow(), merged.GetMinCol()).GetString(),
+                range.Format("%s:%s",
+                             m_grid.GetCellPosition(merged.GetMinRow(), merged.GetMinCol()).GetString(),
                              m_grid.GetCellPosition(merged.GetMaxRow(), merged.GetMaxCol()).GetString());
                 item->SetCellPos(range);
             } else {
@@ -657,8 +665,8 @@ int CLQReportExcelGridManagerDlg::WriteFile(const CString& path)
     return archive.Write(path) ? 1 : 0;
 }
 
-int CLQReportExcelGridManagerDlg::ReadArchive(const CLQArchiveManager& archive, CLQExcelGridManagerProperty& model,
-                                              CLQGridCtrl& grid)
+int CLQReportExcelGridManagerDlg::ReadArchive(const CLQArchiveManager& archive,
+                                              CLQExcelGridManagerProperty& model, CLQGridCtrl& grid)
 {
     if (archive.IsDamaged())
         return 0;

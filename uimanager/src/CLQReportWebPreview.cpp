@@ -103,9 +103,8 @@ CLQReportWebPreview::CLQReportWebPreview(CWnd* parent, const CString& xmlPath)
     });
     OnCommand(ID_LQREPORT_WEB_OPEN, BN_CLICKED, [this] { OnOpen(); });
     for (UINT code = LQWB_BEFORENAVIGATE; code <= LQWB_TITLECHANGE; ++code)
-        OnNotify(IDC_LQREPORT_WEB_BROWSER, code, [this](NMHDR* header, LRESULT* result) {
-            OnBrowserNotify(header, result);
-        });
+        OnNotify(IDC_LQREPORT_WEB_BROWSER, code,
+                 [this](NMHDR* header, LRESULT* result) { OnBrowserNotify(header, result); });
 }
 
 CLQReportWebPreview::~CLQReportWebPreview()

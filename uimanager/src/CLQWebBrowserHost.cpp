@@ -33,11 +33,12 @@ public:
     {
         setOpenLinks(false);
         setOpenExternalLinks(false);
-        QObject::connect(this, &QTextBrowser::anchorClicked, this,
-                         [this](const QUrl& url) { m_host->FollowLink(CString(url.toString().toStdString())); });
-        QObject::connect(this, qOverload<const QUrl&>(&QTextBrowser::highlighted), this, [this](const QUrl& url) {
-            m_host->OnStatusTextChange(CString(url.toString().toStdString()));
+        QObject::connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+            m_host->FollowLink(CString(url.toString().toStdString()));
         });
+        QObject::connect(
+            this, qOverload<const QUrl&>(&QTextBrowser::highlighted), this,
+            [this](const QUrl& url) { m_host->OnStatusTextChange(CString(url.toString().toStdString())); });
     }
 
     std::string m_folder;
@@ -47,7 +48,8 @@ public:
         if (m_folder.empty())
             return {};
         const QUrl url = document()->baseUrl().resolved(name);
-        const std::string uri = url.isLocalFile() ? url.toLocalFile().toStdString() : url.toString().toStdString();
+        const std::string uri =
+            url.isLocalFile() ? url.toLocalFile().toStdString() : url.toString().toStdString();
         const std::string path = lqxml::XsltTransform::LocalPathInside(uri, m_folder);
         std::string bytes;
         if (path.empty() || !lqxml::XsltTransform::ReadBounded(path, bytes))
@@ -218,8 +220,8 @@ BOOL CLQWebBrowserHost::PrintDocument(QPrinter* printer, const CString& header, 
         if (!top.isEmpty())
             painter.drawText(QRectF(0, 0, page.width(), band), Qt::AlignLeft | Qt::AlignVCenter, top);
         if (!bottom.isEmpty())
-            painter.drawText(QRectF(0, page.height() - band, page.width(), band), Qt::AlignLeft | Qt::AlignVCenter,
-                             bottom);
+            painter.drawText(QRectF(0, page.height() - band, page.width(), band),
+                             Qt::AlignLeft | Qt::AlignVCenter, bottom);
     }
     return painter.end() ? TRUE : FALSE;
 }
@@ -235,8 +237,8 @@ LRESULT CLQWebBrowserHost::Notify(LQWEBBROWSERNOTIFY& record, UINT code)
     return parent->SendMessage(WM_NOTIFY, GetDlgCtrlID(), reinterpret_cast<LPARAM>(&record));
 }
 
-LRESULT CLQWebBrowserHost::OnBeforeNavigate(const CString& url, const CString& frameName, const BYTE* postData,
-                                            UINT postDataSize, const CString& headers)
+LRESULT CLQWebBrowserHost::OnBeforeNavigate(const CString& url, const CString& frameName,
+                                            const BYTE* postData, UINT postDataSize, const CString& headers)
 {
     LQWEBBROWSERNOTIFY record{};
     record.url = url;

@@ -49,8 +49,8 @@ void FillModel(CLQExcelGridManagerProperty& model)
 {
     CLQResultWindowArray* basic = model.GetBasicResultItemArray();
     basic->SetColumnCount(3);
-    for (const char* name : {"Item", "Value", "Tolerance", "Diameter", "[Diameter]", "[Tol D]", "Radius", "[Radius]",
-                             ""})
+    for (const char* name :
+         {"Item", "Value", "Tolerance", "Diameter", "[Diameter]", "[Tol D]", "Radius", "[Radius]", ""})
         basic->Add(Result(name, 1));
     CLQResultWindowArray* statistic = model.GetStatisticResultItemArray();
     statistic->SetColumnCount(2);
@@ -60,7 +60,10 @@ void FillModel(CLQExcelGridManagerProperty& model)
     model.GetImageResultItemArray()->Add(Result("[Chart]", 100));
 }
 
-CLQReportExcelGridManagerDlg* Manager() { return dynamic_cast<CLQReportExcelGridManagerDlg*>(uimtest::ModalDialog()); }
+CLQReportExcelGridManagerDlg* Manager()
+{
+    return dynamic_cast<CLQReportExcelGridManagerDlg*>(uimtest::ModalDialog());
+}
 
 void Select(CLQGridCtrl* grid, int r1, int c1, int r2, int c2) { grid->SetSelectedRange(r1, c1, r2, c2); }
 
@@ -136,8 +139,7 @@ TEST_F(ExcelGridManager, AFreshGridIsAWorksheetAndInsertsRenumber)
         CLQGridCtrl* grid = d->GetGrid();
         rows = Headings(grid, true);
         columns = Headings(grid, false);
-        for (int i = 0; i < d->GetTab()->GetItemCount(); ++i)
-        {
+        for (int i = 0; i < d->GetTab()->GetItemCount(); ++i) {
             char text[64] = {};
             TCITEM tab{};
             tab.mask = TCIF_TEXT;
@@ -178,7 +180,8 @@ TEST_F(ExcelGridManager, DeletingRowsAndColumnsKeepsOneOfEach)
     } cases[] = {
         {"all rows", true, 1, 30, 30, "You cannot delete all columns or rows!"},
         {"29 rows", true, 2, 30, 1, nullptr},
-        {"rows without a selection", true, -1, -1, 30, "There are no selected cells in the grid!\nYou must select it!"},
+        {"rows without a selection", true, -1, -1, 30,
+         "There are no selected cells in the grid!\nYou must select it!"},
         {"all columns", false, 1, 26, 26, "You cannot delete all columns or rows!"},
         {"25 columns", false, 1, 25, 1, nullptr},
     };
@@ -293,7 +296,8 @@ TEST_F(ExcelGridManager, ListsFillCellsByDoubleClickDropAndUpload)
         std::vector<std::string> cells;
         for (INT_PTR i = 0; i < items->GetSize(); ++i)
             cells.push_back((items->GetAt(i)->GetName() + "@" + items->GetAt(i)->GetCellPos()).str());
-        EXPECT_EQ(cells, (std::vector<std::string>{"[Mean]@A1", "[Image 1]@B2:C3", "[Radius]@D5", "[Tol D]@E10"}));
+        EXPECT_EQ(cells,
+                  (std::vector<std::string>{"[Mean]@A1", "[Image 1]@B2:C3", "[Radius]@D5", "[Tol D]@E10"}));
     });
     // The caller's model is not the dialog's.
     EXPECT_EQ(m_model.GetGridItemArray()->GetSize(), 0);

@@ -37,7 +37,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void WriteFile(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 // A report as the engine writes it: a title and `results` results of two visible elements and a hidden one.
 void SaveReport(const fs::path& xml, int results)
@@ -298,8 +301,10 @@ TEST_F(ReportWebPreview, LinksAndResourcesStayWithTheReportFilesUnlessTheUserAgr
         CLQReportWebPreview* preview = Preview();
         ASSERT_NE(preview, nullptr);
         QTextBrowser* browser = preview->GetBrowserHost()->GetBrowser();
-        for (const char* name : {"pic.txt", "../secret.txt", "http://127.0.0.1:1/pic.txt", "file:///etc/hostname"})
-            resources.push_back(browser->loadResource(QTextDocument::ImageResource, QUrl(name)).toByteArray().toStdString());
+        for (const char* name :
+             {"pic.txt", "../secret.txt", "http://127.0.0.1:1/pic.txt", "file:///etc/hostname"})
+            resources.push_back(
+                browser->loadResource(QTextDocument::ImageResource, QUrl(name)).toByteArray().toStdString());
         Q_EMIT browser->anchorClicked(QUrl("r2.xml"));
         afterLocal = preview->GetBrowserHost()->GetLocationURL().str();
         boxesAfterLocal = boxes.boxes.size();

@@ -127,7 +127,8 @@ void DropDocumentWrites(xmlNodePtr node)
         xmlNodePtr next = child->next;
         if (child->type == XML_ELEMENT_NODE) {
             const char* name = reinterpret_cast<const char*>(child->name);
-            const char* ns = child->ns && child->ns->href ? reinterpret_cast<const char*>(child->ns->href) : "";
+            const char* ns =
+                child->ns && child->ns->href ? reinterpret_cast<const char*>(child->ns->href) : "";
             if (name && std::strcmp(name, "document") == 0 &&
                 (std::strcmp(ns, "http://www.w3.org/1999/XSL/Transform") == 0 ||
                  std::strcmp(ns, "http://exslt.org/common") == 0)) {
@@ -247,8 +248,8 @@ std::string XsltTransform::StyleSheetHref(const std::string& xml)
         return {};
     std::string href;
     for (xmlNodePtr node = doc->children; node && href.empty(); node = node->next) {
-        if (node->type != XML_PI_NODE || !node->name || std::strcmp(reinterpret_cast<const char*>(node->name),
-                                                                     "xml-stylesheet") != 0)
+        if (node->type != XML_PI_NODE || !node->name ||
+            std::strcmp(reinterpret_cast<const char*>(node->name), "xml-stylesheet") != 0)
             continue;
         // Pseudo-attributes: type="..." href="..." in either quote.
         const std::string data = node->content ? reinterpret_cast<const char*>(node->content) : "";
@@ -280,8 +281,8 @@ std::string XsltTransform::StyleSheetHref(const std::string& xml)
     return href;
 }
 
-bool XsltTransform::Transform(const std::string& xml, const std::string& xsl, const std::string& resourceFolder,
-                              std::string& output)
+bool XsltTransform::Transform(const std::string& xml, const std::string& xsl,
+                              const std::string& resourceFolder, std::string& output)
 {
     output.clear();
     m_error.clear();
@@ -367,8 +368,8 @@ bool XsltTransform::TransformFile(const std::string& xmlPath, std::string& outpu
         return false;
     }
     std::error_code error;
-    const std::filesystem::path folder = std::filesystem::canonical(
-        std::filesystem::absolute(xmlPath, error).parent_path(), error);
+    const std::filesystem::path folder =
+        std::filesystem::canonical(std::filesystem::absolute(xmlPath, error).parent_path(), error);
     if (error) {
         m_error = "no folder for " + xmlPath;
         return false;

@@ -21,8 +21,9 @@ std::string Sheet(const std::string& body)
 {
     return "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
            "<xsl:output method=\"html\"/><xsl:template match=\"/\"><html><body><p>SHOWN</p>" +
-           body + "<xsl:for-each select=\"R/V\"><i><xsl:value-of select=\".\"/></i></xsl:for-each>"
-                  "</body></html></xsl:template></xsl:stylesheet>";
+           body +
+           "<xsl:for-each select=\"R/V\"><i><xsl:value-of select=\".\"/></i></xsl:for-each>"
+           "</body></html></xsl:template></xsl:stylesheet>";
 }
 
 } // namespace
@@ -31,8 +32,9 @@ TEST(XsltTransform, TransformsAReportFileByTheSheetItNames)
 {
     lqtest::TempDir dir;
     WriteFile(dir.File("r1.xsl"), Sheet(""));
-    WriteFile(dir.File("r1.xml"), "<?xml version=\"1.0\"?>\r\n<?xml-stylesheet type=\"text/xsl\" href=\"r1.xsl\"?>"
-                                  "\r\n<R><V>1.25</V><V>a&amp;b</V></R>");
+    WriteFile(dir.File("r1.xml"),
+              "<?xml version=\"1.0\"?>\r\n<?xml-stylesheet type=\"text/xsl\" href=\"r1.xsl\"?>"
+              "\r\n<R><V>1.25</V><V>a&amp;b</V></R>");
     XsltTransform transform;
     std::string html;
     ASSERT_TRUE(transform.TransformFile(dir.File("r1.xml"), html)) << transform.Error();
@@ -42,7 +44,8 @@ TEST(XsltTransform, TransformsAReportFileByTheSheetItNames)
     const struct
     {
         const char* pi;
-    } refused[] = {{""}, {"<?xml-stylesheet type=\"text/xsl\" href=\"../r1.xsl\"?>"},
+    } refused[] = {{""},
+                   {"<?xml-stylesheet type=\"text/xsl\" href=\"../r1.xsl\"?>"},
                    {"<?xml-stylesheet type=\"text/xsl\" href=\"http://127.0.0.1:1/r1.xsl\"?>"},
                    {"<?xml-stylesheet type=\"text/css\" href=\"r1.xsl\"?>"}};
     std::filesystem::create_directory(dir.Path() / "sub");
@@ -88,20 +91,23 @@ TEST(XsltTransform, ForbiddenRequestsGetNothingAndThePageStillComes)
         std::string xml;
         bool inside;
     } cases[] = {
-        {"a network document", "<xsl:value-of select=\"document('http://127.0.0.1:1/x.xml')\"/>", "<R/>", false},
+        {"a network document", "<xsl:value-of select=\"document('http://127.0.0.1:1/x.xml')\"/>", "<R/>",
+         false},
         {"a file outside the folder", "<xsl:value-of select=\"document('" + secret + "')\"/>", "<R/>", false},
-        {"a file URL outside the folder", "<xsl:value-of select=\"document('file://" + secret + "')\"/>", "<R/>",
-         false},
-        {"a way out by ..", "<xsl:value-of select=\"document('../" +
-                                std::filesystem::path(secret).parent_path().filename().string() +
-                                "/secret.xml')\"/>",
+        {"a file URL outside the folder", "<xsl:value-of select=\"document('file://" + secret + "')\"/>",
          "<R/>", false},
-        {"a file write", "<xsl:document href=\"" + written + "\" method=\"html\"><b>W</b></xsl:document>", "<R/>",
-         false},
+        {"a way out by ..",
+         "<xsl:value-of select=\"document('../" +
+             std::filesystem::path(secret).parent_path().filename().string() + "/secret.xml')\"/>",
+         "<R/>", false},
+        {"a file write", "<xsl:document href=\"" + written + "\" method=\"html\"><b>W</b></xsl:document>",
+         "<R/>", false},
         {"a file write of the common extensions",
-         "<exsl:document xmlns:exsl=\"http://exslt.org/common\" href=\"" + written + "\"><b>W</b></exsl:document>",
+         "<exsl:document xmlns:exsl=\"http://exslt.org/common\" href=\"" + written +
+             "\"><b>W</b></exsl:document>",
          "<R/>", false},
-        {"an external entity", "", "<!DOCTYPE R [<!ENTITY e SYSTEM \"" + secret + "\">]><R><V>&e;</V></R>", false},
+        {"an external entity", "", "<!DOCTYPE R [<!ENTITY e SYSTEM \"" + secret + "\">]><R><V>&e;</V></R>",
+         false},
         {"an external DTD", "", "<!DOCTYPE R SYSTEM \"" + secret + "\"><R><V>x</V></R>", false},
         {"a document of the folder", "<xsl:value-of select=\"document('inside.xml')\"/>", "<R/>", true},
     };
@@ -127,9 +133,10 @@ TEST(XsltTransform, RefusesWhatCannotBeTransformedSafely)
         "<xsl:template match=\"/\"><xsl:call-template name=\"deeper\"/></xsl:template>"
         "<xsl:template name=\"deeper\"><b><xsl:call-template name=\"deeper\"/></b></xsl:template>"
         "</xsl:stylesheet>";
-    const std::string import = "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
-                               "<xsl:import href=\"" +
-                               outside.File("evil.xsl") + "\"/></xsl:stylesheet>";
+    const std::string import =
+        "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+        "<xsl:import href=\"" +
+        outside.File("evil.xsl") + "\"/></xsl:stylesheet>";
     const struct
     {
         const char* what;
