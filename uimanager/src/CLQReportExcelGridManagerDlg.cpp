@@ -568,9 +568,16 @@ void CLQReportExcelGridManagerDlg::DeleteLines(bool rows)
         return;
     }
     m_grid.SetSelectedRange(-1, -1, -1, -1);
-    for (int line = last; line >= first; --line)
-        rows ? m_grid.DeleteRow(line) : m_grid.DeleteColumn(line);
-    rows ? RenumberRows(first) : RenumberColumns(first);
+    for (int line = last; line >= first; --line) {
+        if (rows)
+            m_grid.DeleteRow(line);
+        else
+            m_grid.DeleteColumn(line);
+    }
+    if (rows)
+        RenumberRows(first);
+    else
+        RenumberColumns(first);
     m_grid.SetModified(TRUE);
     m_grid.Refresh();
 }

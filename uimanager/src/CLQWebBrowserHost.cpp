@@ -29,7 +29,7 @@ namespace {
 class ReportBrowser : public QTextBrowser
 {
 public:
-    ReportBrowser(CLQWebBrowserHost* host) : QTextBrowser(host), m_host(host)
+    explicit ReportBrowser(CLQWebBrowserHost* host) : QTextBrowser(host), m_host(host)
     {
         setOpenLinks(false);
         setOpenExternalLinks(false);

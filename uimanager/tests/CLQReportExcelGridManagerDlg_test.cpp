@@ -274,6 +274,17 @@ TEST_F(ExcelGridManager, ListsFillCellsByDoubleClickDropAndUpload)
         d->DropAt(CLQCellID(5, 4));
         EXPECT_EQ(grid->GetItemText(5, 4), "[Radius]");
         EXPECT_EQ(grid->GetCell(5, 4)->GetMeasureType(), LQGRID_DATA_BASIC);
+        // Released over a grid cell (screen coordinates), the drag drops there; elsewhere nothing.
+        for (const bool overGrid : {false, true}) {
+            ASSERT_TRUE(d->BeginDrag(LQGRID_DATA_STATISTIC, 0, 1));
+            CRect rect;
+            ASSERT_TRUE(grid->GetCellRect(6, 4, &rect));
+            CPoint point = overGrid ? rect.CenterPoint() : CPoint(-50, -50);
+            grid->ClientToScreen(&point);
+            d->OnDragRelease(point);
+            EXPECT_EQ(grid->GetItemText(6, 4), overGrid ? "[Mean]" : "") << overGrid;
+            EXPECT_EQ(d->GetDragKind(), 0);
+        }
 
         // Upload Column: the basic list's selected column down from the selected cell, only on its tab.
         QTreeView* view = d->GetBasicList()->GetTreeWidget();
@@ -296,8 +307,8 @@ TEST_F(ExcelGridManager, ListsFillCellsByDoubleClickDropAndUpload)
         std::vector<std::string> cells;
         for (INT_PTR i = 0; i < items->GetSize(); ++i)
             cells.push_back((items->GetAt(i)->GetName() + "@" + items->GetAt(i)->GetCellPos()).str());
-        EXPECT_EQ(cells,
-                  (std::vector<std::string>{"[Mean]@A1", "[Image 1]@B2:C3", "[Radius]@D5", "[Tol D]@E10"}));
+        EXPECT_EQ(cells, (std::vector<std::string>{"[Mean]@A1", "[Image 1]@B2:C3", "[Radius]@D5", "[Mean]@D6",
+                                                   "[Tol D]@E10"}));
     });
     // The caller's model is not the dialog's.
     EXPECT_EQ(m_model.GetGridItemArray()->GetSize(), 0);
