@@ -60,6 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string xml = rest.substr(0, split);
     const std::string xsl = split == std::string::npos ? std::string() : rest.substr(split + 1);
     lqxml::XsltTransform transform;
+    // Well inside the fuzzer's time-out per input.
+    transform.SetTimeLimit(2000);
     std::string html;
     if (!transform.Transform(xml, xsl, lqfuzz::ScratchFolder(), html) && !html.empty())
         std::abort();

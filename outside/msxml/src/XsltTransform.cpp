@@ -11,7 +11,10 @@
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
 
+#include <atomic>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +22,7 @@
 #include <fstream>
 #include <mutex>
 #include <sys/stat.h>
+#include <thread>
 
 namespace lqxml {
 namespace {
@@ -197,6 +201,47 @@ struct Active
     Active& operator=(const Active&) = delete;
 };
 
+// Stops a transform that outlives its time: libxslt checks the context's state between instructions.
+class Watchdog
+{
+public:
+    Watchdog(xsltTransformContextPtr ctxt, int milliseconds)
+        : m_thread([this, ctxt, milliseconds] {
+              std::unique_lock lock(m_mutex);
+              if (!m_done.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                                   [this] { return m_finished; })) {
+                  std::atomic_ref<xsltTransformState>(ctxt->state).store(XSLT_STATE_STOPPED);
+                  m_fired = true;
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_one();
+        m_thread.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+    // Only after the transform returned.
+    bool Fired()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_fired;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    bool m_fired = false;
+    std::thread m_thread;
+};
+
 std::string FirstLine(std::string text)
 {
     const std::size_t end = text.find('\n');
@@ -326,7 +371,17 @@ bool XsltTransform::Transform(const std::string& xml, const std::string& xsl,
         xsltSetSecurityPrefs(prefs, XSLT_SECPREF_READ_FILE, ReadCheck);
         xsltSetCtxtSecurityPrefs(prefs, ctxt);
         ctxt->maxTemplateDepth = kMaxDepth;
-        xmlDocPtr result = xsltApplyStylesheetUser(style, doc, nullptr, nullptr, nullptr, ctxt);
+        if (ctxt->xpathCtxt)
+            ctxt->xpathCtxt->opLimit = kMaxXPathSteps;
+        xmlDocPtr result = nullptr;
+        bool late = false;
+        {
+            Watchdog watchdog(ctxt, m_timeLimitMs);
+            result = xsltApplyStylesheetUser(style, doc, nullptr, nullptr, nullptr, ctxt);
+            late = watchdog.Fired();
+        }
+        if (late)
+            CollectError(nullptr, "stopped after %d ms\n", m_timeLimitMs);
         if (result && ctxt->state != XSLT_STATE_ERROR && ctxt->state != XSLT_STATE_STOPPED) {
             xmlChar* text = nullptr;
             int length = 0;

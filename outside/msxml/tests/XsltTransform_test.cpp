@@ -133,6 +133,15 @@ TEST(XsltTransform, RefusesWhatCannotBeTransformedSafely)
         "<xsl:template match=\"/\"><xsl:call-template name=\"deeper\"/></xsl:template>"
         "<xsl:template name=\"deeper\"><b><xsl:call-template name=\"deeper\"/></b></xsl:template>"
         "</xsl:stylesheet>";
+    // Twice as many calls on every level, never deeper than 40: only the time limit ends it.
+    const std::string breadth =
+        "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+        "<xsl:template match=\"/\"><xsl:call-template name=\"t\"><xsl:with-param name=\"d\" select=\"0\"/>"
+        "</xsl:call-template></xsl:template>"
+        "<xsl:template name=\"t\"><xsl:param name=\"d\"/><xsl:if test=\"$d &lt; 40\"><b/>"
+        "<xsl:call-template name=\"t\"><xsl:with-param name=\"d\" select=\"$d + 1\"/></xsl:call-template>"
+        "<xsl:call-template name=\"t\"><xsl:with-param name=\"d\" select=\"$d + 1\"/></xsl:call-template>"
+        "</xsl:if></xsl:template></xsl:stylesheet>";
     const std::string import =
         "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
         "<xsl:import href=\"" +
@@ -144,6 +153,7 @@ TEST(XsltTransform, RefusesWhatCannotBeTransformedSafely)
         std::string xsl;
     } cases[] = {
         {"endless recursion", "<R/>", recursive},
+        {"endless breadth", "<R/>", breadth},
         {"an import from outside the folder", "<R/>", import},
         {"a damaged sheet", "<R/>", "<xsl:stylesheet"},
         {"a sheet that is no style sheet", "<R/>", "<html/>"},
@@ -152,6 +162,7 @@ TEST(XsltTransform, RefusesWhatCannotBeTransformedSafely)
     };
     for (const auto& c : cases) {
         XsltTransform transform;
+        transform.SetTimeLimit(500);
         std::string html = "old";
         EXPECT_FALSE(transform.Transform(c.xml, c.xsl, dir.Path().string(), html)) << c.what;
         EXPECT_TRUE(html.empty()) << c.what;

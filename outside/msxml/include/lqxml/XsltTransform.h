@@ -16,6 +16,12 @@ class LQXMLLAYER_EXPORT XsltTransform
 public:
     static constexpr std::size_t kMaxBytes = std::size_t(64) << 20;
     static constexpr int kMaxDepth = 500;
+    // XPath steps one transform may take.
+    static constexpr unsigned long kMaxXPathSteps = 200000000UL;
+
+    // A transform running longer than this is stopped and fails (a style sheet whose templates call
+    // each other without end in breadth never meets the depth cap).
+    void SetTimeLimit(int milliseconds) { m_timeLimitMs = milliseconds; }
 
     // The transformed document as the style sheet's output method writes it (HTML for the reports).
     // false, with the reason in Error(), for input that is too large or not well formed, a style sheet
@@ -39,6 +45,7 @@ public:
 
 private:
     std::string m_error;
+    int m_timeLimitMs = 30000;
 };
 
 } // namespace lqxml
