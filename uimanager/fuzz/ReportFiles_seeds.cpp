@@ -45,7 +45,8 @@ int main(int argc, char** argv)
         grid.Write(archive.AddChild(root, "Report Grid Ctrl"));
         const std::string ses = dir + "/grid.ses.tmp";
         archive.Write(ses.c_str());
-        lqfuzz::WriteFile(dir + "/grid", std::string(1, '\0') + lqfuzz::ReadFile(ses));
+        const std::string sesInput = std::string(1, '\0') + lqfuzz::ReadFile(ses);
+        lqfuzz::WriteFile(dir + "/grid", sesInput.data(), sesInput.size());
         std::remove(ses.c_str());
 
         CGEReportStruct report;
@@ -57,8 +58,8 @@ int main(int argc, char** argv)
         result.Add(element);
         report.GetResult()->AddItemArray(result);
         const std::string xml = report.GetXMLString().str();
-        lqfuzz::WriteFile(dir + "/report",
-                          std::string(1, '\1') + xml + std::string(1, '\0') + uimtest::kReportSheet);
+        const std::string input = std::string(1, '\1') + xml + std::string(1, '\0') + uimtest::kReportSheet;
+        lqfuzz::WriteFile(dir + "/report", input.data(), input.size());
         return 0;
     });
 }

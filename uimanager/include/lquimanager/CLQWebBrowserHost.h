@@ -50,6 +50,7 @@ public:
     // when creation fails.
     BOOL CreateFromStatic(CWnd* parent, UINT id);
     // The host and its browser, showing "about:blank"; 0 when either cannot be made.
+    using CWnd::Create;
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
     // A path, a "file:" URL or "about:blank". Nothing without a browser or when the parent cancels. A
