@@ -13,7 +13,7 @@ packages=(
   locales
   poppler-utils fonts-nanum
   python3
-  libreoffice-calc-nogui libreoffice-dev libxml2-dev python3-openpyxl python3-xlrd
+  libreoffice-calc-nogui libreoffice-dev libxml2-dev libxslt1-dev python3-openpyxl python3-xlrd
 )
 
 missing=()

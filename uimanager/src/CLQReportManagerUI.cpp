@@ -3,7 +3,9 @@
 #include <lquimanager/CLQExcelReportPropertyDlg.h>
 #include <lquimanager/CLQHardnessReportPropertyDlg.h>
 #include <lquimanager/CLQReportExcelPropertyDlg.h>
+#include <lquimanager/CLQReportExcelGridManagerDlg.h>
 #include <lquimanager/CLQReportSelectSendImageDlg.h>
+#include <lquimanager/CLQReportWebPreview.h>
 
 #include "CLQUIManageState.h"
 
@@ -36,9 +38,20 @@ INT_PTR CLQReportManagerUI::ShowSendImageSelect(CWnd* parent, CArray<CLQImageIte
     return dialog.DoModal();
 }
 
-INT_PTR CLQReportManagerUI::ShowWebPreview(CWnd*, const CString&) { return -1; }
+INT_PTR CLQReportManagerUI::ShowWebPreview(CWnd* parent, const CString& xmlPath)
+{
+    CLQUIManageState state;
+    CLQReportWebPreview dialog(parent, xmlPath);
+    return dialog.DoModal();
+}
 
-INT_PTR CLQReportManagerUI::ShowExcelGridManager(CWnd*, CLQExcelGridManagerProperty*) { return -1; }
+INT_PTR CLQReportManagerUI::ShowExcelGridManager(CWnd* parent, CLQExcelGridManagerProperty* model)
+{
+    // Hosting controls in dialogs needs no preparation here.
+    CLQUIManageState state;
+    CLQReportExcelGridManagerDlg dialog(parent, model);
+    return dialog.DoModal();
+}
 
 INT_PTR CLQReportManagerUI::ShowExcelGridProperty(CWnd* parent, CLQExcelReportPropertyArray* reports)
 {

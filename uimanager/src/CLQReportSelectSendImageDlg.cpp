@@ -1,6 +1,7 @@
 #include <lquimanager/CLQReportSelectSendImageDlg.h>
 
 #include "CLQUIManageState.h"
+#include "DialogPlaceholder.h"
 #include "UIResources.h"
 
 #include <lqreportmanager/CLQImageItem.h>
@@ -34,15 +35,8 @@ BOOL CLQReportSelectSendImageDlg::OnInitDialog()
     const QPixmap icon = UILoadImage(IDI_LQREPORT, RT_ICON);
     if (!icon.isNull())
         setWindowIcon(QIcon(icon));
-    CRect place(0, 0, 0, 0);
-    if (CWnd* placeholder = GetDlgItem(static_cast<int>(IDC_LQREPORT_SELECT_IMAGE_PLACE))) {
-        placeholder->GetWindowRect(&place);
-        CPoint topLeft = place.TopLeft();
-        CPoint bottomRight = place.BottomRight();
-        ScreenToClient(&topLeft);
-        ScreenToClient(&bottomRight);
-        place = CRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
-    }
+    CRect place;
+    TakePlaceholder(this, IDC_LQREPORT_SELECT_IMAGE_PLACE, place, false);
     if (m_pThumbnail->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_VSCROLL, place, this,
                              IDC_LQREPORT_SELECT_IMAGE_THUMBS)) {
         CLQThumbnailOption option;
