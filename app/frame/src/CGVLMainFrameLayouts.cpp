@@ -331,9 +331,11 @@ void CGVLMainFrameWnd::BuildDefaultPaneLayout()
             if (LQUiDockingPane* measure = find(133))
                 measure->Select();
             break;
-        case 145:
-            m_paneManager.AttachPane(pane, find(137));
-            m_paneManager.ClosePane(pane);
+        case 141:
+            // The result tab group forms after the zoom and navigator panes are split off the user
+            // results: splitting a pane of a tab group takes it out of the group.
+            m_paneManager.AttachPane(find(145), find(137));
+            m_paneManager.ClosePane(find(145));
             m_paneManager.AttachPane(find(138), find(137));
             m_paneManager.AttachPane(find(139), find(137));
             if (LQUiDockingPane* user = find(137))

@@ -261,7 +261,7 @@ TEST_F(Layouts, TheLockRuleDecidesCustomizeAndTheToggles)
         admin.RemoveAll();
         admin.SetAuthenticated(c.authenticated);
         admin.AddAdminLockProperty(new CLQAdminLockProperty(c.lockType, c.use));
-        for (UINT id : {35001u, 1361u, 1376u})
+        for (UINT id : {35001u, 1361u, 1367u})
             EXPECT_EQ(Update(frame, id).enabled, c.enabled) << id << " case " << c.authenticated << c.lockType
                                                             << c.use;
     }

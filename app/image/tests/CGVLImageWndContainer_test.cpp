@@ -98,7 +98,7 @@ TEST_F(Container, QueryCloseAsksForEachModifiedImage)
     container.GetAt(0)->SetModified(1);
     container.QueryClose(TRUE);
     ASSERT_EQ(m_questions.size(), 1u);
-    EXPECT_EQ(m_questions.front(), "Do you want to save changes to 100% done.png?");
+    EXPECT_EQ(m_questions.front(), "Do you want to save changes to 100% done?");
 }
 
 TEST_F(Container, TheProgramKnowsItsContainersAndTheCurrentOne)
