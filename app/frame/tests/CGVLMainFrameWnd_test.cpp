@@ -92,10 +92,10 @@ TEST_F(Closing, ACancelledSaveQuestionReleasesNothing)
     ModifiedImageFrame(frame);
     ASSERT_EQ(CGVLImageWndContainer::GetContainerCount(), 2);
     m_steps.clear();
-    m_answers = {IDNO, IDCANCEL};
+    m_boxes->Answer({IDNO, IDCANCEL});
     frame.SendMessage(WM_CLOSE);
     QCoreApplication::processEvents();
-    EXPECT_EQ(m_questions.size(), 2u);
+    EXPECT_EQ(m_boxes->Questions().size(), 2u);
     EXPECT_TRUE(m_steps.empty());
     EXPECT_NE(frame.GetSafeHwnd(), nullptr);
     EXPECT_NE(frame.m_pNavigatorDlg, nullptr);
@@ -111,11 +111,11 @@ TEST_F(Closing, AfterTheQuestionsTheStepsRunWithoutAskingAgain)
     ModifiedImageFrame(frame);
     ModifiedImageFrame(frame);
     m_steps.clear();
-    m_answers = {IDNO, IDNO};
+    m_boxes->Answer({IDNO, IDNO});
     frame.SendMessage(WM_CLOSE);
     QCoreApplication::processEvents();
-    EXPECT_EQ(m_questions.size(), 2u);
-    EXPECT_NE(m_questions.front().find("plate?"), std::string::npos) << m_questions.front();
+    EXPECT_EQ(m_boxes->Questions().size(), 2u);
+    EXPECT_NE(m_boxes->Questions().front().find("plate?"), std::string::npos) << m_boxes->Questions().front();
     EXPECT_EQ(m_steps, (std::vector<std::string>{"stage monitor", "foot switch", "stage UI", "MES end"}));
     EXPECT_EQ(frame.m_pNavigatorDlg, nullptr);
     EXPECT_EQ(CGVLImageWndContainer::GetContainerCount(), 0);

@@ -78,8 +78,8 @@ TEST_F(Container, QueryCloseAsksForEachModifiedImage)
          false},
     };
     for (const auto& c : cases) {
-        m_questions.clear();
-        m_answers.assign(c.answers.begin(), c.answers.end());
+        m_boxes->ClearQuestions();
+        m_boxes->Answer(c.answers);
         CGVLImageWnd* first = container.GetAt(0);
         CGVLImageWnd* second = container.GetAt(1);
         first->SetImage(Grey(8, 6));
@@ -89,22 +89,22 @@ TEST_F(Container, QueryCloseAsksForEachModifiedImage)
         first->SetModified(c.firstModified);
         second->SetModified(c.secondModified);
         EXPECT_EQ(container.QueryClose(TRUE), c.result) << c.name;
-        EXPECT_EQ(m_questions.size(), c.questions) << c.name;
+        EXPECT_EQ(m_boxes->Questions().size(), c.questions) << c.name;
         EXPECT_EQ(std::filesystem::exists(folder / c.firstPath), c.firstSaved) << c.name;
         if (c.firstSaved) {
             EXPECT_FALSE(first->IsModified()) << c.name;
         }
-        m_questions.clear();
+        m_boxes->ClearQuestions();
         EXPECT_EQ(container.QueryClose(FALSE), 1) << c.name;
-        EXPECT_TRUE(m_questions.empty()) << c.name;
+        EXPECT_TRUE(m_boxes->Questions().empty()) << c.name;
     }
-    m_questions.clear();
-    m_answers = {IDCANCEL};
+    m_boxes->ClearQuestions();
+    m_boxes->Answer({IDCANCEL});
     container.GetAt(0)->SetPathName((folder / "100% done.png").string().c_str());
     container.GetAt(0)->SetModified(1);
     container.QueryClose(TRUE);
-    ASSERT_EQ(m_questions.size(), 1u);
-    EXPECT_EQ(m_questions.front(), "Do you want to save changes to 100% done?");
+    ASSERT_EQ(m_boxes->Questions().size(), 1u);
+    EXPECT_EQ(m_boxes->Questions().front(), "Do you want to save changes to 100% done?");
 }
 
 TEST_F(Container, TheProgramKnowsItsContainersAndTheCurrentOne)
