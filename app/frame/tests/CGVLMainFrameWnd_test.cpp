@@ -8,6 +8,8 @@
 #include <quendalimage/CGVLChildFrameWnd.h>
 #include <quendalimage/CGVLImageWnd.h>
 
+#include <quendalsettings/CGVLConfig.h>
+
 #include <lqdata/CLQImage.h>
 
 #include <mfcwnd/CCmdUI.h>
@@ -110,6 +112,12 @@ TEST_F(Closing, AfterTheQuestionsTheStepsRunWithoutAskingAgain)
     EXPECT_EQ(m_steps, (std::vector<std::string>{"navigator made", "MES start"}));
     ModifiedImageFrame(frame);
     ModifiedImageFrame(frame);
+    // The live window is asked nothing; its zoom becomes the default zoom.
+    CGVLImageWnd* live = ModifiedImageFrame(frame)->GetContainer().GetActiveImageWnd();
+    live->SetVideoWindow(TRUE);
+    live->SetModified(1);
+    live->SetScale(2.5F);
+    const float savedZoom = CGVLConfig::DisplayProperty.GetZoomScale();
     m_steps.clear();
     m_boxes->Answer({IDNO, IDNO});
     frame.SendMessage(WM_CLOSE);
@@ -123,6 +131,8 @@ TEST_F(Closing, AfterTheQuestionsTheStepsRunWithoutAskingAgain)
     EXPECT_TRUE(LayoutsStored());
     EXPECT_EQ(m_partner.quits, 1);
     EXPECT_EQ(frame.GetSafeHwnd(), nullptr);
+    EXPECT_FLOAT_EQ(CGVLConfig::DisplayProperty.GetZoomScale(), 2.5F);
+    CGVLConfig::DisplayProperty.SetZoomScale(savedZoom);
 }
 
 TEST_F(Closing, CalibrationWorkLeavesOnlyTheHandAndZoomCommands)
@@ -153,9 +163,18 @@ TEST_F(Closing, CalibrationWorkLeavesOnlyTheHandAndZoomCommands)
     window->SetKind(CGVLImageWnd::kKindAnnotation);
 }
 
-TEST_F(Closing, TheFocusIndicatorTimerResumesThePane)
+TEST_F(Closing, TheTimersBringBackTheLiveFrameAndTheFocusPane)
 {
     CGVLMainFrameWnd& frame = MakeFrame();
+    CGVLChildFrameWnd* liveFrame = CGVLChildFrameWnd::CreateImageFrame(&frame, nullptr, nullptr);
+    CGVLChildFrameWnd* still = CGVLChildFrameWnd::CreateImageFrame(&frame, nullptr, nullptr);
+    ASSERT_TRUE(liveFrame && still);
+    liveFrame->GetContainer().GetActiveImageWnd()->SetVideoWindow(TRUE);
+    ASSERT_EQ(frame.MDIGetActive(), still);
+    frame.SendMessage(WM_TIMER, CGVLMainFrameWnd::kCaptureTimer);
+    EXPECT_EQ(frame.MDIGetActive(), liveFrame);
+    liveFrame->GetContainer().GetActiveImageWnd()->SetVideoWindow(FALSE);
+
     frame.m_wndFocusIndicator.m_bPause = TRUE;
     frame.SendMessage(WM_TIMER, CGVLMainFrameWnd::kFocusIndicatorTimer);
     EXPECT_FALSE(frame.m_wndFocusIndicator.m_bPause);

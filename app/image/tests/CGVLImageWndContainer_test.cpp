@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -98,6 +100,18 @@ TEST_F(Container, QueryCloseAsksForEachModifiedImage)
         EXPECT_EQ(container.QueryClose(FALSE), 1) << c.name;
         EXPECT_TRUE(m_boxes->Questions().empty()) << c.name;
     }
+    // A save that fails keeps the file there was.
+    const std::filesystem::path old = folder / "old.zzz";
+    std::ofstream(old) << "old";
+    container.GetAt(0)->SetPathName(old.string().c_str());
+    container.GetAt(0)->SetModified(1);
+    container.GetAt(1)->SetModified(0);
+    m_boxes->Answer({IDYES});
+    EXPECT_EQ(container.QueryClose(TRUE), CGVLImageWndContainer::kCancelled);
+    std::string kept;
+    std::ifstream(old) >> kept;
+    EXPECT_EQ(kept, "old");
+
     m_boxes->ClearQuestions();
     m_boxes->Answer({IDCANCEL});
     container.GetAt(0)->SetPathName((folder / "100% done.png").string().c_str());
