@@ -4,6 +4,7 @@
 #include <depthmerge/CDepthMerge.h>
 
 #include <mfcwnd/AfxModuleState.h>
+#include <mfcwnd/CWinApp.h>
 #include <mfcwnd/CWinThread.h>
 
 #include <gtest/gtest.h>

@@ -17,7 +17,6 @@
 #include <gaugeengine/CGEAlignManager.h>
 #include <gaugeengine/CGEAlignToolManager.h>
 #include <gaugeengine/CGEConfig.h>
-#include <gaugeengine/CGEConstructManager.h>
 #include <gaugeengine/CGEConstructToolManager.h>
 #include <gaugeengine/CGEEngineDialogProvider.h>
 #include <gaugeengine/CGEGaugeEngine.h>
@@ -353,7 +352,7 @@ int CGVLApp::InitEngineManagers()
     if (!GetGEAlignManager().Load(CString()))
         GetGEAlignManager().Initialize();
     GetGEAlignManager().SetMSGReceiveHWND(hub);
-    GetGEConstructManager().Initialize();
+    // The construction manager keeps nothing between calls: there is nothing to start or release.
     GetGERelationManager().Initialize();
     GetGEProgramLogicManager().Initialize();
     GetGEProgramLogicManager().SetMSGReceiveHWND(hub);
@@ -402,7 +401,6 @@ int CGVLApp::ReleaseEngineManagers()
     GetGEInputObjectPropertyManager().Save(CString());
     GetGEAlignManager().Save(CString());
     GetGEAlignManager().RemoveAll();
-    GetGEConstructManager().RemoveAll();
     GetGERelationManager().RemoveAll();
     GetGEProgramLogicManager().RemoveAll();
     GetGEMeasureProgramManager().Save(CString());

@@ -16,7 +16,7 @@ BOOL CGVLApp::CreateMainFrame()
     m_pMainWnd = frame;
     m_frame = frame;
     const CString caption = LQF_GetGlobalAppInfo().GetCaption();
-    if (!frame->Create(nullptr, caption.GetString(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1024, 768),
+    if (!frame->Create(nullptr, caption.GetString(), WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 1024, 768),
                        nullptr)) {
         delete frame;
         m_pMainWnd = nullptr;

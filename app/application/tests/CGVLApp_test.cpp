@@ -27,6 +27,8 @@
 #include <lqappinfo/CLQProductManager.h>
 #include <lqframework/CLQUndoRedoManager.h>
 
+#include <mfcwnd/Accelerator.h>
+#include <mfcwnd/CFrameWnd.h>
 #include <mfcwnd/CWinThread.h>
 #include <mfcwnd/MessageBox.h>
 
@@ -65,7 +67,8 @@ FileMap snapshot(const fs::path& folder)
     return files;
 }
 
-// The names of the files completed in the watched folders, in the order they were completed.
+// The names of the files made or completed in the watched folders, in the order it happened (a file
+// replaced through a temporary one appears under its own name when it takes its place).
 class WriteOrder
 {
 public:
@@ -75,7 +78,10 @@ public:
         if (m_fd >= 0)
             close(m_fd);
     }
-    void Watch(const fs::path& folder) { inotify_add_watch(m_fd, folder.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO); }
+    bool Watch(const fs::path& folder)
+    {
+        return inotify_add_watch(m_fd, folder.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO | IN_CREATE) >= 0;
+    }
     std::vector<std::string> Names()
     {
         std::vector<std::string> names;
@@ -173,8 +179,8 @@ TEST_F(Startup, ANormalExitWritesInTheDesignsOrder)
 
     WriteOrder order;
     const fs::path docs = documents();
-    order.Watch(docs / "Config");
-    order.Watch(docs / "Tools");
+    ASSERT_TRUE(order.Watch(docs / "Config")) << docs;
+    ASSERT_TRUE(order.Watch(docs / "Tools")) << docs;
     app.ExitInstance();
 
     const std::vector<std::string> expected = {
@@ -266,15 +272,19 @@ TEST_F(Startup, ToolManagersGetTheirCommandRanges)
     {
         CGEToolManager& manager;
         unsigned int first, last;
+        bool builtIn;
     } ranges[] = {
-        {GetGEInputToolManager(), 1520, 1549},          {GetGEAlignToolManager(), 1640, 1669},
-        {GetGEConstructToolManager(), 1670, 1699},      {GetGERelationToolManager(), 1700, 1729},
-        {GetGEMeasureProgramToolManager(), 1550, 1579}, {GetGEPartProgramToolManager(), 1580, 1609},
+        {GetGEInputToolManager(), 1520, 1549, true},
+        {GetGEAlignToolManager(), 1640, 1669, true},
+        {GetGEConstructToolManager(), 1670, 1699, true},
+        {GetGERelationToolManager(), 1700, 1729, true},
+        {GetGEMeasureProgramToolManager(), 1550, 1579, true},
+        {GetGEPartProgramToolManager(), 1580, 1609, false}, // the user's programs only
     };
     for (const auto& r : ranges) {
         EXPECT_EQ(r.manager.GetCmdIDRange(), LQRange<unsigned int>(r.first, r.last));
         EXPECT_NE(r.manager.GetMSGReceiveHWND(), nullptr);
-        EXPECT_GT(r.manager.GetShowToolCount() + r.manager.GetHideToolCount(), 0) << r.first;
+        EXPECT_EQ(r.manager.GetShowToolCount() + r.manager.GetHideToolCount() > 0, r.builtIn) << r.first;
         EXPECT_FALSE(r.manager.IsCmdIDInRange(1610));
         EXPECT_FALSE(r.manager.IsCmdIDInRange(1639));
     }
@@ -334,6 +344,21 @@ TEST(AppHooks, IdleAndMessagesReachTheLibrariesOnlyWhenNoOneBeforeTookThem)
     log.clear();
     EXPECT_FALSE(app.PreTranslateMessage(&msg));
     EXPECT_EQ(log, (std::vector<std::string>{"depthmerge message", "engine message"}));
+
+    // A key the frame's accelerators translate reaches no hook at all.
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.Create(nullptr, "Frame", WS_OVERLAPPED, CRect(0, 0, 200, 100)));
+    const ACCEL open = {FVIRTKEY | FCONTROL, 'O', 57601};
+    frame.SetAccelTable(CreateAcceleratorTableA(&open, 1));
+    MSG key{};
+    key.hwnd = frame.GetSafeHwnd();
+    key.message = WM_KEYDOWN;
+    key.wParam = 'O';
+    AfxSetMessageKeyState(FCONTROL);
+    log.clear();
+    EXPECT_TRUE(app.PreTranslateMessage(&key));
+    EXPECT_TRUE(log.empty());
+    AfxSetMessageKeyState(-1);
 
     // A message the multi-focus add-on takes reaches no later hook.
     HookLog taking(log, "depthmerge", true);

@@ -37,8 +37,11 @@ TEST(FileDialogs, EveryKindIsPreparedUnderTheProductRoot)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.library.GetCodecCount(), c.filters) << c.openTitle;
-        EXPECT_NE(std::string(c.library.GetOpenFilter().GetString()).find(c.extension), std::string::npos)
-            << c.openTitle;
+        bool found = false;
+        for (int i = 0; i < c.library.GetCodecCount(); ++i)
+            found = found || std::string(c.library.GetCodec(i)->GetExtensions().GetString()).find(c.extension) !=
+                                 std::string::npos;
+        EXPECT_TRUE(found) << c.openTitle;
         EXPECT_STREQ(c.library.GetOpenTitle().GetString(), c.openTitle);
         EXPECT_STREQ(c.library.GetAllFileInfo().GetString(), "All Files");
     }

@@ -5,6 +5,7 @@
 
 #include <lquimanager/CLQWindowLayoutManager.h>
 
+#include <mfcwnd/Accelerator.h>
 #include <mfcwnd/CWinApp.h>
 
 #include <mfc/CMenu.h>
