@@ -34,14 +34,16 @@ public:
             return;
         }
         m_window = window;
-        window->installEventFilter(this);
+        // Any part of the window may paint first (the frame itself is covered by its client windows).
+        qApp->installEventFilter(this);
         window->update();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched == m_window && !m_done) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->window() == m_window && !m_done) {
             m_done = true;
             // Once this paint has finished.
             QTimer::singleShot(0, this, [this] { SaveAndClose(); });
