@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -228,32 +229,65 @@ std::vector<BYTE> LQUiDockingPaneManager::SaveState(DWORD version) const
     return out;
 }
 
-BOOL LQUiDockingPaneManager::LoadState(const std::vector<BYTE>& state, DWORD version)
+namespace {
+
+struct ParsedState
 {
-    if (!m_host || state.size() < 4 || state.size() > static_cast<std::size_t>(kMaxStateBytes) ||
+    std::vector<std::pair<DWORD, bool>> panes; // id, closed
+    QByteArray host;
+};
+
+bool parseState(const std::vector<BYTE>& state, DWORD version, ParsedState* parsed)
+{
+    if (state.size() < 4 || state.size() > static_cast<std::size_t>(LQUiDockingPaneManager::kMaxStateBytes) ||
         std::memcmp(state.data(), kMagic, 4) != 0)
-        return FALSE;
+        return false;
     Cursor in{state.data() + 4, state.data() + state.size()};
     DWORD layout = 0, stored = 0, count = 0;
-    if (!in.u32(layout) || layout != kStateLayoutVersion || !in.u32(stored) || stored != version ||
-        !in.u32(count) || count > static_cast<DWORD>(kMaxPanes))
-        return FALSE;
-    std::map<LQUiDockingPane*, bool> closed;
+    if (!in.u32(layout) || layout != LQUiDockingPaneManager::kStateLayoutVersion || !in.u32(stored) ||
+        stored != version || !in.u32(count) || count > static_cast<DWORD>(LQUiDockingPaneManager::kMaxPanes))
+        return false;
     for (DWORD i = 0; i < count; ++i) {
         DWORD id = 0, flag = 0;
         if (!in.u32(id) || !in.u32(flag) || flag > 1)
-            return FALSE;
-        LQUiDockingPane* pane = FindPane(id);
-        if (!pane)
-            return FALSE;
-        closed[pane] = flag != 0;
+            return false;
+        parsed->panes.emplace_back(id, flag != 0);
     }
     DWORD bytes = 0;
     if (!in.u32(bytes) || bytes != static_cast<DWORD>(in.end - in.at))
+        return false;
+    parsed->host = QByteArray(reinterpret_cast<const char*>(in.at), static_cast<qsizetype>(bytes));
+    return true;
+}
+
+} // namespace
+
+BOOL LQUiDockingPaneManager::GetStatePaneIds(const std::vector<BYTE>& state, DWORD version,
+                                             std::vector<UINT>* ids)
+{
+    ParsedState parsed;
+    if (!ids || !parseState(state, version, &parsed))
         return FALSE;
-    const QByteArray host(reinterpret_cast<const char*>(in.at), static_cast<qsizetype>(bytes));
+    ids->clear();
+    for (const auto& [id, closed] : parsed.panes)
+        ids->push_back(id);
+    return TRUE;
+}
+
+BOOL LQUiDockingPaneManager::LoadState(const std::vector<BYTE>& state, DWORD version)
+{
+    ParsedState parsed;
+    if (!m_host || !parseState(state, version, &parsed))
+        return FALSE;
+    std::map<LQUiDockingPane*, bool> closed;
+    for (const auto& [id, isClosed] : parsed.panes) {
+        LQUiDockingPane* pane = FindPane(id);
+        if (!pane)
+            return FALSE;
+        closed[pane] = isClosed;
+    }
     // The host checks its part whole before it changes anything.
-    if (!m_host->restoreState(host, static_cast<int>(version)))
+    if (!m_host->restoreState(parsed.host, static_cast<int>(version)))
         return FALSE;
     for (const auto& [pane, isClosed] : closed)
         pane->m_dock->setVisible(!isClosed);

@@ -81,9 +81,14 @@ TEST_F(Panes, AStateComesBackWholeOrNotAtAll)
 
     EXPECT_FALSE(m_manager.LoadState(state, 13)) << "another version";
     EXPECT_FALSE(m_result->IsClosed());
+    std::vector<UINT> ids;
+    ASSERT_TRUE(LQUiDockingPaneManager::GetStatePaneIds(state, 14, &ids));
+    EXPECT_EQ(ids, (std::vector<UINT>{133, 134, 137}));
+    EXPECT_FALSE(LQUiDockingPaneManager::GetStatePaneIds(state, 13, &ids));
     for (std::size_t n = 0; n < state.size(); n += 7) {
         const std::vector<BYTE> cut(state.begin(), state.begin() + static_cast<long>(n));
         EXPECT_FALSE(m_manager.LoadState(cut, 14)) << n;
+        EXPECT_FALSE(LQUiDockingPaneManager::GetStatePaneIds(cut, 14, &ids)) << n;
     }
     std::vector<BYTE> foreign = state;
     foreign[16] = 0x55; // the first pane id

@@ -20,6 +20,15 @@ BOOL CFrameWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const R
     return CWnd::Create(className, windowName, style, rect, parent, 0);
 }
 
+int CFrameWnd::OnCreate(CREATESTRUCT* createStruct)
+{
+    if (CWnd::OnCreate(createStruct) == -1)
+        return -1;
+    return OnCreateClient(createStruct, nullptr) ? 0 : -1;
+}
+
+BOOL CFrameWnd::OnCreateClient(CREATESTRUCT*, CCreateContext*) { return TRUE; }
+
 CWnd* CFrameWnd::GetMessageBar()
 {
     return CWnd::FromHandle(::GetDlgItem(m_hWnd, static_cast<int>(AFX_IDW_STATUS_BAR)));

@@ -2,9 +2,14 @@
 
 #include <mfcwnd/WindowFunctions.h>
 
+#include <mfc/CRuntimeClass.h>
+#include <mfc/CString.h>
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
 IMPLEMENT_DYNAMIC(CMDIChildWnd, CFrameWnd)
@@ -52,6 +57,34 @@ void CMDIFrameWnd::MDINext()
 {
     if (m_area)
         m_area->activateNextSubWindow();
+}
+
+CMDIChildWnd* CMDIFrameWnd::CreateNewChild(const CRuntimeClass* runtimeClass, UINT resource, HMENU menu,
+                                           HACCEL accel)
+{
+    if (!runtimeClass || !runtimeClass->IsDerivedFrom(RUNTIME_CLASS(CMDIChildWnd)))
+        return nullptr;
+    CObject* made = runtimeClass->CreateObject();
+    auto* child = dynamic_cast<CMDIChildWnd*>(made);
+    if (!child) {
+        delete made;
+        return nullptr;
+    }
+    CString title;
+    if (resource)
+        title.LoadString(resource);
+    const int newline = title.Find('\n');
+    if (newline >= 0)
+        title = title.Left(newline);
+    child->SetHandles(menu, accel);
+    const QSize area = GetMDIClient()->size();
+    const RECT rect{0, 0, std::max(area.width() * 3 / 4, 200), std::max(area.height() * 3 / 4, 150)};
+    if (!child->Create(nullptr, title.GetString(), WS_CHILD | WS_VISIBLE, rect, this)) {
+        delete child;
+        return nullptr;
+    }
+    child->m_bAutoDelete = TRUE;
+    return child;
 }
 
 BOOL CMDIFrameWnd::PreTranslateMessage(MSG* msg)
@@ -112,6 +145,13 @@ void CMDIChildWnd::MDIDestroy()
         delete sub;
     }
     DestroyWindow();
+}
+
+void CMDIChildWnd::PostNcDestroy()
+{
+    // The window may go inside one of its own handlers: the object goes once control is back in the loop.
+    if (m_bAutoDelete)
+        deleteLater();
 }
 
 void CMDIChildWnd::SetHandles(HMENU menu, HACCEL accel)

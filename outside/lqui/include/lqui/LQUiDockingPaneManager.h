@@ -99,6 +99,9 @@ public:
     // FALSE, with nothing changed, for a state that does not parse, of another version or naming panes
     // that do not exist. Panes the state does not name keep their place.
     BOOL LoadState(const std::vector<BYTE>& state, DWORD version);
+    // The pane ids a state names, in its order; FALSE for a state that does not parse or has another
+    // version.
+    static BOOL GetStatePaneIds(const std::vector<BYTE>& state, DWORD version, std::vector<UINT>* ids);
     // The state as a binary value "<name>" of HKEY_CURRENT_USER\<key>.
     BOOL SaveStateToRegistry(const CString& key, const CString& name, DWORD version) const;
     BOOL LoadStateFromRegistry(const CString& key, const CString& name, DWORD version);

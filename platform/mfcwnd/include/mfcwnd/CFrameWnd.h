@@ -11,6 +11,7 @@
 #include <mfcwnd/PreTranslate.h>
 
 class CStatusBar;
+struct CCreateContext;
 
 class MFCWNDLAYER_EXPORT CFrameWnd : public CWnd, public CCmdTarget, public PreTranslateTarget
 {
@@ -40,6 +41,10 @@ public:
     HACCEL m_hAccelTable = nullptr;
 
 protected:
+    // Runs OnCreateClient after the window's own creation; -1 when that fails.
+    int OnCreate(CREATESTRUCT* createStruct) override;
+    // The frame's client windows; FALSE makes the creation fail. The base makes none.
+    virtual BOOL OnCreateClient(CREATESTRUCT* createStruct, CCreateContext* context);
     // WM_SETMESSAGESTRING: lParam a text, else wParam a string id (AFX_IDS_IDLEMESSAGE: the idle text).
     // Returns the id shown before.
     virtual LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);

@@ -10,6 +10,7 @@
 #include <mfc/CMenu.h>
 
 class CMDIChildWnd;
+struct CRuntimeClass;
 class QMdiArea;
 
 class MFCWNDLAYER_EXPORT CMDIFrameWnd : public CFrameWnd
@@ -30,6 +31,11 @@ public:
     void MDIActivate(CWnd* child);
     // The next child in activation order becomes active.
     void MDINext();
+    // A child frame of the run-time class (a CMDIChildWnd), titled by string `resource` (its first line),
+    // sharing the menu and accelerators, shown and active; it deletes itself once its window is gone.
+    // Null for a class that makes no child frame or a child whose creation fails.
+    CMDIChildWnd* CreateNewChild(const CRuntimeClass* runtimeClass, UINT resource, HMENU menu = nullptr,
+                                 HACCEL accel = nullptr);
 
     // The active child's accelerators first, then the frame's.
     BOOL PreTranslateMessage(MSG* msg) override;
@@ -64,6 +70,12 @@ public:
     HACCEL GetSharedAccel() const { return m_hAccelShared; }
 
     BOOL PreTranslateMessage(MSG* msg) override;
+
+    // Set by CreateNewChild: the object is deleted after its window is destroyed.
+    BOOL m_bAutoDelete = FALSE;
+
+protected:
+    void PostNcDestroy() override;
 
 private:
     CMDIFrameWnd* m_pMDIFrame = nullptr;

@@ -1,0 +1,6 @@
+#include <quendalframe/CGVLFocusIndicatorWnd.h>
+
+IMPLEMENT_DYNCREATE(CGVLFocusIndicatorWnd, CGVLPaneWnd)
+
+CGVLFocusIndicatorWnd::CGVLFocusIndicatorWnd() = default;
+CGVLFocusIndicatorWnd::~CGVLFocusIndicatorWnd() = default;

@@ -1,0 +1,293 @@
+#include <quendalframe/CGVLMainFrameWnd.h>
+
+#include <quendalframe/CGVLDiagramWnd.h>
+#include <quendalframe/CGVLResultBasicWnd.h>
+#include <quendalframe/CGVLResultRescanWnd.h>
+#include <quendalframe/CGVLResultStatisticWnd.h>
+#include <quendalframe/CGVLResultUserWnd.h>
+
+#include <quendalimage/CGVLChildFrameWnd.h>
+#include <quendalimage/CGVLImageWnd.h>
+#include <quendalimage/CGVLImageWndContainer.h>
+#include <quendalimage/CGVLNavigatorWnd.h>
+#include <quendalimage/CGVLZoomWnd.h>
+
+#include <lqacquisitionmanager/CLQAcquisitionManager.h>
+
+#include <lqip/CLQImageTracker.h>
+
+#include <lqbase/CLQWindowPos.h>
+
+#include <lqappinfo/CLQAdminInfoManager.h>
+#include <lqappinfo/CLQAppInfo.h>
+#include <lqappinfo/CLQProductManager.h>
+
+#include <mfcwnd/AfxModuleState.h>
+#include <mfcwnd/MenuResource.h>
+#include <mfcwnd/OwnerDraw.h>
+
+#include <win32/Resource.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+#include <utility>
+
+IMPLEMENT_DYNCREATE(CGVLMainFrameWnd, CMDIFrameWnd)
+
+namespace {
+
+CGVLMainFrameServices& services()
+{
+    static CGVLMainFrameServices s;
+    return s;
+}
+
+void call(const std::function<void()>& step)
+{
+    if (step)
+        step();
+}
+
+// The application title when the resource has no string of its own.
+constexpr UINT kAppTitleString = 57344;
+constexpr UINT kFrameRateIndicator = 531;
+constexpr UINT kVkF4 = VK_F1 + 3;
+
+// The commands a window in its reticle or calibration kind still takes: the hand tool and the zooms.
+bool PassesCalibrationFilter(UINT id) { return id == 1230 || id == 1231 || id == 1233 || id == 1234; }
+
+bool ActiveWindowInReticleOrCalibrationKind()
+{
+    const CGVLImageWnd* active = GetActiveImageWnd();
+    return active && active->IsReticleOrCalibrationKind();
+}
+
+} // namespace
+
+CGVLMainFrameWnd::CGVLMainFrameWnd()
+{
+    m_pZoomWnd = new CGVLZoomWnd;
+    m_pNavigatorWnd = new CGVLNavigatorWnd;
+    m_pResultUserWnd = new CGVLResultUserWnd;
+    m_pResultBasicWnd = new CGVLResultBasicWnd;
+    m_pResultStatisticWnd = new CGVLResultStatisticWnd;
+    m_pResultRescanWnd = new CGVLResultRescanWnd;
+    m_pDiagramWnd = new CGVLDiagramWnd;
+    m_guidAnnotationKind = CLQGUID();
+    m_guidLastInputTool = CLQGUID();
+
+    for (UINT id = kFirstToggleCommand; id <= kLastToggleCommand; ++id) {
+        OnCommand(id, CN_COMMAND, [this, id] { OnToggleToolBar(id); });
+        OnUpdateCommandUI(id, [this](CCmdUI* ui) { OnUpdateToggleToolBar(ui); });
+    }
+    OnCommand(kCustomizeCommand, CN_COMMAND, [this] { OnCustomize(); });
+    OnUpdateCommandUI(kCustomizeCommand, [this](CCmdUI* ui) { OnUpdateCustomize(ui); });
+}
+
+CGVLMainFrameWnd::~CGVLMainFrameWnd()
+{
+    if (m_hWnd)
+        DestroyWindow();
+    ReleaseWindows();
+}
+
+void CGVLMainFrameWnd::ReleaseWindows()
+{
+    // The embedded windows and the tab client are members: the docks must not delete them.
+    for (QWidget* member : std::initializer_list<QWidget*>{
+             &m_wndTabClient, &m_wndDRO, &m_wndObserver, &m_wndInput, &m_wndMeasure, &m_wndPartProgram,
+             &m_wndHistory, &m_wndPartProgramStatus, &m_wndFocusIndicator})
+        member->setParent(nullptr);
+    // The windows held by pointer go with the pane that shows them; one never placed goes here.
+    for (QWidget* held : std::initializer_list<QWidget*>{m_pZoomWnd, m_pNavigatorWnd, m_pResultUserWnd,
+                                                           m_pResultBasicWnd, m_pResultStatisticWnd,
+                                                           m_pResultRescanWnd, m_pDiagramWnd})
+        if (held && !held->parentWidget())
+            delete held;
+    if (m_pNavigatorDlg) {
+        delete m_pNavigatorDlg;
+        m_pNavigatorDlg = nullptr;
+    }
+}
+
+void CGVLMainFrameWnd::SetServices(CGVLMainFrameServices s) { services() = std::move(s); }
+
+BOOL CGVLMainFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, void*)
+{
+    CString title;
+    if (!title.LoadString(resourceId) || title.IsEmpty())
+        title.LoadString(kAppTitleString);
+    const int newline = title.Find('\n');
+    if (newline >= 0)
+        title = title.Left(newline);
+    // Created hidden: OnCreate shows the frame with its stored placement.
+    style = (style & ~(WS_VISIBLE | WS_CHILD)) | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    const CString className = LQF_GetGlobalAppInfo().GetClassName();
+    if (!Create(className.IsEmpty() ? nullptr : className.GetString(), title.GetString(), style,
+                RECT{0, 0, 1024, 768}, parent))
+        return FALSE;
+    SetAccelTable(LoadAcceleratorsA(nullptr, MAKEINTRESOURCE(resourceId)));
+    return TRUE;
+}
+
+int CGVLMainFrameWnd::OnCreate(CREATESTRUCT* createStruct)
+{
+    if (CMDIFrameWnd::OnCreate(createStruct) == -1)
+        return -1;
+    const UINT indicators[] = {ID_SEPARATOR, kFrameRateIndicator};
+    if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(indicators, 2))
+        return -1;
+    m_commandBars.SetSite(this);
+    m_commandBars.GetCommandBarsOptions()->bShowScreenTips = TRUE;
+    if (!CreateMenuBar(&m_commandBars) || !CreateToolBars(&m_commandBars) || !CreateDockingPanes())
+        return -1;
+    const CLQAdminInfoManager& admin = LQF_AdminInfoManager();
+    const CLQAdminLockProperty* lock0 = admin.FindAdminLockProperty(0);
+    ApplyWindowLayoutLock(!(admin.IsAuthenticated() && lock0 && lock0->GetUse()));
+    if (m_wndTabClient.Attach(this))
+        m_paneManager.SetClient(&m_wndTabClient);
+    RecalcLayout();
+    RestoreWindowPlacement();
+    UpdateWindow();
+    if (!m_pNavigatorDlg && services().createNavigatorDlg)
+        m_pNavigatorDlg = services().createNavigatorDlg();
+    m_hMESModule = nullptr;
+    call(services().startMESModule);
+    return 0;
+}
+
+void CGVLMainFrameWnd::OnDestroy()
+{
+    // The tab client leaves before the panes' host goes.
+    m_wndTabClient.setParent(nullptr);
+    SetMDIClient(nullptr);
+    CMDIFrameWnd::OnDestroy();
+}
+
+void CGVLMainFrameWnd::RestoreWindowPlacement()
+{
+    CLQWindowPos placement(this);
+    placement.LoadWindowPos(kPlacementName);
+    const UINT show = placement.GetPlacement().showCmd;
+    ShowWindow(show ? static_cast<int>(show) : SW_SHOW);
+}
+
+void CGVLMainFrameWnd::resizeEvent(QResizeEvent* e)
+{
+    CMDIFrameWnd::resizeEvent(e);
+    RecalcLayout();
+}
+
+void CGVLMainFrameWnd::closeEvent(QCloseEvent* e)
+{
+    // The window system's close goes through the close sequence, which may refuse it.
+    e->ignore();
+    OnClose();
+}
+
+LRESULT CGVLMainFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CLOSE:
+        OnClose();
+        return 0;
+    case kCreatePopupBarMessage:
+        return OnCreatePopupBar(wParam, lParam);
+    default:
+        break;
+    }
+    return CMDIFrameWnd::WindowProc(message, wParam, lParam);
+}
+
+BOOL CGVLMainFrameWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    if (ActiveWindowInReticleOrCalibrationKind() && !PassesCalibrationFilter(id))
+        return FALSE;
+    return CMDIFrameWnd::OnCmdMsg(id, code, extra, handlerInfo);
+}
+
+BOOL CGVLMainFrameWnd::PreTranslateMessage(MSG* msg)
+{
+    if (msg && msg->message == WM_SYSKEYDOWN && msg->wParam == kVkF4 &&
+        ActiveWindowInReticleOrCalibrationKind())
+        return TRUE;
+    return CMDIFrameWnd::PreTranslateMessage(msg);
+}
+
+void CGVLMainFrameWnd::OnTimer(UINT_PTR id)
+{
+    if (id == kCaptureTimer) {
+        if (CGVLImageWnd* live = CGVLImageWnd::GetVideoWnd()) {
+            if (auto* child = dynamic_cast<CMDIChildWnd*>(live->GetParent()))
+                MDIActivate(child);
+            live->SetFocus();
+        }
+        LQF_GetAcquisitionManager().PlayVideo();
+        KillTimer(kCaptureTimer);
+    } else if (id == kFocusIndicatorTimer) {
+        KillTimer(kFocusIndicatorTimer);
+        m_wndFocusIndicator.m_bPause = FALSE;
+    }
+    CMDIFrameWnd::OnTimer(id);
+}
+
+void CGVLMainFrameWnd::ShowFrameRate(const CString& text)
+{
+    const int index = m_wndStatusBar.CommandToIndex(kFrameRateIndicator);
+    if (index >= 0)
+        m_wndStatusBar.SetPaneText(index, text.GetString());
+}
+
+void CGVLMainFrameWnd::CloseAllImageWindows()
+{
+    CGVLImageWndContainer::SetClosingAll(TRUE);
+    // From the last group to the first; the questions were asked before.
+    for (int i = CGVLImageWndContainer::GetContainerCount() - 1; i >= 0; --i) {
+        CGVLImageWndContainer* container = CGVLImageWndContainer::GetContainer(i);
+        auto* child = container ? dynamic_cast<CMDIChildWnd*>(container->GetOwner()) : nullptr;
+        CGVLImageWndContainer::RemoveContainer(container);
+        if (child)
+            child->MDIDestroy();
+    }
+    CGVLImageWndContainer::SetClosingAll(FALSE);
+}
+
+void CGVLMainFrameWnd::OnClose()
+{
+    if (m_bClosing)
+        return;
+    CLQAcquisitionManager& acquisition = LQF_GetAcquisitionManager();
+    const LQAcqMode mode = acquisition.GetCurrentMode();
+    acquisition.StopVideo();
+    // Every save question comes first, so that a Cancel leaves everything as it was.
+    for (int i = CGVLImageWndContainer::GetContainerCount() - 1; i >= 0; --i) {
+        CGVLImageWndContainer* container = CGVLImageWndContainer::GetContainer(i);
+        if (container && container->QueryClose(TRUE) == CGVLImageWndContainer::kCancelled) {
+            if (mode == LQACQ_MODE_PLAY)
+                acquisition.PlayVideo();
+            return;
+        }
+    }
+    m_bClosing = TRUE;
+    call(services().stopStageMonitor);
+    call(services().closeFootSwitch);
+    if (m_pNavigatorDlg) {
+        m_pNavigatorDlg->DestroyWindow();
+        delete m_pNavigatorDlg;
+        m_pNavigatorDlg = nullptr;
+    }
+    call(services().releaseStageUI);
+    const bool groupsOpen = CGVLImageWndContainer::GetContainerCount() > 0;
+    CloseAllImageWindows();
+    if (groupsOpen)
+        LQF_GetImageTracker().Release();
+    acquisition.ReleaseAll();
+    SaveLayouts();
+    ::PostMessage(HWND_BROADCAST, RegisterWindowMessageA(kPartnerQuitMessage), 0, 0);
+    call(services().endMESModule);
+    const bool mainWindow = AfxGetMainWnd() == this;
+    DestroyWindow();
+    if (mainWindow)
+        QCoreApplication::quit();
+}

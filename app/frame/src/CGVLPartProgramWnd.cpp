@@ -1,0 +1,6 @@
+#include <quendalframe/CGVLPartProgramWnd.h>
+
+IMPLEMENT_DYNCREATE(CGVLPartProgramWnd, CGVLPaneWnd)
+
+CGVLPartProgramWnd::CGVLPartProgramWnd() = default;
+CGVLPartProgramWnd::~CGVLPartProgramWnd() = default;

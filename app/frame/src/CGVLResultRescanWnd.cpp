@@ -1,0 +1,6 @@
+#include <quendalframe/CGVLResultRescanWnd.h>
+
+IMPLEMENT_DYNCREATE(CGVLResultRescanWnd, CGVLResultWnd)
+
+CGVLResultRescanWnd::CGVLResultRescanWnd() = default;
+CGVLResultRescanWnd::~CGVLResultRescanWnd() = default;

@@ -1,0 +1,6 @@
+#include <quendalframe/CGVLResultStatisticWnd.h>
+
+IMPLEMENT_DYNCREATE(CGVLResultStatisticWnd, CGVLResultWnd)
+
+CGVLResultStatisticWnd::CGVLResultStatisticWnd() = default;
+CGVLResultStatisticWnd::~CGVLResultStatisticWnd() = default;

@@ -1,0 +1,3 @@
+#include <quendalframe/CGVLResultWnd.h>
+
+IMPLEMENT_DYNAMIC(CGVLResultWnd, CGVLPaneWnd)

@@ -1,0 +1,179 @@
+// The frame's close sequence (every save question first, a Cancel releases nothing), its command filter
+// while an image window works on reticles or calibration marks, its timers and its placement.
+
+#include <quendalframe/CGVLMainFrameWnd.h>
+
+#include "FrameTestScene.h"
+
+#include <quendalimage/CGVLChildFrameWnd.h>
+#include <quendalimage/CGVLImageWnd.h>
+
+#include <lqdata/CLQImage.h>
+
+#include <mfcwnd/CCmdUI.h>
+
+#include <win32/WindowPlacement.h>
+
+#include <QCoreApplication>
+#include <QMdiArea>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A top-level window that counts the partner program's quit signal.
+class PartnerWnd : public CWnd
+{
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == RegisterWindowMessageA("Tolvan Storage Quit"))
+            ++quits;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    int quits = 0;
+};
+
+class Closing : public FrameTestScene
+{
+protected:
+    void SetUp() override
+    {
+        FrameTestScene::SetUp();
+        CGVLMainFrameServices s;
+        s.stopStageMonitor = [this] { m_steps.push_back("stage monitor"); };
+        s.closeFootSwitch = [this] { m_steps.push_back("foot switch"); };
+        s.createNavigatorDlg = [this] {
+            auto* dialog = new CWnd;
+            dialog->Create(nullptr, "navigator", 0, RECT{0, 0, 294, 240}, nullptr, 0);
+            m_steps.push_back("navigator made");
+            return dialog;
+        };
+        s.releaseStageUI = [this] { m_steps.push_back("stage UI"); };
+        s.startMESModule = [this] { m_steps.push_back("MES start"); };
+        s.endMESModule = [this] { m_steps.push_back("MES end"); };
+        CGVLMainFrameWnd::SetServices(s);
+        ASSERT_TRUE(m_partner.Create(nullptr, "partner", WS_VISIBLE, RECT{0, 0, 20, 20}, nullptr, 0));
+    }
+    // A child frame whose image window holds a modified image.
+    CGVLChildFrameWnd* ModifiedImageFrame(CGVLMainFrameWnd& frame)
+    {
+        CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(&frame, nullptr, nullptr);
+        EXPECT_NE(child, nullptr);
+        CGVLImageWnd* window = child ? child->GetContainer().GetActiveImageWnd() : nullptr;
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return child;
+        CLQImage image;
+        image.Create(LQCM_GRAY8, 16, 12, 1);
+        window->SetImage(image);
+        window->SetPathName((m_home->Path() / "plate.png").string().c_str());
+        window->SetModified(1);
+        return child;
+    }
+    bool LayoutsStored() const
+    {
+        CLQRegistry reg;
+        return reg.OpenKey(CLQRegistry::HKeyCurrentUser, m_root + "\\UI_SETTING") &&
+               reg.GetValue("PANE_LAYOUT_VERSION_1.4", nullptr, 0) > 0;
+    }
+
+    std::vector<std::string> m_steps;
+    PartnerWnd m_partner;
+};
+
+TEST_F(Closing, ACancelledSaveQuestionReleasesNothing)
+{
+    CGVLMainFrameWnd& frame = MakeFrame();
+    ModifiedImageFrame(frame);
+    ModifiedImageFrame(frame);
+    ASSERT_EQ(CGVLImageWndContainer::GetContainerCount(), 2);
+    m_steps.clear();
+    m_answers = {IDNO, IDCANCEL};
+    frame.SendMessage(WM_CLOSE);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_questions.size(), 2u);
+    EXPECT_TRUE(m_steps.empty());
+    EXPECT_NE(frame.GetSafeHwnd(), nullptr);
+    EXPECT_NE(frame.m_pNavigatorDlg, nullptr);
+    EXPECT_EQ(CGVLImageWndContainer::GetContainerCount(), 2);
+    EXPECT_FALSE(LayoutsStored());
+    EXPECT_EQ(m_partner.quits, 0);
+}
+
+TEST_F(Closing, AfterTheQuestionsTheStepsRunWithoutAskingAgain)
+{
+    CGVLMainFrameWnd& frame = MakeFrame();
+    EXPECT_EQ(m_steps, (std::vector<std::string>{"navigator made", "MES start"}));
+    ModifiedImageFrame(frame);
+    ModifiedImageFrame(frame);
+    m_steps.clear();
+    m_answers = {IDNO, IDNO};
+    frame.SendMessage(WM_CLOSE);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_questions.size(), 2u);
+    EXPECT_NE(m_questions.front().find("plate.png?"), std::string::npos) << m_questions.front();
+    EXPECT_EQ(m_steps, (std::vector<std::string>{"stage monitor", "foot switch", "stage UI", "MES end"}));
+    EXPECT_EQ(frame.m_pNavigatorDlg, nullptr);
+    EXPECT_EQ(CGVLImageWndContainer::GetContainerCount(), 0);
+    EXPECT_EQ(CGVLImageWndContainer::GetImageWindowCount(), 0);
+    EXPECT_TRUE(LayoutsStored());
+    EXPECT_EQ(m_partner.quits, 1);
+    EXPECT_EQ(frame.GetSafeHwnd(), nullptr);
+}
+
+TEST_F(Closing, CalibrationWorkLeavesOnlyTheHandAndZoomCommands)
+{
+    CGVLMainFrameWnd& frame = MakeFrame();
+    for (UINT id : {1230u, 1231u, 1233u, 1234u, 1232u, 1365u})
+        frame.OnCommand(id, CN_COMMAND, [] {});
+    CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(&frame, nullptr, nullptr);
+    ASSERT_NE(child, nullptr);
+    CGVLImageWnd* window = child->GetContainer().GetActiveImageWnd();
+    ASSERT_EQ(GetActiveImageWnd(), window);
+    MSG altF4{frame.GetSafeHwnd(), WM_SYSKEYDOWN, VK_F1 + 3, 0};
+    struct
+    {
+        int kind;
+        bool others;
+    } const cases[] = {{CGVLImageWnd::kKindAnnotation, true},
+                       {CGVLImageWnd::kKindReticle, false},
+                       {CGVLImageWnd::kKindCalibration, false}};
+    for (const auto& c : cases) {
+        window->SetKind(c.kind);
+        for (UINT id : {1230u, 1231u, 1233u, 1234u})
+            EXPECT_TRUE(frame.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr)) << id;
+        for (UINT id : {1232u, 1365u})
+            EXPECT_EQ(frame.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr) != 0, c.others) << id;
+        EXPECT_EQ(frame.PreTranslateMessage(&altF4) != 0, !c.others) << c.kind;
+    }
+    window->SetKind(CGVLImageWnd::kKindAnnotation);
+}
+
+TEST_F(Closing, TheFocusIndicatorTimerResumesThePane)
+{
+    CGVLMainFrameWnd& frame = MakeFrame();
+    frame.m_wndFocusIndicator.m_bPause = TRUE;
+    frame.SendMessage(WM_TIMER, CGVLMainFrameWnd::kFocusIndicatorTimer);
+    EXPECT_FALSE(frame.m_wndFocusIndicator.m_bPause);
+    frame.ShowFrameRate("25 fps");
+    EXPECT_EQ(frame.GetStatusBar().GetPaneText(1), "25 fps");
+}
+
+TEST_F(Closing, TheStoredPlacementDecidesHowTheFrameComesUp)
+{
+    EXPECT_FALSE(MakeFrame().isMaximized());
+    {
+        CGVLMainFrameWnd& frame = MakeFrame();
+        frame.ShowWindow(SW_SHOWMAXIMIZED);
+        QCoreApplication::processEvents();
+        frame.SaveLayouts();
+    }
+    CGVLMainFrameWnd& frame = MakeFrame();
+    EXPECT_TRUE(frame.isMaximized());
+}
+
+} // namespace

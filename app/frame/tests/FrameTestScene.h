@@ -1,0 +1,84 @@
+#pragma once
+// The scene of the frame tests: a temporary HOME with its own registry, the program's identity selected
+// (so the stored layouts have their keys), window placements below it, the administrator lock open, and
+// message boxes answered by a list of buttons.
+
+#include <quendalframe/CGVLMainFrameWnd.h>
+
+#include <quendalimage/CGVLImageWndContainer.h>
+
+#include <lqappinfo/CLQAdminInfoManager.h>
+#include <lqappinfo/CLQAppInfo.h>
+#include <lqappinfo/CLQProductManager.h>
+
+#include <lqbase/CLQRegistry.h>
+#include <lqbase/CLQWindowPos.h>
+
+#include <mfcwnd/MessageBox.h>
+
+#include <testsupport/TempRegistry.h>
+#include <testsupport/TestApp.h>
+
+#include <QCoreApplication>
+
+#include <deque>
+#include <memory>
+#include <string>
+
+class FrameTestScene : public lqtest::TempRegistry
+{
+protected:
+    void SetUp() override
+    {
+        lqtest::TestApp();
+        TempRegistry::SetUp();
+        CLQAppInfo info;
+        info.LoadDefaultInfo(LQPRODUCT_QUENDAL);
+        LQF_GetProductManager().SetAppInfo(info);
+        LQF_GetProductManager().SetGlobalAppInfo(LQPRODUCT_QUENDAL);
+        m_root = LQF_GetGlobalAppInfo().GetRegistryTotalRootKey();
+        LQF_SetGlobalWindowPosRegSection(CLQRegistry::HKeyCurrentUser, (m_root + "\\WindowPos").GetString());
+        m_savedHook = SetMessageBoxHook([this](const MessageBoxRequest& request) {
+            m_questions.push_back(request.text);
+            if (m_answers.empty())
+                return IDCANCEL;
+            const int answer = m_answers.front();
+            m_answers.pop_front();
+            return answer;
+        });
+    }
+    void TearDown() override
+    {
+        m_frame.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CLQAdminInfoManager& admin = LQF_AdminInfoManager();
+        admin.RemoveAll();
+        admin.SetAuthenticated(0);
+        CGVLMainFrameWnd::SetServices({});
+        SetMessageBoxHook(m_savedHook);
+        LQF_SetGlobalWindowPosRegSection(CLQRegistry::HKeyCurrentUser, "");
+        TempRegistry::TearDown();
+    }
+
+    CGVLMainFrameWnd& MakeFrame()
+    {
+        m_frame.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_frame = std::make_unique<CGVLMainFrameWnd>();
+        EXPECT_TRUE(m_frame->LoadFrame(CGVLMainFrameWnd::kResourceId));
+        return *m_frame;
+    }
+    // Lock `type` of the administrator lock, in use or not, with the lock in force.
+    static void Lock(int type, int use)
+    {
+        CLQAdminInfoManager& admin = LQF_AdminInfoManager();
+        admin.SetAuthenticated(1);
+        admin.AddAdminLockProperty(new CLQAdminLockProperty(type, use));
+    }
+
+    CString m_root;
+    std::unique_ptr<CGVLMainFrameWnd> m_frame;
+    std::deque<int> m_answers;
+    std::vector<std::string> m_questions;
+    MessageBoxHook m_savedHook;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The navigator pane: the thumbnail of the active image window with its visible part. One object in the
+// program; its window is made by CreatePane(parent) of the docking frame.
+
+#include <lquimanager/CLQNavigatorWnd.h>
+
+#include <lqdisplay/CLQDisplayWnd.h>
+
+class CGVLNavigatorWnd : public CLQNavigatorWnd
+{
+    DECLARE_DYNCREATE(CGVLNavigatorWnd)
+
+public:
+    CGVLNavigatorWnd();
+    ~CGVLNavigatorWnd() override;
+
+    // The program's navigator pane; null before one is constructed.
+    static CGVLNavigatorWnd* GetNavigatorWnd();
+};

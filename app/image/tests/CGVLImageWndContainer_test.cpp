@@ -1,0 +1,159 @@
+// The image windows of a child frame: the grid of the multi-view size, the save questions on close,
+// the title strips, and the program-wide list with its current and previous container.
+
+#include <quendalimage/CGVLImageWndContainer.h>
+
+#include "ImageTestScene.h"
+
+#include <lqdata/CLQImage.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using Container = ImageTestScene;
+
+CLQImage Grey(int width, int height)
+{
+    CLQImage image;
+    image.Create(LQCM_GRAY8, width, height, 1);
+    return image;
+}
+
+TEST_F(Container, TheGridFollowsTheMultiViewSize)
+{
+    struct
+    {
+        LONG cx, cy; // the stored columns and rows
+        int rows, cols;
+        int windows;
+    } const cases[] = {{1, 1, 0, 0, 1}, {3, 2, 0, 0, 6}, {3, 2, 1, 2, 2}, {40, 1, 0, 0, 8}};
+    for (const auto& c : cases) {
+        CGVLConfig::MultiViewProperty.m_size = CSize(c.cx, c.cy);
+        CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(m_frame.get(), nullptr, nullptr);
+        ASSERT_NE(child, nullptr);
+        CGVLImageWndContainer& container = child->GetContainer();
+        if (c.rows)
+            container.CreateImageWindows(c.rows, c.cols, TRUE);
+        EXPECT_EQ(container.GetCount(), c.windows) << c.cx << "x" << c.cy;
+        EXPECT_EQ(container.GetActiveImageWnd(), container.GetAt(0));
+        EXPECT_EQ(container.GetAt(0)->GetContainer(), &container);
+        EXPECT_EQ(container.CreateImageWindows(1, 1, FALSE), 0) << "an existing grid stays";
+        EXPECT_EQ(container.GetCount(), c.windows);
+        child->MDIDestroy();
+    }
+}
+
+TEST_F(Container, QueryCloseAsksForEachModifiedImage)
+{
+    CGVLConfig::MultiViewProperty.m_size = CSize(2, 1);
+    CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(m_frame.get(), nullptr, nullptr);
+    ASSERT_NE(child, nullptr);
+    CGVLImageWndContainer& container = child->GetContainer();
+    ASSERT_EQ(container.GetCount(), 2);
+    const std::filesystem::path folder = m_home->Path();
+    struct
+    {
+        const char* name;
+        std::vector<int> answers;
+        bool firstModified, secondModified;
+        const char* firstPath;
+        int result;
+        std::size_t questions;
+        bool firstSaved;
+    } const cases[] = {
+        {"nothing modified", {}, false, false, "a.png", 1, 0, false},
+        {"no", {IDNO, IDNO}, true, true, "a.png", 1, 2, false},
+        {"cancel stops asking", {IDCANCEL}, true, true, "a.png", CGVLImageWndContainer::kCancelled, 1, false},
+        {"yes saves", {IDYES}, true, false, "b.png", 1, 1, true},
+        {"a failed save keeps it open", {IDYES}, true, false, "missing/c.png", CGVLImageWndContainer::kCancelled,
+         1, false},
+    };
+    for (const auto& c : cases) {
+        m_questions.clear();
+        m_answers.assign(c.answers.begin(), c.answers.end());
+        CGVLImageWnd* first = container.GetAt(0);
+        CGVLImageWnd* second = container.GetAt(1);
+        first->SetImage(Grey(8, 6));
+        second->SetImage(Grey(8, 6));
+        first->SetPathName((folder / c.firstPath).string().c_str());
+        second->SetPathName((folder / "second.png").string().c_str());
+        first->SetModified(c.firstModified);
+        second->SetModified(c.secondModified);
+        EXPECT_EQ(container.QueryClose(TRUE), c.result) << c.name;
+        EXPECT_EQ(m_questions.size(), c.questions) << c.name;
+        EXPECT_EQ(std::filesystem::exists(folder / c.firstPath), c.firstSaved) << c.name;
+        if (c.firstSaved) {
+            EXPECT_FALSE(first->IsModified()) << c.name;
+        }
+        m_questions.clear();
+        EXPECT_EQ(container.QueryClose(FALSE), 1) << c.name;
+        EXPECT_TRUE(m_questions.empty()) << c.name;
+    }
+    m_questions.clear();
+    m_answers = {IDCANCEL};
+    container.GetAt(0)->SetPathName((folder / "100% done.png").string().c_str());
+    container.GetAt(0)->SetModified(1);
+    container.QueryClose(TRUE);
+    ASSERT_EQ(m_questions.size(), 1u);
+    EXPECT_EQ(m_questions.front(), "Do you want to save changes to 100% done.png?");
+}
+
+TEST_F(Container, TheProgramKnowsItsContainersAndTheCurrentOne)
+{
+    CGVLConfig::MultiViewProperty.m_size = CSize(1, 2);
+    CGVLChildFrameWnd* first = CGVLChildFrameWnd::CreateImageFrame(m_frame.get(), nullptr, nullptr);
+    CGVLChildFrameWnd* second = CGVLChildFrameWnd::CreateImageFrame(m_frame.get(), nullptr, nullptr);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(CGVLImageWndContainer::GetContainerCount(), 2);
+    EXPECT_EQ(CGVLImageWndContainer::GetImageWindowCount(), 4);
+    EXPECT_EQ(CGVLImageWndContainer::GetImageWindow(2), second->GetContainer().GetAt(0));
+    EXPECT_EQ(CGVLImageWndContainer::GetImageWindow(4), nullptr);
+    EXPECT_EQ(CGVLImageWndContainer::GetCurrentContainer(), &second->GetContainer());
+    EXPECT_EQ(GetActiveImageWnd(), second->GetContainer().GetAt(0));
+
+    CGVLImageWndContainer::SetCurrentContainer(&first->GetContainer());
+    EXPECT_EQ(CGVLImageWndContainer::GetCurrentContainer(), &first->GetContainer());
+    EXPECT_EQ(CGVLImageWndContainer::GetPreviousContainer(), &second->GetContainer());
+    second->GetContainer().SelectImageWindow(second->GetContainer().GetAt(1));
+    EXPECT_EQ(second->GetContainer().GetActiveImageWnd(), second->GetContainer().GetAt(1));
+    first->GetContainer().SelectImageWindow(second->GetContainer().GetAt(0));
+    EXPECT_EQ(first->GetContainer().GetActiveImageWnd(), first->GetContainer().GetAt(0)) << "not its window";
+
+    CGVLImageWndContainer::RemoveContainer(&second->GetContainer());
+    EXPECT_EQ(CGVLImageWndContainer::GetImageWindowCount(), 2);
+    EXPECT_EQ(CGVLImageWndContainer::GetPreviousContainer(), nullptr);
+    CGVLImageWndContainer::SetCurrentContainer(nullptr);
+    EXPECT_EQ(CGVLImageWndContainer::GetCurrentContainer(), nullptr);
+    EXPECT_EQ(GetActiveImageWnd(), nullptr);
+}
+
+TEST_F(Container, TitleStripsShowTheActiveWindow)
+{
+    CGVLConfig::MultiViewProperty.m_size = CSize(2, 1);
+    CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(m_frame.get(), nullptr, nullptr);
+    ASSERT_NE(child, nullptr);
+    child->MoveWindow(0, 0, 400, 300);
+    CGVLImageWndContainer& container = child->GetContainer();
+    const CRect left = container.GetCellRect(0);
+    const CRect right = container.GetCellRect(1);
+    EXPECT_EQ(left.right, right.left);
+    RECT window{};
+    container.GetAt(1)->GetWindowRect(&window);
+    RECT client{};
+    child->GetClientRect(&client);
+    EXPECT_EQ(container.GetAt(1)->geometry().top(), right.top + CGVLImageWndContainer::kTitleHeight);
+
+    container.SelectImageWindow(container.GetAt(1));
+    child->Invalidate(FALSE);
+    child->UpdateWindow();
+    const QImage shown = child->ClientBufferImage();
+    const QColor activeStrip = shown.pixelColor(right.left + 2, right.top + 2);
+    const QColor otherStrip = shown.pixelColor(left.left + 2, left.top + 2);
+    EXPECT_EQ(activeStrip, QColor(49, 106, 197));
+    EXPECT_EQ(otherStrip, QColor(212, 208, 200));
+}
+
+} // namespace
