@@ -45,8 +45,8 @@ protected:
         auto* widget = qobject_cast<QWidget*>(watched);
         if (event->type() == QEvent::Paint && widget && widget->window() == m_window && !m_done) {
             m_done = true;
-            // Once this paint has finished.
-            QTimer::singleShot(0, this, [this] { SaveAndClose(); });
+            // Once this paint and the layout passes it started (the client windows) have finished.
+            QTimer::singleShot(300, this, [this] { SaveAndClose(); });
         }
         return false;
     }

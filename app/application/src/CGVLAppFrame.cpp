@@ -2,22 +2,38 @@
 
 #include <quendalapplication/CGVLApp.h>
 
-#include <lqappinfo/CLQProductManager.h>
+#include <quendalframe/CGVLMainFrameWnd.h>
+#include <quendalimage/CGVLChildFrameWnd.h>
+#include <quendalimage/CGVLImageWnd.h>
+#include <quendalimage/CGVLImageWndContainer.h>
+#include <quendalnavigator/CGVLNavigatorDlg.h>
+#include <quendalsamples/QuendalSamples.h>
+#include <quendalservices/CGVLFootSwitch.h>
 
-#include <mfcwnd/CMDIFrameWnd.h>
+#include <lqappinfo/CLQProductManager.h>
 
 #include <QApplication>
 
-CMDIFrameWnd* CGVLApp::GetMainFrame() const { return dynamic_cast<CMDIFrameWnd*>(m_pMainWnd); }
+CMDIFrameWnd* CGVLApp::GetMainFrame() const { return dynamic_cast<CMDIFrameWnd*>(m_frame.data()); }
 
 BOOL CGVLApp::CreateMainFrame()
 {
-    auto* frame = new CMDIFrameWnd;
+    CGVLMainFrameServices services;
+    services.closeFootSwitch = [] { GetGVLFootSwitch().Close(); };
+    services.createNavigatorDlg = []() -> CWnd* {
+        auto* dialog = new CGVLNavigatorDlg(nullptr);
+        if (!dialog->Create(CGVLNavigatorDlg::IDD, nullptr)) {
+            delete dialog;
+            return nullptr;
+        }
+        return dialog;
+    };
+    CGVLMainFrameWnd::SetServices(std::move(services));
+
+    auto* frame = new CGVLMainFrameWnd;
     m_pMainWnd = frame;
     m_frame = frame;
-    const CString caption = LQF_GetGlobalAppInfo().GetCaption();
-    if (!frame->Create(nullptr, caption.GetString(), WS_OVERLAPPED | WS_VISIBLE, CRect(0, 0, 1024, 768),
-                       nullptr)) {
+    if (!frame->LoadFrame(CGVLMainFrameWnd::kResourceId, WS_OVERLAPPED)) {
         delete frame;
         m_pMainWnd = nullptr;
         return FALSE;
@@ -25,11 +41,32 @@ BOOL CGVLApp::CreateMainFrame()
     return TRUE;
 }
 
-BOOL CGVLApp::CreateFirstImageFrame() { return TRUE; }
+BOOL CGVLApp::CreateFirstImageFrame()
+{
+    CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(GetMainFrame(), m_hChildMenu, m_hChildAccel);
+    if (!child)
+        return FALSE;
+    CGVLImageWnd* window = child->GetContainer().GetActiveImageWnd();
+    if (!window)
+        return FALSE;
+    // Without a camera the first window shows the sample plate.
+    window->Open(QuendalSamplePlatePath(LQF_GetGlobalAppInfo().GetAppPath()));
+    window->AttachInputManager();
+    return TRUE;
+}
 
+// The frame lays itself out when it is shown and resized; its own RecalcLayout is not open to the
+// application yet.
 void CGVLApp::RecalcMainFrame() {}
 
-void CGVLApp::OnFileNew() {}
+void CGVLApp::OnFileNew()
+{
+    // An image window without an image takes the next image: no new frame then.
+    for (int i = 0; i < CGVLImageWndContainer::GetImageWindowCount(); ++i)
+        if (CGVLImageWnd* w = CGVLImageWndContainer::GetImageWindow(i); w && !w->HasImage())
+            return;
+    CGVLChildFrameWnd::CreateImageFrame(GetMainFrame(), m_hChildMenu, m_hChildAccel);
+}
 
 void CGVLApp::ActivateMainFrame()
 {
