@@ -57,7 +57,8 @@ private:
         if (!m_window)
             return;
         const bool saved = m_window->grab().save(m_file, "PNG");
-        std::printf("%s %s\n", saved ? "Screenshot:" : "Screenshot failed:", m_file.toLocal8Bit().constData());
+        std::printf("%s %s\n",
+                    saved ? "Screenshot:" : "Screenshot failed:", m_file.toLocal8Bit().constData());
         std::fflush(stdout);
         m_window->close();
     }

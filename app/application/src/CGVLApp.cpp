@@ -80,7 +80,8 @@ constexpr int kLockTypeCount = 11;
 constexpr int kCompleteLockOrder[] = {0, 1, 2, 5, 7, 9, 10, 3, 4, 6, 8};
 
 // The foot switch's default client: the hub takes the point.
-const GUID kHubFootSwitchClient = {0x6B1D4C52, 0x0F3A, 0x4E7B, {0x9C, 0x15, 0x2D, 0x8E, 0x41, 0x70, 0xA6, 0x3B}};
+const GUID kHubFootSwitchClient = {
+    0x6B1D4C52, 0x0F3A, 0x4E7B, {0x9C, 0x15, 0x2D, 0x8E, 0x41, 0x70, 0xA6, 0x3B}};
 
 const GVLIdleHook kIdleHooks[] = {
     {"CDepthMerge::OnIdle", &CDepthMerge::OnIdle},
@@ -259,8 +260,8 @@ int CGVLApp::CheckSingleInstance()
 {
     m_instance = std::make_unique<CGVLSingleInstance>([this] { ActivateMainFrame(); });
     const CString& socket = TestSwitches().instanceSocket;
-    const int claimed = socket.IsEmpty() ? m_instance->Claim()
-                                         : m_instance->Claim(QString::fromUtf8(socket.GetString()));
+    const int claimed =
+        socket.IsEmpty() ? m_instance->Claim() : m_instance->Claim(QString::fromUtf8(socket.GetString()));
     if (claimed == 0) {
         m_instance.reset();
         return 0;
@@ -378,8 +379,8 @@ int CGVLApp::SaveAdminInfo() { return LQF_AdminInfoManager().Write(CString()); }
 int CGVLApp::SaveToolManagers()
 {
     // The file order of the design: input, alignment, construction, relation, measure and part programs.
-    CGEToolManager* managers[] = {&GetGEInputToolManager(),         &GetGEAlignToolManager(),
-                                  &GetGEConstructToolManager(),     &GetGERelationToolManager(),
+    CGEToolManager* managers[] = {&GetGEInputToolManager(),          &GetGEAlignToolManager(),
+                                  &GetGEConstructToolManager(),      &GetGERelationToolManager(),
                                   &GetGEMeasureProgramToolManager(), &GetGEPartProgramToolManager()};
     for (CGEToolManager* m : managers) {
         m->Write(CString());

@@ -43,7 +43,8 @@ BOOL CGVLApp::CreateMainFrame()
 
 BOOL CGVLApp::CreateFirstImageFrame()
 {
-    CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(GetMainFrame(), m_hChildMenu, m_hChildAccel);
+    CGVLChildFrameWnd* child =
+        CGVLChildFrameWnd::CreateImageFrame(GetMainFrame(), m_hChildMenu, m_hChildAccel);
     if (!child)
         return FALSE;
     CGVLImageWnd* window = child->GetContainer().GetActiveImageWnd();

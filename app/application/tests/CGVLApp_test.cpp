@@ -184,9 +184,9 @@ TEST_F(Startup, ANormalExitWritesInTheDesignsOrder)
     app.ExitInstance();
 
     const std::vector<std::string> expected = {
-        "gvlConfig.pff",         "geConfig.pff",      "AdminConfig.pff",      "InputTool.cfg",
-        "AlignTool.cfg",         "ConstructTool.cfg", "RelationTool.cfg",     "MeasureProgramTool.cfg",
-        "PartProgramTool.cfg",   "ResultString.cfg",  "gvlResultColumn.pff",
+        "gvlConfig.pff",       "geConfig.pff",      "AdminConfig.pff",     "InputTool.cfg",
+        "AlignTool.cfg",       "ConstructTool.cfg", "RelationTool.cfg",    "MeasureProgramTool.cfg",
+        "PartProgramTool.cfg", "ResultString.cfg",  "gvlResultColumn.pff",
     };
     std::vector<std::string> written;
     for (const std::string& name : order.Names())
@@ -310,8 +310,9 @@ TEST(AppHooks, RunInTheDesignsOrder)
 {
     std::size_t n = 0;
     const GVLIdleHook* idle = CGVLApp::GetIdleHooks(&n);
-    const char* idleOrder[] = {"CDepthMerge::OnIdle", "CMosaicBuilder::OnIdle", "CLQAcquisitionManager::OnIdle",
-                               "CGEGaugeEngine::OnIdle", "CLQDisplayUI::OnIdle"};
+    const char* idleOrder[] = {"CDepthMerge::OnIdle", "CMosaicBuilder::OnIdle",
+                               "CLQAcquisitionManager::OnIdle", "CGEGaugeEngine::OnIdle",
+                               "CLQDisplayUI::OnIdle"};
     ASSERT_EQ(n, std::size(idleOrder));
     for (std::size_t i = 0; i < n; ++i)
         EXPECT_STREQ(idle[i].name, idleOrder[i]);

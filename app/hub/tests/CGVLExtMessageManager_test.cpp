@@ -44,19 +44,13 @@ TEST_F(Hub, AnswersAsTheSendersExpect)
         UINT message;
         LRESULT result;
     } cases[] = {
-        {GEMSG_INPUT_ACTION, 1},
-        {GEMSG_BUILTIN_MEASURE_DONE, 0}, // no current measure
-        {GEMSG_USER_MEASURE_DONE, 0},    // no active program
-        {GEMSG_CALCULATE_FAILED, 1},
-        {GEMSG_REPLAY_MEASURE_CREATED, 0},
-        {GVLMSG_RESULTS_DELETED, 1},
-        {GEMSG_HOST_ACTION, 1},
-        {LQMSG_STAGE_SETUP_CHANGED, 1},
-        {LQMSG_CALIBRATION_UPDATE, 0},
-        {LQMSG_CALIBRATION_WND_CLOSED, 0},
-        {GVLMSG_REFRESH_DIAGRAM, 0}, // no main frame: nothing posted
-        {GVLMSG_REFRESH_DRO, 1},
-        {GVLMSG_TAKE_POINT, 0},
+        {GEMSG_INPUT_ACTION, 1},           {GEMSG_BUILTIN_MEASURE_DONE, 0}, // no current measure
+        {GEMSG_USER_MEASURE_DONE, 0},                                       // no active program
+        {GEMSG_CALCULATE_FAILED, 1},       {GEMSG_REPLAY_MEASURE_CREATED, 0},
+        {GVLMSG_RESULTS_DELETED, 1},       {GEMSG_HOST_ACTION, 1},
+        {LQMSG_STAGE_SETUP_CHANGED, 1},    {LQMSG_CALIBRATION_UPDATE, 0},
+        {LQMSG_CALIBRATION_WND_CLOSED, 0}, {GVLMSG_REFRESH_DIAGRAM, 0}, // no main frame: nothing posted
+        {GVLMSG_REFRESH_DRO, 1},           {GVLMSG_TAKE_POINT, 0},
     };
     CGVLExtMessageManager& hub = GetGVLExtMessageManager();
     for (const auto& c : cases) {
@@ -82,7 +76,8 @@ TEST_F(Hub, AToolListChangeWritesThatManagersFile)
 
 TEST(PartnerMessages, AreRegisteredByName)
 {
-    const UINT ids[] = {GVLGetStorageQuitMessage(), GVLGetSendToPartnerMessage(), GVLGetPropertyCheckMessage()};
+    const UINT ids[] = {GVLGetStorageQuitMessage(), GVLGetSendToPartnerMessage(),
+                        GVLGetPropertyCheckMessage()};
     const char* names[] = {kGVLStorageQuitMessageName, kGVLSendToPartnerMessageName,
                            kGVLPropertyCheckMessageName};
     for (int i = 0; i < 3; ++i) {

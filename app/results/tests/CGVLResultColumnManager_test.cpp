@@ -172,7 +172,8 @@ TEST_F(ResultColumns, AFixedColumnTakesTheCurrentCaption)
     CGVLResultColumnManager m;
     ASSERT_EQ(m.Read(), 1);
     EXPECT_STREQ(m.GetAt(2)->Name.GetString(), "Tool");
-    EXPECT_STREQ(m.GetAt(4)->Name.GetString(), "Diameter") << "a kind the engine has no name for keeps its own";
+    EXPECT_STREQ(m.GetAt(4)->Name.GetString(), "Diameter")
+        << "a kind the engine has no name for keeps its own";
     EXPECT_EQ(m.GetAt(4)->Show, 0);
 }
 

@@ -48,8 +48,8 @@ CLQCodecLibrary& CGVLFileDialogManager::GetImageLibrary()
         l->GetJPEGFilter()->SetDescription("JPEG Files");
         l->GetPNGFilter()->SetDescription("Portable Network Graphics Files");
         l->GetTIFFFilter()->SetDescription("Tag Image File Format Files");
-        for (CLQCodecFilter* f :
-             {l->GetBMPFilter(), l->GetGIFFilter(), l->GetJPEGFilter(), l->GetPNGFilter(), l->GetTIFFFilter()})
+        for (CLQCodecFilter* f : {l->GetBMPFilter(), l->GetGIFFilter(), l->GetJPEGFilter(), l->GetPNGFilter(),
+                                  l->GetTIFFFilter()})
             l->AddCodec(f);
         setTitles(*l, "");
     }

@@ -29,18 +29,17 @@ TEST(FileDialogs, EveryKindIsPreparedUnderTheProductRoot)
         const char* extension;
         const char* openTitle;
     } cases[] = {
-        {m.GetImageLibrary(), 5, "*.png", "Open..."},
-        {m.GetTIFFLibrary(), 1, "*.tif", "Open..."},
-        {m.GetDiagramLibrary(), 1, "*.df", "Diagram Open..."},
-        {m.GetDXFLibrary(), 1, "*.dxf", "DXF Open..."},
+        {m.GetImageLibrary(), 5, "*.png", "Open..."},          {m.GetTIFFLibrary(), 1, "*.tif", "Open..."},
+        {m.GetDiagramLibrary(), 1, "*.df", "Diagram Open..."}, {m.GetDXFLibrary(), 1, "*.dxf", "DXF Open..."},
         {m.GetCSVLibrary(), 1, "*.csv", "CSV Open..."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.library.GetCodecCount(), c.filters) << c.openTitle;
         bool found = false;
         for (int i = 0; i < c.library.GetCodecCount(); ++i)
-            found = found || std::string(c.library.GetCodec(i)->GetExtensions().GetString()).find(c.extension) !=
-                                 std::string::npos;
+            found =
+                found || std::string(c.library.GetCodec(i)->GetExtensions().GetString()).find(c.extension) !=
+                             std::string::npos;
         EXPECT_TRUE(found) << c.openTitle;
         EXPECT_STREQ(c.library.GetOpenTitle().GetString(), c.openTitle);
         EXPECT_STREQ(c.library.GetAllFileInfo().GetString(), "All Files");

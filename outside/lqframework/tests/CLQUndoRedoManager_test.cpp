@@ -68,14 +68,10 @@ TEST_F(UndoTempFolder, PathsOutsideAreRefused)
         int result;
         bool outsideKept;
     } cases[] = {
-        {f + "/step", 1, true},
-        {f + "/../UndoRedo/step", 1, true},
-        {m_outside.string(), 0, true},
-        {f + "/../../../outside", 0, true},
-        {f + "/link", 0, true},
-        {f + "/link/", 0, true},
-        {"relative/UndoRedo", 0, true},
-        {f + "Other", 0, true},
+        {f + "/step", 1, true},         {f + "/../UndoRedo/step", 1, true},
+        {m_outside.string(), 0, true},  {f + "/../../../outside", 0, true},
+        {f + "/link", 0, true},         {f + "/link/", 0, true},
+        {"relative/UndoRedo", 0, true}, {f + "Other", 0, true},
     };
     for (const auto& c : cases) {
         fs::create_directories(m_folder / "step");
