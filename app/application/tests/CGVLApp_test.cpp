@@ -41,6 +41,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -370,6 +371,32 @@ TEST(AppHooks, IdleAndMessagesReachTheLibrariesOnlyWhenNoOneBeforeTookThem)
 
     CDepthMerge::SetThread(nullptr);
     GESetEngineThread(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AppWorkbookVersion, ComesFromTheWorkbookLayer)
+{
+    const char* saved = std::getenv("LQ_OFFICE_PROGRAM");
+    const std::string previous = saved ? saved : "";
+    const struct
+    {
+        const char* program;
+        float version;
+    } cases[] = {{"/bin/sh", 10.0f}, {"/nonexistent/soffice", 0.0f}};
+    for (const auto& c : cases) {
+        setenv("LQ_OFFICE_PROGRAM", c.program, 1);
+        CGVLApp app; // wires the probe
+        CGVLConfig::DetectExcelVersion();
+        EXPECT_FLOAT_EQ(CGVLConfig::ExcelVersion, c.version) << c.program;
+    }
+    if (saved)
+        setenv("LQ_OFFICE_PROGRAM", previous.c_str(), 1);
+    else
+        unsetenv("LQ_OFFICE_PROGRAM");
+    CGVLConfig::SetVersionProbe({});
 }
 
 } // namespace
