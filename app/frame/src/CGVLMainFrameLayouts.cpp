@@ -80,7 +80,8 @@ const ToolBarResource kToolBarResources[] = {
     {115, {1257, 1436, 1437}},
     {116, {1258, 1259, 1260}},
     {120, {1270, 1271, 1272, 0, 1273, 1274, 1275, 1276, 1277, 1278, 1279, 1280, 1282, 1281}},
-    {121, {1284, 0, 1285, 1286, 0, 1287, 1288, 1289, 0, 1290, 0, 1291, 1295, 1299, 0, 1303, 1311, 1318, 1326}},
+    {121,
+     {1284, 0, 1285, 1286, 0, 1287, 1288, 1289, 0, 1290, 0, 1291, 1295, 1299, 0, 1303, 1311, 1318, 1326}},
     {122, {1340, 1341, 1342, 1343, 1344, 1345, 1346, 1347, 1348}},
 };
 // A button's size in the bar.
@@ -90,10 +91,10 @@ constexpr int kAlignPopupWidth = 69;
 constexpr UINT kAlignPopupResource = 122;
 
 // Toggle commands and their bars.
-const std::pair<UINT, LQUiToolBar* Frame::*> kToggles[] = {
-    {1360, &Frame::m_pStandardBar},    {1361, &Frame::m_pAcquisitionBar}, {1362, &Frame::m_pReportBar},
-    {1363, &Frame::m_pViewBar},        {1364, &Frame::m_pInputBar},       {1365, &Frame::m_pCalibrationBar},
-    {1366, &Frame::m_pProcessBar},     {1370, &Frame::m_pAnnotationBar},  {1371, &Frame::m_pFormatBar},
+const std::pair<UINT, LQUiToolBar * Frame::*> kToggles[] = {
+    {1360, &Frame::m_pStandardBar}, {1361, &Frame::m_pAcquisitionBar}, {1362, &Frame::m_pReportBar},
+    {1363, &Frame::m_pViewBar},     {1364, &Frame::m_pInputBar},       {1365, &Frame::m_pCalibrationBar},
+    {1366, &Frame::m_pProcessBar},  {1370, &Frame::m_pAnnotationBar},  {1371, &Frame::m_pFormatBar},
     {1372, &Frame::m_pAlignBar},
 };
 constexpr UINT kDiagramToggle = 1375;
@@ -111,17 +112,18 @@ struct DefaultPane
     int minCy;
 };
 const DefaultPane kDefaultPanes[] = {
-    {144, 135, 0, LQUI_DOCK_RIGHT, 0, 100, 100},     {130, 150, 0, LQUI_DOCK_BOTTOM, 0, 225, 132},
-    {131, 200, 0, LQUI_DOCK_RIGHT, 130, 180, 164},   {132, 60, 0, LQUI_DOCK_RIGHT, 131, 60, 55},
-    {133, 60, 0, LQUI_DOCK_RIGHT, 132, 60, 55},      {134, 60, 0, LQUI_DOCK_RIGHT, 0, 60, 55},
-    {136, 450, 450, LQUI_DOCK_RIGHT, 0, 250, 200},   {137, 350, 196, LQUI_DOCK_BOTTOM, 136, 110, 24},
-    {138, 350, 196, LQUI_DOCK_BOTTOM, 0, 110, 24},   {139, 350, 196, LQUI_DOCK_BOTTOM, 0, 110, 24},
-    {145, 350, 196, LQUI_DOCK_BOTTOM, 0, 110, 24},   {140, 60, 0, LQUI_DOCK_RIGHT, 137, 60, 55},
-    {141, 60, 0, LQUI_DOCK_BOTTOM, 140, 60, 55},     {142, 135, 0, LQUI_DOCK_RIGHT, 0, 135, 69},
+    {144, 135, 0, LQUI_DOCK_RIGHT, 0, 100, 100},   {130, 150, 0, LQUI_DOCK_BOTTOM, 0, 225, 132},
+    {131, 200, 0, LQUI_DOCK_RIGHT, 130, 180, 164}, {132, 60, 0, LQUI_DOCK_RIGHT, 131, 60, 55},
+    {133, 60, 0, LQUI_DOCK_RIGHT, 132, 60, 55},    {134, 60, 0, LQUI_DOCK_RIGHT, 0, 60, 55},
+    {136, 450, 450, LQUI_DOCK_RIGHT, 0, 250, 200}, {137, 350, 196, LQUI_DOCK_BOTTOM, 136, 110, 24},
+    {138, 350, 196, LQUI_DOCK_BOTTOM, 0, 110, 24}, {139, 350, 196, LQUI_DOCK_BOTTOM, 0, 110, 24},
+    {145, 350, 196, LQUI_DOCK_BOTTOM, 0, 110, 24}, {140, 60, 0, LQUI_DOCK_RIGHT, 137, 60, 55},
+    {141, 60, 0, LQUI_DOCK_BOTTOM, 140, 60, 55},   {142, 135, 0, LQUI_DOCK_RIGHT, 0, 135, 69},
     {143, 135, 0, LQUI_DOCK_RIGHT, 0, 135, 69},
 };
 // The pane ids in the order the full-screen layout closes them.
-const UINT kFullScreenClosing[] = {132, 130, 131, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145};
+const UINT kFullScreenClosing[] = {132, 130, 131, 133, 134, 135, 136, 137,
+                                   138, 139, 140, 141, 142, 143, 144, 145};
 
 std::vector<std::pair<UINT, UINT>>& paneCommandMap()
 {
@@ -284,10 +286,7 @@ DWORD CGVLMainFrameWnd::GetBarStyle(const LQUiToolBar* bar) const
     return it != m_barLocks.end() ? it->second.style : 0;
 }
 
-BOOL CGVLMainFrameWnd::IsMenuBarVisible() const
-{
-    return m_pMenuBar && !m_pMenuBar->isHidden();
-}
+BOOL CGVLMainFrameWnd::IsMenuBarVisible() const { return m_pMenuBar && !m_pMenuBar->isHidden(); }
 
 // ---- panes -------------------------------------------------------------------------------------------
 
@@ -318,7 +317,8 @@ void CGVLMainFrameWnd::BuildDefaultPaneLayout()
     for (const DefaultPane& step : kDefaultPanes) {
         LQUiDockingPane* pane = find(step.id);
         if (!pane)
-            pane = CreatePaneAt(step.id, step.cx, step.cy, step.direction, step.neighbour, step.minCx, step.minCy);
+            pane = CreatePaneAt(step.id, step.cx, step.cy, step.direction, step.neighbour, step.minCx,
+                                step.minCy);
         if (!pane)
             continue;
         switch (step.id) {
@@ -331,9 +331,11 @@ void CGVLMainFrameWnd::BuildDefaultPaneLayout()
             if (LQUiDockingPane* measure = find(133))
                 measure->Select();
             break;
-        case 145:
-            m_paneManager.AttachPane(pane, find(137));
-            m_paneManager.ClosePane(pane);
+        case 141:
+            // The result tab group forms after the zoom and navigator panes are split off the user
+            // results: splitting a pane of a tab group takes it out of the group.
+            m_paneManager.AttachPane(find(145), find(137));
+            m_paneManager.ClosePane(find(145));
             m_paneManager.AttachPane(find(138), find(137));
             m_paneManager.AttachPane(find(139), find(137));
             if (LQUiDockingPane* user = find(137))
@@ -348,8 +350,8 @@ void CGVLMainFrameWnd::BuildDefaultPaneLayout()
 BOOL CGVLMainFrameWnd::CreateDockingPanes()
 {
     if (paneCommandMap().empty())
-        for (UINT pane : {132u, 130u, 131u, 133u, 134u, 135u, 136u, 137u, 138u, 139u, 140u, 141u, 142u, 143u,
-                          144u, 145u})
+        for (UINT pane :
+             {132u, 130u, 131u, 133u, 134u, 135u, 136u, 137u, 138u, 139u, 140u, 141u, 142u, 143u, 144u, 145u})
             paneCommandMap().emplace_back(pane + 1250, pane);
 
     RECT client{0, 0, 0, 0};
@@ -440,7 +442,8 @@ void CGVLMainFrameWnd::LoadLayouts()
 void CGVLMainFrameWnd::ApplyWindowLayoutLock(BOOL allowed)
 {
     m_bLayoutAllowed = allowed;
-    const DWORD options = allowed ? 0 : LQUI_PANE_NO_CLOSEABLE | LQUI_PANE_NO_HIDEABLE | LQUI_PANE_NO_FLOATABLE;
+    const DWORD options =
+        allowed ? 0 : LQUI_PANE_NO_CLOSEABLE | LQUI_PANE_NO_HIDEABLE | LQUI_PANE_NO_FLOATABLE;
     for (int i = 0; i < m_paneManager.GetPaneCount(); ++i)
         m_paneManager.GetPaneAt(i)->SetOptions(options);
     // The lock also keeps the splitters and docking places.

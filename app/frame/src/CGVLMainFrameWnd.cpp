@@ -100,9 +100,9 @@ void CGVLMainFrameWnd::ReleaseWindows()
              &m_wndHistory, &m_wndPartProgramStatus, &m_wndFocusIndicator})
         member->setParent(nullptr);
     // The windows held by pointer go with the pane that shows them; one never placed goes here.
-    for (QWidget* held : std::initializer_list<QWidget*>{m_pZoomWnd, m_pNavigatorWnd, m_pResultUserWnd,
-                                                           m_pResultBasicWnd, m_pResultStatisticWnd,
-                                                           m_pResultRescanWnd, m_pDiagramWnd})
+    for (QWidget* held :
+         std::initializer_list<QWidget*>{m_pZoomWnd, m_pNavigatorWnd, m_pResultUserWnd, m_pResultBasicWnd,
+                                         m_pResultStatisticWnd, m_pResultRescanWnd, m_pDiagramWnd})
         if (held && !held->parentWidget())
             delete held;
     if (m_pNavigatorDlg) {

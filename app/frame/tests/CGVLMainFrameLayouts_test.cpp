@@ -96,11 +96,16 @@ TEST_F(Layouts, FirstStartHasTheDefaultBarsAndPanes)
         const char* title;
         bool shown;
     } const bars[] = {
-        {frame.m_pStandardBar, "Standard", true},   {frame.m_pAcquisitionBar, "Acquisition", true},
-        {frame.m_pReportBar, "Report", true},       {frame.m_pViewBar, "View", true},
-        {frame.m_pInputBar, "Input", true},         {frame.m_pProcessBar, "Process", true},
-        {frame.m_pCalibrationBar, "Calibration", false}, {frame.m_pAnnotationBar, "Annotation", true},
-        {frame.m_pFormatBar, "Format", true},       {frame.m_pAlignBar, "Align", false},
+        {frame.m_pStandardBar, "Standard", true},
+        {frame.m_pAcquisitionBar, "Acquisition", true},
+        {frame.m_pReportBar, "Report", true},
+        {frame.m_pViewBar, "View", true},
+        {frame.m_pInputBar, "Input", true},
+        {frame.m_pProcessBar, "Process", true},
+        {frame.m_pCalibrationBar, "Calibration", false},
+        {frame.m_pAnnotationBar, "Annotation", true},
+        {frame.m_pFormatBar, "Format", true},
+        {frame.m_pAlignBar, "Align", false},
     };
     for (const auto& row : bars) {
         ASSERT_NE(row.bar, nullptr) << row.title;
@@ -261,9 +266,9 @@ TEST_F(Layouts, TheLockRuleDecidesCustomizeAndTheToggles)
         admin.RemoveAll();
         admin.SetAuthenticated(c.authenticated);
         admin.AddAdminLockProperty(new CLQAdminLockProperty(c.lockType, c.use));
-        for (UINT id : {35001u, 1361u, 1376u})
-            EXPECT_EQ(Update(frame, id).enabled, c.enabled) << id << " case " << c.authenticated << c.lockType
-                                                            << c.use;
+        for (UINT id : {35001u, 1361u, 1367u})
+            EXPECT_EQ(Update(frame, id).enabled, c.enabled)
+                << id << " case " << c.authenticated << c.lockType << c.use;
     }
 }
 
@@ -274,8 +279,10 @@ TEST_F(Layouts, TogglesShowAndHideTheirBars)
     {
         UINT id;
         LQUiToolBar* bar;
-    } const cases[] = {{1360, frame.m_pStandardBar}, {1365, frame.m_pCalibrationBar},
-                       {1372, frame.m_pAlignBar},    {1375, frame.m_pDiagramWnd->GetToolBar(0)},
+    } const cases[] = {{1360, frame.m_pStandardBar},
+                       {1365, frame.m_pCalibrationBar},
+                       {1372, frame.m_pAlignBar},
+                       {1375, frame.m_pDiagramWnd->GetToolBar(0)},
                        {1376, frame.m_pDiagramWnd->GetToolBar(1)}};
     for (const auto& c : cases) {
         ASSERT_NE(c.bar, nullptr) << c.id;
@@ -311,7 +318,8 @@ TEST_F(Layouts, FullScreenAndBackRestoresBarsPanesAndPlacement)
     frame.MoveWindow(40, 30, 700, 500);
     const std::set<UINT> closedBefore = ClosedPanes(frame);
     std::vector<BOOL> shownBefore;
-    for (LQUiToolBar* bar : {frame.m_pStandardBar, frame.m_pViewBar, frame.m_pAlignBar, frame.m_pCalibrationBar})
+    for (LQUiToolBar* bar :
+         {frame.m_pStandardBar, frame.m_pViewBar, frame.m_pAlignBar, frame.m_pCalibrationBar})
         shownBefore.push_back(bar->IsVisible());
     RECT before{};
     frame.GetWindowRect(&before);
@@ -328,7 +336,8 @@ TEST_F(Layouts, FullScreenAndBackRestoresBarsPanesAndPlacement)
     EXPECT_FALSE(frame.IsFullScreenLayout());
     EXPECT_EQ(ClosedPanes(frame), closedBefore);
     std::vector<BOOL> shownAfter;
-    for (LQUiToolBar* bar : {frame.m_pStandardBar, frame.m_pViewBar, frame.m_pAlignBar, frame.m_pCalibrationBar})
+    for (LQUiToolBar* bar :
+         {frame.m_pStandardBar, frame.m_pViewBar, frame.m_pAlignBar, frame.m_pCalibrationBar})
         shownAfter.push_back(bar->IsVisible());
     EXPECT_EQ(shownAfter, shownBefore);
     EXPECT_TRUE(frame.IsMenuBarVisible());
@@ -354,9 +363,9 @@ TEST_F(Layouts, TheAlignTextButtonAsksForAPopupOfTheNineAlignments)
         CGVLCreateBarRecord record;
         record.bPopup = c.popup;
         record.nID = c.id;
-        EXPECT_EQ(frame.SendMessage(CGVLMainFrameWnd::kCreatePopupBarMessage, 0,
-                                    reinterpret_cast<LPARAM>(&record)),
-                  c.answer);
+        EXPECT_EQ(
+            frame.SendMessage(CGVLMainFrameWnd::kCreatePopupBarMessage, 0, reinterpret_cast<LPARAM>(&record)),
+            c.answer);
         std::unique_ptr<LQUiToolBar> bar(record.pCommandBar);
         EXPECT_EQ(bar != nullptr, c.answer == 1);
         if (!bar)

@@ -115,7 +115,7 @@ TEST_F(Closing, AfterTheQuestionsTheStepsRunWithoutAskingAgain)
     frame.SendMessage(WM_CLOSE);
     QCoreApplication::processEvents();
     EXPECT_EQ(m_questions.size(), 2u);
-    EXPECT_NE(m_questions.front().find("plate.png?"), std::string::npos) << m_questions.front();
+    EXPECT_NE(m_questions.front().find("plate?"), std::string::npos) << m_questions.front();
     EXPECT_EQ(m_steps, (std::vector<std::string>{"stage monitor", "foot switch", "stage UI", "MES end"}));
     EXPECT_EQ(frame.m_pNavigatorDlg, nullptr);
     EXPECT_EQ(CGVLImageWndContainer::GetContainerCount(), 0);

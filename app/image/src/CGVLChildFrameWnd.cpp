@@ -20,10 +20,7 @@ IMPLEMENT_DYNCREATE(CGVLChildFrameWnd, CMDIChildWnd)
 
 CGVLChildFrameWnd::CGVLChildFrameWnd() : m_container(this) {}
 
-CGVLChildFrameWnd::~CGVLChildFrameWnd()
-{
-    CGVLImageWndContainer::RemoveContainer(&m_container);
-}
+CGVLChildFrameWnd::~CGVLChildFrameWnd() { CGVLImageWndContainer::RemoveContainer(&m_container); }
 
 CGVLChildFrameWnd* CGVLChildFrameWnd::CreateImageFrame(CMDIFrameWnd* frame, HMENU menu, HACCEL accel)
 {

@@ -212,7 +212,8 @@ int CGVLImageWndContainer::GetContainerCount() { return static_cast<int>(program
 CGVLImageWndContainer* CGVLImageWndContainer::GetContainer(int index)
 {
     const auto& list = program().containers;
-    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)]
+                                                               : nullptr;
 }
 
 int CGVLImageWndContainer::GetImageWindowCount()

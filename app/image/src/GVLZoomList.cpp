@@ -38,7 +38,10 @@ int AddZoom(int percent)
 
 int GetZoomCount() { return static_cast<int>(zooms().size()); }
 
-int GetZoomAt(int index) { return index >= 0 && index < GetZoomCount() ? zooms()[static_cast<std::size_t>(index)] : 0; }
+int GetZoomAt(int index)
+{
+    return index >= 0 && index < GetZoomCount() ? zooms()[static_cast<std::size_t>(index)] : 0;
+}
 
 CString GetZoomText(int index)
 {

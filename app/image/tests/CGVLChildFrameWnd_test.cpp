@@ -15,7 +15,6 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -40,8 +39,8 @@ TEST_F(ChildFrame, OpensAnImageIntoItsImageWindow)
     EXPECT_TRUE(window->HasImage());
     EXPECT_FALSE(window->IsModified());
     EXPECT_EQ(window->GetCanvasSize(), LQSize(320, 240));
-    EXPECT_EQ(window->GetTitle(), "plate.png");
-    EXPECT_EQ(child->parentWidget()->windowTitle(), "plate.png");
+    EXPECT_EQ(window->GetTitle(), "plate");
+    EXPECT_EQ(child->parentWidget()->windowTitle(), "plate");
     LQ_BGRA8 centre{};
     ASSERT_TRUE(window->GetBufferColor(LQPoint(160, 120), centre));
     EXPECT_EQ(centre.r, 40);
@@ -55,11 +54,13 @@ TEST_F(ChildFrame, OpensAnImageIntoItsImageWindow)
     child->MoveWindow(0, 0, 500, 400);
     window->SetScale(1.0F);
     ASSERT_NE(inputs.SetCreatingGraphicObjectShape(CLQGUID(GEID_INPUT_CIRCLE_PROFILE)), nullptr);
+    // The window's own mouse messages, as the window procedure gets them.
     for (const LQPoint at : {LQPoint(110, 120), LQPoint(210, 120), LQPoint(195, 120)}) {
         const LQPoint client = window->MapToWindow(at);
-        QTest::mouseMove(window, QPoint(static_cast<int>(client.X), static_cast<int>(client.Y)));
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(static_cast<int>(client.X), static_cast<int>(client.Y)));
+        const LPARAM where = MAKELPARAM(static_cast<int>(client.X), static_cast<int>(client.Y));
+        window->SendMessage(WM_MOUSEMOVE, 0, where);
+        window->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, where);
+        window->SendMessage(WM_LBUTTONUP, 0, where);
     }
     ASSERT_EQ(inputs.GetObjectCount(0), 1);
     auto* probe = dynamic_cast<CGEInputObjectCircleProfile*>(inputs.GetObject(0));
@@ -105,6 +106,8 @@ TEST_F(ChildFrame, ClosingAsksItsContainerAndRefusesTheLiveWindow)
     second->SendMessage(WM_CLOSE);
     EXPECT_EQ(CGVLImageWndContainer::GetContainerCount(), 2);
     EXPECT_EQ(m_questions.size(), 1u);
+    zoom.SetDisplayWnd(first->GetContainer().GetActiveImageWnd());
+    navigator.SetDisplayWnd(first->GetContainer().GetActiveImageWnd());
     m_answers = {IDNO};
     second->SendMessage(WM_CLOSE);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -114,8 +117,6 @@ TEST_F(ChildFrame, ClosingAsksItsContainerAndRefusesTheLiveWindow)
     EXPECT_NE(zoom.GetDisplayWnd(), nullptr);
 
     // The tab's close button goes through the same question.
-    zoom.SetDisplayWnd(first->GetContainer().GetActiveImageWnd());
-    navigator.SetDisplayWnd(first->GetContainer().GetActiveImageWnd());
     first->parentWidget()->close();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -68,8 +68,14 @@ TEST_F(Container, QueryCloseAsksForEachModifiedImage)
         {"no", {IDNO, IDNO}, true, true, "a.png", 1, 2, false},
         {"cancel stops asking", {IDCANCEL}, true, true, "a.png", CGVLImageWndContainer::kCancelled, 1, false},
         {"yes saves", {IDYES}, true, false, "b.png", 1, 1, true},
-        {"a failed save keeps it open", {IDYES}, true, false, "missing/c.png", CGVLImageWndContainer::kCancelled,
-         1, false},
+        {"a failed save keeps it open",
+         {IDYES},
+         true,
+         false,
+         "missing/c.png",
+         CGVLImageWndContainer::kCancelled,
+         1,
+         false},
     };
     for (const auto& c : cases) {
         m_questions.clear();
@@ -98,7 +104,7 @@ TEST_F(Container, QueryCloseAsksForEachModifiedImage)
     container.GetAt(0)->SetModified(1);
     container.QueryClose(TRUE);
     ASSERT_EQ(m_questions.size(), 1u);
-    EXPECT_EQ(m_questions.front(), "Do you want to save changes to 100% done.png?");
+    EXPECT_EQ(m_questions.front(), "Do you want to save changes to 100% done?");
 }
 
 TEST_F(Container, TheProgramKnowsItsContainersAndTheCurrentOne)

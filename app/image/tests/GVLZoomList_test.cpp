@@ -12,8 +12,8 @@ TEST(GVLZoomList, TheResetListAndItsTexts)
     std::vector<int> list;
     for (int i = 0; i < GetZoomCount(); ++i)
         list.push_back(GetZoomAt(i));
-    EXPECT_EQ(list, (std::vector<int>{5, 10, 25, 50, 75, 100, 125, 150, 175, 200, 300, 400, 500, 600, 700, 800,
-                                      900, 1000}));
+    EXPECT_EQ(list, (std::vector<int>{5, 10, 25, 50, 75, 100, 125, 150, 175, 200, 300, 400, 500, 600, 700,
+                                      800, 900, 1000}));
     EXPECT_EQ(GetZoomText(0), "5%");
     EXPECT_EQ(GetZoomText(17), "1000%");
     EXPECT_EQ(GetZoomText(18), "");

@@ -10,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -88,6 +89,58 @@ TEST(CMDIFrameWnd, AnInstalledClientTakesTheChildren)
     CMDIChildWnd orphan;
     EXPECT_FALSE(orphan.Create(nullptr, "orphan", WS_VISIBLE, RECT{0, 0, 10, 10},
                                static_cast<CMDIFrameWnd*>(nullptr)));
+}
+
+} // namespace
+
+namespace {
+
+// A child frame that counts how often its client was made.
+class CountingChild : public CMDIChildWnd
+{
+    DECLARE_DYNCREATE(CountingChild)
+
+public:
+    CountingChild() { ++made; }
+    ~CountingChild() override { --made; }
+    static int made;
+    int clients = 0;
+
+protected:
+    BOOL OnCreateClient(CREATESTRUCT*, CCreateContext*) override
+    {
+        ++clients;
+        return TRUE;
+    }
+};
+int CountingChild::made = 0;
+IMPLEMENT_DYNCREATE(CountingChild, CMDIChildWnd)
+
+TEST(CMDIFrameWnd, CreateNewChildMakesAnActiveChildOfTheClass)
+{
+    lqtest::TestApp();
+    CMDIFrameWnd frame;
+    ASSERT_TRUE(frame.Create(nullptr, "main", WS_OVERLAPPED, RECT{0, 0, 500, 400}));
+    EXPECT_EQ(frame.CreateNewChild(RUNTIME_CLASS(CEdit), 0), nullptr) << "no child frame class";
+    EXPECT_EQ(frame.CreateNewChild(nullptr, 0), nullptr);
+    EXPECT_EQ(frame.CreateNewChild(RUNTIME_CLASS(CMDIChildWnd), 0), nullptr) << "not creatable by class";
+
+    const ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'O', 0x201}};
+    HACCEL shared = CreateAcceleratorTableA(keys, 1);
+    CMDIChildWnd* child = frame.CreateNewChild(RUNTIME_CLASS(CountingChild), 0, nullptr, shared);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(CountingChild::made, 1);
+    EXPECT_EQ(static_cast<CountingChild*>(child)->clients, 1);
+    EXPECT_EQ(frame.MDIGetActive(), child);
+    EXPECT_EQ(child->GetSharedAccel(), shared);
+    EXPECT_EQ(child->GetMDIFrame(), &frame);
+    // Once its window is gone the child deletes itself.
+    child->MDIDestroy();
+    EXPECT_EQ(CountingChild::made, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CountingChild::made, 0);
+    EXPECT_EQ(frame.GetMDIClient()->subWindowList().size(), 0);
+    DestroyAcceleratorTable(shared);
 }
 
 } // namespace

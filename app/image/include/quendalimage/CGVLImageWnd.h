@@ -72,10 +72,7 @@ public:
     int GetMode() const { return m_nMode; }
     void SetMode(int mode) { m_nMode = mode; }
     // The reticle or the calibration workflow has the mouse: most frame commands are off then.
-    BOOL IsReticleOrCalibrationKind() const
-    {
-        return m_nKind == kKindReticle || m_nKind == kKindCalibration;
-    }
+    BOOL IsReticleOrCalibrationKind() const { return m_nKind == kKindReticle || m_nKind == kKindCalibration; }
 
 protected:
     int OnCreate(CREATESTRUCT* createStruct) override;
