@@ -38,6 +38,9 @@ BOOL CGVLApp::CreateMainFrame()
         m_pMainWnd = nullptr;
         return FALSE;
     }
+    // The application's own commands, which the frame passes on.
+    frame->OnCommand(kAppAboutCommand, CN_COMMAND, [this] { OnAppAbout(); });
+    frame->OnCommand(kFileNewCommand, CN_COMMAND, [this] { OnFileNew(); });
     return TRUE;
 }
 

@@ -5,6 +5,8 @@
 #include <quendalapplication/CGVLApp.h>
 #include <quendalapplication/CGVLSingleInstance.h>
 
+#include <quendalimage/CGVLImageWnd.h>
+#include <quendalimage/CGVLImageWndContainer.h>
 #include <quendalresults/CGVLResultColumnManager.h>
 #include <quendalsettings/CGVLConfig.h>
 
@@ -28,6 +30,7 @@
 #include <lqframework/CLQUndoRedoManager.h>
 
 #include <mfcwnd/Accelerator.h>
+#include <mfcwnd/CMDIFrameWnd.h>
 #include <mfcwnd/CFrameWnd.h>
 #include <mfcwnd/CWinThread.h>
 #include <mfcwnd/MessageBox.h>
@@ -290,6 +293,25 @@ TEST_F(Startup, ToolManagersGetTheirCommandRanges)
         EXPECT_FALSE(r.manager.IsCmdIDInRange(1639));
     }
     app.ExitInstance();
+}
+
+TEST_F(Startup, FileNewMakesAFrameOnlyWhenNoWindowWaitsForAnImage)
+{
+    CGVLApp app;
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(CGVLImageWndContainer::GetImageWindowCount(), 1);
+    CGVLImageWnd* first = CGVLImageWndContainer::GetImageWindow(0);
+    ASSERT_FALSE(first->HasImage()) << "no sample in this program folder";
+    app.GetMainFrame()->SendMessage(WM_COMMAND, CGVLApp::kFileNewCommand);
+    EXPECT_EQ(CGVLImageWndContainer::GetImageWindowCount(), 1);
+    CLQImage image;
+    image.Create(LQCM_GRAY8, 8, 8, 1);
+    ASSERT_TRUE(first->SetImage(image));
+    first->SetModified(0);
+    app.GetMainFrame()->SendMessage(WM_COMMAND, CGVLApp::kFileNewCommand);
+    EXPECT_EQ(CGVLImageWndContainer::GetImageWindowCount(), 2);
+    app.ExitInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(Startup, LayoutFoldersAndTheUndoFolder)

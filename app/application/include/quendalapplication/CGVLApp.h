@@ -61,8 +61,11 @@ public:
     // the message ends the chain.
     BOOL PreTranslateMessage(MSG* msg) override;
 
-    // Commands 57664 and 57600.
+    static constexpr UINT kFileNewCommand = 57600;
+    static constexpr UINT kAppAboutCommand = 57664;
+    // The about box.
     void OnAppAbout();
+    // A new image child frame, unless an image window still waits for an image.
     void OnFileNew();
 
     // Set after the program configuration and the engine configuration were read (step 22).
