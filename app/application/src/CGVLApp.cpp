@@ -204,13 +204,14 @@ int CGVLApp::ExitInstance()
         ReleaseEngineManagers();
         GetGEInputObjectManager().RemoveAll();
         GetGVLResultColumnManager().Write();
+        // What the later start-up steps took on.
+        GESetEngineDialogs(nullptr);
+        GetGVLFootSwitch().Close();
     }
     if (m_bClassRegistered) {
         m_instance.reset();
         m_bClassRegistered = FALSE;
     }
-    GESetEngineDialogs(nullptr);
-    GetGVLFootSwitch().Close();
     delete m_frame.data();
     m_pMainWnd = nullptr;
     return CWinApp::ExitInstance();

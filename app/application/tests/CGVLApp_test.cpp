@@ -230,6 +230,28 @@ TEST_F(Startup, AStartThatStopsBeforeReadingWritesNothing)
     EXPECT_EQ(snapshot(documents()), before) << "a start that stopped at step 11";
 }
 
+TEST_F(Startup, ASecondStartRaisesTheFirstFromMinimised)
+{
+    CGVLApp first;
+    ASSERT_TRUE(first.InitInstance());
+    QWidget* frame = first.GetMainFrame();
+    frame->showMinimized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(frame->isMinimized());
+
+    CGVLApp second;
+    EXPECT_FALSE(second.InitInstance());
+    second.ExitInstance();
+    QElapsedTimer clock;
+    clock.start();
+    while (frame->isMinimized() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(frame->isMinimized());
+    EXPECT_EQ(&GEGetEngineDialogs(), static_cast<CGEEngineDialogs*>(&GetGEEngineDialogProvider()))
+        << "the second start's end leaves the first one's registrations";
+    first.ExitInstance();
+}
+
 TEST_F(Startup, ADamagedConfigurationIsKeptAndWrittenAnew)
 {
     const fs::path config = CGVLConfig::GetFilePath().GetString();
