@@ -196,7 +196,12 @@ BOOL readBinary(const CString& key, const CString& name, std::vector<BYTE>* byte
 
 } // namespace
 
-CString CGVLMainFrameWnd::RootKey() const { return LQF_GetGlobalAppInfo().GetRegistryTotalRootKey(); }
+CString CGVLMainFrameWnd::RootKey() const
+{
+    // Before the program's identity is selected the layouts still go below a key of their own.
+    const CString root = LQF_GetGlobalAppInfo().GetRegistryTotalRootKey();
+    return root.IsEmpty() ? CString("SOFTWARE\\Quendal") : root;
+}
 
 std::vector<LQUiToolBar*> CGVLMainFrameWnd::FrameBars() const
 {

@@ -12,6 +12,8 @@
 #include <quendalimage/CGVLNavigatorWnd.h>
 #include <quendalimage/CGVLZoomWnd.h>
 
+#include <quendalsettings/CGVLConfig.h>
+
 #include <lqacquisitionmanager/CLQAcquisitionManager.h>
 
 #include <lqip/CLQImageTracker.h>
@@ -242,6 +244,9 @@ void CGVLMainFrameWnd::ShowFrameRate(const CString& text)
 void CGVLMainFrameWnd::CloseAllImageWindows()
 {
     CGVLImageWndContainer::SetClosingAll(TRUE);
+    // The live window's zoom is the next start's.
+    if (const CGVLImageWnd* live = CGVLImageWnd::GetVideoWnd())
+        CGVLConfig::DisplayProperty.SetZoomScale(live->GetScale());
     // From the last group to the first; the questions were asked before.
     for (int i = CGVLImageWndContainer::GetContainerCount() - 1; i >= 0; --i) {
         CGVLImageWndContainer* container = CGVLImageWndContainer::GetContainer(i);

@@ -8,6 +8,8 @@
 #include <quendalimage/CGVLChildFrameWnd.h>
 #include <quendalimage/CGVLImageWnd.h>
 
+#include <quendalsettings/CGVLConfig.h>
+
 #include <lqdata/CLQImage.h>
 
 #include <mfcwnd/CCmdUI.h>
@@ -92,10 +94,10 @@ TEST_F(Closing, ACancelledSaveQuestionReleasesNothing)
     ModifiedImageFrame(frame);
     ASSERT_EQ(CGVLImageWndContainer::GetContainerCount(), 2);
     m_steps.clear();
-    m_answers = {IDNO, IDCANCEL};
+    m_boxes->Answer({IDNO, IDCANCEL});
     frame.SendMessage(WM_CLOSE);
     QCoreApplication::processEvents();
-    EXPECT_EQ(m_questions.size(), 2u);
+    EXPECT_EQ(m_boxes->Questions().size(), 2u);
     EXPECT_TRUE(m_steps.empty());
     EXPECT_NE(frame.GetSafeHwnd(), nullptr);
     EXPECT_NE(frame.m_pNavigatorDlg, nullptr);
@@ -110,12 +112,18 @@ TEST_F(Closing, AfterTheQuestionsTheStepsRunWithoutAskingAgain)
     EXPECT_EQ(m_steps, (std::vector<std::string>{"navigator made", "MES start"}));
     ModifiedImageFrame(frame);
     ModifiedImageFrame(frame);
+    // The live window is asked nothing; its zoom becomes the default zoom.
+    CGVLImageWnd* live = ModifiedImageFrame(frame)->GetContainer().GetActiveImageWnd();
+    live->SetVideoWindow(TRUE);
+    live->SetModified(1);
+    live->SetScale(2.5F);
+    const float savedZoom = CGVLConfig::DisplayProperty.GetZoomScale();
     m_steps.clear();
-    m_answers = {IDNO, IDNO};
+    m_boxes->Answer({IDNO, IDNO});
     frame.SendMessage(WM_CLOSE);
     QCoreApplication::processEvents();
-    EXPECT_EQ(m_questions.size(), 2u);
-    EXPECT_NE(m_questions.front().find("plate?"), std::string::npos) << m_questions.front();
+    EXPECT_EQ(m_boxes->Questions().size(), 2u);
+    EXPECT_NE(m_boxes->Questions().front().find("plate?"), std::string::npos) << m_boxes->Questions().front();
     EXPECT_EQ(m_steps, (std::vector<std::string>{"stage monitor", "foot switch", "stage UI", "MES end"}));
     EXPECT_EQ(frame.m_pNavigatorDlg, nullptr);
     EXPECT_EQ(CGVLImageWndContainer::GetContainerCount(), 0);
@@ -123,6 +131,8 @@ TEST_F(Closing, AfterTheQuestionsTheStepsRunWithoutAskingAgain)
     EXPECT_TRUE(LayoutsStored());
     EXPECT_EQ(m_partner.quits, 1);
     EXPECT_EQ(frame.GetSafeHwnd(), nullptr);
+    EXPECT_FLOAT_EQ(CGVLConfig::DisplayProperty.GetZoomScale(), 2.5F);
+    CGVLConfig::DisplayProperty.SetZoomScale(savedZoom);
 }
 
 TEST_F(Closing, CalibrationWorkLeavesOnlyTheHandAndZoomCommands)
@@ -153,9 +163,18 @@ TEST_F(Closing, CalibrationWorkLeavesOnlyTheHandAndZoomCommands)
     window->SetKind(CGVLImageWnd::kKindAnnotation);
 }
 
-TEST_F(Closing, TheFocusIndicatorTimerResumesThePane)
+TEST_F(Closing, TheTimersBringBackTheLiveFrameAndTheFocusPane)
 {
     CGVLMainFrameWnd& frame = MakeFrame();
+    CGVLChildFrameWnd* liveFrame = CGVLChildFrameWnd::CreateImageFrame(&frame, nullptr, nullptr);
+    CGVLChildFrameWnd* still = CGVLChildFrameWnd::CreateImageFrame(&frame, nullptr, nullptr);
+    ASSERT_TRUE(liveFrame && still);
+    liveFrame->GetContainer().GetActiveImageWnd()->SetVideoWindow(TRUE);
+    ASSERT_EQ(frame.MDIGetActive(), still);
+    frame.SendMessage(WM_TIMER, CGVLMainFrameWnd::kCaptureTimer);
+    EXPECT_EQ(frame.MDIGetActive(), liveFrame);
+    liveFrame->GetContainer().GetActiveImageWnd()->SetVideoWindow(FALSE);
+
     frame.m_wndFocusIndicator.m_bPause = TRUE;
     frame.SendMessage(WM_TIMER, CGVLMainFrameWnd::kFocusIndicatorTimer);
     EXPECT_FALSE(frame.m_wndFocusIndicator.m_bPause);

@@ -14,14 +14,12 @@
 #include <lqbase/CLQRegistry.h>
 #include <lqbase/CLQWindowPos.h>
 
-#include <mfcwnd/MessageBox.h>
-
+#include <testsupport/ScriptedMessageBoxes.h>
 #include <testsupport/TempRegistry.h>
 #include <testsupport/TestApp.h>
 
 #include <QCoreApplication>
 
-#include <deque>
 #include <memory>
 #include <string>
 
@@ -32,20 +30,13 @@ protected:
     {
         lqtest::TestApp();
         TempRegistry::SetUp();
+        m_boxes = std::make_unique<lqtest::ScriptedMessageBoxes>();
         CLQAppInfo info;
         info.LoadDefaultInfo(LQPRODUCT_QUENDAL);
         LQF_GetProductManager().SetAppInfo(info);
         LQF_GetProductManager().SetGlobalAppInfo(LQPRODUCT_QUENDAL);
         m_root = LQF_GetGlobalAppInfo().GetRegistryTotalRootKey();
         LQF_SetGlobalWindowPosRegSection(CLQRegistry::HKeyCurrentUser, (m_root + "\\WindowPos").GetString());
-        m_savedHook = SetMessageBoxHook([this](const MessageBoxRequest& request) {
-            m_questions.push_back(request.text);
-            if (m_answers.empty())
-                return IDCANCEL;
-            const int answer = m_answers.front();
-            m_answers.pop_front();
-            return answer;
-        });
     }
     void TearDown() override
     {
@@ -55,7 +46,7 @@ protected:
         admin.RemoveAll();
         admin.SetAuthenticated(0);
         CGVLMainFrameWnd::SetServices({});
-        SetMessageBoxHook(m_savedHook);
+        m_boxes.reset();
         LQF_SetGlobalWindowPosRegSection(CLQRegistry::HKeyCurrentUser, "");
         TempRegistry::TearDown();
     }
@@ -78,7 +69,5 @@ protected:
 
     CString m_root;
     std::unique_ptr<CGVLMainFrameWnd> m_frame;
-    std::deque<int> m_answers;
-    std::vector<std::string> m_questions;
-    MessageBoxHook m_savedHook;
+    std::unique_ptr<lqtest::ScriptedMessageBoxes> m_boxes;
 };

@@ -17,9 +17,11 @@
 
 #include <mfc/CSingleLock.h>
 
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QSaveFile>
 
 IMPLEMENT_DYNCREATE(CGVLImageWnd, CLQDisplayWnd)
 
@@ -125,9 +127,13 @@ BOOL CGVLImageWnd::Save()
     const QImage picture = LQF_ImageToQImage(layer->GetImage());
     if (picture.isNull())
         return FALSE;
-    // QImageWriter replaces the file only once it is written whole.
-    QImageWriter writer(QString::fromUtf8(m_strPathName.GetString()));
-    if (!writer.write(picture))
+    // Written beside the old file and renamed over it, so a failed write keeps the old image.
+    const QString path = QString::fromUtf8(m_strPathName.GetString());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return FALSE;
+    QImageWriter writer(&file, QFileInfo(path).suffix().toLatin1());
+    if (!writer.write(picture) || !file.commit())
         return FALSE;
     SetModified(0);
     return TRUE;

@@ -112,7 +112,8 @@ int CGVLImageWndContainer::QueryClose(BOOL askSave)
     if (!askSave)
         return 1;
     for (CGVLImageWnd* window : m_windows) {
-        if (!window->HasImage() || !window->IsModified())
+        // The live picture is no document: nothing of it is saved.
+        if (!window->HasImage() || window->IsVideoWindow() || !window->IsModified())
             continue;
         CString text;
         text.LoadString(kSaveQuestionString);

@@ -102,13 +102,13 @@ TEST_F(ChildFrame, ClosingAsksItsContainerAndRefusesTheLiveWindow)
     window->SetImage(image);
     window->SetPathName("kept.png");
     window->SetModified(1);
-    m_answers = {IDCANCEL};
+    m_boxes->Answer({IDCANCEL});
     second->SendMessage(WM_CLOSE);
     EXPECT_EQ(CGVLImageWndContainer::GetContainerCount(), 2);
-    EXPECT_EQ(m_questions.size(), 1u);
+    EXPECT_EQ(m_boxes->Questions().size(), 1u);
     zoom.SetDisplayWnd(first->GetContainer().GetActiveImageWnd());
     navigator.SetDisplayWnd(first->GetContainer().GetActiveImageWnd());
-    m_answers = {IDNO};
+    m_boxes->Answer({IDNO});
     second->SendMessage(WM_CLOSE);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(CGVLImageWndContainer::GetContainerCount(), 1);

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -78,8 +80,8 @@ TEST_F(Container, QueryCloseAsksForEachModifiedImage)
          false},
     };
     for (const auto& c : cases) {
-        m_questions.clear();
-        m_answers.assign(c.answers.begin(), c.answers.end());
+        m_boxes->ClearQuestions();
+        m_boxes->Answer(c.answers);
         CGVLImageWnd* first = container.GetAt(0);
         CGVLImageWnd* second = container.GetAt(1);
         first->SetImage(Grey(8, 6));
@@ -89,22 +91,34 @@ TEST_F(Container, QueryCloseAsksForEachModifiedImage)
         first->SetModified(c.firstModified);
         second->SetModified(c.secondModified);
         EXPECT_EQ(container.QueryClose(TRUE), c.result) << c.name;
-        EXPECT_EQ(m_questions.size(), c.questions) << c.name;
+        EXPECT_EQ(m_boxes->Questions().size(), c.questions) << c.name;
         EXPECT_EQ(std::filesystem::exists(folder / c.firstPath), c.firstSaved) << c.name;
         if (c.firstSaved) {
             EXPECT_FALSE(first->IsModified()) << c.name;
         }
-        m_questions.clear();
+        m_boxes->ClearQuestions();
         EXPECT_EQ(container.QueryClose(FALSE), 1) << c.name;
-        EXPECT_TRUE(m_questions.empty()) << c.name;
+        EXPECT_TRUE(m_boxes->Questions().empty()) << c.name;
     }
-    m_questions.clear();
-    m_answers = {IDCANCEL};
+    // A save that fails keeps the file there was.
+    const std::filesystem::path old = folder / "old.zzz";
+    std::ofstream(old) << "old";
+    container.GetAt(0)->SetPathName(old.string().c_str());
+    container.GetAt(0)->SetModified(1);
+    container.GetAt(1)->SetModified(0);
+    m_boxes->Answer({IDYES});
+    EXPECT_EQ(container.QueryClose(TRUE), CGVLImageWndContainer::kCancelled);
+    std::string kept;
+    std::ifstream(old) >> kept;
+    EXPECT_EQ(kept, "old");
+
+    m_boxes->ClearQuestions();
+    m_boxes->Answer({IDCANCEL});
     container.GetAt(0)->SetPathName((folder / "100% done.png").string().c_str());
     container.GetAt(0)->SetModified(1);
     container.QueryClose(TRUE);
-    ASSERT_EQ(m_questions.size(), 1u);
-    EXPECT_EQ(m_questions.front(), "Do you want to save changes to 100% done?");
+    ASSERT_EQ(m_boxes->Questions().size(), 1u);
+    EXPECT_EQ(m_boxes->Questions().front(), "Do you want to save changes to 100% done?");
 }
 
 TEST_F(Container, TheProgramKnowsItsContainersAndTheCurrentOne)

@@ -9,15 +9,14 @@
 #include <quendalsettings/CGVLConfig.h>
 
 #include <mfcwnd/CMDIFrameWnd.h>
-#include <mfcwnd/MessageBox.h>
 
+#include <testsupport/ScriptedMessageBoxes.h>
 #include <testsupport/TempRegistry.h>
 #include <testsupport/TestApp.h>
 
 #include <QCoreApplication>
 #include <QImage>
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,17 +28,10 @@ protected:
     {
         lqtest::TestApp();
         TempRegistry::SetUp();
+        m_boxes = std::make_unique<lqtest::ScriptedMessageBoxes>();
         m_savedSize = CGVLConfig::MultiViewProperty.m_size;
         m_frame = std::make_unique<CMDIFrameWnd>();
         ASSERT_TRUE(m_frame->Create(nullptr, "frame", WS_VISIBLE, RECT{0, 0, 800, 600}));
-        m_savedHook = SetMessageBoxHook([this](const MessageBoxRequest& request) {
-            m_questions.push_back(request.text);
-            if (m_answers.empty())
-                return IDCANCEL;
-            const int answer = m_answers.front();
-            m_answers.pop_front();
-            return answer;
-        });
     }
     void TearDown() override
     {
@@ -47,7 +39,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         CGVLImageWndContainer::SetCurrentContainer(nullptr);
         CGVLConfig::MultiViewProperty.m_size = m_savedSize;
-        SetMessageBoxHook(m_savedHook);
+        m_boxes.reset();
         TempRegistry::TearDown();
     }
     // A grey PNG in the temporary folder with a dark disk of radius r about (cx, cy).
@@ -65,7 +57,5 @@ protected:
 
     std::unique_ptr<CMDIFrameWnd> m_frame;
     CSize m_savedSize;
-    std::deque<int> m_answers;
-    std::vector<std::string> m_questions;
-    MessageBoxHook m_savedHook;
+    std::unique_ptr<lqtest::ScriptedMessageBoxes> m_boxes;
 };

@@ -128,6 +128,8 @@ public:
     BOOL IsFullScreenLayout() const { return m_bFullScreenLayout; }
     // The frame's placement from "MainFrame Window", shown with its show command (SW_SHOW without one).
     void RestoreWindowPlacement();
+    // Lays out the bars, the panes' area and the status bar again.
+    void RecalcLayout();
 
     LQUiCommandBars& GetCommandBars() { return m_commandBars; }
     LQUiDockingPaneManager& GetPaneManager() { return m_paneManager; }
@@ -137,6 +139,7 @@ public:
     BOOL IsBarClosable(const LQUiToolBar* bar) const;
     DWORD GetBarStyle(const LQUiToolBar* bar) const;
     BOOL IsMenuBarVisible() const;
+    BOOL IsMenuBarClosable() const { return m_bMenuBarClosable; }
     BOOL IsWindowLayoutAllowed() const { return m_bLayoutAllowed; }
 
     // Command handlers of the bars.
@@ -206,7 +209,6 @@ private:
         DWORD style = 0;
     };
     CString RootKey() const;
-    void RecalcLayout();
     void BuildDefaultPaneLayout();
     LQUiDockingPane* CreatePaneAt(UINT id, int cx, int cy, LQUiDockingDirection direction, UINT neighbour,
                                   int minCx, int minCy);

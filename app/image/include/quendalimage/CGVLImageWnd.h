@@ -84,9 +84,7 @@ private:
     CGVLImageWndContainer* m_pContainer = nullptr;
     CString m_strPathName;
     int m_nMode = 3;
-    int m_nPrevMode = 3;
     int m_nKind = kKindAnnotation;
-    int m_nPrevKind = kKindAnnotation;
     CLQGraphicObjectManager* m_pAnnotationManager = nullptr;
     CGEInputObjectManager* m_pInputManager = nullptr;
 };
