@@ -59,9 +59,11 @@ BOOL CGVLApp::CreateFirstImageFrame()
     return TRUE;
 }
 
-// The frame lays itself out when it is shown and resized; its own RecalcLayout is not open to the
-// application yet.
-void CGVLApp::RecalcMainFrame() {}
+void CGVLApp::RecalcMainFrame()
+{
+    if (auto* frame = dynamic_cast<CGVLMainFrameWnd*>(m_frame.data()))
+        frame->RecalcLayout();
+}
 
 void CGVLApp::OnFileNew()
 {
