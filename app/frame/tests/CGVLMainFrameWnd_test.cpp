@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,9 @@ protected:
         s.startMESModule = [this] { m_steps.push_back("MES start"); };
         s.endMESModule = [this] { m_steps.push_back("MES end"); };
         CGVLMainFrameWnd::SetServices(s);
-        ASSERT_TRUE(m_partner.Create(nullptr, "partner", WS_VISIBLE, RECT{0, 0, 20, 20}, nullptr, 0));
+        // After the application exists (SetUp of the scene).
+        m_partner = std::make_unique<PartnerWnd>();
+        ASSERT_TRUE(m_partner->Create(nullptr, "partner", WS_VISIBLE, RECT{0, 0, 20, 20}, nullptr, 0));
     }
     // A child frame whose image window holds a modified image.
     CGVLChildFrameWnd* ModifiedImageFrame(CGVLMainFrameWnd& frame)
@@ -84,7 +87,7 @@ protected:
     }
 
     std::vector<std::string> m_steps;
-    PartnerWnd m_partner;
+    std::unique_ptr<PartnerWnd> m_partner;
 };
 
 TEST_F(Closing, ACancelledSaveQuestionReleasesNothing)
@@ -103,7 +106,7 @@ TEST_F(Closing, ACancelledSaveQuestionReleasesNothing)
     EXPECT_NE(frame.m_pNavigatorDlg, nullptr);
     EXPECT_EQ(CGVLImageWndContainer::GetContainerCount(), 2);
     EXPECT_FALSE(LayoutsStored());
-    EXPECT_EQ(m_partner.quits, 0);
+    EXPECT_EQ(m_partner->quits, 0);
 }
 
 TEST_F(Closing, AfterTheQuestionsTheStepsRunWithoutAskingAgain)
@@ -129,7 +132,7 @@ TEST_F(Closing, AfterTheQuestionsTheStepsRunWithoutAskingAgain)
     EXPECT_EQ(CGVLImageWndContainer::GetContainerCount(), 0);
     EXPECT_EQ(CGVLImageWndContainer::GetImageWindowCount(), 0);
     EXPECT_TRUE(LayoutsStored());
-    EXPECT_EQ(m_partner.quits, 1);
+    EXPECT_EQ(m_partner->quits, 1);
     EXPECT_EQ(frame.GetSafeHwnd(), nullptr);
     EXPECT_FLOAT_EQ(CGVLConfig::DisplayProperty.GetZoomScale(), 2.5F);
     CGVLConfig::DisplayProperty.SetZoomScale(savedZoom);
