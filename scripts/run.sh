@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and starts the main program. Until the main program exists
-# it lists the deliverables that were built.
+# Installs what is missing, builds everything and starts the main program (the deliverables are listed
+# when it was not built).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh

@@ -1,5 +1,8 @@
 #include <quendalapplication/CGVLLanguage.h>
 
+#include <depthmerge/CDepthMerge.h>
+#include <mosaicbuilder/CMosaicBuilder.h>
+
 #include <gaugeengine/CGEGaugeEngine.h>
 #include <lqappinfo/CLQLanguageInfo.h>
 #include <lqappinfo/CLQProductManager.h>
@@ -82,6 +85,8 @@ void CGVLLanguage::UpdateLanguage()
     LQF_GetUIManager().UpdateLanguage(m_nLanguage);
     if (CGEGaugeEngine* engine = GetGEGaugeEngine())
         engine->UpdateLanguage(m_nLanguage);
+    CDepthMerge::UpdateLanguage(m_nLanguage);
+    CMosaicBuilder::UpdateLanguage(m_nLanguage);
     LoadResourceModule(m_nLanguage);
     CString caption;
     caption.LoadString(IDS_APP_TITLE);

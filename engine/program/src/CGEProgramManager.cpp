@@ -192,8 +192,11 @@ int CGEProgramManager::Load(CGEToolPtrArray& tools, CString path)
         CGEProgramBase* program = part ? new CGEPartProgram : new CGEProgramBase;
         if (!program->Read(base)) {
             const std::string file = std::string(base) + ".dat";
-            m_unread.Add(CString(file.c_str()));
-            if (!CGEMeasureProgramToolManager::IsBuiltInMeasureProgram(id)) {
+            const bool builtIn = CGEMeasureProgramToolManager::IsBuiltInMeasureProgram(id);
+            // A built-in program without a file (every first start) is simply made anew.
+            if (!builtIn || exists(file))
+                m_unread.Add(CString(file.c_str()));
+            if (!builtIn) {
                 // Its file stays untouched and the tool in its palette.
                 freeProgram(program);
                 continue;

@@ -119,6 +119,15 @@ TEST_F(ProgramFiles, ADamagedBuiltInMeasureProgramIsRebuiltAndItsFileKeptAside)
     delete clone;
 }
 
+TEST_F(ProgramFiles, BuiltInProgramsWithoutFilesAreMadeSilently)
+{
+    CGEMeasureProgramManager& programs = GetGEMeasureProgramManager();
+    ASSERT_EQ(programs.Load(CString(folder.c_str())), 1);
+    EXPECT_NE(programs.GetDefaultProgram(CLQGUID(GEID_MEASURE_POINT)), nullptr);
+    EXPECT_EQ(programs.GetUnreadFiles().GetSize(), 0);
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(ProgramFiles, AFailedSaveKeepsTheOldFileAndIsReported)
 {
     CGEMeasureProgramManager& programs = GetGEMeasureProgramManager();

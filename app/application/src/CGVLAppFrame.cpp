@@ -1,0 +1,90 @@
+// The frame's part of the application's start-up.
+
+#include <quendalapplication/CGVLApp.h>
+
+#include <quendalframe/CGVLMainFrameWnd.h>
+#include <quendalimage/CGVLChildFrameWnd.h>
+#include <quendalimage/CGVLImageWnd.h>
+#include <quendalimage/CGVLImageWndContainer.h>
+#include <quendalnavigator/CGVLNavigatorDlg.h>
+#include <quendalsamples/QuendalSamples.h>
+#include <quendalservices/CGVLFootSwitch.h>
+
+#include <lqappinfo/CLQProductManager.h>
+
+#include <QApplication>
+
+CMDIFrameWnd* CGVLApp::GetMainFrame() const { return dynamic_cast<CMDIFrameWnd*>(m_frame.data()); }
+
+BOOL CGVLApp::CreateMainFrame()
+{
+    CGVLMainFrameServices services;
+    services.closeFootSwitch = [] { GetGVLFootSwitch().Close(); };
+    services.createNavigatorDlg = []() -> CWnd* {
+        auto* dialog = new CGVLNavigatorDlg(nullptr);
+        if (!dialog->Create(CGVLNavigatorDlg::IDD, nullptr)) {
+            delete dialog;
+            return nullptr;
+        }
+        return dialog;
+    };
+    CGVLMainFrameWnd::SetServices(std::move(services));
+
+    auto* frame = new CGVLMainFrameWnd;
+    m_pMainWnd = frame;
+    m_frame = frame;
+    if (!frame->LoadFrame(CGVLMainFrameWnd::kResourceId, WS_OVERLAPPED)) {
+        delete frame;
+        m_pMainWnd = nullptr;
+        return FALSE;
+    }
+    // The application's own commands, which the frame passes on.
+    frame->OnCommand(kAppAboutCommand, CN_COMMAND, [this] { OnAppAbout(); });
+    frame->OnCommand(kFileNewCommand, CN_COMMAND, [this] { OnFileNew(); });
+    return TRUE;
+}
+
+BOOL CGVLApp::CreateFirstImageFrame()
+{
+    CGVLChildFrameWnd* child =
+        CGVLChildFrameWnd::CreateImageFrame(GetMainFrame(), m_hChildMenu, m_hChildAccel);
+    if (!child)
+        return FALSE;
+    CGVLImageWnd* window = child->GetContainer().GetActiveImageWnd();
+    if (!window)
+        return FALSE;
+    // Without a camera the first window shows the sample plate.
+    window->Open(QuendalSamplePlatePath(LQF_GetGlobalAppInfo().GetAppPath()));
+    window->AttachInputManager();
+    return TRUE;
+}
+
+void CGVLApp::RecalcMainFrame()
+{
+    if (auto* frame = dynamic_cast<CGVLMainFrameWnd*>(m_frame.data()))
+        frame->RecalcLayout();
+}
+
+void CGVLApp::OnFileNew()
+{
+    // An image window without an image takes the next image: no new frame then.
+    for (int i = 0; i < CGVLImageWndContainer::GetImageWindowCount(); ++i)
+        if (CGVLImageWnd* w = CGVLImageWndContainer::GetImageWindow(i); w && !w->HasImage())
+            return;
+    CGVLChildFrameWnd::CreateImageFrame(GetMainFrame(), m_hChildMenu, m_hChildAccel);
+}
+
+void CGVLApp::ActivateMainFrame()
+{
+    QWidget* frame = m_frame.data();
+    if (!frame)
+        return;
+    if (frame->isMinimized())
+        frame->showNormal();
+    // A modal dialog in front of the frame is its last active popup.
+    QWidget* popup = QApplication::activeModalWidget();
+    if (!popup)
+        popup = frame;
+    popup->raise();
+    popup->activateWindow();
+}

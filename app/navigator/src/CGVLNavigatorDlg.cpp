@@ -1,0 +1,5 @@
+#include <quendalnavigator/CGVLNavigatorDlg.h>
+
+CGVLNavigatorDlg::CGVLNavigatorDlg(CWnd* parent) : CDialog(IDD, parent) {}
+
+CGVLNavigatorDlg::~CGVLNavigatorDlg() = default;

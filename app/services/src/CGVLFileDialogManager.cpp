@@ -1,0 +1,113 @@
+#include <quendalservices/CGVLFileDialogManager.h>
+
+#include <lqappinfo/CLQProductManager.h>
+
+struct CGVLFileDialogManager::Libraries
+{
+    // The own filters the libraries hold (a library does not own what AddCodec gets); they outlive them.
+    std::unique_ptr<CLQCodecFilter> diagramFilter, dxfFilter, csvFilter;
+    std::unique_ptr<CLQCodecLibrary> image, tiff, diagram, dxf, csv;
+};
+
+namespace {
+
+void setTitles(CLQCodecLibrary& library, const char* prefix)
+{
+    const CString p(prefix);
+    library.SetAllFileInfo("All Files");
+    library.SetOpenTitle(p + "Open...");
+    library.SetSaveTitle(p + "Save...");
+    library.SetSaveAsTitle(p + "Save As...");
+}
+
+// A library of one own filter.
+std::unique_ptr<CLQCodecLibrary> ownLibrary(std::unique_ptr<CLQCodecFilter>& filter, const char* format,
+                                            const char* extension, const char* description,
+                                            const char* titlePrefix)
+{
+    auto library = std::make_unique<CLQCodecLibrary>();
+    filter = std::make_unique<CLQCodecFilter>(format, extension, description);
+    library->AddCodec(filter.get());
+    setTitles(*library, titlePrefix);
+    return library;
+}
+
+} // namespace
+
+CGVLFileDialogManager::CGVLFileDialogManager() : m_libraries(std::make_unique<Libraries>()) {}
+
+CGVLFileDialogManager::~CGVLFileDialogManager() = default;
+
+CLQCodecLibrary& CGVLFileDialogManager::GetImageLibrary()
+{
+    auto& l = m_libraries->image;
+    if (!l) {
+        l = std::make_unique<CLQCodecLibrary>();
+        l->GetBMPFilter()->SetDescription("Windows Bitmap Files");
+        l->GetGIFFilter()->SetDescription("CompuServe GIF Files");
+        l->GetJPEGFilter()->SetDescription("JPEG Files");
+        l->GetPNGFilter()->SetDescription("Portable Network Graphics Files");
+        l->GetTIFFFilter()->SetDescription("Tag Image File Format Files");
+        for (CLQCodecFilter* f : {l->GetBMPFilter(), l->GetGIFFilter(), l->GetJPEGFilter(), l->GetPNGFilter(),
+                                  l->GetTIFFFilter()})
+            l->AddCodec(f);
+        setTitles(*l, "");
+    }
+    return *l;
+}
+
+CLQCodecLibrary& CGVLFileDialogManager::GetTIFFLibrary()
+{
+    auto& l = m_libraries->tiff;
+    if (!l) {
+        l = std::make_unique<CLQCodecLibrary>();
+        l->GetTIFFFilter()->SetDescription("Tag Image File Format Files");
+        l->AddCodec(l->GetTIFFFilter());
+        setTitles(*l, "");
+    }
+    return *l;
+}
+
+CLQCodecLibrary& CGVLFileDialogManager::GetDiagramLibrary()
+{
+    auto& l = m_libraries->diagram;
+    if (!l)
+        l = ownLibrary(m_libraries->diagramFilter, "", "*.df", "Diagram Files", "Diagram ");
+    return *l;
+}
+
+CLQCodecLibrary& CGVLFileDialogManager::GetDXFLibrary()
+{
+    auto& l = m_libraries->dxf;
+    if (!l)
+        l = ownLibrary(m_libraries->dxfFilter, "", "*.dxf", "DXF(Drawing Interchange File) Files", "DXF ");
+    return *l;
+}
+
+CLQCodecLibrary& CGVLFileDialogManager::GetCSVLibrary()
+{
+    auto& l = m_libraries->csv;
+    if (!l)
+        l = ownLibrary(m_libraries->csvFilter, "", "*.csv", "CSV Files", "CSV ");
+    return *l;
+}
+
+void CGVLFileDialogManager::Initialize() { SetDialogRootKey(); }
+
+void CGVLFileDialogManager::SetDialogRootKey()
+{
+    GetImageLibrary();
+    GetTIFFLibrary();
+    GetDiagramLibrary();
+    GetDXFLibrary();
+    GetCSVLibrary();
+    m_strRootKey = LQF_GetGlobalAppInfo().GetRegistryTotalRootKey();
+}
+
+void CGVLFileDialogManager::Release() { m_libraries = std::make_unique<Libraries>(); }
+
+CGVLFileDialogManager& GetGVLFileDialogManager()
+{
+    static CGVLFileDialogManager manager;
+    return manager;
+}

@@ -1,0 +1,72 @@
+// The file-dialog libraries of the program and the foot switch's clients.
+
+#include <quendalservices/CGVLFileDialogManager.h>
+#include <quendalservices/CGVLFootSwitch.h>
+
+#include <testsupport/LanguageFolder.h>
+#include <testsupport/TestApp.h>
+
+#include <lqappinfo/CLQProductManager.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(FileDialogs, EveryKindIsPreparedUnderTheProductRoot)
+{
+    lqtest::TestApp();
+    lqtest::LanguageFolder program;
+    ASSERT_TRUE(program.Install({{9, "en"}}));
+    CGVLFileDialogManager m;
+    m.Initialize();
+    EXPECT_EQ(m.GetDialogRootKey(), LQF_GetGlobalAppInfo().GetRegistryTotalRootKey());
+    const struct
+    {
+        CLQCodecLibrary& library;
+        int filters;
+        const char* extension;
+        const char* openTitle;
+    } cases[] = {
+        {m.GetImageLibrary(), 5, "*.png", "Open..."},          {m.GetTIFFLibrary(), 1, "*.tif", "Open..."},
+        {m.GetDiagramLibrary(), 1, "*.df", "Diagram Open..."}, {m.GetDXFLibrary(), 1, "*.dxf", "DXF Open..."},
+        {m.GetCSVLibrary(), 1, "*.csv", "CSV Open..."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.library.GetCodecCount(), c.filters) << c.openTitle;
+        bool found = false;
+        for (int i = 0; i < c.library.GetCodecCount(); ++i)
+            found =
+                found || std::string(c.library.GetCodec(i)->GetExtensions().GetString()).find(c.extension) !=
+                             std::string::npos;
+        EXPECT_TRUE(found) << c.openTitle;
+        EXPECT_STREQ(c.library.GetOpenTitle().GetString(), c.openTitle);
+        EXPECT_STREQ(c.library.GetAllFileInfo().GetString(), "All Files");
+    }
+    m.Release();
+    EXPECT_EQ(m.GetCSVLibrary().GetCodecCount(), 1) << "made again after Release";
+}
+
+TEST(FootSwitch, ClientsAreKeptOncePerId)
+{
+    CGVLFootSwitch s;
+    EXPECT_EQ(s.Open(), 0) << "no device here";
+    EXPECT_EQ(s.GetActiveClient(), nullptr);
+    const CLQGUID a(1), b(1);
+    GVLFootSwitchClient first{a, nullptr, nullptr, 25033};
+    GVLFootSwitchClient again{a, nullptr, nullptr, 1};
+    GVLFootSwitchClient second{b, nullptr, nullptr, 2};
+    EXPECT_EQ(s.Register(first), 1);
+    EXPECT_EQ(s.Register(again), 0);
+    EXPECT_EQ(s.Register(second), 1);
+    EXPECT_EQ(s.SetActiveClient(CLQGUID(1)), 0);
+    EXPECT_EQ(s.SetActiveClient(a), 1);
+    ASSERT_NE(s.GetActiveClient(), nullptr);
+    EXPECT_EQ(s.GetActiveClient()->message, 25033u) << "the first registration stays";
+    EXPECT_EQ(s.SetActiveClient(b), 1);
+    EXPECT_EQ(s.GetActiveClient()->message, 2u);
+    EXPECT_EQ(s.Close(), 1);
+}
+
+} // namespace

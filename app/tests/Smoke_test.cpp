@@ -1,0 +1,143 @@
+// The whole program in-process in a temporary home: it starts on the sample plate, a circle is measured
+// on a hole with the probe placed by the mouse, and closing the main window ends it with its files written.
+
+#include <quendalapplication/CGVLApp.h>
+
+#include <quendalimage/CGVLImageWnd.h>
+#include <quendalimage/CGVLImageWndContainer.h>
+#include <quendalsamples/SamplePlate.h>
+#include <quendalsettings/CGVLConfig.h>
+
+#include <testsupport/LanguageFolder.h>
+#include <testsupport/TempDir.h>
+#include <testsupport/TestApp.h>
+
+#include <gaugeengine/CGEBestFitInfo.h>
+#include <gaugeengine/CGEInputBase.h>
+#include <gaugeengine/CGEInputManager.h>
+#include <gaugeengine/CGEInputObjectManager.h>
+#include <gaugeengine/CGEProgramLogicManager.h>
+#include <gaugeengine/GEKindIDs.h>
+
+#include <lqappinfo/CLQProductManager.h>
+#include <lqdata/LQImageQt.h>
+#include <lqip/CLQImageTracker.h>
+
+#include <mfcwnd/CMDIFrameWnd.h>
+#include <mfcwnd/WindowFunctions.h>
+#include <mfcwnd/MessageBox.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Quendal, MeasuresAHoleOfTheSamplePlate)
+{
+    lqtest::TestApp();
+    lqtest::LanguageFolder program;
+    ASSERT_TRUE(program.Install({{9, "en"}}));
+    fs::create_directories(program.Root() / "prog" / "Samples");
+    fs::copy_file(LQ_SAMPLE_PLATE, program.Root() / "prog" / "Samples" / QuendalSample::kFileName);
+    lqtest::TempDir sockets;
+    GVLAppTestSwitches& switches = CGVLApp::TestSwitches();
+    switches.programKey = "SOFTWARE\\MORWENA\\Quendal";
+    switches.programValue = "Install Path";
+    switches.instanceSocket = sockets.File("quendal.sock").c_str();
+    const MessageBoxHook previous = SetMessageBoxHook([](const MessageBoxRequest& r) {
+        ADD_FAILURE() << "message box: " << r.text;
+        return IDOK;
+    });
+    CGVLConfig::SetVersionProbe([] { return CString(); });
+
+    CGVLApp app;
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_NE(app.GetMainFrame(), nullptr);
+    QApplication::processEvents();
+
+    // The first image window shows the sample.
+    ASSERT_EQ(CGVLImageWndContainer::GetImageWindowCount(), 1);
+    CGVLImageWnd* window = CGVLImageWndContainer::GetImageWindow(0);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->HasImage());
+    EXPECT_EQ(window->GetCanvasSize(), LQSize(QuendalSample::kWidth, QuendalSample::kHeight));
+    // Room for the whole plate at the fitted scale.
+    CMDIChildWnd* child = app.GetMainFrame()->MDIGetActive();
+    ASSERT_NE(child, nullptr);
+    child->MoveWindow(0, 0, 900, 700);
+    QApplication::processEvents();
+
+    // The image the probes scan, as the image window hands it to the tracker.
+    CLQImage scanned;
+    ASSERT_EQ(LQF_QImageToImage(QImage(QString::fromUtf8(window->GetPathName().GetString())), scanned), 1);
+    CLQImageTracker& tracker = LQF_GetImageTracker();
+    tracker.Initialize(LQITSM_IMAGE, 3600000);
+    tracker.SetImage(&scanned);
+
+    // Armed as the measure and input panes do: the circle program, then the circle profile probe.
+    CGEProgramLogicManager& logic = GetGEProgramLogicManager();
+    CGEProgramBase* circle = logic.CreateProgram(CLQGUID(GEID_MEASURE_CIRCLE));
+    ASSERT_NE(circle, nullptr);
+    logic.SetActiveProgram(circle, 0);
+    CGEInputObjectManager& inputs = GetGEInputObjectManager();
+    ASSERT_EQ(window->GetInputManager(), &inputs);
+    ASSERT_NE(inputs.SetCreatingGraphicObjectShape(CLQGUID(GEID_INPUT_CIRCLE_PROFILE)), nullptr);
+
+    // A diameter across the hole from a little off its centre, then the band opened inwards.
+    const QuendalSample::Hole& hole = QuendalSample::kHoles[1];
+    const double cx = std::round(hole.centre.x), cy = std::round(hole.centre.y);
+    const double r = std::round(hole.radius);
+    const LQPoint points[] = {LQPoint(static_cast<int>(cx - r), static_cast<int>(cy)),
+                              LQPoint(static_cast<int>(cx + r), static_cast<int>(cy)),
+                              LQPoint(static_cast<int>(cx + r - 18), static_cast<int>(cy))};
+    for (const LQPoint& at : points) {
+        const LQPoint client = window->MapToWindow(at);
+        const QPoint q(static_cast<int>(client.X), static_cast<int>(client.Y));
+        ASSERT_TRUE(window->rect().contains(q)) << at.X << ", " << at.Y;
+        QTest::mouseMove(window, q);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, q);
+    }
+    QApplication::processEvents();
+
+    ASSERT_EQ(inputs.GetObjectCount(0), 1);
+    CGEInputBase* probe = GetGEInputManager().GetActiveInput();
+    ASSERT_NE(probe, nullptr);
+    const CGEBestFitInfo* fit = probe->GetBestFitInfo();
+    ASSERT_NE(fit, nullptr);
+    ASSERT_EQ(fit->IsFound(), 1);
+    // Device points of an image without calibration: the cross-hair pixel is the stage position.
+    const LQPoint3D c = inputs.GetCrossHairPosition(1);
+    const LQPoint3D stage = GetGEInputManager().GetDevicePosition();
+    const LQPoint3D centre = fit->GetPoint(0);
+    const double x = c.X + centre.X - stage.X;
+    const double y = c.Y - (centre.Y - stage.Y);
+    EXPECT_NEAR(x, hole.centre.x, 0.25);
+    EXPECT_NEAR(y, hole.centre.y, 0.25);
+    EXPECT_NEAR(fit->GetValue(0), hole.radius, 0.25);
+
+    // Closed as the user closes it: the exit writes the settings.
+    const fs::path config = CGVLConfig::GetFilePath().GetString();
+    fs::remove(config);
+    app.GetMainFrame()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    EXPECT_FALSE(app.GetMainFrame() && app.GetMainFrame()->isVisible()) << "the frame closed";
+    app.ExitInstance();
+    EXPECT_TRUE(fs::exists(config));
+
+    tracker.Release();
+    tracker.SetImage(static_cast<CLQImage*>(nullptr));
+    logic.SetActiveProgram(nullptr, 0);
+    CGVLConfig::SetVersionProbe({});
+    SetMessageBoxHook(previous);
+    CGVLApp::TestSwitches() = GVLAppTestSwitches();
+}
+
+} // namespace
