@@ -1,6 +1,7 @@
 #include <gaugeengine/CGEInputToolPropertyDlg.h>
 
 #include "CGEManageState.h"
+#include "GEPlaceholder.h"
 #include "GEDialogImages.h"
 
 #include <gaugeengine/CGEInputToolManager.h>
@@ -26,8 +27,8 @@ constexpr int kSide = 32;
 CGEInputToolPropertyDlg::CGEInputToolPropertyDlg(CWnd* parent) : CLQResizeDialog(kTemplate, parent)
 {
     SetSection(SectionName());
-    OnCommand(IDC_ASSIGN, BN_CLICKED, [this] { OnRadio(); });
-    OnCommand(IDC_NOT_ASSIGN, BN_CLICKED, [this] { OnRadio(); });
+    OnCommand(IDC_ASSIGN, BN_CLICKED, [this] { SetAssign(true); });
+    OnCommand(IDC_NOT_ASSIGN, BN_CLICKED, [this] { SetAssign(false); });
 }
 
 CGEInputToolPropertyDlg::~CGEInputToolPropertyDlg() = default;
@@ -44,15 +45,7 @@ BOOL CGEInputToolPropertyDlg::OnInitDialog()
     const QPixmap icon = QPixmap::fromImage(GELoadDialogImage(kIcon, RT_ICON));
     if (!icon.isNull())
         setWindowIcon(QIcon(icon));
-    RECT area{0, 0, 200, 200};
-    if (CWnd* placeholder = GetDlgItem(IDC_PLACEHOLDER)) {
-        placeholder->GetWindowRect(&area);
-        POINT corners[2] = {{area.left, area.top}, {area.right, area.bottom}};
-        ScreenToClient(&corners[0]);
-        ScreenToClient(&corners[1]);
-        area = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
-        placeholder->ShowWindow(SW_HIDE);
-    }
+    const RECT area = GETakePlaceholder(*this, IDC_PLACEHOLDER, RECT{0, 0, 200, 200});
     m_panel.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, area, this, IDC_PANEL);
     m_panel.SetOwner(GetSafeHwnd());
     m_panel.SetIconSize(CSize(kSide, kSide));
@@ -84,11 +77,7 @@ BOOL CGEInputToolPropertyDlg::OnInitDialog()
         m_choice = group->GetItem(0);
         m_choiceID = tools[0]->GetToolID();
     }
-    if (auto* button = dynamic_cast<CButton*>(GetDlgItem(IDC_ASSIGN)))
-        button->SetCheck(assign ? BST_CHECKED : BST_UNCHECKED);
-    if (auto* button = dynamic_cast<CButton*>(GetDlgItem(IDC_NOT_ASSIGN)))
-        button->SetCheck(assign ? BST_UNCHECKED : BST_CHECKED);
-    OnRadio();
+    SetAssign(assign);
     SetResize(IDC_GROUP, 0, 0, 1, 1);
     SetResize(IDC_ASSIGN, 0, 0, 0, 0);
     SetResize(IDC_NOT_ASSIGN, 0, 0, 0, 0);
@@ -105,6 +94,16 @@ bool CGEInputToolPropertyDlg::IsAssign()
 {
     auto* button = dynamic_cast<CButton*>(GetDlgItem(IDC_ASSIGN));
     return button && button->GetCheck() == BST_CHECKED;
+}
+
+void CGEInputToolPropertyDlg::SetAssign(bool assign)
+{
+    // The two buttons are one choice.
+    if (auto* button = dynamic_cast<CButton*>(GetDlgItem(IDC_ASSIGN)))
+        button->SetCheck(assign ? BST_CHECKED : BST_UNCHECKED);
+    if (auto* button = dynamic_cast<CButton*>(GetDlgItem(IDC_NOT_ASSIGN)))
+        button->SetCheck(assign ? BST_UNCHECKED : BST_CHECKED);
+    OnRadio();
 }
 
 void CGEInputToolPropertyDlg::OnRadio()

@@ -1,6 +1,7 @@
 #include <gaugeengine/CGEMeasureToolPropertyDlg.h>
 
 #include "CGEManageState.h"
+#include "GEPlaceholder.h"
 #include "GEDialogImages.h"
 #include "GEReportState.h"
 #include "GEToolPropertyRecord.h"
@@ -179,15 +180,7 @@ BOOL CGEMeasureToolPropertyDlg::OnInitDialog()
     CLQResizeDialog::OnInitDialog();
     if (m_caption.IsEmpty())
         m_caption = GetWindowTextString(GetSafeHwnd());
-    RECT area{0, 0, 400, 200};
-    if (CWnd* placeholder = GetDlgItem(IDC_PLACEHOLDER)) {
-        placeholder->GetWindowRect(&area);
-        POINT corners[2] = {{area.left, area.top}, {area.right, area.bottom}};
-        ScreenToClient(&corners[0]);
-        ScreenToClient(&corners[1]);
-        area = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
-        placeholder->ShowWindow(SW_HIDE);
-    }
+    const RECT area = GETakePlaceholder(*this, IDC_PLACEHOLDER, RECT{0, 0, 400, 200});
     m_list.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, area, this, IDC_LIST);
     m_list.GetKitPaintManager()->m_clrGridLine = GetSysColor(COLOR_BTNFACE);
     m_list.AllowColumnRemove(FALSE);

@@ -1,7 +1,9 @@
 #pragma once
 // The records of the tool property and detail-result lists: one record per supported result element of
 // a measure, every cell reading its text from the element each time it is drawn, so binding the record
-// to another element (Reset) renews every cell at once.
+// to another element (Reset) renews every cell at once. Exported for the library's tests.
+
+#include <gaugeengine/gaugeengine_export.h>
 
 #include <lquiex/CLQReportRecord.h>
 #include <lquiex/CLQReportRecordItemCheck.h>
@@ -39,9 +41,9 @@ constexpr COLORREF GE_READONLY_GREY = RGB(217, 217, 217);
 
 // A typed value as the whole text: a decimal number, or with `dms` a "[-]d[.m[.s]]" angle. False for
 // anything else ("12abc", "x", an empty text), and then nothing is written.
-bool GEParseCellValue(const char* text, bool dms, double& value, CLQDMS& angle);
+GAUGEENGINE_EXPORT bool GEParseCellValue(const char* text, bool dms, double& value, CLQDMS& angle);
 
-class CGEToolPropertyRecord : public CLQReportRecord
+class GAUGEENGINE_EXPORT CGEToolPropertyRecord : public CLQReportRecord
 {
 public:
     // detail: the detail-result layout (measured value, deviation, PASS/FAIL; result names read-only).
@@ -81,7 +83,7 @@ private:
 };
 
 // A text cell: name, result name, nominal, tolerances and the read-only values.
-class CGEToolTextCell : public CLQReportRecordItemText
+class GAUGEENGINE_EXPORT CGEToolTextCell : public CLQReportRecordItemText
 {
 public:
     explicit CGEToolTextCell(GEToolCell kind) : m_kind(kind) {}
@@ -113,7 +115,7 @@ private:
 };
 
 // A check cell: judgment or diagram.
-class CGEToolCheckCell : public CLQReportRecordItemCheck
+class GAUGEENGINE_EXPORT CGEToolCheckCell : public CLQReportRecordItemCheck
 {
 public:
     explicit CGEToolCheckCell(GEToolCell kind);

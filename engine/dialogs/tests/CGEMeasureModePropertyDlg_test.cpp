@@ -101,6 +101,13 @@ TEST_F(MeasureMode, OkWithoutAChangedCountClosesAsCancel)
     });
     EXPECT_EQ(d.DoModal(), IDOK);
     EXPECT_EQ(c->GetDeviceMinCount(0), 20);
+    // The range still starts at the figure's own minimum, not at the stored count.
+    CGEMeasureModePropertyDlg again(c);
+    ASSERT_TRUE(Open(again, CGEMeasureModePropertyDlg::kTemplate));
+    int low = 0, high = 0;
+    again.GetSpin().GetRange32(low, high);
+    EXPECT_EQ(low, c->GetDefaultMinCount(0));
+    EXPECT_LT(low, 20);
 }
 
 TEST_F(MeasureMode, MultiModeStoresMinusOneAndDisablesTheCount)
@@ -151,7 +158,7 @@ TEST_F(MeasureMode, EveryGroupHasItsStep)
     EXPECT_TRUE(Enabled(d, CGEMeasureModePropertyDlg::IDC_STEP));
     // A count typed in the third step goes to that group only.
     steps->SetCurSel(2);
-    d.SendMessage(WM_COMMAND, MAKEWPARAM(CGEMeasureModePropertyDlg::IDC_STEP, CBN_SELCHANGE),
+    d.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(CGEMeasureModePropertyDlg::IDC_STEP), static_cast<WORD>(CBN_SELCHANGE)),
                   reinterpret_cast<LPARAM>(steps->GetSafeHwnd()));
     ASSERT_EQ(d.GetStep(), 2);
     type(d, "7");

@@ -45,6 +45,7 @@ public:
 
 private:
     void OnRadio();
+    void SetAssign(bool assign);
     bool IsAssign();
 
     CLQTaskPanel m_panel;
