@@ -82,7 +82,8 @@ int CGEEditInputObjectDlg::LoadObjects()
     CGEDevicePointRefArray points;
     CGEDevicePointRefArray& found = m_input->GetResultPointArray();
     for (int i = 0; i < found.GetCount(); ++i)
-        points.Add(CGEDevicePoint(calibration.GetPixelPoint(found[i].GetPoint(), unit), found[i].IsInclude()));
+        points.Add(
+            CGEDevicePoint(calibration.GetPixelPoint(found[i].GetPoint(), unit), found[i].IsInclude()));
     if (const CGEBestFitInfo* own = m_input->GetBestFitInfo()) {
         CGEBestFitInfo copy = *own;
         copy.SetDistance(calibration.GetPixelLength(own->GetDistance(), unit));

@@ -29,15 +29,17 @@ namespace {
 
 constexpr UINT kIcon = 18390;
 constexpr int kSigmaMin = 1, kSigmaMax = 10, kPercentMin = 1, kPercentMax = 100;
-constexpr UINT kTools[] = {CGEEditObjectDialog::ID_INCLUDE_ALL,       CGEEditObjectDialog::ID_INCLUDE_SELECTION,
-                           CGEEditObjectDialog::ID_EXCLUDE_SELECTION, CGEEditObjectDialog::ID_ZOOM_IN,
-                           CGEEditObjectDialog::ID_ZOOM_OUT,          CGEEditObjectDialog::ID_ZOOM_FIT,
-                           CGEEditObjectDialog::ID_HAND_TOOL,         CGEEditObjectDialog::ID_CLEAR_SELECTION};
+constexpr UINT kTools[] = {
+    CGEEditObjectDialog::ID_INCLUDE_ALL,       CGEEditObjectDialog::ID_INCLUDE_SELECTION,
+    CGEEditObjectDialog::ID_EXCLUDE_SELECTION, CGEEditObjectDialog::ID_ZOOM_IN,
+    CGEEditObjectDialog::ID_ZOOM_OUT,          CGEEditObjectDialog::ID_ZOOM_FIT,
+    CGEEditObjectDialog::ID_HAND_TOOL,         CGEEditObjectDialog::ID_CLEAR_SELECTION};
 constexpr int kToolSide = 16;
 
 bool isElementKind(const CLQGUID& kind)
 {
-    return kind == CLQGUID(GEID_EDIT_LINE) || kind == CLQGUID(GEID_EDIT_CIRCLE) || kind == CLQGUID(GEID_EDIT_ARC);
+    return kind == CLQGUID(GEID_EDIT_LINE) || kind == CLQGUID(GEID_EDIT_CIRCLE) ||
+           kind == CLQGUID(GEID_EDIT_ARC);
 }
 
 // The number of a unit edit's text ("3 X", "3"): false when it holds none.
@@ -344,7 +346,8 @@ void CGEEditObjectDialog::OnToolCommand(UINT id)
     case ID_ZOOM_FIT: {
         m_view.SetWindowFit(1);
         m_zoomScale = m_view.GetScale();
-        const int position = std::clamp(static_cast<int>(std::lround(m_zoomScale * 100.0f)), kZoomMin, kZoomMax);
+        const int position =
+            std::clamp(static_cast<int>(std::lround(m_zoomScale * 100.0f)), kZoomMin, kZoomMax);
         m_zoom.SetPos(position);
         CString label;
         label.Format("%d%%", position);

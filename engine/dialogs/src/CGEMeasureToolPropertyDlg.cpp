@@ -121,8 +121,8 @@ void CGEMeasureToolPropertyDlg::MakeColumns(const UINT* captions, int count, con
                                             int checkCount)
 {
     for (int i = 0; i < count; ++i) {
-        auto* column = new CLQReportColumn(i, GELoadString(captions[i]), 100, TRUE, static_cast<UINT>(-1), FALSE,
-                                           TRUE, FALSE, FALSE);
+        auto* column = new CLQReportColumn(i, GELoadString(captions[i]), 100, TRUE, static_cast<UINT>(-1),
+                                           FALSE, TRUE, FALSE, FALSE);
         m_list.AddColumn(column);
     }
     for (int i = 0; i < checkCount; ++i)

@@ -66,7 +66,8 @@ int GELoadReportState(LQUiReportControl& list, const BYTE* bytes, std::size_t si
         const int item = get32(p), position = get32(p + 4), width = get32(p + 8);
         LQUiReportColumn* column = columns->Find(item);
         if (!column || position < 0 || position >= count || width < 1 || width > kMaxWidth ||
-            byPosition[static_cast<std::size_t>(position)] || seen[static_cast<std::size_t>(column->GetIndex())])
+            byPosition[static_cast<std::size_t>(position)] ||
+            seen[static_cast<std::size_t>(column->GetIndex())])
             return 0;
         seen[static_cast<std::size_t>(column->GetIndex())] = true;
         byPosition[static_cast<std::size_t>(position)] = column;

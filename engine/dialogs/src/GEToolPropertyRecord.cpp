@@ -36,9 +36,10 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr GEToolCell kToolLayout[] = {GEToolCell::Name,    GEToolCell::ResultChoice, GEToolCell::Judgment,
                                       GEToolCell::Nominal, GEToolCell::Upper,        GEToolCell::Lower,
                                       GEToolCell::Diagram};
-constexpr GEToolCell kDetailLayout[] = {
-    GEToolCell::Name,  GEToolCell::ResultName, GEToolCell::Measure,   GEToolCell::Judgment, GEToolCell::Nominal,
-    GEToolCell::Upper, GEToolCell::Lower,      GEToolCell::Deviation, GEToolCell::PassFail, GEToolCell::Diagram};
+constexpr GEToolCell kDetailLayout[] = {GEToolCell::Name,     GEToolCell::ResultName, GEToolCell::Measure,
+                                        GEToolCell::Judgment, GEToolCell::Nominal,    GEToolCell::Upper,
+                                        GEToolCell::Lower,    GEToolCell::Deviation,  GEToolCell::PassFail,
+                                        GEToolCell::Diagram};
 
 bool isCheck(GEToolCell kind) { return kind == GEToolCell::Judgment || kind == GEToolCell::Diagram; }
 
@@ -100,7 +101,8 @@ CGEToolPropertyRecord::CGEToolPropertyRecord(bool detail, CGEMeasureBase* measur
     : m_measure(measure), m_result(result), m_elementIndex(element), m_detail(detail), m_top(top)
 {
     Bind(measure);
-    const int count = detail ? static_cast<int>(std::size(kDetailLayout)) : static_cast<int>(std::size(kToolLayout));
+    const int count =
+        detail ? static_cast<int>(std::size(kDetailLayout)) : static_cast<int>(std::size(kToolLayout));
     for (int i = 0; i < count; ++i) {
         const GEToolCell kind = KindOf(i);
         if (isCheck(kind))
@@ -118,14 +120,18 @@ void CGEToolPropertyRecord::Bind(CGEMeasureBase* measure)
     m_element = measure ? measure->GetMeasureResultElement(m_result, m_elementIndex) : nullptr;
 }
 
-CGENominal* CGEToolPropertyRecord::GetNominal() const { return m_element ? m_element->GetNominal() : nullptr; }
+CGENominal* CGEToolPropertyRecord::GetNominal() const
+{
+    return m_element ? m_element->GetNominal() : nullptr;
+}
 
 GEToolCell CGEToolPropertyRecord::KindOf(int index) const
 {
     if (m_detail)
         return index >= 0 && index < static_cast<int>(std::size(kDetailLayout)) ? kDetailLayout[index]
                                                                                 : GEToolCell::Measure;
-    return index >= 0 && index < static_cast<int>(std::size(kToolLayout)) ? kToolLayout[index] : GEToolCell::Measure;
+    return index >= 0 && index < static_cast<int>(std::size(kToolLayout)) ? kToolLayout[index]
+                                                                          : GEToolCell::Measure;
 }
 
 bool CGEToolPropertyRecord::IsNominalShown() const
@@ -239,7 +245,8 @@ bool CGEToolTextCell::IsCellEditable() const
     case GEToolCell::Upper:
         if (!element || !element->GetNominal())
             return false;
-        return element->GetNominalType() != GENOMINAL_GEOMETRY || element->GetMaterialCondition() != GEMC_NOT_SET;
+        return element->GetNominalType() != GENOMINAL_GEOMETRY ||
+               element->GetMaterialCondition() != GEMC_NOT_SET;
     case GEToolCell::Lower:
         return element && element->GetNominalType() == GENOMINAL_SIZE;
     default:
@@ -403,7 +410,8 @@ void CGEToolTextCell::OnInplaceButtonDown(LQUiReportInplaceButton* button)
     }
 }
 
-CGEToolCheckCell::CGEToolCheckCell(GEToolCell kind) : CLQReportRecordItemCheck(CString(), FALSE, FALSE), m_kind(kind)
+CGEToolCheckCell::CGEToolCheckCell(GEToolCell kind)
+    : CLQReportRecordItemCheck(CString(), FALSE, FALSE), m_kind(kind)
 {
     HasCheckbox(TRUE);
     SetEditable(FALSE);

@@ -70,7 +70,8 @@ public:
     // The check of the judgment cell from the nominal's use flag.
     void SyncChecks();
 
-    void GetItemMetrics(LQUI_REPORTRECORDITEM_DRAWARGS* args, LQUI_REPORTRECORDITEM_METRICS* metrics) override;
+    void GetItemMetrics(LQUI_REPORTRECORDITEM_DRAWARGS* args,
+                        LQUI_REPORTRECORDITEM_METRICS* metrics) override;
 
 private:
     CGEMeasureBase* m_measure;

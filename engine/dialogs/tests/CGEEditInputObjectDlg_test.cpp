@@ -94,8 +94,8 @@ TEST_F(OutlierRemoval, TypedThresholdsAreClampedToTheirRange)
         const char* typed;
         int shown;
     };
-    const Case cases[] = {{true, "0", 1}, {true, "11", 10}, {true, "4 X", 4}, {true, "junk", 4},
-                          {false, "150", 100}, {false, "0", 1}, {false, "40", 40}};
+    const Case cases[] = {{true, "0", 1},      {true, "11", 10}, {true, "4 X", 4}, {true, "junk", 4},
+                          {false, "150", 100}, {false, "0", 1},  {false, "40", 40}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.typed);
         d.OnMethod(k.sigma);
@@ -215,7 +215,8 @@ TEST_F(OutlierRemoval, TheStoredZoomScaleIsClamped)
         const char* stored;
         float scale;
     };
-    const Case cases[] = {{nullptr, 1.0f}, {"2.5", 2.5f}, {"55", 10.0f}, {"-3", 1.0f}, {"abc", 1.0f}, {"1e999", 1.0f}};
+    const Case cases[] = {{nullptr, 1.0f}, {"2.5", 2.5f}, {"55", 10.0f},
+                          {"-3", 1.0f},    {"abc", 1.0f}, {"1e999", 1.0f}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.stored ? k.stored : "missing");
         CLQRegistry reg;

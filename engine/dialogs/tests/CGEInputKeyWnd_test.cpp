@@ -51,8 +51,9 @@ TEST_F(KeyInWindow, TheFieldsStopAtTheRangeInStepsOfATenth)
         BOOL up;
         float expected;
     };
-    const Case cases[] = {{0.0f, TRUE, 0.1f},           {0.0f, FALSE, -0.1f},         {9999.95f, TRUE, 10000.0f},
-                          {10000.0f, TRUE, 10000.0f},   {-10000.0f, FALSE, -10000.0f}, {2.5f, FALSE, 2.4f}};
+    const Case cases[] = {
+        {0.0f, TRUE, 0.1f},         {0.0f, FALSE, -0.1f},          {9999.95f, TRUE, 10000.0f},
+        {10000.0f, TRUE, 10000.0f}, {-10000.0f, FALSE, -10000.0f}, {2.5f, FALSE, 2.4f}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.start);
         w.GetSpin(0).SetPos(k.start);

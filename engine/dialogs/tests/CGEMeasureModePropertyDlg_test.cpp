@@ -158,8 +158,10 @@ TEST_F(MeasureMode, EveryGroupHasItsStep)
     EXPECT_TRUE(Enabled(d, CGEMeasureModePropertyDlg::IDC_STEP));
     // A count typed in the third step goes to that group only.
     steps->SetCurSel(2);
-    d.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(CGEMeasureModePropertyDlg::IDC_STEP), static_cast<WORD>(CBN_SELCHANGE)),
-                  reinterpret_cast<LPARAM>(steps->GetSafeHwnd()));
+    d.SendMessage(
+        WM_COMMAND,
+        MAKEWPARAM(static_cast<WORD>(CGEMeasureModePropertyDlg::IDC_STEP), static_cast<WORD>(CBN_SELCHANGE)),
+        reinterpret_cast<LPARAM>(steps->GetSafeHwnd()));
     ASSERT_EQ(d.GetStep(), 2);
     type(d, "7");
     EXPECT_EQ(d.GetClone()->GetDeviceMinCount(2), 7);

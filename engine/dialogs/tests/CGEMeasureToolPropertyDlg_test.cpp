@@ -63,7 +63,8 @@ struct ToolProperty : public OptionDialogBench
         LQUI_REPORTRECORDITEM_ARGS args;
         r->GetItem(item)->OnEditChanged(&args, text);
     }
-    static LQUI_REPORTRECORDITEM_METRICS metrics(CGEMeasureToolPropertyDlg& d, CGEToolPropertyRecord* r, int item)
+    static LQUI_REPORTRECORDITEM_METRICS metrics(CGEMeasureToolPropertyDlg& d, CGEToolPropertyRecord* r,
+                                                 int item)
     {
         LQUI_REPORTRECORDITEM_DRAWARGS args;
         args.pColumn = d.GetReportControl().GetColumns()->Find(item);
@@ -130,10 +131,14 @@ TEST_F(ToolProperty, OnlyWholeNumbersReachTheNominalAndTolerances)
         double nominal, upper, lower;
     };
     const Case cases[] = {
-        {nominalItem, "12abc", false, 0, 0, 0}, {nominalItem, "x", false, 0, 0, 0},
-        {nominalItem, "", false, 0, 0, 0},      {nominalItem, " 5.25 ", true, 5.25, 0, 0},
-        {upperItem, "0.1.", false, 5.25, 0, 0}, {upperItem, "0.125", true, 5.25, 0.125, 0},
-        {lowerItem, "0.25", true, 5.25, 0.125, 0.25}, {lowerItem, "1e", false, 5.25, 0.125, 0.25},
+        {nominalItem, "12abc", false, 0, 0, 0},
+        {nominalItem, "x", false, 0, 0, 0},
+        {nominalItem, "", false, 0, 0, 0},
+        {nominalItem, " 5.25 ", true, 5.25, 0, 0},
+        {upperItem, "0.1.", false, 5.25, 0, 0},
+        {upperItem, "0.125", true, 5.25, 0.125, 0},
+        {lowerItem, "0.25", true, 5.25, 0.125, 0.25},
+        {lowerItem, "1e", false, 5.25, 0.125, 0.25},
         {nominalItem, "nan", false, 5.25, 0.125, 0.25},
     };
     const double upper0 = nominal->GetUpperTolerance(), lower0 = nominal->GetLowerTolerance();
@@ -172,10 +177,10 @@ TEST_F(ToolProperty, DegreeMinuteSecondTextsAreWholeAnglesOrNothing)
         int seconds;
     };
     const Case cases[] = {
-        {"12", false, true, 12, 0},        {"-0.5", false, true, -0.5, 0},   {"12abc", false, false, 0, 0},
-        {"", false, false, 0, 0},          {"1e400", false, false, 0, 0},    {"10.30.15", true, true, 0, 37815},
-        {"-1.2", true, true, 0, -3720},    {" 45 ", true, true, 0, 162000},  {"10.30.15.1", true, false, 0, 0},
-        {"10..1", true, false, 0, 0},      {"10.3x", true, false, 0, 0},     {"", true, false, 0, 0},
+        {"12", false, true, 12, 0},     {"-0.5", false, true, -0.5, 0},  {"12abc", false, false, 0, 0},
+        {"", false, false, 0, 0},       {"1e400", false, false, 0, 0},   {"10.30.15", true, true, 0, 37815},
+        {"-1.2", true, true, 0, -3720}, {" 45 ", true, true, 0, 162000}, {"10.30.15.1", true, false, 0, 0},
+        {"10..1", true, false, 0, 0},   {"10.3x", true, false, 0, 0},    {"", true, false, 0, 0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.text);
@@ -297,7 +302,8 @@ TEST_F(ToolProperty, ColumnLayoutComesBackAndABadValueLeavesTheDefault)
     for (const std::vector<BYTE>& value : bad) {
         CLQRegistry reg;
         ASSERT_TRUE(reg.CreateKey(CLQRegistry::HKeyCurrentUser, key));
-        reg.SetValue(CGEMeasureToolPropertyDlg::StateValueName(), value.data(), static_cast<int>(value.size()));
+        reg.SetValue(CGEMeasureToolPropertyDlg::StateValueName(), value.data(),
+                     static_cast<int>(value.size()));
         layout(width, first);
         EXPECT_EQ(width, 100);
         EXPECT_EQ(first, 0);
