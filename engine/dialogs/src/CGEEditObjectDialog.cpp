@@ -70,7 +70,8 @@ protected:
             if (control && control->GetEnabled() && at.x() >= r.left && at.x() < r.right && at.y() >= r.top &&
                 at.y() < r.bottom) {
                 if (CWnd* parent = GetParent())
-                    parent->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(control->GetID()), 0), 0);
+                    parent->SendMessage(
+                        WM_COMMAND, MAKEWPARAM(static_cast<WORD>(control->GetID()), static_cast<WORD>(0)), 0);
                 return;
             }
         }

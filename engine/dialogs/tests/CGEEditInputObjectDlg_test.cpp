@@ -20,6 +20,7 @@ namespace {
 class NotedBox : public CGEInputObjectBoxProfile
 {
 public:
+    using CGEInputObjectBoxProfile::OutlierRemove;
     int UpdateBestFit(int includedOnly) override
     {
         calls.push_back("UpdateBestFit(" + std::to_string(includedOnly) + ")");

@@ -33,8 +33,8 @@ TEST_F(KeyInWindow, TheFieldsStopAtTheRangeInStepsOfATenth)
     const CGEResultProperty previous = CGEConfig::ResultProperty;
     CGEConfig::ResultProperty.SetDecimalSize(3, 1);
     CGEInputKeyWnd w;
-    ASSERT_EQ(w.Create(nullptr), 1);
-    EXPECT_EQ(w.Create(nullptr), 1);
+    ASSERT_EQ(w.Create(static_cast<CWnd*>(nullptr)), 1);
+    EXPECT_EQ(w.Create(static_cast<CWnd*>(nullptr)), 1);
     for (int axis = 0; axis < 3; ++axis) {
         SCOPED_TRACE(axis);
         float low = 0, high = 0;
@@ -68,7 +68,7 @@ TEST_F(KeyInWindow, TheFieldsStopAtTheRangeInStepsOfATenth)
 TEST_F(KeyInWindow, TheCommitMessageRunsTheBoundInputOnly)
 {
     CGEInputKeyWnd w;
-    ASSERT_EQ(w.Create(nullptr), 1);
+    ASSERT_EQ(w.Create(static_cast<CWnd*>(nullptr)), 1);
     CountingInput input;
     // Nothing bound: nothing runs, and the answer is 0.
     EXPECT_EQ(w.SendMessage(CGEInputKeyWnd::kCommitted, 0, 0), 0);

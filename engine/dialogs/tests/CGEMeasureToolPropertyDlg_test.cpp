@@ -7,6 +7,7 @@
 #include <gaugeengine/CGEMeasureProgramToolManager.h>
 #include <gaugeengine/CGENominal.h>
 #include <gaugeengine/CGENominalSize.h>
+#include <gaugeengine/CGEProgramBase.h>
 #include <gaugeengine/CGEResultBase.h>
 #include <gaugeengine/CGEResultElement.h>
 #include <gaugeengine/CGEResultStringManager.h>
@@ -18,6 +19,7 @@
 #include <lquiex/CLQReportColumn.h>
 
 #include <mfcwnd/MessageBox.h>
+#include <mfcwnd/WindowFunctions.h>
 
 #include <QTimer>
 
@@ -384,6 +386,73 @@ TEST_F(DetailResult, ResetRestoresEveryCellAndTheHeader)
     EXPECT_EQ(d.GetColumn(3)->IsChecked(), header);
     for (CGEToolPropertyRecord* each : records(d))
         EXPECT_EQ(judgment(each)->IsChecked() != 0, each->GetNominal()->IsUseDecision() != 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ToolProperty, AProgramShowsTheRowsOfEachMeasureAndOkHandsThemBack)
+{
+    CGEMeasureBase* c = circle(0, 0, 5);
+    ASSERT_NE(c, nullptr);
+    CGEProgramBase program(GETOOL_MEASURE_PROGRAM);
+    program.SetProgramName("Flange");
+    program.GetActionManager().AddMeasureAction(c);
+    CGEProgramBase copy(GETOOL_MEASURE_PROGRAM);
+    copy = program;
+    ASSERT_EQ(copy.GetMeasureCount(), 1);
+    CGEMeasureToolPropertyDlg d(&program);
+    ASSERT_TRUE(Open(d, CGEMeasureToolPropertyDlg::kTemplate));
+    EXPECT_EQ(GetWindowTextString(d.GetSafeHwnd()), "Flange Tool Property");
+    EXPECT_EQ(d.GetRegistryKey(), KeyPath("MeasureToolProperty Dialog\\") + program.GetID().ToString());
+    CGEToolPropertyRecord* r = row(d, GEID_RESULT_RADIUS);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->GetMeasureIndex(), 0);
+    edit(r, 3, "4.75");
+    d.OnOK();
+    copy = program;
+    ASSERT_EQ(copy.GetMeasureCount(), 1);
+    const CGENominal* nominal =
+        copy.GetMeasure(0)->GetMeasureResultElement(CLQGUID(GEID_RESULT_RADIUS))->GetNominal();
+    ASSERT_NE(nominal, nullptr);
+    EXPECT_DOUBLE_EQ(nominal->GetNominal(), 4.75);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ToolProperty, GeometryRowsChooseAMaterialConditionAndHaveNoLowerTolerance)
+{
+    CGEMeasureBase* c = circle(0, 0, 5);
+    ASSERT_NE(c, nullptr);
+    CGEMeasureToolPropertyDlg d(c);
+    ASSERT_TRUE(Open(d, CGEMeasureToolPropertyDlg::kTemplate));
+    // The first row judged by geometry with a material condition (the centre's position).
+    CGEToolPropertyRecord* r = nullptr;
+    for (CGEToolPropertyRecord* each : records(d))
+        if (!r && each->GetElement()->GetNominalType() == GENOMINAL_GEOMETRY &&
+            each->GetElement()->GetMaterialCondition() != GEMC_NOT_SET)
+            r = each;
+    ASSERT_NE(r, nullptr);
+    judgment(r)->Apply(false);
+    EXPECT_EQ(caption(d, r, 4), "");
+    auto* upper = dynamic_cast<CGEToolTextCell*>(r->GetItem(4));
+    ASSERT_NE(upper, nullptr);
+    const std::vector<CGEToolTextCell::Choice> choices = upper->GetChoices();
+    ASSERT_EQ(choices.size(), 3u);
+    EXPECT_EQ(choices[1].caption, "MMC");
+    EXPECT_TRUE(upper->Choose(1));
+    EXPECT_EQ(r->GetElement()->GetMaterialCondition(), GEMC_MMC);
+    EXPECT_TRUE(judgment(r)->IsChecked());
+    EXPECT_EQ(caption(d, r, 4), "MMC");
+    // Typing goes nowhere on either tolerance of a geometry row; the lower one is greyed.
+    edit(r, 4, "0.5");
+    edit(r, 5, "0.5");
+    EXPECT_EQ(r->GetElement()->GetMaterialCondition(), GEMC_MMC);
+    EXPECT_EQ(caption(d, r, 5), "");
+    EXPECT_EQ(metrics(d, r, 5).clrBackground, GE_READONLY_GREY);
 }
 
 } // namespace

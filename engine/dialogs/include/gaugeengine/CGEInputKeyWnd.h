@@ -34,6 +34,7 @@ public:
     explicit CGEInputKeyWnd(CWnd* parent = nullptr);
     ~CGEInputKeyWnd() override;
 
+    using CLQDialog::Create;
     // Makes the window from its template with the engine's resources (once); nonzero on success.
     int Create(CWnd* parent);
     BOOL OnInitDialog() override;
