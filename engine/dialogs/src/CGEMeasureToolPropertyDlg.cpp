@@ -28,6 +28,7 @@
 #include <gdi/BitmapFile.h>
 #include <gdi/GdiObject.h>
 #include <gdi/SysColor.h>
+#include <mfcwnd/OwnerDraw.h>
 #include <mfcwnd/WindowFunctions.h>
 
 #include <QIcon>
@@ -284,4 +285,13 @@ void CGEMeasureToolPropertyDlg::OnDestroy()
     m_measureClone = nullptr;
     m_ownedClone.reset();
     CLQResizeDialog::OnDestroy();
+}
+
+LRESULT CGEMeasureToolPropertyDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SYSCOLORCHANGE && m_list.GetSafeHwnd()) {
+        m_list.GetKitPaintManager()->m_clrGridLine = GetSysColor(COLOR_BTNFACE);
+        m_list.RedrawControl();
+    }
+    return CLQResizeDialog::WindowProc(message, wParam, lParam);
 }

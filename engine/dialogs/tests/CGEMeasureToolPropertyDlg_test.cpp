@@ -154,8 +154,9 @@ TEST_F(ToolProperty, OnlyWholeNumbersReachTheNominalAndTolerances)
             EXPECT_EQ(nominal->IsUseDecision(), 1);
             EXPECT_TRUE(judgment(r)->IsChecked());
         }
-        if (nominal->IsSetNominal())
+        if (nominal->IsSetNominal()) {
             EXPECT_DOUBLE_EQ(nominal->GetNominal(), k.nominal);
+        }
         EXPECT_DOUBLE_EQ(nominal->GetUpperTolerance(), k.upper == 0 ? upper0 : k.upper);
         EXPECT_DOUBLE_EQ(nominal->GetLowerTolerance(), k.lower == 0 ? lower0 : k.lower);
     }
@@ -189,10 +190,12 @@ TEST_F(ToolProperty, DegreeMinuteSecondTextsAreWholeAnglesOrNothing)
         double value = 99.0;
         CLQDMS angle(7, 0, 0);
         EXPECT_EQ(GEParseCellValue(k.text, k.dms, value, angle), k.taken);
-        if (k.taken && !k.dms)
+        if (k.taken && !k.dms) {
             EXPECT_DOUBLE_EQ(value, k.value);
-        if (k.taken && k.dms)
+        }
+        if (k.taken && k.dms) {
             EXPECT_EQ(angle.Total(), k.seconds);
+        }
         if (!k.taken) {
             EXPECT_EQ(value, 99.0);
             EXPECT_EQ(angle.Total(), 7 * 3600);

@@ -41,6 +41,8 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnDestroy() override;
+    // WM_SYSCOLORCHANGE: the grid follows the button face.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // Creates the columns.
     virtual void InitializeColumns();
