@@ -7,6 +7,8 @@
 #include <gaugeengine/CGEEditBase.h>
 #include <gaugeengine/CGEInputObjectBoxProfile.h>
 
+#include <lquiex/CLQBitmapSlider.h>
+
 #include <lqdata/CLQGUIDArray.h>
 
 #include <mfcwnd/WindowFunctions.h>
@@ -236,6 +238,51 @@ TEST_F(OutlierRemoval, TheStoredZoomScaleIsClamped)
     }
     CGEEditInputObjectDlg next(&input);
     EXPECT_FLOAT_EQ(next.GetZoomScale(), 2.5f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(OutlierRemoval, SlidersToolbarAndResetDriveTheSameChoice)
+{
+    fill();
+    CGEEditInputObjectDlg d(&input);
+    ASSERT_TRUE(Open(d, CGEEditObjectDialog::kTemplate));
+    // A slider's move message, as the slider posts it.
+    d.SendMessage(LQUXM_SLIDER_MOVING, CGEEditObjectDialog::IDC_SIGMA_SLIDER, 6);
+    EXPECT_DOUBLE_EQ(d.GetSigmaEdit().GetNumber(), 6.0);
+    EXPECT_EQ(d.GetElementEdit()->GetBestFitInfo()->GetSigmaFactor(), 6);
+    EXPECT_EQ(d.GetElementEdit()->GetBestFitInfo()->IsUseSigma(), 1);
+
+    // Two points out by hand, then all back in.
+    for (int i : {1, 3}) {
+        select(d, i);
+        d.OnToolCommand(CGEEditObjectDialog::ID_EXCLUDE_SELECTION);
+    }
+    EXPECT_EQ(d.GetPointEdit(1)->IsInclude() + d.GetPointEdit(3)->IsInclude(), 0);
+    d.OnToolCommand(CGEEditObjectDialog::ID_CLEAR_SELECTION);
+    EXPECT_FALSE(d.IsToolEnabled(CGEEditObjectDialog::ID_CLEAR_SELECTION));
+    d.OnToolCommand(CGEEditObjectDialog::ID_INCLUDE_ALL);
+    for (int i = 0; i < d.GetPointCount(); ++i)
+        EXPECT_EQ(d.GetPointEdit(i)->IsInclude(), 1) << i;
+    EXPECT_FALSE(d.IsToolEnabled(CGEEditObjectDialog::ID_INCLUDE_ALL));
+
+    // The hand tool toggles panning.
+    EXPECT_FALSE(d.IsToolChecked(CGEEditObjectDialog::ID_HAND_TOOL));
+    d.OnToolCommand(CGEEditObjectDialog::ID_HAND_TOOL);
+    EXPECT_TRUE(d.IsToolChecked(CGEEditObjectDialog::ID_HAND_TOOL));
+    d.OnToolCommand(CGEEditObjectDialog::ID_HAND_TOOL);
+    EXPECT_FALSE(d.GetView().IsPanning());
+
+    // Reset: the distance method at 100 %.
+    d.OnReset();
+    EXPECT_EQ(d.GetDistanceBox().GetCheck(), BST_CHECKED);
+    EXPECT_EQ(d.GetSigmaBox().GetCheck(), BST_UNCHECKED);
+    EXPECT_EQ(d.GetDistanceSlider().GetPos(), 100);
+    EXPECT_DOUBLE_EQ(d.GetDistanceEdit().GetNumber(), 100.0);
+    EXPECT_TRUE(d.GetDistanceEdit().isEnabled());
+    EXPECT_FALSE(d.GetSigmaEdit().isEnabled());
 }
 
 } // namespace
