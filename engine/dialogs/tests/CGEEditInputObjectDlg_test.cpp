@@ -13,6 +13,11 @@
 
 #include <mfcwnd/WindowFunctions.h>
 
+#include <lqui/LQUiControl.h>
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+
 #include <string>
 #include <vector>
 
@@ -148,6 +153,23 @@ TEST_F(OutlierRemoval, ZoomStopsAtItsEnds)
     EXPECT_TRUE(d.IsToolEnabled(CGEEditObjectDialog::ID_ZOOM_IN));
     d.ApplyZoom(5000);
     EXPECT_EQ(d.GetZoomPosition(), 1000);
+
+    // A click on the bar's "Zoom Out" entry is its command.
+    CLQToolBarEx* bar = d.GetToolBar();
+    ASSERT_NE(bar, nullptr);
+    LQUiControl* zoomOut = nullptr;
+    for (int i = 0; i < bar->GetControlCount(); ++i)
+        if (bar->GetControl(i)->GetID() == CGEEditObjectDialog::ID_ZOOM_OUT)
+            zoomOut = bar->GetControl(i);
+    ASSERT_NE(zoomOut, nullptr);
+    EXPECT_EQ(zoomOut->GetTooltip(), "Zoom Out");
+    const CRect r = zoomOut->GetRect();
+    ASSERT_FALSE(r.IsRectEmpty());
+    const QPointF at((r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &release);
+    EXPECT_EQ(d.GetZoomPosition(), 950);
 }
 
 TEST_F(OutlierRemoval, CancelKeepsTheFlagsAndOkWritesThemAndRefits)
