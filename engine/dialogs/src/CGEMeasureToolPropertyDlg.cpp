@@ -87,7 +87,6 @@ void CGEMeasureToolPropertyDlg::Construct()
         m_ownedClone.reset(m_measure->GetClone());
         m_measureClone = GetGEMeasureObjectManager().GetMeasure(m_ownedClone.get());
     }
-    OnCommand(IDOK, BN_CLICKED, [this] { OnOK(); });
     OnNotify(IDC_LIST, LQUXM_REPORT_HEADERCHECK, [this](NMHDR* header, LRESULT*) {
         auto* notify = reinterpret_cast<LQUI_REPORTRECORDITEM_NOTIFY*>(header);
         OnHeaderCheck(dynamic_cast<CLQReportColumn*>(notify ? notify->pColumn : nullptr));
