@@ -3,6 +3,7 @@
 #include "../src/GEToolPropertyRecord.h"
 #include "GEOptionDialogFixture.h"
 
+#include <gaugeengine/CGEAngleProperty.h>
 #include <gaugeengine/CGEDetailResultDlg.h>
 #include <gaugeengine/CGEMeasureProgramToolManager.h>
 #include <gaugeengine/CGENominal.h>
@@ -456,6 +457,42 @@ TEST_F(ToolProperty, GeometryRowsChooseAMaterialConditionAndHaveNoLowerTolerance
     EXPECT_EQ(r->GetElement()->GetMaterialCondition(), GEMC_MMC);
     EXPECT_EQ(caption(d, r, 5), "");
     EXPECT_EQ(metrics(d, r, 5).clrBackground, GE_READONLY_GREY);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ToolProperty, AnglesInDegreeMinuteSecondFormTakeOnlyThatForm)
+{
+    CGEMeasureBase* c = circle(0, 0, 5);
+    ASSERT_NE(c, nullptr);
+    CGEMeasureToolPropertyDlg d(c);
+    ASSERT_TRUE(Open(d, CGEMeasureToolPropertyDlg::kTemplate));
+    CGEToolPropertyRecord* r = row(d, GEID_RESULT_RADIUS);
+    ASSERT_NE(r, nullptr);
+    auto* nominal = dynamic_cast<CGENominalSize*>(r->GetNominal());
+    ASSERT_NE(nominal, nullptr);
+    CGEAngleProperty dms;
+    dms.SetAngleOutput(GEANGLE_OUTPUT_DMS);
+    nominal->SetAngleProperty(&dms);
+    ASSERT_TRUE(nominal->IsUseDMS());
+    struct Case
+    {
+        int item;
+        const char* typed;
+        int nominalSeconds, upperSeconds;
+    };
+    const Case cases[] = {{3, "10.30.15", 37815, -1}, {3, "10.30x", 37815, -1}, {3, "10.5.5.5", 37815, -1},
+                          {4, "0.0.30", 37815, 30},   {4, "0.5", 37815, 300},   {4, "half", 37815, 300}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed);
+        edit(r, k.item, k.typed);
+        EXPECT_EQ(nominal->GetDMSNominal().Total(), k.nominalSeconds);
+        if (k.upperSeconds >= 0) {
+            EXPECT_EQ(nominal->GetDMSUpperTolerance().Total(), k.upperSeconds);
+        }
+    }
 }
 
 } // namespace
