@@ -95,6 +95,8 @@ void CGEMeasureBase::SetMeasureStep(int count)
     m_stepCount = std::clamp(count, 0, kMaxMeasureSteps);
     m_groups.resize(static_cast<std::size_t>(m_stepCount));
     m_minCounts.assign(static_cast<std::size_t>(m_stepCount), 0);
+    // The smallest counts the figure set stay while the groups keep their number (a read, a copy).
+    m_defaultMinCounts.resize(static_cast<std::size_t>(m_stepCount), 0);
     m_finishSteps.assign(static_cast<std::size_t>(m_stepCount), 0);
     m_hasGroups = true;
     if (m_option)
@@ -188,6 +190,10 @@ void CGEMeasureBase::SetDeviceMinCount(int minimum, int group)
     if (!m_hasGroups || group < 0 || group >= m_stepCount)
         return;
     m_minCounts[static_cast<std::size_t>(group)] = minimum;
+    // The first positive count of a group is its figure's smallest one.
+    int& smallest = m_defaultMinCounts[static_cast<std::size_t>(group)];
+    if (smallest <= 0 && minimum > 0)
+        smallest = minimum;
     if (m_option)
         m_option->SetMultiMode(minimum < 0 ? 1 : 0, group);
 }
@@ -199,7 +205,13 @@ int CGEMeasureBase::GetDeviceMinCount(int group)
     return m_minCounts[static_cast<std::size_t>(group)];
 }
 
-int CGEMeasureBase::GetDefaultMinCount(int group) { return GetDeviceMinCount(group); }
+int CGEMeasureBase::GetDefaultMinCount(int group)
+{
+    if (!IsValidDevicePoints(group, -1))
+        return 0;
+    const int smallest = m_defaultMinCounts[static_cast<std::size_t>(group)];
+    return smallest > 0 ? smallest : std::max(1, m_minCounts[static_cast<std::size_t>(group)]);
+}
 
 int CGEMeasureBase::GetDeviceBoundRect(LQRectF& rect)
 {
@@ -588,6 +600,8 @@ CGEMeasureBase& CGEMeasureBase::operator=(CGEMeasureBase& other)
             const auto g = static_cast<std::size_t>(i);
             m_finishSteps[g] = other.m_finishSteps[g];
             m_minCounts[g] = other.m_minCounts[g];
+            if (g < other.m_defaultMinCounts.size())
+                m_defaultMinCounts[g] = other.m_defaultMinCounts[g];
             m_groups[g] = other.m_groups[g];
         }
     if (other.m_option)

@@ -324,3 +324,36 @@ TEST_F(MeasureTest, AnnotationShowsTheRowsOfTheDiagram)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MeasureTest, TheSmallestCountIsTheFiguresOwnWhateverIsStoredLater)
+{
+    GETestMeasure pair(GEID_CONSTRUCT_DISTANCE, 2, 2);
+    struct Case
+    {
+        int set;
+        int count;
+        int smallest;
+    };
+    // Group 0: the figure set 2; later counts (larger, multi mode) leave that minimum.
+    const Case cases[] = {{7, 7, 2}, {-1, -1, 2}, {2, 2, 2}, {40, 40, 2}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.set);
+        pair.SetDeviceMinCount(k.set, 0);
+        EXPECT_EQ(pair.GetDeviceMinCount(0), k.count);
+        EXPECT_EQ(pair.GetDefaultMinCount(0), k.smallest);
+    }
+    // A copy keeps the figure's minimum with the stored count.
+    GETestMeasure copy(GEID_CONSTRUCT_DISTANCE, 2, 5);
+    static_cast<CGEMeasureBase&>(copy) = pair;
+    EXPECT_EQ(copy.GetDeviceMinCount(0), 40);
+    EXPECT_EQ(copy.GetDefaultMinCount(0), 2);
+    EXPECT_EQ(pair.GetDefaultMinCount(9), 0);
+
+    // Groups made without any positive count answer their count, at least 1.
+    GETestMeasure bare(GEID_CONSTRUCT_DISTANCE, 1, 0);
+    EXPECT_EQ(bare.GetDefaultMinCount(0), 1);
+}
+
+} // namespace

@@ -24,6 +24,7 @@
 #include <lqui/LQUiReportPaintManager.h>
 
 #include "GEDialogImages.h"
+#include "GEPlaceholder.h"
 
 #include <gdi/SysColor.h>
 #include <mfcwnd/OwnerDraw.h>
@@ -180,15 +181,7 @@ void CGEProgramPropertyActionDlg::SetActionManager(CGEActionManager* actions, in
 
 BOOL CGEProgramPropertyActionDlg::OnCreatePage()
 {
-    RECT area{0, 0, 200, 150};
-    if (CWnd* placeholder = GetDlgItem(kPlaceholder)) {
-        placeholder->GetWindowRect(&area);
-        POINT corners[2] = {{area.left, area.top}, {area.right, area.bottom}};
-        ScreenToClient(&corners[0]);
-        ScreenToClient(&corners[1]);
-        area = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
-        placeholder->ShowWindow(SW_HIDE);
-    }
+    const RECT area = GETakePlaceholder(*this, kPlaceholder, RECT{0, 0, 200, 150});
     m_list.Create(WS_CHILD | WS_VISIBLE, area, this, kListId);
     m_list.GetKitPaintManager()->m_clrGridLine = GetSysColor(COLOR_BTNFACE);
     loadIcons(*m_list.GetImageManager());

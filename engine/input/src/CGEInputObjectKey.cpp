@@ -52,7 +52,7 @@ void CGEInputObjectKey::ShowInputKeyWnd()
 {
     if (!m_keyWnd) {
         m_keyWnd = std::make_unique<CGEInputKeyWnd>();
-        m_keyWnd->Create(nullptr);
+        m_keyWnd->Create(static_cast<CWnd*>(nullptr));
     }
     m_keyWnd->show();
     m_keyWnd->SetInput(this);

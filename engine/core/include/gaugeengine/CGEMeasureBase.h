@@ -97,6 +97,8 @@ public:
     // -1 is not resolved here; a negative minimum switches the group's multi mode on, any other off.
     virtual void SetDeviceMinCount(int minimum, int group);
     virtual int GetDeviceMinCount(int group);
+    // The smallest count the group allows: the first positive count set since its groups were made
+    // (the figure's own), else the current count (at least 1); 0 for an invalid group.
     virtual int GetDefaultMinCount(int group);
     // The canvas rectangle of all device points in the measure view; 0 without points, shape or manager.
     virtual int GetDeviceBoundRect(LQRectF& rect);
@@ -370,6 +372,7 @@ private:
     int m_currentStep = 0;
     std::vector<int> m_finishSteps;
     std::vector<int> m_minCounts;
+    std::vector<int> m_defaultMinCounts;
     std::vector<LQPoint3DArray> m_groups;
     bool m_hasGroups = false;
     LQPoint3DArray m_resultPoints;

@@ -30,6 +30,14 @@ public:
     // The program property wizard (CGEProgramPropertyDlg) with the icon, modal on the active window.
     INT_PTR RunProgramProperty(CGEProgramBase* program, CGEProgramPropertyUIOption* option,
                                UINT icon) override;
+    // The tool property dialogs and the outlier removal; a null object answers IDCANCEL unseen.
+    INT_PTR RunDetailResult(CGEMeasureBase* measure) override;
+    INT_PTR RunDetailResult(CGEProgramBase* program) override;
+    INT_PTR RunEditInputObject(CGEInputBase* input) override;
+    INT_PTR RunInputToolProperty(CLQGUID& tool) override;
+    INT_PTR RunMeasureToolProperty(CGEMeasureBase* measure) override;
+    INT_PTR RunProgramToolProperty(CGEProgramBase* program) override;
+    INT_PTR RunMeasureModeProperty(CGEMeasureBase* measure) override;
 
     // The angle property page as a dialog of its own; IDOK also when nothing changed.
     INT_PTR RunAngleProperty(CGEAngleProperty* property) override;

@@ -1,41 +1,60 @@
 #pragma once
-// The modeless key-in window of the key input: three numeric fields X, Y and Z (-10000 to 10000, step
-// 0.1). Every committed value makes the bound input process again, so its point always follows the
-// fields.
+// "Key Input": the modeless key-in window of the key input, three numeric fields X, Y and Z with spins
+// (-10000 to 10000, step 0.1, the engine's result decimals). Message 0x525E, with which a
+// value-committing control tells its parent, makes the bound input process; the window's own fields do
+// not send it.
 
 #include <gaugeengine/gaugeengine_export.h>
 
+#include <lquiex/CLQDialog.h>
+#include <lquiex/CLQNumericEdit.h>
+#include <lquiex/CLQNumericSpin.h>
+
 #include <lqdata/LQPoint3D.h>
 
-#include <QDialog>
-
 class CGEInputBase;
-class CWnd;
-class QDoubleSpinBox;
 
-class GAUGEENGINE_EXPORT CGEInputKeyWnd : public QDialog
+class GAUGEENGINE_EXPORT CGEInputKeyWnd : public CLQDialog
 {
 public:
-    CGEInputKeyWnd();
-    ~CGEInputKeyWnd() override;
-    CGEInputKeyWnd(const CGEInputKeyWnd&) = delete;
-    CGEInputKeyWnd& operator=(const CGEInputKeyWnd&) = delete;
+    static constexpr UINT kTemplate = 19240;
+    enum : UINT
+    {
+        IDC_X = 19241,
+        IDC_X_SPIN = 19242,
+        IDC_Y = 19243,
+        IDC_Y_SPIN = 19244,
+        IDC_Z = 19245,
+        IDC_Z_SPIN = 19246,
+    };
+    static constexpr UINT kCommitted = 0x525E;
+    static constexpr double kLimit = 10000.0;
+    static const char* SectionName() { return "InputKey Window"; }
 
-    // Builds the fields (once); the parent is not used, the window stands alone. 1.
+    explicit CGEInputKeyWnd(CWnd* parent = nullptr);
+    ~CGEInputKeyWnd() override;
+
+    using CLQDialog::Create;
+    // Makes the window from its template with the engine's resources (once); nonzero on success.
     int Create(CWnd* parent);
-    // The input whose Process every committed value runs; null for none. Not owned.
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // The input whose Process 0x525E runs; null for none. Not owned.
     void SetInput(CGEInputBase* input) { m_input = input; }
     CGEInputBase* GetInput() const { return m_input; }
-    // X, Y and Z as shown; (0, 0, 0) before Create.
-    LQPoint3D GetDevicePoint() const;
-    // Sets the fields (clamped to their range) as a user would commit them.
+    // The three spin positions; (0, 0, 0) before Create.
+    LQPoint3D GetDevicePoint();
+    // Sets the fields (clamped to their range) and commits them as a committing control does (0x525E).
     void SetDevicePoint(const LQPoint3D& point);
 
-    static constexpr double kLimit = 10000.0;
+    CLQNumericEdit& GetEdit(int axis) { return m_edits[axis]; }
+    CLQNumericSpin& GetSpin(int axis) { return m_spins[axis]; }
 
 private:
-    void Committed();
-
     CGEInputBase* m_input = nullptr;
-    QDoubleSpinBox* m_fields[3] = {nullptr, nullptr, nullptr};
+    LQPoint3D m_point;
+    CLQNumericEdit m_edits[3];
+    CLQNumericSpin m_spins[3];
 };
