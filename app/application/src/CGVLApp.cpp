@@ -19,6 +19,7 @@
 #include <gaugeengine/CGEConfig.h>
 #include <gaugeengine/CGEConstructToolManager.h>
 #include <gaugeengine/CGEEngineDialogProvider.h>
+#include <gaugeengine/GERenameDialog.h>
 #include <gaugeengine/CGEGaugeEngine.h>
 #include <gaugeengine/CGEInputManager.h>
 #include <gaugeengine/CGEInputObjectManager.h>
@@ -169,8 +170,11 @@ BOOL CGVLApp::InitInstance()
     CGEConfig::Read();
     m_bStoredFilesRead = TRUE;
 
-    // The engine's construction, relation and key-in dialogs.
+    // The engine's construction, relation and key-in dialogs, and the rename dialog the engine cannot link.
     GESetEngineDialogs(&GetGEEngineDialogProvider());
+    GESetRenameDialog([](CString& name, const CString& title, CWnd* parent) {
+        return GetLQUIManagerUI().ShowRenameDialog(name, title, parent);
+    });
 
     if (!CreateMainFrame())
         return FALSE;
@@ -206,6 +210,7 @@ int CGVLApp::ExitInstance()
         GetGVLResultColumnManager().Write();
         // What the later start-up steps took on.
         GESetEngineDialogs(nullptr);
+        GESetRenameDialog(nullptr);
         GetGVLFootSwitch().Close();
     }
     if (m_bClassRegistered) {
