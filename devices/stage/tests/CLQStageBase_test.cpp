@@ -315,6 +315,8 @@ void fillSettings(FakeStage& stage)
     stage.GetConnectInfo().SetCOMPort("COM4");
     stage.GetConnectInfo().m_dwBPS = 9600;
     stage.GetConnectInfo().m_dLinearScaleSignalUnit = 0.5;
+    stage.GetConnectInfo().m_nBCDResolution = 3;
+    stage.GetConnectInfo().m_nShowResolution = 1;
 }
 
 TEST(CLQStageBase, SettingsFileRoundTripsWithItsKeys)
@@ -365,6 +367,9 @@ TEST(CLQStageBase, SettingsFileRoundTripsWithItsKeys)
     EXPECT_EQ(loaded.GetConnectInfo().m_strCOMPort, "COM4");
     EXPECT_EQ(loaded.GetConnectInfo().m_dwBPS, 9600u);
     EXPECT_EQ(loaded.GetConnectInfo().m_dLinearScaleSignalUnit, 0.5);
+    EXPECT_EQ(loaded.GetConnectInfo().m_nBCDResolution, 3);
+    // Whether a resolution is shown is the driver's to say, not the file's.
+    EXPECT_EQ(loaded.GetConnectInfo().m_nShowResolution, 0);
 }
 
 // The keys of the connection and of a configuration, in the order the file stores them.

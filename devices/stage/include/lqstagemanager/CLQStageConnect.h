@@ -23,7 +23,10 @@ public:
     std::int32_t m_nPCICardIndex = 0;
     // Length of one scale count of a counter card.
     double m_dLinearScaleSignalUnit = 0.1;
+    // The decimals of a scale reader's resolution, shown on the port page while m_nShowResolution is set.
     std::int32_t m_nBCDResolution = 0;
+    // Nonzero for drivers whose device reports a resolution; set by drivers, never stored.
+    std::int32_t m_nShowResolution = 0;
     // 0: the serial line carries text lines ended by CR; 1: binary packets ended by 0xFE. Set by drivers.
     std::int32_t m_nBinaryPackets = 0;
 
