@@ -3,6 +3,7 @@
 #include <lquimanager/CLQPreferenceDialog.h>
 #include <lquimanager/CLQStagePropertyCalibrationPage.h>
 #include <lquimanager/CLQStagePropertyGeneralPage.h>
+#include <lquimanager/CLQStagePropertyMultiPortPage.h>
 #include <lquimanager/CLQStagePropertyPCIPage.h>
 #include <lquimanager/CLQStagePropertyPortPage.h>
 #include <lquimanager/CLQStageSelectionDlg.h>
@@ -83,7 +84,9 @@ int CLQStageManagerUI::ShowSetupDlg()
     add(IDS_LQSTAGE_GENERAL, new CLQStagePropertyGeneralPage);
     add(IDS_LQSTAGE_CALIBRATION, new CLQStagePropertyCalibrationPage);
     const std::int32_t kind = stage->GetConnectInfo().m_nConnectType;
-    if (kind == LQSCONNECT_SERIAL)
+    if (kind == LQSCONNECT_SERIAL && stage->GetName() == LQSTAGE_MULTI_PORT_STAGE)
+        add(IDS_LQSTAGE_PORT, new CLQStagePropertyMultiPortPage);
+    else if (kind == LQSCONNECT_SERIAL)
         add(IDS_LQSTAGE_PORT, new CLQStagePropertyPortPage);
     else if (kind == LQSCONNECT_PCI)
         add(IDS_LQSTAGE_PCI, new CLQStagePropertyPCIPage);

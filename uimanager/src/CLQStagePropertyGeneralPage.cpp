@@ -134,7 +134,8 @@ void CLQStagePropertyGeneralPage::OnInputChosen()
     if (m_bLoading)
         return;
     if (LQF_GetCheck(this, IDC_LQSTAGE_GENERAL_SAME))
-        setSel(StageCombo(this, IDC_LQSTAGE_GENERAL_OUTPUT), getSel(StageCombo(this, IDC_LQSTAGE_GENERAL_INPUT)));
+        setSel(StageCombo(this, IDC_LQSTAGE_GENERAL_OUTPUT),
+               getSel(StageCombo(this, IDC_LQSTAGE_GENERAL_INPUT)));
     SetModified(TRUE);
 }
 
@@ -165,7 +166,8 @@ void CLQStagePropertyGeneralPage::OnSame()
 {
     const bool same = LQF_GetCheck(this, IDC_LQSTAGE_GENERAL_SAME) != 0;
     if (same)
-        setSel(StageCombo(this, IDC_LQSTAGE_GENERAL_OUTPUT), getSel(StageCombo(this, IDC_LQSTAGE_GENERAL_INPUT)));
+        setSel(StageCombo(this, IDC_LQSTAGE_GENERAL_OUTPUT),
+               getSel(StageCombo(this, IDC_LQSTAGE_GENERAL_INPUT)));
     LQF_EnableItem(this, IDC_LQSTAGE_GENERAL_OUTPUT, !same);
     SetModified(TRUE);
 }
@@ -193,7 +195,8 @@ void CLQStagePropertyGeneralPage::OnNew()
     if (name.IsEmpty())
         return;
     for (int i = 0; i < m_pStage->GetConfigCount(); ++i)
-        if (const CLQStageConfig* each = m_pStage->GetConfig(i); each && each->GetName().CompareNoCase(name) == 0) {
+        if (const CLQStageConfig* each = m_pStage->GetConfig(i);
+            each && each->GetName().CompareNoCase(name) == 0) {
             CLQMessageBoxEx::Show(UILoadString(IDS_LQSTAGE_DUPLICATED), nullptr, MB_ICONEXCLAMATION);
             return;
         }

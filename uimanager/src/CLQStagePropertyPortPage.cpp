@@ -68,8 +68,8 @@ BOOL CLQStagePropertyPortPage::OnInitDialog()
                    asInt(info.m_dwDataBits));
     StageFillCodes(StageCombo(this, IDC_LQSTAGE_PORT_PARITY), stringTexts<5>(IDS_LQSTAGE_PARITY_FIRST),
                    kParity, asInt(info.m_dwParity));
-    StageFillCodes(StageCombo(this, IDC_LQSTAGE_PORT_STOP_BITS),
-                   std::array<CString, 3>{"1", "1.5", "2"}, kStopBits, asInt(info.m_dwStopBits));
+    StageFillCodes(StageCombo(this, IDC_LQSTAGE_PORT_STOP_BITS), std::array<CString, 3>{"1", "1.5", "2"},
+                   kStopBits, asInt(info.m_dwStopBits));
     StageFillCodes(StageCombo(this, IDC_LQSTAGE_PORT_FLOW), stringTexts<3>(IDS_LQSTAGE_FLOW_FIRST), kFlow,
                    asInt(info.m_dwFlowCtrl));
     LQF_SetItemInt(this, IDC_LQSTAGE_PORT_SCAN_INTERVAL, info.m_nScanInterval);

@@ -30,7 +30,8 @@ BOOL CLQStageSelectionDlg::OnInitDialog()
         if (!stage)
             continue;
         const CString name = stage->GetName();
-        const bool isPreferred = preferred < 0 && !m_strPreferred.IsEmpty() && name.CompareNoCase(m_strPreferred) == 0;
+        const bool isPreferred =
+            preferred < 0 && !m_strPreferred.IsEmpty() && name.CompareNoCase(m_strPreferred) == 0;
         const int index = m_cmbStage.AddString(name, isPreferred ? LQSTAGE_PREFERRED_COLOR : RGB(0, 0, 0));
         if (isPreferred)
             preferred = index;

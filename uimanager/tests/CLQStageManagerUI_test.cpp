@@ -3,6 +3,7 @@
 #include <lquimanager/CLQPreferenceDialog.h>
 #include <lquimanager/CLQStagePropertyCalibrationPage.h>
 #include <lquimanager/CLQStagePropertyGeneralPage.h>
+#include <lquimanager/CLQStagePropertyMultiPortPage.h>
 #include <lquimanager/CLQStagePropertyPortPage.h>
 #include <lquimanager/CLQStageSelectionDlg.h>
 
@@ -13,6 +14,7 @@
 
 #include <lqbase/CLQSerial.h>
 
+#include <mfcwnd/CButton.h>
 #include <mfcwnd/CComboBox.h>
 #include <mfcwnd/CWnd.h>
 
@@ -90,6 +92,18 @@ void choose(CDialog* page, UINT id, int index)
     page->SendMessage(WM_COMMAND, MAKEWPARAM(int(id), CBN_SELCHANGE), reinterpret_cast<LPARAM>(box->m_hWnd));
 }
 
+// The checked axis radio of the standard or sub device, -1 when none.
+int checkedAxis(CDialog* page, bool sub)
+{
+    const UINT first = sub ? IDC_LQSTAGE_MULTI_SUB_AXIS_X : IDC_LQSTAGE_MULTI_AXIS_X;
+    for (int axis = 0; axis < 3; ++axis) {
+        auto* radio = dynamic_cast<CButton*>(page->GetDlgItem(int(first) + axis));
+        if (radio && radio->GetCheck() == 1)
+            return axis;
+    }
+    return -1;
+}
+
 // Two copies of the test driver in a driver folder (the second renamed), a settings folder, and COM1 to
 // COM15 mapped: COM3 and COM5 to pseudo-terminals (COM5 held by another user), every other to nothing.
 class StageUI : public ::testing::Test
@@ -103,7 +117,8 @@ protected:
         fs::copy_file(LQ_TEST_STAGE_DRIVER, m_drivers / "first.so");
         fs::copy_file(LQ_TEST_STAGE_DRIVER, m_drivers / "second.so");
         fs::permissions(m_drivers, fs::perms::owner_all);
-        std::ofstream(m_drivers / "StageDevice.cfg") << "[A]\nFile Name = first.so\n[B]\nFile Name = second.so\n";
+        std::ofstream(m_drivers / "StageDevice.cfg")
+            << "[A]\nFile Name = first.so\n[B]\nFile Name = second.so\n";
         for (int n = 1; n <= 15; ++n)
             win32::setCommPortPath(("COM" + std::to_string(n)).c_str(), "/dev/lq-no-such-port");
         m_free = std::make_unique<lqtest::PtyPeer>("COM3");
@@ -378,7 +393,8 @@ TEST_F(StageUI, SetupOkRestartsTheStageOnTheChosenPortAndWritesItsSettings)
     EXPECT_EQ(CLQSerial::CheckPort("COM3"), CLQSerial::EPortInUse);
     EXPECT_DOUBLE_EQ(stage->GetAxis(LQSAXIS_Y)->GetMaxPos(), 120.5);
     EXPECT_DOUBLE_EQ(stage->GetAxis(LQSAXIS_Y)->GetCalibration(), 1.25);
-    EXPECT_DOUBLE_EQ(stage->GetAxis(LQSAXIS_Z)->GetCalibration(), 1) << "a field that is no number changes nothing";
+    EXPECT_DOUBLE_EQ(stage->GetAxis(LQSAXIS_Z)->GetCalibration(), 1)
+        << "a field that is no number changes nothing";
     const std::string settings = readFile(m_settings / (std::string(kFirst) + ".set"));
     EXPECT_NE(settings.find("COM3"), std::string::npos);
 }
@@ -397,11 +413,8 @@ TEST_F(StageUI, GeneralApplyTellsTheReceiverWhichOutputSettingsChanged)
         std::vector<std::pair<WPARAM, LPARAM>> heard;
     };
     const Case cases[] = {
-        {true, "5", -1, {{16, 0}}},
-        {true, "6", LQCU_INCH - 1, {{17, 0}}},
-        {true, "6", LQCU_UM - 1, {{1, 0}}},
-        {true, "6", -1, {}},
-        {false, "2", LQCU_MM - 1, {}},
+        {true, "5", -1, {{16, 0}}}, {true, "6", LQCU_INCH - 1, {{17, 0}}}, {true, "6", LQCU_UM - 1, {{1, 0}}},
+        {true, "6", -1, {}},        {false, "2", LQCU_MM - 1, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.decimals);
@@ -484,6 +497,99 @@ TEST_F(StageUI, NewAndDeleteChangeTheConfigurationsAtOnceAndRefuseDuplicates)
     LQF_GetStageManagerUI().ShowSetupDlg();
     ASSERT_EQ(stage->GetConfigCount(), 1);
     EXPECT_EQ(stage->GetActiveConfig()->GetName(), first);
+}
+
+TEST_F(StageUI, MultiPortPageNeverLeavesBothDevicesOnOneAxisOrOnePort)
+{
+    CLQStageBase* stage = StartFirst(false);
+    stage->SetName(LQSTAGE_MULTI_PORT_STAGE);
+    stage->GetConnectInfo().SetCOMPort("COM3");
+    stage->GetConnectInfoSub().m_strCOMPort = "COM5";
+    struct Click
+    {
+        bool sub;
+        int axis;
+        int standard, subAxis; // checked afterwards
+    };
+    // Starting from X (standard) and Y (sub).
+    const Click clicks[] = {
+        {false, 1, 1, 2}, {true, 1, 2, 1},  {true, 2, 0, 2},
+        {false, 2, 2, 0}, {false, 0, 0, 1}, {true, 0, 1, 0},
+    };
+    std::vector<std::string> subEntries;
+    bool subEnabled = false;
+    std::vector<std::pair<int, int>> axes;
+    std::string subAfterStandard, standardAfterSub;
+    OnSetupPage(2, [&](CLQPreferenceDialog* dialog, CLQPreferencePage* page) {
+        ASSERT_NE(dynamic_cast<CLQStagePropertyMultiPortPage*>(page), nullptr);
+        subEntries = entries(combo(page, IDC_LQSTAGE_MULTI_SUB_COM));
+        subEnabled = uimtest::IsEnabled(page, IDC_LQSTAGE_MULTI_SUB_COM);
+        EXPECT_EQ(combo(page, IDC_LQSTAGE_MULTI_SUB_COM)->GetCurSel(), 2);
+        for (const Click& c : clicks) {
+            uimtest::Click(page,
+                           int((c.sub ? IDC_LQSTAGE_MULTI_SUB_AXIS_X : IDC_LQSTAGE_MULTI_AXIS_X) + c.axis));
+            axes.emplace_back(checkedAxis(page, false), checkedAxis(page, true));
+        }
+        // The standard port onto the sub port: the sub device is no longer used.
+        choose(page, IDC_LQSTAGE_MULTI_COM, 1);
+        subAfterStandard = entries(combo(
+            page,
+            IDC_LQSTAGE_MULTI_SUB_COM))[std::size_t(combo(page, IDC_LQSTAGE_MULTI_SUB_COM)->GetCurSel())];
+        // The sub port onto the standard port: the standard device moves on, wrapping to the first.
+        choose(page, IDC_LQSTAGE_MULTI_SUB_COM, 2);
+        standardAfterSub = entries(
+            combo(page, IDC_LQSTAGE_MULTI_COM))[std::size_t(combo(page, IDC_LQSTAGE_MULTI_COM)->GetCurSel())];
+        page->OnPreferenceApply();
+        uimtest::Click(dialog, IDCANCEL);
+    });
+    LQF_GetStageManagerUI().ShowSetupDlg();
+    EXPECT_EQ(subEntries, (std::vector<std::string>{"Not Use", "COM3", "COM5"}));
+    EXPECT_TRUE(subEnabled);
+    ASSERT_EQ(axes.size(), std::size(clicks));
+    for (std::size_t i = 0; i < axes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(axes[i], std::make_pair(clicks[i].standard, clicks[i].subAxis));
+        EXPECT_NE(axes[i].first, axes[i].second);
+    }
+    EXPECT_EQ(subAfterStandard, "Not Use");
+    EXPECT_EQ(standardAfterSub, "COM3");
+    EXPECT_EQ(stage->GetConnectInfo().m_strCOMPort, "COM3");
+    EXPECT_EQ(stage->GetConnectInfoSub().m_strCOMPort, "COM5");
+    EXPECT_EQ(stage->GetConnectInfoSub().m_nStandardAxis, 1);
+    EXPECT_EQ(stage->GetConnectInfoSub().m_nSubAxis, 0);
+}
+
+TEST_F(StageUI, MultiPortPageWithOnePortDisablesTheSubDeviceAndKeepsOddAxes)
+{
+    CLQStageBase* stage = StartFirst(false);
+    stage->SetName(LQSTAGE_MULTI_PORT_STAGE);
+    m_holder.Close();
+    m_held.reset();
+    win32::setCommPortPath("COM5", "/dev/lq-no-such-port");
+    stage->GetConnectInfoSub().m_strCOMPort = "COM3";
+    stage->GetConnectInfoSub().m_nStandardAxis = 7;
+    std::vector<std::string> subEntries;
+    int subSel = -1, standardRadio = 0;
+    bool subEnabled = true, scanEnabled = true, radioEnabled = true;
+    OnSetupPage(2, [&](CLQPreferenceDialog* dialog, CLQPreferencePage* page) {
+        subEntries = entries(combo(page, IDC_LQSTAGE_MULTI_SUB_COM));
+        subSel = combo(page, IDC_LQSTAGE_MULTI_SUB_COM)->GetCurSel();
+        subEnabled = uimtest::IsEnabled(page, IDC_LQSTAGE_MULTI_SUB_COM);
+        scanEnabled = uimtest::IsEnabled(page, IDC_LQSTAGE_MULTI_SUB_SCAN);
+        radioEnabled = uimtest::IsEnabled(page, IDC_LQSTAGE_MULTI_SUB_AXIS_X);
+        standardRadio = checkedAxis(page, false);
+        page->OnPreferenceApply();
+        uimtest::Click(dialog, IDCANCEL);
+    });
+    LQF_GetStageManagerUI().ShowSetupDlg();
+    EXPECT_EQ(subEntries, (std::vector<std::string>{"Not Use", "COM3"}));
+    EXPECT_EQ(subSel, 0);
+    EXPECT_FALSE(subEnabled);
+    EXPECT_FALSE(scanEnabled);
+    EXPECT_FALSE(radioEnabled);
+    EXPECT_EQ(standardRadio, -1);
+    EXPECT_EQ(stage->GetConnectInfoSub().m_strCOMPort, "Not Use");
+    EXPECT_EQ(stage->GetConnectInfoSub().m_nStandardAxis, 7);
 }
 
 } // namespace

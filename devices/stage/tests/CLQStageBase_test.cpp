@@ -124,6 +124,8 @@ TEST(CLQStageBase, NewDeviceHasOneDefaultConfigurationAndKnownAxes)
     EXPECT_EQ(stage.GetConnectInfo().m_nConnectType, LQSCONNECT_DEFAULT);
     EXPECT_EQ(stage.GetConnectInfo().m_strCOMPort, "COM1");
     EXPECT_EQ(stage.GetConnectInfoSub().m_strCOMPort, "NONE");
+    EXPECT_EQ(stage.GetConnectInfoSub().m_nStandardAxis, LQSAXIS_X);
+    EXPECT_EQ(stage.GetConnectInfoSub().m_nSubAxis, LQSAXIS_Y);
     EXPECT_EQ(stage.GetCheckPosInterval(), 33);
     EXPECT_EQ(stage.GetSendDataInterval(), 33);
     EXPECT_EQ(stage.GetCheckEndInterval(), 33);

@@ -7,6 +7,8 @@
 
 #include <lqdevicecommon/LQDeviceConnect.h>
 
+#include <mfc/CString.h>
+
 #include <cstdint>
 
 class CLQArchiveElement;
@@ -32,4 +34,15 @@ public:
 
 private:
     template <class Self, class Visit> static void VisitFields(Self& self, Visit&& visit);
+};
+
+// The second controller of a stage driven through two serial ports: its port ("NONE" without one) and
+// which axis of the stage each controller moves (LQSAXIS_X to LQSAXIS_Z). Kept by the driver that has
+// one; the base never stores it.
+class LQSTAGEMANAGER_EXPORT CLQStageConnectSub
+{
+public:
+    CString m_strCOMPort = "NONE";
+    std::int32_t m_nStandardAxis = LQSAXIS_X;
+    std::int32_t m_nSubAxis = LQSAXIS_Y;
 };
