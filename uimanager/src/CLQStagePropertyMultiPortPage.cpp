@@ -37,7 +37,8 @@ CLQStagePropertyMultiPortPage::CLQStagePropertyMultiPortPage()
 {
     for (int axis = 0; axis < kAxisCount; ++axis) {
         OnCommand(IDC_LQSTAGE_MULTI_AXIS_X + UINT(axis), BN_CLICKED, [this, axis] { OnAxis(false, axis); });
-        OnCommand(IDC_LQSTAGE_MULTI_SUB_AXIS_X + UINT(axis), BN_CLICKED, [this, axis] { OnAxis(true, axis); });
+        OnCommand(IDC_LQSTAGE_MULTI_SUB_AXIS_X + UINT(axis), BN_CLICKED,
+                  [this, axis] { OnAxis(true, axis); });
     }
     OnCommand(IDC_LQSTAGE_MULTI_COM, CBN_SELCHANGE, [this] { OnPortChosen(false); });
     OnCommand(IDC_LQSTAGE_MULTI_SUB_COM, CBN_SELCHANGE, [this] { OnPortChosen(true); });
@@ -97,7 +98,8 @@ void CLQStagePropertyMultiPortPage::OnAxis(bool sub, int axis)
     LQF_CheckRadio(this, radioFirst(sub), radioLast(sub), radioFirst(sub) + UINT(axis));
     const int other = LQF_GetRadio(this, radioFirst(!sub), radioLast(!sub));
     if (other == axis)
-        LQF_CheckRadio(this, radioFirst(!sub), radioLast(!sub), radioFirst(!sub) + UINT((axis + 1) % kAxisCount));
+        LQF_CheckRadio(this, radioFirst(!sub), radioLast(!sub),
+                       radioFirst(!sub) + UINT((axis + 1) % kAxisCount));
     SetModified(TRUE);
 }
 

@@ -287,6 +287,53 @@ TEST_F(StageUI, AStageWhoseSettingsDoNotLoadIsChosenIntoTheSetupDialog)
     EXPECT_EQ(ActiveStageFile(), kSecond);
 }
 
+TEST_F(StageUI, InitializeStartsTheRecordedStageOrAsksForSetupOrSelection)
+{
+    struct Case
+    {
+        const char* recorded; // null: no "ActiveStage" file
+        bool settings;
+        const char* dialog; // the dialog shown, or ""
+        bool started;
+    };
+    const Case cases[] = {
+        {kFirst, true, "", true},
+        {kFirst, false, "setup", false},
+        {nullptr, true, "selection", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        fs::remove(m_settings / "ActiveStage");
+        if (c.recorded)
+            std::ofstream(m_settings / "ActiveStage") << c.recorded;
+        const fs::path settings = m_settings / (std::string(kFirst) + ".set");
+        if (!c.settings)
+            fs::remove(settings);
+        std::string shown;
+        QTimer::singleShot(0, [&] {
+            CDialog* dialog = uimtest::ModalDialog();
+            if (dynamic_cast<CLQPreferenceDialog*>(dialog))
+                shown = "setup";
+            else if (dynamic_cast<CLQStageSelectionDlg*>(dialog))
+                shown = "selection";
+            if (dialog)
+                dialog->EndDialog(IDCANCEL);
+        });
+        EXPECT_EQ(LQF_GetStageManagerUI().Initialize(m_drivers.string().c_str(), m_settings.string().c_str(),
+                                                     "Nobody"),
+                  1);
+        QApplication::processEvents();
+        EXPECT_EQ(shown, c.dialog);
+        EXPECT_EQ(Manager().GetDefaultString(), "Default");
+        CLQStageBase* first = Manager().GetStage(0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->CheckInitialized(), c.started ? 1 : 0);
+        if (!c.settings)
+            EXPECT_GT(first->GetConfigCount(), 0) << "set up from the defaults";
+        first->Release();
+    }
+}
+
 TEST_F(StageUI, SetupWithoutAnActiveStageShowsNothing)
 {
     bool shown = false;
