@@ -485,6 +485,75 @@ TEST_F(StageUI, GeneralApplyTellsTheReceiverWhichOutputSettingsChanged)
     }
 }
 
+TEST_F(StageUI, AutoAsksTheStageForItsUnitAndACounterCardCountsInMicrometres)
+{
+    CLQStageBase* stage = StartFirst(false);
+    CLQStageConfig* config = stage->GetActiveConfig();
+    struct Case
+    {
+        std::int32_t kind;
+        bool clickAuto;
+        int inputSel;
+        bool inputEnabled, sameEnabled;
+        LQCalibrationUnit input;
+    };
+    // The test driver reports micrometres.
+    const Case cases[] = {
+        {LQSCONNECT_SERIAL, false, LQCU_INCH - 1, true, true, LQCU_INCH},
+        {LQSCONNECT_SERIAL, true, LQCU_UM - 1, false, true, LQCU_UM},
+        {LQSCONNECT_PCI, false, LQCU_UM - 1, false, false, LQCU_UM},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind * 10 + c.clickAuto);
+        stage->GetConnectInfo().m_nConnectType = c.kind;
+        config->SetInputFormat(LQCU_INCH);
+        config->SetInputFormatAuto(0);
+        config->SetOutputFormatSame(1);
+        int inputSel = -1;
+        bool inputEnabled = true, sameEnabled = true, auto_ = false;
+        OnSetupPage(0, [&](CLQPreferenceDialog* dialog, CLQPreferencePage* page) {
+            if (c.clickAuto)
+                uimtest::Click(page, IDC_LQSTAGE_GENERAL_AUTO);
+            inputSel = combo(page, IDC_LQSTAGE_GENERAL_INPUT)->GetCurSel();
+            inputEnabled = uimtest::IsEnabled(page, IDC_LQSTAGE_GENERAL_INPUT);
+            sameEnabled = uimtest::IsEnabled(page, IDC_LQSTAGE_GENERAL_SAME);
+            auto_ = config->GetInputFormatAuto() != 0;
+            uimtest::Click(dialog, IDCANCEL);
+        });
+        LQF_GetStageManagerUI().ShowSetupDlg();
+        EXPECT_EQ(inputSel, c.inputSel);
+        EXPECT_EQ(inputEnabled, c.inputEnabled);
+        EXPECT_EQ(sameEnabled, c.sameEnabled);
+        EXPECT_EQ(auto_, c.clickAuto);
+        EXPECT_EQ(config->GetInputFormat(), c.input);
+    }
+}
+
+TEST_F(StageUI, PortPageShowsTheResolutionOnlyForStagesThatReportOne)
+{
+    CLQStageBase* stage = StartFirst(false);
+    stage->GetConnectInfo().m_nBCDResolution = 4;
+    for (int show : {0, 1}) {
+        SCOPED_TRACE(show);
+        stage->GetConnectInfo().m_nShowResolution = show;
+        bool labelShown = !show, editShown = !show;
+        CString text;
+        OnSetupPage(2, [&](CLQPreferenceDialog* dialog, CLQPreferencePage* page) {
+            labelShown = !page->GetDlgItem(int(IDC_LQSTAGE_PORT_RESOLUTION_LABEL))->isHidden();
+            editShown = !page->GetDlgItem(int(IDC_LQSTAGE_PORT_RESOLUTION))->isHidden();
+            text = uimtest::ItemText(page, int(IDC_LQSTAGE_PORT_RESOLUTION));
+            uimtest::Type(page, int(IDC_LQSTAGE_PORT_SEND_DELAY), "25");
+            page->OnPreferenceApply();
+            uimtest::Click(dialog, IDCANCEL);
+        });
+        LQF_GetStageManagerUI().ShowSetupDlg();
+        EXPECT_EQ(labelShown, show == 1);
+        EXPECT_EQ(editShown, show == 1);
+        EXPECT_EQ(text, "4");
+        EXPECT_EQ(stage->GetConnectInfo().m_nSendDelay, 25);
+    }
+}
+
 TEST_F(StageUI, GeneralPageLeavesUnitsOutsideItsListUnselectedAndKeepsThem)
 {
     CLQStageBase* stage = StartFirst();
