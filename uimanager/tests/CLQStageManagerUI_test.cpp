@@ -606,11 +606,17 @@ TEST_F(StageUI, NewAndDeleteChangeTheConfigurationsAtOnceAndRefuseDuplicates)
     ASSERT_EQ(m_boxes.boxes.size(), 1u);
     EXPECT_EQ(m_boxes.boxes[0].text, "Configuration name is duplicated.");
 
+    // Choosing a configuration makes it active at once; Delete removes the active one.
+    CString groupAfterChoice;
     OnSetupPage(0, [&](CLQPreferenceDialog* dialog, CLQPreferencePage* page) {
+        choose(page, IDC_LQSTAGE_GENERAL_CONFIG, 0);
+        groupAfterChoice = uimtest::ItemText(page, int(IDC_LQSTAGE_GENERAL_GROUP));
+        choose(page, IDC_LQSTAGE_GENERAL_CONFIG, 1);
         uimtest::Click(page, IDC_LQSTAGE_GENERAL_DELETE);
         uimtest::Click(dialog, IDCANCEL);
     });
     LQF_GetStageManagerUI().ShowSetupDlg();
+    EXPECT_EQ(groupAfterChoice, "Default Configuration");
     ASSERT_EQ(stage->GetConfigCount(), 1);
     EXPECT_EQ(stage->GetActiveConfig()->GetName(), first);
 }
