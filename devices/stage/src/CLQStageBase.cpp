@@ -66,12 +66,7 @@ int CLQStageBase::Stop(LQSAxisType axis)
 
 int CLQStageBase::IsEnable() { return 0; }
 
-CLQStageConnect CLQStageBase::GetConnectInfoSub()
-{
-    CLQStageConnect connect;
-    connect.SetCOMPort("NONE");
-    return connect;
-}
+CLQStageConnectSub& CLQStageBase::GetConnectInfoSub() { return m_connectSub; }
 
 int CLQStageBase::StartCheckPos(int interval, LQSAxisType axis)
 {

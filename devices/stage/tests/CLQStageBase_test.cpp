@@ -124,6 +124,8 @@ TEST(CLQStageBase, NewDeviceHasOneDefaultConfigurationAndKnownAxes)
     EXPECT_EQ(stage.GetConnectInfo().m_nConnectType, LQSCONNECT_DEFAULT);
     EXPECT_EQ(stage.GetConnectInfo().m_strCOMPort, "COM1");
     EXPECT_EQ(stage.GetConnectInfoSub().m_strCOMPort, "NONE");
+    EXPECT_EQ(stage.GetConnectInfoSub().m_nStandardAxis, LQSAXIS_X);
+    EXPECT_EQ(stage.GetConnectInfoSub().m_nSubAxis, LQSAXIS_Y);
     EXPECT_EQ(stage.GetCheckPosInterval(), 33);
     EXPECT_EQ(stage.GetSendDataInterval(), 33);
     EXPECT_EQ(stage.GetCheckEndInterval(), 33);
@@ -315,6 +317,8 @@ void fillSettings(FakeStage& stage)
     stage.GetConnectInfo().SetCOMPort("COM4");
     stage.GetConnectInfo().m_dwBPS = 9600;
     stage.GetConnectInfo().m_dLinearScaleSignalUnit = 0.5;
+    stage.GetConnectInfo().m_nBCDResolution = 3;
+    stage.GetConnectInfo().m_nShowResolution = 1;
 }
 
 TEST(CLQStageBase, SettingsFileRoundTripsWithItsKeys)
@@ -365,6 +369,9 @@ TEST(CLQStageBase, SettingsFileRoundTripsWithItsKeys)
     EXPECT_EQ(loaded.GetConnectInfo().m_strCOMPort, "COM4");
     EXPECT_EQ(loaded.GetConnectInfo().m_dwBPS, 9600u);
     EXPECT_EQ(loaded.GetConnectInfo().m_dLinearScaleSignalUnit, 0.5);
+    EXPECT_EQ(loaded.GetConnectInfo().m_nBCDResolution, 3);
+    // Whether a resolution is shown is the driver's to say, not the file's.
+    EXPECT_EQ(loaded.GetConnectInfo().m_nShowResolution, 0);
 }
 
 // The keys of the connection and of a configuration, in the order the file stores them.

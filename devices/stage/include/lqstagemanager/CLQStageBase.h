@@ -48,8 +48,8 @@ public:
     // Stops the axis' move-end poller; 1 when it ended within two check-end intervals.
     virtual int Stop(LQSAxisType axis = LQSAXIS_ACTIVE);
     virtual int IsEnable();
-    // The connection of a second port: the base has none (port "NONE").
-    virtual CLQStageConnect GetConnectInfoSub();
+    // The second port and the axes of both controllers; the base has no second port (port "NONE").
+    virtual CLQStageConnectSub& GetConnectInfoSub();
     // interval -1 keeps the check-position interval. 0 while polling is not enabled or the poller runs.
     virtual int StartCheckPos(int interval = -1, LQSAxisType axis = LQSAXIS_ACTIVE);
     // Axis 6 stops all five position pollers. Each waits up to three check-position intervals; 1.
@@ -189,6 +189,7 @@ private:
     std::array<CLQCheckPosThread, LQSTAGE_AXIS_COUNT> m_checkPos;
     std::array<CLQCheckEndThread, LQSTAGE_AXIS_COUNT> m_checkEnd;
     CLQStageConnect m_connect;
+    CLQStageConnectSub m_connectSub;
 
     CLQDeviceMsgTarget m_target;
 

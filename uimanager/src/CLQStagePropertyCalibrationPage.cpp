@@ -1,0 +1,62 @@
+#include <lquimanager/CLQStagePropertyCalibrationPage.h>
+
+#include "CLQUIManageState.h"
+#include "LQAcquisitionPageTools.h"
+#include "StagePageSupport.h"
+
+#include <lqstagemanager/CLQStageBase.h>
+
+namespace {
+
+constexpr LQSAxisType kAxes[3] = {LQSAXIS_X, LQSAXIS_Y, LQSAXIS_Z};
+
+void setDouble(CDialog* page, UINT id, double value)
+{
+    CString text;
+    text.Format("%.2f", value);
+    LQF_SetItemText(page, id, text);
+}
+
+} // namespace
+
+CLQStagePropertyCalibrationPage::CLQStagePropertyCalibrationPage()
+    : CLQPreferencePage(IDD_LQSTAGE_CALIBRATION, nullptr)
+{
+}
+
+BOOL CLQStagePropertyCalibrationPage::Create(CWnd* parent)
+{
+    CLQUIManageState state;
+    return CLQPreferencePage::Create(parent);
+}
+
+BOOL CLQStagePropertyCalibrationPage::OnInitDialog()
+{
+    CLQPreferencePage::OnInitDialog();
+    if (CLQStageBase* stage = StageActive())
+        for (int i = 0; i < 3; ++i)
+            if (CLQStageAxis* axis = stage->GetAxis(kAxes[i])) {
+                setDouble(this, IDC_LQSTAGE_DIMENSION[i], axis->GetMaxPos());
+                setDouble(this, IDC_LQSTAGE_PHYSICAL[i], axis->GetPhysicalLength());
+                setDouble(this, IDC_LQSTAGE_REAL[i], axis->GetRealLength());
+            }
+    SetModified(TRUE);
+    return TRUE;
+}
+
+void CLQStagePropertyCalibrationPage::OnPreferenceApply()
+{
+    if (CLQStageBase* stage = StageActive())
+        for (int i = 0; i < 3; ++i)
+            if (CLQStageAxis* axis = stage->GetAxis(kAxes[i])) {
+                double maximum = axis->GetMaxPos();
+                double physical = axis->GetPhysicalLength();
+                double real = axis->GetRealLength();
+                StageGetItemDouble(this, IDC_LQSTAGE_DIMENSION[i], maximum);
+                StageGetItemDouble(this, IDC_LQSTAGE_PHYSICAL[i], physical);
+                StageGetItemDouble(this, IDC_LQSTAGE_REAL[i], real);
+                axis->SetMaxPos(maximum);
+                axis->SetCalibration(real, physical);
+            }
+    CLQPreferencePage::OnPreferenceApply();
+}
