@@ -62,7 +62,6 @@ CComboBox* CLQExcelReportPropertyDlg::Suffixes() const
 BOOL CLQExcelReportPropertyDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    LQF_PrepareReportControls(this);
     const CLQReportMacroManager& macros = LQF_GetReportMacroManager();
     if (CComboBox* suffix = Suffixes(); suffix && macros.GetItemCount() > 0) {
         suffix->AddString(UILoadString(IDS_LQREPORT_SUFFIX_NONE));

@@ -260,7 +260,6 @@ BOOL CLQReportExcelPropertyDlg::OnInitDialog()
     if (!icon.isNull())
         setWindowIcon(QIcon(icon));
     m_grpTransfer.SubclassDlgItem(m_ids.transfer, this);
-    LQF_PrepareReportControls(this);
     for (UINT id : m_ids.expert)
         Show(id, false);
     setMinimumSize(kMinWidth, kMinHeightCollapsed);

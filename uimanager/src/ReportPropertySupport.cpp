@@ -5,11 +5,7 @@
 #include <lqreportmanager/CLQHardnessReportSettingProperty.h>
 #include <lqui/LQUiBrowseFolder.h>
 
-#include <mfcwnd/CComboBox.h>
-#include <mfcwnd/CDialog.h>
 #include <mfcwnd/MessageBox.h>
-
-#include <QComboBox>
 
 #include <string>
 
@@ -64,19 +60,4 @@ bool LQF_BrowseReportFolder(CWnd* parent, CString& folder)
         return false;
     folder = chosen;
     return true;
-}
-
-void LQF_PrepareReportControls(CDialog* dialog)
-{
-    for (QObject* child : dialog->children()) {
-        auto* control = dynamic_cast<CWnd*>(child);
-        if (!control || !control->m_hWnd)
-            continue;
-        // A child never hidden would be shown with the dialog.
-        if (!(control->GetStyle() & WS_VISIBLE))
-            control->ShowWindow(SW_HIDE);
-        auto* combo = dynamic_cast<CComboBox*>(control);
-        if (combo && combo->GetComboWidget() && (combo->GetStyle() & 0x3) != CBS_SIMPLE)
-            combo->resize(combo->width(), combo->GetComboWidget()->sizeHint().height());
-    }
 }

@@ -18,12 +18,7 @@ constexpr UINT IDS_LQREPORT_SUFFIX_NONE = 12291;
 CString LQF_ReportRowText(const CString& text);
 // Upper case, its first two characters, then only "A" to "Z" ("ab3c" AB).
 CString LQF_ReportColumnText(const CString& text);
-class CDialog;
 class CWnd;
-
-// The template's controls as the template means them: those without WS_VISIBLE hidden, each drop-down
-// as high as its field (the template's height is that of the open list).
-void LQF_PrepareReportControls(CDialog* dialog);
 
 // The folder browser titled with string 12285, starting at `folder`: true when the user confirmed another
 // folder, which `folder` then holds with a final separator.

@@ -253,7 +253,18 @@ BOOL CComboBox::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
     hooks.draw = [this](DRAWITEMSTRUCT& item) { DrawItem(&item); };
     hooks.defaultHeight = [this](int row) { return GetItemHeight(row); };
     m_combo->setItemDelegate(new OwnerDrawDelegate(this, std::move(hooks), m_combo));
-    m_combo->setEditable((style & 0x3) == CBS_DROPDOWN || (style & 0x3) == CBS_SIMPLE);
+    const DWORD kind = style & 0x3;
+    m_combo->setEditable(kind == CBS_DROPDOWN || kind == CBS_SIMPLE);
+    if (kind == CBS_DROPDOWN || kind == CBS_DROPDOWNLIST) {
+        // The height asked for is that of the open list: the field is one line, the rest bounds the list.
+        const int field = m_combo->sizeHint().height();
+        if (height() > field) {
+            const int row = std::max(1, m_combo->fontMetrics().height());
+            m_combo->setMaxVisibleItems(std::max(1, (height() - field) / row));
+            resize(width(), field);
+            m_combo->setGeometry(0, 0, width(), height());
+        }
+    }
     setFocusProxy(m_combo);
     m_listHandle = CreateMessageHandle(&m_private->m_list, HWND_MESSAGE);
     m_private->m_list.m_hWnd = m_listHandle;

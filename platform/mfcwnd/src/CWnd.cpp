@@ -65,8 +65,8 @@ BOOL CWnd::CreateHandle(LPCSTR windowName, DWORD style, const RECT& rect, HWND p
         return FALSE;
     }
     CheckClientSize();
-    if (style & WS_VISIBLE)
-        show();
+    // A child never hidden would come up with its parent.
+    setVisible((style & WS_VISIBLE) != 0);
     return TRUE;
 }
 

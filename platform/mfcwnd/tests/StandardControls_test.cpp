@@ -819,3 +819,106 @@ TEST(StandardControls, IconViewScrollsTheRowsThatDoNotFit)
     list.SendMessage(WM_VSCROLL, SB_TOP);
     EXPECT_EQ(list.HitTest(CPoint(50, 290)), 2);
 }
+
+TEST(StandardControls, TemplateItemsAreShownOnlyWithWsVisible)
+{
+    lqtest::TestApp();
+    const struct
+    {
+        UINT id;
+        const char* className;
+        DWORD style;
+    } items[] = {
+        {30, "STATIC", WS_CHILD | WS_VISIBLE},
+        {31, "STATIC", WS_CHILD},
+        {32, "EDIT", WS_CHILD | WS_VISIBLE | WS_BORDER},
+        {33, "EDIT", WS_CHILD | WS_BORDER | ES_NUMBER},
+        {34, "BUTTON", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON},
+        {35, "BUTTON", WS_CHILD | BS_AUTOCHECKBOX},
+        {36, "COMBOBOX", WS_CHILD | CBS_DROPDOWNLIST},
+        {37, "SysListView32", WS_CHILD | WS_BORDER | LVS_REPORT},
+    };
+    DialogTemplate d = Dialog(200, 160, {});
+    short y = 4;
+    for (const auto& item : items) {
+        d.items.push_back({item.id, item.style, 4, y, 100, 12, item.className, "", 0});
+        y = static_cast<short>(y + 16);
+    }
+    // Shown by its template or by the program later: the items come up by their own style either way.
+    for (const bool shownByTemplate : {true, false}) {
+        DialogTemplate t = d;
+        if (shownByTemplate)
+            t.style |= WS_VISIBLE;
+        CDialog dialog;
+        ASSERT_TRUE(dialog.CreateIndirect(t));
+        if (!shownByTemplate) {
+            EXPECT_FALSE(dialog.IsWindowVisible());
+            dialog.ShowWindow(SW_SHOW);
+        }
+        ASSERT_TRUE(dialog.IsWindowVisible());
+        for (const auto& item : items)
+            EXPECT_EQ(dialog.GetDlgItem(int(item.id))->IsWindowVisible() != FALSE,
+                      (item.style & WS_VISIBLE) != 0)
+                << item.className << " " << item.id << (shownByTemplate ? "" : " (shown later)");
+        // The program shows and hides them as it likes.
+        dialog.GetDlgItem(31)->ShowWindow(SW_SHOW);
+        dialog.GetDlgItem(30)->ShowWindow(SW_HIDE);
+        EXPECT_TRUE(dialog.GetDlgItem(31)->IsWindowVisible());
+        EXPECT_FALSE(dialog.GetDlgItem(30)->IsWindowVisible());
+        dialog.DestroyWindow();
+    }
+}
+
+TEST(StandardControls, ADropDownIsOneLineHighAndItsTemplateHeightBoundsTheList)
+{
+    lqtest::TestApp();
+    const struct
+    {
+        DWORD kind;
+        short cy;
+    } cases[] = {
+        {CBS_DROPDOWN, 40},      {CBS_DROPDOWN, 120}, {CBS_DROPDOWNLIST, 40},
+        {CBS_DROPDOWNLIST, 120}, {CBS_SIMPLE, 120},
+    };
+    DialogTemplate d = Dialog(300, 160, {});
+    short x = 4;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        // An edit right under each combo box, as a dialog's next row.
+        d.items.push_back(
+            {UINT(40 + i), kChild | WS_VSCROLL | cases[i].kind, x, 4, 50, cases[i].cy, "COMBOBOX", "", 0});
+        d.items.push_back({UINT(50 + i), kChild | WS_BORDER, x, 20, 50, 12, "EDIT", "", 0});
+        x = static_cast<short>(x + 56);
+    }
+    CDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(d));
+    RECT line{0, 0, 0, 12};
+    dialog.MapDialogRect(&line);
+    int field = -1;
+    int rows[2] = {0, 0};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        auto* combo = as<CComboBox>(dialog.GetDlgItem(int(40 + i)));
+        ASSERT_NE(combo, nullptr);
+        RECT full{0, 0, 0, cases[i].cy};
+        dialog.MapDialogRect(&full);
+        const QRect g = combo->geometry();
+        if (cases[i].kind == CBS_SIMPLE) {
+            EXPECT_EQ(g.height(), full.bottom) << "a simple combo box shows its list in its own rectangle";
+            continue;
+        }
+        if (field < 0)
+            field = g.height();
+        EXPECT_EQ(g.height(), field) << i << ": every drop-down has the same field, whatever its list";
+        EXPECT_LE(g.height(), 2 * line.bottom) << i;
+        EXPECT_LE(g.bottom(), dialog.GetDlgItem(int(50 + i))->geometry().top())
+            << i << " covers the row below";
+        EXPECT_EQ(combo->GetComboWidget()->geometry(), QRect(0, 0, g.width(), g.height())) << i;
+        const int visible = combo->GetComboWidget()->maxVisibleItems();
+        EXPECT_GE(visible, 1) << i;
+        int& bound = rows[cases[i].cy > 40 ? 1 : 0];
+        if (bound) {
+            EXPECT_EQ(visible, bound) << i;
+        }
+        bound = visible;
+    }
+    EXPECT_GT(rows[1], rows[0]) << "a taller list shows more rows";
+}

@@ -160,9 +160,9 @@ TEST(CLQResizeGroupBox, BackgroundColourBehindFrameAndCaptionNotOverChildren)
     CWnd host;
     ASSERT_TRUE(host.Create(nullptr, "host", WS_POPUP, RECT{0, 0, 200, 150}, nullptr, 0));
     CLQResizeGroupBox box;
-    ASSERT_TRUE(box.Create("Group", BS_GROUPBOX, RECT{10, 10, 190, 140}, &host, 10));
+    ASSERT_TRUE(box.Create("Group", WS_VISIBLE | BS_GROUPBOX, RECT{10, 10, 190, 140}, &host, 10));
     CButton inside;
-    ASSERT_TRUE(inside.Create("Inside", BS_PUSHBUTTON, RECT{40, 60, 140, 90}, &host, 11));
+    ASSERT_TRUE(inside.Create("Inside", WS_VISIBLE | BS_PUSHBUTTON, RECT{40, 60, 140, 90}, &host, 11));
     EXPECT_EQ(box.GetBKColor(), 0xFFFFFFFFu);
     host.show();
 

@@ -30,9 +30,9 @@ void RegisterPage()
     d.cy = 90;
     d.caption = "Display";
     d.items = {
-        {IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 10, 70, 40, 14, "BUTTON", "OK", 0},
-        {IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 60, 70, 40, 14, "BUTTON", "Cancel", 0},
-        {1100, BS_AUTOCHECKBOX | WS_TABSTOP, 10, 10, 100, 12, "BUTTON", "Live", 0},
+        {IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 10, 70, 40, 14, "BUTTON", "OK", 0},
+        {IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 60, 70, 40, 14, "BUTTON", "Cancel", 0},
+        {1100, BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE, 10, 10, 100, 12, "BUTTON", "Live", 0},
     };
     const auto bytes = BuildDialogTemplate(d);
     AddModuleResource(nullptr, RT_DIALOG, kPageTemplate, bytes.data(), bytes.size());

@@ -215,7 +215,8 @@ public:
     {
         Create(nullptr, "keys", WS_POPUP, RECT{0, 0, 300, 200}, nullptr, 0);
         for (int i = 0; i < 3; ++i)
-            buttons[i].Create("b", WS_TABSTOP, RECT{10 + 60 * i, 10, 60 + 60 * i, 40}, this, 100 + i);
+            buttons[i].Create("b", WS_VISIBLE | WS_TABSTOP, RECT{10 + 60 * i, 10, 60 + 60 * i, 40}, this,
+                              100 + i);
         edit = new QLineEdit(this);
         edit->setGeometry(10, 60, 100, 25);
         show();

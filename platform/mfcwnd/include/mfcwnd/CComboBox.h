@@ -67,6 +67,7 @@ public:
     using CWnd::Create;
 
     // style: WS_ and CBS_ bits; WS_CHILD is implied. PreSubclassWindow runs once the control exists.
+    // A drop-down's rect is as high as its open list: the field is one line, the rest bounds the list.
     virtual BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
 
     int GetCount() const;

@@ -46,8 +46,8 @@ public:
 
     // Creates the window's handle. A null or empty class name means the framework's default window
     // class. With WS_CHILD and a CWnd parent the widget becomes a child widget; the desktop or no
-    // parent gives a top-level widget. Shown only with WS_VISIBLE. FALSE when it already exists or the
-    // parent is not a window.
+    // parent gives a top-level widget. Shown only with WS_VISIBLE: without it a child stays hidden when
+    // its parent is shown. FALSE when it already exists or the parent is not a window.
     virtual BOOL Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
                         UINT id, void* context = nullptr);
     BOOL DestroyWindow();
