@@ -116,10 +116,38 @@ void CLQHardnessSelectionDlg::OnOK()
     EndDialog(IDOK);
 }
 
+// ---- What the pages share -----------------------------------------------------------------------
+
+CLQHardnessPropertyPage::CLQHardnessPropertyPage(UINT templateId, CWnd* parent)
+    : CLQPreferencePage(templateId, parent), m_pDevice(LQF_GetHardnessManager().GetActiveDevice())
+{
+}
+
+BOOL CLQHardnessPropertyPage::Create(CWnd* parent)
+{
+    CLQUIManageState state;
+    return CLQPreferencePage::Create(parent);
+}
+
+BOOL CLQHardnessPropertyPage::OnInitDialog()
+{
+    CLQPreferencePage::OnInitDialog();
+    Load();
+    SetModified(FALSE);
+    return TRUE;
+}
+
+void CLQHardnessPropertyPage::OnPreferenceReset()
+{
+    if (m_hWnd)
+        Load();
+    CLQPreferencePage::OnPreferenceReset();
+}
+
 // ---- General ----------------------------------------------------------------------------------------
 
 CLQDeviceHardnessPropertyGeneralPage::CLQDeviceHardnessPropertyGeneralPage(CWnd* parent)
-    : CLQPreferencePage(IDD_LQHARDNESS_GENERAL, parent), m_pDevice(LQF_GetHardnessManager().GetActiveDevice())
+    : CLQHardnessPropertyPage(IDD_LQHARDNESS_GENERAL, parent)
 {
     for (UINT i = 0; i < LQLENS_COUNT; ++i)
         OnCommand(IDC_LQHARDNESS_LENS_FIRST + i, CBN_SELCHANGE, [this] { SetModified(TRUE); });
@@ -137,15 +165,9 @@ CLQDeviceHardnessPropertyGeneralPage::CLQDeviceHardnessPropertyGeneralPage(CWnd*
     OnCommand(IDC_LQHARDNESS_DIAMETER_EDIT, BN_CLICKED, [this] { OnDiameterEdit(); });
 }
 
-BOOL CLQDeviceHardnessPropertyGeneralPage::Create(CWnd* parent)
-{
-    CLQUIManageState state;
-    return CLQPreferencePage::Create(parent);
-}
-
 BOOL CLQDeviceHardnessPropertyGeneralPage::OnInitDialog()
 {
-    CLQPreferencePage::OnInitDialog();
+    CLQHardnessPropertyPage::OnInitDialog();
     for (UINT group : {13313u, 13322u, 13328u, 13342u})
         SetResize(group, 0, 0, 1, 0);
     SetResize(IDC_LQHARDNESS_DEFAULT_A, 0, 0, 1, 0);
@@ -154,8 +176,6 @@ BOOL CLQDeviceHardnessPropertyGeneralPage::OnInitDialog()
         SetSection(UILoadString(IDD_LQHARDNESS_GENERAL));
         CLQWindowPos(this).LoadWindowPos(GetSection());
     }
-    Load();
-    SetModified(FALSE);
     return TRUE;
 }
 
@@ -249,7 +269,8 @@ void CLQDeviceHardnessPropertyGeneralPage::FillIndents()
     }
     for (int slot = 0; slot < LQINDENT_COUNT; ++slot) {
         const CLQIndents* indent = turret->GetIndent(static_cast<LQIndent>(slot));
-        LQF_HardnessSelect(slot == 0 ? listA : listB, indent ? static_cast<int>(indent->GetIndentType()) : -1);
+        LQF_HardnessSelect(slot == 0 ? listA : listB,
+                           indent ? static_cast<int>(indent->GetIndentType()) : -1);
         m_prevIndent[static_cast<size_t>(slot)] = LQF_HardnessSelection(slot == 0 ? listA : listB);
     }
     m_nActiveSlot = turret->GetActiveIndent() == LQINDENT_IB ? 1 : 0;
@@ -270,7 +291,8 @@ void CLQDeviceHardnessPropertyGeneralPage::FillTestForces()
         return;
     combo->ResetContent();
     for (int i = 0; i < turret->GetTestForceCount(); ++i)
-        combo->AddString(GetTestForceConvertValueString(turret->GetTestForceValue(i), turret->GetTestForceType(), -1));
+        combo->AddString(
+            GetTestForceConvertValueString(turret->GetTestForceValue(i), turret->GetTestForceType(), -1));
     LQF_HardnessSelect(combo, turret->GetActiveTestForce());
 }
 
@@ -293,8 +315,8 @@ void CLQDeviceHardnessPropertyGeneralPage::OnIndent(int slot)
 void CLQDeviceHardnessPropertyGeneralPage::OnDefault(int slot)
 {
     SetModified(TRUE);
-    const int shown =
-        LQF_HardnessSelection(LQF_HardnessCombo(this, slot == 0 ? IDC_LQHARDNESS_INDENT_A : IDC_LQHARDNESS_INDENT_B));
+    const int shown = LQF_HardnessSelection(
+        LQF_HardnessCombo(this, slot == 0 ? IDC_LQHARDNESS_INDENT_A : IDC_LQHARDNESS_INDENT_B));
     if (shown == 0) {
         ShowDefault();
         LQF_HardnessBox(IDS_LQHARDNESS_SELECT_INDENT);
@@ -374,8 +396,8 @@ void CLQDeviceHardnessPropertyGeneralPage::OnPreferenceApply()
     {
         std::lock_guard lock(m_pDevice->ConfigLock());
         for (int slot = 0; slot < LQLENS_COUNT; ++slot) {
-            const int selected =
-                LQF_HardnessSelection(LQF_HardnessCombo(this, IDC_LQHARDNESS_LENS_FIRST + static_cast<UINT>(slot)));
+            const int selected = LQF_HardnessSelection(
+                LQF_HardnessCombo(this, IDC_LQHARDNESS_LENS_FIRST + static_cast<UINT>(slot)));
             if (CLQLens* lens = turret->GetLens(static_cast<LQLensType>(slot)); lens && selected >= 0)
                 lens->SetActiveLensSclae(selected);
         }
@@ -384,7 +406,8 @@ void CLQDeviceHardnessPropertyGeneralPage::OnPreferenceApply()
     CComboBox* defaultLens = LQF_HardnessCombo(this, IDC_LQHARDNESS_DEFAULT_LENS);
     if (const int selected = LQF_HardnessSelection(defaultLens); selected >= 0)
         m_pDevice->SetDefaultObjectLens(static_cast<LQTurretPos>(defaultLens->GetItemData(selected)));
-    if (const int unit = LQF_HardnessSelection(LQF_HardnessCombo(this, IDC_LQHARDNESS_DISTANCE_UNIT)); unit >= 0)
+    if (const int unit = LQF_HardnessSelection(LQF_HardnessCombo(this, IDC_LQHARDNESS_DISTANCE_UNIT));
+        unit >= 0)
         m_pDevice->SetDistanceDisplayUnit(static_cast<LQCalibrationUnit>(unit + 1));
     const int first = LQF_HardnessSelection(LQF_HardnessCombo(this, IDC_LQHARDNESS_INDENT_A));
     const int second = LQF_HardnessSelection(LQF_HardnessCombo(this, IDC_LQHARDNESS_INDENT_B));
@@ -403,7 +426,8 @@ void CLQDeviceHardnessPropertyGeneralPage::OnPreferenceApply()
             std::lock_guard lock(m_pDevice->ConfigLock());
             for (int slot = 0; slot < LQINDENT_COUNT; ++slot) {
                 const int selected = slot == 0 ? first : second;
-                if (CLQIndents* indent = turret->GetIndent(static_cast<LQIndent>(slot)); indent && selected >= 0)
+                if (CLQIndents* indent = turret->GetIndent(static_cast<LQIndent>(slot));
+                    indent && selected >= 0)
                     indent->SetIndentType(static_cast<LQIndentType>(selected));
             }
             turret->SetActiveIndent(static_cast<LQIndent>(m_nActiveSlot));
@@ -417,7 +441,8 @@ void CLQDeviceHardnessPropertyGeneralPage::OnPreferenceApply()
         for (int unit = 0; unit < 4; ++unit)
             if (IsChecked(this, kUnitRadios[unit]))
                 turret->SetTestForceType(static_cast<LQTestForceType>(unit));
-        if (const int force = LQF_HardnessSelection(LQF_HardnessCombo(this, IDC_LQHARDNESS_TESTFORCE)); force >= 0)
+        if (const int force = LQF_HardnessSelection(LQF_HardnessCombo(this, IDC_LQHARDNESS_TESTFORCE));
+            force >= 0)
             turret->SetActiveTestForce(force);
         m_nSavedUnit = turret->GetTestForceType();
         m_nSavedForce = turret->GetActiveTestForce();
@@ -434,35 +459,19 @@ void CLQDeviceHardnessPropertyGeneralPage::OnPreferenceReset()
         turret->SetTestForceType(static_cast<LQTestForceType>(m_nSavedUnit));
         turret->SetActiveTestForce(m_nSavedForce);
     }
-    if (m_hWnd)
-        Load();
-    CLQPreferencePage::OnPreferenceReset();
+    CLQHardnessPropertyPage::OnPreferenceReset();
 }
 
 // ---- Stage ------------------------------------------------------------------------------------------
 
 CLQHardnessProperStagePage::CLQHardnessProperStagePage(CWnd* parent)
-    : CLQPreferencePage(IDD_LQHARDNESS_STAGE, parent), m_pDevice(LQF_GetHardnessManager().GetActiveDevice())
+    : CLQHardnessPropertyPage(IDD_LQHARDNESS_STAGE, parent)
 {
     OnCommand(IDC_LQHARDNESS_INPUT_UNIT, CBN_SELCHANGE, [this] { OnInput(); });
     OnCommand(IDC_LQHARDNESS_OUTPUT_UNIT, CBN_SELCHANGE, [this] { SetModified(TRUE); });
     OnCommand(IDC_LQHARDNESS_AUTO, BN_CLICKED, [this] { OnAuto(); });
     OnCommand(IDC_LQHARDNESS_SAME, BN_CLICKED, [this] { OnSame(); });
     OnCommand(IDC_LQHARDNESS_DECIMALS, EN_CHANGE, [this] { SetModified(TRUE); });
-}
-
-BOOL CLQHardnessProperStagePage::Create(CWnd* parent)
-{
-    CLQUIManageState state;
-    return CLQPreferencePage::Create(parent);
-}
-
-BOOL CLQHardnessProperStagePage::OnInitDialog()
-{
-    CLQPreferencePage::OnInitDialog();
-    Load();
-    SetModified(FALSE);
-    return TRUE;
 }
 
 void CLQHardnessProperStagePage::Load()
@@ -486,7 +495,8 @@ void CLQHardnessProperStagePage::Load()
     const CLQTurretConfig* turret = m_pDevice->GetTurretConfig();
     const CLQIndents* first = turret ? const_cast<CLQTurretConfig*>(turret)->GetIndent(LQINDENT_IA) : nullptr;
     if (first && first->GetIndentType() == LQINDENTTYPE_BRINELL)
-        for (UINT id : {IDC_LQHARDNESS_INPUT_UNIT, IDC_LQHARDNESS_OUTPUT_UNIT, IDC_LQHARDNESS_AUTO, IDC_LQHARDNESS_SAME})
+        for (UINT id : {IDC_LQHARDNESS_INPUT_UNIT, IDC_LQHARDNESS_OUTPUT_UNIT, IDC_LQHARDNESS_AUTO,
+                        IDC_LQHARDNESS_SAME})
             LQF_HardnessEnable(this, id, false);
 }
 
@@ -508,8 +518,9 @@ void CLQHardnessProperStagePage::OnAuto()
         return;
     }
     int unit = 0;
-    const LQStatus status =
-        m_pDevice ? m_pDevice->Command(LQHCMD_GET_UNIT, 0, reinterpret_cast<LPARAM>(&unit)) : LQHARDNESS_NO_REPLY;
+    const LQStatus status = m_pDevice
+                                ? m_pDevice->Command(LQHCMD_GET_UNIT, 0, reinterpret_cast<LPARAM>(&unit))
+                                : LQHARDNESS_NO_REPLY;
     // Only a unit of the list counts as an answer.
     if (status != LQHARDNESS_NO_REPLY && unit >= LQCU_NM && unit <= LQCU_MILE) {
         LQF_HardnessSelect(input, unit - 1);
@@ -550,7 +561,8 @@ void CLQHardnessProperStagePage::OnPreferenceApply()
             outputChanged = output != m_nLoadedOutput;
             m_nLoadedOutput = output;
             int decimals = 0;
-            if (LQF_HardnessInt(this, IDC_LQHARDNESS_DECIMALS, decimals) && decimals != stage->GetOutputDecimalSize())
+            if (LQF_HardnessInt(this, IDC_LQHARDNESS_DECIMALS, decimals) &&
+                decimals != stage->GetOutputDecimalSize())
                 stage->SetOutputDecimalSize(decimals);
         }
         if (outputChanged)
@@ -560,35 +572,14 @@ void CLQHardnessProperStagePage::OnPreferenceApply()
     CLQPreferencePage::OnPreferenceApply();
 }
 
-void CLQHardnessProperStagePage::OnPreferenceReset()
-{
-    if (m_hWnd)
-        Load();
-    CLQPreferencePage::OnPreferenceReset();
-}
-
 // ---- Decimal points of a Brinell tester -------------------------------------------------------------
 
 CLQHardnessProperHBDecimalPage::CLQHardnessProperHBDecimalPage(CWnd* parent)
-    : CLQPreferencePage(IDD_LQHARDNESS_DECIMAL, parent), m_pDevice(LQF_GetHardnessManager().GetActiveDevice())
+    : CLQHardnessPropertyPage(IDD_LQHARDNESS_DECIMAL, parent)
 {
     for (UINT id : {IDC_LQHARDNESS_DEC_POSITION, IDC_LQHARDNESS_DEC_LOAD, IDC_LQHARDNESS_DEC_HARDNESS,
                     IDC_LQHARDNESS_DEC_CONVERT})
         OnCommand(id, EN_CHANGE, [this] { SetModified(TRUE); });
-}
-
-BOOL CLQHardnessProperHBDecimalPage::Create(CWnd* parent)
-{
-    CLQUIManageState state;
-    return CLQPreferencePage::Create(parent);
-}
-
-BOOL CLQHardnessProperHBDecimalPage::OnInitDialog()
-{
-    CLQPreferencePage::OnInitDialog();
-    Load();
-    SetModified(FALSE);
-    return TRUE;
 }
 
 void CLQHardnessProperHBDecimalPage::Load()
@@ -608,9 +599,11 @@ void CLQHardnessProperHBDecimalPage::OnPreferenceApply()
     if (CLQHardnessStageConfig* stage = m_pDevice ? m_pDevice->GetStageConfig() : nullptr) {
         std::lock_guard lock(m_pDevice->ConfigLock());
         int value = 0;
-        if (LQF_HardnessInt(this, IDC_LQHARDNESS_DEC_POSITION, value) && value != stage->GetOutputDecimalSize())
+        if (LQF_HardnessInt(this, IDC_LQHARDNESS_DEC_POSITION, value) &&
+            value != stage->GetOutputDecimalSize())
             stage->SetOutputDecimalSize(value);
-        if (LQF_HardnessInt(this, IDC_LQHARDNESS_DEC_LOAD, value) && value != stage->GetOutputDecimalSizeLoad())
+        if (LQF_HardnessInt(this, IDC_LQHARDNESS_DEC_LOAD, value) &&
+            value != stage->GetOutputDecimalSizeLoad())
             stage->SetOutputDecimalSizeLoad(value);
         if (LQF_HardnessInt(this, IDC_LQHARDNESS_DEC_HARDNESS, value) &&
             value != stage->GetOutputDecimalSizeHardnessValue())
@@ -622,19 +615,12 @@ void CLQHardnessProperHBDecimalPage::OnPreferenceApply()
     CLQPreferencePage::OnPreferenceApply();
 }
 
-void CLQHardnessProperHBDecimalPage::OnPreferenceReset()
-{
-    if (m_hWnd)
-        Load();
-    CLQPreferencePage::OnPreferenceReset();
-}
-
 // ---- Port -------------------------------------------------------------------------------------------
 
 namespace {
 
-constexpr int kBauds[] = {110, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 38400, 56000, 57600, 115200,
-                          128000, 256000};
+constexpr int kBauds[] = {110,   300,   600,   1200,  2400,   4800,   9600,  14400,
+                          19200, 38400, 56000, 57600, 115200, 128000, 256000};
 constexpr int kDataBits[] = {5, 6, 7, 8};
 // List order "Even", "Odd", "None", "Mark", "Space" and the stored codes.
 constexpr UINT kParityNames[] = {13206, 13207, 13208, 13209, 13210};
@@ -661,23 +647,17 @@ template <std::size_t N> void StoreSelection(CComboBox* combo, const int (&codes
 } // namespace
 
 CLQDevicePropertyPortPage::CLQDevicePropertyPortPage(CWnd* parent)
-    : CLQPreferencePage(IDD_LQHARDNESS_PORT, parent), m_pDevice(LQF_GetHardnessManager().GetActiveDevice())
+    : CLQHardnessPropertyPage(IDD_LQHARDNESS_PORT, parent)
 {
     OnCommand(IDC_LQHARDNESS_SCAN, BN_CLICKED, [this] {
         Scan();
         SetModified(TRUE);
     });
-    for (UINT id : {IDC_LQHARDNESS_PORT_LIST, IDC_LQHARDNESS_BAUD, IDC_LQHARDNESS_DATA_BITS, IDC_LQHARDNESS_PARITY,
-                    IDC_LQHARDNESS_STOP_BITS, IDC_LQHARDNESS_FLOW})
+    for (UINT id : {IDC_LQHARDNESS_PORT_LIST, IDC_LQHARDNESS_BAUD, IDC_LQHARDNESS_DATA_BITS,
+                    IDC_LQHARDNESS_PARITY, IDC_LQHARDNESS_STOP_BITS, IDC_LQHARDNESS_FLOW})
         OnCommand(id, CBN_SELCHANGE, [this] { SetModified(TRUE); });
     for (UINT id : {IDC_LQHARDNESS_SCAN_INTERVAL, IDC_LQHARDNESS_SEND_DELAY})
         OnCommand(id, EN_CHANGE, [this] { SetModified(TRUE); });
-}
-
-BOOL CLQDevicePropertyPortPage::Create(CWnd* parent)
-{
-    CLQUIManageState state;
-    return CLQPreferencePage::Create(parent);
 }
 
 void CLQDevicePropertyPortPage::Scan()
@@ -698,7 +678,7 @@ void CLQDevicePropertyPortPage::Scan()
 
 BOOL CLQDevicePropertyPortPage::OnInitDialog()
 {
-    CLQPreferencePage::OnInitDialog();
+    // The lists are filled before the base shows the stored values.
     if (CComboBox* combo = LQF_HardnessCombo(this, IDC_LQHARDNESS_BAUD))
         for (int baud : kBauds) {
             CString text;
@@ -721,9 +701,7 @@ BOOL CLQDevicePropertyPortPage::OnInitDialog()
         for (UINT name : kFlowNames)
             combo->AddString(UILoadString(name));
     Scan();
-    Load();
-    SetModified(FALSE);
-    return TRUE;
+    return CLQHardnessPropertyPage::OnInitDialog();
 }
 
 void CLQDevicePropertyPortPage::Load()
@@ -743,11 +721,14 @@ void CLQDevicePropertyPortPage::Load()
         LQF_HardnessSelect(ports, found);
     }
     LQF_HardnessSelect(LQF_HardnessCombo(this, IDC_LQHARDNESS_BAUD), IndexOf(kBauds, connect.m_dwBPS));
-    LQF_HardnessSelect(LQF_HardnessCombo(this, IDC_LQHARDNESS_DATA_BITS), IndexOf(kDataBits, connect.m_dwDataBits));
-    LQF_HardnessSelect(LQF_HardnessCombo(this, IDC_LQHARDNESS_PARITY), IndexOf(kParityCodes, connect.m_dwParity));
+    LQF_HardnessSelect(LQF_HardnessCombo(this, IDC_LQHARDNESS_DATA_BITS),
+                       IndexOf(kDataBits, connect.m_dwDataBits));
+    LQF_HardnessSelect(LQF_HardnessCombo(this, IDC_LQHARDNESS_PARITY),
+                       IndexOf(kParityCodes, connect.m_dwParity));
     LQF_HardnessSelect(LQF_HardnessCombo(this, IDC_LQHARDNESS_STOP_BITS),
                        connect.m_dwStopBits <= 2 ? static_cast<int>(connect.m_dwStopBits) : -1);
-    LQF_HardnessSelect(LQF_HardnessCombo(this, IDC_LQHARDNESS_FLOW), IndexOf(kFlowCodes, connect.m_dwFlowCtrl));
+    LQF_HardnessSelect(LQF_HardnessCombo(this, IDC_LQHARDNESS_FLOW),
+                       IndexOf(kFlowCodes, connect.m_dwFlowCtrl));
     SetInt(this, IDC_LQHARDNESS_SCAN_INTERVAL, connect.m_nScanInterval);
     SetInt(this, IDC_LQHARDNESS_SEND_DELAY, connect.m_nSendDelay);
 }
@@ -774,11 +755,4 @@ void CLQDevicePropertyPortPage::OnPreferenceApply()
             connect.m_nSendDelay = value;
     }
     CLQPreferencePage::OnPreferenceApply();
-}
-
-void CLQDevicePropertyPortPage::OnPreferenceReset()
-{
-    if (m_hWnd)
-        Load();
-    CLQPreferencePage::OnPreferenceReset();
 }

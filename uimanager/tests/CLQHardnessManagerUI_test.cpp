@@ -135,7 +135,10 @@ protected:
         uimtest::Type(&dialog, int(IDC_LQHARDNESS_CONFIG_NUMBER), text);
         uimtest::Click(&dialog, int(IDC_LQHARDNESS_CONFIG_ADD));
     }
-    static CComboBox* Combo(CDialog* page, UINT id) { return dynamic_cast<CComboBox*>(page->GetDlgItem(int(id))); }
+    static CComboBox* Combo(CDialog* page, UINT id)
+    {
+        return dynamic_cast<CComboBox*>(page->GetDlgItem(int(id)));
+    }
     // Selects as a click does: the page hears the change.
     static void Choose(CDialog* page, UINT id, int index)
     {
@@ -249,7 +252,8 @@ TEST_F(HardnessUI, ThePagesFollowTheIndenterAndTheConnection)
                     kinds.push_back("port");
             }
             CDialog* general = dialog.GetPage(0);
-            defaultsShown = Visible(general, IDC_LQHARDNESS_DEFAULT_A) || Visible(general, IDC_LQHARDNESS_DEFAULT_B);
+            defaultsShown =
+                Visible(general, IDC_LQHARDNESS_DEFAULT_A) || Visible(general, IDC_LQHARDNESS_DEFAULT_B);
             diameterEditShown = Visible(general, IDC_LQHARDNESS_DIAMETER_EDIT);
             indentA = ComboTexts(general, IDC_LQHARDNESS_INDENT_A);
             uimtest::Click(&dialog, IDCANCEL);
@@ -286,8 +290,9 @@ TEST_F(HardnessUI, SetupOkRestartsTheTesterAndTellsIndenterLensesAndForcesInThat
         Choose(dialog.GetPage(0), IDC_LQHARDNESS_LENS_FIRST, 2);
         uimtest::Click(&dialog, IDOK);
     });
-    const Messages expected{{17029, 0}, {17030, LQINDENTTYPE_KNOOP}, {17028, 0},
-                            {17030, LQINDENTTYPE_KNOOP}, {17029, 0}, {17028, 0}};
+    const Messages expected{{17029, 0}, {17030, LQINDENTTYPE_KNOOP},
+                            {17028, 0}, {17030, LQINDENTTYPE_KNOOP},
+                            {17029, 0}, {17028, 0}};
     EXPECT_EQ(receiver.messages, expected);
     EXPECT_EQ(Turret().GetLens(LQLENS_OA)->GetActiveLensSclae(), 2);
 
@@ -328,8 +333,9 @@ TEST_F(HardnessUI, TheActiveIndenterSlotRefusesNone)
         CDialog* page = dialog.GetPage(0);
         const auto look = [&] {
             seen.push_back({Combo(page, IDC_LQHARDNESS_INDENT_A)->GetCurSel(),
-                            Combo(page, IDC_LQHARDNESS_INDENT_B)->GetCurSel(), Checked(page, IDC_LQHARDNESS_DEFAULT_A),
-                            Checked(page, IDC_LQHARDNESS_DEFAULT_B), boxes.boxes.size()});
+                            Combo(page, IDC_LQHARDNESS_INDENT_B)->GetCurSel(),
+                            Checked(page, IDC_LQHARDNESS_DEFAULT_A), Checked(page, IDC_LQHARDNESS_DEFAULT_B),
+                            boxes.boxes.size()});
         };
         look();
         Choose(page, IDC_LQHARDNESS_INDENT_A, 0); // refused: A is in use
@@ -365,19 +371,19 @@ TEST_F(HardnessUI, LensScalesAreWrittenAfterNoneIntoEverySlot)
 {
     ASSERT_NE(Tester(), nullptr);
     std::vector<std::string> shown;
-    EXPECT_EQ(RunList<CLQHardnessConfigPreferenceDlg>(1,
-                                                      [&](CDialog& dialog) {
-                                                          shown = ListTexts(dialog);
-                                                          EXPECT_EQ(GetWindowTextString(dialog.m_hWnd),
-                                                                    "Lens Magnification Setup");
-                                                          AddNumber(dialog, "10");
-                                                          AddNumber(dialog, "50");
-                                                          for (int i = 0; i < 2; ++i) {
-                                                              SelectRow(dialog, 0);
-                                                              uimtest::Click(&dialog, IDC_LQHARDNESS_CONFIG_DELETE);
-                                                          }
-                                                          uimtest::Click(&dialog, IDOK);
-                                                      }),
+    EXPECT_EQ(RunList<CLQHardnessConfigPreferenceDlg>(
+                  1,
+                  [&](CDialog& dialog) {
+                      shown = ListTexts(dialog);
+                      EXPECT_EQ(GetWindowTextString(dialog.m_hWnd), "Lens Magnification Setup");
+                      AddNumber(dialog, "10");
+                      AddNumber(dialog, "50");
+                      for (int i = 0; i < 2; ++i) {
+                          SelectRow(dialog, 0);
+                          uimtest::Click(&dialog, IDC_LQHARDNESS_CONFIG_DELETE);
+                      }
+                      uimtest::Click(&dialog, IDOK);
+                  }),
               IDOK);
     EXPECT_EQ(shown, (std::vector<std::string>{"X5", "X20"}));
     for (int slot = 0; slot < LQLENS_COUNT; ++slot) {
@@ -394,7 +400,8 @@ TEST_F(HardnessUI, TestForcesKeepTheirOwnValuesWhileTheListShowsWholeNumbers)
     ASSERT_NE(Tester(), nullptr);
     std::vector<std::string> shown;
     RunList<CLQHardnessConfigPreferenceDlg>(0, [&](CDialog& dialog) {
-        EXPECT_EQ(uimtest::ItemText(&dialog, int(IDC_LQHARDNESS_CONFIG_NOTICE)), "Notice : TestForce Unit (gf)");
+        EXPECT_EQ(uimtest::ItemText(&dialog, int(IDC_LQHARDNESS_CONFIG_NOTICE)),
+                  "Notice : TestForce Unit (gf)");
         AddNumber(dialog, "200.5");
         AddNumber(dialog, "abc"); // no number: nothing added
         AddNumber(dialog, "-3");
@@ -445,7 +452,8 @@ TEST_F(HardnessUI, ListsNeverShrinkBelowTwoEntries)
         const auto step = [&](CDialog& dialog) {
             for (int row : {-1, 0, 1}) {
                 SelectRow(dialog, row);
-                for (int id : {IDC_LQHARDNESS_CONFIG_DELETE, IDC_LQHARDNESS_CONFIG_UP, IDC_LQHARDNESS_CONFIG_DOWN})
+                for (int id :
+                     {IDC_LQHARDNESS_CONFIG_DELETE, IDC_LQHARDNESS_CONFIG_UP, IDC_LQHARDNESS_CONFIG_DOWN})
                     enabled.push_back(uimtest::IsEnabled(&dialog, id));
             }
             SelectRow(dialog, 0);
@@ -486,10 +494,14 @@ TEST_F(HardnessUI, StoredValuesOutsideTheirListsAreShownAsNoneAndKept)
         CDialog* general = dialog.GetPage(0);
         CDialog* stage = dialog.GetPage(1);
         CDialog* port = dialog.GetPage(2);
-        for (auto [page, id] : {std::pair{general, IDC_LQHARDNESS_TESTFORCE}, {general, IDC_LQHARDNESS_LENS_FIRST},
-                                {general, IDC_LQHARDNESS_DISTANCE_UNIT}, {stage, IDC_LQHARDNESS_OUTPUT_UNIT},
-                                {port, IDC_LQHARDNESS_BAUD}, {port, IDC_LQHARDNESS_PARITY},
-                                {port, IDC_LQHARDNESS_DATA_BITS}, {port, IDC_LQHARDNESS_FLOW}})
+        for (auto [page, id] : {std::pair{general, IDC_LQHARDNESS_TESTFORCE},
+                                {general, IDC_LQHARDNESS_LENS_FIRST},
+                                {general, IDC_LQHARDNESS_DISTANCE_UNIT},
+                                {stage, IDC_LQHARDNESS_OUTPUT_UNIT},
+                                {port, IDC_LQHARDNESS_BAUD},
+                                {port, IDC_LQHARDNESS_PARITY},
+                                {port, IDC_LQHARDNESS_DATA_BITS},
+                                {port, IDC_LQHARDNESS_FLOW}})
             selections.push_back(Combo(page, id)->GetCurSel());
         for (int i = 0; i < 3; ++i)
             dialog.GetPage(i)->SetModified(TRUE);
@@ -533,7 +545,9 @@ TEST_F(HardnessUI, ThePortListHoldsTheMappedTerminals)
     for (const Case& c : cases) {
         std::string mapping;
         for (int n = 1; n <= 15; ++n) {
-            const std::string path = n == 3 ? c.com3 : n == 12 ? c.com12 : "/nonexistent/p" + std::to_string(n);
+            const std::string path = n == 3    ? c.com3
+                                     : n == 12 ? c.com12
+                                               : "/nonexistent/p" + std::to_string(n);
             mapping += "COM" + std::to_string(n) + "=" + path + ";";
         }
         ::setenv("LQ_COMM_PORTS", mapping.c_str(), 1);

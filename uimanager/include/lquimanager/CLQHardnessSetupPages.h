@@ -31,6 +31,24 @@ public:
     CString m_strName;
 };
 
+// What every setup page shares: the active tester read when the page is made, creation under the
+// library's resources, and Reset reloading the page from the tester.
+class LQUIMANAGER_EXPORT CLQHardnessPropertyPage : public CLQPreferencePage
+{
+public:
+    using CLQPreferencePage::Create;
+    BOOL Create(CWnd* parent) override;
+    BOOL OnInitDialog() override;
+    void OnPreferenceReset() override;
+
+protected:
+    CLQHardnessPropertyPage(UINT templateId, CWnd* parent);
+    // Shows the tester's values.
+    virtual void Load() = 0;
+
+    CLQHardnessBase* m_pDevice = nullptr;
+};
+
 constexpr UINT IDD_LQHARDNESS_GENERAL = 13310;
 constexpr UINT IDC_LQHARDNESS_NAME = 13312;
 constexpr UINT IDC_LQHARDNESS_LENS_FIRST = 13318; // A to D: 13318 to 13321
@@ -51,12 +69,10 @@ constexpr UINT IDC_LQHARDNESS_DEFAULT_LENS = 13341;
 constexpr UINT IDC_LQHARDNESS_DISTANCE_UNIT = 13344;
 constexpr UINT IDC_LQHARDNESS_DIAMETER_EDIT = 13232;
 
-class LQUIMANAGER_EXPORT CLQDeviceHardnessPropertyGeneralPage : public CLQPreferencePage
+class LQUIMANAGER_EXPORT CLQDeviceHardnessPropertyGeneralPage : public CLQHardnessPropertyPage
 {
 public:
     explicit CLQDeviceHardnessPropertyGeneralPage(CWnd* parent = nullptr);
-    using CLQPreferencePage::Create;
-    BOOL Create(CWnd* parent) override;
     BOOL OnInitDialog() override;
     void OnPreferenceApply() override;
     void OnPreferenceReset() override;
@@ -64,8 +80,10 @@ public:
     // Indenter slot 0 holds a Brinell indenter.
     bool IsBrinell() const { return m_bBrinell; }
 
+protected:
+    void Load() override;
+
 private:
-    void Load();
     void FillLenses();
     void FillIndents();
     void FillTestForces();
@@ -79,7 +97,6 @@ private:
     void ShowDefault();
     void Send(UINT message, WPARAM wParam);
 
-    CLQHardnessBase* m_pDevice = nullptr;
     bool m_bBrinell = false;
     int m_nActiveSlot = 0;
     std::array<int, 2> m_prevIndent{-1, -1};
@@ -95,23 +112,20 @@ constexpr UINT IDC_LQHARDNESS_DECIMALS = 13357;
 constexpr UINT IDC_LQHARDNESS_AUTO = 13358;
 constexpr UINT IDC_LQHARDNESS_SAME = 13359;
 
-class LQUIMANAGER_EXPORT CLQHardnessProperStagePage : public CLQPreferencePage
+class LQUIMANAGER_EXPORT CLQHardnessProperStagePage : public CLQHardnessPropertyPage
 {
 public:
     explicit CLQHardnessProperStagePage(CWnd* parent = nullptr);
-    using CLQPreferencePage::Create;
-    BOOL Create(CWnd* parent) override;
-    BOOL OnInitDialog() override;
     void OnPreferenceApply() override;
-    void OnPreferenceReset() override;
+
+protected:
+    void Load() override;
 
 private:
-    void Load();
     void OnInput();
     void OnAuto();
     void OnSame();
 
-    CLQHardnessBase* m_pDevice = nullptr;
     int m_nLoadedOutput = -1;
 };
 
@@ -121,19 +135,14 @@ constexpr UINT IDC_LQHARDNESS_DEC_LOAD = 13358;
 constexpr UINT IDC_LQHARDNESS_DEC_HARDNESS = 13359;
 constexpr UINT IDC_LQHARDNESS_DEC_CONVERT = 13361;
 
-class LQUIMANAGER_EXPORT CLQHardnessProperHBDecimalPage : public CLQPreferencePage
+class LQUIMANAGER_EXPORT CLQHardnessProperHBDecimalPage : public CLQHardnessPropertyPage
 {
 public:
     explicit CLQHardnessProperHBDecimalPage(CWnd* parent = nullptr);
-    using CLQPreferencePage::Create;
-    BOOL Create(CWnd* parent) override;
-    BOOL OnInitDialog() override;
     void OnPreferenceApply() override;
-    void OnPreferenceReset() override;
 
-private:
-    void Load();
-    CLQHardnessBase* m_pDevice = nullptr;
+protected:
+    void Load() override;
 };
 
 constexpr UINT IDD_LQHARDNESS_PORT = 13370;
@@ -147,19 +156,15 @@ constexpr UINT IDC_LQHARDNESS_STOP_BITS = 13383;
 constexpr UINT IDC_LQHARDNESS_FLOW = 13384;
 constexpr UINT IDC_LQHARDNESS_SCAN = 13385;
 
-class LQUIMANAGER_EXPORT CLQDevicePropertyPortPage : public CLQPreferencePage
+class LQUIMANAGER_EXPORT CLQDevicePropertyPortPage : public CLQHardnessPropertyPage
 {
 public:
     explicit CLQDevicePropertyPortPage(CWnd* parent = nullptr);
-    using CLQPreferencePage::Create;
-    BOOL Create(CWnd* parent) override;
     BOOL OnInitDialog() override;
     void OnPreferenceApply() override;
-    void OnPreferenceReset() override;
     // "COM1" to "COM15" that are free or in use, the first selected.
     void Scan();
 
-private:
-    void Load();
-    CLQHardnessBase* m_pDevice = nullptr;
+protected:
+    void Load() override;
 };
