@@ -607,3 +607,42 @@ TEST_F(HardnessUI, TheStagePageTellsAChangedOutputUnitOnce)
     EXPECT_EQ(tester->GetStageConfig()->GetOutputFormat(), LQCU_MM);
     EXPECT_EQ(tester->GetStageConfig()->GetOutputDecimalSize(), 4);
 }
+
+// A ball indenter: ball and diameters on the General page, the four decimal places on their own page.
+TEST_F(HardnessUI, ABrinellTesterEditsBallDiameterAndDecimals)
+{
+    CLQHardnessBase* tester = Tester();
+    ASSERT_NE(tester, nullptr);
+    CLQIndents* ball = tester->GetTurretConfig()->GetIndent(LQINDENT_IA);
+    ball->SetIndentType(LQINDENTTYPE_BRINELL);
+    for (double mm : {1.0, 2.5, 10.0})
+        ball->AddBrinellDiameter(mm);
+    ball->SetActiveBrienllDiameter(1);
+    tester->GetTurretConfig()->SetActiveIndent(LQINDENT_IB);
+    Receiver receiver;
+    LQF_GetHardnessManagerUI().SetMSGReceiver(&receiver);
+    std::vector<std::string> diameters;
+    int shownDiameter = -1;
+    Setup([&](CLQPreferenceDialog& dialog) {
+        CLQPreferencePage* general = dialog.GetPage(0);
+        CLQPreferencePage* decimals = dialog.GetPage(1);
+        diameters = ComboTexts(general, IDC_LQHARDNESS_INDENT_B);
+        shownDiameter = Combo(general, IDC_LQHARDNESS_INDENT_B)->GetCurSel();
+        Choose(general, IDC_LQHARDNESS_INDENT_A, 1);
+        Choose(general, IDC_LQHARDNESS_INDENT_B, 2);
+        uimtest::Type(decimals, int(IDC_LQHARDNESS_DEC_LOAD), "3");
+        uimtest::Type(decimals, int(IDC_LQHARDNESS_DEC_CONVERT), "x"); // no number: kept
+        decimals->SetModified(TRUE);
+        uimtest::Click(&dialog, IDOK);
+    });
+    EXPECT_EQ(diameters, (std::vector<std::string>{"1 mm", "2.5 mm", "10 mm"}));
+    EXPECT_EQ(shownDiameter, 1);
+    EXPECT_EQ(Turret().GetActiveIndent(), LQINDENT_IA);
+    EXPECT_EQ(Turret().GetActiveBrinellBall(), 1);
+    EXPECT_EQ(Turret().GetActiveDiameterValue(), 10.0);
+    EXPECT_EQ(tester->GetStageConfig()->GetOutputDecimalSizeLoad(), 3);
+    EXPECT_EQ(tester->GetStageConfig()->GetOutputDecimalSizeConvertValue(), 1);
+    const Messages expected{{17029, 0}, {17033, 0}, {17028, 0}, {17030, LQINDENTTYPE_BRINELL},
+                            {17029, 0}, {17028, 0}};
+    EXPECT_EQ(receiver.messages, expected);
+}
