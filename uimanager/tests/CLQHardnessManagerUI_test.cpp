@@ -646,3 +646,69 @@ TEST_F(HardnessUI, ABrinellTesterEditsBallDiameterAndDecimals)
                             {17029, 0}, {17028, 0}};
     EXPECT_EQ(receiver.messages, expected);
 }
+
+// The selection lists the testers in load order with the active one chosen; a tester without settings
+// goes on to the setup dialog, one with settings starts and keeps them; the choice is remembered.
+TEST_F(HardnessUI, ChoosingATesterStartsItOrAsksForItsSetup)
+{
+    fs::copy_file(LQ_TEST_HARDNESS_MVK, m_drivers / "mvk.so");
+    std::ofstream(m_drivers / "HardnessDevice.cfg") << "[MVK]\nFile Name = mvk.so\n[HM]\nFile Name = hm.so\n";
+    CLQHardnessManager& manager = LQF_GetHardnessManager();
+    ASSERT_EQ(manager.LoadDrivers(Drivers().c_str(), Settings().c_str()), 2);
+    CLQHardnessBase* hm = manager.GetDevice(CString("Test HM"));
+    ASSERT_NE(hm, nullptr);
+    manager.SetActiveDevice(hm);
+    hm->DisableSerial();
+    hm->LoadConfig(Settings().c_str()); // no file yet: remembers the folder
+    hm->Initialize();
+    ASSERT_EQ(hm->SaveConfig(), 1);
+    struct Case
+    {
+        const char* choose;
+        std::vector<std::string> listed;
+        std::string preselected;
+        bool setupShown;
+    };
+    const Case cases[] = {
+        {"Test MVK", {"Test MVK", "Test HM"}, "Test HM", true},
+        {"Test HM", {"Test MVK", "Test HM"}, "Test MVK", false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> listed;
+        std::string preselected;
+        bool setupShown = false;
+        std::function<void()> step = [&] {
+            CDialog* dialog = uimtest::ModalDialog();
+            if (auto* setup = dynamic_cast<CLQPreferenceDialog*>(dialog)) {
+                setupShown = true;
+                uimtest::Click(setup, IDCANCEL);
+                return;
+            }
+            listed = ComboTexts(dialog, IDC_LQHARDNESS_SELECT_LIST);
+            CComboBox* combo = Combo(dialog, IDC_LQHARDNESS_SELECT_LIST);
+            CString text;
+            combo->GetLBText(combo->GetCurSel(), text);
+            preselected = text.GetString();
+            for (int i = 0; i < combo->GetCount(); ++i) {
+                combo->GetLBText(i, text);
+                if (text == c.choose)
+                    combo->SetCurSel(i);
+            }
+            uimtest::WhenModal(step);
+            uimtest::Click(dialog, IDOK);
+        };
+        uimtest::WhenModal(step);
+        EXPECT_EQ(LQF_GetHardnessManagerUI().ShowSelectionDlg("choose"), IDOK) << c.choose;
+        EXPECT_EQ(listed, c.listed) << c.choose;
+        EXPECT_EQ(preselected, c.preselected) << c.choose;
+        EXPECT_EQ(setupShown, c.setupShown) << c.choose;
+        CLQHardnessBase* active = LQF_GetHardnessManager().GetActiveDevice();
+        ASSERT_NE(active, nullptr);
+        EXPECT_EQ(active->GetName(), c.choose);
+        EXPECT_EQ(active->CheckInitialized(), c.setupShown ? 0 : 1) << c.choose;
+        std::ifstream remembered(m_settings / "ActiveHardness");
+        std::string name;
+        std::getline(remembered, name);
+        EXPECT_NE(name.find(c.choose), std::string::npos) << name;
+    }
+}
