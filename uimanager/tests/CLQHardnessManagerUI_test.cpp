@@ -96,7 +96,7 @@ protected:
     CLQTurretConfig& Turret() { return *LQF_GetHardnessManager().GetActiveDevice()->GetTurretConfig(); }
 
     // Runs the setup dialog; `step` sees it while it is open and closes it.
-    int Setup(const std::function<void(CLQPreferenceDialog&)>& step)
+    int RunSetup(const std::function<void(CLQPreferenceDialog&)>& step)
     {
         uimtest::WhenModal([step] {
             auto* dialog = dynamic_cast<CLQPreferenceDialog*>(uimtest::ModalDialog());
@@ -239,7 +239,7 @@ TEST_F(HardnessUI, ThePagesFollowTheIndenterAndTheConnection)
         std::vector<std::string> kinds;
         bool defaultsShown = false, diameterEditShown = false;
         std::vector<std::string> indentA;
-        Setup([&](CLQPreferenceDialog& dialog) {
+        RunSetup([&](CLQPreferenceDialog& dialog) {
             for (int i = 0; i < dialog.GetPageCount(); ++i) {
                 CLQPreferencePage* page = dialog.GetPage(i);
                 if (dynamic_cast<CLQDeviceHardnessPropertyGeneralPage*>(page))
@@ -279,14 +279,14 @@ TEST_F(HardnessUI, SetupOkRestartsTheTesterAndTellsIndenterLensesAndForcesInThat
     tester->GetTurretConfig()->SetActiveIndent(LQINDENT_IB);
     Receiver receiver;
     LQF_GetHardnessManagerUI().SetMSGReceiver(&receiver);
-    EXPECT_EQ(Setup([](CLQPreferenceDialog& dialog) { uimtest::Click(&dialog, IDOK); }), IDOK);
+    EXPECT_EQ(RunSetup([](CLQPreferenceDialog& dialog) { uimtest::Click(&dialog, IDOK); }), IDOK);
     EXPECT_EQ(receiver.messages, (Messages{{17030, LQINDENTTYPE_KNOOP}, {17029, 0}, {17028, 0}}));
     EXPECT_EQ(tester->CheckInitialized(), 1);
     EXPECT_TRUE(fs::exists(m_settings / "Test HM.set"));
 
     // A changed General page applies first, in its own order, then the same three.
     receiver.messages.clear();
-    Setup([](CLQPreferenceDialog& dialog) {
+    RunSetup([](CLQPreferenceDialog& dialog) {
         Choose(dialog.GetPage(0), IDC_LQHARDNESS_LENS_FIRST, 2);
         uimtest::Click(&dialog, IDOK);
     });
@@ -299,8 +299,8 @@ TEST_F(HardnessUI, SetupOkRestartsTheTesterAndTellsIndenterLensesAndForcesInThat
     // Without a receiver nothing is sent; Cancel changes nothing.
     LQF_GetHardnessManagerUI().SetMSGReceiver(nullptr);
     receiver.messages.clear();
-    EXPECT_EQ(Setup([](CLQPreferenceDialog& dialog) { uimtest::Click(&dialog, IDOK); }), IDOK);
-    EXPECT_EQ(Setup([](CLQPreferenceDialog& dialog) {
+    EXPECT_EQ(RunSetup([](CLQPreferenceDialog& dialog) { uimtest::Click(&dialog, IDOK); }), IDOK);
+    EXPECT_EQ(RunSetup([](CLQPreferenceDialog& dialog) {
                   Choose(dialog.GetPage(0), IDC_LQHARDNESS_LENS_FIRST, 1);
                   uimtest::Click(&dialog, IDCANCEL);
               }),
@@ -329,7 +329,7 @@ TEST_F(HardnessUI, TheActiveIndenterSlotRefusesNone)
         size_t boxes;
     };
     std::vector<Seen> seen;
-    Setup([&](CLQPreferenceDialog& dialog) {
+    RunSetup([&](CLQPreferenceDialog& dialog) {
         CDialog* page = dialog.GetPage(0);
         const auto look = [&] {
             seen.push_back({Combo(page, IDC_LQHARDNESS_INDENT_A)->GetCurSel(),
@@ -490,7 +490,7 @@ TEST_F(HardnessUI, StoredValuesOutsideTheirListsAreShownAsNoneAndKept)
     tester->GetTurretConfig()->GetLens(LQLENS_OA)->SetActiveLensSclae(7);
     tester->SetDistanceDisplayUnit(LQCU_PIXEL);
     std::vector<int> selections;
-    Setup([&](CLQPreferenceDialog& dialog) {
+    RunSetup([&](CLQPreferenceDialog& dialog) {
         CDialog* general = dialog.GetPage(0);
         CDialog* stage = dialog.GetPage(1);
         CDialog* port = dialog.GetPage(2);
@@ -555,7 +555,7 @@ TEST_F(HardnessUI, ThePortListHoldsTheMappedTerminals)
         tester->GetConnectInfo().m_dwBPS = 9600;
         std::vector<std::string> listed;
         std::string selected, baud;
-        Setup([&](CLQPreferenceDialog& dialog) {
+        RunSetup([&](CLQPreferenceDialog& dialog) {
             CLQPreferencePage* port = dialog.GetPage(2);
             listed = ComboTexts(port, IDC_LQHARDNESS_PORT_LIST);
             CComboBox* ports = Combo(port, IDC_LQHARDNESS_PORT_LIST);
@@ -590,7 +590,7 @@ TEST_F(HardnessUI, TheStagePageTellsAChangedOutputUnitOnce)
     LQF_GetHardnessManagerUI().SetMSGReceiver(&receiver);
     bool outputEnabled = true;
     int copied = -1;
-    Setup([&](CLQPreferenceDialog& dialog) {
+    RunSetup([&](CLQPreferenceDialog& dialog) {
         CLQPreferencePage* stage = dialog.GetPage(1);
         outputEnabled = uimtest::IsEnabled(stage, int(IDC_LQHARDNESS_OUTPUT_UNIT));
         Choose(stage, IDC_LQHARDNESS_INPUT_UNIT, LQCU_MM - 1);
@@ -623,7 +623,7 @@ TEST_F(HardnessUI, ABrinellTesterEditsBallDiameterAndDecimals)
     LQF_GetHardnessManagerUI().SetMSGReceiver(&receiver);
     std::vector<std::string> diameters;
     int shownDiameter = -1;
-    Setup([&](CLQPreferenceDialog& dialog) {
+    RunSetup([&](CLQPreferenceDialog& dialog) {
         CLQPreferencePage* general = dialog.GetPage(0);
         CLQPreferencePage* decimals = dialog.GetPage(1);
         diameters = ComboTexts(general, IDC_LQHARDNESS_INDENT_B);
