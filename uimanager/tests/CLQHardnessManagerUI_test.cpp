@@ -712,3 +712,29 @@ TEST_F(HardnessUI, ChoosingATesterStartsItOrAsksForItsSetup)
         EXPECT_NE(name.find(c.choose), std::string::npos) << name;
     }
 }
+
+// A damaged settings file at start leads into the setup dialog with the defaults; OK replaces it by a
+// whole new file that reads back.
+TEST_F(HardnessUI, ADamagedSettingsFileAtStartOpensTheSetupAndIsReplacedWhole)
+{
+    std::ofstream(m_drivers / "HardnessDevice.cfg") << "[HM]\nFile Name = hm.so\n";
+    std::ofstream(m_settings / "ActiveHardness") << "Test HM";
+    std::ofstream(m_settings / "Test HM.set") << "not a settings file";
+    Receiver receiver;
+    LQF_GetHardnessManagerUI().SetMSGReceiver(&receiver);
+    bool setupShown = false;
+    uimtest::WhenModal([&] {
+        auto* dialog = dynamic_cast<CLQPreferenceDialog*>(uimtest::ModalDialog());
+        ASSERT_NE(dialog, nullptr);
+        setupShown = true;
+        LQF_GetHardnessManager().GetActiveDevice()->DisableSerial();
+        uimtest::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(LQF_GetHardnessManagerUI().Initialize(Drivers().c_str(), Settings().c_str(), "start"), 1);
+    EXPECT_TRUE(setupShown);
+    CLQHardnessBase* tester = LQF_GetHardnessManager().GetActiveDevice();
+    ASSERT_NE(tester, nullptr);
+    EXPECT_EQ(tester->CheckInitialized(), 1);
+    EXPECT_EQ(receiver.messages.size(), 3u);
+    EXPECT_EQ(tester->LoadConfig(Settings().c_str()), 1) << "the new file reads back";
+}
