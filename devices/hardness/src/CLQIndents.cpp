@@ -29,7 +29,7 @@ int CLQIndents::Read(const CLQArchiveElement* e)
 {
     if (!e)
         return 0;
-    LQArchiveFields::ReadEnum(e, "Indent Type", m_nType, LQINDENTTYPE_VICKERS, LQINDENTTYPE_BRINELL);
+    LQArchiveFields::ReadEnum(e, "Indent Type", m_nType, LQINDENTTYPE_NONE, LQINDENTTYPE_BRINELL);
     if (m_nType != LQINDENTTYPE_BRINELL)
         return 1;
     LQArchiveFields::Read(e, "Brinell BallType", m_nBall);

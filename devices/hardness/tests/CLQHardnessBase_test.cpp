@@ -268,6 +268,29 @@ TEST_F(SettingsFile, WritesTheDesignedKeysAndReadsThemBack)
     EXPECT_EQ(back.GetStageConfig()->GetAxis(LQHAXIS_Y)->GetMaxPos(), 25);
 }
 
+// An empty indenter slot ("NONE", kind 0) is a kind of its own and survives the file; a kind past
+// Brinell is not taken.
+TEST_F(SettingsFile, AnEmptyIndenterSlotReadsBackAsNone)
+{
+    {
+        FakeTester tester;
+        tester.LoadConfig(folder());
+        tester.SetIndentType(LQINDENT_IB, LQINDENTTYPE_NONE);
+        tester.SetIndentType(LQINDENT_IA, LQINDENTTYPE_KNOOP);
+        ASSERT_EQ(tester.SaveConfig(), 1);
+    }
+    FakeTester back;
+    ASSERT_EQ(back.LoadConfig(folder()), 1);
+    EXPECT_EQ(back.GetTurretConfig()->GetIndent(LQINDENT_IB)->GetIndentType(), LQINDENTTYPE_NONE);
+    EXPECT_EQ(back.GetTurretConfig()->GetIndent(LQINDENT_IA)->GetIndentType(), LQINDENTTYPE_KNOOP);
+
+    back.SetIndentType(LQINDENT_IB, static_cast<LQIndentType>(4));
+    ASSERT_EQ(back.SaveConfig(), 1);
+    FakeTester again;
+    ASSERT_EQ(again.LoadConfig(folder()), 1);
+    EXPECT_EQ(again.GetTurretConfig()->GetIndent(LQINDENT_IB)->GetIndentType(), LQINDENTTYPE_VICKERS);
+}
+
 // The keys of the connection and of the table, in the order the file stores them.
 TEST_F(SettingsFile, ConnectionAndTableKeepTheirKeysInFileOrder)
 {

@@ -38,9 +38,10 @@ enum LQIndent : std::int32_t
 };
 constexpr int LQINDENT_COUNT = 2;
 
-// Indenter kinds; only Brinell carries ball and diameter data.
+// Indenter kinds; only Brinell carries ball and diameter data. NONE: no indenter in the slot.
 enum LQIndentType : std::int32_t
 {
+    LQINDENTTYPE_NONE = 0,
     LQINDENTTYPE_VICKERS = 1,
     LQINDENTTYPE_KNOOP = 2,
     LQINDENTTYPE_BRINELL = 3,
