@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMdiArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -69,11 +70,18 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlate)
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->HasImage());
     EXPECT_EQ(window->GetCanvasSize(), LQSize(QuendalSample::kWidth, QuendalSample::kHeight));
-    // Room for the whole plate at the fitted scale.
-    CMDIChildWnd* child = app.GetMainFrame()->MDIGetActive();
+    // The start-up leaves the first child frame filling the MDI client, with room for the image window.
+    BOOL maximized = FALSE;
+    CMDIChildWnd* child = app.GetMainFrame()->MDIGetActive(&maximized);
     ASSERT_NE(child, nullptr);
-    child->MoveWindow(0, 0, 900, 700);
-    QApplication::processEvents();
+    EXPECT_TRUE(maximized);
+    QMdiArea* area = app.GetMainFrame()->GetMDIClient();
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->isVisible());
+    EXPECT_EQ(child->parentWidget()->geometry(), area->viewport()->rect());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_GE(window->width(), 400);
+    EXPECT_GE(window->height(), 300);
 
     // The image the probes scan, as the image window hands it to the tracker.
     CLQImage scanned;

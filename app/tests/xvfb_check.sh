@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program on a virtual X screen: it saves its window after the first paint and closes as Alt+F4
-# would. Passes with exit code 0 and a screenshot that is not blank. Usage: xvfb_check.sh <Quendal> <checker>
+# would. Passes with exit code 0 and a screenshot that shows the sample plate with a hole in its client
+# area. Usage: xvfb_check.sh <Quendal> <checker>
 set -euo pipefail
 program=$1
 checker=$2

@@ -4,12 +4,25 @@
 
 #include <gdi/GdiObjects.h>
 #include <gdi/Painting.h>
+#include <gdi/Text.h>
+
+#include <algorithm>
 
 IMPLEMENT_DYNCREATE(LQUiControl, CObject)
 
 void LQUiControl::Serialize(LQUiArchive&) {}
 
-CSize LQUiControl::GetSize(HDC) { return CSize(m_nWidth, 22); }
+CSize LQUiControl::GetSize(HDC dc)
+{
+    // A button without an image shows its caption: the button is at least as wide as the text.
+    int width = m_nWidth;
+    if (dc && !m_strCaption.IsEmpty()) {
+        SIZE text{0, 0};
+        GetTextExtentPoint32A(dc, m_strCaption, m_strCaption.GetLength(), &text);
+        width = std::max<int>(width, text.cx + kCaptionPadding);
+    }
+    return CSize(width, 22);
+}
 
 void LQUiControl::Draw(HDC dc)
 {

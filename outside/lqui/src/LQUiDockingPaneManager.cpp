@@ -110,7 +110,9 @@ BOOL LQUiDockingPaneManager::InstallDockingPanes(CWnd* site)
     if (!site || m_host)
         return FALSE;
     m_pSite = site;
-    m_host = new QMainWindow(site, Qt::Widget);
+    m_host = new QMainWindow(site);
+    // QMainWindow always makes itself a top-level window; the host lives inside the site.
+    m_host->setWindowFlags(Qt::Widget);
     m_host->setDockNestingEnabled(true);
     m_host->setGeometry(0, 0, site->width(), site->height());
     m_host->show();

@@ -271,10 +271,8 @@ LQUiControl* LQUiToolBar::DropCommand(CPoint point, const QMimeData* data)
     button->SetID(id);
     button->SetCaption(caption);
     button->SetTooltip(caption);
-    MeasureDC measure;
-    SIZE text{0, 0};
-    GetTextExtentPoint32A(measure.Get(), caption, caption.GetLength(), &text);
-    button->SetWidth(std::max<int>(23, text.cx + 12));
+    // The layout widens the button to its caption.
+    button->SetWidth(23);
     const LQUiControl* under = HitTest(point);
     return InsertControl(under ? GetControlIndex(under) : -1, std::move(button));
 }

@@ -5,6 +5,9 @@
 
 #include <mfc/CMenu.h>
 
+#include <gdi/DeviceContext.h>
+#include <gdi/Text.h>
+
 #include <testsupport/TestApp.h>
 
 #include <QAction>
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -113,4 +117,42 @@ TEST(LQUiCommandBars, BarsFollowTheirEdgesAndGoWithTheirSite)
     // The site takes its child bars with it; the command bars forget them instead of deleting them again.
     site.reset();
     EXPECT_EQ(bars.GetCount(), 0);
+}
+
+TEST(LQUiCommandBars, TextButtonsAreAsWideAsTheirCaptionsAndDoNotOverlap)
+{
+    lqtest::TestApp();
+    auto site = std::make_unique<CWnd>();
+    ASSERT_TRUE(site->Create(nullptr, "frame", WS_POPUP, RECT{0, 0, 800, 300}, nullptr, 0));
+    LQUiCommandBars bars(site.get());
+    LQUiToolBar* top = bars.Add("Standard", 0xE800);
+    LQUiToolBar* left = bars.Add("Left", 0xE801, LQUI_BAR_LEFT);
+    const char* captions[] = {"Open...", "", "Send to Excel (Basic)", "Cut"};
+    for (LQUiToolBar* bar : {top, left})
+        for (const char* caption : captions) {
+            auto button = std::make_unique<LQUiControl>();
+            button->SetCaption(caption);
+            button->SetWidth(23);
+            bar->AddControl(std::move(button));
+        }
+    bars.RecalcFrameLayout();
+    HDC dc = CreateCompatibleDC(nullptr);
+    for (LQUiToolBar* bar : {top, left}) {
+        const bool vertical = bar == left;
+        for (int i = 0; i < bar->GetControlCount(); ++i) {
+            const LQUiControl* control = bar->GetControl(i);
+            SIZE text{0, 0};
+            GetTextExtentPoint32A(dc, control->GetCaption(), control->GetCaption().GetLength(), &text);
+            const CRect r = control->GetRect();
+            const int expected =
+                control->GetCaption().IsEmpty() ? 23 : text.cx + LQUiControl::kCaptionPadding;
+            EXPECT_EQ(r.Width(), std::max<int>(23, expected)) << vertical << " " << control->GetCaption();
+            EXPECT_LE(vertical ? r.bottom : r.right, vertical ? bar->height() : bar->width());
+            if (i > 0) {
+                const CRect before = bar->GetControl(i - 1)->GetRect();
+                EXPECT_GE(vertical ? r.top : r.left, vertical ? before.bottom : before.right) << i;
+            }
+        }
+    }
+    DeleteDC(dc);
 }

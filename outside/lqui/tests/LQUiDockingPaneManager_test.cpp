@@ -7,6 +7,7 @@
 
 #include <testsupport/TestApp.h>
 
+#include <QApplication>
 #include <QDockWidget>
 #include <QMainWindow>
 
@@ -54,6 +55,30 @@ TEST_F(Panes, PanesByIdAndTabGroups)
     EXPECT_TRUE(m_result->IsClosed());
     m_manager.ShowPane(m_result);
     EXPECT_FALSE(m_result->IsClosed());
+}
+
+TEST_F(Panes, TheHostAndItsClientLiveInsideTheSite)
+{
+    // A host of its own on the screen would leave the site's area empty.
+    QMainWindow* host = m_manager.GetHost();
+    ASSERT_NE(host, nullptr);
+    EXPECT_FALSE(host->isWindow());
+    EXPECT_EQ(host->window(), m_site.get());
+    auto* client = new QWidget; // the host owns it
+    m_manager.SetClient(client);
+    m_site->MoveWindow(0, 0, 640, 480);
+    QApplication::processEvents();
+    EXPECT_EQ(host->geometry(), QRect(0, 0, 640, 480));
+    EXPECT_TRUE(client->isVisible());
+    EXPECT_GT(client->width(), 0);
+    EXPECT_GT(client->height(), 0);
+    auto inside = [host](const LQUiDockingPane* pane) {
+        const QDockWidget* dock = pane->GetDockWidget();
+        return dock->isVisible() && host->rect().contains(dock->geometry());
+    };
+    EXPECT_TRUE(inside(m_result));
+    // Of a tab group only the selected pane has its place on the host.
+    EXPECT_TRUE(inside(m_input) || inside(m_program));
 }
 
 TEST_F(Panes, TheLockFixesEveryPaneAndLiftingItRestoresTheirOptions)

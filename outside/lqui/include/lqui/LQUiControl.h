@@ -33,7 +33,11 @@ public:
 
     // Only the values a class adds; the kit's own part is kept by the bars' layout.
     virtual void Serialize(LQUiArchive& archive);
-    // The size in the bar; dc may be null (no font to measure).
+    // Room either side of a caption in its button.
+    static constexpr int kCaptionPadding = 12;
+
+    // The size in the bar: the width, or the caption's width measured with dc when wider; dc may be null
+    // (no font to measure).
     virtual CSize GetSize(HDC dc);
     // The entry: background by state, then nothing more.
     virtual void Draw(HDC dc);
