@@ -82,6 +82,10 @@ void LQUiDockingPane::Attach(CWnd* window)
 {
     m_child = window;
     m_dock->setWidget(window);
+    // The pane shows and hides the dock; what it holds is always shown in it, also a window made without
+    // WS_VISIBLE.
+    if (window)
+        window->show();
 }
 
 void LQUiDockingPane::SetOptions(DWORD options) { m_options = options; }
@@ -128,8 +132,10 @@ BOOL LQUiDockingPaneManager::InstallDockingPanes(CWnd* site)
 
 void LQUiDockingPaneManager::SetClient(QWidget* client)
 {
-    if (m_host && client)
+    if (m_host && client) {
         m_host->setCentralWidget(client);
+        client->show();
+    }
 }
 
 LQUiDockingPane* LQUiDockingPaneManager::CreatePane(UINT id, const CRect& rect,

@@ -60,13 +60,17 @@ BOOL CWnd::CreateHandle(LPCSTR windowName, DWORD style, const RECT& rect, HWND p
         QWidget::setParent(parentWnd);
     setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     setMouseTracking(true);
+    // A child never hidden would come up with its parent. Hidden before WM_CREATE, so a window that shows
+    // itself while it is created (ShowWindow in OnCreate) stays shown.
+    if (!(style & WS_VISIBLE))
+        setVisible(false);
     if (WindowProc(WM_CREATE, 0, 0) == -1) {
         DestroyWindow();
         return FALSE;
     }
     CheckClientSize();
-    // A child never hidden would come up with its parent.
-    setVisible((style & WS_VISIBLE) != 0);
+    if (style & WS_VISIBLE)
+        setVisible(true);
     return TRUE;
 }
 

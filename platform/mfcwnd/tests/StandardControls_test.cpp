@@ -922,3 +922,43 @@ TEST(StandardControls, ADropDownIsOneLineHighAndItsTemplateHeightBoundsTheList)
     }
     EXPECT_GT(rows[1], rows[0]) << "a taller list shows more rows";
 }
+
+namespace {
+
+// Shows itself while it is created, as a frame that restores its placement in OnCreate does.
+class ShowsItselfOnCreate : public CWnd
+{
+public:
+    int OnCreate(CREATESTRUCT* createStruct) override
+    {
+        const int result = CWnd::OnCreate(createStruct);
+        ShowWindow(SW_SHOW);
+        return result;
+    }
+};
+
+} // namespace
+
+// Windows made without WS_VISIBLE start hidden, with WS_VISIBLE shown; one that shows itself in OnCreate
+// stays shown.
+TEST(StandardControls, CreationVisibilityFollowsTheStyleAndWhatOnCreateDid)
+{
+    lqtest::TestApp();
+    CWnd parent;
+    ASSERT_TRUE(
+        parent.Create(nullptr, "parent", WS_OVERLAPPED | WS_VISIBLE, RECT{0, 0, 200, 100}, nullptr, 0));
+    CWnd hidden, shown;
+    ShowsItselfOnCreate itself;
+    ASSERT_TRUE(hidden.Create(nullptr, nullptr, WS_CHILD, RECT{0, 0, 10, 10}, &parent, 1));
+    ASSERT_TRUE(shown.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 10, 10}, &parent, 2));
+    ASSERT_TRUE(itself.Create(nullptr, nullptr, WS_CHILD, RECT{0, 0, 10, 10}, &parent, 3));
+    EXPECT_FALSE(hidden.isVisible());
+    EXPECT_TRUE(shown.isVisible());
+    EXPECT_TRUE(itself.isVisible());
+    CWnd top;
+    ShowsItselfOnCreate topItself;
+    ASSERT_TRUE(top.Create(nullptr, "top", WS_OVERLAPPED, RECT{0, 0, 100, 100}, nullptr, 0));
+    ASSERT_TRUE(topItself.Create(nullptr, "top itself", WS_OVERLAPPED, RECT{0, 0, 100, 100}, nullptr, 0));
+    EXPECT_FALSE(top.isVisible());
+    EXPECT_TRUE(topItself.isVisible());
+}
