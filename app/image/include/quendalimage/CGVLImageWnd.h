@@ -74,6 +74,11 @@ public:
     // The reticle or the calibration workflow has the mouse: most frame commands are off then.
     BOOL IsReticleOrCalibrationKind() const { return m_nKind == kKindReticle || m_nKind == kKindCalibration; }
 
+    // Measure annotations, linked live copies and the selection's annotation style
+    // (CGVLImageWndAnnotations.cpp).
+
+    // Images, files and rendering (CGVLImageWndFiles.cpp).
+
 protected:
     int OnCreate(CREATESTRUCT* createStruct) override;
     void OnDestroy() override;
@@ -87,4 +92,8 @@ private:
     int m_nKind = kKindAnnotation;
     CLQGraphicObjectManager* m_pAnnotationManager = nullptr;
     CGEInputObjectManager* m_pInputManager = nullptr;
+
+    // Annotation state (CGVLImageWndAnnotations.cpp).
+
+    // Image and file state (CGVLImageWndFiles.cpp).
 };
