@@ -1,0 +1,1 @@
+#include <wzkit/WzImage.h>

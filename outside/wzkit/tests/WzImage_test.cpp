@@ -1,0 +1,8 @@
+#include <wzkit/WzImage.h>
+
+#include <gtest/gtest.h>
+
+TEST(WzImage, Builds)
+{
+    SUCCEED();
+}

@@ -1,0 +1,8 @@
+#include <wzkit/WzProcessors.h>
+
+#include <gtest/gtest.h>
+
+TEST(WzProcessors, Builds)
+{
+    SUCCEED();
+}
