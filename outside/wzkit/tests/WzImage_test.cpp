@@ -2,7 +2,4 @@
 
 #include <gtest/gtest.h>
 
-TEST(WzImage, Builds)
-{
-    SUCCEED();
-}
+TEST(WzImage, Builds) { SUCCEED(); }

@@ -2,7 +2,4 @@
 
 #include <gtest/gtest.h>
 
-TEST(WzProcessors, Builds)
-{
-    SUCCEED();
-}
+TEST(WzProcessors, Builds) { SUCCEED(); }

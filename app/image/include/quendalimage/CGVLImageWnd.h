@@ -76,6 +76,12 @@ public:
 
     // Measure annotations, linked live copies and the selection's annotation style
     // (CGVLImageWndAnnotations.cpp).
+    // Answer to the annotation manager's objects-moved notification: re-measures linked live copies.
+    LRESULT OnObjectsMoved(WPARAM movedObjects, LPARAM);
+    // Run after the base left-button handling: copies of derived elements do not stay selected.
+    void ApplyLabelSelectionRule();
+    // Deletes the link records of the window's linked copies (the destructor calls it).
+    void DeleteLabelLinks();
 
     // Images, files and rendering (CGVLImageWndFiles.cpp).
 
