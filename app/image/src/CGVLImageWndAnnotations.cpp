@@ -1,9 +1,6 @@
 #include <quendalimage/CGVLImageWnd.h>
 
-LRESULT CGVLImageWnd::OnObjectsMoved(WPARAM, LPARAM)
-{
-    return 0;
-}
+LRESULT CGVLImageWnd::OnObjectsMoved(WPARAM, LPARAM) { return 0; }
 
 void CGVLImageWnd::ApplyLabelSelectionRule() {}
 

@@ -1,0 +1,22 @@
+#pragma once
+// Block-matching shift estimator of the image kit: each textured 8 x 8 block of the target inside the mask
+// votes for the displacement, within |dx|, |dy| <= search range, at which its normalised correlation with the
+// reference is best; the answer is the median of the confident votes, the integer displacement that moves
+// the target onto the reference. (0, 0) without a textured block.
+
+#include <wzkit/wzkit_export.h>
+
+#include <opencv2/core.hpp>
+
+struct WzShift
+{
+    int dx = 0;
+    int dy = 0;
+    // Confident votes behind the answer; 0 when no block was textured enough to vote.
+    int votes = 0;
+};
+
+// reference and target: 8-bit grey images of one size. mask: empty (every block may vote) or 8-bit of that
+// size, nonzero where blocks may vote.
+WZKIT_EXPORT WzShift WzEstimateShift(const cv::Mat& reference, const cv::Mat& target, const cv::Mat& mask,
+                                     int searchRange);
