@@ -1,7 +1,7 @@
 #include <lquimanager/CLQReportExcelGridManagerDlg.h>
 
 #include "CLQUIManageState.h"
-#include "DialogPlaceholder.h"
+#include <mfcwnd/DialogPlaceholder.h>
 #include "UIResources.h"
 
 #include <lqbase/CLQMessageBoxEx.h>
@@ -187,7 +187,7 @@ void CLQReportExcelGridManagerDlg::CreateGrid()
 {
     // The grid takes the placeholder's place and id.
     CRect place;
-    TakePlaceholder(this, IDC_LQREPORT_GRID, place, true);
+    LQTakePlaceholder(this, IDC_LQREPORT_GRID, place, LQPlaceholderUse::Remove);
     m_grid.Create(place, this, IDC_LQREPORT_GRID, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP);
     m_grid.SetImageList(&m_images);
     m_grid.InsertColumn("*");

@@ -1,7 +1,7 @@
 #include <lquimanager/CLQReportSelectSendImageDlg.h>
 
 #include "CLQUIManageState.h"
-#include "DialogPlaceholder.h"
+#include <mfcwnd/DialogPlaceholder.h>
 #include "UIResources.h"
 
 #include <lqreportmanager/CLQImageItem.h>
@@ -36,7 +36,7 @@ BOOL CLQReportSelectSendImageDlg::OnInitDialog()
     if (!icon.isNull())
         setWindowIcon(QIcon(icon));
     CRect place;
-    TakePlaceholder(this, IDC_LQREPORT_SELECT_IMAGE_PLACE, place, false);
+    LQTakePlaceholder(this, IDC_LQREPORT_SELECT_IMAGE_PLACE, place, LQPlaceholderUse::Keep);
     if (m_pThumbnail->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_HSCROLL | WS_VSCROLL, place, this,
                              IDC_LQREPORT_SELECT_IMAGE_THUMBS)) {
         CLQThumbnailOption option;

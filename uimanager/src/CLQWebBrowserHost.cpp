@@ -1,6 +1,6 @@
 #include <lquimanager/CLQWebBrowserHost.h>
 
-#include "DialogPlaceholder.h"
+#include <mfcwnd/DialogPlaceholder.h>
 #include "UIResources.h"
 
 #include <lqxml/XsltTransform.h>
@@ -84,7 +84,7 @@ CLQWebBrowserHost::~CLQWebBrowserHost() = default;
 BOOL CLQWebBrowserHost::CreateFromStatic(CWnd* parent, UINT id)
 {
     CRect place;
-    if (!TakePlaceholder(dynamic_cast<CDialog*>(parent), id, place, true))
+    if (!LQTakePlaceholder(parent, id, place, LQPlaceholderUse::Remove))
         return FALSE;
     return Create(WS_CHILD | WS_VISIBLE, place, parent, id);
 }

@@ -1,7 +1,7 @@
 #include <gaugeengine/CGEInputToolPropertyDlg.h>
 
 #include "CGEManageState.h"
-#include "GEPlaceholder.h"
+#include <mfcwnd/DialogPlaceholder.h>
 #include "GEDialogImages.h"
 
 #include <gaugeengine/CGEInputToolManager.h>
@@ -45,7 +45,9 @@ BOOL CGEInputToolPropertyDlg::OnInitDialog()
     const QPixmap icon = QPixmap::fromImage(GELoadDialogImage(kIcon, RT_ICON));
     if (!icon.isNull())
         setWindowIcon(QIcon(icon));
-    const RECT area = GETakePlaceholder(*this, IDC_PLACEHOLDER, RECT{0, 0, 200, 200});
+    CRect area;
+    if (!LQTakePlaceholder(this, IDC_PLACEHOLDER, area, LQPlaceholderUse::Hide))
+        area = CRect(0, 0, 200, 200);
     m_panel.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, area, this, IDC_PANEL);
     m_panel.SetOwner(GetSafeHwnd());
     m_panel.SetIconSize(CSize(kSide, kSide));

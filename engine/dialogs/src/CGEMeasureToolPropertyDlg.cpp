@@ -1,7 +1,7 @@
 #include <gaugeengine/CGEMeasureToolPropertyDlg.h>
 
 #include "CGEManageState.h"
-#include "GEPlaceholder.h"
+#include <mfcwnd/DialogPlaceholder.h>
 #include "GEDialogImages.h"
 #include "GEReportState.h"
 #include "GEToolPropertyRecord.h"
@@ -180,7 +180,9 @@ BOOL CGEMeasureToolPropertyDlg::OnInitDialog()
     CLQResizeDialog::OnInitDialog();
     if (m_caption.IsEmpty())
         m_caption = GetWindowTextString(GetSafeHwnd());
-    const RECT area = GETakePlaceholder(*this, IDC_PLACEHOLDER, RECT{0, 0, 400, 200});
+    CRect area;
+    if (!LQTakePlaceholder(this, IDC_PLACEHOLDER, area, LQPlaceholderUse::Hide))
+        area = CRect(0, 0, 400, 200);
     m_list.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, area, this, IDC_LIST);
     m_list.GetKitPaintManager()->m_clrGridLine = GetSysColor(COLOR_BTNFACE);
     m_list.AllowColumnRemove(FALSE);

@@ -2,6 +2,8 @@
 
 #include "CGEManageState.h"
 
+#include <mfcwnd/DialogPlaceholder.h>
+
 #include <gaugeengine/CGEAlignBase.h>
 #include <gaugeengine/CGEAlignManager.h>
 #include <gaugeengine/CGEHelper.h>
@@ -248,14 +250,10 @@ BOOL CGEOptionDisplayDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam
 
 void CGEOptionDisplayDialog::PlaceDisplay()
 {
-    CWnd* placeholder = GetPlaceholder();
-    if (!placeholder || !m_displayWnd.GetSafeHwnd())
-        return;
     CRect rect;
-    placeholder->GetWindowRect(&rect);
-    CPoint topLeft = rect.TopLeft();
-    ScreenToClient(&topLeft);
-    m_displayWnd.MoveWindow(topLeft.x, topLeft.y, rect.Width(), rect.Height(), TRUE);
+    if (m_displayWnd.GetSafeHwnd() &&
+        LQTakePlaceholder(this, GetPlaceholderID(), rect, LQPlaceholderUse::Keep))
+        m_displayWnd.MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), TRUE);
 }
 
 void CGEOptionDisplayDialog::SetDialogKey(const CString& key)

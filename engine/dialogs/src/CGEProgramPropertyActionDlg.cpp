@@ -24,7 +24,7 @@
 #include <lqui/LQUiReportPaintManager.h>
 
 #include "GEDialogImages.h"
-#include "GEPlaceholder.h"
+#include <mfcwnd/DialogPlaceholder.h>
 
 #include <gdi/SysColor.h>
 #include <mfcwnd/OwnerDraw.h>
@@ -181,7 +181,9 @@ void CGEProgramPropertyActionDlg::SetActionManager(CGEActionManager* actions, in
 
 BOOL CGEProgramPropertyActionDlg::OnCreatePage()
 {
-    const RECT area = GETakePlaceholder(*this, kPlaceholder, RECT{0, 0, 200, 150});
+    CRect area;
+    if (!LQTakePlaceholder(this, kPlaceholder, area, LQPlaceholderUse::Hide))
+        area = CRect(0, 0, 200, 150);
     m_list.Create(WS_CHILD | WS_VISIBLE, area, this, kListId);
     m_list.GetKitPaintManager()->m_clrGridLine = GetSysColor(COLOR_BTNFACE);
     loadIcons(*m_list.GetImageManager());

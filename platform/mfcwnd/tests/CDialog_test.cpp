@@ -3,6 +3,7 @@
 #include <mfcwnd/AfxModuleState.h>
 #include <mfcwnd/CButton.h>
 #include <mfcwnd/CStatic.h>
+#include <mfcwnd/DialogPlaceholder.h>
 #include <mfcwnd/IdlePass.h>
 #include <mfcwnd/WindowFunctions.h>
 
@@ -118,6 +119,40 @@ TEST(CDialog, CommandAndNotifyHandlersByIdAndCode)
     EXPECT_EQ(dialog.SendMessage(WM_NOTIFY, 1001, reinterpret_cast<LPARAM>(&other)), 0);
     dialog.DestroyWindow();
     EXPECT_EQ(dialog.GetDlgItem(IDOK), nullptr);
+}
+
+TEST(LQTakePlaceholder, RectangleInTheParentAndWhatBecomesOfTheControl)
+{
+    lqtest::TestApp();
+    CDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(TwoButtons()));
+    RECT expected{8, 8, 108, 18};
+    dialog.MapDialogRect(&expected);
+    const struct
+    {
+        LQPlaceholderUse use;
+        bool visible;
+        bool exists;
+    } cases[] = {{LQPlaceholderUse::Keep, true, true},
+                 {LQPlaceholderUse::Hide, false, true},
+                 {LQPlaceholderUse::Remove, false, false}};
+    for (const auto& c : cases) {
+        dialog.DestroyWindow();
+        ASSERT_TRUE(dialog.CreateIndirect(TwoButtons()));
+        dialog.ShowWindow(SW_SHOW);
+        CRect rect;
+        ASSERT_TRUE(LQTakePlaceholder(&dialog, 1001, rect, c.use));
+        EXPECT_EQ(rect, CRect(expected));
+        CWnd* label = dialog.GetDlgItem(1001);
+        EXPECT_EQ(label != nullptr, c.exists);
+        if (label)
+            EXPECT_EQ(label->IsWindowVisible() != FALSE, c.visible);
+    }
+    CRect rect(1, 2, 3, 4);
+    EXPECT_FALSE(LQTakePlaceholder(&dialog, 4242, rect, LQPlaceholderUse::Hide));
+    EXPECT_EQ(rect, CRect(0, 0, 0, 0));
+    EXPECT_FALSE(LQTakePlaceholder(nullptr, 1001, rect, LQPlaceholderUse::Keep));
+    dialog.DestroyWindow();
 }
 
 TEST(AfxFindResourceHandle, ResourceModuleThenLibrariesThenProgram)

@@ -2,6 +2,8 @@
 
 #include <lqdisplay/CLQGraphicObjectManager.h>
 
+#include <mfcwnd/DialogPlaceholder.h>
+
 IMPLEMENT_DYNAMIC(CLQDisplayDialog, CLQResizeDialog)
 
 CLQDisplayDialog::CLQDisplayDialog(const UINT& templateId, CWnd* parent)
@@ -42,13 +44,8 @@ int CLQDisplayDialog::OnCreate(CREATESTRUCT* createStruct)
 BOOL CLQDisplayDialog::OnInitDialog()
 {
     CLQResizeDialog::OnInitDialog();
-    if (CWnd* placeholder = GetPlaceholder()) {
-        CRect rect;
-        placeholder->GetWindowRect(&rect);
-        placeholder->ShowWindow(SW_HIDE);
-        CPoint topLeft = rect.TopLeft();
-        ScreenToClient(&topLeft);
-        m_displayWnd.MoveWindow(topLeft.x, topLeft.y, rect.Width(), rect.Height(), TRUE);
-    }
+    CRect rect;
+    if (m_placeholderId && LQTakePlaceholder(this, m_placeholderId, rect, LQPlaceholderUse::Hide))
+        m_displayWnd.MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), TRUE);
     return TRUE;
 }
