@@ -136,7 +136,10 @@ int CLQReportPropertyManager::Read(int documentFolder)
         return GetPropertyCount();
     m_hasRead = true;
     for (const FolderEntry& entry : rptEntries(folder)) {
-        if (!entry.regular)
+        // A second read keeps the settings it already holds (callers may point at them) and adds no copies.
+        const bool held = std::any_of(m_files.begin(), m_files.end(),
+                                      [&](const auto& file) { return file.second == entry.path; });
+        if (!entry.regular || held)
             continue;
         CLQReportSettingProperty* setting = CreateNewReportProperty();
         if (setting->Read(CString(entry.path))) {

@@ -74,9 +74,16 @@ TEST_F(ReportManager, ReadsEveryRptFileButFolders)
     EXPECT_EQ(m->GetVisiblePropertyCount(), 2);
     EXPECT_EQ(m->GetReportProperty(3), nullptr);
     EXPECT_EQ(m->GetReportProperty(-1), nullptr);
+    // A second start-up read neither duplicates the settings nor replaces those already handed out.
+    CLQReportSettingProperty* first = m->GetReportProperty(0);
+    WriteSetting(DocReport(), "D");
+    m->Initialize(CLQReportPropertyManager::LQREPORT_NORMAL);
+    EXPECT_EQ(m->GetPropertyCount(), 4);
+    EXPECT_EQ(m->GetReportProperty(0), first);
     m.reset();
-    // The save at exit kept the three files and the folder.
-    EXPECT_EQ(Files(DocReport()), (std::set<std::string>{"A.rpt", "B.rpt", "C.rpt", "notes.txt", "x.rpt"}));
+    // The save at exit kept the files and the folder.
+    EXPECT_EQ(Files(DocReport()),
+              (std::set<std::string>{"A.rpt", "B.rpt", "C.rpt", "D.rpt", "notes.txt", "x.rpt"}));
 }
 
 TEST_F(ReportManager, EmptyDocumentFolderFallsBackToTheProgramFolder)
