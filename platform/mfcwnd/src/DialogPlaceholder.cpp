@@ -1,11 +1,13 @@
 #include <mfcwnd/DialogPlaceholder.h>
 
 #include <mfcwnd/CWnd.h>
+#include <mfcwnd/WindowFunctions.h>
 
 bool LQTakePlaceholder(CWnd* parent, UINT id, CRect& rect, LQPlaceholderUse use)
 {
     rect = CRect(0, 0, 0, 0);
-    CWnd* placeholder = parent ? parent->GetDlgItem(static_cast<int>(id)) : nullptr;
+    CWnd* placeholder =
+        parent ? CWnd::FromHandle(::GetDlgItem(parent->GetSafeHwnd(), static_cast<int>(id))) : nullptr;
     if (!placeholder)
         return false;
     CRect place;

@@ -140,6 +140,7 @@ TEST(LQTakePlaceholder, RectangleInTheParentAndWhatBecomesOfTheControl)
         dialog.DestroyWindow();
         ASSERT_TRUE(dialog.CreateIndirect(TwoButtons()));
         dialog.ShowWindow(SW_SHOW);
+        dialog.GetDlgItem(1001)->ShowWindow(SW_SHOW);
         CRect rect;
         ASSERT_TRUE(LQTakePlaceholder(&dialog, 1001, rect, c.use));
         EXPECT_EQ(rect, CRect(expected));
