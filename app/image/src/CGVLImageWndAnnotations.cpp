@@ -359,6 +359,40 @@ void invalidateDiagram()
         diagram->InvalidateRect(nullptr, FALSE);
 }
 
+void moveMeasureDimension(CGVLLabelLink& link, CLQGraphicObjectBase* moved)
+{
+    CLQGraphicObjectPtrArray& ours = link.m_pLabel->GetNestedObjects();
+    CLQGraphicObjectPtrArray& theirs = link.m_pMeasure->GetNestedObjects();
+    for (INT_PTR i = 0; i < ours.GetSize() && i < theirs.GetSize(); ++i) {
+        if (ours[i] != moved)
+            continue;
+        auto* from = dynamic_cast<CLQDIMObjectBase*>(moved);
+        auto* to = dynamic_cast<CLQDIMObjectBase*>(theirs[i]);
+        if (!from || !to)
+            continue;
+        CLQDIMBaseData data = to->GetDIMData();
+        data.SetAngle(from->GetDIMData().GetAngle());
+        data.SetLength(from->GetDIMData().GetLength());
+        to->SetDIMData(data);
+        to->PrepareDrawPath();
+        invalidateDiagram();
+    }
+}
+
+bool remeasure(CGVLLabelLink& link, const UnitContext& units)
+{
+    CGEMeasureBase* measure = GetGEMeasureObjectManager().GetMeasure(link.m_pMeasure);
+    if (!measure)
+        return false;
+    const CLQGUID kind = link.m_pMeasure->GetShape();
+    if (!isDerivedKind(kind) && !setDevicePointsFromCopy(*measure, kind, *link.m_pLabel, units))
+        return false;
+    measure->Calculate(GEMCALC_ALL);
+    refreshDimensionTexts(*link.m_pMeasure, link.m_pMeasure);
+    refreshDimensionTexts(*link.m_pLabel, link.m_pMeasure);
+    return true;
+}
+
 } // namespace
 
 // ---- copies and links ------------------------------------------------------------------------------------
@@ -479,6 +513,8 @@ LRESULT CGVLImageWnd::OnObjectsMoved(WPARAM movedObjects, LPARAM)
     if (!moved || !IsVideoWindow() || !GetObjectSyncLive())
         return 0;
     PruneLabelLinks();
+    const UnitContext units = liveUnitContext();
+    bool remeasured = false;
     for (INT_PTR m = 0; m < moved->GetSize(); ++m) {
         CLQGraphicObjectBase* object = moved->GetAt(m);
         if (!object)
@@ -486,49 +522,17 @@ LRESULT CGVLImageWnd::OnObjectsMoved(WPARAM movedObjects, LPARAM)
         for (int r = 0; r < m_labelLinks.GetCount(); ++r) {
             CGVLLabelLink& link = *m_labelLinks.GetAt(r);
             if (!object->GetParentID().IsEmpty() && object->GetParentID() == link.m_pLabel->GetID())
-                MoveMeasureDimension(link, object);
+                moveMeasureDimension(link, object);
             if (object == link.m_pLabel)
-                RemeasureLink(link);
+                remeasured = remeasure(link, units) || remeasured;
         }
     }
-    return 0;
-}
-
-void CGVLImageWnd::MoveMeasureDimension(CGVLLabelLink& link, CLQGraphicObjectBase* moved)
-{
-    CLQGraphicObjectPtrArray& ours = link.m_pLabel->GetNestedObjects();
-    CLQGraphicObjectPtrArray& theirs = link.m_pMeasure->GetNestedObjects();
-    for (INT_PTR i = 0; i < ours.GetSize() && i < theirs.GetSize(); ++i) {
-        if (ours[i] != moved)
-            continue;
-        auto* from = dynamic_cast<CLQDIMObjectBase*>(moved);
-        auto* to = dynamic_cast<CLQDIMObjectBase*>(theirs[i]);
-        if (!from || !to)
-            continue;
-        CLQDIMBaseData data = to->GetDIMData();
-        data.SetAngle(from->GetDIMData().GetAngle());
-        data.SetLength(from->GetDIMData().GetLength());
-        to->SetDIMData(data);
-        to->PrepareDrawPath();
+    // The diagram draws every measure: one refresh for the whole drag.
+    if (remeasured) {
+        GetGEMeasureObjectManager().PrepareDrawPath();
         invalidateDiagram();
     }
-}
-
-void CGVLImageWnd::RemeasureLink(CGVLLabelLink& link)
-{
-    CGEMeasureObjectManager& measures = GetGEMeasureObjectManager();
-    CGEMeasureBase* measure = measures.GetMeasure(link.m_pMeasure);
-    if (!measure)
-        return;
-    const CLQGUID kind = link.m_pMeasure->GetShape();
-    if (!isDerivedKind(kind) && !setDevicePointsFromCopy(*measure, kind, *link.m_pLabel, liveUnitContext()))
-        return;
-    measure->Calculate(GEMCALC_ALL);
-    measures.PrepareDrawPath();
-    invalidateDiagram();
-    refreshDimensionTexts(*link.m_pMeasure, link.m_pMeasure);
-    refreshDimensionTexts(*link.m_pLabel, link.m_pMeasure);
-    // The stage navigator and the result windows are told by the frame, which watches the measures.
+    return 0;
 }
 
 // ---- dimension texts -------------------------------------------------------------------------------------

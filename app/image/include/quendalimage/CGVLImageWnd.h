@@ -180,8 +180,6 @@ private:
     BOOL MakeAnnotationContext(CLQImageCalibrationInfo& context);
     // Drops the records whose copy or measure no longer exists.
     void PruneLabelLinks();
-    void RemeasureLink(CGVLLabelLink& link);
-    void MoveMeasureDimension(CGVLLabelLink& link, CLQGraphicObjectBase* moved);
 
     CGVLLinkList m_labelLinks;
 
