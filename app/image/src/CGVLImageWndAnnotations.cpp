@@ -321,7 +321,6 @@ int setDevicePointsFromCopy(CGEMeasureBase& measure, const CLQGUID& kind, const 
         return 1;
     }
 
-    measure.SetDeviceMinCount(circle ? 3 : static_cast<int>(p.size()), 0);
     for (const LQPointD& q : p)
         points.Add(units.Unit(q));
     if (circle) {
@@ -336,6 +335,7 @@ int setDevicePointsFromCopy(CGEMeasureBase& measure, const CLQGUID& kind, const 
         points.SetSize(2);
         points.Add(LQPoint3D(o.X + r * std::cos(phi), o.Y + r * std::sin(phi), 0.0));
     }
+    measure.SetDeviceMinCount(circle ? 3 : static_cast<int>(p.size()), 0);
     measure.SetDevicePoints(points);
     return 1;
 }
