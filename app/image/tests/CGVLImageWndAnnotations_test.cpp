@@ -330,10 +330,15 @@ TEST_F(Annotations, DraggingACircleCopyRemeasuresItFromThreePoints)
 {
     MakeLive();
     CGEMeasureObjectCircle* circle = Circle(0.5, 0.2, 0.3);
+    CGEResultElement* x = circle->GetMeasureResultElement(CLQGUID(GEID_RESULT_X));
+    ASSERT_NE(x, nullptr);
+    x->SetShowDiagram(1);
+    circle->ShowDIMObject(CLQGUID(GEID_RESULT_X));
     m_wnd->AddMeasureAnnotations(FALSE);
     CLQGraphicObjectBase* copy = CopyOf(circle);
     ASSERT_NE(copy, nullptr);
     const LQPoint3D before = circle->GetResultPoint(0);
+    const CString textBefore = x->GetStringMeasure();
     Drag(copy, 100.0f, 0.0f); // one millimetre
 
     const std::vector<LQPoint3D> points = DevicePoints(*circle, 0);
@@ -350,6 +355,17 @@ TEST_F(Annotations, DraggingACircleCopyRemeasuresItFromThreePoints)
     EXPECT_NEAR(std::fabs(circle->GetResultPoint(0).X - before.X), 1.0, 1e-5);
     EXPECT_NEAR(circle->GetResultPoint(0).Y, before.Y, 1e-5);
     EXPECT_NEAR(circle->GetResultRadius(), 0.3, 1e-5);
+
+    // The centre dimensions of the measure and of the copy show the new X.
+    ASSERT_NE(x->GetStringMeasure(), textBefore);
+    const CString line = CGEMapper::GetResultSymbol(x->GetResultID()) + x->GetStringMeasure();
+    for (CLQGraphicObjectBase* holder : {static_cast<CLQGraphicObjectBase*>(circle), copy}) {
+        ASSERT_EQ(holder->GetNestedObjects().GetSize(), 1);
+        auto* dim = dynamic_cast<CLQDIMObjectBase*>(holder->GetNestedObjects()[0]);
+        ASSERT_NE(dim, nullptr);
+        ASSERT_GE(dim->GetDIMData().GetInfos().GetSize(), 1);
+        EXPECT_EQ(dim->GetDIMData().GetInfos()[0], line);
+    }
 }
 
 TEST_F(Annotations, DraggedCopiesGiveTheDevicePointsOfTheirKind)
