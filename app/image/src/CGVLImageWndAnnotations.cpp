@@ -208,10 +208,9 @@ const DIMStyleRow* findStyleRow(const CLQGUID& kind, int style)
 }
 
 // Every copy and every object nested in it can be dragged and draws no selection pen of its own.
-void releaseCopy(CLQGraphicObjectBase* object, int depth = 0)
+void releaseCopy(CLQGraphicObjectBase* object)
 {
-    // Nesting never forms a cycle; the depth bound only guards against a damaged tree.
-    if (!object || depth > 64)
+    if (!object)
         return;
     if (CLQGraphicObjectBaseProperty* property = object->GetObjectProperty()) {
         property->SetFixed(0);
@@ -219,7 +218,7 @@ void releaseCopy(CLQGraphicObjectBase* object, int depth = 0)
     }
     CLQGraphicObjectPtrArray& nested = object->GetNestedObjects();
     for (INT_PTR i = 0; i < nested.GetSize(); ++i)
-        releaseCopy(nested[i], depth + 1);
+        releaseCopy(nested[i]);
 }
 
 // ---- re-measurement of a dragged copy ---------------------------------------------------------------
