@@ -181,6 +181,24 @@ protected:
                                 cy + r * std::sin(degrees * kPi / 180), 0.0);
         return Create<CGEMeasureObjectCircle>(GEID_MEASURE_CIRCLE, points);
     }
+    // The result's dimension on the measure (and so on its copies).
+    static void ShowDimension(CGEMeasureBase& measure, const GUID& result)
+    {
+        CGEResultElement* element = measure.GetMeasureResultElement(CLQGUID(result));
+        ASSERT_NE(element, nullptr);
+        element->SetShowDiagram(1);
+        measure.ShowDIMObject(CLQGUID(result));
+    }
+    // Eight points on the ellipse about (cx, cy) with semi-axes a along x and b along y.
+    static std::vector<LQPoint3D> EllipsePoints(double cx, double cy, double a, double b)
+    {
+        std::vector<LQPoint3D> points;
+        for (int i = 0; i < 8; ++i) {
+            const double t = 2 * kPi * i / 8 + 0.1;
+            points.emplace_back(cx + a * std::cos(t), cy + b * std::sin(t), 0.0);
+        }
+        return points;
+    }
     DerivedMeasure* Angle()
     {
         auto* angle = new DerivedMeasure(GEID_CONSTRUCT_ANGLE);
@@ -330,10 +348,8 @@ TEST_F(Annotations, DraggingACircleCopyRemeasuresItFromThreePoints)
 {
     MakeLive();
     CGEMeasureObjectCircle* circle = Circle(0.5, 0.2, 0.3);
-    CGEResultElement* x = circle->GetMeasureResultElement(CLQGUID(GEID_RESULT_X));
-    ASSERT_NE(x, nullptr);
-    x->SetShowDiagram(1);
-    circle->ShowDIMObject(CLQGUID(GEID_RESULT_X));
+    ShowDimension(*circle, GEID_RESULT_X);
+    const CGEResultElement* x = circle->GetMeasureResultElement(CLQGUID(GEID_RESULT_X));
     m_wnd->AddMeasureAnnotations(FALSE);
     CLQGraphicObjectBase* copy = CopyOf(circle);
     ASSERT_NE(copy, nullptr);
@@ -375,12 +391,7 @@ TEST_F(Annotations, DraggedCopiesGiveTheDevicePointsOfTheirKind)
                                       {LQPoint3D(0.02, 0.0, 0.0), LQPoint3D(0.15, 0.0, 0.0),
                                        LQPoint3D(0.2, 0.04, 0.0), LQPoint3D(0.07, 0.1, 0.0),
                                        LQPoint3D(0.0, 0.06, 0.0)});
-    std::vector<LQPoint3D> ellipsePoints;
-    for (int i = 0; i < 8; ++i) {
-        const double t = 2 * kPi * i / 8 + 0.1;
-        ellipsePoints.emplace_back(-0.5 + 0.3 * std::cos(t), 0.4 + 0.2 * std::sin(t), 0.0);
-    }
-    Create<CGEMeasureObjectEllipse>(GEID_MEASURE_ELLIPSE, ellipsePoints);
+    Create<CGEMeasureObjectEllipse>(GEID_MEASURE_ELLIPSE, EllipsePoints(-0.5, 0.4, 0.3, 0.2));
     m_wnd->AddMeasureAnnotations(FALSE);
     ASSERT_EQ(m_wnd->GetLabelLinks().GetCount(), 2);
 
@@ -463,12 +474,8 @@ TEST_F(Annotations, CopiesOnOneSpotAreNotRemeasured)
 {
     MakeLive();
     CGEMeasureObjectCircle* circle = Circle(0.5, 0.2, 0.3);
-    std::vector<LQPoint3D> ellipsePoints;
-    for (int i = 0; i < 8; ++i) {
-        const double t = 2 * kPi * i / 8 + 0.1;
-        ellipsePoints.emplace_back(-0.5 + 0.3 * std::cos(t), 0.4 + 0.2 * std::sin(t), 0.0);
-    }
-    CGEMeasureObjectEllipse* ellipse = Create<CGEMeasureObjectEllipse>(GEID_MEASURE_ELLIPSE, ellipsePoints);
+    CGEMeasureObjectEllipse* ellipse =
+        Create<CGEMeasureObjectEllipse>(GEID_MEASURE_ELLIPSE, EllipsePoints(-0.5, 0.4, 0.3, 0.2));
     m_wnd->AddMeasureAnnotations(FALSE);
     for (CGEMeasureBase* measure :
          {static_cast<CGEMeasureBase*>(circle), static_cast<CGEMeasureBase*>(ellipse)}) {
@@ -492,13 +499,9 @@ TEST_F(Annotations, CopiesOnOneSpotAreNotRemeasured)
 TEST_F(Annotations, AVerticalEllipseAxisKeepsItsDirection)
 {
     MakeLive();
-    std::vector<LQPoint3D> points;
-    for (int i = 0; i < 8; ++i) {
-        const double t = 2 * kPi * i / 8 + 0.1;
-        // Major axis along y.
-        points.emplace_back(0.1 + 0.15 * std::cos(t), 0.2 + 0.4 * std::sin(t), 0.0);
-    }
-    CGEMeasureObjectEllipse* ellipse = Create<CGEMeasureObjectEllipse>(GEID_MEASURE_ELLIPSE, points);
+    // Major axis along y.
+    CGEMeasureObjectEllipse* ellipse =
+        Create<CGEMeasureObjectEllipse>(GEID_MEASURE_ELLIPSE, EllipsePoints(0.1, 0.2, 0.15, 0.4));
     const double major = ellipse->GetResultMajorRadius(), minor = ellipse->GetResultMinorRadius();
     m_wnd->AddMeasureAnnotations(FALSE);
     Drag(CopyOf(ellipse), 10.0f, 0.0f);
@@ -512,10 +515,7 @@ TEST_F(Annotations, DraggingADimensionMovesTheMeasuresDimension)
 {
     MakeLive();
     CGEMeasureObjectCircle* circle = Circle(0.5, 0.2, 0.3);
-    CGEResultElement* radius = circle->GetMeasureResultElement(CLQGUID(GEID_RESULT_RADIUS));
-    ASSERT_NE(radius, nullptr);
-    radius->SetShowDiagram(1);
-    circle->ShowDIMObject(CLQGUID(GEID_RESULT_RADIUS));
+    ShowDimension(*circle, GEID_RESULT_RADIUS);
     m_wnd->AddMeasureAnnotations(FALSE);
     CLQGraphicObjectBase* copy = CopyOf(circle);
     ASSERT_NE(copy, nullptr);
