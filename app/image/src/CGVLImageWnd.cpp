@@ -1,5 +1,6 @@
 #include <quendalimage/CGVLImageWnd.h>
 
+#include <quendalimage/CGVLAnnotationObjectManager.h>
 #include <quendalimage/CGVLImageWndContainer.h>
 
 #include <quendalsettings/CGVLConfig.h>
@@ -30,7 +31,7 @@ CGVLImageWnd::CGVLImageWnd()
     SetDisplayProperty(settings);
     SetScale(1.0F);
     SetActionMode(static_cast<LQDisplayWndActionMode>(4));
-    m_pAnnotationManager = new CLQGraphicObjectManager;
+    m_pAnnotationManager = new CGVLAnnotationObjectManager;
     const int index = AddGraphicManager(m_pAnnotationManager);
     m_pAnnotationManager->SetDisplayWnd(this);
     m_pAnnotationManager->SetMSGReceiveWnd(this);

@@ -8,6 +8,7 @@
 #include <lqdata/LQPointD.h>
 
 class CLQArchiveElement;
+class CLQImage;
 
 class LQCALIBRATIONMANAGER_EXPORT CLQImageCalibrationInfo
 {
@@ -20,6 +21,12 @@ public:
     // it was), else 1.
     int Read(CLQArchiveElement* element);
     int Write(CLQArchiveElement* element) const;
+
+    // The image's calibration block carries this record in archive form: AttachTo replaces the block (0
+    // when the record cannot be written, the image then unchanged); ReadFrom fills this record from the
+    // block, 0 (this unchanged) when the image has none or it holds no complete record.
+    int AttachTo(CLQImage& image) const;
+    int ReadFrom(const CLQImage& image);
 
     CLQCalibration m_calibration;
     LQPointD m_pixelBase;

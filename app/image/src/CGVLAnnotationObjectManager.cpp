@@ -1,0 +1,19 @@
+#include <quendalimage/CGVLAnnotationObjectManager.h>
+
+#include <quendalsettings/CGVLConfig.h>
+
+#include <lquimanager/CLQScaleBarObject.h>
+
+CGVLAnnotationObjectManager::~CGVLAnnotationObjectManager() { RemoveAll(); }
+
+CLQGraphicObjectBaseProperty* CGVLAnnotationObjectManager::GetObjectDefaultProperty(const CLQGUID& kind)
+{
+    return CGVLConfig::AnnotationProperty.GetDefaultProperty(kind);
+}
+
+CLQGraphicObjectBase* CGVLAnnotationObjectManager::CreateObject(const CLQGUID& kind)
+{
+    if (kind == CLQGUID(LQGUID_SCALEBAR))
+        return new CLQScaleBarObject(this);
+    return CLQGraphicObjectManager::CreateObject(kind);
+}
