@@ -1,6 +1,3 @@
 #include <wzkit/WzEstimator.h>
 
-WzShift WzEstimateShift(const cv::Mat&, const cv::Mat&, const cv::Mat&, int)
-{
-    return {};
-}
+WzShift WzEstimateShift(const cv::Mat&, const cv::Mat&, const cv::Mat&, int) { return {}; }
