@@ -1,3 +1,6 @@
 #include <wzkit/WzEstimator.h>
 
-WzShift WzEstimateShift(const cv::Mat&, const cv::Mat&, const cv::Mat&, int) { return {}; }
+WzShift WzEstimateShift(const cv::Mat&, const cv::Mat&, const cv::Mat&, int)
+{
+    return {};
+}
