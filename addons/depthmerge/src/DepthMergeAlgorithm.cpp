@@ -171,7 +171,8 @@ void SmoothChoice(cv::Mat& labels, const cv::Mat& confidence, const cv::Mat& bes
                     t += q * (before.at<ushort>(ny, nx) + 1);
                 }
             if (s > 0.0)
-                out[x] = static_cast<ushort>(std::clamp(static_cast<int>(std::round(t / s)) - 1, 0, records - 1));
+                out[x] =
+                    static_cast<ushort>(std::clamp(static_cast<int>(std::round(t / s)) - 1, 0, records - 1));
         }
     }
 }
@@ -201,7 +202,8 @@ Result Merge(const std::vector<const CLQImage*>& images, const std::vector<float
     for (int i = 0; i + 1 < n; ++i) {
         cv::Point shift(0, 0);
         if (settings.align) {
-            const WzShift found = WzEstimateShift(grey[i], grey[i + 1], cv::Mat(), kSearchRange, estimatorSettings());
+            const WzShift found =
+                WzEstimateShift(grey[i], grey[i + 1], cv::Mat(), kSearchRange, estimatorSettings());
             shift = cv::Point(found.dx, found.dy);
         }
         offsets[i + 1] = offsets[i] + shift;

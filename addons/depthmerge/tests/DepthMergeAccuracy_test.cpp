@@ -47,7 +47,8 @@ Stack makeStack(int n, const std::vector<cv::Point>& shifts, int w, int h)
         sum += noise * (25.0 / deviation[0]);
     }
     sum.convertTo(s.sharp, CV_8UC3);
-    for (const cv::Rect& flat : {cv::Rect(40, 30, 30, 25), cv::Rect(120, 90, 40, 20), cv::Rect(150, 20, 20, 50)})
+    for (const cv::Rect& flat :
+         {cv::Rect(40, 30, 30, 25), cv::Rect(120, 90, 40, 20), cv::Rect(150, 20, 20, 50)})
         s.sharp(flat) = cv::Scalar(90, 140, 200);
     cv::Mat grey, mean, meanSq;
     cv::cvtColor(s.sharp, grey, cv::COLOR_BGR2GRAY);
@@ -61,8 +62,8 @@ Stack makeStack(int n, const std::vector<cv::Point>& shifts, int w, int h)
     for (int y = 0; y < canvas.height; ++y)
         for (int x = 0; x < canvas.width; ++x)
             s.depth.at<float>(y, x) = static_cast<float>(std::clamp(
-                (n - 1) * (double(x) / (canvas.width - 1) + 0.08 * std::sin(2 * CV_PI * y / canvas.height)), 0.0,
-                n - 1.0));
+                (n - 1) * (double(x) / (canvas.width - 1) + 0.08 * std::sin(2 * CV_PI * y / canvas.height)),
+                0.0, n - 1.0));
     // Finer focus steps blur less per step; the stack spans the same range of blur.
     const double blurPerSlice = std::clamp(6.0 / (n - 1), 0.5, 2.0);
 
@@ -84,9 +85,11 @@ Stack makeStack(int n, const std::vector<cv::Point>& shifts, int w, int h)
                 const double sigma = std::min(kMaxBlur, blurPerSlice * std::abs(i - s.depth.at<float>(c)));
                 const int j = static_cast<int>(sigma / kLevelStep);
                 const double f = sigma / kLevelStep - j;
-                const cv::Vec3f v = levels[j].at<cv::Vec3f>(c) * (1.0 - f) + levels[j + 1].at<cv::Vec3f>(c) * f;
-                slice.at<cv::Vec3b>(y, x) = cv::Vec3b(cv::saturate_cast<uchar>(v[0]), cv::saturate_cast<uchar>(v[1]),
-                                                      cv::saturate_cast<uchar>(v[2]));
+                const cv::Vec3f v =
+                    levels[j].at<cv::Vec3f>(c) * (1.0 - f) + levels[j + 1].at<cv::Vec3f>(c) * f;
+                slice.at<cv::Vec3b>(y, x) =
+                    cv::Vec3b(cv::saturate_cast<uchar>(v[0]), cv::saturate_cast<uchar>(v[1]),
+                              cv::saturate_cast<uchar>(v[2]));
             }
         s.slices.push_back(slice);
         s.origins.push_back(origin);
@@ -101,7 +104,8 @@ struct NoProgress : depthmerge::Progress
 
 double psnr(const cv::Mat& a, const cv::Mat& b)
 {
-    const double mse = std::pow(cv::norm(a, b, cv::NORM_L2), 2) / (static_cast<double>(a.total()) * a.channels());
+    const double mse =
+        std::pow(cv::norm(a, b, cv::NORM_L2), 2) / (static_cast<double>(a.total()) * a.channels());
     return 10.0 * std::log10(255.0 * 255.0 / std::max(mse, 1e-12));
 }
 
@@ -143,7 +147,8 @@ std::vector<cv::Point> shiftsOf(int n, bool shifted)
 
 void checkSeries(int n, bool shifted, int status)
 {
-    SCOPED_TRACE(::testing::Message() << n << " slices" << (shifted ? ", shifted" : "") << ", status " << status);
+    SCOPED_TRACE(::testing::Message()
+                 << n << " slices" << (shifted ? ", shifted" : "") << ", status " << status);
     const int w = 160, h = 120;
     const Stack s = makeStack(n, shiftsOf(n, shifted), w, h);
     std::vector<std::unique_ptr<CLQImage>> owned;
@@ -169,7 +174,8 @@ void checkSeries(int n, bool shifted, int status)
             << "slice " << i;
 
     // Pixels every slice covers, away from the frame's edge; the canvas seen through the output frame.
-    const cv::Rect common(high.x - low.x + 6, high.y - low.y + 6, w - (high.x - low.x) - 12, h - (high.y - low.y) - 12);
+    const cv::Rect common(high.x - low.x + 6, high.y - low.y + 6, w - (high.x - low.x) - 12,
+                          h - (high.y - low.y) - 12);
     const cv::Rect onCanvas(common.tl() + low, common.size());
     const cv::Mat textured = s.textured(onCanvas);
     const cv::Mat depth = s.depth(onCanvas);

@@ -35,14 +35,14 @@ TEST(DepthMergeChoice, LargestWinsLaterOnTiesWithTheConfidenceOfTheGap)
         int confidence;
     };
     const Case cases[] = {
-        {{0, 0, 0}, 2, 0, 0},             // nothing sharp: the last record
-        {{5, 9, 9}, 2, 9, 0},             // equally sharp: the later one, no confidence
-        {{9, 5, 9, 1}, 2, 9, 0},          // a tie that is not at the end
-        {{100, 50, 0}, 0, 100, 127},      // (100 - 50) * 255 / 100, integer division
-        {{0, 80, 0}, 1, 80, 0},           // no second value: no confidence
-        {{200, 199, 10}, 0, 200, 1},      // 255 / 200
-        {{1, 65535, 3}, 1, 65535, 254},   // 65532 * 255 / 65535
-        {{7, 3, 3, 3, 6}, 0, 7, 36},      // the second largest, not the last
+        {{0, 0, 0}, 2, 0, 0},           // nothing sharp: the last record
+        {{5, 9, 9}, 2, 9, 0},           // equally sharp: the later one, no confidence
+        {{9, 5, 9, 1}, 2, 9, 0},        // a tie that is not at the end
+        {{100, 50, 0}, 0, 100, 127},    // (100 - 50) * 255 / 100, integer division
+        {{0, 80, 0}, 1, 80, 0},         // no second value: no confidence
+        {{200, 199, 10}, 0, 200, 1},    // 255 / 200
+        {{1, 65535, 3}, 1, 65535, 254}, // 65532 * 255 / 65535
+        {{7, 3, 3, 3, 6}, 0, 7, 36},    // the second largest, not the last
     };
     for (const Case& c : cases) {
         cv::Mat labels, best, confidence;

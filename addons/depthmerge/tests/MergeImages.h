@@ -18,7 +18,8 @@ inline std::unique_ptr<CLQImage> ToImage(const cv::Mat& picture)
     auto image = std::make_unique<CLQImage>();
     image->Create(model, picture.cols, picture.rows, 1);
     for (int y = 0; y < picture.rows; ++y)
-        std::memcpy(image->GetLine(y), picture.ptr(y), static_cast<std::size_t>(picture.cols) * picture.elemSize());
+        std::memcpy(image->GetLine(y), picture.ptr(y),
+                    static_cast<std::size_t>(picture.cols) * picture.elemSize());
     return image;
 }
 
