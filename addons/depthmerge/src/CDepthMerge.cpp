@@ -112,7 +112,7 @@ int toImage(const cv::Mat& m, int model, CLQImage& image)
 } // namespace
 
 // The progress dialog of one merge, with Stop.
-class CDepthMerge::Progress : public ILQProgressMessage, public depthmerge::Progress
+class CDepthMerge::Progress final : public ILQProgressMessage, public depthmerge::Progress
 {
 public:
     Progress(CDepthMerge& owner, int steps) : m_owner(owner), m_dlg(this, LQPROGRESS_BAR, 1)
