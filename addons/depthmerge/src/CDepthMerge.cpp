@@ -1,5 +1,6 @@
 #include <depthmerge/CDepthMerge.h>
 
+#include "CDepthMergeDlg.h"
 #include "DepthMergeAlgorithm.h"
 
 #include <lquiex/CLQProgressDlg.h>
@@ -190,7 +191,11 @@ void CDepthMerge::ReadSettings()
     registry.GetValue("Image Status", m_nImageStatus);
 }
 
-int CDepthMerge::RunDialog() { return IDCANCEL; }
+int CDepthMerge::RunDialog()
+{
+    CDepthMergeDlg dlg(*this, m_nAlignEnable, m_nAlign, m_nImageStatus);
+    return static_cast<int>(dlg.DoModal());
+}
 
 int CDepthMerge::MergeImage()
 {

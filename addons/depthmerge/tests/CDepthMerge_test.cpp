@@ -438,11 +438,6 @@ TEST_F(DepthMergeRun, ExecuteReadsItsSettingsAndAnswersWhetherAnImageWasMerged)
         EXPECT_EQ(merge.Settings(i), 1) << i;
     EXPECT_TRUE(merge.GetHeightMap().IsCreated());
     EXPECT_EQ(merge.steps, 2 + 2 * 3 + 2) << "aligned";
-
-    // A dialog that ends without a merge answers 0.
-    CDepthMerge plain;
-    plain.AddInfo(merge.GetImageInfo());
-    EXPECT_EQ(plain.Execute(1), 0);
 }
 
 TEST(DepthMergeRecords, AddAppendsCopiesAndDeleteRemovesTheFirstOfALabel)

@@ -63,7 +63,7 @@ protected:
     virtual int StepProgress();
     // The merge's progress dialog while a merge runs, else null.
     CLQProgressDlg* GetProgressDlg() const;
-    // The dialog of the add-on: IDOK or IDCANCEL. Until it is built, nothing is chosen: IDCANCEL.
+    // The add-on's dialog, modal, on the records and the settings: IDOK or IDCANCEL.
     virtual int RunDialog();
 
     CArray<CDMClientImageInfo> m_arrImageInfo;
