@@ -173,6 +173,17 @@ void checkSeries(int n, bool shifted, int status)
         ASSERT_EQ(out.placements[static_cast<std::size_t>(i)], s.origins[static_cast<std::size_t>(i)] - low)
             << "slice " << i;
 
+    // The margins no slice covers keep the empty colour and height, but for the softened seam beside them
+    // (coarse images are softened twice).
+    cv::Mat covered = cv::Mat::zeros(out.merged.size(), CV_8UC1);
+    for (const cv::Point& p : out.placements)
+        covered(cv::Rect(p, cv::Size(w, h))) = 255;
+    cv::dilate(covered, covered, cv::Mat(), cv::Point(-1, -1), status == 1 ? 2 : 1);
+    cv::Mat touched;
+    cv::cvtColor(out.merged, touched, cv::COLOR_BGRA2GRAY);
+    EXPECT_EQ(cv::countNonZero(touched & ~covered), 0);
+    EXPECT_EQ(cv::countNonZero((out.heights != 0) & ~covered), 0);
+
     // Pixels every slice covers, away from the frame's edge; the canvas seen through the output frame.
     const cv::Rect common(high.x - low.x + 6, high.y - low.y + 6, w - (high.x - low.x) - 12,
                           h - (high.y - low.y) - 12);
