@@ -70,7 +70,8 @@ private:
     CDepthMerge& m_merge;
 };
 
-CDepthMergeDlg::CDepthMergeDlg(CDepthMerge& merge, int alignEnable, int& align, int& imageStatus, CWnd* parent)
+CDepthMergeDlg::CDepthMergeDlg(CDepthMerge& merge, int alignEnable, int& align, int& imageStatus,
+                               CWnd* parent)
     : CLQDialog(IDD, parent), m_merge(merge), m_alignEnable(alignEnable), m_align(align),
       m_imageStatus(imageStatus), m_thumbnails(std::make_unique<Thumbnails>(merge))
 {
@@ -95,17 +96,26 @@ BOOL CDepthMergeDlg::OnInitDialog()
         }
         const CString prompt = text(id);
         const int split = prompt.Find('\n');
-        QAction* action = m_toolbar->addAction(QString::fromUtf8(split >= 0 ? prompt.Mid(split + 1).GetString()
-                                                                            : prompt.GetString()));
+        QAction* action = m_toolbar->addAction(
+            QString::fromUtf8(split >= 0 ? prompt.Mid(split + 1).GetString() : prompt.GetString()));
         action->setData(id);
-        action->setStatusTip(QString::fromUtf8(split >= 0 ? prompt.Left(split).GetString() : prompt.GetString()));
+        action->setStatusTip(
+            QString::fromUtf8(split >= 0 ? prompt.Left(split).GetString() : prompt.GetString()));
         action->setToolTip(action->statusTip());
         connect(action, &QAction::triggered, this, [this, id] {
             switch (id) {
-            case ID_DELETE: OnDelete(); break;
-            case ID_DELETE_ALL: OnDeleteAll(); break;
-            case ID_EXECUTE: OnExecute(); break;
-            default: OnExit(); break;
+            case ID_DELETE:
+                OnDelete();
+                break;
+            case ID_DELETE_ALL:
+                OnDeleteAll();
+                break;
+            case ID_EXECUTE:
+                OnExecute();
+                break;
+            default:
+                OnExit();
+                break;
             }
         });
     }
@@ -129,9 +139,9 @@ BOOL CDepthMergeDlg::OnInitDialog()
         const std::vector<BYTE> dib = thumbnailDib(records[i].m_pImage);
         if (dib.empty())
             continue;
-        LQTHUMBITEM* item =
-            m_thumbnails->AddImage(records[i].m_strLabel, reinterpret_cast<const BITMAPINFOHEADER*>(dib.data()), 32,
-                                   1, 0, "", 1, CSize(0, 0));
+        LQTHUMBITEM* item = m_thumbnails->AddImage(records[i].m_strLabel,
+                                                   reinterpret_cast<const BITMAPINFOHEADER*>(dib.data()), 32,
+                                                   1, 0, "", 1, CSize(0, 0));
         if (item)
             item->strName = records[i].m_strLabel;
     }
@@ -197,7 +207,9 @@ void CDepthMergeDlg::OnDeleteAll()
 
 void CDepthMergeDlg::OnExecute()
 {
-    const auto checked = [this](UINT id) { return static_cast<CButton*>(GetDlgItem(static_cast<int>(id)))->GetCheck() == 1; };
+    const auto checked = [this](UINT id) {
+        return static_cast<CButton*>(GetDlgItem(static_cast<int>(id)))->GetCheck() == 1;
+    };
     m_align = m_alignEnable && checked(IDC_ALIGN) ? 1 : 0;
     m_imageStatus = checked(IDC_COARSE) ? 1 : 0;
     CLQRegistry registry;

@@ -159,21 +159,23 @@ void Choose(const std::vector<cv::Mat>& focus, cv::Mat& labels, cv::Mat& best, c
 
 void SmoothChoice(cv::Mat& labels, const cv::Mat& confidence, const cv::Mat& best, int records)
 {
-    const cv::Mat before = labels.clone();
+    // Sums over the 3 x 3 neighbourhood with a zero border, which is skipping the neighbours outside.
+    cv::Mat q, k, l;
+    best.convertTo(q, CV_64F);
+    confidence.convertTo(k, CV_64F);
+    labels.convertTo(l, CV_64F, 1.0, 1.0);
+    q = q.mul(k);
+    cv::Mat s, t;
+    cv::boxFilter(q, s, CV_64F, cv::Size(3, 3), cv::Point(-1, -1), false, cv::BORDER_CONSTANT);
+    cv::boxFilter(q.mul(l), t, CV_64F, cv::Size(3, 3), cv::Point(-1, -1), false, cv::BORDER_CONSTANT);
     for (int y = 0; y < labels.rows; ++y) {
+        const double* sum = s.ptr<double>(y);
+        const double* weighted = t.ptr<double>(y);
         ushort* out = labels.ptr<ushort>(y);
-        for (int x = 0; x < labels.cols; ++x) {
-            double s = 0.0, t = 0.0;
-            for (int ny = std::max(0, y - 1); ny <= std::min(labels.rows - 1, y + 1); ++ny)
-                for (int nx = std::max(0, x - 1); nx <= std::min(labels.cols - 1, x + 1); ++nx) {
-                    const double q = double(confidence.at<uchar>(ny, nx)) * best.at<ushort>(ny, nx);
-                    s += q;
-                    t += q * (before.at<ushort>(ny, nx) + 1);
-                }
-            if (s > 0.0)
-                out[x] =
-                    static_cast<ushort>(std::clamp(static_cast<int>(std::round(t / s)) - 1, 0, records - 1));
-        }
+        for (int x = 0; x < labels.cols; ++x)
+            if (sum[x] > 0.0)
+                out[x] = static_cast<ushort>(
+                    std::clamp(static_cast<int>(std::round(weighted[x] / sum[x])) - 1, 0, records - 1));
     }
 }
 

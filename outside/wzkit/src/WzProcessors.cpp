@@ -17,15 +17,17 @@ cv::Mat saturate16(const cv::Mat& m)
     return out;
 }
 
-// Sums in double so that an 11 x 11 window of squared 16-bit values cannot overflow before saturation.
+// Plain sums of 16-bit values over windows up to 15 x 15 stay below 2^24, exact in float; squares are
+// summed in double so that they cannot overflow or round before saturation.
 cv::Mat boxSum(const cv::Mat& src, int size, bool squared)
 {
     cv::Mat wide;
-    src.convertTo(wide, CV_64F);
+    src.convertTo(wide, squared || size > 15 ? CV_64F : CV_32F);
     if (squared)
         wide = wide.mul(wide);
     cv::Mat sum;
-    cv::boxFilter(wide, sum, CV_64F, cv::Size(size, size), cv::Point(-1, -1), false, cv::BORDER_REPLICATE);
+    cv::boxFilter(wide, sum, wide.depth(), cv::Size(size, size), cv::Point(-1, -1), false,
+                  cv::BORDER_REPLICATE);
     return saturate16(sum);
 }
 
@@ -36,9 +38,10 @@ cv::Mat smooth(const cv::Mat& src, int size)
         cv::blur(src, out, cv::Size(size, size), cv::Point(-1, -1), cv::BORDER_REPLICATE);
         return out;
     }
-    // Integer images round the mean rather than letting the filter's fixed-point path decide.
+    // Integer images round the mean rather than letting the filter's fixed-point path decide; float
+    // holds the sums of windows up to 15 x 15 exactly.
     cv::Mat wide;
-    src.convertTo(wide, CV_64F);
+    src.convertTo(wide, size > 15 ? CV_64F : CV_32F);
     cv::blur(wide, wide, cv::Size(size, size), cv::Point(-1, -1), cv::BORDER_REPLICATE);
     wide.convertTo(out, src.type());
     return out;
