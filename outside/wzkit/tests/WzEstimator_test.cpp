@@ -95,7 +95,9 @@ TEST(WzEstimator, WithoutTextureOrWithBadInputTheAnswerIsZero)
         {"sizes differ", textured, textured(cv::Rect(0, 0, 32, 32)).clone(), {}},
         {"not grey", colour, colour, {}},
         {"mask of another size", textured, textured, cv::Mat::ones(8, 8, CV_8U)},
-        {"smaller than a block", textured(cv::Rect(0, 0, 7, 7)).clone(), textured(cv::Rect(0, 0, 7, 7)).clone(),
+        {"smaller than a block",
+         textured(cv::Rect(0, 0, 7, 7)).clone(),
+         textured(cv::Rect(0, 0, 7, 7)).clone(),
          {}},
     };
     for (const Case& c : cases) {
