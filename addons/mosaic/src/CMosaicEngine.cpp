@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kInitLevel = 7;
 constexpr int kTileCrop = 5;
+constexpr float kEmptyRamp = 16.0f;
 
 // 4-byte copy of any convertible source; empty when the colour model has no conversion.
 cv::Mat toBgra(const CLQImage& source)
@@ -29,8 +30,8 @@ cv::Mat toBgra(const CLQImage& source)
     CLQImage rgba;
     CLQIPColorConversion conversion;
     // The converter only reads its source; it takes a mutable pointer because it can also work in place.
-    if (!conversion.SetImage(&rgba, const_cast<CLQImage*>(&source), nullptr, nullptr)
-        || !conversion.CONVERTtoRGBA8() || rgba.GetByteCount() != 4 || rgba.Width() < 1 || rgba.Height() < 1)
+    if (!conversion.SetImage(&rgba, const_cast<CLQImage*>(&source), nullptr, nullptr) ||
+        !conversion.CONVERTtoRGBA8() || rgba.GetByteCount() != 4 || rgba.Width() < 1 || rgba.Height() < 1)
         return {};
     cv::Mat m(rgba.Height(), rgba.Width(), CV_8UC4);
     for (int y = 0; y < m.rows; ++y)
@@ -51,7 +52,8 @@ CMosaicEngine::CMosaicEngine(std::string maskFolder) : m_maskFolder(std::move(ma
 
 std::string CMosaicEngine::LibraryMaskFolder()
 {
-    const HMODULE self = GetModuleHandleFromAddress(reinterpret_cast<const void*>(&CMosaicEngine::LibraryMaskFolder));
+    const HMODULE self =
+        GetModuleHandleFromAddress(reinterpret_cast<const void*>(&CMosaicEngine::LibraryMaskFolder));
     const std::filesystem::path library(CLQProcessInfo::GetPathName(self).GetString());
     return (library.parent_path() / "ExtModule" / "MosaicBuilder").string() + "/";
 }
@@ -282,17 +284,32 @@ int CMosaicEngine::AutoStitch(int searchRange)
                   m_tile.rows);
     if (!extendFor(rect, 1))
         return 0;
-    // After the growth above the rectangle lies inside the canvas, so the search sees the whole tile.
-    cv::Rect overlap;
-    const cv::Mat coverage = WzCoverageMask(m_canvas, rect, &overlap);
-    WzShift shift;
-    if (!overlap.empty())
-        shift = WzEstimateShift(grey(m_canvas(overlap + rect.tl())), grey(m_tile(overlap)), coverage(overlap),
-                                std::max(searchRange, 0));
-    rect += cv::Point(shift.dx, shift.dy);
+    const cv::Point shift = registration(rect, std::max(searchRange, 0));
+    rect += shift;
     if (!extendFor(rect, 0))
         return 0;
     return stitchAt(rect);
+}
+
+cv::Point CMosaicEngine::registration(const cv::Rect& rect, int searchRange) const
+{
+    // After the growth before the search the rectangle lies inside the canvas.
+    cv::Rect overlap;
+    WzCoverageMask(m_canvas, rect, &overlap);
+    if (overlap.empty())
+        return {};
+    // The overlap widened by the search range: blocks at its border find their match in covered canvas
+    // beyond it, where a cut to the overlap alone would leave them voting for noise.
+    const cv::Rect area = cv::Rect(overlap.x + rect.x - searchRange, overlap.y + rect.y - searchRange,
+                                   overlap.width + 2 * searchRange, overlap.height + 2 * searchRange) &
+                          cv::Rect(0, 0, m_canvas.cols, m_canvas.rows);
+    const cv::Rect tilePart = rect & area;
+    cv::Mat target = cv::Mat::zeros(area.size(), CV_8U);
+    grey(m_tile(tilePart - rect.tl())).copyTo(target(tilePart - area.tl()));
+    cv::Mat votable = cv::Mat::zeros(area.size(), CV_8U);
+    WzCoverageMask(m_canvas, tilePart, nullptr).copyTo(votable(tilePart - area.tl()));
+    const WzShift shift = WzEstimateShift(grey(m_canvas(area)), target, votable, searchRange);
+    return {shift.dx, shift.dy};
 }
 
 cv::Mat CMosaicEngine::WeightMap(const cv::Rect& at) const
@@ -300,6 +317,7 @@ cv::Mat CMosaicEngine::WeightMap(const cv::Rect& at) const
     cv::Rect bounds;
     const cv::Mat covered = WzCoverageMask(m_canvas, at, &bounds);
     cv::Mat weights = cv::Mat::zeros(at.size(), CV_32F);
+    cv::Mat masked = cv::Mat::zeros(at.size(), CV_8U);
     if (!bounds.empty()) {
         cv::Mat labels, stats, centroids;
         const int n = cv::connectedComponentsWithStats(covered(bounds), labels, stats, centroids, 8, CV_32S);
@@ -332,12 +350,31 @@ cv::Mat CMosaicEngine::WeightMap(const cv::Rect& at) const
             if (kind < 0)
                 continue;
             const cv::Rect area(l, t, r - l, b - t);
+            masked(area).setTo(255);
             const cv::Mat mask = WzResizeTo(
                 WzRotateClockwise(m_masks.Get(static_cast<CMosaicMasks::Kind>(kind)), turn), area.size());
             mask.convertTo(weights(area), CV_32F, 1.0 / 255.0);
         }
     }
-    weights.setTo(1.0f, covered == 0);
+    const cv::Mat empty = covered == 0;
+    if (!bounds.empty() && cv::countNonZero(empty)) {
+        // The masks fall towards every side of their rectangle, also where the canvas beyond it is empty and
+        // the tile takes over alone: there the weight rises to 1 over kEmptyRamp pixels so that a shading
+        // difference between tile and canvas shows no step. Islands without a mask stay untouched.
+        cv::Mat distance;
+        cv::distanceTransform(covered, distance, cv::DIST_L2, cv::DIST_MASK_PRECISE);
+        for (int y = bounds.y; y < bounds.y + bounds.height; ++y) {
+            const float* d = distance.ptr<float>(y);
+            const uchar* inMask = masked.ptr<uchar>(y);
+            float* w = weights.ptr<float>(y);
+            for (int x = bounds.x; x < bounds.x + bounds.width; ++x)
+                if (inMask[x] && d[x] > 0 && d[x] < kEmptyRamp + 1) {
+                    const float t = (d[x] - 1.0f) / kEmptyRamp;
+                    w[x] = std::max(w[x], 1.0f - t * t * (3.0f - 2.0f * t));
+                }
+        }
+    }
+    weights.setTo(1.0f, empty);
     return weights;
 }
 
@@ -353,9 +390,10 @@ int CMosaicEngine::stitchAt(const cv::Rect& at)
         auto* canvas = target.ptr<cv::Vec4b>(y);
         for (int x = 0; x < at.width; ++x) {
             for (int c = 0; c < 3; ++c) {
-                // Arranged so that a tile equal to the canvas leaves it exactly as it was.
+                // Arranged so that a tile equal to the canvas leaves it exactly as it was, and rounded: a
+                // truncation took a level off at every faint blend of a darker tile, and seams piled up.
                 const float old = canvas[x][c];
-                canvas[x][c] = static_cast<uchar>(old + w[x] * (float(tile[x][c]) - old));
+                canvas[x][c] = static_cast<uchar>(old + w[x] * (float(tile[x][c]) - old) + 0.5f);
             }
             canvas[x][3] = 1;
         }
@@ -398,9 +436,11 @@ int CMosaicEngine::Finish(CLQImage& image, LQPointF& base1, LQPointF& base2)
     if (!result.Create(LQCM_RGBA8, aoi.width, aoi.height, 0))
         return 0;
     for (int i = 0; i < aoi.height; ++i)
-        std::memcpy(result.GetLine(i), m_canvas.ptr(aoi.y + i, aoi.x), static_cast<std::size_t>(aoi.width) * 4);
+        std::memcpy(result.GetLine(i), m_canvas.ptr(aoi.y + i, aoi.x),
+                    static_cast<std::size_t>(aoi.width) * 4);
     image = std::move(result);
-    base1 = LQPointF(static_cast<float>(m_referencePixel.X - aoi.x), static_cast<float>(m_referencePixel.Y - aoi.y));
+    base1 = LQPointF(static_cast<float>(m_referencePixel.X - aoi.x),
+                     static_cast<float>(m_referencePixel.Y - aoi.y));
     base2 = LQPointF(static_cast<float>(m_referenceStage.X), static_cast<float>(m_referenceStage.Y));
     return 1;
 }

@@ -87,8 +87,8 @@ cv::Mat CMosaicMasks::ReadMaskFile(const std::string& path)
 {
     QImageReader reader(QString::fromStdString(path), "bmp");
     const QSize size = reader.size();
-    if (!reader.canRead() || size.width() < 1 || size.height() < 1 || size.width() > kMaxMaskSide
-        || size.height() > kMaxMaskSide)
+    if (!reader.canRead() || size.width() < 1 || size.height() < 1 || size.width() > kMaxMaskSide ||
+        size.height() > kMaxMaskSide)
         return {};
     const QImage image = reader.read();
     if (image.isNull() || image.depth() != 8 || image.size() != size)

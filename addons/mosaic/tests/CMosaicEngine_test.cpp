@@ -6,6 +6,8 @@
 
 #include <wzkit/WzImage.h>
 
+#include <opencv2/imgproc.hpp>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -97,20 +99,42 @@ TEST(MosaicEngine, MaskAndTurnFollowTheSidesTheOverlapTouches)
         CMosaicMasks::Kind kind;
         int turn;
     } cases[] = {
-        {"band along the top", {{40, 20, 120, 50}}, {50, 40, 100, 100}, {0, 0, 100, 30}, CMosaicMasks::Edge, 0},
-        {"band along the bottom", {{40, 100, 120, 50}}, {50, 40, 100, 100}, {0, 60, 100, 40}, CMosaicMasks::Edge,
+        {"band along the top",
+         {{40, 20, 120, 50}},
+         {50, 40, 100, 100},
+         {0, 0, 100, 30},
+         CMosaicMasks::Edge,
+         0},
+        {"band along the bottom",
+         {{40, 100, 120, 50}},
+         {50, 40, 100, 100},
+         {0, 60, 100, 40},
+         CMosaicMasks::Edge,
          180},
-        {"band along the right", {{130, 10, 40, 140}}, {50, 40, 100, 100}, {80, 0, 20, 100}, CMosaicMasks::Edge,
+        {"band along the right",
+         {{110, 10, 60, 140}},
+         {50, 40, 100, 100},
+         {60, 0, 40, 100},
+         CMosaicMasks::Edge,
          90},
         {"L in the top left, its far corner empty",
-         {{30, 20, 80, 40}, {30, 20, 40, 80}},
+         {{30, 20, 90, 50}, {30, 20, 50, 90}},
          {50, 40, 100, 100},
-         {0, 0, 60, 60},
+         {0, 0, 70, 70},
          CMosaicMasks::Whole,
          0},
-        {"filled top left corner", {{30, 20, 80, 80}}, {50, 40, 100, 100}, {0, 0, 60, 60}, CMosaicMasks::Corner, 0},
-        {"filled bottom left corner", {{30, 110, 60, 40}}, {50, 40, 100, 100}, {0, 70, 40, 30},
-         CMosaicMasks::Corner, 270},
+        {"filled top left corner",
+         {{30, 20, 80, 80}},
+         {50, 40, 100, 100},
+         {0, 0, 60, 60},
+         CMosaicMasks::Corner,
+         0},
+        {"filled bottom left corner",
+         {{30, 100, 70, 50}},
+         {50, 40, 100, 100},
+         {0, 60, 50, 40},
+         CMosaicMasks::Corner,
+         270},
     };
     for (const Case& c : cases) {
         Engine e;
@@ -122,9 +146,18 @@ TEST(MosaicEngine, MaskAndTurnFollowTheSidesTheOverlapTouches)
         cv::Mat expected;
         WzResizeTo(WzRotateClockwise(e.engine.Masks().Get(c.kind), c.turn), c.area.size())
             .convertTo(expected, CV_32F, 1.0 / 255.0);
-        // Empty pixels inside the rectangle take the tile alone.
-        expected.setTo(1.0f, WzCoverageMask(e.engine.Canvas(), c.at, nullptr)(c.area) == 0);
-        EXPECT_LT(cv::norm(weights(c.area), expected, cv::NORM_INF), 1e-6) << c.name;
+        // Empty pixels take the tile alone, and covered pixels next to them nearly so; the mask rules
+        // farther from empty canvas.
+        const cv::Mat covered = WzCoverageMask(e.engine.Canvas(), c.at, nullptr);
+        cv::Mat distance;
+        cv::distanceTransform(covered, distance, cv::DIST_L2, cv::DIST_MASK_PRECISE);
+        const cv::Mat far = distance(c.area) > 17.0f;
+        ASSERT_GT(cv::countNonZero(far), c.area.area() / 5) << c.name;
+        EXPECT_LT(cv::norm(weights(c.area), expected, cv::NORM_INF, far), 1e-6) << c.name;
+        EXPECT_EQ(cv::countNonZero((weights(c.area) < expected - 1e-6f) & (covered(c.area) != 0)), 0)
+            << c.name;
+        EXPECT_EQ(cv::countNonZero((weights < 0.99f) & (distance > 0) & (distance < 1.5f)), 0) << c.name;
+        expected.setTo(1.0f, covered(c.area) == 0);
         cv::Mat rest = weights.clone();
         rest(c.area).setTo(1.0f);
         EXPECT_EQ(cv::countNonZero(rest != 1.0f), 0) << c.name;
@@ -238,7 +271,8 @@ TEST(MosaicEngine, StagePlacementStartsAtTheCentreAndGuardsStitching)
     {
         double x, y;
         int allowed;
-    } cases[] = {{-7.1, 4.0, 0}, {-6.9, 4.0, 1}, {3.0, -4.1, 0}, {12.8, 4.0, 1}, {12.9, 4.0, 0}, {3.0, 4.0, 1}};
+    } cases[] = {{-7.1, 4.0, 0}, {-6.9, 4.0, 1}, {3.0, -4.1, 0},
+                 {12.8, 4.0, 1}, {12.9, 4.0, 0}, {3.0, 4.0, 1}};
     for (const Case& c : cases) {
         EXPECT_EQ(engine.PlaceByStage(LQPointD(c.x, c.y), toPixel), c.allowed) << c.x << "," << c.y;
         EXPECT_EQ(engine.IsStitchAllowed(), c.allowed);
@@ -293,7 +327,7 @@ TEST(MosaicEngine, UnconvertibleSourcesKeepTheTileAndTellOnce)
     Engine e;
     const cv::Mat good = Texture({40, 30}, 11);
     ASSERT_EQ(e.engine.TakeTileFromFile(mosaictest::FrameOfTile(good), "/a.png"), 1);
-    const CLQImage never;                                        // no colour model at all
+    const CLQImage never;                                           // no colour model at all
     const CLQImage tiny = mosaictest::Frame(Texture({10, 10}, 12)); // nothing left after the crop
     for (int tick = 0; tick < 3; ++tick) {
         EXPECT_EQ(e.engine.TakeTile(never, true), 0);

@@ -58,7 +58,8 @@ TEST(MosaicMasks, BuiltInShapes)
     EXPECT_NEAR(corner.at<uchar>(181, 90), 85, 12);
 
     EXPECT_EQ(whole.at<uchar>(128, 128), 255);
-    for (const cv::Mat& side : {whole.row(0), whole.row(255), cv::Mat(whole.col(0).t()), cv::Mat(whole.col(255).t())}) {
+    for (const cv::Mat& side :
+         {whole.row(0), whole.row(255), cv::Mat(whole.col(0).t()), cv::Mat(whole.col(255).t())}) {
         cv::minMaxLoc(side, &lo, &hi);
         EXPECT_GE(lo, 2);
         EXPECT_LE(hi, 33);

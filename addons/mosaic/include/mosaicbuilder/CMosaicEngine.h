@@ -117,12 +117,14 @@ public:
     const std::string& CurrentFile() const { return m_currentFile; }
     const CMosaicMasks& Masks() const { return m_masks; }
     // Weight of every tile pixel for a blend at the canvas rectangle (the tile's size): 1 where the canvas
-    // is empty, the chosen mask over each covered component's rectangle.
+    // is empty, the chosen mask over each covered component's rectangle, rising to 1 within 16 pixels of
+    // empty canvas inside the tile.
     cv::Mat WeightMap(const cv::Rect& at) const;
 
 private:
     int stitchAt(const cv::Rect& at);
     int extendFor(cv::Rect& rect, int plusOne);
+    cv::Point registration(const cv::Rect& rect, int searchRange) const;
     void rebuildCanvasDisplay();
     void rebuildTileDisplay();
     void tell(Message m) const;
