@@ -131,9 +131,10 @@ int main(int argc, char** argv)
         const double match = realTime(reporter, std::string("Registration_MatchTemplate/") + range);
         const double phase = realTime(reporter, std::string("Registration_PhaseCorrelate/") + range);
         if (ours > 0 && match > 0 && phase > 0)
-            std::printf("%dx%d tiles, overlap %d, range %s: ours / matchTemplate = %.3f, ours / phaseCorrelate = "
-                        "%.3f\n",
-                        kWidth, kHeight, kOverlap, range, ours / match, ours / phase);
+            std::printf(
+                "%dx%d tiles, overlap %d, range %s: ours / matchTemplate = %.3f, ours / phaseCorrelate = "
+                "%.3f\n",
+                kWidth, kHeight, kOverlap, range, ours / match, ours / phase);
     }
     benchmark::Shutdown();
     return 0;

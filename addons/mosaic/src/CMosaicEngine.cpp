@@ -73,6 +73,22 @@ cv::Scalar CMosaicEngine::backgroundScalar() const
 
 void CMosaicEngine::rebuildCanvasDisplay() { m_canvasDisplay = WzResizeToLevel(m_canvas, m_zoomLevel); }
 
+void CMosaicEngine::refreshCanvasDisplay(const cv::Rect& changed)
+{
+    // Resampling whole blocks gives the pixels a full rebuild would, at the cost of the change only.
+    const int k = static_cast<int>(1.0 / ZoomFactor());
+    const cv::Rect display(0, 0, m_canvasDisplay.cols, m_canvasDisplay.rows);
+    const int x0 = changed.x / k, y0 = changed.y / k;
+    const cv::Rect blocks = cv::Rect(x0, y0, (changed.x + changed.width + k - 1) / k - x0,
+                                     (changed.y + changed.height + k - 1) / k - y0) &
+                            display;
+    if (blocks.empty())
+        return;
+    WzResizeToLevel(m_canvas(cv::Rect(blocks.x * k, blocks.y * k, blocks.width * k, blocks.height * k)),
+                    m_zoomLevel)
+        .copyTo(m_canvasDisplay(blocks));
+}
+
 void CMosaicEngine::rebuildTileDisplay() { m_tileDisplay = WzResizeToLevel(m_tile, m_zoomLevel); }
 
 int CMosaicEngine::InitializeCanvas(int viewWidth, int viewHeight)
@@ -398,7 +414,7 @@ int CMosaicEngine::stitchAt(const cv::Rect& at)
             canvas[x][3] = 1;
         }
     }
-    rebuildCanvasDisplay();
+    refreshCanvasDisplay(at);
     m_tileState = NoTile;
     return 1;
 }
@@ -410,7 +426,7 @@ int CMosaicEngine::Undo()
     if ((m_undoRect & cv::Rect(0, 0, m_canvas.cols, m_canvas.rows)) == m_undoRect)
         m_undoCopy.copyTo(m_canvas(m_undoRect));
     m_undoCopy.release();
-    rebuildCanvasDisplay();
+    refreshCanvasDisplay(m_undoRect);
     return 1;
 }
 

@@ -14,9 +14,9 @@
 namespace {
 
 constexpr int kCols = 3, kRows = 3;
-const cv::Size kTile(240, 180);        // after the engine's 5-pixel crop
-const cv::Point kStep(180, 135);       // 25% overlap
-const cv::Point kOrigin(20, 20);       // of the first tile in the source
+const cv::Size kTile(240, 180);  // after the engine's 5-pixel crop
+const cv::Point kStep(180, 135); // 25% overlap
+const cv::Point kOrigin(20, 20); // of the first tile in the source
 
 struct Fields
 {
@@ -62,8 +62,8 @@ LQPointD toPixel(const LQPointD& stage, const LQPointD& pixelBase, const LQPoint
 Mosaic stitch(const Fields& fields)
 {
     Mosaic m;
-    m.source = mosaictest::Texture({kOrigin.x * 2 + kTile.width + 2 * kStep.x, kOrigin.y * 2 + kTile.height + 2 * kStep.y},
-                                   21);
+    m.source = mosaictest::Texture(
+        {kOrigin.x * 2 + kTile.width + 2 * kStep.x, kOrigin.y * 2 + kTile.height + 2 * kStep.y}, 21);
     CMosaicEngine engine("");
     EXPECT_EQ(engine.InitializeCanvas(500, 400), 1);
     cv::RNG rng(5);
@@ -79,7 +79,8 @@ Mosaic stitch(const Fields& fields)
             EXPECT_EQ(engine.PlaceByStage(LQPointD(at.x + ex, at.y + ey), toPixel), 1);
             const LQPointD before = engine.ReferencePixel();
             EXPECT_EQ(engine.AutoStitch(32), 1);
-            const cv::Point grown(int(engine.ReferencePixel().X - before.X), int(engine.ReferencePixel().Y - before.Y));
+            const cv::Point grown(int(engine.ReferencePixel().X - before.X),
+                                  int(engine.ReferencePixel().Y - before.Y));
             for (cv::Point& p : m.landed)
                 p += grown;
             m.landed.push_back(engine.UndoRect().tl());
@@ -122,11 +123,12 @@ TEST(MosaicEngineAccuracy, VignettedSeamsStayWithinThreeGreyLevelsOfTheSource)
     cv::Point worstAt;
     const auto step = [&](cv::Point a, cv::Point b) {
         const cv::Rect inside(0, 0, m.canvas.cols, m.canvas.rows);
-        if (!inside.contains(a) || !inside.contains(b) || !m.canvas.at<cv::Vec4b>(a)[3]
-            || !m.canvas.at<cv::Vec4b>(b)[3])
+        if (!inside.contains(a) || !inside.contains(b) || !m.canvas.at<cv::Vec4b>(a)[3] ||
+            !m.canvas.at<cv::Vec4b>(b)[3])
             return;
         const cv::Vec4b pa = m.canvas.at<cv::Vec4b>(a), pb = m.canvas.at<cv::Vec4b>(b);
-        const cv::Vec4b sa = m.source.at<cv::Vec4b>(toSource(m, a)), sb = m.source.at<cv::Vec4b>(toSource(m, b));
+        const cv::Vec4b sa = m.source.at<cv::Vec4b>(toSource(m, a)),
+                        sb = m.source.at<cv::Vec4b>(toSource(m, b));
         for (int c = 0; c < 3; ++c) {
             const int excess = std::abs(pa[c] - pb[c]) - std::abs(sa[c] - sb[c]);
             if (excess > worst) {

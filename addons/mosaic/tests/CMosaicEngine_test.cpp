@@ -381,6 +381,31 @@ TEST(MosaicEngine, BackgroundRecoloursOnlyEmptyPixels)
     EXPECT_EQ(e.engine.Canvas().at<cv::Vec4b>(0, 203), cv::Vec4b(0xFF, 0, 0, 0));
 }
 
+TEST(MosaicEngine, DisplayCopyFollowsEveryChange)
+{
+    CMosaicEngine engine("");
+    ASSERT_EQ(engine.InitializeCanvas(100, 80), 1);
+    engine.SetZoomLevel(6);
+    const auto matches = [&engine](const char* step) {
+        const cv::Mat full = WzResizeToLevel(engine.Canvas(), engine.GetZoomLevel());
+        ASSERT_EQ(engine.CanvasDisplay().size(), full.size()) << step;
+        EXPECT_EQ(CountDiff(engine.CanvasDisplay(), full), 0) << step;
+    };
+    const cv::Mat source = Texture({200, 160}, 15);
+    PlaceAt(engine, source(cv::Rect(20, 20, 61, 41)), {10, 10});
+    ASSERT_EQ(engine.ManualStitch(), 1);
+    matches("first stitch");
+    // The second belongs 3 right and 1 down of where it is put: an unaligned blend.
+    PlaceAt(engine, source(cv::Rect(63, 41, 61, 41)), {20, 15});
+    ASSERT_EQ(engine.AutoStitch(16), 1);
+    EXPECT_EQ(engine.UndoRect().tl(), cv::Point(83, 61));
+    matches("auto stitch");
+    ASSERT_EQ(engine.Undo(), 1);
+    matches("undo");
+    ASSERT_EQ(engine.ExtendCanvas(3, 1, 0, 0), 1);
+    matches("extension");
+}
+
 TEST(MosaicEngine, ZoomRescalesTheTileRectangle)
 {
     CMosaicEngine engine("");

@@ -57,7 +57,17 @@ cv::Mat WzResizeMargins(const cv::Mat& image, int l, int t, int r, int b, const 
 cv::Mat WzResizeToLevel(const cv::Mat& image, int level)
 {
     const double f = WzZoomFactor(level);
-    return resampled(image, cv::Size(int(image.cols * f), int(image.rows * f)));
+    if (f == 0.0)
+        return {};
+    // Whole blocks of 1/f x 1/f pixels only, so that any block-aligned part resamples to the same pixels
+    // as the whole image: a display copy can then be refreshed where the canvas changed.
+    const int k = static_cast<int>(1.0 / f);
+    const cv::Size size(image.cols / k, image.rows / k);
+    if (k == 1 || size.width < 1 || size.height < 1)
+        return k == 1 ? image.clone() : cv::Mat();
+    cv::Mat out;
+    cv::resize(image(cv::Rect(0, 0, size.width * k, size.height * k)), out, size, 0, 0, cv::INTER_AREA);
+    return out;
 }
 
 cv::Mat WzResizeTo(const cv::Mat& image, cv::Size size) { return resampled(image, size); }

@@ -77,6 +77,23 @@ TEST(WzImage, ResamplesToZoomLevelsAndSizes)
     EXPECT_TRUE(WzResizeTo(image, {0, 5}).empty());
 }
 
+TEST(WzImage, BlockAlignedPartsResampleAsTheWhole)
+{
+    cv::Mat image(203, 401, CV_8UC4);
+    cv::randu(image, 0, 256);
+    for (int level : {5, 6, 7}) {
+        const int k = static_cast<int>(1 / WzZoomFactor(level));
+        const cv::Mat whole = WzResizeToLevel(image, level);
+        const cv::Rect part(3 * k, 5 * k, 11 * k, 7 * k);
+        const cv::Mat piece = WzResizeToLevel(image(part), level);
+        ASSERT_EQ(piece.size(), cv::Size(11, 7)) << level;
+        EXPECT_EQ(cv::norm(piece, whole(cv::Rect(3, 5, 11, 7)), cv::NORM_INF), 0.0) << level;
+        // Each pixel is the mean of its block.
+        const cv::Scalar mean = cv::mean(image(cv::Rect(0, 0, k, k)));
+        EXPECT_NEAR(whole.at<cv::Vec4b>(0, 0)[1], mean[1], 0.5) << level;
+    }
+}
+
 TEST(WzImage, QuarterTurnsAreClockwise)
 {
     // 1 2 3

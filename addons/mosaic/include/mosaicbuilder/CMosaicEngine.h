@@ -126,6 +126,7 @@ private:
     int extendFor(cv::Rect& rect, int plusOne);
     cv::Point registration(const cv::Rect& rect, int searchRange) const;
     void rebuildCanvasDisplay();
+    void refreshCanvasDisplay(const cv::Rect& changed);
     void rebuildTileDisplay();
     void tell(Message m) const;
     cv::Scalar backgroundScalar() const;

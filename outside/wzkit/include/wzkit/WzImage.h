@@ -17,8 +17,9 @@ WZKIT_EXPORT double WzZoomFactor(int level);
 WZKIT_EXPORT cv::Mat WzResizeMargins(const cv::Mat& image, int l, int t, int r, int b,
                                      const cv::Scalar& colour);
 
-// Resampled to trunc(width x f) by trunc(height x f) for the level's factor f (area averaging when
-// shrinking). Empty for an unknown level or a result without pixels.
+// Resampled to trunc(width x f) by trunc(height x f) for the level's factor f: each pixel is the mean of
+// its 1/f x 1/f block, so a block-aligned part of the image gives the same pixels as the whole. Empty for
+// an unknown level or a result without pixels.
 WZKIT_EXPORT cv::Mat WzResizeToLevel(const cv::Mat& image, int level);
 // Resampled to the size; empty for a size without pixels.
 WZKIT_EXPORT cv::Mat WzResizeTo(const cv::Mat& image, cv::Size size);
