@@ -14,6 +14,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +24,7 @@ namespace {
 constexpr int kInitLevel = 7;
 constexpr int kTileCrop = 5;
 constexpr float kEmptyRamp = 16.0f;
+constexpr int kFarOff = 1 << 28;
 
 // 4-byte copy of any convertible source; empty when the colour model has no conversion.
 cv::Mat toBgra(const CLQImage& source)
@@ -231,8 +233,14 @@ int CMosaicEngine::PlaceByStage(const LQPointD& stage, const StageToPixel& toPix
     }
     const LQPointD p = toPixel(stage, m_referencePixel, m_referenceStage);
     const double f = ZoomFactor();
-    const int left = static_cast<int>(std::lround(p.X * f - tw / 2));
-    const int top = static_cast<int>(std::lround(p.Y * f - th / 2));
+    // A stage far off the canvas (or a broken calibration) must not overflow the rectangle; so far off,
+    // stitching is refused anyway.
+    const auto place = [f](double pixel, int half) {
+        const double v = std::isfinite(pixel) ? pixel * f - half : double(kFarOff);
+        return static_cast<int>(std::lround(std::clamp(v, -double(kFarOff), double(kFarOff))));
+    };
+    const int left = place(p.X, tw / 2);
+    const int top = place(p.Y, th / 2);
     m_tileRect = cv::Rect(left, top, tw, th);
     const int cx = (2 * left + tw) / 2, cy = (2 * top + th) / 2;
     m_stitchAllowed = cx >= 0 && cx < m_canvasDisplay.cols && cy >= 0 && cy < m_canvasDisplay.rows;

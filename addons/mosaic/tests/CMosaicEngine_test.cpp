@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -279,6 +280,14 @@ TEST(MosaicEngine, StagePlacementStartsAtTheCentreAndGuardsStitching)
         if (!c.allowed)
             EXPECT_EQ(engine.ManualStitch(), 0);
     }
+    // Positions no canvas can hold are refused, not overflowed.
+    for (double far : {1e300, -1e300, std::nan("")}) {
+        EXPECT_EQ(engine.PlaceByStage(LQPointD(far, 4.0), toPixel), 0) << far;
+        EXPECT_EQ(engine.ManualStitch(), 0);
+        EXPECT_EQ(engine.AutoStitch(32), 0);
+    }
+    EXPECT_EQ(engine.Canvas().size(), cv::Size(200, 160));
+    EXPECT_EQ(engine.PlaceByStage(LQPointD(3.0, 4.0), toPixel), 1);
     // The reference stays from the first placement.
     EXPECT_EQ(engine.ReferenceStage(), LQPointD(3.0, 4.0));
     EXPECT_EQ(engine.ManualStitch(), 1);

@@ -63,6 +63,8 @@ WzShift WzEstimateShift(const cv::Mat& reference, const cv::Mat& target, const c
     if (!mask.empty() && (mask.type() != CV_8UC1 || mask.size() != target.size()))
         return {};
 
+    // No displacement can exceed the image, and the window arithmetic stays inside int.
+    searchRange = std::min(searchRange, std::max(reference.cols, reference.rows));
     std::vector<int> dxs, dys;
     const cv::Rect bounds(0, 0, reference.cols, reference.rows);
     cv::Mat scores;

@@ -39,6 +39,13 @@ TEST(WzEstimator, FindsTheShiftThatMovesTheTargetOntoTheReference)
         EXPECT_EQ(s.dy, c.dy) << c.dx << "," << c.dy;
         EXPECT_GT(s.votes, 0);
     }
+    // A range far beyond the image searches all of it.
+    for (const Case& c : {Case{7, -5, 1 << 30}}) {
+        const WzShift s = WzEstimateShift(reference, displaced(source, area, c.dx, c.dy), {}, c.range);
+        EXPECT_EQ(s.dx, c.dx) << c.dx << "," << c.dy;
+        EXPECT_EQ(s.dy, c.dy) << c.dx << "," << c.dy;
+        EXPECT_GT(s.votes, 0);
+    }
 }
 
 TEST(WzEstimator, ToleratesNoiseGainAndOutlierBlocks)
