@@ -65,6 +65,23 @@ TEST(WzEstimator, ToleratesNoiseGainAndOutlierBlocks)
     EXPECT_EQ(s.dy, -6);
 }
 
+TEST(WzEstimator, BlocksThatFitAlongAnEdgeDoNotVote)
+{
+    // Vertical bars fill most of the overlap: they fix dx but fit every dy, and must not outvote the
+    // textured rest.
+    cv::Mat source = texture({400, 300}, 21);
+    const cv::Mat bars = cv::repeat(texture({240, 1}, 22), 300, 1);
+    bars.copyTo(source(cv::Rect(0, 0, 240, 300)));
+    const cv::Rect area(100, 80, 200, 120);
+    const cv::Mat reference = source(area).clone(), target = displaced(source, area, 5, 3);
+    WzEstimatorSettings anyPeak;
+    anyPeak.minPeakMargin = -2.0;
+    ASSERT_NE(WzEstimateShift(reference, target, {}, 8, anyPeak).dy, 3);
+    const WzShift s = WzEstimateShift(reference, target, {}, 8);
+    EXPECT_EQ(s.dx, 5);
+    EXPECT_EQ(s.dy, 3);
+}
+
 TEST(WzEstimator, OnlyBlocksInsideTheMaskVote)
 {
     const cv::Mat source = texture({300, 200}, 3);
