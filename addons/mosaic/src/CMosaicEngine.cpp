@@ -446,6 +446,50 @@ int CMosaicEngine::ComputeAOIAsMER()
     return HasAOI();
 }
 
+int CMosaicEngine::HitAOIHandle(const cv::Point& p) const
+{
+    if (!HasAOI())
+        return -1;
+    const int l = m_aoi.x, t = m_aoi.y, r = m_aoi.x + m_aoi.width, b = m_aoi.y + m_aoi.height;
+    const int cx = (l + r) / 2, cy = (t + b) / 2;
+    const cv::Point handles[8] = {{cx, t}, {r, t}, {r, cy}, {r, b}, {cx, b}, {l, b}, {l, cy}, {l, t}};
+    const int reach = static_cast<int>(10.0 / ZoomFactor());
+    for (int i = 0; i < 8; ++i)
+        if (std::abs(p.x - handles[i].x) <= reach && std::abs(p.y - handles[i].y) <= reach)
+            return i;
+    return p.x >= l && p.x < r && p.y >= t && p.y < b ? 8 : -1;
+}
+
+void CMosaicEngine::DragAOIHandle(int handle, const cv::Point& p, const cv::Point& travel)
+{
+    if (!HasAOI() || handle < 0 || handle > 8)
+        return;
+    int l = m_aoi.x, t = m_aoi.y, r = m_aoi.x + m_aoi.width, b = m_aoi.y + m_aoi.height;
+    if (handle == 8) {
+        const int w = r - l, h = b - t;
+        l = std::clamp(l + travel.x, 0, std::max(m_canvas.cols - w, 0));
+        t = std::clamp(t + travel.y, 0, std::max(m_canvas.rows - h, 0));
+        m_aoi = cv::Rect(l, t, w, h);
+        return;
+    }
+    const int top = p.y < b ? p.y : b - 1, bottom = p.y > t ? p.y + 1 : t + 1;
+    const int left = p.x < r ? p.x : r - 1, right = p.x > l ? p.x + 1 : l + 1;
+    // Which sides each handle moves, clockwise from the top middle.
+    static const bool movesTop[8] = {true, true, false, false, false, false, false, true};
+    static const bool movesRight[8] = {false, true, true, true, false, false, false, false};
+    static const bool movesBottom[8] = {false, false, false, true, true, true, false, false};
+    static const bool movesLeft[8] = {false, false, false, false, false, true, true, true};
+    if (movesTop[handle])
+        t = top;
+    if (movesRight[handle])
+        r = right;
+    if (movesBottom[handle])
+        b = bottom;
+    if (movesLeft[handle])
+        l = left;
+    m_aoi = cv::Rect(l, t, r - l, b - t);
+}
+
 int CMosaicEngine::Finish(CLQImage& image, LQPointF& base1, LQPointF& base2)
 {
     if (!HasAOI())

@@ -331,6 +331,44 @@ TEST(MosaicEngine, FinishCutsTheAOIWithCoverageBytes)
     EXPECT_EQ(result.Width(), 50);
 }
 
+TEST(MosaicEngine, AOIHandlesAreHitAndDraggedWithoutCrossing)
+{
+    Engine e; // full zoom: handles reach 10 canvas pixels
+    EXPECT_EQ(e.engine.HitAOIHandle({5, 5}), -1);
+    e.engine.SetAOI({40, 30, 100, 60}); // sides 40, 30, 140, 90
+    struct Hit
+    {
+        cv::Point at;
+        int handle;
+    } hits[] = {{{90, 30}, 0},  {{150, 20}, 1},  {{140, 60}, 2}, {{131, 99}, 3}, {{90, 95}, 4},
+                {{40, 90}, 5},  {{30, 60}, 6},   {{40, 30}, 7},  {{60, 50}, 8},  {{139, 89}, 3},
+                {{150, 60}, 2}, {{151, 60}, -1}, {{90, 100}, 4}, {{90, 101}, -1}};
+    for (const Hit& h : hits)
+        EXPECT_EQ(e.engine.HitAOIHandle(h.at), h.handle) << h.at;
+    // At a quarter zoom the reach is 40 canvas pixels.
+    e.engine.SetZoomLevel(6);
+    EXPECT_EQ(e.engine.HitAOIHandle({90, 69}), 0);
+    e.engine.SetZoomLevel(8);
+
+    struct Drag
+    {
+        int handle;
+        cv::Point to, travel;
+        cv::Rect result;
+    } drags[] = {
+        {0, {0, 10}, {}, {40, 10, 100, 80}},      {0, {0, 200}, {}, {40, 89, 100, 1}},
+        {3, {160, 120}, {}, {40, 30, 121, 91}},   {3, {0, 0}, {}, {40, 30, 1, 1}},
+        {5, {10, 95}, {}, {10, 30, 130, 66}},     {6, {150, 0}, {}, {139, 30, 1, 60}},
+        {8, {}, {15, -10}, {55, 20, 100, 60}},    {8, {}, {-100, 0}, {0, 30, 100, 60}},
+        {8, {}, {500, 500}, {100, 100, 100, 60}},
+    };
+    for (const Drag& d : drags) {
+        e.engine.SetAOI({40, 30, 100, 60});
+        e.engine.DragAOIHandle(d.handle, d.to, d.travel);
+        EXPECT_EQ(e.engine.AOI(), d.result) << d.handle << " to " << d.to << " by " << d.travel;
+    }
+}
+
 TEST(MosaicEngine, UnconvertibleSourcesKeepTheTileAndTellOnce)
 {
     Engine e;

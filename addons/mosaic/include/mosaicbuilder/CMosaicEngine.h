@@ -90,6 +90,13 @@ public:
     // exists afterwards.
     int ComputeAOIAsMER();
     void SetAOI(const cv::Rect& aoi) { m_aoi = aoi; }
+    // AOI handles: 0 top middle, then clockwise 1 top right to 7 top left; 8 the whole rectangle. The
+    // handle within trunc(10 / f) canvas pixels of the canvas point (the first of 0 to 8), 8 anywhere
+    // inside; -1 for none or without an AOI.
+    int HitAOIHandle(const cv::Point& canvasPoint) const;
+    // Drags a handle to the canvas point; a side never passes its opposite side. Handle 8 moves the AOI by
+    // travel and stops it at the canvas border, keeping its size.
+    void DragAOIHandle(int handle, const cv::Point& canvasPoint, const cv::Point& travel);
 
     // The result of Finish: the AOI (the MER when none is set, clamped to the canvas) copied into a 4-byte
     // image (model 155, bytes as in the canvas); base point 1 = reference pixel relative to the AOI, base
