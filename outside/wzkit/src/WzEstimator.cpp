@@ -26,24 +26,34 @@ int median(std::vector<int>& values)
 std::vector<Candidate> texturedBlocks(const cv::Mat& target, const cv::Mat& mask,
                                       const WzEstimatorSettings& settings)
 {
+    const int across = target.cols / kBlock, down = target.rows / kBlock;
+    const int limit = std::max(settings.maxBlocks, 0);
+    // Past the limit, the most textured block of each cell of a coarse grid votes, so that the votes stay
+    // spread over the overlap instead of crowding on its one strongest feature.
+    int cell = 1;
+    while (limit > 0 && ((across + cell - 1) / cell) * ((down + cell - 1) / cell) > limit)
+        ++cell;
     std::vector<Candidate> blocks;
-    for (int y = 0; y + kBlock <= target.rows; y += kBlock) {
-        for (int x = 0; x + kBlock <= target.cols; x += kBlock) {
-            const cv::Rect r(x, y, kBlock, kBlock);
-            if (!mask.empty() && cv::countNonZero(mask(r)) < kBlock * kBlock)
-                continue;
-            cv::Scalar mean, sd;
-            cv::meanStdDev(target(r), mean, sd);
-            if (sd[0] >= settings.minStdDev)
-                blocks.push_back({sd[0], {x, y}});
+    for (int cy = 0; cy < down; cy += cell) {
+        for (int cx = 0; cx < across; cx += cell) {
+            Candidate best{0.0, {-1, -1}};
+            for (int by = cy; by < std::min(cy + cell, down); ++by) {
+                for (int bx = cx; bx < std::min(cx + cell, across); ++bx) {
+                    const cv::Rect r(bx * kBlock, by * kBlock, kBlock, kBlock);
+                    if (!mask.empty() && cv::countNonZero(mask(r)) < kBlock * kBlock)
+                        continue;
+                    cv::Scalar mean, sd;
+                    cv::meanStdDev(target(r), mean, sd);
+                    if (sd[0] >= settings.minStdDev && sd[0] > best.stdDev)
+                        best = {sd[0], r.tl()};
+                }
+            }
+            if (best.corner.x >= 0)
+                blocks.push_back(best);
         }
     }
-    const auto keep = static_cast<std::size_t>(std::max(settings.maxBlocks, 0));
-    if (blocks.size() > keep) {
-        std::nth_element(blocks.begin(), blocks.begin() + static_cast<std::ptrdiff_t>(keep), blocks.end(),
-                         [](const Candidate& a, const Candidate& b) { return a.stdDev > b.stdDev; });
-        blocks.resize(keep);
-    }
+    if (blocks.size() > static_cast<std::size_t>(limit))
+        blocks.resize(static_cast<std::size_t>(limit));
     return blocks;
 }
 
@@ -63,6 +73,8 @@ WzShift WzEstimateShift(const cv::Mat& reference, const cv::Mat& target, const c
     if (!mask.empty() && (mask.type() != CV_8UC1 || mask.size() != target.size()))
         return {};
 
+    // No displacement can exceed the image, and the window arithmetic stays inside int.
+    searchRange = std::min(searchRange, std::max(reference.cols, reference.rows));
     std::vector<int> dxs, dys;
     const cv::Rect bounds(0, 0, reference.cols, reference.rows);
     cv::Mat scores;
@@ -74,10 +86,16 @@ WzShift WzEstimateShift(const cv::Mat& reference, const cv::Mat& target, const c
                           cv::TM_CCOEFF_NORMED);
         // A flat reference patch divides by zero; such positions cannot win.
         cv::patchNaNs(scores, -1.0);
-        double best = 0;
+        double best = 0, runnerUp = -1;
         cv::Point at;
         cv::minMaxLoc(scores, nullptr, &best, nullptr, &at);
         if (best < settings.minCorrelation)
+            continue;
+        // A block on a straight edge or a repeating pattern fits equally well elsewhere: no vote.
+        cv::rectangle(scores, cv::Rect(at.x - 1, at.y - 1, 3, 3), cv::Scalar(-1.0), cv::FILLED);
+        if (scores.total() > 1)
+            cv::minMaxLoc(scores, nullptr, &runnerUp);
+        if (best - runnerUp < settings.minPeakMargin)
             continue;
         dxs.push_back(window.x + at.x - block.corner.x);
         dys.push_back(window.y + at.y - block.corner.y);

@@ -39,6 +39,13 @@ TEST(WzEstimator, FindsTheShiftThatMovesTheTargetOntoTheReference)
         EXPECT_EQ(s.dy, c.dy) << c.dx << "," << c.dy;
         EXPECT_GT(s.votes, 0);
     }
+    // A range far beyond the image searches all of it.
+    for (const Case& c : {Case{7, -5, 1 << 30}}) {
+        const WzShift s = WzEstimateShift(reference, displaced(source, area, c.dx, c.dy), {}, c.range);
+        EXPECT_EQ(s.dx, c.dx) << c.dx << "," << c.dy;
+        EXPECT_EQ(s.dy, c.dy) << c.dx << "," << c.dy;
+        EXPECT_GT(s.votes, 0);
+    }
 }
 
 TEST(WzEstimator, ToleratesNoiseGainAndOutlierBlocks)
@@ -56,6 +63,23 @@ TEST(WzEstimator, ToleratesNoiseGainAndOutlierBlocks)
     const WzShift s = WzEstimateShift(reference, target, {}, 16);
     EXPECT_EQ(s.dx, 9);
     EXPECT_EQ(s.dy, -6);
+}
+
+TEST(WzEstimator, BlocksThatFitAlongAnEdgeDoNotVote)
+{
+    // Vertical bars fill most of the overlap: they fix dx but fit every dy, and must not outvote the
+    // textured rest.
+    cv::Mat source = texture({400, 300}, 21);
+    const cv::Mat bars = cv::repeat(texture({240, 1}, 22), 300, 1);
+    bars.copyTo(source(cv::Rect(0, 0, 240, 300)));
+    const cv::Rect area(100, 80, 200, 120);
+    const cv::Mat reference = source(area).clone(), target = displaced(source, area, 5, 3);
+    WzEstimatorSettings anyPeak;
+    anyPeak.minPeakMargin = -2.0;
+    ASSERT_NE(WzEstimateShift(reference, target, {}, 8, anyPeak).dy, 3);
+    const WzShift s = WzEstimateShift(reference, target, {}, 8);
+    EXPECT_EQ(s.dx, 5);
+    EXPECT_EQ(s.dy, 3);
 }
 
 TEST(WzEstimator, OnlyBlocksInsideTheMaskVote)
@@ -95,7 +119,9 @@ TEST(WzEstimator, WithoutTextureOrWithBadInputTheAnswerIsZero)
         {"sizes differ", textured, textured(cv::Rect(0, 0, 32, 32)).clone(), {}},
         {"not grey", colour, colour, {}},
         {"mask of another size", textured, textured, cv::Mat::ones(8, 8, CV_8U)},
-        {"smaller than a block", textured(cv::Rect(0, 0, 7, 7)).clone(), textured(cv::Rect(0, 0, 7, 7)).clone(),
+        {"smaller than a block",
+         textured(cv::Rect(0, 0, 7, 7)).clone(),
+         textured(cv::Rect(0, 0, 7, 7)).clone(),
          {}},
     };
     for (const Case& c : cases) {

@@ -23,7 +23,10 @@ struct WzEstimatorSettings
     double minStdDev = 4.0;
     // A vote counts only when its best normalised correlation reaches this.
     double minCorrelation = 0.6;
-    // At most this many of the most textured blocks vote, so large overlaps stay fast.
+    // ... and only when no position outside the 3 x 3 around its best comes this close to it.
+    double minPeakMargin = 0.02;
+    // At most this many blocks vote, the most textured of each part of the overlap, so large overlaps
+    // stay fast.
     int maxBlocks = 256;
 };
 
