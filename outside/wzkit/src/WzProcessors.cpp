@@ -1,1 +1,164 @@
 #include <wzkit/WzProcessors.h>
+
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+bool isOddSize(int size) { return size >= 1 && size % 2 == 1; }
+
+bool isGrey(const cv::Mat& m) { return !m.empty() && m.channels() == 1; }
+
+bool isGrey8or16(const cv::Mat& m) { return isGrey(m) && (m.depth() == CV_8U || m.depth() == CV_16U); }
+
+cv::Mat saturate16(const cv::Mat& m)
+{
+    cv::Mat out;
+    m.convertTo(out, CV_16U);
+    return out;
+}
+
+// Plain sums of 16-bit values over windows up to 15 x 15 stay below 2^24, exact in float; squares are
+// summed in double so that they cannot overflow or round before saturation.
+cv::Mat boxSum(const cv::Mat& src, int size, bool squared)
+{
+    cv::Mat wide;
+    src.convertTo(wide, squared || size > 15 ? CV_64F : CV_32F);
+    if (squared)
+        wide = wide.mul(wide);
+    cv::Mat sum;
+    cv::boxFilter(wide, sum, wide.depth(), cv::Size(size, size), cv::Point(-1, -1), false,
+                  cv::BORDER_REPLICATE);
+    return saturate16(sum);
+}
+
+cv::Mat smooth(const cv::Mat& src, int size)
+{
+    cv::Mat out;
+    if (src.depth() == CV_32F || src.depth() == CV_64F) {
+        cv::blur(src, out, cv::Size(size, size), cv::Point(-1, -1), cv::BORDER_REPLICATE);
+        return out;
+    }
+    // Integer images round the mean rather than letting the filter's fixed-point path decide; float
+    // holds the sums of windows up to 15 x 15 exactly.
+    cv::Mat wide;
+    src.convertTo(wide, size > 15 ? CV_64F : CV_32F);
+    cv::blur(wide, wide, cv::Size(size, size), cv::Point(-1, -1), cv::BORDER_REPLICATE);
+    wide.convertTo(out, src.type());
+    return out;
+}
+
+cv::Mat labelChange(const cv::Mat& labels, int size)
+{
+    const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(size, size));
+    cv::Mat low, high;
+    cv::erode(labels, low, kernel, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
+    cv::dilate(labels, high, kernel, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
+    cv::Mat changed;
+    cv::compare(low, high, changed, cv::CMP_NE);
+    return changed;
+}
+
+} // namespace
+
+bool WzFilterDirect(int processor, const cv::Mat& src, cv::Mat& dst, int kernelSize, const cv::Mat& mask)
+{
+    if (!isOddSize(kernelSize) || src.empty())
+        return false;
+    if (!mask.empty() && (mask.type() != CV_8UC1 || mask.size() != src.size()))
+        return false;
+    cv::Mat out;
+    switch (processor) {
+    case WZPROC_ABS_LAPLACIAN: {
+        if (kernelSize != 3 || !isGrey8or16(src))
+            return false;
+        cv::Mat response;
+        cv::Laplacian(src, response, CV_32F, 1, 1.0, 0.0, cv::BORDER_REPLICATE);
+        out = saturate16(cv::abs(response));
+        break;
+    }
+    case WZPROC_BOX_SUM:
+    case WZPROC_BOX_SUM_SQUARED:
+        if (!isGrey8or16(src))
+            return false;
+        out = boxSum(src, kernelSize, processor == WZPROC_BOX_SUM_SQUARED);
+        break;
+    case WZPROC_SMOOTH:
+        if (!isGrey8or16(src))
+            return false;
+        out = smooth(src, kernelSize);
+        break;
+    case WZPROC_SMOOTH_MASKED: {
+        if (src.channels() > 4)
+            return false;
+        out = smooth(src, kernelSize);
+        if (!mask.empty()) {
+            // Unmasked pixels keep the source; src may be dst, so copy before writing.
+            cv::Mat merged = src.clone();
+            out.copyTo(merged, mask);
+            out = merged;
+        }
+        break;
+    }
+    case WZPROC_LABEL_CHANGE:
+        if (!isGrey8or16(src))
+            return false;
+        out = labelChange(src, kernelSize);
+        break;
+    default:
+        return false;
+    }
+    dst = out;
+    return true;
+}
+
+int WzLabel(const cv::Mat& binary, cv::Mat& labels, std::vector<cv::Rect>& rects)
+{
+    if (binary.type() != CV_8UC1)
+        return -1;
+    rects.clear();
+    if (binary.empty()) {
+        labels.release();
+        return 0;
+    }
+    cv::Mat stats, centroids;
+    const int count = cv::connectedComponentsWithStats(binary, labels, stats, centroids, 8, CV_32S);
+    for (int i = 1; i < count; ++i)
+        rects.emplace_back(stats.at<int>(i, cv::CC_STAT_LEFT), stats.at<int>(i, cv::CC_STAT_TOP),
+                           stats.at<int>(i, cv::CC_STAT_WIDTH), stats.at<int>(i, cv::CC_STAT_HEIGHT));
+    return count - 1;
+}
+
+cv::Mat WzToGray(const cv::Mat& image)
+{
+    if (image.empty() || image.depth() != CV_8U)
+        return {};
+    if (image.channels() == 1)
+        return image.clone();
+    if (image.channels() != 3 && image.channels() != 4)
+        return {};
+    cv::Mat grey(image.size(), CV_8UC1);
+    const int step = image.channels();
+    for (int y = 0; y < image.rows; ++y) {
+        const uchar* in = image.ptr<uchar>(y);
+        uchar* out = grey.ptr<uchar>(y);
+        for (int x = 0; x < image.cols; ++x, in += step)
+            out[x] = static_cast<uchar>((307 * in[2] + 604 * in[1] + 113 * in[0]) >> 10);
+    }
+    return grey;
+}
+
+double WzMean(const cv::Mat& image)
+{
+    if (image.empty())
+        return 0.0;
+    return cv::mean(image)[0];
+}
+
+cv::Mat WzThreshold(const cv::Mat& image, double lower, double upper)
+{
+    if (image.empty() || image.channels() != 1)
+        return {};
+    cv::Mat mask;
+    cv::inRange(image, cv::Scalar(lower), cv::Scalar(upper), mask);
+    return mask;
+}

@@ -16,7 +16,24 @@ struct WzShift
     int votes = 0;
 };
 
+// Tuning of the estimator; the defaults suit camera tiles with noise and vignetting.
+struct WzEstimatorSettings
+{
+    // Blocks whose grey standard deviation is below this do not vote.
+    double minStdDev = 4.0;
+    // A vote counts only when its best normalised correlation reaches this.
+    double minCorrelation = 0.6;
+    // ... and only when no position outside the 3 x 3 around its best comes this close to it.
+    double minPeakMargin = 0.02;
+    // At most this many blocks vote, the most textured of each part of the overlap, so large overlaps
+    // stay fast.
+    int maxBlocks = 256;
+};
+
 // reference and target: 8-bit grey images of one size. mask: empty (every block may vote) or 8-bit of that
-// size, nonzero where blocks may vote.
+// size, nonzero where blocks may vote. The answer (dx, dy) satisfies target(x, y) ~ reference(x + dx, y +
+// dy). Other types or sizes give (0, 0) with no votes.
 WZKIT_EXPORT WzShift WzEstimateShift(const cv::Mat& reference, const cv::Mat& target, const cv::Mat& mask,
                                      int searchRange);
+WZKIT_EXPORT WzShift WzEstimateShift(const cv::Mat& reference, const cv::Mat& target, const cv::Mat& mask,
+                                     int searchRange, const WzEstimatorSettings& settings);
