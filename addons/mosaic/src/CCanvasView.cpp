@@ -41,7 +41,8 @@ Qt::CursorShape handleCursor(int handle)
 
 } // namespace
 
-CCanvasView::CCanvasView(CMosaicEngine& engine, QWidget* parent) : QAbstractScrollArea(parent), m_engine(engine)
+CCanvasView::CCanvasView(CMosaicEngine& engine, QWidget* parent)
+    : QAbstractScrollArea(parent), m_engine(engine)
 {
     // Painting covers every pixel, so the background is never erased first.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -135,7 +136,7 @@ void CCanvasView::paintEvent(QPaintEvent*)
         if (m_aoiEditing) {
             const int cx = (aoi.left() + aoi.right() + 1) / 2, cy = (aoi.top() + aoi.bottom() + 1) / 2;
             const int r = aoi.right() + 1, b = aoi.bottom() + 1;
-            const QPoint handles[8] = {{cx, aoi.top()}, {r, aoi.top()}, {r, cy},          {r, b},
+            const QPoint handles[8] = {{cx, aoi.top()}, {r, aoi.top()},  {r, cy},          {r, b},
                                        {cx, b},         {aoi.left(), b}, {aoi.left(), cy}, aoi.topLeft()};
             painter.setPen(Qt::black);
             for (const QPoint& h : handles)

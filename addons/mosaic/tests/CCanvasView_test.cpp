@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // Widgets need the application before they are made.
@@ -29,6 +31,7 @@ struct View : App
     {
         engine.InitializeCanvas(100, 80); // 200 x 160, display 100 x 80
         view.resize(300, 200);
+        view.show(); // lays the viewport out
         view.UpdateFromEngine();
     }
     void send(QEvent::Type type, Qt::MouseButton button, QPoint at)
@@ -37,7 +40,10 @@ struct View : App
                       type == QEvent::MouseMove ? Qt::NoButton : button, Qt::NoModifier);
         QApplication::sendEvent(view.viewport(), &e);
     }
-    void click(QPoint at, Qt::MouseButton button = Qt::LeftButton) { send(QEvent::MouseButtonPress, button, at); }
+    void click(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        send(QEvent::MouseButtonPress, button, at);
+    }
     void move(QPoint at) { send(QEvent::MouseMove, Qt::NoButton, at); }
     QImage picture() { return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
@@ -89,6 +95,26 @@ TEST(CanvasView, TileIsPickedMovedAndDroppedByClicks)
     v.click({55, 42});
     v.click({56, 43}, Qt::RightButton);
     EXPECT_EQ(v.engine.GetTileState(), CMosaicEngine::Placed);
+}
+
+TEST(CanvasView, DraggingNearABorderScrollsAndStopsAway)
+{
+    View v;
+    v.engine.SetZoomLevel(8); // display 200 x 160 in a smaller view
+    v.view.resize(120, 100);
+    v.view.UpdateFromEngine();
+    const int page = v.view.viewport()->width();
+    v.engine.TakeTile(mosaictest::FrameOfTile(mosaictest::Texture({40, 30}, 2)), false);
+    v.engine.PlaceCentred({0, 0, 40, 40});
+    v.click({20, 20});
+    ASSERT_EQ(v.engine.GetTileState(), CMosaicEngine::Dragged);
+    v.move({page - 5, 20});
+    EXPECT_EQ(v.view.ScrollPosition().x(), std::min(CCanvasView::kAutoScrollStep, 200 - page));
+    // The tile follows the pointer in display coordinates, scroll included.
+    EXPECT_EQ(v.engine.TileRect().x, 0 + (page - 5 + v.view.ScrollPosition().x()) - 20);
+    const int scrolled = v.view.ScrollPosition().x();
+    v.move({page / 2, 20});
+    EXPECT_EQ(v.view.ScrollPosition().x(), scrolled);
 }
 
 TEST(CanvasView, AOIHandlesDragUntilARightClickEndsEditing)
