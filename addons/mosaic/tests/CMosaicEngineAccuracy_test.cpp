@@ -23,6 +23,8 @@ struct Fields
     double vignetting = 0; // brightness lost in the frame corners
     double noise = 0;      // grey levels, standard deviation
     int stageError = 0;    // pixels, at most, on each axis
+    int searchRange = 32;  // 32 with the stage, 64 without
+    unsigned seed = 5;
 };
 
 struct Mosaic
@@ -66,7 +68,7 @@ Mosaic stitch(const Fields& fields)
         {kOrigin.x * 2 + kTile.width + 2 * kStep.x, kOrigin.y * 2 + kTile.height + 2 * kStep.y}, 21);
     CMosaicEngine engine("");
     EXPECT_EQ(engine.InitializeCanvas(500, 400), 1);
-    cv::RNG rng(5);
+    cv::RNG rng(fields.seed);
     for (int row = 0; row < kRows; ++row)
         for (int col = 0; col < kCols; ++col) {
             const cv::Point at = kOrigin + cv::Point(col * kStep.x, row * kStep.y);
@@ -78,7 +80,7 @@ Mosaic stitch(const Fields& fields)
             const int ey = erring ? rng.uniform(-fields.stageError, fields.stageError + 1) : 0;
             EXPECT_EQ(engine.PlaceByStage(LQPointD(at.x + ex, at.y + ey), toPixel), 1);
             const LQPointD before = engine.ReferencePixel();
-            EXPECT_EQ(engine.AutoStitch(32), 1);
+            EXPECT_EQ(engine.AutoStitch(fields.searchRange), 1);
             const cv::Point grown(int(engine.ReferencePixel().X - before.X),
                                   int(engine.ReferencePixel().Y - before.Y));
             for (cv::Point& p : m.landed)
@@ -94,9 +96,14 @@ cv::Point toSource(const Mosaic& m, cv::Point canvas) { return canvas - m.landed
 
 TEST(MosaicEngineAccuracy, AutoStitchPlacesEveryTileDespiteStageErrorsNoiseAndVignetting)
 {
-    const Mosaic m = stitch({0.10, 2.0, 20});
-    for (std::size_t k = 1; k < m.truth.size(); ++k)
-        EXPECT_EQ(m.landed[k] - m.landed[0], m.truth[k] - m.truth[0]) << "tile " << k;
+    // With the stage (range 32) and without it, the user placing tiles more loosely (range 64).
+    for (const Fields& fields :
+         {Fields{0.10, 2.0, 20, 32, 5}, Fields{0.10, 2.0, 20, 32, 6}, Fields{0.10, 3.0, 45, 64, 7}}) {
+        const Mosaic m = stitch(fields);
+        for (std::size_t k = 1; k < m.truth.size(); ++k)
+            EXPECT_EQ(m.landed[k] - m.landed[0], m.truth[k] - m.truth[0])
+                << "tile " << k << " seed " << fields.seed;
+    }
 }
 
 TEST(MosaicEngineAccuracy, ExactFieldsRebuildTheSourceWhereCovered)

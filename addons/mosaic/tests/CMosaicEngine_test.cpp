@@ -40,6 +40,15 @@ struct Engine
     }
 };
 
+TEST(MosaicEngine, MasksAreLookedForBesideTheLibrary)
+{
+    const std::string folder = CMosaicEngine::LibraryMaskFolder();
+    const std::string tail = "/ExtModule/MosaicBuilder/";
+    ASSERT_GT(folder.size(), tail.size());
+    EXPECT_EQ(folder.substr(folder.size() - tail.size()), tail);
+    EXPECT_EQ(folder.front(), '/');
+}
+
 TEST(MosaicEngine, TileInEmptyCanvasIsCopiedUnchangedWithFullWeight)
 {
     Engine e;

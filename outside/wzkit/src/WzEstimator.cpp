@@ -57,6 +57,66 @@ std::vector<Candidate> texturedBlocks(const cv::Mat& target, const cv::Mat& mask
     return blocks;
 }
 
+struct Votes
+{
+    std::vector<int> dx, dy;
+    int tried = 0;
+};
+
+// Each block searches centre +- range; confident, unambiguous best fits vote.
+Votes vote(const cv::Mat& reference, const cv::Mat& target, const std::vector<Candidate>& blocks,
+           cv::Point centre, int range, const WzEstimatorSettings& settings)
+{
+    Votes votes;
+    const cv::Rect bounds(0, 0, reference.cols, reference.rows);
+    cv::Mat scores;
+    for (const Candidate& block : blocks) {
+        const cv::Rect window = cv::Rect(block.corner + centre - cv::Point(range, range),
+                                         cv::Size(kBlock + 2 * range, kBlock + 2 * range)) &
+                                bounds;
+        if (window.width < kBlock || window.height < kBlock)
+            continue;
+        ++votes.tried;
+        cv::matchTemplate(reference(window), target(cv::Rect(block.corner, cv::Size(kBlock, kBlock))), scores,
+                          cv::TM_CCOEFF_NORMED);
+        // A flat reference patch divides by zero; such positions cannot win.
+        cv::patchNaNs(scores, -1.0);
+        double best = 0, runnerUp = -1;
+        cv::Point at;
+        cv::minMaxLoc(scores, nullptr, &best, nullptr, &at);
+        if (best < settings.minCorrelation)
+            continue;
+        // A block on a straight edge or a repeating pattern fits equally well elsewhere: no vote.
+        cv::rectangle(scores, cv::Rect(at.x - 1, at.y - 1, 3, 3), cv::Scalar(-1.0), cv::FILLED);
+        if (scores.total() > 1)
+            cv::minMaxLoc(scores, nullptr, &runnerUp);
+        if (best - runnerUp < settings.minPeakMargin)
+            continue;
+        votes.dx.push_back(window.x + at.x - block.corner.x);
+        votes.dy.push_back(window.y + at.y - block.corner.y);
+    }
+    return votes;
+}
+
+WzShift answer(Votes& votes)
+{
+    if (votes.dx.empty())
+        return {};
+    const int n = static_cast<int>(votes.dx.size());
+    return {median(votes.dx), median(votes.dy), n};
+}
+
+// Large ranges are searched on half-size images first, then refined around twice that answer.
+constexpr int kCoarseAbove = 16;
+constexpr int kRefineRange = 3;
+
+cv::Mat half(const cv::Mat& m)
+{
+    cv::Mat out;
+    cv::resize(m, out, cv::Size(m.cols / 2, m.rows / 2), 0, 0, cv::INTER_AREA);
+    return out;
+}
+
 } // namespace
 
 WzShift WzEstimateShift(const cv::Mat& reference, const cv::Mat& target, const cv::Mat& mask, int searchRange)
@@ -75,33 +135,27 @@ WzShift WzEstimateShift(const cv::Mat& reference, const cv::Mat& target, const c
 
     // No displacement can exceed the image, and the window arithmetic stays inside int.
     searchRange = std::min(searchRange, std::max(reference.cols, reference.rows));
-    std::vector<int> dxs, dys;
-    const cv::Rect bounds(0, 0, reference.cols, reference.rows);
-    cv::Mat scores;
-    for (const Candidate& block : texturedBlocks(target, mask, settings)) {
-        const cv::Rect window = cv::Rect(block.corner.x - searchRange, block.corner.y - searchRange,
-                                         kBlock + 2 * searchRange, kBlock + 2 * searchRange) &
-                                bounds;
-        cv::matchTemplate(reference(window), target(cv::Rect(block.corner, cv::Size(kBlock, kBlock))), scores,
-                          cv::TM_CCOEFF_NORMED);
-        // A flat reference patch divides by zero; such positions cannot win.
-        cv::patchNaNs(scores, -1.0);
-        double best = 0, runnerUp = -1;
-        cv::Point at;
-        cv::minMaxLoc(scores, nullptr, &best, nullptr, &at);
-        if (best < settings.minCorrelation)
-            continue;
-        // A block on a straight edge or a repeating pattern fits equally well elsewhere: no vote.
-        cv::rectangle(scores, cv::Rect(at.x - 1, at.y - 1, 3, 3), cv::Scalar(-1.0), cv::FILLED);
-        if (scores.total() > 1)
-            cv::minMaxLoc(scores, nullptr, &runnerUp);
-        if (best - runnerUp < settings.minPeakMargin)
-            continue;
-        dxs.push_back(window.x + at.x - block.corner.x);
-        dys.push_back(window.y + at.y - block.corner.y);
-    }
-    if (dxs.empty())
+    const std::vector<Candidate> blocks = texturedBlocks(target, mask, settings);
+    if (blocks.empty())
         return {};
-    const int votes = static_cast<int>(dxs.size());
-    return {median(dxs), median(dys), votes};
+    if (searchRange > kCoarseAbove && reference.cols >= 8 * kBlock && reference.rows >= 8 * kBlock) {
+        cv::Mat halfMask;
+        // A half-size pixel may vote only where all four of its pixels could.
+        if (!mask.empty())
+            halfMask = half(cv::Mat(mask != 0)) == 255;
+        const WzShift coarse =
+            WzEstimateShift(half(reference), half(target), halfMask, (searchRange + 1) / 2, settings);
+        if (coarse.votes > 0) {
+            const int reach = std::max(searchRange - kRefineRange, 0);
+            const cv::Point centre(std::clamp(2 * coarse.dx, -reach, reach),
+                                   std::clamp(2 * coarse.dy, -reach, reach));
+            Votes fine =
+                vote(reference, target, blocks, centre, std::min(kRefineRange, searchRange), settings);
+            // A coarse answer most blocks disagree with came from aliasing: search in full instead.
+            if (2 * static_cast<int>(fine.dx.size()) >= fine.tried)
+                return answer(fine);
+        }
+    }
+    Votes full = vote(reference, target, blocks, {0, 0}, searchRange, settings);
+    return answer(full);
 }

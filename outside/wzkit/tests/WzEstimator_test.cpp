@@ -48,6 +48,24 @@ TEST(WzEstimator, FindsTheShiftThatMovesTheTargetOntoTheReference)
     }
 }
 
+TEST(WzEstimator, DetailLostAtHalfSizeIsStillFound)
+{
+    // Alternating pixels whose 2 x 2 cells all average alike: nothing is left to match at half size.
+    cv::Mat cells(150, 200, CV_8U);
+    cv::RNG rng(31);
+    rng.fill(cells, cv::RNG::UNIFORM, 0, 2);
+    cv::Mat source(300, 400, CV_8U);
+    for (int y = 0; y < source.rows; ++y)
+        for (int x = 0; x < source.cols; ++x) {
+            const int sign = cells.at<uchar>(y / 2, x / 2) ? 1 : -1;
+            source.at<uchar>(y, x) = uchar(128 + 60 * sign * ((x + y) % 2 ? 1 : -1));
+        }
+    const cv::Rect area(100, 80, 160, 120);
+    const WzShift s = WzEstimateShift(source(area).clone(), displaced(source, area, 13, -8), {}, 24);
+    EXPECT_EQ(s.dx, 13);
+    EXPECT_EQ(s.dy, -8);
+}
+
 TEST(WzEstimator, ToleratesNoiseGainAndOutlierBlocks)
 {
     const cv::Mat source = texture({400, 300}, 11);
