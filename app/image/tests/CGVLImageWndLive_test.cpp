@@ -87,8 +87,8 @@ protected:
             return 0;
         std::uint32_t counter = 0;
         std::uint64_t microseconds = 0;
-        LqSimFrame::ReadStamp(CLQDIBHelper::DibPtr(canvas), canvas->biWidth * 4, canvas->biWidth, canvas->biHeight,
-                              32, counter, microseconds);
+        LqSimFrame::ReadStamp(CLQDIBHelper::DibPtr(canvas), canvas->biWidth * 4, canvas->biWidth,
+                              canvas->biHeight, 32, counter, microseconds);
         return counter;
     }
 
@@ -271,7 +271,8 @@ TEST_F(LiveWnd, ActivatingTheLiveFrameResumesVideoExceptWhileAllClose)
         CGVLImageWndContainer::SetClosingAll(FALSE);
         EXPECT_EQ(acquisition.GetCurrentMode(), closingAll ? LQACQ_MODE_STOP : LQACQ_MODE_PLAY);
     }
-    EXPECT_EQ(liveFrame->SendMessage(CGVLChildFrameWnd::kGetTabColorMessage), CGVLChildFrameWnd::kLiveTabColor);
+    EXPECT_EQ(liveFrame->SendMessage(CGVLChildFrameWnd::kGetTabColorMessage),
+              CGVLChildFrameWnd::kLiveTabColor);
     EXPECT_EQ(stillFrame->SendMessage(CGVLChildFrameWnd::kGetTabColorMessage), CGVLChildFrameWnd::kTabColor);
 }
 

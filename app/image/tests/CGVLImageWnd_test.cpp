@@ -56,7 +56,8 @@ protected:
     void Mouse(UINT message, LQPoint at, WPARAM flags = 0)
     {
         const LQPoint client = m_window->MapToWindow(at);
-        m_window->SendMessage(message, flags, MAKELPARAM(static_cast<int>(client.X), static_cast<int>(client.Y)));
+        m_window->SendMessage(message, flags,
+                              MAKELPARAM(static_cast<int>(client.X), static_cast<int>(client.Y)));
     }
     void Click(LQPoint at)
     {
@@ -88,7 +89,8 @@ TEST_F(ImageWnd, StartsSelectingAnnotationsWithItsManagersInPlace)
     EXPECT_NE(m_window->GetCalibrationManager(), nullptr);
     ASSERT_NE(m_window->GetReticleManager(), nullptr);
     // The input objects stay above the reticles.
-    EXPECT_EQ(m_window->GetGraphicManager(m_window->GetGraphicManagerCount() - 1), m_window->GetInputManager());
+    EXPECT_EQ(m_window->GetGraphicManager(m_window->GetGraphicManagerCount() - 1),
+              m_window->GetInputManager());
     EXPECT_EQ(Annotations()->GetMSGReceiveWnd(), m_window);
     EXPECT_FALSE(m_window->GetDisplayProperty().IsAutoSelectGraphicManager());
 }
@@ -107,12 +109,12 @@ TEST_F(ImageWnd, EachPairGivesItsManagerAndActionMode)
         int scroll;
         CLQGraphicObjectManager* editing; // in state 8 afterwards
     } const cases[] = {
-        {1, 2, annotations, 3, 0, nullptr},     {1, 3, annotations, 4, 0, annotations},
-        {2, 2, inputs, 3, 0, nullptr},          {2, 3, inputs, 4, 0, inputs},
-        {3, 3, reticles, 4, 0, reticles},       {4, 2, marks, 3, 0, nullptr},
-        {4, 3, marks, 4, 0, marks},             {0, 1, nullptr, 1, 1, nullptr},
-        {7, 1, nullptr, 1, 1, nullptr},         {3, 2, nullptr, -1, 0, nullptr},
-        {1, 1, nullptr, -1, 0, nullptr},        {0, 3, nullptr, -1, 0, nullptr},
+        {1, 2, annotations, 3, 0, nullptr}, {1, 3, annotations, 4, 0, annotations},
+        {2, 2, inputs, 3, 0, nullptr},      {2, 3, inputs, 4, 0, inputs},
+        {3, 3, reticles, 4, 0, reticles},   {4, 2, marks, 3, 0, nullptr},
+        {4, 3, marks, 4, 0, marks},         {0, 1, nullptr, 1, 1, nullptr},
+        {7, 1, nullptr, 1, 1, nullptr},     {3, 2, nullptr, -1, 0, nullptr},
+        {1, 1, nullptr, -1, 0, nullptr},    {0, 3, nullptr, -1, 0, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << ", " << c.mode);
@@ -186,7 +188,8 @@ TEST_F(ImageWnd, ARightClickWhileDrawingDropsTheShapeAndSelectsAgain)
     services.selectSelectorInputTool = [&selector] { ++selector; };
     CGVLImageWnd::SetServices(services);
     m_window->SetMode(CGVLImageWnd::kKindInput, CGVLImageWnd::kModeCreate);
-    ASSERT_NE(m_window->GetInputManager()->SetCreatingGraphicObjectShape(CLQGUID(GEID_INPUT_CIRCLE_PROFILE)), nullptr);
+    ASSERT_NE(m_window->GetInputManager()->SetCreatingGraphicObjectShape(CLQGUID(GEID_INPUT_CIRCLE_PROFILE)),
+              nullptr);
     Mouse(WM_RBUTTONDOWN, LQPoint(90, 90), MK_RBUTTON);
     EXPECT_EQ(selector, 1);
     EXPECT_EQ(m_window->GetInputManager()->GetCreatingGraphicObject(), nullptr);

@@ -73,7 +73,10 @@ public:
 
     void SetRate(double framesPerSecond) { Call<void (*)(double)>("SimCam_SetRate", framesPerSecond); }
     // Fires the manager's format callback from a thread of the camera.
-    bool SetFormat(int width, int height) { return Call<int (*)(int, int)>("SimCam_SetFormat", width, height); }
+    bool SetFormat(int width, int height)
+    {
+        return Call<int (*)(int, int)>("SimCam_SetFormat", width, height);
+    }
     void FireTrigger() { Call<void (*)()>("SimCam_FireTrigger"); }
     // Frames written into the client's canvas.
     int Written() { return Call<int (*)()>("SimCam_Written"); }
