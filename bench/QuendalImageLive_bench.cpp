@@ -117,7 +117,8 @@ double Percentile(std::vector<double> values, double p)
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, static_cast<std::size_t>(p * static_cast<double>(values.size())))];
+    return values[std::min(values.size() - 1,
+                           static_cast<std::size_t>(p * static_cast<double>(values.size())))];
 }
 
 void BM_LiveView(benchmark::State& state)
@@ -189,7 +190,8 @@ void BM_DrawImage(benchmark::State& state)
         benchmark::DoNotOptimize(target.constBits());
         next = (next + 1) % frames.size();
     }
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // Both sides show the same frame: the window's client buffer against drawImage of its canvas.
@@ -222,8 +224,8 @@ bool SameFrameOnBothSides()
     for (int y = y0; y < y0 + h; ++y)
         for (int x = x0; x < x0 + w; ++x)
             if ((shown.pixel(x, y) & 0xFFFFFF) != (drawn.pixel(x, y) & 0xFFFFFF)) {
-                std::printf("first difference at (%d, %d) of %d x %d: %08x against %08x\n", x, y, shown.width(),
-                            shown.height(), shown.pixel(x, y), drawn.pixel(x, y));
+                std::printf("first difference at (%d, %d) of %d x %d: %08x against %08x\n", x, y,
+                            shown.width(), shown.height(), shown.pixel(x, y), drawn.pixel(x, y));
                 return false;
             }
     return w > 0 && h > 0;
