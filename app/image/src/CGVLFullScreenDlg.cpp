@@ -17,8 +17,9 @@ CGVLFullScreenDlg::~CGVLFullScreenDlg()
 
 CGVLFullScreenDlg* CGVLFullScreenDlg::GetFullScreenDlg()
 {
-    static CGVLFullScreenDlg dialog;
-    return &dialog;
+    // Never freed: a window must not outlive the application object, which goes before statics do.
+    static CGVLFullScreenDlg* const dialog = new CGVLFullScreenDlg;
+    return dialog;
 }
 
 BOOL CGVLFullScreenDlg::ShowFullScreen(CGVLImageWnd* window)

@@ -46,6 +46,7 @@
 
 #include <QAbstractButton>
 #include <QPixmap>
+#include <QPointer>
 
 #include <algorithm>
 #include <atomic>
@@ -61,8 +62,9 @@ std::atomic<HWND> g_hVideoWnd{nullptr};
 // Set while a live-frame message is queued: the grab thread posts one at most.
 std::atomic<bool> g_bFramePending{false};
 int g_nFrameCount = 0;
-CWnd* g_pVideoHost = nullptr;
-CWnd* g_pVideoMDIParent = nullptr;
+// Hosts go with their frames; the pointers follow.
+QPointer<CWnd> g_pVideoHost;
+QPointer<CWnd> g_pVideoMDIParent;
 BOOL g_bVideoHostWasVisible = FALSE;
 float g_fFullScreenScale = 1.0F;
 
@@ -148,6 +150,8 @@ CGVLImageWnd::~CGVLImageWnd()
 {
     if (g_pVideoWnd == this)
         SetVideoWindow(FALSE);
+    ReleaseGrabTarget();
+    CGVLLiveImageDlg::GetLiveImageDlg()->ForgetHostedWnd(this);
     if (m_hWnd)
         DestroyWindow();
     DetachInputManager();
@@ -194,8 +198,7 @@ CString CGVLImageWnd::GetTitle() const
 
 void CGVLImageWnd::UpdateTitle()
 {
-    if (m_bFullScreen || (g_pVideoWnd == this && GetVideoDockingSite() == 1 && g_pVideoHost &&
-                          g_pVideoHost == CGVLLiveImageDlg::GetLiveImageDlg()))
+    if (m_bFullScreen || (g_pVideoWnd == this && GetParent() == CGVLLiveImageDlg::GetLiveImageDlg()))
         return;
     CString title = GetTitle();
     if (m_pContainer && m_pContainer->m_bShowLiveTitle && g_pVideoWnd)
@@ -238,6 +241,11 @@ void CGVLImageWnd::SetVideoWindow(BOOL video)
         return;
     g_pVideoWnd = nullptr;
     g_hVideoWnd = nullptr;
+    ReleaseGrabTarget();
+}
+
+void CGVLImageWnd::ReleaseGrabTarget()
+{
     // The grab thread must be done with this window's canvas and lock before they go.
     CLQAcquisitionManager& acquisition = LQF_GetAcquisitionManager();
     if (acquisition.GetContinuousGrabImageCS() == &GetPaintCriticalSection()) {
@@ -246,7 +254,7 @@ void CGVLImageWnd::SetVideoWindow(BOOL video)
         acquisition.SetContinuousGrabImageCS(nullptr);
     }
     CLQImageTracker& tracker = LQF_GetImageTracker();
-    if (GetCanvasBIH()) {
+    if (GetCanvasBIH() && tracker.GetSrcMode() == LQITSM_DIB) {
         CSingleLock lock(&LQF_GetImageTrackerLock(), TRUE);
         tracker.SetImage(static_cast<BITMAPINFOHEADER*>(nullptr));
     }
@@ -350,7 +358,7 @@ LRESULT CGVLImageWnd::OnExtTrigger()
 }
 
 void CGVLImageWnd::SetVideoHost(CWnd* host) { g_pVideoHost = host; }
-CWnd* CGVLImageWnd::GetVideoHost() { return g_pVideoHost; }
+CWnd* CGVLImageWnd::GetVideoHost() { return g_pVideoHost.data(); }
 
 int CGVLImageWnd::GetVideoDockingSite()
 {
@@ -368,9 +376,11 @@ void CGVLImageWnd::SetVideoDockingSite(int site, BOOL force)
     if (site == 0) {
         if (g_pVideoMDIParent) {
             g_pVideoMDIParent->ShowWindow(SW_SHOW);
-            g_pVideoHost = g_pVideoMDIParent;
-            if (video)
+            g_pVideoHost = g_pVideoMDIParent.data();
+            if (video) {
                 video->SetParent(g_pVideoMDIParent->GetSafeHwnd());
+                CGVLLiveImageDlg::GetLiveImageDlg()->ForgetHostedWnd(video);
+            }
         }
         if (video && video->m_pContainer) {
             video->m_pContainer->RelayoutImageWindows();
@@ -596,14 +606,21 @@ BOOL CGVLImageWnd::FindUPP(double& x, double& y)
     return FALSE;
 }
 
+void CGVLImageWnd::AddOverlayManager(CLQGraphicObjectManager* manager)
+{
+    AddGraphicManager(manager);
+    manager->SetDisplayWnd(this);
+    manager->SetDisplayQualityHigh(0);
+    manager->SetSelectionAfterCreating(1);
+}
+
 void CGVLImageWnd::CreateReticleManager()
 {
+    // A second call replaces the reticles instead of stacking another layer of them.
+    DestroyManager(m_pReticleManager);
     auto* reticles = new CLQChartObjectManager;
-    AddGraphicManager(reticles);
+    AddOverlayManager(reticles);
     m_pReticleManager = reticles;
-    reticles->SetDisplayWnd(this);
-    reticles->SetDisplayQualityHigh(0);
-    reticles->SetSelectionAfterCreating(1);
     double x = 1.0;
     double y = 1.0;
     if (FindUPP(x, y))
@@ -626,12 +643,10 @@ void CGVLImageWnd::CreateReticleManager()
 
 void CGVLImageWnd::CreateNavigationManager()
 {
+    DestroyManager(m_pNavigationManager);
     auto* marker = new CGVLStageMarkerManager;
-    AddGraphicManager(marker);
+    AddOverlayManager(marker);
     m_pNavigationManager = marker;
-    marker->SetDisplayWnd(this);
-    marker->SetDisplayQualityHigh(0);
-    marker->SetSelectionAfterCreating(1);
     double x = 1.0;
     double y = 1.0;
     if (FindUPP(x, y))

@@ -26,8 +26,9 @@ CGVLLiveImageDlg::~CGVLLiveImageDlg()
 
 CGVLLiveImageDlg* CGVLLiveImageDlg::GetLiveImageDlg()
 {
-    static CGVLLiveImageDlg dialog;
-    return &dialog;
+    // Never freed: a window must not outlive the application object, which goes before statics do.
+    static CGVLLiveImageDlg* const dialog = new CGVLLiveImageDlg;
+    return dialog;
 }
 
 void CGVLLiveImageDlg::ShowLiveImageDialog(CGVLImageWnd* window)

@@ -9,6 +9,7 @@
 #include "QuendalSimCam.h"
 
 #include <quendalimage/CGVLChildFrameWnd.h>
+#include <quendalimage/CGVLLiveImageDlg.h>
 #include <quendalimage/CGVLStageMarkerManager.h>
 
 #include <lqacquisitionmanager/CLQAcquisitionManager.h>
@@ -274,6 +275,40 @@ TEST_F(LiveWnd, ActivatingTheLiveFrameResumesVideoExceptWhileAllClose)
     EXPECT_EQ(liveFrame->SendMessage(CGVLChildFrameWnd::kGetTabColorMessage),
               CGVLChildFrameWnd::kLiveTabColor);
     EXPECT_EQ(stillFrame->SendMessage(CGVLChildFrameWnd::kGetTabColorMessage), CGVLChildFrameWnd::kTabColor);
+}
+
+TEST_F(LiveWnd, TheDockingSiteDecidesWhereTheVideoWindowLivesAndWhatAFocusStops)
+{
+    m_live->StartVideo();
+    CGVLImageWnd* still = MakeLiveFrame();
+    ASSERT_NE(still, nullptr);
+    still->SetVideoWindow(FALSE);
+    dynamic_cast<CGVLChildFrameWnd*>(still->GetParent())->GetContainer().SetLiveWindow(FALSE);
+    m_live->SetVideoWindow(TRUE);
+    CWnd* mdiParent = m_live->GetParent();
+    CLQAcquisitionManager& acquisition = LQF_GetAcquisitionManager();
+    const CLQDisplayProperty saved = CGVLConfig::DisplayProperty;
+
+    // Site 1: the live-image dialog takes the window; its title is left alone; a still focus keeps video.
+    CGVLImageWnd::SetVideoDockingSite(1, FALSE);
+    CGVLLiveImageDlg* dialog = CGVLLiveImageDlg::GetLiveImageDlg();
+    EXPECT_EQ(CGVLImageWnd::GetVideoDockingSite(), 1);
+    EXPECT_EQ(m_live->GetParent(), dialog);
+    EXPECT_EQ(CGVLImageWnd::GetVideoHost(), dialog);
+    EXPECT_EQ(acquisition.GetCurrentMode(), LQACQ_MODE_PLAY);
+    const QString caption = mdiParent->windowTitle();
+    m_live->SetPathName("renamed.png");
+    EXPECT_EQ(mdiParent->windowTitle(), caption);
+    still->SendMessage(WM_SETFOCUS);
+    EXPECT_EQ(acquisition.GetCurrentMode(), LQACQ_MODE_PLAY);
+
+    // Site 0: back in its child frame; a still focus stops the video.
+    CGVLImageWnd::SetVideoDockingSite(0, FALSE);
+    EXPECT_EQ(m_live->GetParent(), mdiParent);
+    EXPECT_EQ(CGVLImageWnd::GetVideoHost(), mdiParent);
+    still->SendMessage(WM_SETFOCUS);
+    EXPECT_EQ(acquisition.GetCurrentMode(), LQACQ_MODE_STOP);
+    CGVLConfig::DisplayProperty = saved;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "ImageTestScene.h"
 
+#include <quendalimage/CGVLFullScreenDlg.h>
 #include <quendalimage/CGVLStageMarkerManager.h>
 
 #include <gaugeengine/CGEInputObjectManager.h>
@@ -19,6 +20,8 @@
 #include <lqdisplay/LQGraphicObjectManagerState.h>
 
 #include <lqdata/CLQImage.h>
+
+#include <mfcwnd/CButton.h>
 
 #include <gtest/gtest.h>
 
@@ -290,6 +293,42 @@ TEST_F(ImageWnd, TheStageMarkerTakesTheMouseOnlyWhileShown)
     marker->SetShow(1);
     Click(LQPoint(60, 60));
     EXPECT_EQ(marker->GetObjectCount(1), 1);
+}
+
+TEST_F(ImageWnd, FullScreenGoesIntoItsHostAndEscOrTheButtonBringsItBack)
+{
+    CGVLImageWndContainer* container = m_window->GetContainer();
+    ASSERT_NE(container, nullptr);
+    CWnd* parent = m_window->GetParent();
+    ASSERT_NE(m_window->GetRestoreButton(), nullptr);
+    EXPECT_FALSE(m_window->GetRestoreButton()->IsWindowVisible());
+    MSG esc{m_window->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0};
+    // Outside full screen Esc only passes on.
+    EXPECT_FALSE(m_window->PreTranslateMessage(&esc));
+    EXPECT_FALSE(m_window->IsFullScreen());
+
+    for (const bool byButton : {false, true}) {
+        SCOPED_TRACE(byButton);
+        m_window->SetScale(2.0F);
+        ASSERT_TRUE(CGVLFullScreenDlg::ShowFullScreen(m_window));
+        CGVLFullScreenDlg* host = CGVLFullScreenDlg::GetFullScreenDlg();
+        EXPECT_TRUE(m_window->IsFullScreen());
+        EXPECT_EQ(m_window->GetParent(), host);
+        EXPECT_TRUE(m_window->GetRestoreButton()->IsWindowVisible());
+        // The title stays while the window is away.
+        const QString caption = m_child->windowTitle();
+        m_window->SetPathName("elsewhere.png");
+        EXPECT_EQ(m_child->windowTitle(), caption);
+        if (byButton)
+            m_window->SendMessage(WM_COMMAND, CGVLImageWnd::kRestoreCommand);
+        else
+            m_window->PreTranslateMessage(&esc);
+        EXPECT_FALSE(m_window->IsFullScreen());
+        EXPECT_EQ(m_window->GetParent(), parent);
+        EXPECT_EQ(host->GetSafeHwnd(), nullptr);
+        EXPECT_FALSE(m_window->GetRestoreButton()->IsWindowVisible());
+        EXPECT_FLOAT_EQ(m_window->GetScale(), 2.0F);
+    }
 }
 
 } // namespace

@@ -237,6 +237,8 @@ private:
     LRESULT OnLiveFrame();
     LRESULT OnExtTrigger();
     void OnFrameFormatChanged();
+    // The acquisition manager and the tracker forget this window's canvas and lock.
+    void ReleaseGrabTarget();
     // Cancel (and unselect for a reset) and idle state on a manager that may be missing.
     static void ResetManager(CLQGraphicObjectManager* manager, BOOL unselect);
     void ActivateManager(CLQGraphicObjectManager* manager);
@@ -246,6 +248,8 @@ private:
     // The units per pixel of the active calibration (video window) or of the first layer's image.
     BOOL FindUPP(double& x, double& y);
     template <class Manager> void DestroyManager(Manager*& manager);
+    // Added to the window, drawn in normal quality, the new object selected.
+    void AddOverlayManager(CLQGraphicObjectManager* manager);
 
     BOOL m_bLButtonDown = FALSE;
     CLQGUID m_ID;

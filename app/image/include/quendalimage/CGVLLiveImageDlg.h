@@ -23,6 +23,12 @@ public:
     // The hosted window fills the client area.
     void LayoutLiveView();
     CWnd* GetHostedWnd() const { return m_pHosted; }
+    // The window left the dialog (or is going).
+    void ForgetHostedWnd(CWnd* window)
+    {
+        if (m_pHosted == window)
+            m_pHosted = nullptr;
+    }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
