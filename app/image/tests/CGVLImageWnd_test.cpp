@@ -12,6 +12,7 @@
 #include <gaugeengine/CGEInputObjectManager.h>
 #include <gaugeengine/GEKindIDs.h>
 
+#include <lquimanager/CLQCalibrationManagerUI.h>
 #include <lquimanager/CLQCalibrationObjectManager.h>
 
 #include <lqdisplay/CLQChartObjectManager.h>
@@ -22,6 +23,11 @@
 #include <lqdata/CLQImage.h>
 
 #include <mfcwnd/CButton.h>
+
+#include <mfcwnd/CDialog.h>
+
+#include <QApplication>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -293,6 +299,43 @@ TEST_F(ImageWnd, TheStageMarkerTakesTheMouseOnlyWhileShown)
     marker->SetShow(1);
     Click(LQPoint(60, 60));
     EXPECT_EQ(marker->GetObjectCount(1), 1);
+}
+
+TEST_F(ImageWnd, CalibrationHidesTheOtherLayersAndHandsItsMarksToTheCalibrationWindow)
+{
+    int layouts = 0;
+    CGVLImageWndServices services;
+    services.enterFullScreenLayout = [&layouts] { ++layouts; };
+    CGVLImageWnd::SetServices(services);
+    // Without calibrations the calibration window asks for a camera first: that question is cancelled.
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [] {
+        if (auto* dialog = dynamic_cast<CDialog*>(QApplication::activeModalWidget()))
+            dialog->EndDialog(IDCANCEL);
+    });
+    cancel.start(20);
+    m_window->StartCalibration();
+    EXPECT_EQ(layouts, 1);
+    EXPECT_EQ(m_window->GetKind(), CGVLImageWnd::kKindCalibration);
+    EXPECT_EQ(m_window->GetMode(), CGVLImageWnd::kModeCreate);
+    EXPECT_TRUE(m_window->IsReticleOrCalibrationKind());
+    EXPECT_EQ(m_window->GetActiveGraphicManager(), m_window->GetCalibrationManager());
+    EXPECT_FALSE(Annotations()->IsShow());
+    EXPECT_FALSE(m_window->GetInputManager()->IsShow());
+    EXPECT_FALSE(m_window->GetReticleManager()->IsShow());
+    CLQCalibrationManagerUI& ui = LQF_GetCalibrationManagerUI();
+    EXPECT_EQ(ui.GetGraphicManager(), m_window->GetCalibrationManager());
+    EXPECT_TRUE(ui.IsShowManagerWnd());
+    // A second start keeps the pair instead of switching it off.
+    m_window->StartCalibration();
+    EXPECT_EQ(m_window->GetMode(), CGVLImageWnd::kModeCreate);
+    ui.ShowManagerWnd(0);
+    ui.DestroyManagerWnd();
+    ui.SetGraphicManager(nullptr);
+    for (CLQGraphicObjectManager* manager :
+         {Annotations(), static_cast<CLQGraphicObjectManager*>(m_window->GetInputManager()),
+          static_cast<CLQGraphicObjectManager*>(m_window->GetReticleManager())})
+        manager->SetShow(1);
 }
 
 TEST_F(ImageWnd, FullScreenGoesIntoItsHostAndEscOrTheButtonBringsItBack)
