@@ -295,7 +295,7 @@ void CGVLImageWnd::StartVideo()
     KillTimer(kTrackTimer);
     SetTimer(kFrameRateTimer, 1000, nullptr);
     SetTimer(kTrackTimer, 200, nullptr);
-    Zoom(GetDisplayProperty().GetZoomScale());
+    Zoom(CGVLConfig::DisplayProperty.GetZoomScale());
     acquisition.PlayVideo();
     RefreshPanes(kFullRefresh);
     g_pVideoHost = GetParent();
