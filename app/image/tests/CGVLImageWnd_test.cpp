@@ -9,7 +9,10 @@
 #include <quendalimage/CGVLFullScreenDlg.h>
 #include <quendalimage/CGVLStageMarkerManager.h>
 
+#include <gaugeengine/CGEInputBase.h>
+#include <gaugeengine/CGEInputManager.h>
 #include <gaugeengine/CGEInputObjectManager.h>
+#include <gaugeengine/CGETool.h>
 #include <gaugeengine/GEKindIDs.h>
 
 #include <lquimanager/CLQCalibrationManagerUI.h>
@@ -336,6 +339,39 @@ TEST_F(ImageWnd, CalibrationHidesTheOtherLayersAndHandsItsMarksToTheCalibrationW
          {Annotations(), static_cast<CLQGraphicObjectManager*>(m_window->GetInputManager()),
           static_cast<CLQGraphicObjectManager*>(m_window->GetReticleManager())})
         manager->SetShow(1);
+}
+
+TEST_F(ImageWnd, AnInputShapeBecomesTheEnginesActiveInputAndRestartsOnlyOnTheLiveImage)
+{
+    CGEInputObjectManager* inputs = m_window->GetInputManager();
+    ASSERT_NE(inputs, nullptr);
+    EXPECT_FALSE(CGVLImageWnd::CreateInputShape(CLQGUID(GEID_INPUT_CIRCLE_PROFILE), nullptr));
+    m_window->StartInputShape(CLQGUID(GEID_INPUT_CIRCLE_PROFILE));
+    EXPECT_EQ(m_window->GetKind(), CGVLImageWnd::kKindInput);
+    EXPECT_EQ(m_window->GetMode(), CGVLImageWnd::kModeCreate);
+    CLQGraphicObjectBase* first = inputs->GetCreatingGraphicObject();
+    ASSERT_NE(first, nullptr);
+    CGEInputBase* input = GetGEInputManager().GetActiveInput();
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input, inputs->GetInput(first));
+    // Armed by the input pane: the input carries its tool, whose id is the shape's kind.
+    CGETool tool;
+    tool.SetToolID(CLQGUID(GEID_INPUT_CIRCLE_PROFILE));
+    input->SetInputTool(&tool);
+
+    // A still image keeps its shape; the live image starts the active input's tool afresh.
+    m_window->RestartActiveInput();
+    EXPECT_EQ(inputs->GetCreatingGraphicObject(), first);
+    m_window->SetVideoWindow(TRUE);
+    m_window->RestartActiveInput();
+    CLQGraphicObjectBase* second = inputs->GetCreatingGraphicObject();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(GetGEInputManager().GetActiveInput(), inputs->GetInput(second));
+    EXPECT_EQ(m_window->GetMode(), CGVLImageWnd::kModeCreate);
+    m_window->SetVideoWindow(FALSE);
+    inputs->CancelCreatingObject();
+    GetGEInputManager().SetActiveInput(nullptr);
 }
 
 TEST_F(ImageWnd, FullScreenGoesIntoItsHostAndEscOrTheButtonBringsItBack)
