@@ -19,6 +19,7 @@
 #include <lquimanager/CLQCalibrationObjectManager.h>
 
 #include <lqdisplay/CLQChartObjectManager.h>
+#include <lqdisplay/CLQGraphicObjectBase.h>
 #include <lqdisplay/CLQGraphicObjectManager.h>
 #include <lqdisplay/LQGraphicObjectKinds.h>
 #include <lqdisplay/LQGraphicObjectManagerState.h>
@@ -351,6 +352,7 @@ TEST_F(ImageWnd, AnInputShapeBecomesTheEnginesActiveInputAndRestartsOnlyOnTheLiv
     EXPECT_EQ(m_window->GetMode(), CGVLImageWnd::kModeCreate);
     CLQGraphicObjectBase* first = inputs->GetCreatingGraphicObject();
     ASSERT_NE(first, nullptr);
+    const CLQGUID firstId = first->GetID();
     CGEInputBase* input = GetGEInputManager().GetActiveInput();
     ASSERT_NE(input, nullptr);
     EXPECT_EQ(input, inputs->GetInput(first));
@@ -361,12 +363,14 @@ TEST_F(ImageWnd, AnInputShapeBecomesTheEnginesActiveInputAndRestartsOnlyOnTheLiv
 
     // A still image keeps its shape; the live image starts the active input's tool afresh.
     m_window->RestartActiveInput();
-    EXPECT_EQ(inputs->GetCreatingGraphicObject(), first);
+    ASSERT_NE(inputs->GetCreatingGraphicObject(), nullptr);
+    EXPECT_EQ(inputs->GetCreatingGraphicObject()->GetID(), firstId);
     m_window->SetVideoWindow(TRUE);
     m_window->RestartActiveInput();
     CLQGraphicObjectBase* second = inputs->GetCreatingGraphicObject();
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
+    // A new object (its address may be the old one's).
+    EXPECT_NE(second->GetID(), firstId);
     EXPECT_EQ(GetGEInputManager().GetActiveInput(), inputs->GetInput(second));
     EXPECT_EQ(m_window->GetMode(), CGVLImageWnd::kModeCreate);
     m_window->SetVideoWindow(FALSE);
