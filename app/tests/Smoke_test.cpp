@@ -1,10 +1,13 @@
 // The whole program in-process in a temporary home: it starts on the sample plate, a circle is measured
-// on a hole with the probe placed by the mouse, and closing the main window ends it with its files written.
+// on a hole with the probe placed by the mouse, the simulated camera's frames reach the window made the
+// video window, and closing the main window ends it with its files written.
 
 #include <quendalapplication/CGVLApp.h>
 
 #include <quendalimage/CGVLImageWnd.h>
 #include <quendalimage/CGVLImageWndContainer.h>
+
+#include "QuendalSimCam.h"
 #include <quendalsamples/SamplePlate.h>
 #include <quendalsettings/CGVLConfig.h>
 
@@ -28,12 +31,14 @@
 #include <mfcwnd/MessageBox.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMdiArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -130,6 +135,29 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlate)
     EXPECT_NEAR(x, hole.centre.x, 0.25);
     EXPECT_NEAR(y, hole.centre.y, 0.25);
     EXPECT_NEAR(fit->GetValue(0), hole.radius, 0.25);
+
+    // The simulated camera's frames reach the window once it is the video window.
+    {
+        QuendalSimCam camera;
+        ASSERT_TRUE(camera.Load(QUENDAL_SIMCAM_PLUGIN));
+        camera.SetRate(30);
+        window->SetVideoWindow(TRUE);
+        window->GetContainer()->SetLiveWindow(TRUE);
+        window->StartVideo();
+        EXPECT_EQ(window->GetCanvasSize(), LQSize(640, 480));
+        int shown = 0;
+        QElapsedTimer timer;
+        timer.start();
+        while (shown < 10 && timer.elapsed() < 5000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            shown = std::max(shown, CGVLImageWnd::GetFrameCount());
+        }
+        EXPECT_GE(shown, 10) << "frames shown in one second";
+        EXPECT_GE(camera.Written(), shown);
+        LQF_GetAcquisitionManager().StopVideo();
+        window->GetContainer()->SetLiveWindow(FALSE);
+        window->SetVideoWindow(FALSE);
+    }
 
     // Closed as the user closes it: the exit writes the settings.
     const fs::path config = CGVLConfig::GetFilePath().GetString();

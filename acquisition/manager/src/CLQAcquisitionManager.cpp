@@ -315,14 +315,16 @@ int CLQAcquisitionManager::Resume()
 
 void CLQAcquisitionManager::LiveCycle()
 {
-    BITMAPINFOHEADER* dib = m_pGrabImage;
     LQAcqCallback repaint = m_repaint;
-    if (!dib || !repaint || !m_acquireFast)
+    if (!m_pGrabImage || !repaint || !m_acquireFast)
         return;
     CCriticalSection* lock = m_pClientLock;
     if (lock)
         lock->Lock();
-    const int written = m_acquireFast(dib);
+    // Read under the lock: a client replaces its bitmap under the same lock, and the one read before
+    // may be gone by now.
+    BITMAPINFOHEADER* dib = m_pGrabImage;
+    const int written = dib ? m_acquireFast(dib) : 0;
     if (written)
         ApplyCurrentPropertyToImage(dib);
     if (lock)

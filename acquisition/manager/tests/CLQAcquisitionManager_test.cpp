@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <opencv2/core.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -258,6 +259,37 @@ TEST(CLQAcquisitionManager, LiveFramesReachTheClientAndAStillRestartsLive)
     control->stillResult = 0;
     EXPECT_EQ(Manager().Acquire(still), LQ_FAILURE);
     Manager().SetRepaintFunction(nullptr);
+}
+
+TEST(CLQAcquisitionManager, TheLiveThreadWritesTheBitmapSetWhileItWaitedForTheLock)
+{
+    AcqTestFolders f;
+    f.Serve("Full");
+    ASSERT_EQ(f.Load(), LQ_SUCCESS);
+    Dib replaced(640, 480, 24);
+    Dib current(640, 480, 24);
+    CCriticalSection clientLock;
+    g_repaints = 0;
+    // The client holds its lock while it replaces its bitmap, as a window does when its canvas changes.
+    clientLock.Lock();
+    Manager().SetContinuousGrabImageCS(&clientLock);
+    Manager().SetRepaintFunction(&Repaint);
+    Manager().SetContinuousGrabImage(replaced.Header());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Manager().SetContinuousGrabImage(current.Header());
+    // The old bitmap is gone now; the thread must not write into it.
+    std::fill(replaced.bytes.begin() + static_cast<std::ptrdiff_t>(replaced.pixels), replaced.bytes.end(),
+              0xEE);
+    clientLock.Unlock();
+    ASSERT_TRUE(WaitFor([] { return g_repaints > 2; }));
+    Manager().StopVideo();
+    Manager().SetRepaintFunction(nullptr);
+    EXPECT_TRUE(std::all_of(replaced.bytes.begin() + static_cast<std::ptrdiff_t>(replaced.pixels),
+                            replaced.bytes.end(), [](BYTE b) { return b == 0xEE; }));
+    std::uint32_t counter = 0;
+    std::uint64_t stamp = 0;
+    EXPECT_TRUE(LqSimFrame::ReadStamp(current.Bits(), current.stride, 640, 480, 24, counter, stamp));
+    EXPECT_GT(counter, 0u);
 }
 
 TEST(CLQAcquisitionManager, StillAndOnePushWithoutTheirExportsReportFailure)

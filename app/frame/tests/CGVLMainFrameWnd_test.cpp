@@ -156,14 +156,14 @@ TEST_F(Closing, CalibrationWorkLeavesOnlyTheHandAndZoomCommands)
                        {CGVLImageWnd::kKindReticle, false},
                        {CGVLImageWnd::kKindCalibration, false}};
     for (const auto& c : cases) {
-        window->SetKind(c.kind);
+        window->SetMode(c.kind, CGVLImageWnd::kModeSelect);
         for (UINT id : {1230u, 1231u, 1233u, 1234u})
             EXPECT_TRUE(frame.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr)) << id;
         for (UINT id : {1232u, 1365u})
             EXPECT_EQ(frame.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr) != 0, c.others) << id;
         EXPECT_EQ(frame.PreTranslateMessage(&altF4) != 0, !c.others) << c.kind;
     }
-    window->SetKind(CGVLImageWnd::kKindAnnotation);
+    window->SetMode(CGVLImageWnd::kKindAnnotation, CGVLImageWnd::kModeSelect);
 }
 
 TEST_F(Closing, TheTimersBringBackTheLiveFrameAndTheFocusPane)

@@ -13,10 +13,15 @@
 #include <gaugeengine/CGEInputObjectManager.h>
 #include <gaugeengine/GEKindIDs.h>
 
+#include <lqdata/CLQGUIDArray.h>
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -123,6 +128,51 @@ TEST_F(ChildFrame, ClosingAsksItsContainerAndRefusesTheLiveWindow)
     EXPECT_EQ(CGVLImageWndContainer::GetContainerCount(), 0);
     EXPECT_EQ(zoom.GetDisplayWnd(), nullptr);
     EXPECT_EQ(navigator.GetDisplayWnd(), nullptr);
+}
+
+TEST_F(ChildFrame, TabReversesTheSelectedProbes)
+{
+    CGVLConfig::MultiViewProperty.m_size = CSize(1, 1);
+    const std::string path = WritePlate("plate.png", 320, 240, 160, 120, 50);
+    CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(m_frame.get(), nullptr, nullptr);
+    ASSERT_NE(child, nullptr);
+    CGVLImageWnd* window = child->GetContainer().GetActiveImageWnd();
+    // Without input objects Tab does nothing.
+    child->SendMessage(WM_COMMAND, CGVLChildFrameWnd::kChangeDirectionCommand);
+    ASSERT_TRUE(window->Open(path.c_str()));
+    window->AttachInputManager();
+    child->MoveWindow(0, 0, 500, 400);
+    window->SetScale(1.0F);
+    CGEInputObjectManager& inputs = GetGEInputObjectManager();
+    // An edge probe across a line: Tab turns the side it scans from.
+    ASSERT_NE(inputs.SetCreatingGraphicObjectShape(CLQGUID(GEID_INPUT_LINE_EDGE_POINT)), nullptr);
+    for (const LQPoint at : {LQPoint(140, 100), LQPoint(200, 140)}) {
+        const LQPoint client = window->MapToWindow(at);
+        const LPARAM where = MAKELPARAM(static_cast<int>(client.X), static_cast<int>(client.Y));
+        window->SendMessage(WM_MOUSEMOVE, 0, where);
+        window->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, where);
+        window->SendMessage(WM_LBUTTONUP, 0, where);
+    }
+    ASSERT_EQ(inputs.GetObjectCount(0), 1);
+    CLQGraphicObjectBase* probe = inputs.GetObject(0);
+    if (inputs.GetSelectedObjectCount() == 0) {
+        CLQGUIDArray ids;
+        ids.Add(probe->GetID());
+        inputs.SelectObjects(ids);
+    }
+    ASSERT_EQ(inputs.GetSelectedObjectCount(), 1);
+    const auto points = [probe] {
+        std::vector<std::pair<float, float>> all;
+        for (INT_PTR i = 0; i < probe->GetPointArray().GetSize(); ++i)
+            all.emplace_back(probe->GetPointArray()[i].X, probe->GetPointArray()[i].Y);
+        return all;
+    };
+    const auto before = points();
+    child->SendMessage(WM_COMMAND, CGVLChildFrameWnd::kChangeDirectionCommand);
+    EXPECT_NE(points(), before);
+    child->SendMessage(WM_COMMAND, CGVLChildFrameWnd::kChangeDirectionCommand);
+    EXPECT_EQ(points(), before);
+    window->DetachInputManager();
 }
 
 } // namespace

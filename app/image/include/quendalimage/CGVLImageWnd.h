@@ -2,6 +2,12 @@
 // The measurement view of the program: one image (or the live camera image) in a display window with the
 // window's annotations over it and, while it is the video window, the engine's input objects. The
 // image-window container places it in its child frame and tells it its container.
+//
+// A pair of numbers decides what the mouse does: the kind of object it works on and the mode. The live
+// path: the grab thread writes the canvas under the paint lock and posts 25026 (a new frame) and 25025
+// (the external trigger); both are handled on the UI thread.
+
+#include <quendalimage/CGVLAOIOverlay.h>
 
 #include <quendalimage/CGVLLinkList.h>
 
@@ -9,12 +15,21 @@
 #include <lqdisplay/LQGraphicObjectStyles.h>
 
 #include <lqdata/CLQGUID.h>
+#include <lqdata/CLQGImage.h>
 #include <lqdata/CLQImage.h>
+#include <lqdata/LQPoint.h>
+#include <lqdata/LQPoint3D.h>
 
+#include <mfcwnd/PreTranslate.h>
+
+#include <mfc/CCriticalSection.h>
 #include <mfc/CString.h>
 
 #include <win32/RichEditFormat.h>
 
+#include <functional>
+
+class CButton;
 class CGEInputObjectManager;
 class CLQDIMBaseData;
 class CLQGraphicObjectBase;
@@ -22,17 +37,65 @@ class CLQGraphicObjectBaseProperty;
 class CLQImageCalibrationInfo;
 class CLQStringArray;
 class CGVLImageWndContainer;
+class CGVLStageMarkerManager;
+class CLQCalibrationObjectManager;
+class CLQChartObjectManager;
 class CLQGraphicObjectManager;
 
-class CGVLImageWnd : public CLQDisplayWnd
+// What the image windows call of the main frame and its panes; unset steps do nothing (the frame sets
+// them when it is made).
+struct CGVLImageWndServices
+{
+    // The "%d fps" text for the status bar.
+    std::function<void(const CString&)> showFrameRate;
+    std::function<void()> refreshZoomCombo;
+    std::function<void()> enterFullScreenLayout;
+    // The frame's capture command (the external trigger).
+    std::function<void()> capture;
+    // The input pane selects its selector tool.
+    std::function<void()> selectSelectorInputTool;
+    // The frame's last armed input tool (empty when none).
+    std::function<CLQGUID()> lastInputTool;
+    // The frame's lock around the link records; null when there is no frame.
+    std::function<CCriticalSection*()> frameLock;
+    // The focus-indicator pane exists and is visible, and the call that hands it the focus area.
+    std::function<bool()> focusIndicatorShown;
+    std::function<void(CLQGImage& gray, CLQGImage& mask, const CRect& rect)> updateFocus;
+    // The main frame (its placement is kept around full screen).
+    std::function<CWnd*()> mainFrame;
+};
+
+class CGVLImageWnd : public CLQDisplayWnd, public PreTranslateTarget
 {
     DECLARE_DYNCREATE(CGVLImageWnd)
 
 public:
     // Object kinds the mouse works on.
+    static constexpr int kKindView = 0;
     static constexpr int kKindAnnotation = 1;
+    static constexpr int kKindInput = 2;
     static constexpr int kKindReticle = 3;
     static constexpr int kKindCalibration = 4;
+    // What the mouse does.
+    static constexpr int kModeNone = 0;
+    static constexpr int kModeHand = 1;
+    static constexpr int kModeCreate = 2;
+    static constexpr int kModeSelect = 3;
+    // The live path's messages: a new frame and the external trigger.
+    static constexpr UINT kLiveFrameMessage = 25026;
+    static constexpr UINT kExtTriggerMessage = 25025;
+    static constexpr UINT_PTR kFrameRateTimer = 100;
+    static constexpr UINT_PTR kTrackTimer = 101;
+    // The restore button shown in full screen.
+    static constexpr UINT kRestoreCommand = 2000;
+    static constexpr UINT kRestoreBitmap = 244;
+    // RefreshPanes flags.
+    static constexpr UINT kRefreshZoomCombo = 1;
+    static constexpr UINT kRefreshZoomPane = 2;
+    static constexpr UINT kRefreshNavigatorImage = 4;
+    static constexpr UINT kRefreshNavigatorPosition = 8;
+    // Side of the focus indicator's square about the canvas centre.
+    static constexpr int kFocusSquare = 48;
 
     CGVLImageWnd();
     ~CGVLImageWnd() override;
@@ -41,13 +104,18 @@ public:
     const CLQGUID& GetID() const { return m_ID; }
     void SetContainer(CGVLImageWndContainer* container) { m_pContainer = container; }
     CGVLImageWndContainer* GetContainer() const { return m_pContainer; }
+    const LQPoint3D& GetStagePosition() const { return m_ptStagePosition; }
+
+    static void SetServices(CGVLImageWndServices services);
+    static CGVLImageWndServices& Services();
 
     // The image file's path, "Live Image" for the video window, or a generated name.
     CString GetPathName() const { return m_strPathName; }
     void SetPathName(const CString& path);
     // The name part of the path; empty for an empty path.
     CString GetTitle() const;
-    // The parent child frame's caption follows the title (the live window's while the container shows it).
+    // The parent child frame's caption follows the title (the live window's while the container shows
+    // it); nothing in full screen or for the video window in the live-image dialog.
     void UpdateTitle();
 
     // At least one image layer.
@@ -77,12 +145,76 @@ public:
     CGEInputObjectManager* GetInputManager() const { return m_pInputManager; }
     CLQGraphicObjectManager* GetAnnotationManager() const { return m_pAnnotationManager; }
 
+    void CreateReticleManager();
+    void CreateNavigationManager();
+    CLQChartObjectManager* GetReticleManager() const { return m_pReticleManager; }
+    CLQCalibrationObjectManager* GetCalibrationManager() const { return m_pCalibrationManager; }
+    CGVLStageMarkerManager* GetNavigationManager() const { return m_pNavigationManager; }
+
+    // ---- video window -------------------------------------------------------------------------------
+    // Registers the window with the acquisition manager (callbacks, lock, grab target sized to the
+    // camera), (re)starts timers 100 and 101 and the camera, attaches the input manager and the tracker.
+    void StartVideo();
+    // 0: the MDI area, 1: the live-image dialog. Without force the same site changes nothing.
+    static void SetVideoDockingSite(int site, BOOL force);
+    static int GetVideoDockingSite();
+    static void SetVideoHost(CWnd* host);
+    static CWnd* GetVideoHost();
+    // Live frames drawn since the last one-second tick.
+    static int GetFrameCount();
+    // The tracking step: panes, the tracker's frame and a video-response input's processing.
+    void OnTrackTimer();
+
+    // ---- full screen ----------------------------------------------------------------------------------
+    void SetFullScreen(BOOL fullScreen);
+    BOOL IsFullScreen() const { return m_bFullScreen; }
+    // The host becomes the window's parent (null: none).
+    void SetFullScreenHost(CWnd* host);
+    CButton* GetRestoreButton() const { return m_pRestoreButton; }
+
+    // ---- panes ----------------------------------------------------------------------------------------
+    void RefreshPanes(UINT flags);
+    void RefreshCursorPoint();
+    // The area of interest of the focus indicator and its mask (255 inside).
+    const CGVLAOIOverlay& GetAOI() const { return m_AOI; }
+    const CLQGImage& GetFocusMask() const { return m_FocusMask; }
+    LQPoint GetCursorPoint() const { return m_ptCursor; }
+
+    // ---- mode pair ------------------------------------------------------------------------------------
     int GetKind() const { return m_nKind; }
-    void SetKind(int kind) { m_nKind = kind; }
     int GetMode() const { return m_nMode; }
-    void SetMode(int mode) { m_nMode = mode; }
+    // The current pair again switches it off (mode 0, no manager gets the mouse); else the pair's
+    // managers and action mode are set. Returns kind.
+    int SetMode(int kind, int mode);
+    void LeaveMode(int kind, int mode);
+    void SaveMode();
+    void RestoreMode();
     // The reticle or the calibration workflow has the mouse: most frame commands are off then.
     BOOL IsReticleOrCalibrationKind() const { return m_nKind == kKindReticle || m_nKind == kKindCalibration; }
+
+    void StartAnnotationShape(const CLQGUID& kind);
+    void StartInputShape(const CLQGUID& tool);
+    // Empties the manager and starts an object of the tool's shape, which becomes the engine's active
+    // input; FALSE when none results.
+    static BOOL CreateInputShape(const CLQGUID& tool, CGEInputObjectManager* manager);
+    void RestartActiveInput();
+    void StartReticleShape(const CLQGUID& kind);
+    void StartNavigationShape(const CLQGUID& kind);
+    void StartCalibration();
+
+    // Annotation edit operations (pair (1, 3) except paste).
+    void CopyAnnotations();
+    BOOL CanCopyAnnotations();
+    void CutAnnotations();
+    void PasteAnnotations();
+    BOOL CanPasteAnnotations();
+    void DeleteSelectedAnnotations();
+    BOOL CanDeleteSelectedAnnotations();
+    void DeleteAllAnnotations();
+    BOOL CanDeleteAllAnnotations();
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
 
     // Measure annotations, linked live copies and the selection's annotation style
     // (CGVLImageWndAnnotations.cpp).
@@ -148,15 +280,58 @@ protected:
     int OnCreate(CREATESTRUCT* createStruct) override;
     void OnDestroy() override;
     void OnSetFocus(CWnd* oldWnd) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnTimer(UINT_PTR id) override;
+    void OnHScroll(UINT nSBCode, UINT nPos, CWnd* scrollBar) override;
+    void OnVScroll(UINT nSBCode, UINT nPos, CWnd* scrollBar) override;
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnLButtonDblClk(UINT nFlags, CPoint point) override;
+    void OnMouseMove(UINT nFlags, CPoint point) override;
+    void OnRButtonDown(UINT nFlags, CPoint point) override;
+    void DrawRemainder(CDC* dc, const LQRect& source) override;
 
 private:
+    // The live-frame, external-trigger and format-change steps on the UI thread.
+    LRESULT OnLiveFrame();
+    LRESULT OnExtTrigger();
+    void OnFrameFormatChanged();
+    // The acquisition manager and the tracker forget this window's canvas and lock.
+    void ReleaseGrabTarget();
+    // Cancel (and unselect for a reset) and idle state on a manager that may be missing.
+    static void ResetManager(CLQGraphicObjectManager* manager, BOOL unselect);
+    void ActivateManager(CLQGraphicObjectManager* manager);
+    // Mode 0 with action mode 0 and the cursor refreshed.
+    void ClearMouseMode();
+    void RefreshCursor();
+    // The units per pixel of the active calibration (video window) or of the first layer's image.
+    BOOL FindUPP(double& x, double& y);
+    template <class Manager> void DestroyManager(Manager*& manager);
+    // Added to the window, drawn in normal quality, the new object selected.
+    void AddOverlayManager(CLQGraphicObjectManager* manager);
+
+    BOOL m_bLButtonDown = FALSE;
     CLQGUID m_ID;
+    LQPoint3D m_ptStagePosition;
+    CGVLAOIOverlay m_AOI;
+    CLQGImage m_FocusMask;
     CGVLImageWndContainer* m_pContainer = nullptr;
     CString m_strPathName;
-    int m_nMode = 3;
+    BOOL m_bFullScreen = FALSE;
+    CWnd* m_pSavedParent = nullptr;
+    CWnd* m_pFullScreenHost = nullptr;
+    CButton* m_pRestoreButton = nullptr;
+    LQPoint m_ptCursor;
+    CCriticalSection m_csRefresh;
+    int m_nMode = kModeSelect;
+    int m_nPrevMode = kModeSelect;
     int m_nKind = kKindAnnotation;
+    int m_nPrevKind = kKindAnnotation;
     CLQGraphicObjectManager* m_pAnnotationManager = nullptr;
     CGEInputObjectManager* m_pInputManager = nullptr;
+    CLQChartObjectManager* m_pReticleManager = nullptr;
+    CLQCalibrationObjectManager* m_pCalibrationManager = nullptr;
+    CGVLStageMarkerManager* m_pNavigationManager = nullptr;
 
     // Annotation state (CGVLImageWndAnnotations.cpp).
     // Which style properties a selection-style operation works on.

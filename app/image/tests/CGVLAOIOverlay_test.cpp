@@ -1,0 +1,51 @@
+// The area-of-interest frame: drawn only when shown and owned, with its corners at the owner's scale,
+// truncated to whole pixels, hollow inside.
+
+#include <quendalimage/CGVLAOIOverlay.h>
+
+#include <lqdisplay/CLQDisplayWnd.h>
+
+#include <mfc/CDC.h>
+
+#include <testsupport/MemoryDc.h>
+#include <testsupport/TestApp.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CGVLAOIOverlay, DrawsItsHollowRectangleAtTheOwnersScaleWhenShownAndOwned)
+{
+    lqtest::TestApp();
+    CLQDisplayWnd owner;
+    owner.SetScale(1.5F);
+    struct
+    {
+        bool owned, shown;
+        bool drawn;
+    } const cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.owned << c.shown);
+        MemoryDc memory(80, 80);
+        CDC dc;
+        dc.Attach(memory.dc);
+        CGVLAOIOverlay overlay;
+        overlay.m_nPenStyle = PS_SOLID;
+        overlay.m_nPenWeight = 1;
+        overlay.m_crPenColor = RGB(255, 0, 0);
+        overlay.SetOwner(c.owned ? &owner : nullptr);
+        overlay.SetShow(c.shown);
+        // 1.5 x (11, 11, 31, 31) = (16.5, 16.5, 46.5, 46.5): truncated to 16 and 46.
+        overlay.SetRect(CRect(11, 11, 31, 31));
+        overlay.Draw(&dc);
+        dc.Detach();
+        const DWORD red = 0x00FF0000;
+        EXPECT_EQ(memory.At(16, 30) == red, c.drawn);
+        EXPECT_EQ(memory.At(30, 16) == red, c.drawn);
+        EXPECT_NE(memory.At(30, 30), red) << "hollow inside";
+        EXPECT_NE(memory.At(15, 30), red);
+        EXPECT_NE(memory.At(17, 30), red);
+    }
+}
+
+} // namespace

@@ -1,0 +1,314 @@
+// The live path of the video window on the simulated camera: frames reach the window through posted
+// messages, the timers restart without doubling, a new frame size re-allocates every buffer before the
+// next frame, the external trigger runs the capture on the UI thread, and start, stop, capture and close
+// during 60 fps video never block.
+
+#include <quendalimage/CGVLImageWnd.h>
+
+#include "ImageTestScene.h"
+#include "QuendalSimCam.h"
+
+#include <quendalimage/CGVLChildFrameWnd.h>
+#include <quendalimage/CGVLLiveImageDlg.h>
+#include <quendalimage/CGVLStageMarkerManager.h>
+
+#include <lqacquisitionmanager/CLQAcquisitionManager.h>
+#include <lqsimframe/LqSimFrame.h>
+
+#include <lqdisplay/CLQLayer.h>
+
+#include <lqbase/CLQDIBHelper.h>
+
+#include <lqdata/CLQImage.h>
+
+#include <mfc/CSingleLock.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+class LiveWnd : public ImageTestScene
+{
+protected:
+    void SetUp() override
+    {
+        ImageTestScene::SetUp();
+        CGVLConfig::MultiViewProperty.m_size = CSize(1, 1);
+        ASSERT_TRUE(m_camera.Load(QUENDAL_SIMCAM_PLUGIN));
+        m_live = MakeLiveFrame();
+        ASSERT_NE(m_live, nullptr);
+    }
+    void TearDown() override
+    {
+        LQF_GetAcquisitionManager().StopVideo();
+        if (CGVLImageWnd* video = CGVLImageWnd::GetVideoWnd())
+            video->SetVideoWindow(FALSE);
+        CGVLImageWnd::SetServices({});
+        ImageTestScene::TearDown();
+    }
+    CGVLImageWnd* MakeLiveFrame()
+    {
+        CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(m_frame.get(), nullptr, nullptr);
+        if (!child)
+            return nullptr;
+        child->MoveWindow(0, 0, 500, 400);
+        CGVLImageWnd* window = child->GetContainer().GetActiveImageWnd();
+        child->GetContainer().SetLiveWindow(TRUE);
+        window->SetVideoWindow(TRUE);
+        return window;
+    }
+    // Runs the event loop until the condition holds or the time is up.
+    template <class Condition> bool Pump(Condition done, int milliseconds = 3000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done()) {
+            if (timer.elapsed() > milliseconds)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    // The frame counter stamped into the canvas (0 without a canvas).
+    std::uint32_t CanvasFrame(CGVLImageWnd* window)
+    {
+        CSingleLock lock(&window->GetPaintCriticalSection(), TRUE);
+        BITMAPINFOHEADER* canvas = window->GetCanvasBIH();
+        if (!canvas)
+            return 0;
+        std::uint32_t counter = 0;
+        std::uint64_t microseconds = 0;
+        LqSimFrame::ReadStamp(CLQDIBHelper::DibPtr(canvas), canvas->biWidth * 4, canvas->biWidth,
+                              canvas->biHeight, 32, counter, microseconds);
+        return counter;
+    }
+
+    QuendalSimCam m_camera;
+    CGVLImageWnd* m_live = nullptr;
+};
+
+TEST_F(LiveWnd, FramesReachTheVideoWindowAndTheRateIsShownOnceASecond)
+{
+    m_camera.SetRate(30);
+    int ticks = 0;
+    CString shown;
+    CGVLImageWndServices services;
+    services.showFrameRate = [&](const CString& text) {
+        ++ticks;
+        shown = text;
+    };
+    CGVLImageWnd::SetServices(services);
+    // Twice: the timers restart instead of running twice.
+    m_live->StartVideo();
+    m_live->StartVideo();
+    CLQAcquisitionManager& acquisition = LQF_GetAcquisitionManager();
+    EXPECT_EQ(acquisition.GetCurrentMode(), LQACQ_MODE_PLAY);
+    EXPECT_EQ(acquisition.GetGrabImage(), m_live->GetCanvasBIH());
+    EXPECT_EQ(acquisition.GetContinuousGrabImageCS(), &m_live->GetPaintCriticalSection());
+    EXPECT_EQ(m_live->GetCanvasSize(), LQSize(640, 480));
+    EXPECT_EQ(m_live->GetLayerCount(), 1);
+    EXPECT_NE(m_live->GetInputManager(), nullptr);
+    ASSERT_NE(m_live->GetNavigationManager(), nullptr);
+    EXPECT_FALSE(m_live->GetNavigationManager()->IsShow());
+
+    QElapsedTimer timer;
+    timer.start();
+    Pump([&] { return timer.elapsed() > 2500; }, 4000);
+    // 1000 ms apart: two ticks in 2.5 s (four or five if the timer ran twice).
+    EXPECT_GE(ticks, 1);
+    EXPECT_LE(ticks, 3);
+    int fps = 0;
+    EXPECT_EQ(std::sscanf(shown.GetString(), "%d fps", &fps), 1) << shown.GetString();
+    EXPECT_GT(fps, 5);
+    EXPECT_GT(CanvasFrame(m_live), 0u);
+}
+
+TEST_F(LiveWnd, ANewFrameSizeReallocatesEveryBufferBeforeTheNextFrame)
+{
+    m_camera.SetRate(60);
+    m_live->StartVideo();
+    ASSERT_TRUE(Pump([&] { return m_camera.Written() > 3; }));
+    ASSERT_TRUE(m_camera.SetFormat(320, 200));
+    ASSERT_TRUE(Pump([&] { return m_live->GetCanvasSize() == LQSize(320, 200); }));
+    CLQLayer* layer = m_live->GetLayer(0);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->GetImage().Width(), 320);
+    EXPECT_EQ(layer->GetImage().Height(), 200);
+    EXPECT_EQ(layer->GetMask().Width(), 320);
+    BITMAPINFOHEADER* canvas = m_live->GetCanvasBIH();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->biWidth, 320);
+    EXPECT_EQ(LQF_GetAcquisitionManager().GetGrabImage(), canvas);
+    // Frames of the new size arrive in the new canvas.
+    const int written = m_camera.Written();
+    ASSERT_TRUE(Pump([&] { return m_camera.Written() > written + 3; }));
+    EXPECT_GT(CanvasFrame(m_live), 0u);
+}
+
+TEST_F(LiveWnd, TheGrabThreadPostsOneFrameMessageAtATime)
+{
+    // Unthrottled frames while the UI thread does not look: the queue holds one message, not hundreds.
+    m_camera.SetRate(0);
+    m_live->StartVideo();
+    ASSERT_TRUE(Pump([&] { return m_camera.Written() > 0; }));
+    QCoreApplication::processEvents();
+    const int before = CGVLImageWnd::GetFrameCount();
+    const int written = m_camera.Written();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_GT(m_camera.Written(), written + 10);
+    LQF_GetAcquisitionManager().StopVideo();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_LE(CGVLImageWnd::GetFrameCount() - before, 2);
+}
+
+TEST_F(LiveWnd, TheExternalTriggerCapturesOnTheUiThreadEveryTime)
+{
+    const std::thread::id ui = std::this_thread::get_id();
+    std::atomic<int> captures{0};
+    CGVLImageWndServices services;
+    services.capture = [&] {
+        EXPECT_EQ(std::this_thread::get_id(), ui);
+        ++captures;
+    };
+    CGVLImageWnd::SetServices(services);
+    m_live->StartVideo();
+    for (int i = 0; i < 3; ++i)
+        m_camera.FireTrigger();
+    EXPECT_EQ(captures, 0);
+    EXPECT_TRUE(Pump([&] { return captures == 3; }));
+}
+
+TEST_F(LiveWnd, StartStopCaptureAndCloseDuring60FpsVideoNeverBlock)
+{
+    m_camera.SetRate(60);
+    CGVLImageWndServices services;
+    // The capture the trigger asks for grabs a still with live held, as the frame's command does.
+    services.capture = [] {
+        CLQImage still;
+        LQF_GetAcquisitionManager().Acquire(still);
+    };
+    CGVLImageWnd::SetServices(services);
+    std::atomic<long> beat{0};
+    std::atomic<bool> done{false};
+    std::thread watchdog([&] {
+        long last = -1;
+        auto since = std::chrono::steady_clock::now();
+        while (!done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            const long now = beat;
+            if (now != last) {
+                last = now;
+                since = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(1)) {
+                std::fprintf(stderr, "the live path blocked for over a second at step %ld\n", now);
+                std::abort();
+            }
+        }
+    });
+    CLQAcquisitionManager& acquisition = LQF_GetAcquisitionManager();
+    CGVLImageWnd* window = m_live;
+    for (int i = 0; i < 1000; ++i) {
+        window->StartVideo();
+        QCoreApplication::processEvents();
+        beat = 4 * i + 1;
+        m_camera.FireTrigger();
+        CLQImage still;
+        EXPECT_TRUE(acquisition.Acquire(still));
+        QCoreApplication::processEvents();
+        beat = 4 * i + 2;
+        acquisition.StopVideo();
+        acquisition.PlayVideo();
+        QCoreApplication::processEvents();
+        beat = 4 * i + 3;
+        if (i % 10 == 9) {
+            // The live frame closes while frames are posted to it; a new one takes over.
+            auto* child = dynamic_cast<CGVLChildFrameWnd*>(window->GetParent());
+            window->SetVideoWindow(FALSE);
+            child->GetContainer().SetLiveWindow(FALSE);
+            child->SendMessage(WM_CLOSE);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            window = MakeLiveFrame();
+            ASSERT_NE(window, nullptr);
+        }
+        beat = 4 * i + 4;
+    }
+    done = true;
+    watchdog.join();
+    EXPECT_GT(m_camera.Written(), 0);
+}
+
+TEST_F(LiveWnd, ActivatingTheLiveFrameResumesVideoExceptWhileAllClose)
+{
+    m_live->StartVideo();
+    CGVLImageWnd* still = MakeLiveFrame();
+    ASSERT_NE(still, nullptr);
+    // Made the live window above; it is a still one.
+    still->SetVideoWindow(FALSE);
+    auto* stillFrame = dynamic_cast<CGVLChildFrameWnd*>(still->GetParent());
+    auto* liveFrame = dynamic_cast<CGVLChildFrameWnd*>(m_live->GetParent());
+    ASSERT_TRUE(stillFrame && liveFrame);
+    stillFrame->GetContainer().SetLiveWindow(FALSE);
+    m_live->SetVideoWindow(TRUE);
+    CLQAcquisitionManager& acquisition = LQF_GetAcquisitionManager();
+    for (const BOOL closingAll : {FALSE, TRUE}) {
+        SCOPED_TRACE(closingAll);
+        m_frame->MDIActivate(stillFrame);
+        QCoreApplication::processEvents();
+        acquisition.StopVideo();
+        CGVLImageWndContainer::SetClosingAll(closingAll);
+        m_frame->MDIActivate(liveFrame);
+        QCoreApplication::processEvents();
+        CGVLImageWndContainer::SetClosingAll(FALSE);
+        EXPECT_EQ(acquisition.GetCurrentMode(), closingAll ? LQACQ_MODE_STOP : LQACQ_MODE_PLAY);
+    }
+    EXPECT_EQ(liveFrame->SendMessage(CGVLChildFrameWnd::kGetTabColorMessage),
+              CGVLChildFrameWnd::kLiveTabColor);
+    EXPECT_EQ(stillFrame->SendMessage(CGVLChildFrameWnd::kGetTabColorMessage), CGVLChildFrameWnd::kTabColor);
+}
+
+TEST_F(LiveWnd, TheDockingSiteDecidesWhereTheVideoWindowLivesAndWhatAFocusStops)
+{
+    m_live->StartVideo();
+    CGVLImageWnd* still = MakeLiveFrame();
+    ASSERT_NE(still, nullptr);
+    still->SetVideoWindow(FALSE);
+    dynamic_cast<CGVLChildFrameWnd*>(still->GetParent())->GetContainer().SetLiveWindow(FALSE);
+    m_live->SetVideoWindow(TRUE);
+    CWnd* mdiParent = m_live->GetParent();
+    CLQAcquisitionManager& acquisition = LQF_GetAcquisitionManager();
+    const CLQDisplayProperty saved = CGVLConfig::DisplayProperty;
+
+    // Site 1: the live-image dialog takes the window; its title is left alone; a still focus keeps video.
+    CGVLImageWnd::SetVideoDockingSite(1, FALSE);
+    CGVLLiveImageDlg* dialog = CGVLLiveImageDlg::GetLiveImageDlg();
+    EXPECT_EQ(CGVLImageWnd::GetVideoDockingSite(), 1);
+    EXPECT_EQ(m_live->GetParent(), dialog);
+    EXPECT_EQ(CGVLImageWnd::GetVideoHost(), dialog);
+    EXPECT_EQ(acquisition.GetCurrentMode(), LQACQ_MODE_PLAY);
+    const QString caption = mdiParent->windowTitle();
+    m_live->SetPathName("renamed.png");
+    EXPECT_EQ(mdiParent->windowTitle(), caption);
+    still->SendMessage(WM_SETFOCUS);
+    EXPECT_EQ(acquisition.GetCurrentMode(), LQACQ_MODE_PLAY);
+
+    // Site 0: back in its child frame; a still focus stops the video.
+    CGVLImageWnd::SetVideoDockingSite(0, FALSE);
+    EXPECT_EQ(m_live->GetParent(), mdiParent);
+    EXPECT_EQ(CGVLImageWnd::GetVideoHost(), mdiParent);
+    still->SendMessage(WM_SETFOCUS);
+    EXPECT_EQ(acquisition.GetCurrentMode(), LQACQ_MODE_STOP);
+    CGVLConfig::DisplayProperty = saved;
+}
+
+} // namespace
