@@ -332,7 +332,7 @@ TEST_F(Annotations, CopiesOfDerivedElementsDoNotStaySelected)
     ASSERT_TRUE(circleCopy && angleCopy);
     CLQGraphicObjectManager* annotations = m_wnd->GetAnnotationManager();
     for (int mode : {1, 3}) {
-        m_wnd->SetMode(mode);
+        m_wnd->SetMode(CGVLImageWnd::kKindAnnotation, mode);
         CLQGUIDArray both;
         both.Add(circleCopy->GetID());
         both.Add(angleCopy->GetID());
