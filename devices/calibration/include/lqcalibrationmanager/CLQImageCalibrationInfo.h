@@ -8,6 +8,7 @@
 #include <lqdata/LQPointD.h>
 
 class CLQArchiveElement;
+class CLQImage;
 
 class LQCALIBRATIONMANAGER_EXPORT CLQImageCalibrationInfo
 {
@@ -20,6 +21,13 @@ public:
     // it was), else 1.
     int Read(CLQArchiveElement* element);
     int Write(CLQArchiveElement* element) const;
+
+    // The image's calibration block holds the info as one archive element record, so it travels with
+    // every copy of the image. AttachTo replaces the image's block (1 on success, the image unchanged
+    // otherwise); ReadFrom gives 0, this info unchanged, when the image has no block or the block is no
+    // whole info.
+    int AttachTo(CLQImage& image) const;
+    int ReadFrom(const CLQImage& image);
 
     CLQCalibration m_calibration;
     LQPointD m_pixelBase;
