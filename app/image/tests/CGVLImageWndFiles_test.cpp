@@ -12,6 +12,9 @@
 #include <lqdisplay/CLQGraphicObjectManager.h>
 #include <lqdisplay/CLQLayer.h>
 
+#include <lqcodec/CLQCodecLibrary.h>
+
+#include <lqdata/CLQArchiveManager.h>
 #include <lqdata/CLQGUIDArray.h>
 #include <lqdata/CLQImage.h>
 #include <lqdata/LQImageQt.h>
@@ -193,6 +196,37 @@ TEST_F(ImageFiles, TheOwnFormatKeepsEveryLayerAndTheCalibrationOtherFormatsTheFi
     EXPECT_EQ(plain->GetLayerCount(), 1);
     EXPECT_EQ(plain->GetLayer(0)->GetImage().GetImageCalibrationInfo(), nullptr)
         << "a plain file carries no calibration of its own";
+}
+
+// A file of the own format written elsewhere: its objects become the window's annotations, and its first
+// image measures only with a calibration stored beside the layers.
+TEST_F(ImageFiles, OpeningTheOwnFormatTakesItsObjectsAndOnlyItsStoredCalibration)
+{
+    CLQImage image = plate();
+    ASSERT_TRUE(testCalibration().AttachTo(image));
+    auto* layer = new CLQLayer;
+    layer->SetImage(image);
+    CLQLayerArray layers;
+    layers.Add(layer);
+    CLQGraphicObjectManager objects;
+    auto* line = new CLQGraphicObjectLine(&objects);
+    line->AddPoint(LQPointF(1.0F, 1.0F));
+    line->AddPoint(LQPointF(9.0F, 9.0F));
+    objects.AddObject(line);
+    CLQArchiveManager archive;
+    CLQArchiveElement* root = archive.AddRootElement("QVI File");
+    CLQCodecLibrary* codecs = GetGVLFileDialogManager().GetImageCodecLibrary();
+    ASSERT_EQ(codecs->Save(LQCODEC_QVI, root, layers, &objects, nullptr), 1);
+    const std::string path = File("objects.qvi");
+    ASSERT_TRUE(archive.Write(path.c_str()));
+    delete layer;
+    objects.RemoveAll();
+
+    AddLine(m_window, 3.0F);
+    ASSERT_TRUE(m_window->Open(path.c_str()));
+    EXPECT_EQ(m_window->GetAnnotationManager()->GetObjectCount(1), 1) << "the file's object, not the old one";
+    EXPECT_EQ(m_window->GetLayer(0)->GetImage().GetImageCalibrationInfo(), nullptr)
+        << "no \"Calibration\" element: no calibration";
 }
 
 TEST_F(ImageFiles, AnUnnamedImageAsksOnSaveThenSavesSilently)
