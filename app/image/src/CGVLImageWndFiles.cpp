@@ -1,5 +1,7 @@
 #include <quendalimage/CGVLImageWnd.h>
 
+#include <quendalimage/CGVLImageWndContainer.h>
+
 #include <quendalservices/CGVLFileDialogManager.h>
 #include <quendalsettings/CGVLConfig.h>
 
@@ -91,6 +93,8 @@ void CGVLImageWnd::ClearImage()
         m_pAnnotationManager->DeleteAllObjects();
     SetModified(0);
     UpdateTitle();
+    if (m_pContainer && m_pContainer->GetContainerLayoutFlag() == 0)
+        m_pContainer->SetContainerLayoutFlag(1);
     if (CWnd* parent = GetParent())
         parent->Invalidate(TRUE);
 }
