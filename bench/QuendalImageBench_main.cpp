@@ -14,6 +14,8 @@
 #include <cstdlib>
 
 void QuendalImageLiveCheck();
+bool QuendalImageFilesSetUp();
+void QuendalImageFilesReport(BenchTimesReporter& reporter);
 
 int main(int argc, char** argv)
 {
@@ -23,8 +25,11 @@ int main(int argc, char** argv)
     lqtest::TempHome home;
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (!QuendalImageFilesSetUp())
+        return 1;
     BenchTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    QuendalImageFilesReport(reporter);
     if (const auto* run = reporter.Find("BM_DragLinkedCopies/200/real_time"))
         std::printf("%-36s %8.2f ms per notification (goal under 16 ms)\n", "drag of 200 linked copies",
                     run->GetAdjustedRealTime());

@@ -70,13 +70,14 @@ TEST_F(Container, QueryCloseAsksForEachModifiedImage)
         {"no", {IDNO, IDNO}, true, true, "a.png", 1, 2, false},
         {"cancel stops asking", {IDCANCEL}, true, true, "a.png", CGVLImageWndContainer::kCancelled, 1, false},
         {"yes saves", {IDYES}, true, false, "b.png", 1, 1, true},
+        // The question, then the message that names the file not saved.
         {"a failed save keeps it open",
          {IDYES},
          true,
          false,
          "missing/c.png",
          CGVLImageWndContainer::kCancelled,
-         1,
+         2,
          false},
     };
     for (const auto& c : cases) {

@@ -1,11 +1,14 @@
 #include <quendalservices/CGVLFileDialogManager.h>
 
+#include <lqdisplay/CLQQVICodecFilter.h>
+
 #include <lqappinfo/CLQProductManager.h>
 
 struct CGVLFileDialogManager::Libraries
 {
     // The own filters the libraries hold (a library does not own what AddCodec gets); they outlive them.
     std::unique_ptr<CLQCodecFilter> diagramFilter, dxfFilter, csvFilter;
+    std::unique_ptr<CLQQVICodecFilter> qviFilter;
     std::unique_ptr<CLQCodecLibrary> image, tiff, diagram, dxf, csv;
 };
 
@@ -48,10 +51,14 @@ CLQCodecLibrary& CGVLFileDialogManager::GetImageLibrary()
         l->GetJPEGFilter()->SetDescription("JPEG Files");
         l->GetPNGFilter()->SetDescription("Portable Network Graphics Files");
         l->GetTIFFFilter()->SetDescription("Tag Image File Format Files");
-        for (CLQCodecFilter* f : {l->GetBMPFilter(), l->GetGIFFilter(), l->GetJPEGFilter(), l->GetPNGFilter(),
-                                  l->GetTIFFFilter()})
+        if (!m_libraries->qviFilter)
+            m_libraries->qviFilter = std::make_unique<CLQQVICodecFilter>();
+        for (CLQCodecFilter* f :
+             {l->GetBMPFilter(), l->GetGIFFilter(), l->GetJPEGFilter(), l->GetPNGFilter(), l->GetTIFFFilter(),
+              static_cast<CLQCodecFilter*>(m_libraries->qviFilter.get())})
             l->AddCodec(f);
         setTitles(*l, "");
+        l->SetDialogRootKey(m_strRootKey);
     }
     return *l;
 }
@@ -64,6 +71,7 @@ CLQCodecLibrary& CGVLFileDialogManager::GetTIFFLibrary()
         l->GetTIFFFilter()->SetDescription("Tag Image File Format Files");
         l->AddCodec(l->GetTIFFFilter());
         setTitles(*l, "");
+        l->SetDialogRootKey(m_strRootKey);
     }
     return *l;
 }
@@ -96,12 +104,10 @@ void CGVLFileDialogManager::Initialize() { SetDialogRootKey(); }
 
 void CGVLFileDialogManager::SetDialogRootKey()
 {
-    GetImageLibrary();
-    GetTIFFLibrary();
-    GetDiagramLibrary();
-    GetDXFLibrary();
-    GetCSVLibrary();
     m_strRootKey = LQF_GetGlobalAppInfo().GetRegistryTotalRootKey();
+    for (CLQCodecLibrary* library :
+         {&GetImageLibrary(), &GetTIFFLibrary(), &GetDiagramLibrary(), &GetDXFLibrary(), &GetCSVLibrary()})
+        library->SetDialogRootKey(m_strRootKey);
 }
 
 void CGVLFileDialogManager::Release() { m_libraries = std::make_unique<Libraries>(); }

@@ -29,7 +29,7 @@ TEST(FileDialogs, EveryKindIsPreparedUnderTheProductRoot)
         const char* extension;
         const char* openTitle;
     } cases[] = {
-        {m.GetImageLibrary(), 5, "*.png", "Open..."},          {m.GetTIFFLibrary(), 1, "*.tif", "Open..."},
+        {m.GetImageLibrary(), 6, "*.qvi", "Open..."},          {m.GetTIFFLibrary(), 1, "*.tif", "Open..."},
         {m.GetDiagramLibrary(), 1, "*.df", "Diagram Open..."}, {m.GetDXFLibrary(), 1, "*.dxf", "DXF Open..."},
         {m.GetCSVLibrary(), 1, "*.csv", "CSV Open..."},
     };
@@ -44,6 +44,11 @@ TEST(FileDialogs, EveryKindIsPreparedUnderTheProductRoot)
         EXPECT_STREQ(c.library.GetOpenTitle().GetString(), c.openTitle);
         EXPECT_STREQ(c.library.GetAllFileInfo().GetString(), "All Files");
     }
+    EXPECT_EQ(m.GetImageCodecLibrary()->FindCodec("/a/b.qvi"), LQCODEC_QVI);
+    EXPECT_EQ(m.GetImageCodecLibrary()->FindCodec("/a/b.png"), LQCODEC_PNG);
+    EXPECT_EQ(m.GetTiffCodecLibrary()->FindCodec("/a/b.png"), LQCODEC_NONE) << "TIFF alone";
+    EXPECT_EQ(m.GetTiffCodecLibrary()->FindCodec("/a/b.tif"), LQCODEC_TIFF);
+    EXPECT_EQ(m.GetImageCodecLibrary(), &m.GetImageLibrary()) << "made once";
     m.Release();
     EXPECT_EQ(m.GetCSVLibrary().GetCodecCount(), 1) << "made again after Release";
 }

@@ -79,3 +79,10 @@ int CGVLMainUIOption::Read(const CLQArchiveElement* parent)
         LQArchiveFields::ReadEnum(e, kButtonKeys[i], m_nButtonFunction[i], 0, kLastFunction);
     return 1;
 }
+
+CString CGVLMainUIOption::GetNewImageName()
+{
+    CString name;
+    name.Format("Image %d", ++m_nNewImageCount);
+    return name;
+}

@@ -3,42 +3,41 @@
 #include "CalibrationArchive.h"
 
 #include <lqdata/CLQArchiveElement.h>
-#include <lqdata/CLQArchiveManager.h>
 #include <lqdata/CLQImage.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-constexpr const char* kBlockRoot = "Image Calibration";
-
-struct BlockCursor
+struct BlockWriter
 {
-    const std::uint8_t* bytes;
-    std::size_t size;
-    std::size_t at = 0;
+    std::vector<BYTE> bytes;
+    static int Put(void* user, void* buffer, int count)
+    {
+        auto* self = static_cast<BlockWriter*>(user);
+        const auto* p = static_cast<const BYTE*>(buffer);
+        self->bytes.insert(self->bytes.end(), p, p + count);
+        return count;
+    }
 };
 
-int appendBytes(void* user, void* buffer, int count)
+struct BlockReader
 {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(user);
-    const auto* p = static_cast<const std::uint8_t*>(buffer);
-    out->insert(out->end(), p, p + count);
-    return count;
-}
-
-int takeBytes(void* user, void* buffer, int count)
-{
-    auto* in = static_cast<BlockCursor*>(user);
-    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(count), in->size - in->at);
-    std::memcpy(buffer, in->bytes + in->at, n);
-    in->at += n;
-    return static_cast<int>(n);
-}
+    const BYTE* at;
+    std::size_t left;
+    static int Get(void* user, void* buffer, int count)
+    {
+        auto* self = static_cast<BlockReader*>(user);
+        const std::size_t n = std::min(self->left, static_cast<std::size_t>(std::max(count, 0)));
+        std::memcpy(buffer, self->at, n);
+        self->at += n;
+        self->left -= n;
+        return static_cast<int>(n);
+    }
+};
 
 } // namespace
 
@@ -69,17 +68,16 @@ int CLQImageCalibrationInfo::Write(CLQArchiveElement* element) const
 
 int CLQImageCalibrationInfo::AttachTo(CLQImage& image) const
 {
-    CLQArchiveManager archive;
-    if (!Write(archive.AddRootElement(kBlockRoot)))
+    CLQArchiveElement record;
+    record.SetName("Calibration");
+    BlockWriter out;
+    if (!Write(&record) || !record.Write(&BlockWriter::Put, &out) || out.bytes.empty())
         return 0;
-    std::vector<std::uint8_t> bytes;
-    if (!archive.Write(appendBytes, &bytes) || bytes.empty())
-        return 0;
-    void* block = std::malloc(bytes.size());
+    void* block = std::malloc(out.bytes.size());
     if (!block)
         return 0;
-    std::memcpy(block, bytes.data(), bytes.size());
-    image.SetImageCalibrationInfo(block, static_cast<int>(bytes.size()));
+    std::memcpy(block, out.bytes.data(), out.bytes.size());
+    image.SetImageCalibrationInfo(block, static_cast<int>(out.bytes.size()));
     return 1;
 }
 
@@ -89,14 +87,12 @@ int CLQImageCalibrationInfo::ReadFrom(const CLQImage& image)
     const int size = image.GetImageCalibrationSize();
     if (!block || size <= 0)
         return 0;
-    BlockCursor cursor{static_cast<const std::uint8_t*>(block), static_cast<std::size_t>(size)};
-    CLQArchiveManager archive;
-    // Images from other sources may carry blocks of their own: only a whole record of ours is taken.
-    if (!archive.Read(takeBytes, &cursor) || archive.IsDamaged())
+    BlockReader in{static_cast<const BYTE*>(block), static_cast<std::size_t>(size)};
+    CLQArchiveElement record;
+    if (!record.Read(&BlockReader::Get, &in) || in.left != 0)
         return 0;
-    CLQArchiveElement* root = archive.GetRootElement(kBlockRoot);
     CLQImageCalibrationInfo read;
-    if (!root || !read.Read(root))
+    if (!read.Read(&record))
         return 0;
     *this = read;
     return 1;

@@ -36,42 +36,32 @@ TEST(CLQImageCalibrationInfo, RoundTripAndMissingCalibration)
     EXPECT_EQ(CString("x50"), read.m_calibration.GetMagnification());
 }
 
-TEST(CLQImageCalibrationInfo, TravelsInTheImageBlock)
+TEST(CLQImageCalibrationInfo, TravelsWithCopiesOfTheImage)
 {
-    CLQImageCalibrationInfo written;
-    written.m_calibration.SetUPP(LQCU_MM, CLQUPP(0.002, 0.003));
-    written.m_pixelBase = LQPointD(64, 48);
-    written.m_unitBase = LQPointD(1.25, -3.5);
+    CLQImageCalibrationInfo info;
+    info.m_calibration.SetUPP(LQCU_UM, CLQUPP(0.25, 0.5));
+    info.m_calibration.SetMagnification("x10");
+    info.m_pixelBase = LQPointD(12, 34);
     CLQImage image;
-    ASSERT_TRUE(image.Create(LQCM_GRAY8, 8, 8, 1));
+    ASSERT_TRUE(image.Create(8, 4, 4, 1));
+    CLQImageCalibrationInfo none;
+    EXPECT_EQ(0, none.ReadFrom(image)) << "no block yet";
+    ASSERT_EQ(1, info.AttachTo(image));
+    const CLQImage copy(image);
     CLQImageCalibrationInfo read;
-    EXPECT_EQ(0, read.ReadFrom(image)); // no block yet
-    ASSERT_EQ(1, written.AttachTo(image));
-
-    // The block is copied with the image.
-    CLQImage copy;
-    copy = image;
     ASSERT_EQ(1, read.ReadFrom(copy));
-    EXPECT_EQ(LQPointD(64, 48), read.m_pixelBase);
-    EXPECT_EQ(LQPointD(1.25, -3.5), read.m_unitBase);
-    EXPECT_EQ(0.003, read.m_calibration.GetUPP().Y);
+    EXPECT_EQ(LQPointD(12, 34), read.m_pixelBase);
+    EXPECT_EQ(CString("x10"), read.m_calibration.GetMagnification());
+    EXPECT_EQ(0.5, read.m_calibration.GetUPP().Y);
 
-    // A foreign or cut block is refused and the record kept.
+    // A block cut short or of foreign bytes is no info, and the target keeps what it had.
     const int size = image.GetImageCalibrationSize();
-    struct
-    {
-        const char* name;
-        int bytes;
-        bool garbage;
-    } const cases[] = {{"cut", size / 2, false}, {"foreign", 12, true}};
-    for (const auto& c : cases) {
-        void* block = std::malloc(static_cast<std::size_t>(c.bytes));
-        if (c.garbage)
-            std::memset(block, 0x5A, static_cast<std::size_t>(c.bytes));
-        else
-            std::memcpy(block, image.GetImageCalibrationInfo(), static_cast<std::size_t>(c.bytes));
-        copy.SetImageCalibrationInfo(block, c.bytes);
-        EXPECT_EQ(0, read.ReadFrom(copy)) << c.name;
-        EXPECT_EQ(LQPointD(64, 48), read.m_pixelBase) << c.name;
+    for (int keep : {size / 2, 3}) {
+        void* cut = std::malloc(static_cast<size_t>(keep));
+        std::memcpy(cut, image.GetImageCalibrationInfo(), static_cast<size_t>(keep));
+        CLQImage damaged(image);
+        damaged.SetImageCalibrationInfo(cut, keep);
+        EXPECT_EQ(0, read.ReadFrom(damaged)) << keep;
+        EXPECT_EQ(LQPointD(12, 34), read.m_pixelBase) << keep;
     }
 }

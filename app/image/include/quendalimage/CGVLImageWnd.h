@@ -120,15 +120,6 @@ public:
 
     // At least one image layer.
     BOOL HasImage() const { return GetLayerCount() > 0; }
-    // A copy of the image becomes the window's only layer; the canvas takes its size and the image is
-    // fitted into the window. FALSE for an empty image (the window unchanged).
-    BOOL SetImage(const CLQImage& image);
-    // Reads an image file into the window (SetImage) and takes its path; FALSE, the window unchanged,
-    // when the file does not read.
-    BOOL Open(const CString& path);
-    // Writes the first layer to the path of the window; the window is no longer modified. FALSE without
-    // an image or a path, or when the file cannot be written.
-    virtual BOOL Save();
 
     void SetModified(int modified) override;
     // The image or the annotations changed.
@@ -275,6 +266,43 @@ public:
     BOOL GetSelectionArrowStyle(LQArrowStyle* style);
 
     // Images, files and rendering (CGVLImageWndFiles.cpp).
+    // What RenderToBitmap draws: the canvas as shown, the annotations.
+    static constexpr UINT kRenderImage = 1;
+    static constexpr UINT kRenderAnnotations = 2;
+    // A copy of the image becomes a new layer (with replaceLayers the only one); the canvas takes the
+    // image's size, the image is fitted into the window and the window is modified. A window without a
+    // title takes the program's name for a new image. FALSE for an empty image, the window unchanged.
+    BOOL SetImage(const CLQImage& image, BOOL replaceLayers = TRUE);
+    // No layer, no path, no annotation, an empty canvas; not modified.
+    void ClearImage();
+    // The path names its folder; a bare name is an image that was never saved.
+    BOOL HasFilePath() const;
+    // A new 32-bit DIB section (top-down rows) of the first layer's size holding the canvas
+    // (kRenderImage; black without it) and the annotations drawn at scale 1.0 (kRenderAnnotations); the
+    // caller deletes it. Null without a layer or when no bitmap can be made.
+    void RenderToBitmap(HBITMAP* bitmap, UINT flags);
+    // That rendering as an image of colour model 155; every manager loses its selection first, so no
+    // selection mark is drawn. The image is unchanged when there is nothing to render.
+    void GetRenderedImage(CLQImage& image, BOOL withAnnotations);
+    // The rendering replaces the first layer's image (which keeps its calibration) and, withAnnotations,
+    // the annotations are deleted. Nothing without a layer.
+    void BurnInAnnotations(BOOL withAnnotations);
+    // Saves the image with its annotations burnt in: the own format (codec LQCODEC_QVI) keeps every layer
+    // and the calibration, another format the first layer. The burnt-in copy is saved first; only once the
+    // file is whole does it replace the first layer and the annotations go. A failed save changes nothing
+    // (the window stays modified, an old file stays whole) and a message names the file. TRUE when saved.
+    BOOL SaveImage(const CString& path);
+    // To the window's path; an image never saved asks for one first (the TIFF dialog for more than one
+    // layer, else the one of every format). FALSE when cancelled, failed, or for the live image or a
+    // window without an image.
+    virtual BOOL Save();
+    // Asks for a path (the name offered is the title) and saves there. FALSE when cancelled or failed;
+    // the window keeps its path then.
+    BOOL SaveAs();
+    // Reads an image file through the program's codec library: a file of the own format with every layer,
+    // its annotations and its calibration. The window takes the path and is not modified. FALSE, the window
+    // unchanged, for a file that does not read whole.
+    BOOL Open(const CString& path);
 
 protected:
     int OnCreate(CREATESTRUCT* createStruct) override;
@@ -359,4 +387,12 @@ private:
     CGVLLinkList m_labelLinks;
 
     // Image and file state (CGVLImageWndFiles.cpp).
+    // RenderToBitmap's picture as an image of colour model 155 (opaque); FALSE when there is none.
+    BOOL RenderImage(CLQImage& image, UINT flags);
+    // The first layer's image with the annotations burnt in, keeping its calibration; FALSE when none.
+    BOOL RenderBurntImage(CLQImage& image);
+    // Writes the image, in place of the first layer's, to the path; 1 when the file is whole.
+    int WriteImageFile(const CString& path, const CLQImage& first);
+    // The window takes the layers (every one or none) and the overlay read with them.
+    void TakeLayers(CLQLayerArray& layers, CLQGraphicObjectManager& overlay);
 };

@@ -16,8 +16,13 @@ public:
     CGVLFileDialogManager(const CGVLFileDialogManager&) = delete;
     CGVLFileDialogManager& operator=(const CGVLFileDialogManager&) = delete;
 
+    // Every image format: BMP, GIF, JPEG, PNG, TIFF and the program's own layered format (codec
+    // LQCODEC_QVI, read and written by the display library).
     CLQCodecLibrary& GetImageLibrary();
     CLQCodecLibrary& GetTIFFLibrary();
+    // The same two libraries as the image window and the frame commands ask for them.
+    CLQCodecLibrary* GetImageCodecLibrary() { return &GetImageLibrary(); }
+    CLQCodecLibrary* GetTiffCodecLibrary() { return &GetTIFFLibrary(); }
     CLQCodecLibrary& GetDiagramLibrary();
     CLQCodecLibrary& GetDXFLibrary();
     CLQCodecLibrary& GetCSVLibrary();

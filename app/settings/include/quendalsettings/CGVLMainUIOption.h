@@ -26,6 +26,8 @@ public:
     int CreateCaptureFolder();
     // Removes the capture folder when it holds no entry at all.
     void RemoveEmptyCaptureFolder();
+    // The name of a new image, without folder: "Image 1", "Image 2", ... counted through this run.
+    CString GetNewImageName();
 
     int m_nOption1 = 2;
     int m_nOption2 = 5;
@@ -35,4 +37,6 @@ public:
     int m_nSpare = 0;
     int m_bUse4ButtonSwitch = 0;
     int m_nButtonFunction[4] = {1, 2, 3, 5};
+    // Not stored: names of new images start again with each run.
+    int m_nNewImageCount = 0;
 };

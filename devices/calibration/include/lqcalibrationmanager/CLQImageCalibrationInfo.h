@@ -22,9 +22,10 @@ public:
     int Read(CLQArchiveElement* element);
     int Write(CLQArchiveElement* element) const;
 
-    // The image's calibration block carries this record in archive form: AttachTo replaces the block (0
-    // when the record cannot be written, the image then unchanged); ReadFrom fills this record from the
-    // block, 0 (this unchanged) when the image has none or it holds no complete record.
+    // The image's calibration block holds the info as one archive element record, so it travels with
+    // every copy of the image. AttachTo replaces the image's block (1 on success, the image unchanged
+    // otherwise); ReadFrom gives 0, this info unchanged, when the image has no block or the block is no
+    // whole info.
     int AttachTo(CLQImage& image) const;
     int ReadFrom(const CLQImage& image);
 
