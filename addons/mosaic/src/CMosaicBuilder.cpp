@@ -1,6 +1,6 @@
 #include <mosaicbuilder/CMosaicBuilder.h>
 
-#include "CMosaicBuilderDlg.h"
+#include <mosaicbuilder/CMosaicBuilderDlg.h>
 
 #include <lquiex/CLQResourceManager.h>
 

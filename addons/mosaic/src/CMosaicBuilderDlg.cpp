@@ -1,6 +1,17 @@
-#include "CMosaicBuilderDlg.h"
+#include <mosaicbuilder/CMosaicBuilderDlg.h>
+
+#include <mosaicbuilder/CUILiveImageDlg.h>
 
 #include <mosaicbuilder/CCanvasView.h>
+
+#include <lquimanager/CLQAcquisitionManagerUI.h>
+
+#include <lqacquisitionmanager/CLQAcquisitionManager.h>
+
+#include <lqstagemanager/CLQStageBase.h>
+#include <lqstagemanager/CLQStageManager.h>
+
+#include <lqcalibrationmanager/CLQCalibrationManager.h>
 
 #include <lquiex/CLQThumbnailWnd.h>
 
@@ -176,6 +187,9 @@ BOOL CMosaicBuilderDlg::OnInitDialog()
     setWindowState(Qt::WindowMaximized);
     layoutChildren();
     initializeCanvas();
+    m_stageOn = m_live = false;
+    m_stageAllowed =
+        LQF_GetStageManager().GetActiveStage() && LQF_GetCalibrationManager().CheckActiveCalibration();
     SetTimer(kTimerToolbar, kTimerToolbarMs, nullptr);
     updateToolBar();
     return TRUE;
@@ -185,9 +199,10 @@ void CMosaicBuilderDlg::buildToolBar()
 {
     m_toolbar = new QToolBar(this);
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    const UINT ids[] = {ID_STAGE_ON,  ID_LIVE_IMAGE, ID_CAPTURE, 0,           ID_FILE_OPEN,  0,
-                        ID_AUTO_STITCH, ID_MANUAL_STITCH, ID_UNDO, 0,      ID_AOI_MER,    ID_AOI_EDIT,
-                        ID_AOI_SHOW,  0,             ID_INITIALIZE, ID_FINISH};
+    const UINT ids[] = {ID_STAGE_ON, ID_LIVE_IMAGE,  ID_CAPTURE,       0,       ID_FILE_OPEN,
+                        0,           ID_AUTO_STITCH, ID_MANUAL_STITCH, ID_UNDO, 0,
+                        ID_AOI_MER,  ID_AOI_EDIT,    ID_AOI_SHOW,      0,       ID_INITIALIZE,
+                        ID_FINISH};
     for (UINT id : ids) {
         if (!id) {
             m_toolbar->addSeparator();
@@ -198,9 +213,11 @@ void CMosaicBuilderDlg::buildToolBar()
         QAction* action = m_toolbar->addAction(
             QString::fromUtf8(split >= 0 ? prompt.Mid(split + 1).GetString() : prompt.GetString()));
         action->setData(id);
-        action->setStatusTip(QString::fromUtf8(split >= 0 ? prompt.Left(split).GetString() : prompt.GetString()));
+        action->setStatusTip(
+            QString::fromUtf8(split >= 0 ? prompt.Left(split).GetString() : prompt.GetString()));
         action->setToolTip(action->statusTip());
-        action->setCheckable(id == ID_STAGE_ON || id == ID_LIVE_IMAGE || id == ID_AOI_EDIT || id == ID_AOI_SHOW);
+        action->setCheckable(id == ID_STAGE_ON || id == ID_LIVE_IMAGE || id == ID_AOI_EDIT ||
+                             id == ID_AOI_SHOW);
         connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
     }
 }
@@ -214,6 +231,7 @@ void CMosaicBuilderDlg::runCommand(UINT id)
         dialog.SetAllFileInfo(codecs.GetAllFileInfo());
         dialog.SetMultiSelect(1);
         if (dialog.Open() == IDOK) {
+            m_live = false;
             CStringArray paths;
             for (int i = 0; i < dialog.GetFileCount(); ++i)
                 paths.Add(dialog.GetFilePath(i));
@@ -245,8 +263,16 @@ void CMosaicBuilderDlg::runCommand(UINT id)
     case ID_FINISH:
         OnFinish();
         break;
+    case ID_LIVE_IMAGE:
+        OnLiveImage();
+        break;
+    case ID_CAPTURE:
+        OnCapture();
+        break;
+    case ID_STAGE_ON:
+        OnStageOn();
+        break;
     default:
-        // Stage On, Live Image and Capture need the live window.
         break;
     }
     updateToolBar();
@@ -275,7 +301,8 @@ void CMosaicBuilderDlg::layoutChildren()
     const QWidget* zoom = GetDlgItem(static_cast<int>(IDC_ZOOM));
     m_leftWidth = group ? group->geometry().right() + 1 : 0;
     const int top = group ? group->geometry().bottom() + 1 + kEdge : m_top;
-    m_thumbnails->setGeometry(kEdge, top, std::max(1, m_leftWidth - kEdge), std::max(1, height() - top - kEdge));
+    m_thumbnails->setGeometry(kEdge, top, std::max(1, m_leftWidth - kEdge),
+                              std::max(1, height() - top - kEdge));
     const int viewTop = zoom ? zoom->y() : m_top;
     m_view->setGeometry(m_leftWidth + 4, viewTop, std::max(1, width() - m_leftWidth - 4 - 3),
                         std::max(1, height() - viewTop - 3));
@@ -313,15 +340,19 @@ int CMosaicBuilderDlg::GetThumbnailCount() const
 void CMosaicBuilderDlg::updateToolBar()
 {
     const bool stitch = m_engine.IsStitchAllowed() && m_engine.GetTileState() == CMosaicEngine::Placed;
-    const std::pair<UINT, bool> enabled[] = {{ID_STAGE_ON, false},
-                                             {ID_LIVE_IMAGE, false},
-                                             {ID_CAPTURE, false},
+    const bool playing = LQF_GetAcquisitionManager().GetCurrentMode() == LQACQ_MODE_PLAY;
+    const std::pair<UINT, bool> enabled[] = {{ID_STAGE_ON, m_stageAllowed},
+                                             {ID_CAPTURE, !m_stageOn && playing},
                                              {ID_AUTO_STITCH, stitch},
                                              {ID_MANUAL_STITCH, stitch},
                                              {ID_UNDO, m_engine.HasUndo() != 0}};
     for (const auto& [id, on] : enabled)
         if (QAction* a = GetAction(id))
             a->setEnabled(on);
+    if (QAction* a = GetAction(ID_STAGE_ON))
+        a->setChecked(m_stageOn);
+    if (QAction* a = GetAction(ID_LIVE_IMAGE))
+        a->setChecked(playing);
     if (QAction* a = GetAction(ID_AOI_EDIT))
         a->setChecked(m_view && m_view->IsAOIEditing());
     if (QAction* a = GetAction(ID_AOI_SHOW))
@@ -330,6 +361,8 @@ void CMosaicBuilderDlg::updateToolBar()
 
 BOOL CMosaicBuilderDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
+    if (message == WM_TIMER && wParam == kTimerToolbar && m_stageOn && m_live)
+        OnCapture();
     if (message == WM_KICKIDLE || (message == WM_TIMER && wParam == kTimerToolbar))
         updateToolBar();
     return CLQResizeDialog::OnWndMsg(message, wParam, lParam, result);
@@ -453,7 +486,7 @@ void CMosaicBuilderDlg::SetZoomSelection(int index)
 {
     WaitCursor wait;
     m_engine.SetZoomLevel(index >= 0 && index < static_cast<int>(std::size(kZoomLevels)) ? kZoomLevels[index]
-                                                                                          : 7);
+                                                                                         : 7);
     m_view->UpdateFromEngine();
 }
 
@@ -470,22 +503,124 @@ void CMosaicBuilderDlg::OnAutoStitch()
 {
     if (!m_engine.IsStitchAllowed() || m_engine.GetTileState() != CMosaicEngine::Placed)
         return;
-    WaitCursor wait;
-    afterStitch(m_engine.AutoStitch(m_stageOn ? 32 : 64));
+    stopLive();
+    {
+        WaitCursor wait;
+        afterStitch(m_engine.AutoStitch(m_stageOn ? 32 : 64));
+    }
+    if (!m_stageOn && m_live)
+        OnLiveImage();
 }
 
 void CMosaicBuilderDlg::OnManualStitch()
 {
     if (!m_engine.IsStitchAllowed() || m_engine.GetTileState() != CMosaicEngine::Placed)
         return;
+    stopLive();
     afterStitch(m_engine.ManualStitch());
+    if (!m_stageOn && m_live)
+        OnLiveImage();
 }
 
 void CMosaicBuilderDlg::OnUndo()
 {
-    m_engine.Undo();
+    if (m_engine.Undo())
+        placeAgain();
     m_view->UpdateFromEngine();
     updateToolBar();
+}
+
+void CMosaicBuilderDlg::placeAgain()
+{
+    if (m_engine.Tile().empty())
+        return;
+    CLQStageBase* stage = LQF_GetStageManager().GetActiveStage();
+    if (m_stageOn && stage && LQF_GetCalibrationManager().CheckActiveCalibration()) {
+        const LQPoint3D p = stage->Get3DPos(1);
+        const LQCalibrationUnit unit = LQF_GetStageManager().GetActiveOutputFormat();
+        m_engine.PlaceByStage(LQPointD(p.X, p.Y), [unit](const LQPointD& at, const LQPointD& pixelBase,
+                                                         const LQPointD& unitBase) {
+            return LQF_GetCalibrationManager().GetPixelPoint(at, pixelBase, unitBase, unit);
+        });
+        return;
+    }
+    const QRect visible = m_view->VisibleDisplayRect();
+    m_engine.PlaceCentred(cv::Rect(visible.x(), visible.y(), visible.width(), visible.height()));
+}
+
+int CMosaicBuilderDlg::startLive(bool minimised)
+{
+    CLQAcquisitionManager& manager = LQF_GetAcquisitionManager();
+    if (!manager.IsSelected()) {
+        CLQAcquisitionManagerUI::ShowSelectionWnd("");
+        if (!manager.IsSelected())
+            return 0;
+    }
+    CUILiveImageDlg* live = CUILiveImageDlg::Get();
+    if (!live)
+        return 0;
+    live->SetClosed([this] { m_live = false; });
+    live->ShowLive(minimised);
+    manager.PlayVideo();
+    m_live = true;
+    return 1;
+}
+
+int CMosaicBuilderDlg::OnLiveImage()
+{
+    const int started = startLive(false);
+    updateToolBar();
+    return started;
+}
+
+void CMosaicBuilderDlg::OnStageOn()
+{
+    if (!m_stageAllowed)
+        return;
+    m_stageOn = !m_stageOn;
+    m_view->SetStageOn(m_stageOn);
+    if (m_stageOn)
+        startLive(true);
+    updateToolBar();
+}
+
+void CMosaicBuilderDlg::OnCapture()
+{
+    CUILiveImageDlg* live = CUILiveImageDlg::Existing();
+    if (!live)
+        return;
+    if (!m_stageOn) {
+        stopLive();
+        live->ShowLive(true);
+    }
+    CLQImage frame;
+    if (live->GetCanvasImage(frame)) {
+        if (LQF_GetCalibrationManager().CheckActiveCalibration()) {
+            // With a calibration but no stage the tile stays as it was.
+            if (LQF_GetStageManager().GetActiveStage() && m_engine.TakeTile(frame, true)) {
+                placeAgain();
+            }
+        } else if (m_engine.TakeTile(frame, true)) {
+            const QRect visible = m_view->VisibleDisplayRect();
+            m_engine.PlaceCentred(cv::Rect(visible.x(), visible.y(), visible.width(), visible.height()));
+        }
+        m_view->UpdateFromEngine();
+    }
+    if (m_live)
+        LQF_GetAcquisitionManager().PlayVideo();
+}
+
+void CMosaicBuilderDlg::stopLive()
+{
+    if (LQF_GetAcquisitionManager().IsSelected())
+        LQF_GetAcquisitionManager().StopVideo();
+}
+
+void CMosaicBuilderDlg::closeLive()
+{
+    stopLive();
+    CUILiveImageDlg::Destroy();
+    m_live = false;
 }
 
 void CMosaicBuilderDlg::OnAOIMER()
@@ -532,8 +667,10 @@ void CMosaicBuilderDlg::OnInitialize()
 
 void CMosaicBuilderDlg::OnOK()
 {
+    stopLive();
     if (!m_engine.HasAOI())
         m_engine.ComputeAOIAsMER();
+    closeLive();
     KillTimer(kTimerToolbar);
     EndDialog(IDOK);
 }
@@ -542,6 +679,7 @@ void CMosaicBuilderDlg::OnCancel()
 {
     if (CLQMessageBoxEx::Show(text(IDS_SURE_TO_CANCEL), "", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
+    closeLive();
     KillTimer(kTimerToolbar);
     EndDialog(IDCANCEL);
 }

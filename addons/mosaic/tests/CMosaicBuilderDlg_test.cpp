@@ -1,7 +1,7 @@
 // The tiling dialog's commands as Execute runs it: files in and their thumbnails, damaged files, the
 // typed amount, the zoom list, the keys, Undo and the AOI buttons.
 
-#include "CMosaicBuilderDlg.h"
+#include <mosaicbuilder/CMosaicBuilderDlg.h>
 
 #include "TilingDialog.h"
 
@@ -18,14 +18,8 @@
 
 namespace {
 
+using mosaictest::Cancel;
 using mosaictest::TilingDialog;
-
-void Cancel(CMosaicBuilderDlg& dlg)
-{
-    lqtest::ScriptedMessageBoxes yes;
-    yes.Answer({IDYES});
-    dlg.OnCancel();
-}
 
 TEST_F(TilingDialog, ADamagedOrMissingFileShowsAMessageAndChangesNothing)
 {
@@ -78,8 +72,8 @@ TEST_F(TilingDialog, TheTypedAmountIsLimitedAndGrowsTheCanvasByIt)
         const char* typed;
         int amount;
     };
-    const Case cases[] = {{"400", 400}, {"0", 0},     {"-7", 0},     {"99999", 5000},
-                          {"abc", 0},   {"", 0},      {"12px", 12},  {"99999999999999999999", 0}};
+    const Case cases[] = {{"400", 400}, {"0", 0}, {"-7", 0},    {"99999", 5000},
+                          {"abc", 0},   {"", 0},  {"12px", 12}, {"99999999999999999999", 0}};
     CMosaicBuilder builder;
     CLQImage image;
     ExecuteWith(builder, image, [&](CMosaicBuilderDlg& dlg) {

@@ -2,7 +2,7 @@
 // Runs CMosaicBuilder::Execute with a scripted turn inside the open tiling dialog, and writes the image
 // files the dialog opens.
 
-#include "CMosaicBuilderDlg.h"
+#include <mosaicbuilder/CMosaicBuilderDlg.h>
 #include "MosaicTiles.h"
 
 #include <mosaicbuilder/CMosaicBuilder.h>
@@ -24,9 +24,18 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace mosaictest {
+
+// Cancel answered with Yes.
+inline void Cancel(CMosaicBuilderDlg& dlg)
+{
+    lqtest::ScriptedMessageBoxes yes;
+    yes.Answer({IDYES});
+    dlg.OnCancel();
+}
 
 class TilingDialog : public lqtest::TempRegistry
 {
@@ -38,7 +47,8 @@ protected:
     }
     // Runs `inside` once the dialog is open; a dialog still open a second later is cancelled with Yes so
     // that the test cannot hang.
-    static int ExecuteWith(CMosaicBuilder& builder, CLQImage& image, std::function<void(CMosaicBuilderDlg&)> inside)
+    static int ExecuteWith(CMosaicBuilder& builder, CLQImage& image,
+                           std::function<void(CMosaicBuilderDlg&)> inside)
     {
         QTimer::singleShot(0, qApp, [inside] {
             for (QWidget* w : QApplication::topLevelWidgets())

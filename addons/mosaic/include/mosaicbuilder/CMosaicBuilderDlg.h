@@ -2,6 +2,7 @@
 // The tiling dialog: the canvas view over the mosaic engine, the thumbnails of opened files, the toolbar
 // of tiling commands and the canvas-size controls. Runs on the UI thread only.
 
+#include <mosaicbuilder/mosaicbuilder_export.h>
 #include <mosaicbuilder/CMosaicEngine.h>
 
 #include <lquiex/CLQResizeDialog.h>
@@ -18,7 +19,7 @@ class CLQCodecLibrary;
 class QAction;
 class QToolBar;
 
-class CMosaicBuilderDlg : public CLQResizeDialog, public PreTranslateTarget
+class MOSAICBUILDER_EXPORT CMosaicBuilderDlg : public CLQResizeDialog, public PreTranslateTarget
 {
 public:
     static constexpr UINT IDD = 40040;
@@ -88,6 +89,15 @@ public:
     void OnAOIShow();
     void OnInitialize();
     void OnFinish() { OnOK(); }
+    // Camera selection when none is selected (0 when it is cancelled), the live window shown, live video
+    // started and the live flag set.
+    int OnLiveImage();
+    // The live window's last frame becomes the tile: by stage position with an active calibration and
+    // stage, centred without an active calibration.
+    void OnCapture();
+    void OnStageOn();
+    bool IsLive() const { return m_live; }
+    bool IsStageOn() const { return m_stageOn; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -103,6 +113,10 @@ private:
     void show(CMosaicEngine::Message message);
     void runCommand(UINT id);
     int takeFile(const CString& path);
+    int startLive(bool minimised);
+    void placeAgain();
+    void stopLive();
+    void closeLive();
 
     CMosaicEngine m_engine;
     std::unique_ptr<Thumbnails> m_thumbnails;
@@ -112,4 +126,6 @@ private:
     int m_top = 0;
     bool m_aoiShown = false;
     bool m_stageOn = false;
+    bool m_stageAllowed = false;
+    bool m_live = false;
 };
