@@ -13,6 +13,7 @@
 
 #include <lqcalibrationmanager/CLQCalibrationManager.h>
 
+#include <lquiex/CLQProgressDlg.h>
 #include <lquiex/CLQThumbnailWnd.h>
 
 #include <lqcodec/CLQCodecLibrary.h>
@@ -64,6 +65,33 @@ CString text(UINT id)
     s.LoadString(id);
     return s;
 }
+
+// The progress dialog of one long tiling step, with Stop; the engine asks it between its steps.
+class StepProgress final : public ILQProgressMessage
+{
+public:
+    StepProgress(CMosaicEngine& engine, int steps, CWnd* parent)
+        : m_engine(engine), m_dlg(this, LQPROGRESS_BAR, 1, parent)
+    {
+        m_dlg.SetStep(steps);
+        m_dlg.DoModeless();
+        m_engine.SetStepHook([this] {
+            if (!m_stopped)
+                m_dlg.StepIt();
+            return m_stopped ? 0 : 1;
+        });
+    }
+    ~StepProgress() { m_engine.SetStepHook(nullptr); }
+    StepProgress(const StepProgress&) = delete;
+    StepProgress& operator=(const StepProgress&) = delete;
+    void OnProgressStop() override { m_stopped = true; }
+    CLQProgressDlg& Dlg() { return m_dlg; }
+
+private:
+    CMosaicEngine& m_engine;
+    CLQProgressDlg m_dlg;
+    bool m_stopped = false;
+};
 
 class WaitCursor
 {
@@ -506,6 +534,11 @@ void CMosaicBuilderDlg::OnAutoStitch()
     stopLive();
     {
         WaitCursor wait;
+        std::unique_ptr<StepProgress> progress;
+        if (static_cast<std::int64_t>(m_engine.Canvas().total()) > m_progressPixels)
+            progress = std::make_unique<StepProgress>(m_engine, CMosaicEngine::AutoStitchSteps(), this);
+        if (m_progressShown)
+            m_progressShown(progress ? &progress->Dlg() : nullptr);
         afterStitch(m_engine.AutoStitch(m_stageOn ? 32 : 64));
     }
     if (!m_stageOn && m_live)

@@ -29,7 +29,6 @@ std::atomic<HWND> g_client{nullptr};
 // One new-frame message in the queue at a time: a slow UI thread is not flooded by a fast camera.
 std::atomic<bool> g_framePending{false};
 
-
 void postNewFrame()
 {
     if (HWND h = g_client.load(); h && !g_framePending.exchange(true))
@@ -63,7 +62,10 @@ CUILiveDisplayWnd::~CUILiveDisplayWnd()
         DestroyWindow();
 }
 
-CString CUILiveDisplayWnd::RegistryKey() { return LQF_GetGlobalAppInfo().GetRegistryTotalRootKey() + "\\MosaicBuilder"; }
+CString CUILiveDisplayWnd::RegistryKey()
+{
+    return LQF_GetGlobalAppInfo().GetRegistryTotalRootKey() + "\\MosaicBuilder";
+}
 
 int CUILiveDisplayWnd::OnCreate(CREATESTRUCT* createStruct)
 {
@@ -235,10 +237,7 @@ void CUILiveImageDlg::resizeEvent(QResizeEvent* event)
         m_display.setGeometry(rect());
 }
 
-void CUILiveImageDlg::ShowLive(bool minimised)
-{
-    ShowWindow(minimised ? SW_SHOWMINIMIZED : SW_RESTORE);
-}
+void CUILiveImageDlg::ShowLive(bool minimised) { ShowWindow(minimised ? SW_SHOWMINIMIZED : SW_RESTORE); }
 
 int CUILiveImageDlg::GetCanvasImage(CLQImage& image)
 {

@@ -7,6 +7,8 @@
 
 #include <mosaicbuilder/CCanvasView.h>
 
+#include <lquiex/CLQProgressDlg.h>
+
 #include <mfcwnd/CEdit.h>
 
 #include <win32/WindowInput.h>
@@ -166,6 +168,46 @@ TEST_F(TilingDialog, AOIButtonsNeedCoveredPixelsOrAnAOI)
         EXPECT_FALSE(dlg.Engine().HasAOI());
         EXPECT_FALSE(dlg.Engine().HasUndo());
         EXPECT_FALSE(dlg.View()->IsAOIEditing());
+        Cancel(dlg);
+    });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TilingDialog, StopOnTheAutoStitchProgressLeavesCanvasTileAndThumbnail)
+{
+    const std::string a = WritePng("a.png", {60, 50}, 7);
+    const std::string b = WritePng("b.png", {60, 50}, 8);
+    CMosaicBuilder builder;
+    CLQImage image;
+    ExecuteWith(builder, image, [&](CMosaicBuilderDlg& dlg) {
+        std::vector<bool> shown;
+        bool stop = false;
+        dlg.SetProgressShown([&](CLQProgressDlg* progress) {
+            shown.push_back(progress != nullptr);
+            if (progress && stop)
+                progress->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(IDCANCEL), BN_CLICKED), 0);
+        });
+        dlg.OpenFiles(Paths({a}));
+        dlg.OnAutoStitch();
+        dlg.SetProgressPixels(0);
+        dlg.OpenFiles(Paths({b}));
+        dlg.TakeThumbnail(0);
+        const cv::Mat canvas = dlg.Engine().Canvas().clone();
+        const cv::Rect tile = dlg.Engine().TileRect();
+        stop = true;
+        dlg.OnAutoStitch();
+        EXPECT_EQ(shown, (std::vector<bool>{false, true})) << "only a large canvas shows the progress";
+        EXPECT_EQ(mosaictest::CountDiff(dlg.Engine().Canvas(), canvas), 0);
+        EXPECT_EQ(dlg.Engine().TileRect(), tile);
+        EXPECT_EQ(dlg.Engine().GetTileState(), CMosaicEngine::Placed);
+        EXPECT_EQ(dlg.GetThumbnailCount(), 1) << "the file of an unfinished stitch stays listed";
+        stop = false;
+        dlg.OnAutoStitch();
+        EXPECT_EQ(dlg.GetThumbnailCount(), 0);
+        EXPECT_EQ(dlg.Engine().GetTileState(), CMosaicEngine::NoTile);
         Cancel(dlg);
     });
 }

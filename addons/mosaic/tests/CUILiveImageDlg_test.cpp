@@ -133,8 +133,9 @@ TEST_F(TilingDialog, TheStoredZoomIsTakenOnlyWhenItIsAUsableScale)
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    const Case cases[] = {{"in range", {2.5f}, true},   {"lowest", {0.1f}, true}, {"too small", {0.01f}, false},
-                          {"too large", {50.0f}, false}, {"NaN", {nan}, false},   {"infinite", {inf}, false},
+    const Case cases[] = {{"in range", {2.5f}, true},    {"lowest", {0.1f}, true},
+                          {"too small", {0.01f}, false}, {"too large", {50.0f}, false},
+                          {"NaN", {nan}, false},         {"infinite", {inf}, false},
                           {"negative", {-1.0f}, false},  {"eight bytes", {2.0f, 2.0f}, false}};
     CMosaicBuilder builder;
     CLQImage image;
@@ -148,7 +149,8 @@ TEST_F(TilingDialog, TheStoredZoomIsTakenOnlyWhenItIsAUsableScale)
             if (c.taken)
                 EXPECT_FLOAT_EQ(scale, c.stored[0]) << c.name;
             else
-                EXPECT_TRUE(std::isfinite(scale) && scale >= 0.1f && scale <= 10.0f) << c.name << " " << scale;
+                EXPECT_TRUE(std::isfinite(scale) && scale >= 0.1f && scale <= 10.0f)
+                    << c.name << " " << scale;
             CUILiveImageDlg::Destroy();
             EXPECT_FLOAT_EQ(StoredZoom(), scale) << c.name << ": written back";
         }

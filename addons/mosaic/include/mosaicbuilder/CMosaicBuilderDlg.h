@@ -12,9 +12,12 @@
 #include <mfc/CArray.h>
 #include <mfc/CString.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 class CCanvasView;
+class CLQProgressDlg;
 class CLQCodecLibrary;
 class QAction;
 class QToolBar;
@@ -51,6 +54,8 @@ public:
     static constexpr UINT kTimerToolbarMs = 300;
     static constexpr int kMaxAmount = 5000;
     static constexpr int kInitialAmount = 400;
+    // Canvases above this many pixels stitch automatically under a progress dialog with Stop.
+    static constexpr std::int64_t kProgressPixels = 4'000'000;
 
     CMosaicBuilderDlg(CWnd* parent = nullptr);
     ~CMosaicBuilderDlg() override;
@@ -97,6 +102,9 @@ public:
     void OnCapture();
     void OnStageOn();
     bool IsLive() const { return m_live; }
+    void SetProgressPixels(std::int64_t pixels) { m_progressPixels = pixels; }
+    // Told the progress dialog of an auto stitch as it opens (null when the canvas is small).
+    void SetProgressShown(std::function<void(CLQProgressDlg*)> shown) { m_progressShown = std::move(shown); }
     bool IsStageOn() const { return m_stageOn; }
 
 protected:
@@ -128,4 +136,6 @@ private:
     bool m_stageOn = false;
     bool m_stageAllowed = false;
     bool m_live = false;
+    std::int64_t m_progressPixels = kProgressPixels;
+    std::function<void(CLQProgressDlg*)> m_progressShown;
 };
