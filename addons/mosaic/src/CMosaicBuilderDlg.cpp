@@ -32,6 +32,8 @@
 #include <win32/WindowInput.h>
 
 #include <QAction>
+#include <QColorDialog>
+#include <QPalette>
 #include <QApplication>
 #include <QCursor>
 #include <QImage>
@@ -202,6 +204,9 @@ BOOL CMosaicBuilderDlg::OnInitDialog()
         {IDC_EXTEND_L, 'L'}, {IDC_EXTEND_T, 'T'}, {IDC_EXTEND_R, 'R'}, {IDC_EXTEND_B, 'B'}};
     for (const auto& [id, side] : sides)
         OnCommand(id, BN_CLICKED, [this, s = side] { Extend(s); });
+
+    OnCommand(IDC_BK_COLOR, BN_CLICKED, [this] { chooseColour(); });
+    showColour();
 
     const RECT none{0, 0, 10, 10};
     m_thumbnails->Create("", WS_CHILD | WS_VISIBLE, none, this, LQTHUMB_THEME0, nullptr, IDC_THUMBNAILS);
@@ -389,11 +394,41 @@ void CMosaicBuilderDlg::updateToolBar()
 
 BOOL CMosaicBuilderDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
+    if (message == kColourChosen && lParam == static_cast<LPARAM>(IDC_BK_COLOR)) {
+        // "Automatic" (0xFF000000) paints black: only the low three bytes are a colour.
+        m_engine.SetBackgroundColor(static_cast<COLORREF>(wParam) & 0x00FFFFFF);
+        showColour();
+        m_view->UpdateFromEngine();
+        if (result)
+            *result = 0;
+        return TRUE;
+    }
     if (message == WM_TIMER && wParam == kTimerToolbar && m_stageOn && m_live)
         OnCapture();
     if (message == WM_KICKIDLE || (message == WM_TIMER && wParam == kTimerToolbar))
         updateToolBar();
     return CLQResizeDialog::OnWndMsg(message, wParam, lParam, result);
+}
+
+void CMosaicBuilderDlg::chooseColour()
+{
+    const COLORREF c = m_engine.GetBackgroundColor();
+    const QColor chosen = QColorDialog::getColor(QColor(GetRValue(c), GetGValue(c), GetBValue(c)), this);
+    if (chosen.isValid())
+        SendMessage(kColourChosen, RGB(chosen.red(), chosen.green(), chosen.blue()),
+                    static_cast<LPARAM>(IDC_BK_COLOR));
+}
+
+void CMosaicBuilderDlg::showColour()
+{
+    QWidget* button = GetDlgItem(static_cast<int>(IDC_BK_COLOR));
+    if (!button)
+        return;
+    const COLORREF c = m_engine.GetBackgroundColor();
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+    button->setPalette(palette);
+    button->setAutoFillBackground(true);
 }
 
 BOOL CMosaicBuilderDlg::PreTranslateMessage(MSG* msg)

@@ -213,3 +213,40 @@ TEST_F(TilingDialog, StopOnTheAutoStitchProgressLeavesCanvasTileAndThumbnail)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TilingDialog, AChosenColourRecoloursOnlyTheEmptyCanvas)
+{
+    const std::string file = WritePng("tile.png", {40, 30}, 9);
+    CMosaicBuilder builder;
+    CLQImage image;
+    ExecuteWith(builder, image, [&](CMosaicBuilderDlg& dlg) {
+        dlg.OpenFiles(Paths({file}));
+        dlg.OnManualStitch();
+        const cv::Mat stitched = dlg.Engine().Canvas().clone();
+        struct Case
+        {
+            const char* name;
+            WPARAM sent;
+            cv::Vec4b empty; // blue, green, red, coverage
+        };
+        for (const Case& c : {Case{"orange", 0x2068FF, {0x20, 0x68, 0xFF, 0}},
+                              Case{"automatic", 0xFF000000u, {0, 0, 0, 0}}}) {
+            dlg.SendMessage(CMosaicBuilderDlg::kColourChosen, c.sent, CMosaicBuilderDlg::IDC_BK_COLOR);
+            EXPECT_EQ(dlg.Engine().Canvas().at<cv::Vec4b>(0, 0), c.empty) << c.name;
+            cv::Mat coverage;
+            cv::extractChannel(stitched, coverage, 3);
+            cv::Mat same;
+            cv::compare(dlg.Engine().Canvas().reshape(1), stitched.reshape(1), same, cv::CMP_EQ);
+            const cv::Rect covered = cv::boundingRect(coverage);
+            EXPECT_EQ(cv::countNonZero(same.reshape(4)(covered).reshape(1) == 0), 0) << c.name;
+        }
+        // Another control's colour is not the background's.
+        dlg.SendMessage(CMosaicBuilderDlg::kColourChosen, 0x0000FF, 1);
+        EXPECT_EQ(dlg.Engine().GetBackgroundColor(), 0u);
+        Cancel(dlg);
+    });
+}
+
+} // namespace

@@ -50,6 +50,8 @@ public:
     static constexpr UINT ID_INITIALIZE = 40211;
     static constexpr UINT ID_FINISH = 40212;
     static constexpr UINT ID_STAGE_ON = 40213;
+    // From the colour button: a colour chosen (wParam the COLORREF, lParam the button's id).
+    static constexpr UINT kColourChosen = 2028;
     static constexpr UINT kTimerToolbar = 1000;
     static constexpr UINT kTimerToolbarMs = 300;
     static constexpr int kMaxAmount = 5000;
@@ -121,6 +123,8 @@ private:
     void show(CMosaicEngine::Message message);
     void runCommand(UINT id);
     int takeFile(const CString& path);
+    void chooseColour();
+    void showColour();
     int startLive(bool minimised);
     void placeAgain();
     void stopLive();
