@@ -11,6 +11,10 @@
 
 #include <lqacquisitionmanager/CLQAcquisitionManager.h>
 
+#include <lqstagemanager/CLQStageManager.h>
+
+#include <lqcalibrationmanager/CLQCalibrationManager.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -121,6 +125,35 @@ TEST_F(TilingDialog, ClosingTheLiveWindowHidesItAndClearsTheLiveFlag)
         Cancel(dlg);
     });
     EXPECT_EQ(CUILiveImageDlg::Existing(), nullptr);
+}
+
+TEST_F(TilingDialog, ACaptureWithACalibrationButNoStageLeavesTheTile)
+{
+    AcqTestFolders camera;
+    camera.Serve("Full");
+    ASSERT_EQ(camera.Load(), LQ_SUCCESS);
+    const auto setFormat = camera.Export<int (*)(int, int, int)>("Full", "TestAcq_SetFormat");
+    ASSERT_TRUE(setFormat && setFormat(160, 120, 32));
+    CLQCalibrationManager& calibrations = LQF_GetCalibrationManager();
+    CLQCalibrationGroup group;
+    group.Add(CLQCalibration(), 1);
+    ASSERT_EQ(calibrations.AddGroup(group, 1), 1);
+    ASSERT_EQ(LQF_GetStageManager().GetActiveStage(), nullptr);
+    const std::string file = WritePng("tile.png", {60, 50}, 10);
+    CMosaicBuilder builder;
+    CLQImage image;
+    ExecuteWith(builder, image, [&](CMosaicBuilderDlg& dlg) {
+        dlg.SendMessage(WM_KICKIDLE, 0, 0);
+        EXPECT_FALSE(dlg.GetAction(CMosaicBuilderDlg::ID_STAGE_ON)->isEnabled()) << "no stage";
+        dlg.OpenFiles(Paths({file}));
+        ASSERT_EQ(dlg.OnLiveImage(), 1);
+        ASSERT_TRUE(PumpUntil([] { return CUILiveImageDlg::Existing()->Display().GetFrameCount() > 1; }));
+        dlg.OnCapture();
+        EXPECT_EQ(dlg.Engine().CurrentFile(), file);
+        EXPECT_EQ(dlg.Engine().Tile().cols, 50) << "the file's tile stays";
+        Cancel(dlg);
+    });
+    calibrations.RemoveAll();
 }
 
 TEST_F(TilingDialog, TheStoredZoomIsTakenOnlyWhenItIsAUsableScale)
