@@ -143,6 +143,28 @@ TEST_F(TilingDialog, EnterStitchesManuallyAndUndoPutsTheCanvasBack)
     });
 }
 
+TEST_F(TilingDialog, AnArrowKeyPicksThePlacedTileUpAndMovesItOnePixel)
+{
+    const std::string file = WritePng("tile.png", {40, 30}, 11);
+    CMosaicBuilder builder;
+    CLQImage image;
+    ExecuteWith(builder, image, [&](CMosaicBuilderDlg& dlg) {
+        dlg.OpenFiles(Paths({file}));
+        const cv::Rect placed = dlg.Engine().TileRect();
+        MSG key{};
+        key.message = WM_KEYDOWN;
+        key.wParam = VK_RIGHT;
+        EXPECT_TRUE(dlg.PreTranslateMessage(&key));
+        EXPECT_EQ(dlg.Engine().GetTileState(), CMosaicEngine::Dragged);
+        EXPECT_EQ(dlg.Engine().TileRect(), placed + cv::Point(1, 0));
+        // Enter drops the dragged tile and stitches it.
+        key.wParam = VK_RETURN;
+        EXPECT_TRUE(dlg.PreTranslateMessage(&key));
+        EXPECT_TRUE(dlg.Engine().HasUndo());
+        Cancel(dlg);
+    });
+}
+
 TEST_F(TilingDialog, AOIButtonsNeedCoveredPixelsOrAnAOI)
 {
     const std::string file = WritePng("tile.png", {40, 30}, 6);
