@@ -1,5 +1,7 @@
 #include <mosaicbuilder/CMosaicBuilder.h>
 
+#include <mosaicbuilder/CMosaicBuilderDlg.h>
+
 #include <lquiex/CLQResourceManager.h>
 
 #include <lqui/LQUiResourceManager.h>
@@ -7,25 +9,100 @@
 #include <lqappinfo/CLQResourceLibrary.h>
 #include <lqbase/CLQProcessInfo.h>
 
+#include <lqdata/CLQImage.h>
+
+#include <mfcwnd/AfxModuleState.h>
+
 #include <win32/ModuleName.h>
 
 #include <memory>
 
 namespace {
 
-struct Language
+struct State
 {
-    UINT id = 9;
+    UINT language = 9;
     CLQResourceLibrary library;
+    // The dialog of the last constructed builder, for the stitch command.
+    std::weak_ptr<CMosaicBuilderDlg> last;
 };
 
-Language& language()
+State& state()
 {
-    static Language l;
-    return l;
+    static State s;
+    return s;
+}
+
+HMODULE self()
+{
+    static const HMODULE module = GetModuleHandleFromAddress(reinterpret_cast<const void*>(&self));
+    return module;
+}
+
+// Resources come from the add-on's language module (else its own) while the guard lives.
+class ManageState
+{
+public:
+    ManageState()
+        : m_state(AfxGetModuleState()), m_resource(m_state->m_hCurrentResourceHandle),
+          m_instance(m_state->m_hCurrentInstanceHandle)
+    {
+        const HMODULE loaded = state().library.GetHandle();
+        m_state->m_hCurrentResourceHandle = loaded ? loaded : self();
+        m_state->m_hCurrentInstanceHandle = self();
+    }
+    ~ManageState()
+    {
+        m_state->m_hCurrentResourceHandle = m_resource;
+        m_state->m_hCurrentInstanceHandle = m_instance;
+    }
+    ManageState(const ManageState&) = delete;
+    ManageState& operator=(const ManageState&) = delete;
+
+private:
+    AFX_MODULE_STATE* m_state;
+    HINSTANCE m_resource;
+    HINSTANCE m_instance;
+};
+
+void stitchCommand()
+{
+    ManageState guard;
+    if (const std::shared_ptr<CMosaicBuilderDlg> dlg = state().last.lock(); dlg && dlg->GetSafeHwnd())
+        dlg->OnAutoStitch();
 }
 
 } // namespace
+
+CMosaicBuilder::CMosaicBuilder() : m_pfnStitch(&stitchCommand)
+{
+    ManageState guard;
+    m_pDlg = std::make_shared<CMosaicBuilderDlg>();
+    state().last = m_pDlg;
+}
+
+CMosaicBuilder::~CMosaicBuilder()
+{
+    ManageState guard;
+    m_pDlg.reset();
+}
+
+CMosaicBuilder::CMosaicBuilder(const CMosaicBuilder& other) = default;
+
+CMosaicBuilder& CMosaicBuilder::operator=(const CMosaicBuilder& other) = default;
+
+int CMosaicBuilder::Execute(CLQImage& image)
+{
+    ManageState guard;
+    if (!m_pDlg || m_pDlg->DoModal() != IDOK)
+        return 0;
+    LQPointF base1, base2;
+    if (!m_pDlg->Engine().Finish(image, base1, base2))
+        return 0;
+    m_ptBase1 = base1;
+    m_ptBase2 = base2;
+    return 1;
+}
 
 void CMosaicBuilder::OnIdle() {}
 
@@ -33,14 +110,13 @@ int CMosaicBuilder::PretranslateMessage(MSG*) { return 0; }
 
 int CMosaicBuilder::UpdateLanguage(UINT id)
 {
-    const HMODULE self = GetModuleHandleFromAddress(reinterpret_cast<const void*>(&CMosaicBuilder::OnIdle));
-    Language& l = language();
-    const int switched = l.library.Switch(CLQProcessInfo::GetPathName(self), id, [](HMODULE loaded) {
+    State& s = state();
+    const int switched = s.library.Switch(CLQProcessInfo::GetPathName(self()), id, [](HMODULE loaded) {
         LQUiSetResourceManager(std::make_unique<CLQResourceManager>(loaded));
     });
     if (switched)
-        l.id = id;
+        s.language = id;
     return switched;
 }
 
-UINT CMosaicBuilder::GetLanguage() { return language().id; }
+UINT CMosaicBuilder::GetLanguage() { return state().language; }

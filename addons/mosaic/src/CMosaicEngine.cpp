@@ -138,6 +138,21 @@ int CMosaicEngine::ExtendCanvas(int l, int t, int r, int b)
     }
     m_canvas = WzResizeMargins(m_canvas, l, t, r, b, backgroundScalar());
     rebuildCanvasDisplay();
+    shiftContent(l, t);
+    return 1;
+}
+
+void CMosaicEngine::cropBack(int l, int t, int width, int height)
+{
+    if (!l && !t && width == m_canvas.cols && height == m_canvas.rows)
+        return;
+    m_canvas = m_canvas(cv::Rect(l, t, width, height)).clone();
+    rebuildCanvasDisplay();
+    shiftContent(-l, -t);
+}
+
+void CMosaicEngine::shiftContent(int l, int t)
+{
     if (m_referenceSet) {
         m_referencePixel.X += l;
         m_referencePixel.Y += t;
@@ -153,7 +168,6 @@ int CMosaicEngine::ExtendCanvas(int l, int t, int r, int b)
     m_undoRect += canvasShift;
     if (HasAOI())
         m_aoi += canvasShift;
-    return 1;
 }
 
 void CMosaicEngine::SetBackgroundColor(COLORREF colour)
@@ -306,9 +320,23 @@ int CMosaicEngine::AutoStitch(int searchRange)
     const double f = ZoomFactor();
     cv::Rect rect(static_cast<int>(m_tileRect.x / f), static_cast<int>(m_tileRect.y / f), m_tile.cols,
                   m_tile.rows);
+    const cv::Size before = m_canvas.size();
+    const cv::Point origin = rect.tl();
     if (!extendFor(rect, 1))
         return 0;
+    // Stop before the blend puts the canvas back as it was: the growth is cut off again.
+    const auto stopped = [&] {
+        if (!m_stepHook || m_stepHook())
+            return false;
+        const cv::Point grown = rect.tl() - origin;
+        cropBack(grown.x, grown.y, before.width, before.height);
+        return true;
+    };
+    if (stopped())
+        return 0;
     const cv::Point shift = registration(rect, std::max(searchRange, 0));
+    if (stopped())
+        return 0;
     rect += shift;
     if (!extendFor(rect, 0))
         return 0;

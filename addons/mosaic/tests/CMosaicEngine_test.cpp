@@ -97,6 +97,39 @@ TEST(MosaicEngine, GrowthAtTheCanvasBorder)
     }
 }
 
+TEST(MosaicEngine, StopDuringAnAutoStitchLeavesCanvasAndTileAsBefore)
+{
+    // The second tile lies over the left and right borders, so the stitch grows the canvas first.
+    const cv::Mat source = Texture({320, 200}, 21);
+    for (int stopAt : {1, 2, 0}) {
+        Engine e;
+        PlaceAt(e.engine, source(cv::Rect(0, 0, 100, 100)), {60, 20});
+        ASSERT_EQ(e.engine.ManualStitch(), 1);
+        e.engine.SetAOI(cv::Rect(60, 20, 50, 50));
+        PlaceAt(e.engine, source(cv::Rect(30, 0, 250, 100)), {-20, 20});
+        const cv::Mat canvas = e.engine.Canvas().clone();
+        const cv::Mat display = e.engine.CanvasDisplay().clone();
+        const cv::Rect tile = e.engine.TileRect(), undo = e.engine.UndoRect(), aoi = e.engine.AOI();
+        int steps = 0;
+        e.engine.SetStepHook([&] { return ++steps == stopAt ? 0 : 1; });
+        const int stitched = e.engine.AutoStitch(8);
+        EXPECT_EQ(steps, stopAt ? stopAt : CMosaicEngine::AutoStitchSteps()) << stopAt;
+        if (!stopAt) {
+            EXPECT_EQ(stitched, 1);
+            EXPECT_GT(e.engine.Canvas().cols, canvas.cols) << "grown without a stop";
+            continue;
+        }
+        EXPECT_EQ(stitched, 0) << stopAt;
+        ASSERT_EQ(e.engine.Canvas().size(), canvas.size()) << stopAt;
+        EXPECT_EQ(CountDiff(e.engine.Canvas(), canvas), 0) << stopAt;
+        EXPECT_EQ(CountDiff(e.engine.CanvasDisplay(), display), 0) << stopAt;
+        EXPECT_EQ(e.engine.TileRect(), tile) << stopAt;
+        EXPECT_EQ(e.engine.GetTileState(), CMosaicEngine::Placed) << stopAt;
+        EXPECT_EQ(e.engine.UndoRect(), undo) << stopAt;
+        EXPECT_EQ(e.engine.AOI(), aoi) << stopAt;
+    }
+}
+
 TEST(MosaicEngine, MaskAndTurnFollowTheSidesTheOverlapTouches)
 {
     const cv::Mat tile = Texture({100, 100}, 3);

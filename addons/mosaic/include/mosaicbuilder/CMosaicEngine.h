@@ -47,6 +47,10 @@ public:
     // "ExtModule/MosaicBuilder/" beside the library's own file.
     static std::string LibraryMaskFolder();
     void SetMessageSink(std::function<void(Message)> sink) { m_sink = std::move(sink); }
+    // Called between the steps of an auto stitch (after the growth, after the search); 0 stops it with
+    // canvas and tile as before the stitch. AutoStitchSteps() calls per stitch.
+    void SetStepHook(std::function<int()> hook) { m_stepHook = std::move(hook); }
+    static constexpr int AutoStitchSteps() { return 2; }
 
     // A new empty canvas of twice the view size at zoom level 7, black background, no tile, undo copy, AOI
     // or stage reference. 0 (nothing changed) when the canvas would be too large.
@@ -131,6 +135,10 @@ public:
 private:
     int stitchAt(const cv::Rect& at);
     int extendFor(cv::Rect& rect, int plusOne);
+    // Moves everything that refers to canvas content by (l, t) canvas pixels.
+    void shiftContent(int l, int t);
+    // Undoes a growth: the canvas cut back to width x height from (l, t).
+    void cropBack(int l, int t, int width, int height);
     cv::Point registration(const cv::Rect& rect, int searchRange) const;
     void rebuildCanvasDisplay();
     void refreshCanvasDisplay(const cv::Rect& changed);
@@ -140,6 +148,7 @@ private:
 
     std::string m_maskFolder;
     std::function<void(Message)> m_sink;
+    std::function<int()> m_stepHook;
     int m_zoomLevel = 7;
     COLORREF m_background = 0;
     cv::Mat m_canvas;

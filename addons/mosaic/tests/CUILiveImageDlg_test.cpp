@@ -1,0 +1,194 @@
+// The live window as the tiling dialog uses it: frames from the test camera reach it through posted
+// messages, Capture makes the last frame the tile, closing it clears the live flag, Finish ends it; and
+// the stored zoom is taken only when it is a usable scale.
+
+#include <mosaicbuilder/CUILiveImageDlg.h>
+
+#include "AcqTestFolders.h"
+#include "TilingDialog.h"
+
+#include <lqbase/CLQRegistry.h>
+
+#include <lqacquisitionmanager/CLQAcquisitionManager.h>
+
+#include <lqstagemanager/CLQStageManager.h>
+
+#include <lqcalibrationmanager/CLQCalibrationManager.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using mosaictest::Cancel;
+using mosaictest::TilingDialog;
+
+template <class Pred> bool PumpUntil(Pred pred, int ms = 3000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!pred()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+void StoreZoom(const void* bytes, int count)
+{
+    CLQRegistry key;
+    ASSERT_TRUE(key.CreateKey(CLQRegistry::HKeyCurrentUser, CUILiveDisplayWnd::RegistryKey()));
+    ASSERT_TRUE(key.SetValue(CUILiveDisplayWnd::kZoomValue, bytes, count));
+}
+
+float StoredZoom()
+{
+    CLQRegistry key;
+    float value = -1.0f;
+    if (key.OpenKey(CLQRegistry::HKeyCurrentUser, CUILiveDisplayWnd::RegistryKey()))
+        key.GetValue(CUILiveDisplayWnd::kZoomValue, &value, sizeof value);
+    return value;
+}
+
+TEST_F(TilingDialog, LiveFramesArriveAndCaptureMakesTheLastOneTheTile)
+{
+    AcqTestFolders camera;
+    camera.Serve("Full");
+    ASSERT_EQ(camera.Load(), LQ_SUCCESS);
+    // The display's canvas takes 32-bit frames.
+    const auto setFormat = camera.Export<int (*)(int, int, int)>("Full", "TestAcq_SetFormat");
+    ASSERT_NE(setFormat, nullptr);
+    ASSERT_TRUE(setFormat(320, 240, 32));
+    CLQAcquisitionManager& manager = LQF_GetAcquisitionManager();
+    CMosaicBuilder builder;
+    CLQImage image;
+    ExecuteWith(builder, image, [&](CMosaicBuilderDlg& dlg) {
+        ASSERT_EQ(dlg.OnLiveImage(), 1);
+        CUILiveImageDlg* live = CUILiveImageDlg::Existing();
+        ASSERT_NE(live, nullptr);
+        EXPECT_TRUE(live->isVisible());
+        EXPECT_TRUE(dlg.IsLive());
+        EXPECT_EQ(manager.GetCurrentMode(), LQACQ_MODE_PLAY);
+        ASSERT_TRUE(PumpUntil([live] { return live->Display().GetFrameCount() > 2; }))
+            << "frames are posted to the UI thread";
+        EXPECT_EQ(live->Display().GetCanvasSize(), LQSize(320, 240));
+        // A new frame format reaches the window as a posted message; the canvas follows it.
+        ASSERT_TRUE(setFormat(200, 100, 32));
+        ASSERT_TRUE(PumpUntil([live] { return live->Display().GetCanvasSize() == LQSize(200, 100); }));
+        const int frames = live->Display().GetFrameCount();
+        ASSERT_TRUE(PumpUntil([live, frames] { return live->Display().GetFrameCount() > frames + 2; }));
+        dlg.SendMessage(WM_KICKIDLE, 0, 0);
+        EXPECT_TRUE(dlg.GetAction(CMosaicBuilderDlg::ID_LIVE_IMAGE)->isChecked());
+        EXPECT_TRUE(dlg.GetAction(CMosaicBuilderDlg::ID_CAPTURE)->isEnabled());
+
+        dlg.GetAction(CMosaicBuilderDlg::ID_CAPTURE)->trigger();
+        const LQSize frame = live->Display().GetCanvasSize();
+        EXPECT_EQ(dlg.Engine().GetTileState(), CMosaicEngine::Placed);
+        EXPECT_EQ(dlg.Engine().Tile().cols, frame.Width - 10);
+        EXPECT_EQ(dlg.Engine().Tile().rows, frame.Height - 10);
+        EXPECT_EQ(manager.GetCurrentMode(), LQACQ_MODE_PLAY) << "live runs again after the capture";
+
+        // A stitch stops live video and Live Image starts it again.
+        dlg.GetAction(CMosaicBuilderDlg::ID_MANUAL_STITCH)->trigger();
+        EXPECT_TRUE(dlg.Engine().HasUndo());
+        EXPECT_EQ(manager.GetCurrentMode(), LQACQ_MODE_PLAY);
+        dlg.GetAction(CMosaicBuilderDlg::ID_FINISH)->trigger();
+    });
+    EXPECT_EQ(CUILiveImageDlg::Existing(), nullptr) << "Finish ends the live window";
+    EXPECT_EQ(manager.GetCurrentMode(), LQACQ_MODE_STOP);
+    EXPECT_GT(image.Width(), 0);
+}
+
+TEST_F(TilingDialog, ClosingTheLiveWindowHidesItAndClearsTheLiveFlag)
+{
+    AcqTestFolders camera;
+    camera.Serve("Full");
+    ASSERT_EQ(camera.Load(), LQ_SUCCESS);
+    CMosaicBuilder builder;
+    CLQImage image;
+    ExecuteWith(builder, image, [&](CMosaicBuilderDlg& dlg) {
+        ASSERT_EQ(dlg.OnLiveImage(), 1);
+        CUILiveImageDlg* live = CUILiveImageDlg::Existing();
+        live->Close();
+        EXPECT_FALSE(live->isVisible());
+        EXPECT_FALSE(dlg.IsLive());
+        EXPECT_EQ(LQF_GetAcquisitionManager().GetCurrentMode(), LQACQ_MODE_STOP);
+        EXPECT_EQ(CUILiveImageDlg::Existing(), live) << "only hidden";
+        // Esc is swallowed.
+        live->OnCancel();
+        EXPECT_EQ(CUILiveImageDlg::Existing(), live);
+        Cancel(dlg);
+    });
+    EXPECT_EQ(CUILiveImageDlg::Existing(), nullptr);
+}
+
+TEST_F(TilingDialog, ACaptureWithACalibrationButNoStageLeavesTheTile)
+{
+    AcqTestFolders camera;
+    camera.Serve("Full");
+    ASSERT_EQ(camera.Load(), LQ_SUCCESS);
+    const auto setFormat = camera.Export<int (*)(int, int, int)>("Full", "TestAcq_SetFormat");
+    ASSERT_TRUE(setFormat && setFormat(160, 120, 32));
+    CLQCalibrationManager& calibrations = LQF_GetCalibrationManager();
+    CLQCalibrationGroup group;
+    group.Add(CLQCalibration(), 1);
+    ASSERT_EQ(calibrations.AddGroup(group, 1), 1);
+    ASSERT_EQ(LQF_GetStageManager().GetActiveStage(), nullptr);
+    const std::string file = WritePng("tile.png", {60, 50}, 10);
+    CMosaicBuilder builder;
+    CLQImage image;
+    ExecuteWith(builder, image, [&](CMosaicBuilderDlg& dlg) {
+        dlg.SendMessage(WM_KICKIDLE, 0, 0);
+        EXPECT_FALSE(dlg.GetAction(CMosaicBuilderDlg::ID_STAGE_ON)->isEnabled()) << "no stage";
+        dlg.OpenFiles(Paths({file}));
+        ASSERT_EQ(dlg.OnLiveImage(), 1);
+        ASSERT_TRUE(PumpUntil([] { return CUILiveImageDlg::Existing()->Display().GetFrameCount() > 1; }));
+        dlg.OnCapture();
+        EXPECT_EQ(dlg.Engine().CurrentFile(), file);
+        EXPECT_EQ(dlg.Engine().Tile().cols, 50) << "the file's tile stays";
+        Cancel(dlg);
+    });
+    calibrations.RemoveAll();
+}
+
+TEST_F(TilingDialog, TheStoredZoomIsTakenOnlyWhenItIsAUsableScale)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<float> stored;
+        bool taken;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {{"in range", {2.5f}, true},    {"lowest", {0.1f}, true},
+                          {"too small", {0.01f}, false}, {"too large", {50.0f}, false},
+                          {"NaN", {nan}, false},         {"infinite", {inf}, false},
+                          {"negative", {-1.0f}, false},  {"eight bytes", {2.0f, 2.0f}, false}};
+    CMosaicBuilder builder;
+    CLQImage image;
+    // The window takes its template from the add-on's resources, as while the tiling dialog runs.
+    ExecuteWith(builder, image, [&](CMosaicBuilderDlg& dlg) {
+        for (const Case& c : cases) {
+            StoreZoom(c.stored.data(), static_cast<int>(c.stored.size() * sizeof(float)));
+            CUILiveImageDlg* live = CUILiveImageDlg::Get();
+            ASSERT_NE(live, nullptr) << c.name;
+            const float scale = live->Display().GetScale();
+            if (c.taken)
+                EXPECT_FLOAT_EQ(scale, c.stored[0]) << c.name;
+            else
+                EXPECT_TRUE(std::isfinite(scale) && scale >= 0.1f && scale <= 10.0f)
+                    << c.name << " " << scale;
+            CUILiveImageDlg::Destroy();
+            EXPECT_FLOAT_EQ(StoredZoom(), scale) << c.name << ": written back";
+        }
+        Cancel(dlg);
+    });
+}
+
+} // namespace
