@@ -15,10 +15,10 @@
 
 #include <lqdata/LQColorModel.h>
 
-#include <mfcwnd/MessageBox.h>
-
 #include <mfcwnd/AfxModuleState.h>
 #include <mfcwnd/CWinThread.h>
+#include <mfcwnd/MessageBox.h>
+#include <mfcwnd/ModuleStateScope.h>
 
 #include <win32/ModuleName.h>
 
@@ -54,30 +54,17 @@ HMODULE self()
     return module;
 }
 
+HMODULE resources()
+{
+    const HMODULE loaded = state().library.GetHandle();
+    return loaded ? loaded : self();
+}
+
 // Resources come from the add-on's language module (else its own) while the guard lives.
-class ManageState
+class ManageState : public CModuleStateScope
 {
 public:
-    ManageState()
-        : m_state(AfxGetModuleState()), m_resource(m_state->m_hCurrentResourceHandle),
-          m_instance(m_state->m_hCurrentInstanceHandle)
-    {
-        const HMODULE loaded = state().library.GetHandle();
-        m_state->m_hCurrentResourceHandle = loaded ? loaded : self();
-        m_state->m_hCurrentInstanceHandle = self();
-    }
-    ~ManageState()
-    {
-        m_state->m_hCurrentResourceHandle = m_resource;
-        m_state->m_hCurrentInstanceHandle = m_instance;
-    }
-    ManageState(const ManageState&) = delete;
-    ManageState& operator=(const ManageState&) = delete;
-
-private:
-    AFX_MODULE_STATE* m_state;
-    HINSTANCE m_resource;
-    HINSTANCE m_instance;
+    ManageState() : CModuleStateScope(self(), resources()) {}
 };
 
 // An idle pass that never says it is done must not hang the host.
