@@ -4,28 +4,10 @@
 
 #include <gaugeengine/GEResources.h>
 
-#include <mfcwnd/AfxModuleState.h>
+#include <mfcwnd/ModuleStateScope.h>
 
-class CGEManageState
+class CGEManageState : public CModuleStateScope
 {
 public:
-    CGEManageState()
-        : m_state(AfxGetModuleState()), m_savedResource(m_state->m_hCurrentResourceHandle),
-          m_savedInstance(m_state->m_hCurrentInstanceHandle)
-    {
-        m_state->m_hCurrentResourceHandle = GEGetResourceModule();
-        m_state->m_hCurrentInstanceHandle = GEGetEngineModule();
-    }
-    ~CGEManageState()
-    {
-        m_state->m_hCurrentResourceHandle = m_savedResource;
-        m_state->m_hCurrentInstanceHandle = m_savedInstance;
-    }
-    CGEManageState(const CGEManageState&) = delete;
-    CGEManageState& operator=(const CGEManageState&) = delete;
-
-private:
-    AFX_MODULE_STATE* m_state;
-    HINSTANCE m_savedResource;
-    HINSTANCE m_savedInstance;
+    CGEManageState() : CModuleStateScope(GEGetEngineModule(), GEGetResourceModule()) {}
 };
