@@ -617,6 +617,11 @@ void CGVLImageWnd::AddOverlayManager(CLQGraphicObjectManager* manager)
 
 void CGVLImageWnd::CreateReticleManager()
 {
+    // The manager with the mouse keeps it: moving the input objects back on top must not leave the probes
+    // deaf to clicks.
+    CLQGraphicObjectManager* active = GetActiveGraphicManager();
+    if (active == m_pReticleManager)
+        active = nullptr;
     // A second call replaces the reticles instead of stacking another layer of them.
     DestroyManager(m_pReticleManager);
     auto* reticles = new CLQChartObjectManager;
@@ -640,6 +645,8 @@ void CGVLImageWnd::CreateReticleManager()
         RemoveGraphicManager(m_pInputManager);
         AddGraphicManager(m_pInputManager);
     }
+    if (active)
+        SetActiveGraphicManager(active->GetID());
 }
 
 void CGVLImageWnd::CreateNavigationManager()

@@ -106,6 +106,13 @@ TEST_F(ImageWnd, StartsSelectingAnnotationsWithItsManagersInPlace)
               m_window->GetInputManager());
     EXPECT_EQ(Annotations()->GetMSGReceiveWnd(), m_window);
     EXPECT_FALSE(m_window->GetDisplayProperty().IsAutoSelectGraphicManager());
+    // New reticles while the probes have the mouse leave it with them.
+    m_window->SetMode(CGVLImageWnd::kKindInput, CGVLImageWnd::kModeSelect);
+    ASSERT_EQ(m_window->GetActiveGraphicManager(), m_window->GetInputManager());
+    m_window->CreateReticleManager();
+    EXPECT_EQ(m_window->GetActiveGraphicManager(), m_window->GetInputManager());
+    EXPECT_EQ(m_window->GetGraphicManager(m_window->GetGraphicManagerCount() - 1),
+              m_window->GetInputManager());
 }
 
 TEST_F(ImageWnd, EachPairGivesItsManagerAndActionMode)
