@@ -5,6 +5,8 @@
 #include <quendalapplication/CGVLApp.h>
 #include <quendalapplication/CGVLSingleInstance.h>
 
+#include "ModalAnswers.h"
+
 #include <quendalimage/CGVLImageWnd.h>
 #include <quendalimage/CGVLImageWndContainer.h>
 #include <quendalresults/CGVLResultColumnManager.h>
@@ -136,6 +138,7 @@ protected:
     void SetUp() override
     {
         lqtest::TestApp();
+        m_dialogs.Start();
         ASSERT_TRUE(m_program.Install({{9, "en"}}));
         GVLAppTestSwitches& s = CGVLApp::TestSwitches();
         s = GVLAppTestSwitches();
@@ -170,6 +173,7 @@ protected:
     lqtest::TempDir m_sockets;
     MessageBoxHook m_previousHook;
     std::vector<UINT> m_boxes;
+    ModalAnswers m_dialogs;
 };
 
 TEST_F(Startup, ANormalExitWritesInTheDesignsOrder)
