@@ -47,9 +47,9 @@ struct ReticleNames
 };
 
 const ReticleNames kReticleNames[] = {
-    {LQGUID_CHART_CROSSHAIR, 580, 0, 0, 0},   {LQGUID_CHART_ANGLE, 0, 581, 0, 0},
-    {LQGUID_CHART_CIRCLE, 582, 0, 0, 0},      {LQGUID_CHART_RECT, 0, 0, 583, 584},
-    {LQGUID_CHART_RADIUS, 586, 0, 0, 0},      {LQGUID_CHART_GRID, 0, 0, 587, 588},
+    {LQGUID_CHART_CROSSHAIR, 580, 0, 0, 0},     {LQGUID_CHART_ANGLE, 0, 581, 0, 0},
+    {LQGUID_CHART_CIRCLE, 582, 0, 0, 0},        {LQGUID_CHART_RECT, 0, 0, 583, 584},
+    {LQGUID_CHART_RADIUS, 586, 0, 0, 0},        {LQGUID_CHART_GRID, 0, 0, 587, 588},
     {LQGUID_CHART_RADIUSANGLE, 586, 581, 0, 0}, {LQGUID_CHART_RADIUSGRID, 586, 0, 589, 588},
 };
 
@@ -120,6 +120,10 @@ void CGVLApp::InitReticleDefaults()
     SetReticleDefaults();
     if (CGVLImageWnd* current = GetActiveImageWnd())
         current->CreateReticleManager();
+    // The video window takes the input objects after its reticles, so that they stay the active layer
+    // (remaking the reticles re-stacks the input layer without making it active again).
+    if (CGVLImageWnd* video = CGVLImageWnd::GetVideoWnd())
+        video->AttachInputManager();
 }
 
 void CGVLApp::SetReticleDefaults()

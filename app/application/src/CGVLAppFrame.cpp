@@ -63,7 +63,6 @@ BOOL CGVLApp::CreateFirstImageFrame()
     // It shows the camera once one plays.
     window->SetVideoWindow(TRUE);
     child->GetContainer().SetLiveWindow(TRUE);
-    window->AttachInputManager();
     return TRUE;
 }
 
