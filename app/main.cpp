@@ -1,10 +1,12 @@
 // Quendal: the measuring program.
 //
 // LQ_SCREENSHOT=<file>: after the main window's first paint the window is saved to the file (its path is
-// printed) and closed as the user would close it, so a run on a virtual screen can be checked.
+// printed) and closed as the user would close it, so a run on a virtual screen can be checked. The
+// device choices the start-up offers are cancelled then, as a user without devices would.
 
 #include <quendalapplication/CGVLApp.h>
 
+#include <mfcwnd/CDialog.h>
 #include <mfcwnd/CWnd.h>
 
 #include <QApplication>
@@ -56,6 +58,11 @@ private:
     {
         if (!m_window)
             return;
+        // Not while a start-up choice is open: the start-up is not through yet.
+        if (QApplication::activeModalWidget()) {
+            QTimer::singleShot(100, this, [this] { SaveAndClose(); });
+            return;
+        }
         const bool saved = m_window->grab().save(m_file, "PNG");
         std::printf("%s %s\n",
                     saved ? "Screenshot:" : "Screenshot failed:", m_file.toLocal8Bit().constData());
@@ -77,8 +84,15 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
 
     ScreenshotOnFirstPaint screenshot(QString::fromLocal8Bit(qgetenv("LQ_SCREENSHOT")));
-    if (!qEnvironmentVariableIsEmpty("LQ_SCREENSHOT"))
+    QTimer cancelChoices;
+    if (!qEnvironmentVariableIsEmpty("LQ_SCREENSHOT")) {
         QTimer::singleShot(0, &screenshot, [&screenshot] { screenshot.Arm(); });
+        QObject::connect(&cancelChoices, &QTimer::timeout, [] {
+            if (auto* dialog = dynamic_cast<CDialog*>(QApplication::activeModalWidget()))
+                dialog->EndDialog(IDCANCEL);
+        });
+        cancelChoices.start(50);
+    }
 
     CGVLApp app;
     return AfxWinMain(app);

@@ -7,6 +7,7 @@
 #include <quendalimage/CGVLImageWnd.h>
 #include <quendalimage/CGVLImageWndContainer.h>
 
+#include "ModalAnswers.h"
 #include "QuendalSimCam.h"
 #include <quendalsamples/SamplePlate.h>
 #include <quendalsettings/CGVLConfig.h>
@@ -63,6 +64,9 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlate)
         return IDOK;
     });
     CGVLConfig::SetVersionProbe([] { return CString(); });
+    // No stage, calibration or camera in the home: their choices are cancelled.
+    ModalAnswers dialogs;
+    dialogs.Start();
 
     CGVLApp app;
     ASSERT_TRUE(app.InitInstance());
@@ -88,9 +92,12 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlate)
     EXPECT_GE(window->width(), 400);
     EXPECT_GE(window->height(), 300);
 
-    // The image the probes scan, as the image window hands it to the tracker.
+    // The image the probes scan, as the image window hands it to the tracker. The window is the video
+    // window, so its path names the live image rather than the file.
+    EXPECT_EQ(CGVLImageWnd::GetVideoWnd(), window);
+    const fs::path sample = program.Root() / "prog" / "Samples" / QuendalSample::kFileName;
     CLQImage scanned;
-    ASSERT_EQ(LQF_QImageToImage(QImage(QString::fromUtf8(window->GetPathName().GetString())), scanned), 1);
+    ASSERT_EQ(LQF_QImageToImage(QImage(QString::fromStdString(sample.string())), scanned), 1);
     CLQImageTracker& tracker = LQF_GetImageTracker();
     tracker.Initialize(LQITSM_IMAGE, 3600000);
     tracker.SetImage(&scanned);

@@ -80,10 +80,6 @@ constexpr int kLockTypeCount = 11;
 // The order in which a file of an older version gains its missing lock types.
 constexpr int kCompleteLockOrder[] = {0, 1, 2, 5, 7, 9, 10, 3, 4, 6, 8};
 
-// The foot switch's default client: the hub takes the point.
-const GUID kHubFootSwitchClient = {
-    0x6B1D4C52, 0x0F3A, 0x4E7B, {0x9C, 0x15, 0x2D, 0x8E, 0x41, 0x70, 0xA6, 0x3B}};
-
 const GVLIdleHook kIdleHooks[] = {
     {"CDepthMerge::OnIdle", &CDepthMerge::OnIdle},
     {"CMosaicBuilder::OnIdle", &CMosaicBuilder::OnIdle},
@@ -182,13 +178,12 @@ BOOL CGVLApp::InitInstance()
     m_hChildMenu = LoadMenuA(resources, MAKEINTRESOURCE(IDR_MAINFRAME));
     m_hChildAccel = LoadAcceleratorsA(resources, MAKEINTRESOURCE(IDR_MAINFRAME));
 
-    // 25: the stage monitor comes with the devices; the foot switch hands its points to the hub.
-    CGVLFootSwitch& footSwitch = GetGVLFootSwitch();
-    footSwitch.Open();
-    footSwitch.Register({CLQGUID(kHubFootSwitchClient), nullptr, hubWindow(), GVLMSG_TAKE_POINT});
-    footSwitch.SetActiveClient(CLQGUID(kHubFootSwitchClient));
-
+    StartStage();
+    RegisterFootSwitch();
     CreateFirstImageFrame();
+    InitCalibration();
+    StartAcquisition();
+    InitReticleDefaults();
     LQF_GetReportMacroManager().Initialize();
     GetGVLResultExportManager().Initialize();
     CLQUndoRedoManager::DeleteTempFolder(CString());

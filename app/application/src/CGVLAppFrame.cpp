@@ -9,6 +9,9 @@
 #include <quendalnavigator/CGVLNavigatorDlg.h>
 #include <quendalsamples/QuendalSamples.h>
 #include <quendalservices/CGVLFootSwitch.h>
+#include <quendalservices/CGVLStageMonitor.h>
+
+#include <lquimanager/CLQStageManagerUI.h>
 
 #include <lqappinfo/CLQProductManager.h>
 
@@ -19,7 +22,9 @@ CMDIFrameWnd* CGVLApp::GetMainFrame() const { return dynamic_cast<CMDIFrameWnd*>
 BOOL CGVLApp::CreateMainFrame()
 {
     CGVLMainFrameServices services;
+    services.stopStageMonitor = [] { GetGVLStageMonitor().Stop(); };
     services.closeFootSwitch = [] { GetGVLFootSwitch().Close(); };
+    services.releaseStageUI = [] { LQF_GetStageManagerUI().Release(); };
     services.createNavigatorDlg = []() -> CWnd* {
         auto* dialog = new CGVLNavigatorDlg(nullptr);
         if (!dialog->Create(CGVLNavigatorDlg::IDD, nullptr)) {
@@ -55,7 +60,9 @@ BOOL CGVLApp::CreateFirstImageFrame()
         return FALSE;
     // Without a camera the first window shows the sample plate.
     window->Open(QuendalSamplePlatePath(LQF_GetGlobalAppInfo().GetAppPath()));
-    window->AttachInputManager();
+    // It shows the camera once one plays.
+    window->SetVideoWindow(TRUE);
+    child->GetContainer().SetLiveWindow(TRUE);
     return TRUE;
 }
 

@@ -5,7 +5,12 @@
 #include <quendalapplication/CGVLApp.h>
 #include <quendalapplication/CGVLSingleInstance.h>
 
+#include "ModalAnswers.h"
+
 #include <quendalimage/CGVLImageWnd.h>
+#include <quendalimage/CGVLLiveImageDlg.h>
+#include <quendalhub/GVLMessages.h>
+#include <quendalservices/CGVLFootSwitch.h>
 #include <quendalimage/CGVLImageWndContainer.h>
 #include <quendalresults/CGVLResultColumnManager.h>
 #include <quendalsettings/CGVLConfig.h>
@@ -29,6 +34,24 @@
 #include <lqappinfo/CLQProductManager.h>
 #include <lqframework/CLQUndoRedoManager.h>
 
+#include <gaugeengine/CGEConfig.h>
+
+#include <lqacquisitionmanager/CLQAcquisitionManager.h>
+#include <lqbase/CLQRegistry.h>
+#include <lqcalibrationmanager/CLQCalibration.h>
+#include <lqcalibrationmanager/CLQCalibrationGroup.h>
+#include <lqcalibrationmanager/CLQCalibrationManager.h>
+#include <lqdisplay/CLQChartAngleData.h>
+#include <lqdisplay/CLQChartIntervalData.h>
+#include <lqdisplay/CLQChartIntervalsData.h>
+#include <lqdisplay/CLQChartObjectBaseProperty.h>
+#include <lqdisplay/CLQChartObjectManager.h>
+#include <lqdisplay/CLQChartObjectPropertyManager.h>
+#include <lqdisplay/LQGraphicObjectKinds.h>
+#include <lquimanager/CLQAcquisitionSetupSelectServerDlg.h>
+#include <lquimanager/CLQCalibrationWarningDlg.h>
+#include <lquimanager/CLQStageSelectionDlg.h>
+
 #include <mfcwnd/Accelerator.h>
 #include <mfcwnd/CMDIFrameWnd.h>
 #include <mfcwnd/CFrameWnd.h>
@@ -37,6 +60,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +160,7 @@ protected:
     void SetUp() override
     {
         lqtest::TestApp();
+        m_dialogs.Start();
         ASSERT_TRUE(m_program.Install({{9, "en"}}));
         GVLAppTestSwitches& s = CGVLApp::TestSwitches();
         s = GVLAppTestSwitches();
@@ -170,6 +195,7 @@ protected:
     lqtest::TempDir m_sockets;
     MessageBoxHook m_previousHook;
     std::vector<UINT> m_boxes;
+    ModalAnswers m_dialogs;
 };
 
 TEST_F(Startup, ANormalExitWritesInTheDesignsOrder)
@@ -441,6 +467,148 @@ TEST(AppWorkbookVersion, ComesFromTheWorkbookLayer)
     else
         unsetenv("LQ_OFFICE_PROGRAM");
     CGVLConfig::SetVersionProbe({});
+}
+
+// ---- Devices ------------------------------------------------------------------------------------------
+
+TEST_F(Startup, WithoutDevicesEachChoiceIsOfferedAndCancellingLeavesTheProgramOnFiles)
+{
+    for (int start = 0; start < 2; ++start) {
+        CGVLApp app;
+        ASSERT_TRUE(app.InitInstance());
+        EXPECT_NE(app.GetMainFrame(), nullptr);
+        CGVLImageWnd* video = CGVLImageWnd::GetVideoWnd();
+        ASSERT_NE(video, nullptr);
+        EXPECT_NE(LQF_GetAcquisitionManager().GetCurrentMode(), LQACQ_MODE_PLAY);
+        // The window still takes an image file.
+        const fs::path file = m_sockets.Path() / "still.png";
+        QImage(8, 6, QImage::Format_Grayscale8).save(QString::fromStdString(file.string()));
+        EXPECT_TRUE(video->Open(file.string().c_str()));
+        EXPECT_NE(video->GetReticleManager(), nullptr);
+        app.ExitInstance();
+    }
+    EXPECT_TRUE(m_dialogs.WasShown<CLQStageSelectionDlg>());
+    EXPECT_TRUE(m_dialogs.WasShown<CLQCalibrationWarningDlg>());
+    EXPECT_TRUE(m_dialogs.WasShown<CLQAcquisitionSetupSelectServerDlg>());
+
+    // However often the program starts, its foot-switch client is there once and active.
+    const CGVLFootSwitch& footSwitch = GetGVLFootSwitch();
+    EXPECT_EQ(footSwitch.GetClientCount(), 1);
+    const GVLFootSwitchClient* client = footSwitch.GetActiveClient();
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->id, CLQGUID(GVLGUID_FOOTSWITCH_CLIENT));
+    EXPECT_EQ(client->message, 25033u);
+    EXPECT_EQ(client->callback, nullptr);
+}
+
+TEST_F(Startup, TheLastCameraNameIsPreselectedWhenTheServersDoNotLoad)
+{
+    ASSERT_TRUE(startAndExit());
+    const fs::path servers = m_program.Root() / "prog" / "Acquisition";
+    fs::create_directories(servers);
+    std::ofstream(servers / "AcquisitionDevice.cfg") << "[Cam A]\nFile Name=A.so\n[Cam B]\nFile Name=B.so\n";
+    CLQRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(CLQRegistry::HKeyCurrentUser, LQF_GetGlobalAppInfo().GetRegistryTotalRootKey()));
+    ASSERT_TRUE(reg.SetValue("Acquisition", "Cam B"));
+    reg.CloseKey();
+    CString preselected;
+    m_dialogs.SetAnswer([&preselected](CDialog& dialog) {
+        if (auto* select = dynamic_cast<CLQAcquisitionSetupSelectServerDlg*>(&dialog))
+            select->m_comboServer.GetLBText(select->m_comboServer.GetCurSel(), preselected);
+        dialog.EndDialog(IDCANCEL);
+    });
+    ASSERT_TRUE(startAndExit());
+    EXPECT_EQ(preselected, "Cam B");
+}
+
+TEST_F(Startup, AStoredDockingSiteMovesTheVideoIntoTheLiveImageDialog)
+{
+    {
+        CGVLApp app;
+        ASSERT_TRUE(app.InitInstance());
+        EXPECT_EQ(CGVLImageWnd::GetVideoDockingSite(), 0);
+        CGVLConfig::DisplayProperty.SetDockingSite(static_cast<CLQDisplayProperty::VIDEO_DOCKING_SITE>(1));
+        app.ExitInstance();
+    }
+    CGVLApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(CGVLImageWnd::GetVideoDockingSite(), 1);
+    CGVLLiveImageDlg* dialog = CGVLLiveImageDlg::GetLiveImageDlg();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetHostedWnd(), CGVLImageWnd::GetVideoWnd());
+    CGVLImageWnd::SetVideoDockingSite(0, TRUE);
+    app.ExitInstance();
+}
+
+TEST_F(Startup, ReticleDefaultsSpanTwentyPixelsOfTheActiveCalibration)
+{
+    CGVLApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CLQCalibrationManager& store = LQF_GetCalibrationManager();
+    CLQCalibration calibration;
+    calibration.SetUPP(LQCU_MM, CLQUPP(0.005, 0.004));
+    CLQCalibrationGroup group;
+    group.Add(calibration, 1);
+    store.AddGroup(group, 1);
+    ASSERT_TRUE(store.CheckActiveCalibration());
+    CGEConfig::DROProperty.SetDecimalSize(4, CGEConfig::DROProperty.GetMinIntegerPlaces());
+    CLQChartObjectPropertyManager* styles = LQF_GetChartObjectPropertyManager();
+    ASSERT_NE(styles, nullptr);
+    auto style = [styles](const GUID& kind) { return styles->GetDefaultProperty(CLQGUID(kind)); };
+    ASSERT_TRUE(style(LQGUID_CHART_CROSSHAIR) && style(LQGUID_CHART_RECT));
+    style(LQGUID_CHART_CROSSHAIR)->SetDecimalSize(-1);
+    style(LQGUID_CHART_RECT)->SetDecimalSize(3);
+
+    CGVLApp::SetReticleDefaults();
+    EXPECT_EQ(style(LQGUID_CHART_CROSSHAIR)->GetDecimalSize(), 4);
+    EXPECT_EQ(style(LQGUID_CHART_RECT)->GetDecimalSize(), 3);
+    const struct
+    {
+        const GUID& kind;
+        const char* name;
+    } intervals[] = {{LQGUID_CHART_CROSSHAIR, "Interval"},
+                     {LQGUID_CHART_CIRCLE, "Radius"},
+                     {LQGUID_CHART_RADIUS, "Radius Interval"},
+                     {LQGUID_CHART_RADIUSANGLE, "Radius Interval"}};
+    for (const auto& c : intervals) {
+        auto* data = style(c.kind)
+                         ? dynamic_cast<CLQChartIntervalData*>(style(c.kind)->GetChartData(LQCT_INTERVAL))
+                         : nullptr;
+        ASSERT_NE(data, nullptr) << c.name;
+        EXPECT_FLOAT_EQ(data->GetInterval(), 0.1F) << c.name;
+        EXPECT_EQ(data->GetName(), c.name);
+    }
+    const struct
+    {
+        const GUID& kind;
+        const char* width;
+        const char* height;
+    } grids[] = {{LQGUID_CHART_RECT, "Width", "Height"},
+                 {LQGUID_CHART_GRID, "Width Interval", "Height Interval"},
+                 {LQGUID_CHART_RADIUSGRID, "Radius/Width Interval", "Height Interval"}};
+    for (const auto& c : grids) {
+        auto* data = style(c.kind)
+                         ? dynamic_cast<CLQChartIntervalsData*>(style(c.kind)->GetChartData(LQCT_INTERVALS))
+                         : nullptr;
+        ASSERT_NE(data, nullptr) << c.width;
+        EXPECT_FLOAT_EQ(data->GetIntervals().Width, 0.1F) << c.width;
+        EXPECT_FLOAT_EQ(data->GetIntervals().Height, 0.08F) << c.width;
+        EXPECT_EQ(data->GetWidthName(), c.width);
+        EXPECT_EQ(data->GetHeightName(), c.height);
+    }
+    for (const GUID* kind : {&LQGUID_CHART_ANGLE, &LQGUID_CHART_RADIUSANGLE}) {
+        auto* data = dynamic_cast<CLQChartAngleData*>(style(*kind)->GetChartData(LQCT_ANGLE));
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->GetName(), "Angle");
+    }
+
+    // Without an active calibration the intervals are pixels.
+    store.RemoveAll();
+    CGVLApp::SetReticleDefaults();
+    auto* rect = dynamic_cast<CLQChartIntervalsData*>(style(LQGUID_CHART_RECT)->GetChartData(LQCT_INTERVALS));
+    EXPECT_FLOAT_EQ(rect->GetIntervals().Width, 20.0F);
+    EXPECT_FLOAT_EQ(rect->GetIntervals().Height, 20.0F);
+    app.ExitInstance();
 }
 
 } // namespace

@@ -91,6 +91,9 @@ CGVLMainFrameWnd::~CGVLMainFrameWnd()
 {
     if (m_hWnd)
         DestroyWindow();
+    // The image windows must not call into a frame that is gone.
+    if (CGVLImageWnd::Services().mainFrame && CGVLImageWnd::Services().mainFrame() == this)
+        CGVLImageWnd::SetServices({});
     ReleaseWindows();
 }
 
@@ -156,8 +159,26 @@ int CGVLMainFrameWnd::OnCreate(CREATESTRUCT* createStruct)
         m_pNavigatorDlg = services().createNavigatorDlg();
     m_hMESModule = nullptr;
     call(services().startMESModule);
+    SetImageWindowServices();
     return 0;
 }
+
+void CGVLMainFrameWnd::SetImageWindowServices()
+{
+    CGVLImageWndServices s;
+    s.showFrameRate = [this](const CString& text) { ShowFrameRate(text); };
+    s.enterFullScreenLayout = [this] { EnterFullScreenLayout(); };
+    s.capture = [this] { Capture(); };
+    s.lastInputTool = [this] { return m_guidLastInputTool; };
+    s.frameLock = [this] { return &m_csFrame; };
+    s.focusIndicatorShown = [this] {
+        return m_wndFocusIndicator.GetSafeHwnd() && m_wndFocusIndicator.IsWindowVisible();
+    };
+    s.mainFrame = [this]() -> CWnd* { return this; };
+    CGVLImageWnd::SetServices(std::move(s));
+}
+
+void CGVLMainFrameWnd::Capture() { OnCmdMsg(kCaptureCommand, CN_COMMAND, nullptr, nullptr); }
 
 void CGVLMainFrameWnd::OnDestroy()
 {

@@ -185,6 +185,45 @@ TEST_F(Closing, TheTimersBringBackTheLiveFrameAndTheFocusPane)
     EXPECT_EQ(frame.GetStatusBar().GetPaneText(1), "25 fps");
 }
 
+TEST_F(Closing, TheVideoWindowsRateAndTriggerReachTheFrame)
+{
+    CGVLMainFrameWnd& frame = MakeFrame();
+    int captures = 0;
+    frame.OnCommand(CGVLMainFrameWnd::kCaptureCommand, CN_COMMAND, [&captures] { ++captures; });
+    CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(&frame, nullptr, nullptr);
+    ASSERT_NE(child, nullptr);
+    CGVLImageWnd* live = child->GetContainer().GetActiveImageWnd();
+    live->SetVideoWindow(TRUE);
+
+    // The one-second tick of the video window: no frames were drawn since the last one.
+    live->SendMessage(WM_TIMER, CGVLImageWnd::kFrameRateTimer);
+    EXPECT_EQ(frame.GetStatusBar().GetPaneText(1), "0 fps");
+    live->SendMessage(CGVLImageWnd::kExtTriggerMessage);
+    EXPECT_EQ(captures, 1);
+    EXPECT_EQ(CGVLImageWnd::Services().mainFrame(), &frame);
+    EXPECT_EQ(CGVLImageWnd::Services().frameLock(), &frame.m_csFrame);
+    live->SetVideoWindow(FALSE);
+
+    // Once the frame is gone the image windows call nothing of it.
+    m_frame.reset();
+    EXPECT_FALSE(CGVLImageWnd::Services().showFrameRate);
+    EXPECT_FALSE(CGVLImageWnd::Services().capture);
+}
+
+TEST_F(Closing, TheReadOutNamesTheStagesUnit)
+{
+    CGVLMainFrameWnd& frame = MakeFrame();
+    const struct
+    {
+        LQCalibrationUnit unit;
+        const char* caption;
+    } cases[] = {{LQCU_MM, "Unit : mm"}, {LQCU_UM, "Unit : um"}, {LQCU_INCH, "Unit : inch"}};
+    for (const auto& c : cases) {
+        frame.m_wndDRO.UpdateUnit(c.unit);
+        EXPECT_EQ(frame.m_wndDRO.GetUnitCaption(), c.caption) << c.unit;
+    }
+}
+
 TEST_F(Closing, TheStoredPlacementDecidesHowTheFrameComesUp)
 {
     EXPECT_FALSE(MakeFrame().isMaximized());

@@ -74,6 +74,10 @@ public:
     CMDIFrameWnd* GetMainFrame() const;
 
     static GVLAppTestSwitches& TestSwitches();
+    // The default reticle styles take the names of the display language, intervals of 20 image pixels
+    // in the units of the active calibration (pixels without one) and, when unset, the read-out's
+    // decimals; run by the start-up.
+    static void SetReticleDefaults();
     static const GVLIdleHook* GetIdleHooks(std::size_t* count);
     static const GVLPretranslateHook* GetPretranslateHooks(std::size_t* count);
 
@@ -99,6 +103,13 @@ private:
     int SaveToolManagers();
     int SaveResultNames();
     int ReleaseEngineManagers();
+
+    // The devices, after the main frame exists; none of them stops the start-up.
+    void StartStage();
+    void RegisterFootSwitch();
+    void InitCalibration();
+    void StartAcquisition();
+    void InitReticleDefaults();
 
     // The frame's part of the start-up (steps 23, 26 and 31) and its activation by a later start.
     BOOL CreateMainFrame();

@@ -3,6 +3,10 @@
 
 #include <quendalframe/CGVLPaneWnd.h>
 
+#include <lqcalibrationmanager/LQCalibrationUnit.h>
+
+#include <mfc/CString.h>
+
 class CGVLDROWnd : public CGVLPaneWnd
 {
     DECLARE_DYNCREATE(CGVLDROWnd)
@@ -10,4 +14,11 @@ class CGVLDROWnd : public CGVLPaneWnd
 public:
     CGVLDROWnd();
     ~CGVLDROWnd() override;
+
+    // The caption becomes "Unit : " and the unit's mark.
+    void UpdateUnit(LQCalibrationUnit unit);
+    CString GetUnitCaption() const { return m_strUnitCaption; }
+
+private:
+    CString m_strUnitCaption;
 };

@@ -153,6 +153,9 @@ public:
 
     // The live frame rate in the status bar's indicator 531.
     void ShowFrameRate(const CString& text);
+    static constexpr UINT kCaptureCommand = 1247;
+    // Runs the capture command through the frame's command routing (the image window's trigger).
+    void Capture();
 
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
     BOOL PreTranslateMessage(MSG* msg) override;
@@ -215,6 +218,8 @@ private:
     std::vector<LQUiToolBar*> FrameBars() const;
     void CloseAllImageWindows();
     void ReleaseWindows();
+    // What the image windows call of this frame; cleared again when the frame goes.
+    void SetImageWindowServices();
 
     LQUiCommandBars m_commandBars;
     // The panes' host sits below the bars and above the status bar.

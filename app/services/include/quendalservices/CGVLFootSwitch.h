@@ -17,6 +17,10 @@ struct GVLFootSwitchClient
     UINT message = 0;
 };
 
+// The main program's own client: the hub window takes its events.
+inline constexpr GUID GVLGUID_FOOTSWITCH_CLIENT = {
+    0x0C7C22D8, 0xA1B2, 0x465A, {0xAD, 0xA3, 0x6E, 0xF9, 0x27, 0x6F, 0x3A, 0xDF}};
+
 class CGVLFootSwitch
 {
 public:
@@ -31,6 +35,7 @@ public:
     // Null when none.
     const GVLFootSwitchClient* GetActiveClient() const;
     int IsOpen() const { return 0; }
+    int GetClientCount() const { return static_cast<int>(m_clients.size()); }
 
 private:
     std::vector<GVLFootSwitchClient> m_clients;
