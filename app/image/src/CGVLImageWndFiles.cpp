@@ -3,6 +3,7 @@
 #include <quendalimage/CGVLImageWndContainer.h>
 
 #include <quendalservices/CGVLFileDialogManager.h>
+#include <quendalservices/CGVLStageMonitor.h>
 #include <quendalsettings/CGVLConfig.h>
 
 #include <lqcalibrationmanager/CLQImageCalibrationInfo.h>
@@ -62,6 +63,8 @@ BOOL CGVLImageWnd::SetImage(const CLQImage& image, BOOL replaceLayers)
 {
     if (!image.IsCreated())
         return FALSE;
+    // Where the stage stood when the image came: measures copied onto it later are placed from there.
+    m_ptStagePosition = GetGVLStageMonitor().GetPosition();
     CLQImage copy(image);
     {
         CSingleLock lock(&GetPaintCriticalSection(), TRUE);
