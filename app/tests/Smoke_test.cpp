@@ -1,6 +1,7 @@
 // The whole program in-process in a temporary home: it starts on the sample plate, a circle is measured
 // on a hole with the probe placed by the mouse, the simulated camera's frames reach the window made the
-// video window, and closing the main window ends it with its files written.
+// video window, the simulated capture device shows the sample plate live and the hole is measured there
+// again, and closing the main window ends it with its files written.
 
 #include <quendalapplication/CGVLApp.h>
 
@@ -40,7 +41,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -104,37 +107,43 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlate)
     ASSERT_EQ(window->GetInputManager(), &inputs);
     ASSERT_NE(inputs.SetCreatingGraphicObjectShape(CLQGUID(GEID_INPUT_CIRCLE_PROFILE)), nullptr);
 
-    // A diameter across the hole from a little off its centre, then the band opened inwards.
+    // A diameter across the hole from a little off its centre, then the band opened inwards; the circle
+    // found is the hole's.
     const QuendalSample::Hole& hole = QuendalSample::kHoles[1];
-    const double cx = std::round(hole.centre.x), cy = std::round(hole.centre.y);
-    const double r = std::round(hole.radius);
-    const LQPoint points[] = {LQPoint(static_cast<int>(cx - r), static_cast<int>(cy)),
-                              LQPoint(static_cast<int>(cx + r), static_cast<int>(cy)),
-                              LQPoint(static_cast<int>(cx + r - 18), static_cast<int>(cy))};
-    for (const LQPoint& at : points) {
-        const LQPoint client = window->MapToWindow(at);
-        const QPoint q(static_cast<int>(client.X), static_cast<int>(client.Y));
-        ASSERT_TRUE(window->rect().contains(q)) << at.X << ", " << at.Y;
-        QTest::mouseMove(window, q);
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, q);
-    }
-    QApplication::processEvents();
+    const auto measureHole = [&](const char* where) {
+        SCOPED_TRACE(where);
+        const int before = inputs.GetObjectCount(0);
+        const double cx = std::round(hole.centre.x), cy = std::round(hole.centre.y);
+        const double r = std::round(hole.radius);
+        const LQPoint points[] = {LQPoint(static_cast<int>(cx - r), static_cast<int>(cy)),
+                                  LQPoint(static_cast<int>(cx + r), static_cast<int>(cy)),
+                                  LQPoint(static_cast<int>(cx + r - 18), static_cast<int>(cy))};
+        for (const LQPoint& at : points) {
+            const LQPoint client = window->MapToWindow(at);
+            const QPoint q(static_cast<int>(client.X), static_cast<int>(client.Y));
+            ASSERT_TRUE(window->rect().contains(q)) << at.X << ", " << at.Y;
+            QTest::mouseMove(window, q);
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, q);
+        }
+        QApplication::processEvents();
 
-    ASSERT_EQ(inputs.GetObjectCount(0), 1);
-    CGEInputBase* probe = GetGEInputManager().GetActiveInput();
-    ASSERT_NE(probe, nullptr);
-    const CGEBestFitInfo* fit = probe->GetBestFitInfo();
-    ASSERT_NE(fit, nullptr);
-    ASSERT_EQ(fit->IsFound(), 1);
-    // Device points of an image without calibration: the cross-hair pixel is the stage position.
-    const LQPoint3D c = inputs.GetCrossHairPosition(1);
-    const LQPoint3D stage = GetGEInputManager().GetDevicePosition();
-    const LQPoint3D centre = fit->GetPoint(0);
-    const double x = c.X + centre.X - stage.X;
-    const double y = c.Y - (centre.Y - stage.Y);
-    EXPECT_NEAR(x, hole.centre.x, 0.25);
-    EXPECT_NEAR(y, hole.centre.y, 0.25);
-    EXPECT_NEAR(fit->GetValue(0), hole.radius, 0.25);
+        ASSERT_EQ(inputs.GetObjectCount(0), before + 1);
+        CGEInputBase* probe = GetGEInputManager().GetActiveInput();
+        ASSERT_NE(probe, nullptr);
+        const CGEBestFitInfo* fit = probe->GetBestFitInfo();
+        ASSERT_NE(fit, nullptr);
+        ASSERT_EQ(fit->IsFound(), 1);
+        // Device points of an image without calibration: the cross-hair pixel is the stage position.
+        const LQPoint3D c = inputs.GetCrossHairPosition(1);
+        const LQPoint3D stage = GetGEInputManager().GetDevicePosition();
+        const LQPoint3D centre = fit->GetPoint(0);
+        const double x = c.X + centre.X - stage.X;
+        const double y = c.Y - (centre.Y - stage.Y);
+        EXPECT_NEAR(x, hole.centre.x, 0.25);
+        EXPECT_NEAR(y, hole.centre.y, 0.25);
+        EXPECT_NEAR(fit->GetValue(0), hole.radius, 0.25);
+    };
+    measureHole("the still sample");
 
     // The simulated camera's frames reach the window once it is the video window.
     {
@@ -157,6 +166,43 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlate)
         LQF_GetAcquisitionManager().StopVideo();
         window->GetContainer()->SetLiveWindow(FALSE);
         window->SetVideoWindow(FALSE);
+    }
+
+    // As the run command starts it without a camera: the video-capture plug-in on the simulated device,
+    // which shows the sample plate; the hole is measured in the live window.
+    {
+        setenv("LQ_SIMULATED_CAMERA", "1", 1);
+        setenv("LQ_SIMULATED_CAMERA_IMAGE", LQ_SAMPLE_PLATE, 1);
+        lqtest::TempDir acquisition;
+        const fs::path plugins = acquisition.Path() / "plugins", settings = acquisition.Path() / "settings";
+        fs::create_directories(plugins);
+        fs::create_directories(settings);
+        fs::copy_file(QUENDAL_VIDEOCAPTURE_PLUGIN, plugins / "Acq_VideoCapture.so");
+        std::ofstream(plugins / "AcquisitionDevice.cfg") << "[Video Capture]\nFile Name=Acq_VideoCapture.so\n";
+        std::ofstream(settings / "ActiveServer") << "Video Capture";
+        CLQAcquisitionManager& manager = LQF_GetAcquisitionManager();
+        ASSERT_EQ(manager.LoadServers((plugins.string() + "/").c_str(), (settings.string() + "/").c_str()), 1);
+        window->SetVideoWindow(TRUE);
+        window->GetContainer()->SetLiveWindow(TRUE);
+        window->StartVideo();
+        EXPECT_EQ(window->GetCanvasSize(), LQSize(QuendalSample::kWidth, QuendalSample::kHeight));
+        const int before = CGVLImageWnd::GetFrameCount();
+        QElapsedTimer timer;
+        timer.start();
+        while (CGVLImageWnd::GetFrameCount() < before + 3 && timer.elapsed() < 60000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_GE(CGVLImageWnd::GetFrameCount(), before + 3) << "frames of the simulated camera";
+        measureHole("the live sample");
+        manager.StopVideo();
+        window->GetContainer()->SetLiveWindow(FALSE);
+        window->SetVideoWindow(FALSE);
+        manager.ReleaseAll();
+        manager.SetContinuousGrabImage(nullptr);
+        manager.SetContinuousGrabImageCS(nullptr);
+        manager.SetNotifyFunction(nullptr);
+        manager.SetExtTrigger(nullptr);
+        unsetenv("LQ_SIMULATED_CAMERA_IMAGE");
+        unsetenv("LQ_SIMULATED_CAMERA");
     }
 
     // Closed as the user closes it: the exit writes the settings.
