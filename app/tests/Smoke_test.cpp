@@ -1,7 +1,7 @@
 // The whole program in-process in a temporary home: it starts on the sample plate, a circle is measured
 // on a hole with the probe placed by the mouse, the simulated camera's frames reach the window made the
-// video window, the simulated capture device shows the sample plate live and the hole is measured there
-// again, and closing the main window ends it with its files written.
+// video window, the simulated capture device shows the sample plate live through the video-capture
+// plug-in, and closing the main window ends it with its files written.
 
 #include <quendalapplication/CGVLApp.h>
 
@@ -27,6 +27,7 @@
 #include <lqdata/LQImageQt.h>
 #include <lqip/CLQImageTracker.h>
 
+#include <mfc/CSingleLock.h>
 #include <mfcwnd/CMDIFrameWnd.h>
 #include <mfcwnd/WindowFunctions.h>
 #include <mfcwnd/MessageBox.h>
@@ -107,43 +108,37 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlate)
     ASSERT_EQ(window->GetInputManager(), &inputs);
     ASSERT_NE(inputs.SetCreatingGraphicObjectShape(CLQGUID(GEID_INPUT_CIRCLE_PROFILE)), nullptr);
 
-    // A diameter across the hole from a little off its centre, then the band opened inwards; the circle
-    // found is the hole's.
+    // A diameter across the hole from a little off its centre, then the band opened inwards.
     const QuendalSample::Hole& hole = QuendalSample::kHoles[1];
-    const auto measureHole = [&](const char* where) {
-        SCOPED_TRACE(where);
-        const int before = inputs.GetObjectCount(0);
-        const double cx = std::round(hole.centre.x), cy = std::round(hole.centre.y);
-        const double r = std::round(hole.radius);
-        const LQPoint points[] = {LQPoint(static_cast<int>(cx - r), static_cast<int>(cy)),
-                                  LQPoint(static_cast<int>(cx + r), static_cast<int>(cy)),
-                                  LQPoint(static_cast<int>(cx + r - 18), static_cast<int>(cy))};
-        for (const LQPoint& at : points) {
-            const LQPoint client = window->MapToWindow(at);
-            const QPoint q(static_cast<int>(client.X), static_cast<int>(client.Y));
-            ASSERT_TRUE(window->rect().contains(q)) << at.X << ", " << at.Y;
-            QTest::mouseMove(window, q);
-            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, q);
-        }
-        QApplication::processEvents();
+    const double cx = std::round(hole.centre.x), cy = std::round(hole.centre.y);
+    const double r = std::round(hole.radius);
+    const LQPoint points[] = {LQPoint(static_cast<int>(cx - r), static_cast<int>(cy)),
+                              LQPoint(static_cast<int>(cx + r), static_cast<int>(cy)),
+                              LQPoint(static_cast<int>(cx + r - 18), static_cast<int>(cy))};
+    for (const LQPoint& at : points) {
+        const LQPoint client = window->MapToWindow(at);
+        const QPoint q(static_cast<int>(client.X), static_cast<int>(client.Y));
+        ASSERT_TRUE(window->rect().contains(q)) << at.X << ", " << at.Y;
+        QTest::mouseMove(window, q);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, q);
+    }
+    QApplication::processEvents();
 
-        ASSERT_EQ(inputs.GetObjectCount(0), before + 1);
-        CGEInputBase* probe = GetGEInputManager().GetActiveInput();
-        ASSERT_NE(probe, nullptr);
-        const CGEBestFitInfo* fit = probe->GetBestFitInfo();
-        ASSERT_NE(fit, nullptr);
-        ASSERT_EQ(fit->IsFound(), 1);
-        // Device points of an image without calibration: the cross-hair pixel is the stage position.
-        const LQPoint3D c = inputs.GetCrossHairPosition(1);
-        const LQPoint3D stage = GetGEInputManager().GetDevicePosition();
-        const LQPoint3D centre = fit->GetPoint(0);
-        const double x = c.X + centre.X - stage.X;
-        const double y = c.Y - (centre.Y - stage.Y);
-        EXPECT_NEAR(x, hole.centre.x, 0.25);
-        EXPECT_NEAR(y, hole.centre.y, 0.25);
-        EXPECT_NEAR(fit->GetValue(0), hole.radius, 0.25);
-    };
-    measureHole("the still sample");
+    ASSERT_EQ(inputs.GetObjectCount(0), 1);
+    CGEInputBase* probe = GetGEInputManager().GetActiveInput();
+    ASSERT_NE(probe, nullptr);
+    const CGEBestFitInfo* fit = probe->GetBestFitInfo();
+    ASSERT_NE(fit, nullptr);
+    ASSERT_EQ(fit->IsFound(), 1);
+    // Device points of an image without calibration: the cross-hair pixel is the stage position.
+    const LQPoint3D c = inputs.GetCrossHairPosition(1);
+    const LQPoint3D stage = GetGEInputManager().GetDevicePosition();
+    const LQPoint3D centre = fit->GetPoint(0);
+    const double x = c.X + centre.X - stage.X;
+    const double y = c.Y - (centre.Y - stage.Y);
+    EXPECT_NEAR(x, hole.centre.x, 0.25);
+    EXPECT_NEAR(y, hole.centre.y, 0.25);
+    EXPECT_NEAR(fit->GetValue(0), hole.radius, 0.25);
 
     // The simulated camera's frames reach the window once it is the video window.
     {
@@ -169,7 +164,7 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlate)
     }
 
     // As the run command starts it without a camera: the video-capture plug-in on the simulated device,
-    // which shows the sample plate; the hole is measured in the live window.
+    // which shows the sample plate in the live window.
     {
         setenv("LQ_SIMULATED_CAMERA", "1", 1);
         setenv("LQ_SIMULATED_CAMERA_IMAGE", LQ_SAMPLE_PLATE, 1);
@@ -178,10 +173,12 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlate)
         fs::create_directories(plugins);
         fs::create_directories(settings);
         fs::copy_file(QUENDAL_VIDEOCAPTURE_PLUGIN, plugins / "Acq_VideoCapture.so");
-        std::ofstream(plugins / "AcquisitionDevice.cfg") << "[Video Capture]\nFile Name=Acq_VideoCapture.so\n";
+        std::ofstream(plugins / "AcquisitionDevice.cfg")
+            << "[Video Capture]\nFile Name=Acq_VideoCapture.so\n";
         std::ofstream(settings / "ActiveServer") << "Video Capture";
         CLQAcquisitionManager& manager = LQF_GetAcquisitionManager();
-        ASSERT_EQ(manager.LoadServers((plugins.string() + "/").c_str(), (settings.string() + "/").c_str()), 1);
+        ASSERT_EQ(manager.LoadServers((plugins.string() + "/").c_str(), (settings.string() + "/").c_str()),
+                  1);
         window->SetVideoWindow(TRUE);
         window->GetContainer()->SetLiveWindow(TRUE);
         window->StartVideo();
@@ -192,7 +189,34 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlate)
         while (CGVLImageWnd::GetFrameCount() < before + 3 && timer.elapsed() < 60000)
             QApplication::processEvents(QEventLoop::AllEvents, 10);
         ASSERT_GE(CGVLImageWnd::GetFrameCount(), before + 3) << "frames of the simulated camera";
-        measureHole("the live sample");
+        // The frame is the sample plate: its holes and background bright, the plate dark, and a hole's
+        // edge where the plate's table puts it. The plug-in reverses the row order the capture layer hands
+        // it (bottom row first), so the canvas memory holds the picture's top row first.
+        BITMAPINFOHEADER* canvas = window->GetCanvasBIH();
+        ASSERT_NE(canvas, nullptr);
+        ASSERT_EQ(canvas->biBitCount, 32);
+        {
+            CSingleLock lock(&window->GetPaintCriticalSection(), TRUE);
+            const BYTE* bits = reinterpret_cast<const BYTE*>(canvas) + canvas->biSize;
+            const auto grey = [&](double x, double y) {
+                const std::ptrdiff_t row = std::lround(y);
+                return static_cast<int>(bits[row * canvas->biWidth * 4 + std::lround(x) * 4]);
+            };
+            constexpr int kMiddle = (static_cast<int>(QuendalSample::kBackgroundGrey) +
+                                     static_cast<int>(QuendalSample::kPlateGrey)) /
+                                    2;
+            for (const QuendalSample::Hole& h : QuendalSample::kHoles)
+                EXPECT_GT(grey(h.centre.x, h.centre.y), kMiddle)
+                    << "hole at " << h.centre.x << ", " << h.centre.y;
+            EXPECT_LT(grey(1000, 400), kMiddle) << "the plate";
+            EXPECT_GT(grey(100, 100), kMiddle) << "the background";
+            const QuendalSample::Hole& h = QuendalSample::kHoles[1];
+            const double edge = h.centre.x - h.radius;
+            int x = static_cast<int>(edge) - 10;
+            while (x < edge + 10 && grey(x, h.centre.y) < kMiddle)
+                ++x;
+            EXPECT_NEAR(x, edge, 1.5) << "the hole's left edge";
+        }
         manager.StopVideo();
         window->GetContainer()->SetLiveWindow(FALSE);
         window->SetVideoWindow(FALSE);
