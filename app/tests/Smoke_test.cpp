@@ -1,6 +1,7 @@
 // The whole program in-process in a temporary home: it starts on the sample plate, a circle is measured
 // on a hole with the probe placed by the mouse, the simulated camera's frames reach the window made the
-// video window, and closing the main window ends it with its files written.
+// video window, the simulated capture device shows the sample plate live through the video-capture
+// plug-in, and closing the main window ends it with its files written.
 
 #include <quendalapplication/CGVLApp.h>
 
@@ -27,6 +28,7 @@
 #include <lqdata/LQImageQt.h>
 #include <lqip/CLQImageTracker.h>
 
+#include <mfc/CSingleLock.h>
 #include <mfcwnd/CMDIFrameWnd.h>
 #include <mfcwnd/WindowFunctions.h>
 #include <mfcwnd/MessageBox.h>
@@ -41,7 +43,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -164,6 +168,72 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlate)
         LQF_GetAcquisitionManager().StopVideo();
         window->GetContainer()->SetLiveWindow(FALSE);
         window->SetVideoWindow(FALSE);
+    }
+
+    // As the run command starts it without a camera: the video-capture plug-in on the simulated device,
+    // which shows the sample plate in the live window.
+    {
+        setenv("LQ_SIMULATED_CAMERA", "1", 1);
+        setenv("LQ_SIMULATED_CAMERA_IMAGE", LQ_SAMPLE_PLATE, 1);
+        lqtest::TempDir acquisition;
+        const fs::path plugins = acquisition.Path() / "plugins", settings = acquisition.Path() / "settings";
+        fs::create_directories(plugins);
+        fs::create_directories(settings);
+        fs::copy_file(QUENDAL_VIDEOCAPTURE_PLUGIN, plugins / "Acq_VideoCapture.so");
+        std::ofstream(plugins / "AcquisitionDevice.cfg")
+            << "[Video Capture]\nFile Name=Acq_VideoCapture.so\n";
+        std::ofstream(settings / "ActiveServer") << "Video Capture";
+        CLQAcquisitionManager& manager = LQF_GetAcquisitionManager();
+        ASSERT_EQ(manager.LoadServers((plugins.string() + "/").c_str(), (settings.string() + "/").c_str()),
+                  1);
+        window->SetVideoWindow(TRUE);
+        window->GetContainer()->SetLiveWindow(TRUE);
+        window->StartVideo();
+        EXPECT_EQ(window->GetCanvasSize(), LQSize(QuendalSample::kWidth, QuendalSample::kHeight));
+        const int before = CGVLImageWnd::GetFrameCount();
+        QElapsedTimer timer;
+        timer.start();
+        while (CGVLImageWnd::GetFrameCount() < before + 3 && timer.elapsed() < 60000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_GE(CGVLImageWnd::GetFrameCount(), before + 3) << "frames of the simulated camera";
+        // The frame is the sample plate: its holes and background bright, the plate dark, and a hole's
+        // edge where the plate's table puts it. The plug-in reverses the row order the capture layer hands
+        // it (bottom row first), so the canvas memory holds the picture's top row first.
+        BITMAPINFOHEADER* canvas = window->GetCanvasBIH();
+        ASSERT_NE(canvas, nullptr);
+        ASSERT_EQ(canvas->biBitCount, 32);
+        {
+            CSingleLock lock(&window->GetPaintCriticalSection(), TRUE);
+            const BYTE* bits = reinterpret_cast<const BYTE*>(canvas) + canvas->biSize;
+            const auto grey = [&](double x, double y) {
+                const std::ptrdiff_t row = std::lround(y);
+                return static_cast<int>(bits[row * canvas->biWidth * 4 + std::lround(x) * 4]);
+            };
+            constexpr int kMiddle = (static_cast<int>(QuendalSample::kBackgroundGrey) +
+                                     static_cast<int>(QuendalSample::kPlateGrey)) /
+                                    2;
+            for (const QuendalSample::Hole& h : QuendalSample::kHoles)
+                EXPECT_GT(grey(h.centre.x, h.centre.y), kMiddle)
+                    << "hole at " << h.centre.x << ", " << h.centre.y;
+            EXPECT_LT(grey(1000, 400), kMiddle) << "the plate";
+            EXPECT_GT(grey(100, 100), kMiddle) << "the background";
+            const QuendalSample::Hole& h = QuendalSample::kHoles[1];
+            const double edge = h.centre.x - h.radius;
+            int x = static_cast<int>(edge) - 10;
+            while (x < edge + 10 && grey(x, h.centre.y) < kMiddle)
+                ++x;
+            EXPECT_NEAR(x, edge, 1.5) << "the hole's left edge";
+        }
+        manager.StopVideo();
+        window->GetContainer()->SetLiveWindow(FALSE);
+        window->SetVideoWindow(FALSE);
+        manager.ReleaseAll();
+        manager.SetContinuousGrabImage(nullptr);
+        manager.SetContinuousGrabImageCS(nullptr);
+        manager.SetNotifyFunction(nullptr);
+        manager.SetExtTrigger(nullptr);
+        unsetenv("LQ_SIMULATED_CAMERA_IMAGE");
+        unsetenv("LQ_SIMULATED_CAMERA");
     }
 
     // Closed as the user closes it: the exit writes the settings.

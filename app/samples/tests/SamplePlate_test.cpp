@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -32,6 +33,36 @@ TEST_F(SamplePlate, IsAGreyImageOfTheCameraSize)
     EXPECT_EQ(m_image.rows, kHeight);
     EXPECT_EQ(m_image.type(), CV_8UC1);
     EXPECT_EQ(QuendalSamplePlatePath("/opt/q/"), "/opt/q/Samples/Plate.png");
+}
+
+TEST(SampleShownLive, OnlyWhenTheSimulatedCameraIsOnWithAnImage)
+{
+    const struct
+    {
+        const char* camera;
+        const char* image;
+        bool live;
+    } cases[] = {
+        {"1", "/tmp/Plate.png", true},
+        {"1", "", false},
+        {"1", nullptr, false},
+        {"0", "/tmp/Plate.png", false},
+        {nullptr, "/tmp/Plate.png", false},
+    };
+    for (const auto& c : cases) {
+        const auto set = [](const char* name, const char* value) {
+            if (value)
+                setenv(name, value, 1);
+            else
+                unsetenv(name);
+        };
+        set("LQ_SIMULATED_CAMERA", c.camera);
+        set("LQ_SIMULATED_CAMERA_IMAGE", c.image);
+        EXPECT_EQ(QuendalSampleShownLive(), c.live)
+            << (c.camera ? c.camera : "unset") << ", " << (c.image ? c.image : "unset");
+    }
+    unsetenv("LQ_SIMULATED_CAMERA");
+    unsetenv("LQ_SIMULATED_CAMERA_IMAGE");
 }
 
 TEST_F(SamplePlate, HolesLieWhereTheTableSays)

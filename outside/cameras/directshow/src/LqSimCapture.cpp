@@ -1,6 +1,8 @@
 #include <lqcapturelayer/LqSimCapture.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -10,6 +12,13 @@ bool g_scripted = false;
 LqSimCaptureDevice* g_bound = nullptr;
 int g_bindCount = 0;
 
+constexpr double kImageStreamRate = 10;
+
+void reportImageError(const std::string& error)
+{
+    std::fprintf(stderr, "Simulated camera: %s; it shows its test pattern instead.\n", error.c_str());
+}
+
 std::vector<LqSimDeviceSpec> defaultDevices()
 {
     LqSimDeviceSpec device;
@@ -17,6 +26,20 @@ std::vector<LqSimDeviceSpec> defaultDevices()
     device.formats = {{lqcapture::kSubtypeYUY2, 640, 480, 333333},
                       {lqcapture::kSubtypeYUY2, 1280, 960, 333333}};
     device.inputs = {CString("Camera 1"), CString("Camera 2")};
+    const char* image = std::getenv("LQ_SIMULATED_CAMERA_IMAGE");
+    if (image && *image) {
+        device.imageFile = image;
+        device.streamRate = kImageStreamRate;
+        int width = 0, height = 0;
+        std::string error;
+        // A file that cannot be read still streams, the pattern at the usual size; Render says why.
+        if (LqSimFrame::ReadImageSize(image, width, height, error)) {
+            const LqMediaFormat own{lqcapture::kSubtypeYUY2, width, height,
+                                    static_cast<LONGLONG>(10000000 / kImageStreamRate)};
+            std::erase_if(device.formats, [&](const LqMediaFormat& f) { return f.SameSize(own); });
+            device.formats.insert(device.formats.begin(), own);
+        }
+    }
     return {device};
 }
 
@@ -89,6 +112,10 @@ HRESULT LqSimCaptureDevice::Render(const GUID& category, const GUID& majorType)
                 std::lock_guard lock(m_lock);
                 m_frame.SetFormat(m_format.width, m_format.height, 32);
                 m_sample.assign(m_frame.GetImageSize(), 0);
+                std::string error;
+                if (!m_spec.imageFile.IsEmpty() && !m_frame.HasImage() &&
+                    !m_frame.SetImageFile(m_spec.imageFile.GetString(), error))
+                    reportImageError(error);
             }
             return pin.render;
         }
@@ -129,9 +156,13 @@ HRESULT LqSimCaptureDevice::Run(LqSampleCallback callback)
 {
     if (!m_connected || !LqSucceeded(m_spec.run))
         return m_connected ? m_spec.run : VFW_E_NOT_CONNECTED;
-    std::lock_guard lock(m_lock);
-    m_callback = std::move(callback);
-    running = true;
+    {
+        std::lock_guard lock(m_lock);
+        m_callback = std::move(callback);
+        running = true;
+    }
+    if (m_spec.streamRate > 0)
+        StartStreaming(m_spec.streamRate);
     return S_OK;
 }
 

@@ -1,5 +1,9 @@
 #include <lqsimframe/LqSimFrame.h>
 
+#include <QImage>
+#include <QImageReader>
+#include <QString>
+
 #include <algorithm>
 #include <cstring>
 
@@ -7,6 +11,26 @@ namespace {
 
 constexpr int kPeriod = 256;
 constexpr int kMaxSide = 16384;
+
+// Opens the file and checks its header's size against the bounds before anything is decoded.
+bool openImage(QImageReader& reader, const std::string& path, int& width, int& height, std::string& error)
+{
+    reader.setFileName(QString::fromStdString(path));
+    const QSize size = reader.size();
+    if (!size.isValid()) {
+        error = "cannot read the image file " + path + ": " + reader.errorString().toStdString();
+        return false;
+    }
+    if (size.width() > kMaxSide || size.height() > kMaxSide ||
+        static_cast<long long>(size.width()) * size.height() > LqSimFrame::kMaxImagePixels) {
+        error = "the image file " + path + " is too large (" + std::to_string(size.width()) + " x " +
+                std::to_string(size.height()) + ")";
+        return false;
+    }
+    width = size.width();
+    height = size.height();
+    return true;
+}
 
 } // namespace
 
@@ -21,7 +45,69 @@ bool LqSimFrame::SetFormat(int width, int height, int bitCount)
     m_height = height;
     m_bitCount = bitCount;
     BuildPattern();
+    BuildImageRows();
     return true;
+}
+
+bool LqSimFrame::ReadImageSize(const std::string& path, int& width, int& height, std::string& error)
+{
+    QImageReader reader;
+    return openImage(reader, path, width, height, error);
+}
+
+bool LqSimFrame::SetImageFile(const std::string& path, std::string& error)
+{
+    ClearImage();
+    QImageReader reader;
+    int width = 0, height = 0;
+    if (!openImage(reader, path, width, height, error))
+        return false;
+    // A decoder that finds another size than its header said is not trusted either.
+    QImage image = reader.read();
+    if (image.isNull() || image.width() != width || image.height() != height) {
+        error = "cannot read the image file " + path + ": " + reader.errorString().toStdString();
+        return false;
+    }
+    image = image.convertToFormat(QImage::Format_RGB32);
+    m_imageWidth = width;
+    m_imageHeight = height;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    m_image.resize(rowBytes * height);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(m_image.data() + rowBytes * y, image.constScanLine(y), rowBytes);
+    BuildImageRows();
+    return true;
+}
+
+void LqSimFrame::ClearImage()
+{
+    m_image.clear();
+    m_imageRows.clear();
+    m_imageWidth = m_imageHeight = 0;
+}
+
+void LqSimFrame::BuildImageRows()
+{
+    m_imageRows.clear();
+    if (m_image.empty())
+        return;
+    const int bytes = m_bitCount / 8;
+    m_imageRows.assign(static_cast<std::size_t>(m_width) * m_height * bytes, 0);
+    const int width = std::min(m_width, m_imageWidth);
+    for (int y = 0; y < std::min(m_height, m_imageHeight); ++y) {
+        const BYTE* in = m_image.data() + static_cast<std::size_t>(y) * m_imageWidth * 4;
+        BYTE* out = m_imageRows.data() + static_cast<std::size_t>(y) * m_width * bytes;
+        for (int x = 0; x < width; ++x, in += 4, out += bytes) {
+            if (bytes == 1) {
+                // The usual luma weights, rounded.
+                *out = static_cast<BYTE>((in[2] * 299 + in[1] * 587 + in[0] * 114 + 500) / 1000);
+            } else {
+                std::memcpy(out, in, 3);
+                if (bytes == 4)
+                    out[3] = 0;
+            }
+        }
+    }
 }
 
 void LqSimFrame::BuildPattern()
@@ -59,7 +145,10 @@ bool LqSimFrame::Next(BYTE* bits, int stride)
         return false;
     const int bytes = m_bitCount / 8;
     const std::size_t rowBytes = static_cast<std::size_t>(m_width) * bytes;
-    for (int y = 0; y < m_height; ++y) {
+    for (int y = 0; y < m_height && !m_imageRows.empty(); ++y)
+        std::memcpy(bits + static_cast<std::ptrdiff_t>(m_height - 1 - y) * stride,
+                    m_imageRows.data() + rowBytes * y, rowBytes);
+    for (int y = 0; y < m_height && m_imageRows.empty(); ++y) {
         // Image row y (from the top) is stored at DIB row height - 1 - y.
         const int shift = static_cast<int>((static_cast<std::uint32_t>(y) + m_counter) % kPeriod);
         std::memcpy(bits + static_cast<std::ptrdiff_t>(m_height - 1 - y) * stride,

@@ -1,9 +1,10 @@
 #pragma once
 // The simulated capture devices: a script of devices (names, duplicates, unreadable entries, pins and
 // their render results, formats, controls, inputs) that the enumeration lists before the V4L2 devices
-// when LQ_SIMULATED_CAMERA=1. A bound device delivers LqSimFrame frames (32 bits, bottom row first,
-// the frame stamp in the top row) on demand or from a thread of its own, samples of any length, stills,
-// drops and disconnects, and records what the plug-in asked of it.
+// when LQ_SIMULATED_CAMERA=1; LQ_SIMULATED_CAMERA_IMAGE names an image file the default device shows. A bound
+// device delivers LqSimFrame frames (32 bits, bottom row first, the frame stamp in the top row) on demand or
+// from a thread of its own, samples of any length, stills, drops and disconnects, and records what the
+// plug-in asked of it.
 
 #include <lqcapturelayer/lqcapturelayer_export.h>
 
@@ -39,6 +40,12 @@ struct LqSimDeviceSpec
     bool cameraControl = true;
     bool procAmp = true;
     std::vector<CString> inputs;
+    // Frames show this image file (LqSimFrame::SetImageFile) when not empty; one that cannot be read gives
+    // a message on the error output and the pattern frames.
+    CString imageFile;
+    // Frames per second that Run delivers from a thread of its own until Stop, as a camera would; 0: only
+    // what the test side delivers.
+    double streamRate = 0;
 };
 
 class LQCAPTURELAYER_EXPORT LqSimCaptureDevice : public LqCaptureDevice
@@ -118,7 +125,9 @@ private:
 namespace LqSimCapture {
 // Replaces the script; an empty one lists no simulated device.
 LQCAPTURELAYER_EXPORT void SetDevices(const std::vector<LqSimDeviceSpec>& devices);
-// The script of the run command: one device "Simulated Camera", 640 x 480 and 1280 x 960.
+// The script of the run command: one device "Simulated Camera", 640 x 480 and 1280 x 960. With the image
+// file of LQ_SIMULATED_CAMERA_IMAGE it shows that file at its own size, offered first, and streams by
+// itself at 10 frames per second once run.
 LQCAPTURELAYER_EXPORT void SetDefaultDevices();
 LQCAPTURELAYER_EXPORT std::vector<LqSimDeviceSpec> Devices();
 // The device bound last (null when it has been deleted since).

@@ -1,8 +1,9 @@
 #pragma once
-// The frame source of every simulated camera: a diagonal pattern that moves by one step per frame, with
-// the frame counter and a time stamp written into the first pixels of the top row, so a test or a
-// benchmark can tell which frame it got and how old it is. Size, pixel format, frame rate, dropped frames
-// and a disconnected camera are set on demand. Not thread-safe: the owning camera guards it.
+// The frame source of every simulated camera: a diagonal pattern that moves by one step per frame, or the
+// pixels of an image file, with the frame counter and a time stamp written into the first pixels of the
+// top row, so a test or a benchmark can tell which frame it got and how old it is. Size, pixel format,
+// frame rate, dropped frames and a disconnected camera are set on demand. Not thread-safe: the owning
+// camera guards it.
 
 #include <lqsimframe/lqsimframe_export.h>
 
@@ -10,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class LQSIMFRAME_EXPORT LqSimFrame
@@ -43,6 +45,16 @@ public:
     // DIB; stride at least the row size). False, nothing written, when no frame is due or the frame is
     // dropped.
     bool Next(BYTE* bits, int stride);
+    // Frames show the image file (any format Qt reads, at most kMaxImagePixels) from now on, its top-left
+    // pixel at the frame's top left; what the frame has beyond the image is black. False, with the reason
+    // in `error`, when the file cannot be read or is too large: the frames are the pattern then.
+    static constexpr long long kMaxImagePixels = 64LL * 1024 * 1024;
+    bool SetImageFile(const std::string& path, std::string& error);
+    void ClearImage();
+    bool HasImage() const { return !m_image.empty(); }
+    // The size an image file has, read from its header only; false with the reason as above.
+    static bool ReadImageSize(const std::string& path, int& width, int& height, std::string& error);
+
     // Frames produced so far, dropped ones included.
     std::uint32_t GetCounter() const { return m_counter; }
 
@@ -54,6 +66,7 @@ public:
 
 private:
     void BuildPattern();
+    void BuildImageRows();
 
     int m_width = 640;
     int m_height = 480;
@@ -65,4 +78,10 @@ private:
     std::chrono::steady_clock::time_point m_last{};
     // One pattern row longer than the frame by a period, so every row is one copy at an offset.
     std::vector<BYTE> m_pattern;
+    // The image file as 32-bit pixels (blue, green, red, unused), its rows top first.
+    std::vector<BYTE> m_image;
+    int m_imageWidth = 0;
+    int m_imageHeight = 0;
+    // The image in the frame's size and format, rows top first: what Next copies.
+    std::vector<BYTE> m_imageRows;
 };
