@@ -58,8 +58,9 @@ BOOL CGVLApp::CreateFirstImageFrame()
     CGVLImageWnd* window = child->GetContainer().GetActiveImageWnd();
     if (!window)
         return FALSE;
-    // Without a camera the first window shows the sample plate.
-    window->Open(QuendalSamplePlatePath(LQF_GetGlobalAppInfo().GetAppPath()));
+    // Without a camera the first window shows the sample plate, unless the simulated camera shows it live.
+    if (!QuendalSampleShownLive())
+        window->Open(QuendalSamplePlatePath(LQF_GetGlobalAppInfo().GetAppPath()));
     // It shows the camera once one plays.
     window->SetVideoWindow(TRUE);
     child->GetContainer().SetLiveWindow(TRUE);
