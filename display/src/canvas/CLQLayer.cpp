@@ -189,7 +189,8 @@ LQStatus CLQLayer::Read(CLQArchiveElement* element)
     LQF_ReadField(element, "Lock", m_lock);
     int type = m_type;
     LQF_ReadField(element, "Type", type);
-    m_type = static_cast<LQLayer_Type>(type);
+    // A kind this version does not know (a damaged file) reads as the plain layer.
+    m_type = type == LQLAYER_TYPE_DEFAULT ? LQLAYER_TYPE_DEFAULT : m_type;
     // A layer larger than any bitmap the display can hold is refused.
     if (tooLarge(m_image) || tooLarge(m_mask)) {
         Remove();

@@ -182,6 +182,15 @@ TEST(CLQLayer, CopyMaskAndArchiveRoundTrip)
     EXPECT_EQ(read.GetStartPoint().X, 3);
     EXPECT_EQ(*read.GetImage().GetAt(0, 0), 5);
     EXPECT_EQ(*read.GetMask().GetAt(0, 0), 7);
+
+    // A layer kind no version wrote reads as the plain layer and writes back as one.
+    element.RemoveAttribute("Type");
+    element.AddAttribute(CLQDataCell(5), "Type");
+    CLQLayer odd;
+    ASSERT_EQ(odd.Read(&element), 1);
+    EXPECT_EQ(odd.GetLayerType(), CLQLayer::LQLAYER_TYPE_DEFAULT);
+    CLQArchiveElement again;
+    ASSERT_EQ(odd.Write(&again), 1);
 }
 
 // A layer holds no mask until one is asked for, and behaves as with the zero mask it gets then: nothing
