@@ -3,11 +3,11 @@
 
 #include <quendalframe/CGVLMainFrameWnd.h>
 
-#include <quendalframe/CGVLDiagramWnd.h>
-#include <quendalframe/CGVLResultBasicWnd.h>
-#include <quendalframe/CGVLResultRescanWnd.h>
-#include <quendalframe/CGVLResultStatisticWnd.h>
-#include <quendalframe/CGVLResultUserWnd.h>
+#include <quendalpanes/CGVLDiagramWnd.h>
+#include <quendalresults/CGVLResultBasicWnd.h>
+#include <quendalresults/CGVLResultRescanWnd.h>
+#include <quendalresults/CGVLResultStatisticWnd.h>
+#include <quendalresults/CGVLResultUserWnd.h>
 
 #include <quendalimage/CGVLNavigatorWnd.h>
 #include <quendalimage/CGVLZoomWnd.h>
@@ -171,17 +171,6 @@ void loadToolBar(LQUiToolBar* bar, UINT resource, const std::map<UINT, CString>&
 }
 
 // Lock rule 0: TRUE enables, FALSE disables, -1 leaves the item as it is.
-int windowLayoutLockRule()
-{
-    const CLQAdminInfoManager& admin = LQF_AdminInfoManager();
-    if (!admin.IsAuthenticated())
-        return TRUE;
-    const CLQAdminLockProperty* lock = admin.FindAdminLockProperty(0);
-    if (!lock)
-        return -1;
-    return lock->GetUse() ? FALSE : TRUE;
-}
-
 BOOL readBinary(const CString& key, const CString& name, std::vector<BYTE>* bytes)
 {
     CLQRegistry reg;
@@ -475,6 +464,24 @@ void CGVLMainFrameWnd::ApplyHistoryLock()
         m_paneManager.ClosePane(m_paneManager.FindPane(142));
 }
 
+int CGVLMainFrameWnd::LockRule(int type)
+{
+    const CLQAdminInfoManager& admin = LQF_AdminInfoManager();
+    if (!admin.IsAuthenticated())
+        return TRUE;
+    const CLQAdminLockProperty* lock = admin.FindAdminLockProperty(type);
+    if (!lock)
+        return -1;
+    return lock->GetUse() ? FALSE : TRUE;
+}
+
+void CGVLMainFrameWnd::UpdateByLockRule(CCmdUI* cmdUI, int type)
+{
+    const int allowed = LockRule(type);
+    if (cmdUI && allowed >= 0)
+        cmdUI->Enable(allowed);
+}
+
 // ---- full screen -------------------------------------------------------------------------------------
 
 void CGVLMainFrameWnd::EnterFullScreenLayout()
@@ -598,14 +605,14 @@ void CGVLMainFrameWnd::OnUpdateToggleToolBar(CCmdUI* cmdUI)
 
 void CGVLMainFrameWnd::OnUpdateCustomize(CCmdUI* cmdUI)
 {
-    const int rule = windowLayoutLockRule();
+    const int rule = CGVLMainFrameWnd::LockRule(0);
     if (cmdUI && rule >= 0)
         cmdUI->Enable(rule);
 }
 
 void CGVLMainFrameWnd::OnCustomize()
 {
-    if (windowLayoutLockRule() == FALSE)
+    if (CGVLMainFrameWnd::LockRule(0) == FALSE)
         return;
     HMENU menu = LoadMenuA(nullptr, MAKEINTRESOURCE(kResourceId));
     CMenu* categories = menu ? CMenu::FromHandle(menu) : nullptr;

@@ -1,10 +1,10 @@
 #include <quendalframe/CGVLMainFrameWnd.h>
 
-#include <quendalframe/CGVLDiagramWnd.h>
-#include <quendalframe/CGVLResultBasicWnd.h>
-#include <quendalframe/CGVLResultRescanWnd.h>
-#include <quendalframe/CGVLResultStatisticWnd.h>
-#include <quendalframe/CGVLResultUserWnd.h>
+#include <quendalpanes/CGVLDiagramWnd.h>
+#include <quendalresults/CGVLResultBasicWnd.h>
+#include <quendalresults/CGVLResultRescanWnd.h>
+#include <quendalresults/CGVLResultStatisticWnd.h>
+#include <quendalresults/CGVLResultUserWnd.h>
 
 #include <quendalimage/CGVLChildFrameWnd.h>
 #include <quendalimage/CGVLImageWnd.h>
@@ -15,6 +15,8 @@
 #include <quendalsettings/CGVLConfig.h>
 
 #include <lqacquisitionmanager/CLQAcquisitionManager.h>
+
+#include <lqui/LQUiTaskPanel.h>
 
 #include <lqip/CLQImageTracker.h>
 
@@ -53,7 +55,6 @@ void call(const std::function<void()>& step)
 
 // The application title when the resource has no string of its own.
 constexpr UINT kAppTitleString = 57344;
-constexpr UINT kFrameRateIndicator = 531;
 constexpr UINT kVkF4 = VK_F1 + 3;
 
 // The commands a window in its reticle or calibration kind still takes: the hand tool and the zooms.
@@ -85,6 +86,10 @@ CGVLMainFrameWnd::CGVLMainFrameWnd()
     }
     OnCommand(kCustomizeCommand, CN_COMMAND, [this] { OnCustomize(); });
     OnUpdateCommandUI(kCustomizeCommand, [this](CCmdUI* ui) { OnUpdateCustomize(ui); });
+    RegisterNotifyCommands();
+    RegisterFileCommands();
+    RegisterEditCommands();
+    RegisterVideoCommands();
 }
 
 CGVLMainFrameWnd::~CGVLMainFrameWnd()
@@ -178,8 +183,6 @@ void CGVLMainFrameWnd::SetImageWindowServices()
     CGVLImageWnd::SetServices(std::move(s));
 }
 
-void CGVLMainFrameWnd::Capture() { OnCmdMsg(kCaptureCommand, CN_COMMAND, nullptr, nullptr); }
-
 void CGVLMainFrameWnd::OnDestroy()
 {
     // The tab client leaves before the panes' host goes.
@@ -217,6 +220,24 @@ LRESULT CGVLMainFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case kCreatePopupBarMessage:
         return OnCreatePopupBar(wParam, lParam);
+    case kDockingPaneNotify:
+        return OnDockingPaneNotify(wParam, lParam);
+    case kTabClientClick:
+        return OnTabClientClick(wParam, lParam);
+    case LQUI_TASKPANEL_NOTIFY:
+        return OnTaskPanelNotify(wParam, lParam);
+    case kPreferenceNotify:
+        return OnPreferenceNotify(wParam, lParam);
+    case kChartRefreshMessage:
+        return OnChartRefresh(wParam, lParam);
+    case kChartCreateMessage:
+        return OnChartCreate(wParam, lParam);
+    case kChartDeleteMessage:
+        return OnChartDelete(wParam, lParam);
+    case kInputMenuMessage:
+        return OnInputMenuCommand(wParam, lParam);
+    case kInputCreatedMessage:
+        return OnInputCreated(wParam, lParam);
     default:
         break;
     }
@@ -253,13 +274,6 @@ void CGVLMainFrameWnd::OnTimer(UINT_PTR id)
         m_wndFocusIndicator.m_bPause = FALSE;
     }
     CMDIFrameWnd::OnTimer(id);
-}
-
-void CGVLMainFrameWnd::ShowFrameRate(const CString& text)
-{
-    const int index = m_wndStatusBar.CommandToIndex(kFrameRateIndicator);
-    if (index >= 0)
-        m_wndStatusBar.SetPaneText(index, text.GetString());
 }
 
 void CGVLMainFrameWnd::CloseAllImageWindows()

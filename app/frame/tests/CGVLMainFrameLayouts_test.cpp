@@ -3,7 +3,7 @@
 
 #include <quendalframe/CGVLMainFrameWnd.h>
 
-#include <quendalframe/CGVLDiagramWnd.h>
+#include <quendalpanes/CGVLDiagramWnd.h>
 
 #include "FrameTestScene.h"
 

@@ -5,14 +5,14 @@
 // lock, takes a full-screen layout while the calibration manager window is open, and closes the program
 // in a fixed order.
 
-#include <quendalframe/CGVLDROWnd.h>
-#include <quendalframe/CGVLFocusIndicatorWnd.h>
-#include <quendalframe/CGVLHistoryWnd.h>
-#include <quendalframe/CGVLInputWnd.h>
-#include <quendalframe/CGVLMeasureWnd.h>
-#include <quendalframe/CGVLObserverWnd.h>
-#include <quendalframe/CGVLPartProgramStatusWnd.h>
-#include <quendalframe/CGVLPartProgramWnd.h>
+#include <quendalpanes/CGVLDROWnd.h>
+#include <quendalpanes/CGVLFocusIndicatorWnd.h>
+#include <quendalpanes/CGVLHistoryWnd.h>
+#include <quendalpanes/CGVLInputWnd.h>
+#include <quendalpanes/CGVLMeasureWnd.h>
+#include <quendalpanes/CGVLObserverWnd.h>
+#include <quendalpanes/CGVLPartProgramStatusWnd.h>
+#include <quendalpanes/CGVLPartProgramWnd.h>
 
 #include <lqui/LQUiCommandBars.h>
 #include <lqui/LQUiDockingPaneManager.h>
@@ -33,6 +33,8 @@
 
 class CCmdUI;
 class CGVLDiagramWnd;
+class CLQReportSettingProperty;
+class LQUiControlComboBox;
 class CGVLNavigatorWnd;
 class CGVLResultBasicWnd;
 class CGVLResultRescanWnd;
@@ -151,11 +153,60 @@ public:
     // The tool bar for a toggle command; null for ids without a bar.
     LQUiToolBar* ToolBarFromToggle(UINT id) const;
 
+    // Lock rule n: TRUE allowed, FALSE refused, -1 while the lock is in force but has no property of that
+    // type (an update handler then keeps the item's state).
+    static int LockRule(int type);
+    // Enables the item by lock rule n; -1 leaves it as it was.
+    static void UpdateByLockRule(CCmdUI* cmdUI, int type);
+
+    static constexpr UINT kCaptureCommand = 1247;
+    static constexpr UINT kFrameRateIndicator = 531;
+
+    // ---- Notifications, relays and preference dialogs (CGVLMainFrameNotify.cpp) --------------------
+    static constexpr UINT kDockingPaneNotify = 0x89E6;
+    static constexpr UINT kTabClientClick = 0x484;
+    static constexpr UINT kPreferenceNotify = 35768;
+    LRESULT OnDockingPaneNotify(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTabClientClick(WPARAM wParam, LPARAM lParam);
+    LRESULT OnTaskPanelNotify(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPreferenceNotify(WPARAM wParam, LPARAM lParam);
+    // The DoModal results.
+    int ShowPreferenceDialog(int startPage);
+    int ShowCustomizeToolsDialog(int startPage);
+    void RefreshZoomCombo();
+    BOOL RefreshReportCombos();
+    CLQReportSettingProperty* GetSelectedReportSetting();
     // The live frame rate in the status bar's indicator 531.
     void ShowFrameRate(const CString& text);
-    static constexpr UINT kCaptureCommand = 1247;
+    CWnd* GetFocusedPaneWindow();
+    BOOL IsDiagramFocused();
+    // ---- end of notifications ----------------------------------------------------------------------
+
+    // ---- File and diagram commands (CGVLMainFrameFile.cpp) -----------------------------------------
+    // ---- end of file commands ----------------------------------------------------------------------
+
+    // ---- Edit, view and drawing commands (CGVLMainFrameEdit.cpp) -----------------------------------
+    static constexpr UINT kChartRefreshMessage = 23044;
+    static constexpr UINT kChartCreateMessage = 23045;
+    static constexpr UINT kChartDeleteMessage = 23046;
+    LRESULT OnChartRefresh(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChartCreate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnChartDelete(WPARAM wParam, LPARAM lParam);
+    BOOL IsAnnotationLayerActive();
+    void RestoreLayerMode();
+    // ---- end of edit commands ----------------------------------------------------------------------
+
+    // ---- Video, device, calibration and input commands (CGVLMainFrameVideo.cpp) --------------------
+    static constexpr UINT kInputMenuMessage = 27025;
+    static constexpr UINT kInputCreatedMessage = 27026;
     // Runs the capture command through the frame's command routing (the image window's trigger).
     void Capture();
+    void RefreshCalibrationCombos();
+    void RefreshMagnificationCombo();
+    void UpdateChartIntervals();
+    LRESULT OnInputMenuCommand(WPARAM wParam, LPARAM lParam);
+    LRESULT OnInputCreated(WPARAM wParam, LPARAM lParam);
+    // ---- end of video commands ---------------------------------------------------------------------
 
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
     BOOL PreTranslateMessage(MSG* msg) override;
@@ -196,6 +247,12 @@ public:
     CStatusBar m_wndStatusBar;
     CLQGUID m_guidAnnotationKind;
     CLQGUID m_guidLastInputTool;
+    // The combos of the bars; null until the bars' custom controls make them.
+    LQUiControlComboBox* m_pZoomCombo = nullptr;           // 1232
+    LQUiControlComboBox* m_pReportBasicCombo = nullptr;    // 1352
+    LQUiControlComboBox* m_pReportAdvancedCombo = nullptr; // 1355
+    LQUiControlComboBox* m_pDeviceCombo = nullptr;         // 1436
+    LQUiControlComboBox* m_pMagnificationCombo = nullptr;  // 1437
 
 protected:
     int OnCreate(CREATESTRUCT* createStruct) override;
@@ -220,6 +277,11 @@ private:
     void ReleaseWindows();
     // What the image windows call of this frame; cleared again when the frame goes.
     void SetImageWindowServices();
+    // The command and update handlers of each group, registered by the constructor.
+    void RegisterNotifyCommands();
+    void RegisterFileCommands();
+    void RegisterEditCommands();
+    void RegisterVideoCommands();
 
     LQUiCommandBars m_commandBars;
     // The panes' host sits below the bars and above the status bar.

@@ -1,6 +1,0 @@
-#include <quendalframe/CGVLFocusIndicatorWnd.h>
-
-IMPLEMENT_DYNCREATE(CGVLFocusIndicatorWnd, CGVLPaneWnd)
-
-CGVLFocusIndicatorWnd::CGVLFocusIndicatorWnd() = default;
-CGVLFocusIndicatorWnd::~CGVLFocusIndicatorWnd() = default;

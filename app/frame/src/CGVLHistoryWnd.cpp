@@ -1,6 +1,0 @@
-#include <quendalframe/CGVLHistoryWnd.h>
-
-IMPLEMENT_DYNCREATE(CGVLHistoryWnd, CGVLPaneWnd)
-
-CGVLHistoryWnd::CGVLHistoryWnd() = default;
-CGVLHistoryWnd::~CGVLHistoryWnd() = default;

@@ -1,6 +1,0 @@
-#include <quendalframe/CGVLPartProgramStatusWnd.h>
-
-IMPLEMENT_DYNCREATE(CGVLPartProgramStatusWnd, CGVLPaneWnd)
-
-CGVLPartProgramStatusWnd::CGVLPartProgramStatusWnd() = default;
-CGVLPartProgramStatusWnd::~CGVLPartProgramStatusWnd() = default;

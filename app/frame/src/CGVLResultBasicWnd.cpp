@@ -1,6 +1,0 @@
-#include <quendalframe/CGVLResultBasicWnd.h>
-
-IMPLEMENT_DYNCREATE(CGVLResultBasicWnd, CGVLResultWnd)
-
-CGVLResultBasicWnd::CGVLResultBasicWnd() = default;
-CGVLResultBasicWnd::~CGVLResultBasicWnd() = default;

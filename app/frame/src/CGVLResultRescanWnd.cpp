@@ -1,6 +1,0 @@
-#include <quendalframe/CGVLResultRescanWnd.h>
-
-IMPLEMENT_DYNCREATE(CGVLResultRescanWnd, CGVLResultWnd)
-
-CGVLResultRescanWnd::CGVLResultRescanWnd() = default;
-CGVLResultRescanWnd::~CGVLResultRescanWnd() = default;

@@ -1,6 +1,0 @@
-#include <quendalframe/CGVLResultStatisticWnd.h>
-
-IMPLEMENT_DYNCREATE(CGVLResultStatisticWnd, CGVLResultWnd)
-
-CGVLResultStatisticWnd::CGVLResultStatisticWnd() = default;
-CGVLResultStatisticWnd::~CGVLResultStatisticWnd() = default;

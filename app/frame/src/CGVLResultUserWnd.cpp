@@ -1,6 +1,0 @@
-#include <quendalframe/CGVLResultUserWnd.h>
-
-IMPLEMENT_DYNCREATE(CGVLResultUserWnd, CGVLResultWnd)
-
-CGVLResultUserWnd::CGVLResultUserWnd() = default;
-CGVLResultUserWnd::~CGVLResultUserWnd() = default;

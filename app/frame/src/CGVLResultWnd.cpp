@@ -1,3 +1,0 @@
-#include <quendalframe/CGVLResultWnd.h>
-
-IMPLEMENT_DYNAMIC(CGVLResultWnd, CGVLPaneWnd)

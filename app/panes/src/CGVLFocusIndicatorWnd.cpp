@@ -1,0 +1,6 @@
+#include <quendalpanes/CGVLFocusIndicatorWnd.h>
+
+IMPLEMENT_DYNCREATE(CGVLFocusIndicatorWnd, CGVLPaneWnd)
+
+CGVLFocusIndicatorWnd::CGVLFocusIndicatorWnd() = default;
+CGVLFocusIndicatorWnd::~CGVLFocusIndicatorWnd() = default;

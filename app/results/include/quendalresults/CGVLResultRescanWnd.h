@@ -1,0 +1,13 @@
+#pragma once
+// The DXF object result pane (145): results of the re-scanned drawing objects.
+
+#include <quendalresults/CGVLResultWnd.h>
+
+class CGVLResultRescanWnd : public CGVLResultWnd
+{
+    DECLARE_DYNCREATE(CGVLResultRescanWnd)
+
+public:
+    CGVLResultRescanWnd();
+    ~CGVLResultRescanWnd() override;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The user result pane (137): the results in the user's columns.
+
+#include <quendalresults/CGVLResultWnd.h>
+
+class CGVLResultUserWnd : public CGVLResultWnd
+{
+    DECLARE_DYNCREATE(CGVLResultUserWnd)
+
+public:
+    CGVLResultUserWnd();
+    ~CGVLResultUserWnd() override;
+};

@@ -1,0 +1,3 @@
+#include <quendalresults/CGVLResultWnd.h>
+
+IMPLEMENT_DYNAMIC(CGVLResultWnd, CGVLPaneWnd)
