@@ -13,3 +13,16 @@ CLQGraphicObjectBase* CGVLStageMarkerManager::CreateObject(const CLQGUID& kind)
     marker->SetShape(kMarkerKind);
     return marker;
 }
+
+void CGVLStageMarkerManager::ReanchorOverlayObject(CLQGraphicObjectBase* marker, const LQSize& canvas,
+                                                   float scale)
+{
+    if (!marker)
+        return;
+    const LQPointF anchor(static_cast<float>(canvas.Width) * scale - 10.0F,
+                          static_cast<float>(canvas.Height) * scale * 0.5F);
+    if (marker->GetPointCount() > 0)
+        marker->SetPoint(anchor, 0);
+    else
+        marker->GetPointArray().Add(anchor);
+}

@@ -186,14 +186,106 @@ public:
     // ---- end of file commands ----------------------------------------------------------------------
 
     // ---- Edit, view and drawing commands (CGVLMainFrameEdit.cpp) -----------------------------------
+    // The chart property pages' relays; wParam the reticle kind (CLQGUID*), lParam the posting page or 0.
+    // Each returns 0.
     static constexpr UINT kChartRefreshMessage = 23044;
     static constexpr UINT kChartCreateMessage = 23045;
     static constexpr UINT kChartDeleteMessage = 23046;
+    static constexpr UINT kCopyCommand = 57634;
+    static constexpr UINT kCutCommand = 57635;
+    static constexpr UINT kPasteCommand = 57637;
+    static constexpr UINT kDeleteCommand = 1220;
+    static constexpr UINT kDeleteAllCommand = 1221;
+    static constexpr UINT kRenameCommand = 1222;
+    static constexpr UINT kHandToolCommand = 1230;
+    static constexpr UINT kZoomInCommand = 1231;
+    static constexpr UINT kSelectZoomCommand = 1232;
+    static constexpr UINT kZoomOutCommand = 1233;
+    static constexpr UINT kZoomFitCommand = 1234;
+    static constexpr UINT kFullScreenCommand = 1235;
+    static constexpr UINT kChartShowCommand = 1236;
+    static constexpr UINT kChartPropertyCommand = 1237;
+    static constexpr UINT kInputModeCommand = 1270;
+    static constexpr UINT kAnnotationModeCommand = 1271;
+    static constexpr UINT kSelectCommand = 1272;
+    // Point, line, rectangle, circle, ellipse, polygon, polyline, arc, scale bar, text box.
+    static constexpr UINT kFirstShapeCommand = 1273;
+    static constexpr UINT kLastShapeCommand = 1282;
+    static constexpr UINT kFlattenCommand = 1283;
+    // The format bar's two arrow-style popups and the styles chosen from them.
+    static constexpr UINT kBeginArrowPopup = 1318;
+    static constexpr UINT kFirstBeginArrowCommand = 1320;
+    static constexpr UINT kLastBeginArrowCommand = 1325;
+    static constexpr UINT kEndArrowPopup = 1326;
+    static constexpr UINT kFirstEndArrowCommand = 1328;
+    static constexpr UINT kLastEndArrowCommand = 1333;
+    // The lock type of the view commands.
+    static constexpr int kViewLock = 3;
     LRESULT OnChartRefresh(WPARAM wParam, LPARAM lParam);
     LRESULT OnChartCreate(WPARAM wParam, LPARAM lParam);
     LRESULT OnChartDelete(WPARAM wParam, LPARAM lParam);
+    // The active image window gives the mouse to its annotations.
     BOOL IsAnnotationLayerActive();
+    // Back to the layer the active image window worked on: input mode, annotation mode, or the
+    // annotations with the remembered shape armed again.
     void RestoreLayerMode();
+
+private:
+    // Who takes Delete, Delete All and Rename: the focused image or pane window.
+    enum class EditTarget
+    {
+        None,
+        Image,
+        Diagram,
+        ResultUser,
+        ResultBasic,
+        ResultStatistic,
+        ResultRescan,
+        Observer
+    };
+    EditTarget FocusedEditTarget();
+    // The pane window holding the keyboard focus, when the panes' own answer has none.
+    CWnd* FindFocusedPane();
+    // The focused result window, or null.
+    class CGVLResultWnd* FocusedResultWnd(EditTarget target);
+    void OnEditDelete();
+    void OnUpdateEditDelete(CCmdUI* cmdUI);
+    void OnEditDeleteAll();
+    void OnUpdateEditDeleteAll(CCmdUI* cmdUI);
+    void OnEditRename();
+    void OnUpdateEditRename(CCmdUI* cmdUI);
+    // Delete with the image focused; the live window's linked measures go with their copies.
+    void DeleteOnImage(class CGVLImageWnd* window);
+    // The result rows of the user and basic windows; both do nothing until those windows hold rows.
+    void UnselectAllResultRows();
+    void RemoveResultRows(const class CLQGUIDArray& measureIds);
+    // Runs a zoom step on the active image window, then the combo, the zoom pane and the stage markers
+    // follow.
+    void ZoomActive(const std::function<void(class CGVLImageWnd&)>& step);
+    void OnSelectZoom();
+    void RefreshZoomPane(int follow);
+    void ReanchorStageMarkers();
+    void OnFullScreen();
+    void OnChartShow();
+    void OnUpdateChartShow(CCmdUI* cmdUI);
+    void OnChartProperty();
+    void OnInputMode();
+    void OnUpdateInputMode(CCmdUI* cmdUI);
+    void OnAnnotationMode();
+    void OnUpdateAnnotationMode(CCmdUI* cmdUI);
+    void OnSelectMode();
+    void OnUpdateSelectMode(CCmdUI* cmdUI);
+    void OnShape(UINT id);
+    void OnFlatten();
+    void OnUpdateFlatten(CCmdUI* cmdUI);
+    // Sets one popup (none for 0) and applies both popups' combined style.
+    void ApplyArrowStyle(UINT popupId, UINT style);
+    class CLQArrowStylePopup* FindArrowPopup(UINT id) const;
+    // The reticle manager of the active image window and the kind a relay names; FALSE when either is
+    // missing.
+    BOOL ChartRelayTarget(WPARAM kindParam, class CGVLImageWnd*& window, CLQGUID& kind);
+
+public:
     // ---- end of edit commands ----------------------------------------------------------------------
 
     // ---- Video, device, calibration and input commands (CGVLMainFrameVideo.cpp) --------------------

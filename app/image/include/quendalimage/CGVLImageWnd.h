@@ -141,6 +141,10 @@ public:
     CLQChartObjectManager* GetReticleManager() const { return m_pReticleManager; }
     CLQCalibrationObjectManager* GetCalibrationManager() const { return m_pCalibrationManager; }
     CGVLStageMarkerManager* GetNavigationManager() const { return m_pNavigationManager; }
+    // The chart property window was given this window's reticle styles once; later openings hand it
+    // none, so its pages keep the styles they edit.
+    BOOL IsChartPropertyCollected() const { return m_bChartPropertyCollected; }
+    void SetChartPropertyCollected(BOOL collected) { m_bChartPropertyCollected = collected; }
 
     // ---- video window -------------------------------------------------------------------------------
     // Registers the window with the acquisition manager (callbacks, lock, grab target sized to the
@@ -223,6 +227,8 @@ public:
     // Deletes the link records of the window's linked copies (the destructor calls it).
     void DeleteLabelLinks();
     const CGVLLinkList& GetLabelLinks() const { return m_labelLinks; }
+    // Changed only under the frame's lock: the stage monitor and painting read the records too.
+    CGVLLinkList& GetLabelLinks() { return m_labelLinks; }
     // The text lines of a dimension of the measure: symbol and value of each listed result shown in the
     // diagram; no lines for a style the measure's kind does not list.
     static void GetDIMInfoTexts(CLQStringArray& lines, const CLQDIMBaseData& dimension,
@@ -360,6 +366,7 @@ private:
     CLQChartObjectManager* m_pReticleManager = nullptr;
     CLQCalibrationObjectManager* m_pCalibrationManager = nullptr;
     CGVLStageMarkerManager* m_pNavigationManager = nullptr;
+    BOOL m_bChartPropertyCollected = FALSE;
 
     // Annotation state (CGVLImageWndAnnotations.cpp).
     // Which style properties a selection-style operation works on.

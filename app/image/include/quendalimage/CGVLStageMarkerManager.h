@@ -5,6 +5,7 @@
 #include <lqdisplay/CLQGraphicObjectManager.h>
 
 #include <lqdata/CLQGUID.h>
+#include <lqdata/LQSize.h>
 
 class CGVLStageMarkerManager : public CLQGraphicObjectManager
 {
@@ -25,6 +26,10 @@ public:
 
     // The marker for kMarkerKind; every other kind as the base makes it.
     CLQGraphicObjectBase* CreateObject(const CLQGUID& kind) override;
+
+    // After a zoom the marker keeps its place by the window's right edge, half-way down: its first point
+    // goes to (canvas width x scale - 10, canvas height x scale x 0.5); an object without points gets it.
+    static void ReanchorOverlayObject(CLQGraphicObjectBase* marker, const LQSize& canvas, float scale);
 
 private:
     double m_uppX = 1.0;
