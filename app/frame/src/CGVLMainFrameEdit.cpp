@@ -55,17 +55,17 @@
 namespace {
 
 // The shapes of 1273 to 1282, in command order.
-const std::array<GUID, 10> kShapeKinds = {LQGUID_GRAPHIC_POINT,   LQGUID_GRAPHIC_LINE,    LQGUID_GRAPHIC_RECTANGLE,
-                                          LQGUID_GRAPHIC_CIRCLE,  LQGUID_GRAPHIC_ELLIPSE, LQGUID_GRAPHIC_POLYGON,
-                                          LQGUID_GRAPHIC_POLYLINE, LQGUID_GRAPHIC_ARC,    LQGUID_SCALEBAR,
-                                          LQGUID_GRAPHIC_TEXTBOX};
+const std::array<GUID, 10> kShapeKinds = {
+    LQGUID_GRAPHIC_POINT,   LQGUID_GRAPHIC_LINE,    LQGUID_GRAPHIC_RECTANGLE, LQGUID_GRAPHIC_CIRCLE,
+    LQGUID_GRAPHIC_ELLIPSE, LQGUID_GRAPHIC_POLYGON, LQGUID_GRAPHIC_POLYLINE,  LQGUID_GRAPHIC_ARC,
+    LQGUID_SCALEBAR,        LQGUID_GRAPHIC_TEXTBOX};
 
 // Dimension annotations stay when their measure's copy is deleted.
 bool IsDimensionKind(const CLQGUID& kind)
 {
-    for (const GUID& dimension : {LQGUID_DIM_LINE, LQGUID_DIM_LENGTH, LQGUID_DIM_RADIUS, LQGUID_DIM_DIAMETER,
-                                  LQGUID_DIM_ANGLE, LQGUID_DIM_TEXT, LQGUID_DIM_CIRCULARITY,
-                                  LQGUID_DIM_STRAIGHTNESS})
+    for (const GUID& dimension :
+         {LQGUID_DIM_LINE, LQGUID_DIM_LENGTH, LQGUID_DIM_RADIUS, LQGUID_DIM_DIAMETER, LQGUID_DIM_ANGLE,
+          LQGUID_DIM_TEXT, LQGUID_DIM_CIRCULARITY, LQGUID_DIM_STRAIGHTNESS})
         if (kind == CLQGUID(dimension))
             return true;
     return false;
@@ -129,10 +129,11 @@ void CGVLMainFrameWnd::RegisterEditCommands()
         ui->Enable(active && active->CanPasteAnnotations());
     });
 
-    OnCommand(kDeleteCommand, CN_COMMAND, [this] { OnEditDelete(); });
-    OnUpdateCommandUI(kDeleteCommand, [this](CCmdUI* ui) { OnUpdateEditDelete(ui); });
-    OnCommand(kDeleteAllCommand, CN_COMMAND, [this] { OnEditDeleteAll(); });
-    OnUpdateCommandUI(kDeleteAllCommand, [this](CCmdUI* ui) { OnUpdateEditDeleteAll(ui); });
+    for (const bool all : {false, true}) {
+        const UINT id = all ? kDeleteAllCommand : kDeleteCommand;
+        OnCommand(id, CN_COMMAND, [this, all] { OnEditDelete(all); });
+        OnUpdateCommandUI(id, [this, all](CCmdUI* ui) { OnUpdateEditDelete(ui, all); });
+    }
     OnCommand(kRenameCommand, CN_COMMAND, [this] { OnEditRename(); });
     OnUpdateCommandUI(kRenameCommand, [this](CCmdUI* ui) { OnUpdateEditRename(ui); });
 
@@ -149,9 +150,12 @@ void CGVLMainFrameWnd::RegisterEditCommands()
         ui->Enable(TRUE);
         ui->SetCheck(active->GetMode() == CGVLImageWnd::kModeHand);
     });
-    OnCommand(kZoomInCommand, CN_COMMAND, [this] { ZoomActive([](CGVLImageWnd& w) { w.Zoom(1, LQPoint()); }); });
-    OnCommand(kZoomOutCommand, CN_COMMAND, [this] { ZoomActive([](CGVLImageWnd& w) { w.Zoom(0, LQPoint()); }); });
-    OnCommand(kZoomFitCommand, CN_COMMAND, [this] { ZoomActive([](CGVLImageWnd& w) { w.SetWindowFit(1); }); });
+    OnCommand(kZoomInCommand, CN_COMMAND,
+              [this] { ZoomActive([](CGVLImageWnd& w) { w.Zoom(1, LQPoint()); }); });
+    OnCommand(kZoomOutCommand, CN_COMMAND,
+              [this] { ZoomActive([](CGVLImageWnd& w) { w.Zoom(0, LQPoint()); }); });
+    OnCommand(kZoomFitCommand, CN_COMMAND,
+              [this] { ZoomActive([](CGVLImageWnd& w) { w.SetWindowFit(1); }); });
     OnCommand(kSelectZoomCommand, CN_COMMAND, [this] { OnSelectZoom(); });
     for (UINT id : {kZoomInCommand, kSelectZoomCommand, kZoomOutCommand, kZoomFitCommand})
         OnUpdateCommandUI(id, [](CCmdUI* ui) {
@@ -255,59 +259,49 @@ CGVLResultWnd* CGVLMainFrameWnd::FocusedResultWnd(EditTarget target)
     }
 }
 
-void CGVLMainFrameWnd::OnEditDelete()
+void CGVLMainFrameWnd::OnEditDelete(bool all)
 {
     const EditTarget target = FocusedEditTarget();
-    if (target == EditTarget::Image)
-        DeleteOnImage(GetActiveImageWnd());
-    else if (target == EditTarget::Diagram && m_pDiagramWnd)
-        m_pDiagramWnd->DeleteSelectedResults(1, 0);
-    else if (target == EditTarget::Observer)
-        m_wndObserver.DeleteSelectedPoints();
-    else if (CGVLResultWnd* results = FocusedResultWnd(target))
-        results->DeleteSelected();
+    CGVLResultWnd* results = FocusedResultWnd(target);
+    if (target == EditTarget::Image) {
+        if (all)
+            GetActiveImageWnd()->DeleteAllAnnotations();
+        else
+            DeleteOnImage(GetActiveImageWnd());
+    } else if (target == EditTarget::Diagram && m_pDiagramWnd) {
+        if (all)
+            m_pDiagramWnd->ClearResults(1);
+        else
+            m_pDiagramWnd->DeleteSelectedResults(1, 0);
+    } else if (target == EditTarget::Observer) {
+        if (all)
+            m_wndObserver.DeleteAllPoints();
+        else
+            m_wndObserver.DeleteSelectedPoints();
+    } else if (results) {
+        if (all)
+            results->DeleteAll();
+        else
+            results->DeleteSelected();
+    }
 }
 
-void CGVLMainFrameWnd::OnUpdateEditDelete(CCmdUI* cmdUI)
+void CGVLMainFrameWnd::OnUpdateEditDelete(CCmdUI* cmdUI, bool all)
 {
     const EditTarget target = FocusedEditTarget();
+    CGVLResultWnd* results = FocusedResultWnd(target);
     BOOL enable = FALSE;
-    if (target == EditTarget::Image)
-        enable = GetActiveImageWnd()->CanDeleteSelectedAnnotations();
-    else if (target == EditTarget::Diagram)
-        enable = m_pDiagramWnd && m_pDiagramWnd->HasSelectedObject();
-    else if (target == EditTarget::Observer)
-        enable = m_wndObserver.CanDeleteSelected();
-    else if (CGVLResultWnd* results = FocusedResultWnd(target))
-        enable = results->CanDeleteSelected();
-    cmdUI->Enable(enable);
-}
-
-void CGVLMainFrameWnd::OnEditDeleteAll()
-{
-    const EditTarget target = FocusedEditTarget();
-    if (target == EditTarget::Image)
-        GetActiveImageWnd()->DeleteAllAnnotations();
-    else if (target == EditTarget::Diagram && m_pDiagramWnd)
-        m_pDiagramWnd->ClearResults(1);
-    else if (target == EditTarget::Observer)
-        m_wndObserver.DeleteAllPoints();
-    else if (CGVLResultWnd* results = FocusedResultWnd(target))
-        results->DeleteAll();
-}
-
-void CGVLMainFrameWnd::OnUpdateEditDeleteAll(CCmdUI* cmdUI)
-{
-    const EditTarget target = FocusedEditTarget();
-    BOOL enable = FALSE;
-    if (target == EditTarget::Image)
-        enable = GetActiveImageWnd()->CanDeleteAllAnnotations();
-    else if (target == EditTarget::Diagram)
-        enable = GetGVLResultExportManager().GetResultRecordCount() > 0;
-    else if (target == EditTarget::Observer)
-        enable = m_wndObserver.CanDeleteAll();
-    else if (CGVLResultWnd* results = FocusedResultWnd(target))
-        enable = results->CanDeleteAll();
+    if (target == EditTarget::Image) {
+        CGVLImageWnd* image = GetActiveImageWnd();
+        enable = all ? image->CanDeleteAllAnnotations() : image->CanDeleteSelectedAnnotations();
+    } else if (target == EditTarget::Diagram) {
+        enable = all ? GetGVLResultExportManager().GetResultRecordCount() > 0
+                     : m_pDiagramWnd && m_pDiagramWnd->HasSelectedObject();
+    } else if (target == EditTarget::Observer) {
+        enable = all ? m_wndObserver.CanDeleteAll() : m_wndObserver.CanDeleteSelected();
+    } else if (results) {
+        enable = all ? results->CanDeleteAll() : results->CanDeleteSelected();
+    }
     cmdUI->Enable(enable);
 }
 
@@ -479,8 +473,8 @@ void CGVLMainFrameWnd::OnChartProperty()
         active->SetChartPropertyCollected(TRUE);
     }
     const int angleMode = CGEConfig::AngleProperty.GetAngleOutput() == 0 ? 1 : 0;
-    GetLQDisplayUI().ShowChartPropertyWnd(kChartPropertyDialog, LQF_GetChartObjectPropertyManager(), selected, this,
-                                          angleMode, TRUE);
+    GetLQDisplayUI().ShowChartPropertyWnd(kChartPropertyDialog, LQF_GetChartObjectPropertyManager(), selected,
+                                          this, angleMode, TRUE);
 }
 
 // ---- chart relays -----------------------------------------------------------------------------------------
@@ -574,7 +568,8 @@ void CGVLMainFrameWnd::OnAnnotationMode()
     CGVLImageWnd* active = GetActiveImageWnd();
     if (!active)
         return;
-    if (active->GetKind() == CGVLImageWnd::kKindAnnotation && active->GetMode() == CGVLImageWnd::kModeCreate) {
+    if (active->GetKind() == CGVLImageWnd::kKindAnnotation &&
+        active->GetMode() == CGVLImageWnd::kModeCreate) {
         if (!m_guidAnnotationKind.IsEmpty())
             active->StartAnnotationShape(m_guidAnnotationKind);
         return;

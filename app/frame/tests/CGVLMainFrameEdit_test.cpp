@@ -24,7 +24,9 @@
 #include <gaugeengine/CGEMeasureObjectManager.h>
 #include <gaugeengine/GEKindIDs.h>
 
+#include <lquimanager/CLQChartBasePropertyWnd.h>
 #include <lquimanager/CLQDisplayUI.h>
+#include <lquimanager/CLQPreferenceDialog.h>
 
 #include <lquiex/CLQArrowStylePopup.h>
 
@@ -178,7 +180,8 @@ protected:
     // Select mode entered afresh, so the annotations get the mouse (the current pair again leaves it).
     static void SelectMode(CGVLImageWnd& window)
     {
-        if (window.GetKind() == CGVLImageWnd::kKindAnnotation && window.GetMode() == CGVLImageWnd::kModeSelect)
+        if (window.GetKind() == CGVLImageWnd::kKindAnnotation &&
+            window.GetMode() == CGVLImageWnd::kModeSelect)
             window.SetMode(CGVLImageWnd::kKindAnnotation, CGVLImageWnd::kModeSelect);
         window.SetMode(CGVLImageWnd::kKindAnnotation, CGVLImageWnd::kModeSelect);
     }
@@ -223,9 +226,8 @@ protected:
         }
         measures.AddObject(shape);
         for (double degrees : {10.0, 130.0, 250.0})
-            circle->AddDevicePoint(LQPoint3D(0.3 * std::cos(degrees * kPi / 180),
-                                             0.3 * std::sin(degrees * kPi / 180), 0.0),
-                                   -1);
+            circle->AddDevicePoint(
+                LQPoint3D(0.3 * std::cos(degrees * kPi / 180), 0.3 * std::sin(degrees * kPi / 180), 0.0), -1);
         EXPECT_TRUE(circle->IsFinished());
         return shape;
     }
@@ -234,8 +236,9 @@ protected:
         auto popup = std::make_unique<CLQArrowStylePopup>();
         popup->SetID(id);
         EXPECT_NE(frame.m_pFormatBar, nullptr);
-        return frame.m_pFormatBar ? static_cast<CLQArrowStylePopup*>(frame.m_pFormatBar->AddControl(std::move(popup)))
-                                  : nullptr;
+        return frame.m_pFormatBar
+                   ? static_cast<CLQArrowStylePopup*>(frame.m_pFormatBar->AddControl(std::move(popup)))
+                   : nullptr;
     }
 
     RecordingResults<CGVLResultUserWnd>* m_user = nullptr;
@@ -278,7 +281,8 @@ TEST_F(EditCommands, DeleteAndRenameGoToTheFocusedWindow)
             frame.m_wndTabClient.SetFocus();
         Focus(frame, c.focus);
         if (c.focus)
-            ASSERT_TRUE(c.focus == QApplication::focusWidget() || c.focus->isAncestorOf(QApplication::focusWidget()))
+            ASSERT_TRUE(c.focus == QApplication::focusWidget() ||
+                        c.focus->isAncestorOf(QApplication::focusWidget()))
                 << c.name;
         EXPECT_EQ(Update(frame, CGVLMainFrameWnd::kDeleteCommand).enabled, c.deletes) << c.name;
         EXPECT_EQ(Update(frame, CGVLMainFrameWnd::kDeleteAllCommand).enabled, c.deletesAll) << c.name;
@@ -309,7 +313,8 @@ TEST_F(EditCommands, DeleteAndRenameGoToTheFocusedWindow)
 TEST_F(EditCommands, ClipboardCommandsWorkOnTheActiveWindowsSelection)
 {
     CGVLMainFrameWnd& frame = MakeFrame();
-    for (UINT id : {CGVLMainFrameWnd::kCopyCommand, CGVLMainFrameWnd::kCutCommand, CGVLMainFrameWnd::kPasteCommand})
+    for (UINT id :
+         {CGVLMainFrameWnd::kCopyCommand, CGVLMainFrameWnd::kCutCommand, CGVLMainFrameWnd::kPasteCommand})
         EXPECT_EQ(Update(frame, id).enabled, 0) << id;
     CGVLImageWnd* image = ImageWindow(frame);
     ASSERT_NE(image, nullptr);
@@ -489,7 +494,8 @@ TEST_F(EditCommands, TheChartRelaysCreateRefreshAndDeleteTheActiveWindowsReticle
     const auto kindParam = reinterpret_cast<WPARAM>(&kind);
 
     CLQGUID none;
-    EXPECT_EQ(frame.SendMessage(CGVLMainFrameWnd::kChartCreateMessage, reinterpret_cast<WPARAM>(&none), 0), 0);
+    EXPECT_EQ(frame.SendMessage(CGVLMainFrameWnd::kChartCreateMessage, reinterpret_cast<WPARAM>(&none), 0),
+              0);
     EXPECT_EQ(frame.SendMessage(CGVLMainFrameWnd::kChartCreateMessage, 0, 0), 0);
     EXPECT_EQ(frame.SendMessage(CGVLMainFrameWnd::kChartCreateMessage, kindParam, 0), 0);
     CLQChartObjectBase* chart = reticles->FindChartObject(kind);
@@ -501,6 +507,41 @@ TEST_F(EditCommands, TheChartRelaysCreateRefreshAndDeleteTheActiveWindowsReticle
     EXPECT_EQ(frame.SendMessage(CGVLMainFrameWnd::kChartRefreshMessage, kindParam, 0), 0);
     EXPECT_EQ(frame.SendMessage(CGVLMainFrameWnd::kChartDeleteMessage, kindParam, 0), 0);
     EXPECT_EQ(reticles->FindChartObject(kind), nullptr);
+}
+
+TEST_F(EditCommands, TheChartRelaysHandTheReticlesStyleToTheirLivePageOnly)
+{
+    CGVLMainFrameWnd& frame = MakeFrame();
+    CGVLImageWnd* image = ImageWindow(frame);
+    ASSERT_NE(image, nullptr);
+    image->CreateReticleManager();
+    CLQChartObjectManager* reticles = image->GetReticleManager();
+    CLQGUID kind(LQGUID_CHART_GRID);
+    reticles->DeleteChartObject(kind);
+    Run(frame, CGVLMainFrameWnd::kChartPropertyCommand);
+    CLQPreferenceDialog* window = GetLQDisplayUI().GetChartPropertyWnd();
+    ASSERT_NE(window, nullptr);
+    CLQChartBasePropertyWnd* page = nullptr;
+    for (int i = 0; i < window->GetPageCount() && !page; ++i)
+        if (auto* chartPage = dynamic_cast<CLQChartBasePropertyWnd*>(window->GetPage(i));
+            chartPage && chartPage->GetDefaultProperty() && chartPage->GetDefaultProperty()->GetID() == kind)
+            page = chartPage;
+    ASSERT_NE(page, nullptr);
+    const auto kindParam = reinterpret_cast<WPARAM>(&page->GetDefaultIDCopy());
+
+    frame.SendMessage(CGVLMainFrameWnd::kChartCreateMessage, kindParam, reinterpret_cast<LPARAM>(page));
+    CLQChartObjectBase* chart = reticles->FindChartObject(kind);
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(page->GetLocalProperty(), chart->GetObjectProperty());
+    frame.SendMessage(CGVLMainFrameWnd::kChartDeleteMessage, kindParam, reinterpret_cast<LPARAM>(page));
+    EXPECT_EQ(page->GetLocalProperty(), nullptr);
+    EXPECT_EQ(reticles->FindChartObject(kind), nullptr);
+
+    // Something that is no page of the window is left alone.
+    int notAPage = 0;
+    frame.SendMessage(CGVLMainFrameWnd::kChartCreateMessage, kindParam, reinterpret_cast<LPARAM>(&notAPage));
+    EXPECT_NE(reticles->FindChartObject(kind), nullptr);
+    EXPECT_EQ(notAPage, 0);
 }
 
 TEST_F(EditCommands, AnEndArrowStyleKeepsTheBeginPopupsStyle)

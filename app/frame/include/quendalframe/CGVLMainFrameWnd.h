@@ -248,10 +248,9 @@ private:
     CWnd* FindFocusedPane();
     // The focused result window, or null.
     class CGVLResultWnd* FocusedResultWnd(EditTarget target);
-    void OnEditDelete();
-    void OnUpdateEditDelete(CCmdUI* cmdUI);
-    void OnEditDeleteAll();
-    void OnUpdateEditDeleteAll(CCmdUI* cmdUI);
+    // Delete (the selection) or Delete All in the focused window.
+    void OnEditDelete(bool all);
+    void OnUpdateEditDelete(CCmdUI* cmdUI, bool all);
     void OnEditRename();
     void OnUpdateEditRename(CCmdUI* cmdUI);
     // Delete with the image focused; the live window's linked measures go with their copies.
