@@ -78,7 +78,6 @@ constexpr UINT kEndArrowStyles[] = {LQAS_END_FLAT,   LQAS_END_ARROW, LQAS_END_AR
 
 // The user result window renames in its name column.
 constexpr int kUserResultNameColumn = 2;
-constexpr UINT kChartPropertyDialog = 1237;
 constexpr UINT kSelectEditState = 0x8;
 
 bool Selecting(const CGVLImageWnd& window)
@@ -473,8 +472,8 @@ void CGVLMainFrameWnd::OnChartProperty()
         active->SetChartPropertyCollected(TRUE);
     }
     const int angleMode = CGEConfig::AngleProperty.GetAngleOutput() == 0 ? 1 : 0;
-    GetLQDisplayUI().ShowChartPropertyWnd(kChartPropertyDialog, LQF_GetChartObjectPropertyManager(), selected,
-                                          this, angleMode, TRUE);
+    GetLQDisplayUI().ShowChartPropertyWnd(kChartPropertyCommand, LQF_GetChartObjectPropertyManager(),
+                                          selected, this, angleMode, TRUE);
 }
 
 // ---- chart relays -----------------------------------------------------------------------------------------

@@ -38,6 +38,8 @@
 
 #include <lqdisplay/CLQChartObjectBase.h>
 #include <lqdisplay/CLQChartObjectManager.h>
+#include <lqdisplay/CLQGraphicObjectBaseProperty.h>
+#include <lqdisplay/CLQGraphicObjectPropertyPtrArray.h>
 #include <lqdisplay/CLQGraphicObjectManager.h>
 #include <lqdisplay/LQGraphicObjectKinds.h>
 
@@ -476,6 +478,25 @@ TEST_F(EditCommands, ShowChartTogglesEveryWindowOnItsOwn)
     Run(frame, CGVLMainFrameWnd::kChartShowCommand);
     EXPECT_FALSE(first->GetReticleManager()->IsShow());
     EXPECT_TRUE(second->GetReticleManager()->IsShow());
+
+    // Shown reticles: checked while a reticle style is shown, else nothing to show and disabled.
+    CLQGraphicObjectPropertyPtrArray& styles = LQF_GetChartObjectPropertyManager()->GetChartProperties();
+    ASSERT_GT(styles.GetSize(), 1);
+    std::vector<int> shown;
+    for (INT_PTR i = 0; i < styles.GetSize(); ++i) {
+        shown.push_back(styles[i]->IsShow());
+        styles[i]->SetShow(0);
+    }
+    const UpdateResult none = Update(frame, CGVLMainFrameWnd::kChartShowCommand);
+    EXPECT_EQ(none.enabled, 0);
+    EXPECT_EQ(none.checked, 0);
+    styles[1]->SetShow(1);
+    const UpdateResult one = Update(frame, CGVLMainFrameWnd::kChartShowCommand);
+    EXPECT_EQ(one.enabled, 1);
+    EXPECT_EQ(one.checked, 1);
+    for (INT_PTR i = 0; i < styles.GetSize(); ++i)
+        styles[i]->SetShow(shown[static_cast<size_t>(i)]);
+
     Run(frame, CGVLMainFrameWnd::kChartShowCommand);
     EXPECT_TRUE(first->GetReticleManager()->IsShow());
     EXPECT_FALSE(second->GetReticleManager()->IsShow());
