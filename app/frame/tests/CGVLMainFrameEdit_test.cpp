@@ -450,6 +450,7 @@ TEST_F(EditCommands, ZoomsFollowTheCombosPercentageAndKeepTheStageMarkerAnchored
     Lock(3, 1);
     EXPECT_EQ(Update(frame, CGVLMainFrameWnd::kSelectZoomCommand).enabled, 0);
     EXPECT_EQ(Update(frame, CGVLMainFrameWnd::kZoomFitCommand).enabled, 0);
+    frame.m_pZoomCombo = nullptr;
 }
 
 TEST_F(EditCommands, FullScreenWaitsForAnAcquisitionDevice)
