@@ -93,7 +93,9 @@ void CGVLMainFrameWnd::RegisterFileCommands()
                 (m_pDiagramWnd->*step)();
         };
     };
-    const auto updateHasObjects = [this](CCmdUI* ui) { ui->Enable(m_pDiagramWnd && m_pDiagramWnd->HasObjects()); };
+    const auto updateHasObjects = [this](CCmdUI* ui) {
+        ui->Enable(m_pDiagramWnd && m_pDiagramWnd->HasObjects());
+    };
     OnCommand(kNewDiagramCommand, CN_COMMAND, diagram(&CGVLDiagramWnd::NewDiagram));
     OnCommand(kOpenDiagramCommand, CN_COMMAND, [this] {
         if (m_pDiagramWnd)

@@ -276,9 +276,9 @@ TEST_F(FileCommands, TheOwnFormatKeepsItsLayersAndItsOwnCalibration)
 TEST_F(FileCommands, SavingAndClosingFollowTheActiveWindow)
 {
     // Nothing to act on.
-    for (UINT id : {CGVLMainFrameWnd::kSaveCommand, CGVLMainFrameWnd::kSaveAsCommand,
-                    CGVLMainFrameWnd::kCloseCommand, CGVLMainFrameWnd::kCloseAllCommand,
-                    CGVLMainFrameWnd::kPrintCommand})
+    for (UINT id :
+         {CGVLMainFrameWnd::kSaveCommand, CGVLMainFrameWnd::kSaveAsCommand, CGVLMainFrameWnd::kCloseCommand,
+          CGVLMainFrameWnd::kCloseAllCommand, CGVLMainFrameWnd::kPrintCommand})
         EXPECT_EQ(Enabled(*m_frame, id), 0) << id;
 
     CGVLImageWnd* live = NewImageWindow();
@@ -290,8 +290,8 @@ TEST_F(FileCommands, SavingAndClosingFollowTheActiveWindow)
         UINT id;
         int live, still, stillModified, twoWindows;
     } const rules[] = {
-        {CGVLMainFrameWnd::kSaveCommand, 0, 0, 1, 0},     {CGVLMainFrameWnd::kSaveAsCommand, 0, 1, 1, 1},
-        {CGVLMainFrameWnd::kCloseCommand, 0, 1, 1, 1},    {CGVLMainFrameWnd::kCloseAllCommand, 0, 1, 1, 1},
+        {CGVLMainFrameWnd::kSaveCommand, 0, 0, 1, 0},  {CGVLMainFrameWnd::kSaveAsCommand, 0, 1, 1, 1},
+        {CGVLMainFrameWnd::kCloseCommand, 0, 1, 1, 1}, {CGVLMainFrameWnd::kCloseAllCommand, 0, 1, 1, 1},
         {CGVLMainFrameWnd::kPrintCommand, 1, 1, 1, 1},
     };
     for (const auto& r : rules)

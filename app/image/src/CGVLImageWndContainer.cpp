@@ -285,7 +285,8 @@ CGVLImageWnd* CGVLImageWndContainer::GetImageWindowForNewImage()
                 return active;
             CString question;
             question.LoadString(kOverwriteQuestionString);
-            return AfxMessageBox(question.GetString(), MB_YESNO | MB_ICONQUESTION) == IDYES ? active : nullptr;
+            return AfxMessageBox(question.GetString(), MB_YESNO | MB_ICONQUESTION) == IDYES ? active
+                                                                                            : nullptr;
         }
     } else if (method == kNextCell) {
         if (CGVLImageWndContainer* current = GetCurrentContainer();

@@ -195,7 +195,8 @@ protected:
         LQF_GetProductManager().SetAppInfo(info);
         LQF_GetProductManager().SetGlobalAppInfo(LQPRODUCT_QUENDAL);
         CLQRegistry reg;
-        ASSERT_TRUE(reg.CreateKey(CLQRegistry::HKeyCurrentUser, LQF_GetGlobalAppInfo().GetRegistryTotalRootKey()));
+        ASSERT_TRUE(
+            reg.CreateKey(CLQRegistry::HKeyCurrentUser, LQF_GetGlobalAppInfo().GetRegistryTotalRootKey()));
         CGVLImageWndServices services;
         services.mainFrame = [this]() -> CWnd* { return m_frame.get(); };
         CGVLImageWnd::SetServices(services);
@@ -229,8 +230,8 @@ TEST_F(ImageWindows, TheDocumentMethodChoosesTheWindowForANewImage)
     struct
     {
         int method;
-        int answer;  // to the overwrite question, 0 when none is asked
-        int expect;  // 0 the second cell, 1 the active (first) cell, 2 a new frame's window, -1 none
+        int answer; // to the overwrite question, 0 when none is asked
+        int expect; // 0 the second cell, 1 the active (first) cell, 2 a new frame's window, -1 none
     } const cases[] = {{0, 0, 0}, {1, IDNO, -1}, {1, IDYES, 1}, {2, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method);
@@ -305,7 +306,8 @@ TEST_F(ImageWindows, AnOpenFileIsKnownByItsExactPath)
     {
         const char* path;
         BOOL open;
-    } cases[] = {{"/work/Plate.png", TRUE}, {"/work/plate.png", FALSE}, {"/work/Plate.png ", FALSE}, {"", FALSE}};
+    } cases[] = {
+        {"/work/Plate.png", TRUE}, {"/work/plate.png", FALSE}, {"/work/Plate.png ", FALSE}, {"", FALSE}};
     for (const auto& c : cases)
         EXPECT_EQ(CGVLImageWndContainer::IsImageFileOpen(c.path), c.open) << c.path;
 }
