@@ -78,35 +78,31 @@ void CGVLMainFrameWnd::RegisterFileCommands()
     OnCommand(kCustomizeToolsCommand, CN_COMMAND, [this] { ShowCustomizeToolsDialog(0); });
     OnUpdateCommandUI(kCustomizeToolsCommand, [](CCmdUI* ui) { UpdateByLockRule(ui, kCustomizeToolLock); });
 
-    // The diagram pane's own commands.
-    const auto diagram = [this](void (CGVLDiagramWnd::*step)()) {
-        return [this, step] {
-            if (m_pDiagramWnd)
-                (m_pDiagramWnd->*step)();
-        };
-    };
-    const auto withCalibration = [this](void (CGVLDiagramWnd::*step)()) {
-        return [this, step] {
-            if (!LQF_GetCalibrationManager().CheckActiveCalibration())
+    // The diagram pane's own commands; the DXF exchange needs a calibration.
+    using DiagramStep = void (*)(CGVLDiagramWnd&);
+    const auto diagram = [this](UINT id, DiagramStep step, bool needsCalibration) {
+        OnCommand(id, CN_COMMAND, [this, step, needsCalibration] {
+            if (needsCalibration && !LQF_GetCalibrationManager().CheckActiveCalibration())
                 showString(kNoCalibrationString);
             else if (m_pDiagramWnd)
-                (m_pDiagramWnd->*step)();
-        };
+                step(*m_pDiagramWnd);
+        });
     };
-    const auto updateHasObjects = [this](CCmdUI* ui) {
-        ui->Enable(m_pDiagramWnd && m_pDiagramWnd->HasObjects());
-    };
-    OnCommand(kNewDiagramCommand, CN_COMMAND, diagram(&CGVLDiagramWnd::NewDiagram));
-    OnCommand(kOpenDiagramCommand, CN_COMMAND, [this] {
-        if (m_pDiagramWnd)
-            m_pDiagramWnd->OpenDiagram(CString());
-    });
-    OnCommand(kSaveDiagramCommand, CN_COMMAND, diagram(&CGVLDiagramWnd::SaveDiagram));
-    OnCommand(kSaveDiagramAsCommand, CN_COMMAND, diagram(&CGVLDiagramWnd::SaveDiagramAs));
-    OnCommand(kExportDXFCommand, CN_COMMAND, withCalibration(&CGVLDiagramWnd::ExportDXF));
-    OnCommand(kImportDXFCommand, CN_COMMAND, withCalibration(&CGVLDiagramWnd::ImportDXF));
+    diagram(
+        kNewDiagramCommand, [](CGVLDiagramWnd& d) { d.NewDiagram(); }, false);
+    diagram(
+        kOpenDiagramCommand, [](CGVLDiagramWnd& d) { d.OpenDiagram(CString()); }, false);
+    diagram(
+        kSaveDiagramCommand, [](CGVLDiagramWnd& d) { d.SaveDiagram(); }, false);
+    diagram(
+        kSaveDiagramAsCommand, [](CGVLDiagramWnd& d) { d.SaveDiagramAs(); }, false);
+    diagram(
+        kExportDXFCommand, [](CGVLDiagramWnd& d) { d.ExportDXF(); }, true);
+    diagram(
+        kImportDXFCommand, [](CGVLDiagramWnd& d) { d.ImportDXF(); }, true);
     for (UINT id : {kNewDiagramCommand, kOpenDiagramCommand, kSaveDiagramAsCommand, kExportDXFCommand})
-        OnUpdateCommandUI(id, updateHasObjects);
+        OnUpdateCommandUI(id,
+                          [this](CCmdUI* ui) { ui->Enable(m_pDiagramWnd && m_pDiagramWnd->HasObjects()); });
     OnUpdateCommandUI(kSaveDiagramCommand, [this](CCmdUI* ui) {
         ui->Enable(m_pDiagramWnd && m_pDiagramWnd->GetSafeHwnd() && m_pDiagramWnd->IsModified());
     });

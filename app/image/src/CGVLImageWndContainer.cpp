@@ -289,9 +289,10 @@ CGVLImageWnd* CGVLImageWndContainer::GetImageWindowForNewImage()
                                                                                             : nullptr;
         }
     } else if (method == kNextCell) {
-        if (CGVLImageWndContainer* current = GetCurrentContainer();
-            current && current->m_nActive >= 0 && current->m_nActive + 1 < current->GetCount()) {
-            CGVLImageWnd* next = current->GetAt(current->m_nActive + 1);
+        CGVLImageWndContainer* current = GetCurrentContainer();
+        CGVLImageWnd* next =
+            current && current->m_nActive >= 0 ? current->GetAt(current->m_nActive + 1) : nullptr;
+        if (isStill(next)) {
             current->SelectImageWindow(next);
             return next;
         }
@@ -313,6 +314,9 @@ int CGVLImageWndContainer::CloseAllImageWindows(BOOL closing)
     const auto restoreSite = [site] {
         CGVLConfig::DisplayProperty.SetDockingSite(static_cast<CLQDisplayProperty::VIDEO_DOCKING_SITE>(site));
     };
+    // Whether the live window was the grab target, so a Cancel gives it the video again.
+    const bool grabbing =
+        live && LQF_GetAcquisitionManager().GetContinuousGrabImageCS() == &live->GetPaintCriticalSection();
     if (closing && live) {
         CGVLImageWnd::SetVideoDockingSite(0, FALSE);
         // The live window's zoom is the next start's.
@@ -334,6 +338,8 @@ int CGVLImageWndContainer::CloseAllImageWindows(BOOL closing)
             p.closingAll = FALSE;
             if (closing && live) {
                 live->SetVideoWindow(TRUE);
+                if (grabbing)
+                    live->StartVideo();
                 CGVLImageWnd::SetVideoDockingSite(site, TRUE);
             }
             restoreSite();
