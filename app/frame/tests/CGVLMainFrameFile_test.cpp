@@ -13,8 +13,12 @@
 
 #include <quendalsettings/CGVLConfig.h>
 
+#include <gaugeengine/CGEInputObjectManager.h>
 #include <gaugeengine/CGEPartProgramToolManager.h>
 #include <gaugeengine/CGETool.h>
+
+#include <lqstagemanager/CLQStageBase.h>
+#include <lqstagemanager/CLQStageManager.h>
 
 #include <lqcalibrationmanager/CLQCalibrationManager.h>
 #include <lqcalibrationmanager/CLQImageCalibrationInfo.h>
@@ -81,6 +85,19 @@ CLQCalibration Calibration(double upp)
     calibration.SetUPP(LQCU_MM, CLQUPP(upp, upp));
     return calibration;
 }
+
+// A stage that stands where it is told.
+class StandingStage : public CLQStageBase
+{
+public:
+    explicit StandingStage(LQPointD at) : m_at(at) {}
+    int SetPos(double, LQSAxisType) override { return 1; }
+    int CheckPos(LQSAxisType) override { return 1; }
+    LQPointD Get2DPos(int) override { return m_at; }
+
+private:
+    LQPointD m_at;
+};
 
 // The calibration an image carries; false for none.
 bool CarriedCalibration(const CLQImage& image, CLQImageCalibrationInfo& info) { return info.ReadFrom(image); }
@@ -246,6 +263,48 @@ TEST_F(FileCommands, APlainImageMeasuresWithTheActiveCalibration)
     EXPECT_EQ(info.m_pixelBase.Y, 0.0);
     EXPECT_EQ(info.m_unitBase.X, 0.0);
     EXPECT_EQ(info.m_unitBase.Y, 0.0);
+
+    // With one: the cross-hair is the pixel base, the stage position the unit base.
+    StandingStage stage(LQPointD(3.5, -2.0));
+    LQF_GetStageManager().SetActiveStage(&stage);
+    CGEInputObjectManager& inputs = GetGEInputObjectManager();
+    inputs.SetCrossHairPosition(LQPoint3D(40, 30, 0));
+    const LQPoint3D cross = inputs.GetCrossHairPosition(1);
+    inputs.SetCrossHairPosition(LQPoint3D());
+    ASSERT_NE(cross.X, 0.0);
+    const std::string staged = WritePng("staged.png");
+    inputs.SetCrossHairPosition(LQPoint3D(40, 30, 0));
+    const int opened = m_frame->OpenImageFiles(Paths({staged}));
+    inputs.SetCrossHairPosition(LQPoint3D());
+    LQF_GetStageManager().SetActiveStage(nullptr);
+    ASSERT_EQ(opened, 1);
+    ASSERT_TRUE(CarriedCalibration(Shown(staged)->GetLayer(0)->GetImage(), info));
+    EXPECT_EQ(info.m_pixelBase.X, cross.X);
+    EXPECT_EQ(info.m_pixelBase.Y, cross.Y);
+    EXPECT_EQ(info.m_unitBase.X, 3.5);
+    EXPECT_EQ(info.m_unitBase.Y, -2.0);
+}
+
+TEST_F(FileCommands, AFileThatFailsLeavesAWindowThatWasThereAsItWas)
+{
+    const std::string damaged = WriteDamagedPng("damaged.png");
+    // A blank window takes the file and stays blank.
+    CGVLImageWnd* blank = NewStillWindow();
+    EXPECT_EQ(m_frame->OpenImageFiles(Paths({damaged})), 0);
+    EXPECT_EQ(CGVLImageWndContainer::GetContainerCount(), 1);
+    EXPECT_FALSE(blank->HasImage());
+    // Replacing the active window's image: it keeps the image it had.
+    CLQRegistry reg;
+    ASSERT_TRUE(reg.CreateKey(CLQRegistry::HKeyCurrentUser, m_root));
+    LQF_GetGlobalAppInfo().SetDocumentMethodRegistry(1);
+    CGVLImageWnd* shown = NewImageWindow(File("plate.png"));
+    m_boxes->Answer({IDYES});
+    EXPECT_EQ(m_frame->OpenImageFiles(Paths({damaged})), 0);
+    EXPECT_EQ(CGVLImageWndContainer::GetContainerCount(), 2);
+    EXPECT_EQ(shown->GetPathName(), File("plate.png").c_str());
+    EXPECT_EQ(shown->GetLayer(0)->GetImage().Width(), 16);
+    ASSERT_EQ(m_boxes->Questions().size(), 3u);
+    EXPECT_EQ(m_boxes->Questions()[1], "Data already exist.\nDo you want to overwrite?");
 }
 
 TEST_F(FileCommands, TheOwnFormatKeepsItsLayersAndItsOwnCalibration)
