@@ -276,23 +276,6 @@ void CGVLMainFrameWnd::OnTimer(UINT_PTR id)
     CMDIFrameWnd::OnTimer(id);
 }
 
-void CGVLMainFrameWnd::CloseAllImageWindows()
-{
-    CGVLImageWndContainer::SetClosingAll(TRUE);
-    // The live window's zoom is the next start's.
-    if (const CGVLImageWnd* live = CGVLImageWnd::GetVideoWnd())
-        CGVLConfig::DisplayProperty.SetZoomScale(live->GetScale());
-    // From the last group to the first; the questions were asked before.
-    for (int i = CGVLImageWndContainer::GetContainerCount() - 1; i >= 0; --i) {
-        CGVLImageWndContainer* container = CGVLImageWndContainer::GetContainer(i);
-        auto* child = container ? dynamic_cast<CMDIChildWnd*>(container->GetOwner()) : nullptr;
-        CGVLImageWndContainer::RemoveContainer(container);
-        if (child)
-            child->MDIDestroy();
-    }
-    CGVLImageWndContainer::SetClosingAll(FALSE);
-}
-
 void CGVLMainFrameWnd::OnClose()
 {
     if (m_bClosing)
@@ -319,7 +302,10 @@ void CGVLMainFrameWnd::OnClose()
     }
     call(services().releaseStageUI);
     const bool groupsOpen = CGVLImageWndContainer::GetContainerCount() > 0;
-    CloseAllImageWindows();
+    // The questions were asked above: nothing is asked again.
+    for (int i = 0; i < CGVLImageWndContainer::GetImageWindowCount(); ++i)
+        CGVLImageWndContainer::GetImageWindow(i)->SetModified(0);
+    CGVLImageWndContainer::CloseAllImageWindows(TRUE);
     if (groupsOpen)
         LQF_GetImageTracker().Release();
     acquisition.ReleaseAll();

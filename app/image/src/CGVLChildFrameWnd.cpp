@@ -18,6 +18,22 @@
 
 IMPLEMENT_DYNCREATE(CGVLChildFrameWnd, CMDIChildWnd)
 
+namespace {
+
+HMENU g_sharedMenu = nullptr;
+HACCEL g_sharedAccel = nullptr;
+
+} // namespace
+
+void CGVLChildFrameWnd::SetSharedMenu(HMENU menu, HACCEL accel)
+{
+    g_sharedMenu = menu;
+    g_sharedAccel = accel;
+}
+
+HMENU CGVLChildFrameWnd::GetSharedMenu() { return g_sharedMenu; }
+HACCEL CGVLChildFrameWnd::GetSharedAccel() { return g_sharedAccel; }
+
 CGVLChildFrameWnd::CGVLChildFrameWnd() : m_container(this) {}
 
 CGVLChildFrameWnd::~CGVLChildFrameWnd() { CGVLImageWndContainer::RemoveContainer(&m_container); }

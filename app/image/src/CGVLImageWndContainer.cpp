@@ -1,10 +1,17 @@
 #include <quendalimage/CGVLImageWndContainer.h>
 
+#include <quendalimage/CGVLChildFrameWnd.h>
 #include <quendalimage/CGVLImageWnd.h>
 
 #include <quendalsettings/CGVLConfig.h>
 
+#include <lqacquisitionmanager/CLQAcquisitionManager.h>
+
+#include <lqappinfo/CLQAppInfo.h>
+#include <lqappinfo/CLQProductManager.h>
+
 #include <mfcwnd/CFrameWnd.h>
+#include <mfcwnd/CMDIFrameWnd.h>
 #include <mfcwnd/MessageBox.h>
 
 #include <gdi/Text.h>
@@ -19,6 +26,8 @@ namespace {
 
 // "Do you want to save changes to %s?"
 constexpr UINT kSaveQuestionString = 498;
+// "Data already exist.\nDo you want to overwrite?"
+constexpr UINT kOverwriteQuestionString = 535;
 // The grid a multi-view setting may ask for.
 constexpr int kMaxCells = 8;
 
@@ -34,6 +43,26 @@ Program& program()
 {
     static Program p;
     return p;
+}
+
+// Where the document method puts a new image.
+enum DocumentMethod
+{
+    kBlankOrNewWindow = 0,
+    kCurrentWindow = 1,
+    kNextCell = 2,
+};
+
+bool isStill(const CGVLImageWnd* window) { return window && !window->IsVideoWindow(); }
+
+// The active window of a new child frame of the main frame.
+CGVLImageWnd* newChildWindow()
+{
+    CGVLImageWndServices& services = CGVLImageWnd::Services();
+    auto* frame = services.mainFrame ? dynamic_cast<CMDIFrameWnd*>(services.mainFrame()) : nullptr;
+    CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(frame, CGVLChildFrameWnd::GetSharedMenu(),
+                                                                   CGVLChildFrameWnd::GetSharedAccel());
+    return child ? child->GetContainer().GetActiveImageWnd() : nullptr;
 }
 
 } // namespace
@@ -235,6 +264,113 @@ CGVLImageWnd* CGVLImageWndContainer::GetImageWindow(int index)
         index -= container->GetCount();
     }
     return nullptr;
+}
+
+BOOL CGVLImageWndContainer::HoldsLiveWindow() const
+{
+    if (m_bLiveWindow)
+        return TRUE;
+    const CGVLImageWnd* live = CGVLImageWnd::GetVideoWnd();
+    return live && std::find(m_windows.begin(), m_windows.end(), live) != m_windows.end();
+}
+
+CGVLImageWnd* CGVLImageWndContainer::GetImageWindowForNewImage()
+{
+    const int method =
+        LQF_GetProductManager().IsGlobalAppInfoSet() ? LQF_GetGlobalAppInfo().GetDocumentMethodRegistry() : 0;
+    if (method == kCurrentWindow) {
+        CGVLImageWnd* active = ::GetActiveImageWnd();
+        if (isStill(active)) {
+            if (!active->HasImage())
+                return active;
+            CString question;
+            question.LoadString(kOverwriteQuestionString);
+            return AfxMessageBox(question.GetString(), MB_YESNO | MB_ICONQUESTION) == IDYES ? active
+                                                                                            : nullptr;
+        }
+    } else if (method == kNextCell) {
+        CGVLImageWndContainer* current = GetCurrentContainer();
+        CGVLImageWnd* next =
+            current && current->m_nActive >= 0 ? current->GetAt(current->m_nActive + 1) : nullptr;
+        if (isStill(next)) {
+            current->SelectImageWindow(next);
+            return next;
+        }
+        return newChildWindow();
+    }
+    for (const CGVLImageWndContainer* container : program().containers)
+        for (CGVLImageWnd* window : container->m_windows)
+            if (isStill(window) && !window->HasImage())
+                return window;
+    return newChildWindow();
+}
+
+int CGVLImageWndContainer::CloseAllImageWindows(BOOL closing)
+{
+    Program& p = program();
+    p.closingAll = TRUE;
+    CGVLImageWnd* live = CGVLImageWnd::GetVideoWnd();
+    const int site = CGVLImageWnd::GetVideoDockingSite();
+    const auto restoreSite = [site] {
+        CGVLConfig::DisplayProperty.SetDockingSite(static_cast<CLQDisplayProperty::VIDEO_DOCKING_SITE>(site));
+    };
+    // Whether the live window was the grab target, so a Cancel gives it the video again.
+    const bool grabbing =
+        live && LQF_GetAcquisitionManager().GetContinuousGrabImageCS() == &live->GetPaintCriticalSection();
+    if (closing && live) {
+        CGVLImageWnd::SetVideoDockingSite(0, FALSE);
+        // The live window's zoom is the next start's.
+        CGVLConfig::DisplayProperty.SetZoomScale(live->GetScale());
+        live->SetVideoWindow(FALSE);
+    }
+    // Closing a frame may remove more than one entry: the index is checked against the list each time.
+    for (int i = GetContainerCount() - 1; i >= 0; i = std::min(i - 1, GetContainerCount() - 1)) {
+        CGVLImageWndContainer* container = GetContainer(i);
+        if (!closing && container->HoldsLiveWindow()) {
+            p.closingAll = FALSE;
+            LQF_GetAcquisitionManager().PlayVideo();
+            return 1;
+        }
+        auto* child = dynamic_cast<CMDIChildWnd*>(container->GetOwner());
+        if (child && child->GetMDIFrame())
+            child->GetMDIFrame()->MDIActivate(child);
+        if (container->QueryClose(TRUE) == kCancelled) {
+            p.closingAll = FALSE;
+            if (closing && live) {
+                live->SetVideoWindow(TRUE);
+                if (grabbing)
+                    live->StartVideo();
+                CGVLImageWnd::SetVideoDockingSite(site, TRUE);
+            }
+            restoreSite();
+            return 0;
+        }
+        // Asked once: the frame's own close asks nothing more.
+        for (CGVLImageWnd* window : container->m_windows)
+            window->SetModified(0);
+        if (child)
+            child->SendMessage(WM_CLOSE);
+        // A frame that still refuses goes without its handler; so does a container without a frame.
+        if (std::find(p.containers.begin(), p.containers.end(), container) != p.containers.end()) {
+            RemoveContainer(container);
+            if (child)
+                child->MDIDestroy();
+        }
+    }
+    p.closingAll = FALSE;
+    restoreSite();
+    return 1;
+}
+
+BOOL CGVLImageWndContainer::IsImageFileOpen(const CString& path)
+{
+    if (path.IsEmpty())
+        return FALSE;
+    for (const CGVLImageWndContainer* container : program().containers)
+        for (const CGVLImageWnd* window : container->m_windows)
+            if (window->GetPathName() == path)
+                return TRUE;
+    return FALSE;
 }
 
 BOOL CGVLImageWndContainer::IsClosingAll() { return program().closingAll; }

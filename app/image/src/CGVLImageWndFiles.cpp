@@ -6,6 +6,12 @@
 #include <quendalservices/CGVLStageMonitor.h>
 #include <quendalsettings/CGVLConfig.h>
 
+#include <gaugeengine/CGEInputObjectManager.h>
+
+#include <lqstagemanager/CLQStageBase.h>
+#include <lqstagemanager/CLQStageManager.h>
+
+#include <lqcalibrationmanager/CLQCalibrationManager.h>
 #include <lqcalibrationmanager/CLQImageCalibrationInfo.h>
 
 #include <lqdisplay/CLQGraphicObjectManager.h>
@@ -400,4 +406,22 @@ BOOL CGVLImageWnd::Open(const CString& path)
     if (CWnd* parent = GetParent())
         parent->Invalidate(TRUE);
     return TRUE;
+}
+
+BOOL CGVLImageWnd::AttachNewImageCalibration(CLQImage& image)
+{
+    CLQCalibrationManager& calibrations = LQF_GetCalibrationManager();
+    if (!calibrations.CheckActiveCalibration())
+        return FALSE;
+    CLQImageCalibrationInfo info;
+    info.m_calibration = calibrations.GetActiveCalibration();
+    if (CLQStageBase* stage = LQF_GetStageManager().GetActiveStage()) {
+        const CGVLImageWnd* live = GetVideoWnd();
+        const CGEInputObjectManager& inputs =
+            live && live->m_pInputManager ? *live->m_pInputManager : GetGEInputObjectManager();
+        const LQPoint3D cross = inputs.GetCrossHairPosition(1);
+        info.m_pixelBase = LQPointD(cross.X, cross.Y);
+        info.m_unitBase = stage->Get2DPos(1);
+    }
+    return info.AttachTo(image) ? TRUE : FALSE;
 }

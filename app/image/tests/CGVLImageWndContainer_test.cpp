@@ -5,6 +5,11 @@
 
 #include "ImageTestScene.h"
 
+#include <lqappinfo/CLQAppInfo.h>
+#include <lqappinfo/CLQProductManager.h>
+
+#include <lqbase/CLQRegistry.h>
+
 #include <lqdata/CLQImage.h>
 
 #include <gtest/gtest.h>
@@ -175,6 +180,136 @@ TEST_F(Container, TitleStripsShowTheActiveWindow)
     const QColor otherStrip = shown.pixelColor(left.left + 2, left.top + 2);
     EXPECT_EQ(activeStrip, QColor(49, 106, 197));
     EXPECT_EQ(otherStrip, QColor(212, 208, 200));
+}
+
+// The program around the containers: its identity (the document method is stored below it) and the main
+// frame that new child frames go into.
+class ImageWindows : public ImageTestScene
+{
+protected:
+    void SetUp() override
+    {
+        ImageTestScene::SetUp();
+        CLQAppInfo info;
+        info.LoadDefaultInfo(LQPRODUCT_QUENDAL);
+        LQF_GetProductManager().SetAppInfo(info);
+        LQF_GetProductManager().SetGlobalAppInfo(LQPRODUCT_QUENDAL);
+        CLQRegistry reg;
+        ASSERT_TRUE(
+            reg.CreateKey(CLQRegistry::HKeyCurrentUser, LQF_GetGlobalAppInfo().GetRegistryTotalRootKey()));
+        CGVLImageWndServices services;
+        services.mainFrame = [this]() -> CWnd* { return m_frame.get(); };
+        CGVLImageWnd::SetServices(services);
+        CGVLConfig::MultiViewProperty.m_size = CSize(2, 1);
+    }
+    void TearDown() override
+    {
+        if (CGVLImageWnd* live = CGVLImageWnd::GetVideoWnd())
+            live->SetVideoWindow(FALSE);
+        CGVLImageWnd::SetServices({});
+        ImageTestScene::TearDown();
+    }
+    CGVLImageWndContainer& NewContainer()
+    {
+        CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(m_frame.get(), nullptr, nullptr);
+        EXPECT_NE(child, nullptr);
+        return child->GetContainer();
+    }
+    static void Show(CGVLImageWnd* window, const char* path)
+    {
+        window->SetImage(Grey(8, 6));
+        window->SetPathName(path);
+        window->SetModified(0);
+    }
+};
+
+TEST_F(ImageWindows, TheDocumentMethodChoosesTheWindowForANewImage)
+{
+    CGVLImageWndContainer& first = NewContainer();
+    Show(first.GetAt(0), "/a.png");
+    struct
+    {
+        int method;
+        int answer; // to the overwrite question, 0 when none is asked
+        int expect; // 0 the second cell, 1 the active (first) cell, 2 a new frame's window, -1 none
+    } const cases[] = {{0, 0, 0}, {1, IDNO, -1}, {1, IDYES, 1}, {2, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        LQF_GetGlobalAppInfo().SetDocumentMethodRegistry(c.method);
+        first.SelectImageWindow(first.GetAt(0));
+        m_boxes->ClearQuestions();
+        m_boxes->Answer({c.answer});
+        CGVLImageWnd* chosen = CGVLImageWndContainer::GetImageWindowForNewImage();
+        ASSERT_EQ(m_boxes->Questions().size(), c.answer ? 1u : 0u);
+        if (c.answer) {
+            EXPECT_EQ(m_boxes->Questions()[0], "Data already exist.\nDo you want to overwrite?");
+        }
+        EXPECT_EQ(chosen, c.expect < 0 ? nullptr : first.GetAt(c.expect == 0 ? 1 : 0));
+        EXPECT_EQ(CGVLImageWndContainer::GetContainerCount(), 1);
+    }
+    EXPECT_EQ(first.GetActiveImageWnd(), first.GetAt(1)) << "the next cell becomes the active one";
+
+    // From the last cell, or with every window full, a new child frame takes the image; so does an
+    // active live window under method 1.
+    Show(first.GetAt(1), "/b.png");
+    first.GetAt(1)->SetVideoWindow(TRUE);
+    for (int method : {0, 1, 2}) {
+        SCOPED_TRACE(method);
+        LQF_GetGlobalAppInfo().SetDocumentMethodRegistry(method);
+        const int before = CGVLImageWndContainer::GetContainerCount();
+        first.SelectImageWindow(first.GetAt(1));
+        CGVLImageWndContainer::SetCurrentContainer(&first);
+        CGVLImageWnd* chosen = CGVLImageWndContainer::GetImageWindowForNewImage();
+        ASSERT_EQ(CGVLImageWndContainer::GetContainerCount(), before + 1);
+        CGVLImageWndContainer* made = CGVLImageWndContainer::GetContainer(before);
+        EXPECT_EQ(chosen, made->GetAt(0));
+        EXPECT_EQ(CGVLImageWndContainer::GetCurrentContainer(), made);
+        // Filled, so the next method finds no blank window.
+        Show(made->GetAt(0), "/c.png");
+        Show(made->GetAt(1), "/d.png");
+    }
+    EXPECT_TRUE(m_boxes->Questions().empty());
+}
+
+TEST_F(ImageWindows, ClosingAllWindowsWithTheLiveOne)
+{
+    CGVLConfig::MultiViewProperty.m_size = CSize(1, 1);
+    CGVLImageWnd* live = NewContainer().GetAt(0);
+    live->SetVideoWindow(TRUE);
+    live->SetScale(1.5F);
+    CGVLImageWnd* modified = NewContainer().GetAt(0);
+    Show(modified, "/plate.png");
+    modified->SetModified(1);
+    const float zoom = CGVLConfig::DisplayProperty.GetZoomScale();
+
+    // Cancelled: everything stays, the live window keeps the video.
+    m_boxes->Answer({IDCANCEL});
+    EXPECT_EQ(CGVLImageWndContainer::CloseAllImageWindows(TRUE), 0);
+    EXPECT_EQ(CGVLImageWndContainer::GetContainerCount(), 2);
+    EXPECT_EQ(CGVLImageWnd::GetVideoWnd(), live);
+    EXPECT_TRUE(live->IsVideoWindow());
+
+    m_boxes->Answer({IDNO});
+    EXPECT_EQ(CGVLImageWndContainer::CloseAllImageWindows(TRUE), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CGVLImageWndContainer::GetContainerCount(), 0);
+    EXPECT_EQ(CGVLImageWnd::GetVideoWnd(), nullptr);
+    EXPECT_EQ(m_boxes->Questions().size(), 2u);
+    EXPECT_FLOAT_EQ(CGVLConfig::DisplayProperty.GetZoomScale(), 1.5F);
+    CGVLConfig::DisplayProperty.SetZoomScale(zoom);
+}
+
+TEST_F(ImageWindows, AnOpenFileIsKnownByItsExactPath)
+{
+    Show(NewContainer().GetAt(1), "/work/Plate.png");
+    const struct
+    {
+        const char* path;
+        BOOL open;
+    } cases[] = {
+        {"/work/Plate.png", TRUE}, {"/work/plate.png", FALSE}, {"/work/Plate.png ", FALSE}, {"", FALSE}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CGVLImageWndContainer::IsImageFileOpen(c.path), c.open) << c.path;
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <mfcwnd/CMDIFrameWnd.h>
 #include <mfcwnd/CStatusBar.h>
 
+#include <mfc/CArray.h>
 #include <mfc/CCriticalSection.h>
 #include <mfc/CString.h>
 
@@ -183,6 +184,41 @@ public:
     // ---- end of notifications ----------------------------------------------------------------------
 
     // ---- File and diagram commands (CGVLMainFrameFile.cpp) -----------------------------------------
+    static constexpr UINT kOpenCommand = 57601;
+    static constexpr UINT kCloseCommand = 57602;
+    static constexpr UINT kSaveCommand = 57603;
+    static constexpr UINT kSaveAsCommand = 57604;
+    static constexpr UINT kPrintCommand = 57607;
+    static constexpr UINT kCloseAllCommand = 1200;
+    static constexpr UINT kPreferenceCommand = 1201;
+    static constexpr UINT kCustomizeToolsCommand = 1219;
+    static constexpr UINT kNewDiagramCommand = 1400;
+    static constexpr UINT kOpenDiagramCommand = 1401;
+    static constexpr UINT kSaveDiagramCommand = 1402;
+    static constexpr UINT kSaveDiagramAsCommand = 1403;
+    static constexpr UINT kExportDXFCommand = 1404;
+    static constexpr UINT kImportDXFCommand = 1457;
+    static constexpr UINT kSelectPartProgramCommand = 1465;
+    // The print library, "ReportBook <language>.so" in the program folder.
+    static constexpr const char* kPrintLibrary = "ReportBook";
+    // Opens each path in a window of its own (as the document method gives one); a path already shown
+    // is skipped. A file that does not read leaves no window behind, and one message names every such
+    // file. The number of files opened.
+    int OpenImageFiles(const CStringArray& paths);
+    // Starts the program of the shown part-program tool at that index; FALSE, nothing started, for an
+    // index outside the shown tools.
+    BOOL StartPartProgramAt(int index);
+    void OnFileOpen();
+    void OnFileSave();
+    void OnUpdateFileSave(CCmdUI* cmdUI);
+    void OnFileSaveAs();
+    void OnUpdateFileSaveAs(CCmdUI* cmdUI);
+    void OnFileCloseAll();
+    void OnUpdateFileCloseAll(CCmdUI* cmdUI);
+    void OnFilePrint();
+    void OnUpdateFilePrint(CCmdUI* cmdUI);
+    void OnSelectPartProgram();
+    void OnUpdateSelectPartProgram(CCmdUI* cmdUI);
     // ---- end of file commands ----------------------------------------------------------------------
 
     // ---- Edit, view and drawing commands (CGVLMainFrameEdit.cpp) -----------------------------------
@@ -364,7 +400,6 @@ private:
     LQUiDockingPane* CreatePaneAt(UINT id, int cx, int cy, LQUiDockingDirection direction, UINT neighbour,
                                   int minCx, int minCy);
     std::vector<LQUiToolBar*> FrameBars() const;
-    void CloseAllImageWindows();
     void ReleaseWindows();
     // What the image windows call of this frame; cleared again when the frame goes.
     void SetImageWindowServices();

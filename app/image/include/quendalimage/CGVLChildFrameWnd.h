@@ -28,6 +28,10 @@ public:
     // A new child frame of the frame (CreateNewChild with this class and resource 110) with the shared
     // menu and accelerators; it becomes the current one. Null when it cannot be made.
     static CGVLChildFrameWnd* CreateImageFrame(CMDIFrameWnd* frame, HMENU menu, HACCEL accel);
+    // The application's menu and accelerators of the child frames made later for new images.
+    static void SetSharedMenu(HMENU menu, HACCEL accel);
+    static HMENU GetSharedMenu();
+    static HACCEL GetSharedAccel();
 
     BOOL Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,
                 CMDIFrameWnd* parent) override;

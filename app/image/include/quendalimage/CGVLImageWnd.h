@@ -309,6 +309,11 @@ public:
     // its annotations and its calibration. The window takes the path and is not modified. FALSE, the window
     // unchanged, for a file that does not read whole.
     BOOL Open(const CString& path);
+    // A new image of the program (opened, captured or composed without a calibration of its own) takes
+    // a copy of the active calibration; its pixel base is the live cross-hair and its unit base the
+    // stage's position, both (0, 0) without an active stage. FALSE, the image unchanged, without an
+    // active calibration.
+    static BOOL AttachNewImageCalibration(CLQImage& image);
 
 protected:
     int OnCreate(CREATESTRUCT* createStruct) override;

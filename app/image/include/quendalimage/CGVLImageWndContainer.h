@@ -75,8 +75,22 @@ public:
     // Set while all image windows are being closed.
     static BOOL IsClosingAll();
     static void SetClosingAll(BOOL closing);
+    // The window that takes a newly opened or captured image, by the document method: 0 the first
+    // empty still window or a new child frame's; 1 the active still window, once question 535 allowed
+    // replacing its image (without one: as 0); 2 the next cell of the current container or a new child
+    // frame's. Null when the user declined or no child frame could be made.
+    static CGVLImageWnd* GetImageWindowForNewImage();
+    // Closes the child frames from the last to the first, each after its save question. Without
+    // closing it stops at the live window's frame and plays the live video again; with closing that
+    // frame goes too, its zoom stored as the default. 0 when the user cancelled (what is still open
+    // stays, the live window keeps the video), else 1.
+    static int CloseAllImageWindows(BOOL closing);
+    // Some image window shows exactly this path.
+    static BOOL IsImageFileOpen(const CString& path);
 
 private:
+    // The live window is in this container.
+    BOOL HoldsLiveWindow() const;
     void DestroyWindows();
     void LayoutGrid(int rows, int cols);
 
