@@ -29,6 +29,7 @@ void CGVLPaneLinks::ShowPane(UINT paneId) { call<UINT>(Hooks().showPane, paneId)
 void CGVLPaneLinks::ClosePartProgramStatus() { call(Hooks().closePartProgramStatus); }
 void CGVLPaneLinks::RepaintDiagram() { call(Hooks().repaintDiagram); }
 void CGVLPaneLinks::ClearResults() { call(Hooks().clearResults); }
+void CGVLPaneLinks::PlayConfirmSound() { call(Hooks().playConfirmSound); }
 
 CGVLMeasureWnd* CGVLPaneLinks::GetMeasurePane() { return links().measure; }
 CGVLPartProgramWnd* CGVLPaneLinks::GetPartProgramPane() { return links().partProgram; }

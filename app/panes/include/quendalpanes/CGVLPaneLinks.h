@@ -24,6 +24,8 @@ struct CGVLPaneHooks
     std::function<void()> closePartProgramStatus;
     // Repaints the diagram's drawing surface.
     std::function<void()> repaintDiagram;
+    // Plays the confirmation sound of a taken point when the program's sound setting is on.
+    std::function<void()> playConfirmSound;
     // Empties the result windows (the result export manager's ClearResults).
     std::function<void()> clearResults;
     // The stage navigator dialog that runs the DXF alignment; null for none.
@@ -43,6 +45,7 @@ public:
     static void ClosePartProgramStatus();
     static void RepaintDiagram();
     static void ClearResults();
+    static void PlayConfirmSound();
 
     // The latest pane of each kind, null when there is none (a pane leaves when destroyed).
     static CGVLMeasureWnd* GetMeasurePane();
