@@ -12,10 +12,15 @@
 #include <gaugeengine/GEKindIDs.h>
 #include <gaugeengine/GEMessages.h>
 
+#include <lquimanager/CLQPreferenceDialog.h>
+
 #include <lqui/LQUiImageManager.h>
 #include <lqui/LQUiTaskPanel.h>
 
 #include <mfcwnd/CMDIFrameWnd.h>
+
+#include <QApplication>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -287,6 +292,82 @@ TEST_F(ToolPane, DeletingTheLastPartProgramToolSwitchesToTheFirstMeasureTool)
     EXPECT_EQ(measure.GetCurrentCommandId(), first->GetCmdID());
     EXPECT_EQ(m_shownPanes, std::vector<UINT>{133});
     EXPECT_GE(m_statusClosed, 1);
+}
+
+} // namespace
+
+namespace {
+
+using InputProperty = PaneTestScene;
+
+TEST_F(InputProperty, EachInputKindHasItsPageSet)
+{
+    using W = CGVLInputWnd;
+    const struct
+    {
+        GUID kind;
+        std::vector<UINT> pages;
+    } rows[] = {
+        {GEID_INPUT_CROSSHAIR_POINT, {W::kCrossHairPage, W::kRealtimePage, W::kLinePage}},
+        {GEID_INPUT_CROSSHAIR_CIRCLE_POINT, {W::kCrossHairPage, W::kRealtimePage, W::kLinePage, W::kFontPage}},
+        {GEID_INPUT_CLICK_POINT, {W::kRealtimePage, W::kLinePage}},
+        {GEID_INPUT_CROSSHAIR_EDGE_POINT, {W::kCrossHairPage, W::kRangePage, W::kLinePage}},
+        {GEID_INPUT_CLICK_EDGE_POINT, {W::kRangePage, W::kLinePage}},
+        {GEID_INPUT_LINE_EDGE_POINT, {W::kProfilePage, W::kExecutionPage, W::kLinePage}},
+        {GEID_INPUT_MEAN_EDGE_POINT, {W::kProfilePage, W::kMultiPointPage, W::kExecutionPage, W::kLinePage}},
+        {GEID_INPUT_CIRCLE_PROFILE,
+         {W::kProfilePage, W::kMultiPointPage, W::kMeasurePage, W::kBestFitPage, W::kExecutionPage, W::kLinePage}},
+        {GEID_INPUT_KEY, {}},
+        {GEID_INPUT_SELECTER, {}},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(CGVLInputWnd::GetPropertyPageIds(CLQGUID(row.kind)), row.pages)
+            << CLQGUID(row.kind).ToString().GetString();
+}
+
+TEST_F(InputProperty, TheDialogShowsThePagesOfTheToolAndNothingForOneWithout)
+{
+    CGVLInputWnd input;
+    ASSERT_TRUE(input.Create(&Parent()));
+    const UINT profile = commandOf(GetGEInputToolManager(), GEID_INPUT_CIRCLE_PROFILE);
+    input.SelectTool(profile);
+    int shown = 0;
+    int pages = 0;
+    std::string title;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<CLQPreferenceDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ++shown;
+        pages = dialog->GetPageCount();
+        title = dialog->windowTitle().toStdString();
+        dialog->EndDialog(IDCANCEL);
+    });
+    input.ShowToolProperty(0);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(pages, 6);
+    const CString expected = GetGEInputToolManager().FindTool(profile)->GetName() + " Property";
+    EXPECT_EQ(title, expected.GetString());
+
+    // The key-in tool has no pages: no dialog.
+    input.ShowToolProperty(commandOf(GetGEInputToolManager(), GEID_INPUT_KEY));
+    input.ShowToolProperty(1549);
+    QApplication::processEvents();
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(InputProperty, PageNotificationsReprocessTheActiveInput)
+{
+    CGVLInputWnd input;
+    ASSERT_TRUE(input.Create(&Parent()));
+    // Without an active input there is nothing to reprocess, and still the message is taken.
+    for (UINT message : {CGVLInputWnd::kCrossHairChanged, CGVLInputWnd::kRangeChanged, CGVLInputWnd::kProfileChanged})
+        EXPECT_EQ(input.SendMessage(message, 2), 1);
+    input.SelectToolByID(CLQGUID(GEID_INPUT_CIRCLE_PROFILE));
+    ASSERT_NE(GetGEInputManager().GetActiveInput(), nullptr);
+    for (UINT message : {CGVLInputWnd::kRealtimeChanged, CGVLInputWnd::kRangeChanged,
+                         CGVLInputWnd::kMultiPointChanged, CGVLInputWnd::kOptimumCircleChanged})
+        EXPECT_EQ(input.SendMessage(message, 0), 1);
+    EXPECT_EQ(input.SendMessage(WM_USER + 7), 0);
 }
 
 } // namespace
