@@ -8,7 +8,11 @@
 #include <quendalimage/CGVLImageWnd.h>
 #include <quendalimage/CGVLImageWndContainer.h>
 
+#include <gaugeengine/CGEEngineDialogs.h>
 #include <gaugeengine/CGEInputBase.h>
+#include <gaugeengine/CGEProgramBase.h>
+#include <gaugeengine/CGEProgramPropertyUIOption.h>
+#include <gaugeengine/GEFacadeResources.h>
 #include <gaugeengine/GEKindIDs.h>
 #include <gaugeengine/GEMessages.h>
 
@@ -368,6 +372,85 @@ TEST_F(InputProperty, PageNotificationsReprocessTheActiveInput)
                          CGVLInputWnd::kMultiPointChanged, CGVLInputWnd::kOptimumCircleChanged})
         EXPECT_EQ(input.SendMessage(message, 0), 1);
     EXPECT_EQ(input.SendMessage(WM_USER + 7), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The program wizard played by the test: it edits the program's tool description and ends as told.
+class FakeWizard : public CGEEngineDialogs
+{
+public:
+    INT_PTR RunProgramProperty(CGEProgramBase* program, CGEProgramPropertyUIOption* option, UINT) override
+    {
+        ++runs;
+        commandPage = option->GetFlag(6);
+        actionEdit = option->GetFlag(7);
+        program->GetProgramTool().SetDescription("Round");
+        return result;
+    }
+    INT_PTR result = GE_ID_WIZFINISH;
+    int runs = 0;
+    int commandPage = -1;
+    int actionEdit = -1;
+};
+
+class ProgramProperty : public PaneTestScene
+{
+protected:
+    void SetUp() override
+    {
+        PaneTestScene::SetUp();
+        GESetEngineDialogs(&m_wizard);
+        GetGEMeasureProgramManager().ConnectToolManager();
+        GetGEMeasureProgramManager().Load(CString());
+    }
+    void TearDown() override
+    {
+        GESetEngineDialogs(nullptr);
+        PaneTestScene::TearDown();
+    }
+    FakeWizard m_wizard;
+};
+
+TEST_F(ProgramProperty, AnAcceptedEditReachesTheToolAndACancelledOneLeavesTheProgram)
+{
+    CGVLMeasureWnd measure;
+    ASSERT_TRUE(measure.Create(&Parent()));
+    CGEMeasureProgramToolManager& tools = GetGEMeasureProgramToolManager();
+    const UINT circle = commandOf(tools, GEID_MEASURE_CIRCLE);
+    const UINT line = commandOf(tools, GEID_MEASURE_LINE);
+    CGEProgramBase* program = GetGEMeasureProgramManager().GetDefaultProgram(CLQGUID(GEID_MEASURE_CIRCLE));
+    ASSERT_NE(program, nullptr);
+    const CString before = tools.FindTool(circle)->GetDescription();
+    measure.SelectTool(circle);
+
+    m_wizard.result = IDCANCEL;
+    measure.ShowProgramProperty(circle);
+    EXPECT_EQ(m_wizard.runs, 1);
+    EXPECT_EQ(m_wizard.commandPage, 0);
+    // A built-in program's actions are not edited.
+    EXPECT_EQ(m_wizard.actionEdit, 0);
+    EXPECT_EQ(tools.FindTool(circle)->GetDescription(), before);
+    EXPECT_EQ(program->GetProgramTool().GetDescription(), before);
+    EXPECT_TRUE(m_boxes->Questions().empty());
+
+    m_wizard.result = GE_ID_WIZFINISH;
+    measure.ShowProgramProperty(circle);
+    EXPECT_EQ(tools.FindTool(circle)->GetDescription(), CString("Round"));
+    EXPECT_EQ(group(measure)->FindItem(circle)->GetCaption(), CString("Round"));
+    CString edited;
+    edited.LoadString(CGVLMeasureWnd::kCurrentToolEditedString);
+    EXPECT_EQ(m_boxes->Questions(), std::vector<std::string>{edited.GetString()});
+    EXPECT_EQ(selectedItems(measure), std::vector<UINT>{circle});
+
+    // Another tool's edit says nothing and keeps the highlight on the current one.
+    m_boxes->ClearQuestions();
+    measure.ShowProgramProperty(line);
+    EXPECT_EQ(tools.FindTool(line)->GetDescription(), CString("Round"));
+    EXPECT_TRUE(m_boxes->Questions().empty());
+    EXPECT_EQ(selectedItems(measure), std::vector<UINT>{circle});
 }
 
 } // namespace
