@@ -147,7 +147,8 @@ void CGVLDiagramWnd::OpenDiagram(const CString& given)
 BOOL CGVLDiagramWnd::ReadDiagram(const CString& path)
 {
     CLQArchiveManager archive;
-    const CLQArchiveElement* root = archive.Read(path.GetString()) ? archive.GetRootElement(kDiagramRoot) : nullptr;
+    const CLQArchiveElement* root =
+        archive.Read(path.GetString()) ? archive.GetRootElement(kDiagramRoot) : nullptr;
     if (!root) {
         report(kReadFailedString, path);
         return FALSE;

@@ -52,8 +52,8 @@ CString loadString(UINT id)
     return text;
 }
 
-constexpr CGVLToolPaneWnd::Traits kTraits{CGVLInputWnd::kPanelId, 1500, 1520, 1520, GEMSG_INPUT_TOOLS_CHANGED,
-                                          10, true};
+constexpr CGVLToolPaneWnd::Traits kTraits{CGVLInputWnd::kPanelId,    1500, 1520, 1520,
+                                          GEMSG_INPUT_TOOLS_CHANGED, 10,   true};
 } // namespace
 
 CGVLInputWnd::CGVLInputWnd() : CGVLToolPaneWnd(kTraits) {}
@@ -158,7 +158,8 @@ void CGVLInputWnd::ShowToolProperty(UINT commandId)
     dialog.DoModal();
 }
 
-CLQPreferencePage* CGVLInputWnd::MakePropertyPage(UINT id, const CLQGUID& kind, CGEInputObjectBaseProperty* defaults,
+CLQPreferencePage* CGVLInputWnd::MakePropertyPage(UINT id, const CLQGUID& kind,
+                                                  CGEInputObjectBaseProperty* defaults,
                                                   CGEInputObjectBaseProperty* live, const LQSize& canvas)
 {
     const bool multiPoint = CGEHelper::IsProfileMultiPointTool(kind);
@@ -197,7 +198,8 @@ CLQPreferencePage* CGVLInputWnd::MakePropertyPage(UINT id, const CLQGUID& kind, 
         auto* page = new CLQIPRangeEdgePropertyWnd;
         // A window without an image still offers the smallest range.
         const int largest = std::max(1, std::min(canvas.Width, canvas.Height) / 2);
-        page->SetProperty(largest, range->GetEdgeRangeManager(), liveRange ? liveRange->GetEdgeRangeManager() : nullptr);
+        page->SetProperty(largest, range->GetEdgeRangeManager(),
+                          liveRange ? liveRange->GetEdgeRangeManager() : nullptr);
         return page;
     }
     case kProfilePage: {
@@ -222,9 +224,10 @@ CLQPreferencePage* CGVLInputWnd::MakePropertyPage(UINT id, const CLQGUID& kind, 
     case kBestFitPage: {
         if (!profileInfo)
             return nullptr;
-        CLQOptimumPropertyPage* page = CGEHelper::IsProfileBoxTool(kind)
-                                           ? static_cast<CLQOptimumPropertyPage*>(new CLQOptimumLinePropertyWnd)
-                                           : new CLQOptimumCirclePropertyWnd;
+        CLQOptimumPropertyPage* page =
+            CGEHelper::IsProfileBoxTool(kind)
+                ? static_cast<CLQOptimumPropertyPage*>(new CLQOptimumLinePropertyWnd)
+                : new CLQOptimumCirclePropertyWnd;
         page->SetProperty(profileInfo, liveProfileInfo);
         return page;
     }
@@ -240,7 +243,12 @@ CLQPreferencePage* CGVLInputWnd::MakePropertyPage(UINT id, const CLQGUID& kind, 
 
 LRESULT CGVLInputWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    enum class Path { None, Input, Result };
+    enum class Path
+    {
+        None,
+        Input,
+        Result
+    };
     Path path;
     switch (message) {
     case kCrossHairChanged:

@@ -1,7 +1,6 @@
 #include <quendalpanes/CGVLMeasureWnd.h>
 
 #include <quendalpanes/CGVLPaneLinks.h>
-#include <quendalpanes/CGVLPartProgramWnd.h>
 
 #include "GVLProgramTools.h"
 
@@ -10,7 +9,6 @@
 #include <gaugeengine/CGEGaugeEngineUI.h>
 #include <gaugeengine/CGEMeasureProgramToolManager.h>
 #include <gaugeengine/CGEProgramBase.h>
-#include <gaugeengine/CGEProgramLogicManager.h>
 #include <gaugeengine/CGEProgramManager.h>
 #include <gaugeengine/CGEProgramPropertyUIOption.h>
 #include <gaugeengine/CGETool.h>
@@ -21,8 +19,8 @@
 IMPLEMENT_DYNCREATE(CGVLMeasureWnd, CGVLToolPaneWnd)
 
 namespace {
-constexpr CGVLToolPaneWnd::Traits kTraits{CGVLMeasureWnd::kPanelId, 1501, 1550, 1550,
-                                          GEMSG_MEASUREPROGRAM_TOOLS_CHANGED, 11, true};
+constexpr CGVLToolPaneWnd::Traits kTraits{CGVLMeasureWnd::kPanelId,           1501, 1550, 1550,
+                                          GEMSG_MEASUREPROGRAM_TOOLS_CHANGED, 11,   true};
 constexpr UINT IDS_TOOL_PROPERTY = 552;
 constexpr UINT IDS_MEASURE_TOOL_PROPERTY = 553;
 // Wizard flags: the command page, and editing on the action page.
@@ -48,15 +46,7 @@ void CGVLMeasureWnd::SelectTool(UINT commandId)
     const CGETool* tool = BeginSelect(commandId);
     if (!tool)
         return;
-    const CLQGUID id = tool->GetToolID();
-    CGVLToolStateProperty& state = CGVLConfig::ToolStateProperty;
-    if (!state.m_bMeasureSelected) {
-        state.m_bMeasureSelected = 1;
-        if (CGVLPartProgramWnd* other = CGVLPaneLinks::GetPartProgramPane())
-            other->SelectToolByID(CLQGUID());
-    }
-    state.m_measureToolID = id;
-    GetGEProgramLogicManager().CreateAndActiveProgram(id);
+    GVLProgramTools::ChooseProgramTool(tool->GetToolID(), true);
 }
 
 void CGVLMeasureWnd::RearmCurrentTool(UINT commandId) { SelectTool(commandId); }
@@ -71,9 +61,11 @@ void CGVLMeasureWnd::ShowProgramProperty(UINT commandId)
         return;
     CGEProgramPropertyUIOption option;
     option.SetFlag(kCommandPageFlag, 0);
-    option.SetFlag(kActionEditFlag, CGEMeasureProgramToolManager::IsBuiltInMeasureProgram(tool->GetToolID()) ? 0 : 1);
+    option.SetFlag(kActionEditFlag,
+                   CGEMeasureProgramToolManager::IsBuiltInMeasureProgram(tool->GetToolID()) ? 0 : 1);
     const CString name = program->GetProgramName();
-    option.SetTitle(name.IsEmpty() ? loadString(IDS_MEASURE_TOOL_PROPERTY) : name + loadString(IDS_TOOL_PROPERTY));
+    option.SetTitle(name.IsEmpty() ? loadString(IDS_MEASURE_TOOL_PROPERTY)
+                                   : name + loadString(IDS_TOOL_PROPERTY));
 
     program->GetProgramTool() = *tool;
     std::unique_ptr<CGEProgramBase> backup(program->GetClone());

@@ -114,7 +114,10 @@ BOOL CGVLObserverWnd::CanDeleteSelected()
     return m_pPointList && !GetSelectedLines().empty() && IsCurrentMeasureShown();
 }
 
-BOOL CGVLObserverWnd::CanDeleteAll() { return m_pPointList && m_pPointList->GetCount() > 0 && IsCurrentMeasureShown(); }
+BOOL CGVLObserverWnd::CanDeleteAll()
+{
+    return m_pPointList && m_pPointList->GetCount() > 0 && IsCurrentMeasureShown();
+}
 
 void CGVLObserverWnd::DeleteSelectedPoints()
 {

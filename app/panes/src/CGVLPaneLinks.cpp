@@ -24,7 +24,10 @@ template <typename... Args> void call(const std::function<void(Args...)>& f, Arg
 void CGVLPaneLinks::SetHooks(CGVLPaneHooks hooks) { links().hooks = std::move(hooks); }
 CGVLPaneHooks& CGVLPaneLinks::Hooks() { return links().hooks; }
 
-void CGVLPaneLinks::InputToolArmed(const CLQGUID& toolId) { call<const CLQGUID&>(Hooks().inputToolArmed, toolId); }
+void CGVLPaneLinks::InputToolArmed(const CLQGUID& toolId)
+{
+    call<const CLQGUID&>(Hooks().inputToolArmed, toolId);
+}
 void CGVLPaneLinks::ShowPane(UINT paneId) { call<UINT>(Hooks().showPane, paneId); }
 void CGVLPaneLinks::ClosePartProgramStatus() { call(Hooks().closePartProgramStatus); }
 void CGVLPaneLinks::RepaintDiagram() { call(Hooks().repaintDiagram); }

@@ -11,7 +11,6 @@
 #include <gaugeengine/CGEMeasureProgramToolManager.h>
 #include <gaugeengine/CGEPartProgramToolManager.h>
 #include <gaugeengine/CGEProgramBase.h>
-#include <gaugeengine/CGEProgramLogicManager.h>
 #include <gaugeengine/CGEProgramManager.h>
 #include <gaugeengine/CGEProgramPropertyUIOption.h>
 #include <gaugeengine/CGETool.h>
@@ -22,8 +21,8 @@
 IMPLEMENT_DYNCREATE(CGVLPartProgramWnd, CGVLToolPaneWnd)
 
 namespace {
-constexpr CGVLToolPaneWnd::Traits kTraits{CGVLPartProgramWnd::kPanelId, 1502, 0, 1580,
-                                          GEMSG_PARTPROGRAM_TOOLS_CHANGED, 11, false};
+constexpr CGVLToolPaneWnd::Traits kTraits{CGVLPartProgramWnd::kPanelId,    1502, 0,    1580,
+                                          GEMSG_PARTPROGRAM_TOOLS_CHANGED, 11,   false};
 constexpr UINT kMeasurePaneId = 133;
 constexpr INT_PTR kWizardCancelled = 2;
 } // namespace
@@ -38,15 +37,7 @@ void CGVLPartProgramWnd::SelectTool(UINT commandId)
     const CGETool* tool = BeginSelect(commandId);
     if (!tool)
         return;
-    const CLQGUID id = tool->GetToolID();
-    CGVLToolStateProperty& state = CGVLConfig::ToolStateProperty;
-    if (state.m_bMeasureSelected) {
-        state.m_bMeasureSelected = 0;
-        if (CGVLMeasureWnd* other = CGVLPaneLinks::GetMeasurePane())
-            other->SelectToolByID(CLQGUID());
-    }
-    state.m_partProgramToolID = id;
-    GetGEProgramLogicManager().CreateAndActiveProgram(id);
+    GVLProgramTools::ChooseProgramTool(tool->GetToolID(), false);
 }
 
 void CGVLPartProgramWnd::OnSelectionCleared() { CGVLPaneLinks::ClosePartProgramStatus(); }

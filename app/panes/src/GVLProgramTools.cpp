@@ -1,8 +1,13 @@
 #include "GVLProgramTools.h"
 
-#include <quendalpanes/CGVLToolPaneWnd.h>
+#include <quendalpanes/CGVLMeasureWnd.h>
+#include <quendalpanes/CGVLPaneLinks.h>
+#include <quendalpanes/CGVLPartProgramWnd.h>
+
+#include <quendalsettings/CGVLConfig.h>
 
 #include <gaugeengine/CGEProgramBase.h>
+#include <gaugeengine/CGEProgramLogicManager.h>
 #include <gaugeengine/CGEProgramManager.h>
 #include <gaugeengine/CGETool.h>
 #include <gaugeengine/CGEToolManager.h>
@@ -38,6 +43,20 @@ void DeleteProgramAndTool(CGVLToolPaneWnd& pane, CGEProgramManager& programs, co
     manager.SetShowTools(tools);
     manager.Write(CString());
     pane.RebuildTools();
+}
+
+void ChooseProgramTool(const CLQGUID& toolId, bool measure)
+{
+    CGVLToolStateProperty& state = CGVLConfig::ToolStateProperty;
+    if ((state.m_bMeasureSelected != 0) != measure) {
+        state.m_bMeasureSelected = measure ? 1 : 0;
+        CGVLToolPaneWnd* other = measure ? static_cast<CGVLToolPaneWnd*>(CGVLPaneLinks::GetPartProgramPane())
+                                         : CGVLPaneLinks::GetMeasurePane();
+        if (other)
+            other->SelectToolByID(CLQGUID());
+    }
+    (measure ? state.m_measureToolID : state.m_partProgramToolID) = toolId;
+    GetGEProgramLogicManager().CreateAndActiveProgram(toolId);
 }
 
 CLQGUID FirstShownTool(CGEToolManager& manager)

@@ -20,6 +20,10 @@ void FinishToolEdit(CGVLToolPaneWnd& pane, UINT editedCommand);
 // manager tells its receiver), writes the manager's tool file and rebuilds the pane.
 void DeleteProgramAndTool(CGVLToolPaneWnd& pane, CGEProgramManager& programs, const CLQGUID& toolId);
 
+// The record of the chosen tools takes the tool of the pane's kind (measure or part program); switching
+// kinds clears the other pane's highlight. Then the tool's program is created and started.
+void ChooseProgramTool(const CLQGUID& toolId, bool measure);
+
 // The tool id of the manager's first shown tool; the null id when it shows none.
 CLQGUID FirstShownTool(CGEToolManager& manager);
 

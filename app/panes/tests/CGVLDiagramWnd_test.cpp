@@ -127,7 +127,8 @@ TEST_F(DiagramPane, AFailedSaveOrReadIsReportedAndChangesNothing)
     m_boxes->ClearQuestions();
     m_boxes->Answer({IDYES, IDYES, IDYES});
     EXPECT_FALSE(m_pane->SaveDiagram());
-    EXPECT_EQ(m_boxes->Questions(), std::vector<std::string>{Text(CGVLDiagramWnd::kSaveFailedString, unwritable)});
+    EXPECT_EQ(m_boxes->Questions(),
+              std::vector<std::string>{Text(CGVLDiagramWnd::kSaveFailedString, unwritable)});
     EXPECT_TRUE(m_pane->IsModified());
 
     const std::string damaged = PathIn("damaged.df");

@@ -38,7 +38,8 @@ protected:
     {
         CGEInputObjectManager& inputs = GetGEInputObjectManager();
         inputs.CancelCreatingObject();
-        if (CLQGraphicObjectBase* shape = inputs.SetCreatingGraphicObjectShape(CLQGUID(GEID_INPUT_CROSSHAIR_POINT)))
+        if (CLQGraphicObjectBase* shape =
+                inputs.SetCreatingGraphicObjectShape(CLQGUID(GEID_INPUT_CROSSHAIR_POINT)))
             GetGEInputManager().SetActiveInput(inputs.GetInput(shape));
     }
     std::vector<std::string> Lines() const

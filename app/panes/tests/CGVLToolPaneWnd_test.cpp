@@ -313,14 +313,16 @@ TEST_F(InputProperty, EachInputKindHasItsPageSet)
         std::vector<UINT> pages;
     } rows[] = {
         {GEID_INPUT_CROSSHAIR_POINT, {W::kCrossHairPage, W::kRealtimePage, W::kLinePage}},
-        {GEID_INPUT_CROSSHAIR_CIRCLE_POINT, {W::kCrossHairPage, W::kRealtimePage, W::kLinePage, W::kFontPage}},
+        {GEID_INPUT_CROSSHAIR_CIRCLE_POINT,
+         {W::kCrossHairPage, W::kRealtimePage, W::kLinePage, W::kFontPage}},
         {GEID_INPUT_CLICK_POINT, {W::kRealtimePage, W::kLinePage}},
         {GEID_INPUT_CROSSHAIR_EDGE_POINT, {W::kCrossHairPage, W::kRangePage, W::kLinePage}},
         {GEID_INPUT_CLICK_EDGE_POINT, {W::kRangePage, W::kLinePage}},
         {GEID_INPUT_LINE_EDGE_POINT, {W::kProfilePage, W::kExecutionPage, W::kLinePage}},
         {GEID_INPUT_MEAN_EDGE_POINT, {W::kProfilePage, W::kMultiPointPage, W::kExecutionPage, W::kLinePage}},
         {GEID_INPUT_CIRCLE_PROFILE,
-         {W::kProfilePage, W::kMultiPointPage, W::kMeasurePage, W::kBestFitPage, W::kExecutionPage, W::kLinePage}},
+         {W::kProfilePage, W::kMultiPointPage, W::kMeasurePage, W::kBestFitPage, W::kExecutionPage,
+          W::kLinePage}},
         {GEID_INPUT_KEY, {}},
         {GEID_INPUT_SELECTER, {}},
     };
@@ -364,7 +366,8 @@ TEST_F(InputProperty, PageNotificationsReprocessTheActiveInput)
     CGVLInputWnd input;
     ASSERT_TRUE(input.Create(&Parent()));
     // Without an active input there is nothing to reprocess, and still the message is taken.
-    for (UINT message : {CGVLInputWnd::kCrossHairChanged, CGVLInputWnd::kRangeChanged, CGVLInputWnd::kProfileChanged})
+    for (UINT message :
+         {CGVLInputWnd::kCrossHairChanged, CGVLInputWnd::kRangeChanged, CGVLInputWnd::kProfileChanged})
         EXPECT_EQ(input.SendMessage(message, 2), 1);
     input.SelectToolByID(CLQGUID(GEID_INPUT_CIRCLE_PROFILE));
     ASSERT_NE(GetGEInputManager().GetActiveInput(), nullptr);

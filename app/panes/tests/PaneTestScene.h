@@ -16,6 +16,8 @@
 #include <gaugeengine/CGEProgramManager.h>
 #include <gaugeengine/CGETool.h>
 
+#include <lqappinfo/CLQProductManager.h>
+
 #include <mfcwnd/CWnd.h>
 #include <mfcwnd/DialogMessages.h>
 
@@ -49,6 +51,13 @@ protected:
         lqtest::TestApp();
         TempRegistry::SetUp();
         m_boxes = std::make_unique<lqtest::ScriptedMessageBoxes>();
+        // The engine's tool and program files land in the temporary folder.
+        m_savedInfo = LQF_GetGlobalAppInfo();
+        CLQAppInfo info;
+        info.LoadDefaultInfo(LQPRODUCT_QUENDAL);
+        info.SetDocumentPath(CString((m_home->Path().string() + "/").c_str()));
+        LQF_GetProductManager().SetAppInfo(info);
+        LQF_GetProductManager().SetGlobalAppInfo(LQPRODUCT_QUENDAL);
         const struct
         {
             CGEToolManager& manager;
@@ -58,6 +67,8 @@ protected:
                       {GetGEPartProgramToolManager(), 1580, 1609}};
         for (const auto& r : ranges) {
             r.manager.SetCmdIDRange(LQRange<unsigned int>(r.first, r.last));
+            // The palettes' own RemoveAll keeps their tools: the built-in tools start afresh.
+            r.manager.CGEToolManager::RemoveAll();
             r.manager.Initialize();
         }
         CGVLConfig::ToolStateProperty.Initialize();
@@ -80,11 +91,12 @@ protected:
         GetGEInputObjectManager().DeleteAllObjects();
         GetGEInputManager().SetActiveInput(nullptr);
         for (CGEProgramManager* m : std::initializer_list<CGEProgramManager*>{&GetGEMeasureProgramManager(),
-                                                                             &GetGEPartProgramManager()})
+                                                                              &GetGEPartProgramManager()})
             m->RemoveAll();
         CGEToolPtrArray none;
         GetGEPartProgramToolManager().SetShowTools(none);
         m_boxes.reset();
+        LQF_GetProductManager().SetAppInfo(m_savedInfo);
         TempRegistry::TearDown();
     }
     // Appends a user tool of the type to the manager's shown tools; its tool id.
@@ -107,6 +119,7 @@ protected:
     // Made once the application exists; the panes of a test go before it.
     std::unique_ptr<RecordingParent> m_parentWnd;
     RecordingParent& Parent() { return *m_parentWnd; }
+    CLQAppInfo m_savedInfo;
     std::unique_ptr<lqtest::ScriptedMessageBoxes> m_boxes;
     std::vector<CLQGUID> m_armed;
     std::vector<UINT> m_shownPanes;

@@ -57,6 +57,7 @@ public:
 
 private:
     // Null for a page the kind's records cannot fill.
-    static CLQPreferencePage* MakePropertyPage(UINT id, const CLQGUID& kind, CGEInputObjectBaseProperty* defaults,
+    static CLQPreferencePage* MakePropertyPage(UINT id, const CLQGUID& kind,
+                                               CGEInputObjectBaseProperty* defaults,
                                                CGEInputObjectBaseProperty* live, const LQSize& canvas);
 };
