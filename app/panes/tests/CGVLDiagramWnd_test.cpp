@@ -4,6 +4,10 @@
 
 #include <gaugeengine/GEKindIDs.h>
 
+#include <lqcalibrationmanager/CLQCalibration.h>
+#include <lqcalibrationmanager/CLQCalibrationGroup.h>
+#include <lqcalibrationmanager/CLQCalibrationManager.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -158,6 +162,32 @@ TEST_F(DiagramPane, TheDXFCommandsNeedAnActiveCalibration)
     // Without a drawing there is nothing to select or delete.
     EXPECT_FALSE(m_pane->HasObjects());
     EXPECT_FALSE(m_pane->HasSelectedObject());
+}
+
+TEST_F(DiagramPane, WithAnActiveCalibrationTheNavigatorStartsTheAlignment)
+{
+    CLQCalibration calibration;
+    calibration.SetUPP(LQCU_MM, CLQUPP(0.01, 0.01));
+    CLQCalibrationGroup calibrations;
+    calibrations.Add(calibration, 1);
+    LQF_GetCalibrationManager().AddGroup(calibrations, 1);
+    ASSERT_TRUE(LQF_GetCalibrationManager().CheckActiveCalibration());
+
+    CWnd navigator;
+    ASSERT_TRUE(navigator.Create(nullptr, "navigator", 0, RECT{0, 0, 200, 100}, nullptr, 0));
+    std::vector<int> tasks;
+    CGVLPaneHooks& hooks = CGVLPaneLinks::Hooks();
+    hooks.navigatorDialog = [&navigator]() -> CWnd* { return &navigator; };
+    hooks.startAlignment = [&tasks, &navigator](CWnd* dialog, int task) {
+        EXPECT_EQ(dialog, &navigator);
+        tasks.push_back(task);
+    };
+    m_pane->ExportDXF();
+    m_pane->ImportDXF();
+    EXPECT_EQ(tasks, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(navigator.IsWindowVisible());
+    EXPECT_TRUE(m_boxes->Questions().empty());
+    LQF_GetCalibrationManager().RemoveAll();
 }
 
 } // namespace
