@@ -34,12 +34,31 @@ public:
     BOOL LoadCommandBars(const CString& rootKey);
     BOOL SaveCommandBars(const CString& rootKey) const;
 
-    // The drawing's commands as far as its shell goes.
+    static constexpr UINT kNewDiagramString = 495;
+    static constexpr UINT kDeleteQuestion = 494;
+    static constexpr UINT kNoCalibrationString = 546;
+    static constexpr UINT kSaveFailedString = 24710;
+    static constexpr UINT kReadFailedString = 24711;
+
+    // The diagram as a document: the measures of the program logic manager, a name ("New Diagram - %d"
+    // until saved or opened) and a modified flag.
+    // After the question 494 (only when modified): every program and result goes, and the active
+    // program's tool is armed again.
     void NewDiagram();
-    // An empty path asks for one.
+    // The same question when modified; an empty path asks with the diagram-file dialog. A file that
+    // cannot be read is reported and changes nothing.
     void OpenDiagram(const CString& path);
-    void SaveDiagram();
+    // A new diagram asks for a path. FALSE when cancelled or when the file could not be written (then
+    // reported; the diagram stays modified and the old file whole).
+    BOOL SaveDiagram();
+    // Always asks for the path.
     void SaveDiagramAs();
+    // The diagram file itself: written through a temporary file; FALSE with a message when it fails.
+    BOOL WriteDiagram(const CString& path);
+    // FALSE with a message when the file is missing or not a diagram; the diagram is left as it was.
+    BOOL ReadDiagram(const CString& path);
+    // Without an active calibration message 546; with one the stage navigator's alignment for the DXF
+    // export (task 0) or import (task 1).
     void ExportDXF();
     void ImportDXF();
     void ZoomIn();
@@ -50,8 +69,11 @@ public:
     BOOL HasObjects();
     BOOL HasSelectedObject();
     BOOL IsModified();
+    void SetModified(BOOL modified) { m_bModified = modified; }
+    CString GetDiagramPath() const { return m_strDiagramPath; }
     // Deletes the selected measures and their results.
     void DeleteSelectedResults(int withResults, int flags);
+    // Every program and result goes without a question; the active program's tool is armed again.
     void ClearResults(int flags);
 
     // Measures changed since the drawing was refreshed.
@@ -61,6 +83,16 @@ protected:
     void OnSize(UINT type, int cx, int cy) override;
 
 private:
+    void MakeNewDiagramName();
+    // Steps of a new diagram after the question.
+    void ClearDiagram();
+    // Asks the question of a modified diagram; TRUE to go on.
+    BOOL ConfirmDiscard();
+    void StartDXF(int task);
+
     LQUiCommandBars m_commandBars;
     BOOL m_bBarsAllowed = TRUE;
+    BOOL m_bModified = FALSE;
+    CString m_strDiagramPath;
+    int m_nNewDiagramCounter = 0;
 };

@@ -1,13 +1,10 @@
 #pragma once
-// The measure tool pane: the measure tools in a task panel (control 1511).
+// The measure tool pane: the measure tools in a task panel (control 1511). Choosing a tool creates and
+// activates its measure program.
 
-#include <quendalpanes/CGVLPaneWnd.h>
+#include <quendalpanes/CGVLToolPaneWnd.h>
 
-#include <lqdata/CLQGUID.h>
-
-class LQUiTaskPanel;
-
-class CGVLMeasureWnd : public CGVLPaneWnd
+class CGVLMeasureWnd : public CGVLToolPaneWnd
 {
     DECLARE_DYNCREATE(CGVLMeasureWnd)
 
@@ -15,29 +12,15 @@ public:
     CGVLMeasureWnd();
     ~CGVLMeasureWnd() override;
     static constexpr UINT kPanelId = 1511;
+    // The message box after the current tool's information was edited.
+    static constexpr UINT kCurrentToolEditedString = 542;
 
-    // Makes the task panel (the pane's control id) with the one group of the manager's shown tools; null
-    // when the panel cannot be made; the pane itself when its window exists already.
-    CWnd* Create(CWnd* parent) override;
-    // Refills the group from the tool manager.
-    void RebuildTools();
-    // The item of the old command shown unselected, the new one selected; the current command stays.
-    void HighlightTool(UINT oldCommandId, UINT newCommandId);
-    // Chooses and arms a tool by its command id; nothing for an id the pane does not show.
-    void SelectTool(UINT commandId);
-    // By tool id; the null id clears the highlight.
-    void SelectToolByID(const CLQGUID& toolId);
-    UINT GetCurrentCommandId() const { return m_nCurrentCommand; }
-    // Null before Create.
-    LQUiTaskPanel* GetTaskPanel() const { return m_pTaskPanel; }
+    void SelectTool(UINT commandId) override;
     // The engine's program property dialog for the tool's program.
     void ShowProgramProperty(UINT commandId);
     // Deletes a user program and its tool; built-in ones stay.
     void DeleteProgramTool(UINT commandId);
     // Makes the tool of that command current again so that it picks up changed default styles.
     void RearmCurrentTool(UINT commandId);
-
-private:
-    LQUiTaskPanel* m_pTaskPanel = nullptr;
-    UINT m_nCurrentCommand = 0;
+    CGEToolManager& GetToolManager() const override;
 };

@@ -10,4 +10,7 @@ class CGVLResultBasicWnd : public CGVLResultWnd
 public:
     CGVLResultBasicWnd();
     ~CGVLResultBasicWnd() override;
+
+protected:
+    void CreateColumns() override { AddManagerColumns(); }
 };

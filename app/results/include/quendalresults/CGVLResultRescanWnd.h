@@ -10,4 +10,8 @@ class CGVLResultRescanWnd : public CGVLResultWnd
 public:
     CGVLResultRescanWnd();
     ~CGVLResultRescanWnd() override;
+
+    // Its rows are never renamed.
+    BOOL CanRename() override { return FALSE; }
+    void EditItem(int, int) override {}
 };

@@ -10,4 +10,8 @@ class CGVLResultStatisticWnd : public CGVLResultWnd
 public:
     CGVLResultStatisticWnd();
     ~CGVLResultStatisticWnd() override;
+
+    // Its rows are never renamed.
+    BOOL CanRename() override { return FALSE; }
+    void EditItem(int, int) override {}
 };

@@ -10,4 +10,7 @@ class CGVLResultUserWnd : public CGVLResultWnd
 public:
     CGVLResultUserWnd();
     ~CGVLResultUserWnd() override;
+
+protected:
+    void CreateColumns() override { AddManagerColumns(); }
 };

@@ -1,0 +1,56 @@
+#pragma once
+// How the panes reach one another and the frame that owns them. The frame sets the hooks it offers; a
+// hook left empty does nothing. Each pane kind registers its latest object, so the tool panes find the
+// others without knowing the frame.
+
+#include <lqdata/CLQGUID.h>
+
+#include <win32/Types.h>
+
+#include <functional>
+
+class CGVLDiagramWnd;
+class CGVLMeasureWnd;
+class CGVLPartProgramWnd;
+class CWnd;
+
+struct CGVLPaneHooks
+{
+    // An input tool was armed: the frame's "Input Mode" arms it again.
+    std::function<void(const CLQGUID& toolId)> inputToolArmed;
+    // Brings the docking pane of that id to the front.
+    std::function<void(UINT paneId)> showPane;
+    // Closes and empties the part-program status pane.
+    std::function<void()> closePartProgramStatus;
+    // Repaints the diagram's drawing surface.
+    std::function<void()> repaintDiagram;
+    // Plays the confirmation sound of a taken point when the program's sound setting is on.
+    std::function<void()> playConfirmSound;
+    // Empties the result windows (the result export manager's ClearResults).
+    std::function<void()> clearResults;
+    // The stage navigator dialog that runs the DXF alignment; null for none.
+    std::function<CWnd*()> navigatorDialog;
+    // Starts the navigator's alignment for task 0 (DXF export) or 1 (DXF import).
+    std::function<void(CWnd* navigator, int task)> startAlignment;
+};
+
+class CGVLPaneLinks
+{
+public:
+    static void SetHooks(CGVLPaneHooks hooks);
+    static CGVLPaneHooks& Hooks();
+
+    static void InputToolArmed(const CLQGUID& toolId);
+    static void ShowPane(UINT paneId);
+    static void ClosePartProgramStatus();
+    static void RepaintDiagram();
+    static void ClearResults();
+    static void PlayConfirmSound();
+
+    // The latest pane of each kind, null when there is none (a pane leaves when destroyed).
+    static CGVLMeasureWnd* GetMeasurePane();
+    static CGVLPartProgramWnd* GetPartProgramPane();
+    static void Register(CGVLMeasureWnd* pane);
+    static void Register(CGVLPartProgramWnd* pane);
+    static void Unregister(const void* pane);
+};
