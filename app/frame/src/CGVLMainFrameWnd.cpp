@@ -6,6 +6,10 @@
 #include <quendalresults/CGVLResultStatisticWnd.h>
 #include <quendalresults/CGVLResultUserWnd.h>
 
+#include <quendalpanes/CGVLPaneLinks.h>
+
+#include <quendalnavigator/CGVLNavigatorDlg.h>
+
 #include <quendalimage/CGVLChildFrameWnd.h>
 #include <quendalimage/CGVLImageWnd.h>
 #include <quendalimage/CGVLImageWndContainer.h>
@@ -97,8 +101,10 @@ CGVLMainFrameWnd::~CGVLMainFrameWnd()
     if (m_hWnd)
         DestroyWindow();
     // The image windows must not call into a frame that is gone.
-    if (CGVLImageWnd::Services().mainFrame && CGVLImageWnd::Services().mainFrame() == this)
+    if (CGVLImageWnd::Services().mainFrame && CGVLImageWnd::Services().mainFrame() == this) {
         CGVLImageWnd::SetServices({});
+        CGVLPaneLinks::SetHooks({});
+    }
     ReleaseWindows();
 }
 
@@ -165,7 +171,36 @@ int CGVLMainFrameWnd::OnCreate(CREATESTRUCT* createStruct)
     m_hMESModule = nullptr;
     call(services().startMESModule);
     SetImageWindowServices();
+    SetPaneHooks();
     return 0;
+}
+
+void CGVLMainFrameWnd::SetPaneHooks()
+{
+    CGVLPaneHooks hooks;
+    hooks.inputToolArmed = [this](const CLQGUID& toolId) { m_guidLastInputTool = toolId; };
+    hooks.showPane = [this](UINT paneId) {
+        if (LQUiDockingPane* pane = m_paneManager.FindPane(paneId))
+            m_paneManager.ShowPane(pane);
+    };
+    hooks.closePartProgramStatus = [this] {
+        if (LQUiDockingPane* pane = m_paneManager.FindPane(kPartProgramStatusPane))
+            m_paneManager.ClosePane(pane);
+    };
+    hooks.repaintDiagram = [this] {
+        if (m_pDiagramWnd && m_pDiagramWnd->GetSafeHwnd())
+            m_pDiagramWnd->Invalidate(FALSE);
+    };
+    hooks.navigatorDialog = [this] { return m_pNavigatorDlg; };
+    hooks.startAlignment = [](CWnd* navigator, int task) {
+        auto* dialog = dynamic_cast<CGVLNavigatorDlg*>(navigator);
+        if (!dialog)
+            return;
+        dialog->SetMode(task);
+        dialog->ShowWindow(SW_RESTORE);
+        dialog->SetForegroundWindow();
+    };
+    CGVLPaneLinks::SetHooks(std::move(hooks));
 }
 
 void CGVLMainFrameWnd::SetImageWindowServices()

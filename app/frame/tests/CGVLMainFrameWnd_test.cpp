@@ -5,6 +5,8 @@
 
 #include "FrameTestScene.h"
 
+#include <quendalpanes/CGVLPaneLinks.h>
+
 #include <quendalimage/CGVLChildFrameWnd.h>
 #include <quendalimage/CGVLImageWnd.h>
 
@@ -235,6 +237,23 @@ TEST_F(Closing, TheStoredPlacementDecidesHowTheFrameComesUp)
     }
     CGVLMainFrameWnd& frame = MakeFrame();
     EXPECT_TRUE(frame.isMaximized());
+}
+
+// The panes reach the frame through its hooks while it lives, and nothing once it is gone.
+TEST_F(Closing, ThePanesReachTheFrameWhileItLives)
+{
+    CGVLMainFrameWnd& frame = MakeFrame();
+    const CLQGUID tool(GUID{0x79D07ED0, 0x0C72, 0x4545, {0xB2, 0x0B, 0x65, 0x79, 0x2E, 0x64, 0x57, 0x38}});
+    CGVLPaneLinks::InputToolArmed(tool);
+    EXPECT_TRUE(frame.m_guidLastInputTool == tool);
+    CGVLPaneLinks::ShowPane(CGVLMainFrameWnd::kPartProgramStatusPane);
+    const LQUiDockingPane* status = frame.GetPaneManager().FindPane(CGVLMainFrameWnd::kPartProgramStatusPane);
+    ASSERT_NE(status, nullptr);
+    EXPECT_FALSE(status->IsClosed());
+    CGVLPaneLinks::ClosePartProgramStatus();
+    EXPECT_TRUE(status->IsClosed());
+    m_frame.reset();
+    EXPECT_FALSE(CGVLPaneLinks::Hooks().inputToolArmed);
 }
 
 } // namespace

@@ -403,6 +403,9 @@ private:
     void ReleaseWindows();
     // What the image windows call of this frame; cleared again when the frame goes.
     void SetImageWindowServices();
+    // What the panes call of this frame; cleared with the image windows' services.
+    void SetPaneHooks();
+    static constexpr UINT kPartProgramStatusPane = 143;
     // The command and update handlers of each group, registered by the constructor.
     void RegisterNotifyCommands();
     void RegisterFileCommands();
