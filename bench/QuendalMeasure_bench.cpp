@@ -122,8 +122,8 @@ struct PlateScene
         // Every profile across the edge, either polarity, as the circle profile benchmark scans.
         CGEInputBase* probe = GetGEInputManager().GetActiveInput();
         const CLQGraphicObjectBase* shape = probe ? probe->GetGraphicObject() : nullptr;
-        if (auto* style =
-                shape ? dynamic_cast<CGEInputObjectProfileBaseProperty*>(shape->GetObjectProperty()) : nullptr) {
+        if (auto* style = shape ? dynamic_cast<CGEInputObjectProfileBaseProperty*>(shape->GetObjectProperty())
+                                : nullptr) {
             style->GetProfileManagerInfo().SetScanLDUse(0);
             style->GetProfileManagerInfo().SetScanInterval(1);
         }
@@ -177,7 +177,8 @@ void BM_ReleaseToDimensionPainted(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         plate->Clear();
-        auto* circle = dynamic_cast<CGEMeasureObjectCircle*>(measures.CreateObject(CLQGUID(GEID_MEASURE_CIRCLE)));
+        auto* circle =
+            dynamic_cast<CGEMeasureObjectCircle*>(measures.CreateObject(CLQGUID(GEID_MEASURE_CIRCLE)));
         if (!circle || !program) {
             state.SkipWithError("no circle measure");
             break;
@@ -273,7 +274,8 @@ int main(int argc, char** argv)
     if (response) {
         std::printf("%-44s %8.1f ms (goal %.0f ms)\n", "mouse release to dimension painted",
                     response->GetAdjustedRealTime(), kGoalMs);
-        reporter.PrintRatio("response / probe Process", "BM_ReleaseToDimensionPainted", "BM_ProbeProcessOnly");
+        reporter.PrintRatio("response / probe Process", "BM_ReleaseToDimensionPainted",
+                            "BM_ProbeProcessOnly");
         reporter.PrintRatio("response / circle fit", "BM_ReleaseToDimensionPainted", "BM_CircleFitOnly");
     }
     benchmark::Shutdown();

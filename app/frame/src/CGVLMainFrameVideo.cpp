@@ -104,7 +104,8 @@ void ShowMessage(UINT id, const CString& path)
 
 // Written beside the target under a hidden name with the same extension, so the codec is the target's
 // and a failed write never leaves half a file under the real name.
-int SaveThroughTemporary(int codec, const CString& path, const CLQImage& image, CLQGraphicObjectManager* objects)
+int SaveThroughTemporary(int codec, const CString& path, const CLQImage& image,
+                         CLQGraphicObjectManager* objects)
 {
     namespace fs = std::filesystem;
     const fs::path target(path.GetString());
@@ -287,7 +288,8 @@ void CGVLMainFrameWnd::OnCaptureCommand()
         SetTimer(kCaptureTimer, 1000, nullptr);
     window->CreateReticleManager();
     CLQGraphicObjectManager* liveAnnotations = live ? live->GetAnnotationManager() : nullptr;
-    if (liveAnnotations && window->GetAnnotationManager() && liveAnnotations != window->GetAnnotationManager())
+    if (liveAnnotations && window->GetAnnotationManager() &&
+        liveAnnotations != window->GetAnnotationManager())
         liveAnnotations->CloneObjects(window->GetAnnotationManager());
     if (display.IsAutoSave())
         AutoSaveCapture(window, image, window->GetPathName());
@@ -370,7 +372,8 @@ void CGVLMainFrameWnd::OnCalibrationCombo(UINT id)
     else
         ui.SetActiveMagnification(text.GetString());
     CGVLImageWnd* live = CGVLImageWnd::GetVideoWnd();
-    if (CGEInputBase* input = live && live->GetInputManager() ? GetGEInputManager().GetActiveInput() : nullptr) {
+    if (CGEInputBase* input =
+            live && live->GetInputManager() ? GetGEInputManager().GetActiveInput() : nullptr) {
         const CLQGraphicObjectBase* shape = input->GetGraphicObject();
         if (CGEHelper::IsCrossHairTool(input->GetInputID()) ||
             (shape && CGEHelper::IsCrossHairTool(shape->GetShape())))
@@ -439,7 +442,8 @@ void CGVLMainFrameWnd::UpdateChartIntervals()
     const CLQUPP upp = calibrations.GetActiveCalibration().GetUPP();
     const LQSizeF interval(static_cast<float>(kChartIntervalPixels * upp.X),
                            static_cast<float>(kChartIntervalPixels * upp.Y));
-    CLQGraphicObjectPropertyPtrArray& styles = CLQChartObjectManager::GetPropertyManager().GetChartProperties();
+    CLQGraphicObjectPropertyPtrArray& styles =
+        CLQChartObjectManager::GetPropertyManager().GetChartProperties();
     for (INT_PTR i = 0; i < styles.GetSize(); ++i) {
         auto* style = dynamic_cast<CLQChartObjectBaseProperty*>(styles.GetAt(i));
         if (!style)
@@ -485,7 +489,8 @@ void CGVLMainFrameWnd::OnUpdateOutlierRemoval(CCmdUI* cmdUI)
 {
     const CGVLImageWnd* live = ActiveLiveWindow();
     CGEInputObjectManager* inputs = live ? live->GetInputManager() : nullptr;
-    const CLQGraphicObjectBase* first = inputs && inputs->GetObjectCount(0) > 0 ? inputs->GetObject(0) : nullptr;
+    const CLQGraphicObjectBase* first =
+        inputs && inputs->GetObjectCount(0) > 0 ? inputs->GetObject(0) : nullptr;
     cmdUI->Enable(first && CGEHelper::IsProfileMultiPointTool(first->GetShape()));
 }
 

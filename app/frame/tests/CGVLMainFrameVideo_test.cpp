@@ -236,7 +236,8 @@ protected:
         CGEInputBase* input = GetGEInputManager().GetActiveInput();
         if (!input || !input->GetGraphicObject())
             return nullptr;
-        auto* property = dynamic_cast<CGEInputObjectBaseProperty*>(input->GetGraphicObject()->GetObjectProperty());
+        auto* property =
+            dynamic_cast<CGEInputObjectBaseProperty*>(input->GetGraphicObject()->GetObjectProperty());
         if (!property)
             return nullptr;
         CGEExecutionArray array;
@@ -441,7 +442,8 @@ TEST_F(VideoCommands, ChartIntervalsAreTwentyPixelsInCalibratedUnits)
     AddGroup("20X", {"Cal1"});
     m_frame->UpdateChartIntervals();
     int intervals = 0;
-    CLQGraphicObjectPropertyPtrArray& styles = CLQChartObjectManager::GetPropertyManager().GetChartProperties();
+    CLQGraphicObjectPropertyPtrArray& styles =
+        CLQChartObjectManager::GetPropertyManager().GetChartProperties();
     for (INT_PTR i = 0; i < styles.GetSize(); ++i) {
         auto* style = dynamic_cast<CLQChartObjectBaseProperty*>(styles.GetAt(i));
         if (!style)
@@ -487,8 +489,8 @@ TEST_F(VideoCommands, CalibrationCombosListGroupsAndMagnifications)
 
     // Choosing the camera with calibrations lists its magnifications; back to the empty one, "None" only.
     MakeWindow(true);
-    for (const auto& [device, expected] : std::vector<std::pair<int, std::vector<std::string>>>{
-             {0, {"5X", "20X"}}, {1, {"None"}}}) {
+    for (const auto& [device, expected] :
+         std::vector<std::pair<int, std::vector<std::string>>>{{0, {"5X", "20X"}}, {1, {"None"}}}) {
         SCOPED_TRACE(device);
         devices.SetCurSel(device);
         Command(CGVLMainFrameWnd::kDeviceComboCommand);
@@ -562,8 +564,8 @@ TEST_F(VideoCommands, RefreshAndExecutionHandPointsToTheHubOnlyWhereTheyShould)
         EXPECT_EQ(Update(1263).enabled, 1);
         m_recording->steps.clear();
         Command(1263);
-        EXPECT_EQ(m_recording->steps, automatic ? std::vector<std::string>{"hub 26025"}
-                                                : std::vector<std::string>{});
+        EXPECT_EQ(m_recording->steps,
+                  automatic ? std::vector<std::string>{"hub 26025"} : std::vector<std::string>{});
     }
     // Outlier removal only for a placed profile multi-point input.
     CGEInputObjectManager& inputs = GetGEInputObjectManager();

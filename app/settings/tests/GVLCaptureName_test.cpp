@@ -86,8 +86,8 @@ TEST_F(CaptureName, ExtensionFollowsTheStoredFormat)
         int stored; // -1: missing
         const char* extension;
         int storedAfter;
-    } cases[] = {{0, ".bmp", 0}, {1, ".jpg", 1}, {2, ".png", 2}, {3, ".tif", 3},
-                 {4, ".qvi", 4}, {-1, ".jpg", 1}, {7, "", 7},    {-5, "", -5}};
+    } cases[] = {{0, ".bmp", 0}, {1, ".jpg", 1},  {2, ".png", 2}, {3, ".tif", 3},
+                 {4, ".qvi", 4}, {-1, ".jpg", 1}, {7, "", 7},     {-5, "", -5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         SetFormat(-1);
