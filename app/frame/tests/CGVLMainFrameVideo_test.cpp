@@ -110,6 +110,7 @@ protected:
         m_savedDisplay = CGVLConfig::DisplayProperty;
         m_savedSize = CGVLConfig::MultiViewProperty.m_size;
         m_savedFolder = CGVLConfig::MainUIOption.m_strCaptureFolder;
+        m_savedCount = CGVLConfig::MainUIOption.m_nCaptureCount;
         CGVLConfig::MultiViewProperty.m_size = CSize(1, 1);
         CGVLConfig::DisplayProperty.SetDockingSite(CLQDisplayProperty::VIDEO_DOCKING_SITE(0));
         CGVLConfig::DisplayProperty.SetFocusImage(1);
@@ -143,6 +144,7 @@ protected:
         CGVLConfig::DisplayProperty = m_savedDisplay;
         CGVLConfig::MultiViewProperty.m_size = m_savedSize;
         CGVLConfig::MainUIOption.m_strCaptureFolder = m_savedFolder;
+        CGVLConfig::MainUIOption.m_nCaptureCount = m_savedCount;
         FrameTestScene::TearDown();
     }
 
@@ -223,6 +225,7 @@ protected:
         const fs::path folder = m_home->Path() / "Capture" / "run";
         fs::create_directories(folder);
         CGVLConfig::MainUIOption.m_strCaptureFolder = (folder.string() + "/").c_str();
+        CGVLConfig::MainUIOption.m_nCaptureCount = 0;
         CLQRegistry registry;
         EXPECT_TRUE(registry.CreateKey(CLQRegistry::HKeyCurrentUser, m_root.GetString()));
         registry.SetValue("CaptureSaveFormat", format);
@@ -265,6 +268,7 @@ protected:
     CLQDisplayProperty m_savedDisplay;
     CSize m_savedSize;
     CString m_savedFolder;
+    int m_savedCount = 0;
 };
 
 TEST_F(VideoCommands, UpdateRulesFollowDeviceStageAndTheLiveWindow)
