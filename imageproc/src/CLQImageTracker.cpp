@@ -148,9 +148,12 @@ LQITrackerAction CLQImageTracker::SetAction(LQITrackerAction action)
     return previous;
 }
 
-int CLQImageTracker::SetImage(BITMAPINFOHEADER* dib)
+int CLQImageTracker::SetImage(BITMAPINFOHEADER* dib) { return SetImage(dib, LQITDR_BY_HEIGHT); }
+
+int CLQImageTracker::SetImage(BITMAPINFOHEADER* dib, LQITrackerDibRows rows)
 {
     m_dib = dib;
+    m_dibRows = rows;
     UpdateAOI();
     UpdateAction();
     return 1;
@@ -285,7 +288,7 @@ int CLQImageTracker::UpdateImage()
         return 1;
     const int bpp = m_image->GetByteCount();
     const std::ptrdiff_t stride = CLQDIBHelper::DibWidthBytes(m_dib);
-    const bool bottomUp = m_dib->biHeight > 0;
+    const bool bottomUp = m_dibRows == LQITDR_BY_HEIGHT && m_dib->biHeight > 0;
     const std::size_t bytes = static_cast<std::size_t>(right - left) * bpp;
 
     FrameLock lock;

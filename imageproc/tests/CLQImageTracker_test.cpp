@@ -196,22 +196,33 @@ TEST(CLQImageTracker, ActionDecidesTheFinder)
 // stores its rows in, the gray copy must show the picture upright.
 TEST(CLQImageTracker, FramesOfBothRowOrdersCopyUpright)
 {
-    for (int sign : {1, -1}) {
-        SCOPED_TRACE(sign);
+    // The display canvas's rows are top-first under a positive height.
+    const struct
+    {
+        int sign;
+        LQITrackerDibRows rows;
+    } cases[] = {{1, LQITDR_BY_HEIGHT}, {-1, LQITDR_BY_HEIGHT}, {1, LQITDR_TOP_FIRST}};
+    for (const auto& c : cases) {
+        const int sign = c.sign;
+        SCOPED_TRACE(sign * (c.rows + 1));
+        const bool bottomUp = sign > 0 && c.rows == LQITDR_BY_HEIGHT;
         Dib dib(5, 4 * sign, 8);
         // Picture row r (0 = top) holds 10 + r in every column.
         for (int r = 0; r < 4; ++r)
-            std::memset(dib.Stored(sign > 0 ? 3 - r : r), 10 + r, 5);
+            std::memset(dib.Stored(bottomUp ? 3 - r : r), 10 + r, 5);
         CLQImageTracker t;
         t.Initialize(LQITSM_DIB, 0);
-        t.SetImage(dib.header());
+        if (c.rows == LQITDR_BY_HEIGHT)
+            t.SetImage(dib.header());
+        else
+            t.SetImage(dib.header(), c.rows);
         EXPECT_EQ(t.GetAOIRect(), CRect(0, 0, 5, 4));
         ASSERT_EQ(t.UpdateTracker(nullptr, LQITAT_DEFAULT), 0);
         ASSERT_EQ(t.GetGrayImage().Height(), 4);
         for (int r = 0; r < 4; ++r)
             EXPECT_EQ(t.GetGrayImage().GetAt(2, r), 10 + r) << r;
         // A bottom-up frame gives the same block as ours, so the display shows both alike.
-        if (sign > 0) {
+        if (bottomUp) {
             EXPECT_EQ(std::memcmp(t.GetImage()->GetData(), dib.Stored(0), dib.stride * 4), 0);
         }
     }

@@ -306,7 +306,8 @@ void CGVLImageWnd::StartVideo()
     tracker.Initialize(LQITSM_DIB, kTrackerInterval);
     {
         CSingleLock lock(&LQF_GetImageTrackerLock(), TRUE);
-        tracker.SetImage(GetCanvasBIH());
+        // The canvas keeps a positive height over top-first rows, as the display draws it.
+        tracker.SetImage(GetCanvasBIH(), LQITDR_TOP_FIRST);
     }
     tracker.SetCallback(this, &TrackerCallback);
     if (!m_pNavigationManager)
@@ -334,7 +335,7 @@ void CGVLImageWnd::OnFrameFormatChanged()
     }
     {
         CSingleLock lock(&LQF_GetImageTrackerLock(), TRUE);
-        LQF_GetImageTracker().SetImage(GetCanvasBIH());
+        LQF_GetImageTracker().SetImage(GetCanvasBIH(), LQITDR_TOP_FIRST);
     }
     UnlockWindowUpdate();
 }
@@ -399,7 +400,7 @@ void CGVLImageWnd::OnTrackTimer()
         g_pVideoWnd->RefreshPanes(kTrackRefresh);
     {
         CSingleLock lock(&LQF_GetImageTrackerLock(), TRUE);
-        LQF_GetImageTracker().SetImage(GetCanvasBIH());
+        LQF_GetImageTracker().SetImage(GetCanvasBIH(), LQITDR_TOP_FIRST);
     }
     CGEInputBase* input = GetGEInputManager().GetActiveInput();
     if (!input || !CGEHelper::IsVideoResponseTool(input->GetInputID()))

@@ -17,6 +17,15 @@
 
 #include <lqdisplay/CLQLayer.h>
 
+#include <gaugeengine/CGEBestFitInfo.h>
+#include <gaugeengine/CGEInputBase.h>
+#include <gaugeengine/CGEInputManager.h>
+#include <gaugeengine/CGEInputObjectManager.h>
+#include <gaugeengine/CGEProgramLogicManager.h>
+#include <gaugeengine/GEKindIDs.h>
+
+#include <lqip/CLQImageTracker.h>
+
 #include <lqbase/CLQDIBHelper.h>
 
 #include <lqdata/CLQImage.h>
@@ -30,6 +39,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -309,6 +319,71 @@ TEST_F(LiveWnd, TheDockingSiteDecidesWhereTheVideoWindowLivesAndWhatAFocusStops)
     still->SendMessage(WM_SETFOCUS);
     EXPECT_EQ(acquisition.GetCurrentMode(), LQACQ_MODE_STOP);
     CGVLConfig::DisplayProperty = saved;
+}
+
+TEST_F(LiveWnd, AProbeOnTheLiveCanvasFindsTheCircleWhereItIsShown)
+{
+    m_camera.SetRate(30);
+    m_live->StartVideo();
+    ASSERT_TRUE(Pump([&] { return m_camera.Written() > 0; }));
+    LQF_GetAcquisitionManager().StopVideo();
+    QCoreApplication::processEvents();
+    // A dark disk in the upper half of the frame, written as the grab thread writes: the canvas's first
+    // stored row is the top row of the picture.
+    const double cx = 200, cy = 120, r = 60;
+    {
+        CSingleLock paint(&m_live->GetPaintCriticalSection(), TRUE);
+        CSingleLock tracker(&LQF_GetImageTrackerLock(), TRUE);
+        BITMAPINFOHEADER* canvas = m_live->GetCanvasBIH();
+        ASSERT_NE(canvas, nullptr);
+        ASSERT_EQ(canvas->biBitCount, 32);
+        const int width = canvas->biWidth, height = std::abs(static_cast<int>(canvas->biHeight));
+        BYTE* pixels = CLQDIBHelper::DibPtr(canvas);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const BYTE v = std::hypot(x - cx, y - cy) <= r ? 40 : 210;
+                BYTE* p = pixels + (static_cast<std::ptrdiff_t>(y) * width + x) * 4;
+                p[0] = p[1] = p[2] = v;
+                p[3] = 255;
+            }
+    }
+    LQF_GetImageTracker().SetAction(LQITA_PROFILE);
+    m_live->OnTrackTimer();
+    m_live->Zoom(0.5f);
+
+    CGEProgramLogicManager& logic = GetGEProgramLogicManager();
+    CGEProgramBase* circle = logic.CreateProgram(CLQGUID(GEID_MEASURE_CIRCLE));
+    ASSERT_NE(circle, nullptr);
+    logic.SetActiveProgram(circle, 0);
+    CGEInputObjectManager& inputs = GetGEInputObjectManager();
+    ASSERT_EQ(m_live->GetInputManager(), &inputs);
+    m_live->StartInputShape(CLQGUID(GEID_INPUT_CIRCLE_PROFILE));
+    ASSERT_NE(inputs.GetCreatingGraphicObject(), nullptr);
+    const LQPoint points[] = {LQPoint(static_cast<int>(cx - r), static_cast<int>(cy)),
+                              LQPoint(static_cast<int>(cx + r), static_cast<int>(cy)),
+                              LQPoint(static_cast<int>(cx + r - 16), static_cast<int>(cy))};
+    for (const LQPoint& at : points) {
+        const LQPoint client = m_live->MapToWindow(at);
+        ASSERT_TRUE(m_live->rect().contains(QPoint(static_cast<int>(client.X), static_cast<int>(client.Y))));
+        const LPARAM where = MAKELPARAM(static_cast<int>(client.X), static_cast<int>(client.Y));
+        m_live->SendMessage(WM_MOUSEMOVE, 0, where);
+        m_live->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, where);
+        m_live->SendMessage(WM_LBUTTONUP, 0, where);
+    }
+
+    CGEInputBase* probe = GetGEInputManager().GetActiveInput();
+    ASSERT_NE(probe, nullptr);
+    const CGEBestFitInfo* fit = probe->GetBestFitInfo();
+    ASSERT_NE(fit, nullptr);
+    ASSERT_EQ(fit->IsFound(), 1);
+    const LQPoint3D c = inputs.GetCrossHairPosition(1);
+    const LQPoint3D stage = GetGEInputManager().GetDevicePosition();
+    const LQPoint3D centre = fit->GetPoint(0);
+    EXPECT_NEAR(c.X + centre.X - stage.X, cx, 0.5);
+    EXPECT_NEAR(c.Y - (centre.Y - stage.Y), cy, 0.5);
+    EXPECT_NEAR(fit->GetValue(0), r, 0.5);
+    inputs.RemoveAll();
+    logic.RemoveAll();
 }
 
 } // namespace

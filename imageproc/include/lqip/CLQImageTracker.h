@@ -40,6 +40,14 @@ enum LQITrackerAction : int
     LQITA_NONE = 3,
 };
 
+// Row order of a DIB source: by the sign of biHeight as DIBs have it, or top row first whatever the sign
+// (the display window's canvas keeps a positive biHeight over top-first rows).
+enum LQITrackerDibRows : int
+{
+    LQITDR_BY_HEIGHT = 0,
+    LQITDR_TOP_FIRST = 1,
+};
+
 // Passed along with an area of interest; nothing interprets it (callers pass 0).
 enum LQITrackerAOIType : int
 {
@@ -96,6 +104,7 @@ public:
     // caller's and must stay valid while the tracker may copy from it. The image form deletes an image the
     // tracker made, never a borrowed one.
     int SetImage(BITMAPINFOHEADER* dib);
+    int SetImage(BITMAPINFOHEADER* dib, LQITrackerDibRows rows);
     int SetImage(CLQImage* image);
 
     // Callback 7026, area of interest (the whole mask without a rectangle), frame copy and gray conversion,
@@ -136,6 +145,7 @@ private:
     DWORD m_interval = 0;
     LQITrackerAction m_action = LQITA_NONE;
     BITMAPINFOHEADER* m_dib = nullptr;
+    LQITrackerDibRows m_dibRows = LQITDR_BY_HEIGHT;
     CLQImage* m_image = nullptr;
     int m_ownsImage = 0;
     CLQGImage m_gray;

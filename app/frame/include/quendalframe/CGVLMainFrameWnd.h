@@ -326,13 +326,73 @@ public:
     // ---- Video, device, calibration and input commands (CGVLMainFrameVideo.cpp) --------------------
     static constexpr UINT kInputMenuMessage = 27025;
     static constexpr UINT kInputCreatedMessage = 27026;
+    static constexpr UINT kPlayCommand = 1245;
+    static constexpr UINT kPauseCommand = 1246;
+    static constexpr UINT kSetupCameraCommand = 1248;
+    static constexpr UINT kSelectCameraCommand = 1249;
+    static constexpr UINT kSetupStageCommand = 1255;
+    static constexpr UINT kSelectStageCommand = 1256;
+    static constexpr UINT kCalibrationManagerCommand = 1257;
+    static constexpr UINT kInputPropertyCommand = 1261;
+    static constexpr UINT kOutlierRemovalCommand = 1262;
+    static constexpr UINT kRefreshInputCommand = 1263;
+    static constexpr UINT kExecutionCommand = 1264;
+    static constexpr UINT kInputModeCommand = 1270;
+    static constexpr UINT kCalibrationBarItem = 1435;
+    static constexpr UINT kDeviceComboCommand = 1436;
+    static constexpr UINT kMagnificationComboCommand = 1437;
+    // Codes of an input's on-image menu (wParam of 27025).
+    static constexpr WPARAM kInputMenuAddPoints = 18885;
+    static constexpr WPARAM kInputMenuFinishMulti = 18886;
+    // wParam of the hub's take-point message when an automatic input hands its points over.
+    static constexpr WPARAM kAutoExecutionTakePoint = 26025;
+    // The camera server whose settings window needs the click-point input armed first.
+    static constexpr const char* kClickPointServer = "GVCam-V300";
+    // One reticle grid interval, in image pixels.
+    static constexpr double kChartIntervalPixels = 20.0;
     // Runs the capture command through the frame's command routing (the image window's trigger).
     void Capture();
+    // Both calibration combos from the calibration store; nothing while either combo is missing.
     void RefreshCalibrationCombos();
     void RefreshMagnificationCombo();
+    // 20 pixels in the active calibration's units become the interval of every reticle style; the live
+    // window's reticles take the calibration's units per pixel. Nothing without an active calibration or
+    // a live window with reticles.
     void UpdateChartIntervals();
     LRESULT OnInputMenuCommand(WPARAM wParam, LPARAM lParam);
     LRESULT OnInputCreated(WPARAM wParam, LPARAM lParam);
+    // The observer pane's add-points and finish-multi-mode steps and the hub's take-point message (sent,
+    // so the points are in the program on return), as the input commands call them.
+    virtual void AddActiveInputPoints();
+    virtual void FinishMultiPoints();
+    virtual void SendTakePoint(WPARAM wParam);
+
+private:
+    void OnPlayPause();
+    void OnCaptureCommand();
+    void OnSetupCamera();
+    void OnSelectCamera();
+    void OnSetupStage();
+    void OnSelectStage();
+    void OnCalibrationManager();
+    void OnCalibrationCombo(UINT id);
+    void OnInputProperty();
+    void OnOutlierRemoval();
+    void OnRefreshInput();
+    void OnExecution();
+    void OnUpdateInputProperty(CCmdUI* cmdUI);
+    void OnUpdateOutlierRemoval(CCmdUI* cmdUI);
+    void OnUpdateRefreshInput(CCmdUI* cmdUI);
+    // The image with its annotations to the path through a temporary file in the same folder; one retry.
+    // A refused or failed save says so and leaves the window modified.
+    void AutoSaveCapture(class CGVLImageWnd* window, const class CLQImage& image, const CString& path);
+    // The live image window when it is the active one, else null.
+    static class CGVLImageWnd* ActiveLiveWindow();
+    // Every reticle of the live window starts its data again.
+    static void ResetLiveCharts();
+    static void FillMagnificationCombo(LQUiControlComboBox* combo);
+
+public:
     // ---- end of video commands ---------------------------------------------------------------------
 
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;

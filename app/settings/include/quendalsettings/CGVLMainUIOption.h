@@ -29,6 +29,21 @@ public:
     // The name of a new image, without folder: "Image 1", "Image 2", ... counted through this run.
     CString GetNewImageName();
 
+    // Longest text taken of each outside part of a capture name.
+    static constexpr int kMaxNamePart = 64;
+    // The extension of the registry value "CaptureSaveFormat" below the product's root: 0 ".bmp",
+    // 1 ".jpg", 2 ".png", 3 ".tif", 4 ".qvi", none for any other value; a missing value is written as 1.
+    static CString GetCaptureExtension();
+    // A name part from a calibration file or a camera plug-in made fit for a file name: path separators,
+    // ".." and control characters become "_", at most kMaxNamePart bytes (never a broken UTF-8 sequence).
+    static CString SanitizeNamePart(const CString& part);
+    // The path of the next captured image in the capture folder: "%d - [group] [calibration] Grab using
+    // server" and the capture extension; the counter advances. Empty (the counter unchanged) without a
+    // capture folder or when the path would not lie inside it.
+    CString GetCaptureFileName(const CString& group, const CString& calibration, const CString& server);
+    // Whether the path names an entry directly inside the folder, both taken canonically.
+    static BOOL IsInsideFolder(const CString& path, const CString& folder);
+
     int m_nOption1 = 2;
     int m_nOption2 = 5;
     int m_bUsingTab = 1;
