@@ -253,7 +253,8 @@ LRESULT CGVLMainFrameWnd::OnDockingPaneNotify(WPARAM wParam, LPARAM lParam)
         if (active && id == 140)
             active->RefreshPanes(CGVLImageWnd::kRefreshZoomCombo | CGVLImageWnd::kRefreshZoomPane);
         else if (active && id == 141)
-            active->RefreshPanes(CGVLImageWnd::kRefreshNavigatorImage | CGVLImageWnd::kRefreshNavigatorPosition);
+            active->RefreshPanes(CGVLImageWnd::kRefreshNavigatorImage |
+                                 CGVLImageWnd::kRefreshNavigatorPosition);
         return 1;
     }
     if (wParam == LQUI_DPN_ACTION) {
@@ -303,7 +304,8 @@ LRESULT CGVLMainFrameWnd::OnTaskPanelClick(UINT panelId, UINT commandId)
         const CGEProgramBase* program = GetGEProgramLogicManager().GetActiveProgram();
         const CGEInputBase* input = GetGEInputManager().GetActiveInput();
         CLQGraphicObjectBase* shape = input ? input->GetGraphicObject() : nullptr;
-        auto* property = shape ? dynamic_cast<CGEInputObjectBaseProperty*>(shape->GetObjectProperty()) : nullptr;
+        auto* property =
+            shape ? dynamic_cast<CGEInputObjectBaseProperty*>(shape->GetObjectProperty()) : nullptr;
         if (program && CGEMeasureProgramToolManager::IsBuiltInMeasureProgram(program->GetProgramID()) &&
             property && !property->GetMeasureID().IsEmpty()) {
             const CLQGUID measure = property->GetMeasureID();
@@ -506,8 +508,8 @@ int CGVLMainFrameWnd::ShowPreferenceDialog(int startPage)
         {1203, new CGVLAdminLockPropertyWnd(nullptr)},
         {1204, new CGVLDisplayPropertyWnd(active ? active->GetDisplayProperty() : CGVLConfig::DisplayProperty,
                                           nullptr)},
-        {1205, new CLQZoomNavigatorPropertyWnd(&CGVLConfig::ZoomProperty, &CGVLConfig::NavigatorProperty,
-                                               nullptr)},
+        {1205,
+         new CLQZoomNavigatorPropertyWnd(&CGVLConfig::ZoomProperty, &CGVLConfig::NavigatorProperty, nullptr)},
         {1208, new CGVLHistoryPropertyWnd(&CGVLConfig::HistoryProperty, nullptr)},
         {1210, angle},
         {1209, new CGVLAlignPropertyWnd(&GetGEAlignManager(), nullptr)},
@@ -568,7 +570,8 @@ BOOL CGVLMainFrameWnd::RefreshReportCombos()
         CLQReportPropertyManager& reports = LQF_GetReportPropertyManager();
         for (int i = 0; i < reports.GetPropertyCount(); ++i) {
             CLQReportSettingProperty* setting = reports.GetReportProperty(i);
-            if (!setting || !setting->IsUse() || m_pReportBasicCombo->FindStringExact(setting->GetName()) >= 0)
+            if (!setting || !setting->IsUse() ||
+                m_pReportBasicCombo->FindStringExact(setting->GetName()) >= 0)
                 continue;
             const int at = m_pReportBasicCombo->AddString(setting->GetName());
             m_pReportBasicCombo->SetItemData(at, reinterpret_cast<DWORD_PTR>(setting));
@@ -576,8 +579,8 @@ BOOL CGVLMainFrameWnd::RefreshReportCombos()
         const CLQGUID last = reports.GetLastPropertySelectedProperty();
         int selection = -1;
         for (int i = 0; !last.IsEmpty() && i < m_pReportBasicCombo->GetCount(); ++i) {
-            const auto* setting = reinterpret_cast<const CLQReportSettingProperty*>(
-                m_pReportBasicCombo->GetItemData(i));
+            const auto* setting =
+                reinterpret_cast<const CLQReportSettingProperty*>(m_pReportBasicCombo->GetItemData(i));
             if (setting && setting->GetID() == last) {
                 selection = i;
                 break;

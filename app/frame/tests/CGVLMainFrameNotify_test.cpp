@@ -167,8 +167,8 @@ TEST_F(Notify, OnlyTheWindowLayoutLockInForceRefusesAPaneAction)
             admin.AddAdminLockProperty(new CLQAdminLockProperty(0, c.lockUse));
         LQUiDockingPaneAction action;
         action.action = LQUI_PANE_ACTION_CLOSING;
-        EXPECT_EQ(frame.SendMessage(LQUI_DOCKINGPANE_NOTIFY, LQUI_DPN_ACTION, reinterpret_cast<LPARAM>(&action)),
-                  1)
+        EXPECT_EQ(
+            frame.SendMessage(LQUI_DOCKINGPANE_NOTIFY, LQUI_DPN_ACTION, reinterpret_cast<LPARAM>(&action)), 1)
             << c.what;
         EXPECT_EQ(action.bCancel, c.refused) << c.what;
         // The same through the kit: the user closes the history pane.
@@ -196,7 +196,8 @@ TEST_F(Notify, AShownPaneWithoutWindowGetsItsWindow)
     // The template pane has no window of its own; the answer still says it was seen.
     LQUiDockingPane* pane = panes.CreatePane(CGVLMainFrameWnd::kTemplatePaneId, CRect(), LQUI_DOCK_LEFT);
     ASSERT_NE(pane, nullptr);
-    EXPECT_EQ(frame.SendMessage(LQUI_DOCKINGPANE_NOTIFY, LQUI_DPN_SHOWWINDOW, reinterpret_cast<LPARAM>(pane)), 1);
+    EXPECT_EQ(frame.SendMessage(LQUI_DOCKINGPANE_NOTIFY, LQUI_DPN_SHOWWINDOW, reinterpret_cast<LPARAM>(pane)),
+              1);
     EXPECT_EQ(pane->GetChild(), nullptr);
     EXPECT_EQ(frame.SendMessage(LQUI_DOCKINGPANE_NOTIFY, LQUI_DPN_SHOWWINDOW, 0), 0);
 }
@@ -267,7 +268,8 @@ TEST_F(Notify, TheToolPanelsMenusFollowTheLocksAndTheirTools)
             Lock(c.lockType, 1);
         PopupRecorder popups;
         LQUiTaskPanelItem* item = PanelItem(c.panel, c.command);
-        EXPECT_EQ(item->GetTaskPanel()->NotifyOwner(LQUI_TPN_RCLICK, reinterpret_cast<LPARAM>(item)), c.answer)
+        EXPECT_EQ(item->GetTaskPanel()->NotifyOwner(LQUI_TPN_RCLICK, reinterpret_cast<LPARAM>(item)),
+                  c.answer)
             << c.what;
         EXPECT_EQ(popups.shown, c.shown) << c.what;
     }
@@ -291,10 +293,14 @@ TEST_F(Notify, AppliedPagesAreAnsweredAndTheUserInterfacePageAsksForARestart)
         LRESULT answer;
         size_t boxes;
     } cases[] = {
-        {LQPREFERENCE_APPLIED, 1202, 1, 1}, {LQPREFERENCE_APPLIED, 1203, 1, 0},
-        {LQPREFERENCE_APPLIED, 1204, 1, 0}, {LQPREFERENCE_APPLIED, 1205, 1, 0},
-        {LQPREFERENCE_APPLIED, 1210, 1, 0}, {LQPREFERENCE_OK, 1237, 1, 0},
-        {LQPREFERENCE_CANCEL, 1237, 1, 0},  {LQPREFERENCE_CANCEL, 0, 1, 0},
+        {LQPREFERENCE_APPLIED, 1202, 1, 1},
+        {LQPREFERENCE_APPLIED, 1203, 1, 0},
+        {LQPREFERENCE_APPLIED, 1204, 1, 0},
+        {LQPREFERENCE_APPLIED, 1205, 1, 0},
+        {LQPREFERENCE_APPLIED, 1210, 1, 0},
+        {LQPREFERENCE_OK, 1237, 1, 0},
+        {LQPREFERENCE_CANCEL, 1237, 1, 0},
+        {LQPREFERENCE_CANCEL, 0, 1, 0},
         {7, 1202, 0, 0},
     };
     for (const auto& c : cases) {
@@ -315,7 +321,8 @@ TEST_F(Notify, ThePreferenceDialogHoldsTheSevenPagesAndTellsTheFrame)
     layouts.Load((m_home->Path() / "ui").string().c_str());
     int language = 9;
     CGVLMainFrameWnd::SetPreferenceHost(&language, &layouts);
-    const std::filesystem::path list = std::string(layouts.GetLayoutFolder().GetString()) + "WindowLayout.cfg";
+    const std::filesystem::path list =
+        std::string(layouts.GetLayoutFolder().GetString()) + "WindowLayout.cfg";
     std::filesystem::remove(list);
 
     // Each page in its place, of its class.
@@ -341,7 +348,8 @@ TEST_F(Notify, ThePreferenceDialogHoldsTheSevenPagesAndTellsTheFrame)
     EXPECT_EQ(frame.ShowPreferenceDialog(0), IDOK);
     EXPECT_EQ(section, CGVLMainFrameWnd::kPreferenceSection);
     EXPECT_EQ(kinds, std::vector<bool>(7, true));
-    EXPECT_EQ(m_boxes->Questions(), (std::vector<std::string>{"Please restart Quendal to change configuration."}));
+    EXPECT_EQ(m_boxes->Questions(),
+              (std::vector<std::string>{"Please restart Quendal to change configuration."}));
     EXPECT_TRUE(std::filesystem::exists(list)) << "OK stores the saved layouts";
     EXPECT_EQ(language, 9);
 
