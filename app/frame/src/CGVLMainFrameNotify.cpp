@@ -195,7 +195,7 @@ void CGVLMainFrameWnd::RegisterNotifyCommands()
 CWnd* CGVLMainFrameWnd::PaneWindow(UINT paneId)
 {
     // Each pane's window and how it is made with the frame as parent.
-    const auto make = [this](CWnd* window, auto create) -> CWnd* {
+    const auto make = [](CWnd* window, auto create) -> CWnd* {
         if (!window)
             return nullptr;
         return window->GetSafeHwnd() ? window : create();

@@ -481,7 +481,8 @@ TEST_F(Notify, TheFrameRateStaysEmptyForTheCameraThatShowsItsOwn)
     const std::filesystem::path list = m_home->Path() / "AcquisitionDevice.cfg";
     std::ofstream(list) << "[GVCam-V300]\nFile=v300.so\n[Simulated]\nFile=sim.so\n";
     CLQAcquisitionServerInfo& servers = LQF_GetAcquisitionManager().GetAcquisitionServerInfo();
-    const CLQAcquisitionServerInfo saved = servers;
+    CLQAcquisitionServerInfo saved;
+    saved = servers;
     servers.LoadConfig(list.string().c_str());
     for (const auto& [server, text] :
          {std::pair<const char*, const char*>{"Simulated", "25 fps"}, {"GVCam-V300", ""}}) {
