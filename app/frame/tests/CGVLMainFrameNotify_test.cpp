@@ -38,6 +38,8 @@
 #include <lqui/LQUiControlComboBox.h>
 #include <lqui/LQUiTaskPanel.h>
 
+#include <lqdisplay/CLQGraphicObjectManager.h>
+
 #include <lqdata/CLQImage.h>
 
 #include <mfc/CMenu.h>
@@ -311,6 +313,34 @@ TEST_F(Notify, AppliedPagesAreAnsweredAndTheUserInterfacePageAsksForARestart)
         if (c.boxes) {
             EXPECT_EQ(m_boxes->Questions()[0], "Please restart Quendal to change configuration.");
         }
+    }
+}
+
+TEST_F(Notify, TheDisplayPageAndTheChartDialogWorkOnTheActiveWindow)
+{
+    CGVLMainFrameWnd& frame = MakeFrame();
+    CGVLImageWnd* window = ImageFrame();
+    ASSERT_NE(window, nullptr);
+    window->GetDisplayProperty().SetZoomScale(3.0f);
+    frame.SendMessage(CGVLMainFrameWnd::kPreferenceNotify, LQPREFERENCE_APPLIED, 1204);
+    EXPECT_FLOAT_EQ(CGVLConfig::DisplayProperty.GetZoomScale(), 3.0f)
+        << "the window's settings are the default";
+
+    // The chart property dialog closes: the window leaves its reticle work for the mode it had.
+    window->CreateReticleManager();
+    for (const WPARAM code : {LQPREFERENCE_OK, LQPREFERENCE_CANCEL}) {
+        // Setting the current pair again would switch it off.
+        window->SetMode(CGVLImageWnd::kKindView, CGVLImageWnd::kModeHand);
+        window->SetMode(CGVLImageWnd::kKindAnnotation, CGVLImageWnd::kModeSelect);
+        window->SaveMode();
+        window->SetMode(CGVLImageWnd::kKindReticle, CGVLImageWnd::kModeSelect);
+        window->GetAnnotationManager()->SetShow(0);
+        EXPECT_EQ(frame.SendMessage(CGVLMainFrameWnd::kPreferenceNotify, code,
+                                    CGVLMainFrameWnd::kChartPropertyDialogId),
+                  1);
+        EXPECT_EQ(window->GetKind(), CGVLImageWnd::kKindAnnotation) << code;
+        EXPECT_EQ(window->GetMode(), CGVLImageWnd::kModeSelect) << code;
+        EXPECT_TRUE(window->GetAnnotationManager()->IsShow()) << code;
     }
 }
 
