@@ -8,6 +8,7 @@
 #include <lqbase/CLQWindowPos.h>
 
 #include <mfc/Exceptions.h>
+#include <mfcwnd/AfxModuleState.h>
 #include <mfcwnd/CCmdUI.h>
 #include <mfcwnd/MessageBox.h>
 #include <mfcwnd/WindowFunctions.h>
@@ -203,6 +204,9 @@ void CLQPreferenceDialog::Notify(WPARAM what, LPARAM value)
     // A notify window that is gone: its owner's parent hears it instead of every window.
     if (m_bNotifySet && (!target || !target->GetSafeHwnd()))
         target = m_pParent.data();
+    // A dialog made without a parent belongs to the application's main window, which hears it then.
+    if (!target && !m_pParent)
+        target = AfxGetMainWnd();
     if (target && target->GetSafeHwnd())
         target->SendMessage(LQMSG_PREFERENCE_NOTIFY, what, value);
 }

@@ -5,6 +5,7 @@
 #include "UIManagerTestSupport.h"
 
 #include <mfc/Exceptions.h>
+#include <mfcwnd/AfxModuleState.h>
 #include <mfcwnd/DialogMessages.h>
 #include <mfcwnd/WindowFunctions.h>
 
@@ -251,6 +252,25 @@ TEST_F(PreferenceHost, WithoutAWorkingNotifyWindowTheParentHears)
         EXPECT_EQ(m_log.notes, (Notes{{LQPREFERENCE_OK, 9}})) << c.what;
     }
     EXPECT_TRUE(other.notes.empty());
+}
+
+TEST_F(PreferenceHost, ADialogWithoutParentTellsTheMainWindow)
+{
+    Owner main(m_log);
+    CWnd* previous = AfxGetMainWnd();
+    AfxSetMainWnd(&main);
+    {
+        CLQPreferenceDialog dialog(nullptr, "Preference");
+        Page* display = MakePage(kSmallPage, "display", nullptr);
+        dialog.AddPage(kDisplay, display);
+        uimtest::WhenModal([&] {
+            display->SetModified(TRUE);
+            uimtest::Click(&dialog, IDOK);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+    }
+    AfxSetMainWnd(previous);
+    EXPECT_EQ(m_log.notes, (Notes{{LQPREFERENCE_APPLIED, kDisplay}, {LQPREFERENCE_OK, 0}}));
 }
 
 TEST_F(PreferenceHost, ADialogWithoutPagesClosesAtOnceAsWithOk)

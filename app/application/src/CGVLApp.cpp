@@ -1,6 +1,7 @@
 #include <quendalapplication/CGVLApp.h>
 
 #include <quendalapplication/CGVLLanguage.h>
+#include <quendalframe/CGVLMainFrameWnd.h>
 #include <quendalapplication/CGVLSingleInstance.h>
 
 #include <quendalexport/CGVLResultExportManager.h>
@@ -125,6 +126,8 @@ CGVLApp::CGVLApp()
 
 CGVLApp::~CGVLApp()
 {
+    // The frame's preference dialog must not reach this application's layouts once it is gone.
+    CGVLMainFrameWnd::SetPreferenceHost(nullptr, nullptr);
     if (m_hChildMenu)
         DestroyMenu(m_hChildMenu);
     if (m_hProgram)

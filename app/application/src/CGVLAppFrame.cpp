@@ -1,6 +1,7 @@
 // The frame's part of the application's start-up.
 
 #include <quendalapplication/CGVLApp.h>
+#include <quendalapplication/CGVLLanguage.h>
 
 #include <quendalframe/CGVLMainFrameWnd.h>
 #include <quendalimage/CGVLChildFrameWnd.h>
@@ -34,6 +35,10 @@ BOOL CGVLApp::CreateMainFrame()
         return dialog;
     };
     CGVLMainFrameWnd::SetServices(std::move(services));
+    // The "User Interface" page edits the display language; OK writes the saved layouts.
+    static_assert(sizeof(GetGVLLanguage().m_nLanguage) == sizeof(int));
+    CGVLMainFrameWnd::SetPreferenceHost(reinterpret_cast<int*>(&GetGVLLanguage().m_nLanguage),
+                                        &m_savedLayouts);
 
     auto* frame = new CGVLMainFrameWnd;
     m_pMainWnd = frame;

@@ -207,6 +207,7 @@ void CGVLMainFrameWnd::SetImageWindowServices()
 {
     CGVLImageWndServices s;
     s.showFrameRate = [this](const CString& text) { ShowFrameRate(text); };
+    s.refreshZoomCombo = [this] { RefreshZoomCombo(); };
     s.enterFullScreenLayout = [this] { EnterFullScreenLayout(); };
     s.capture = [this] { Capture(); };
     s.lastInputTool = [this] { return m_guidLastInputTool; };

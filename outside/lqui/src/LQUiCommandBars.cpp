@@ -43,7 +43,14 @@ private:
 // "&File" keeps its mnemonic; the accelerator text after a tab shows as the item's shortcut text.
 QString itemText(const CString& text) { return QString::fromUtf8(text.GetString()); }
 
-void fillMenu(QMenu* target, const CMenu& source, CWnd* site)
+LQUiCommandBars::PopupMenuHook& popupHook()
+{
+    static LQUiCommandBars::PopupMenuHook hook;
+    return hook;
+}
+
+// With send, a chosen item sends its command to the site; without, the caller reads the chosen action.
+void fillMenu(QMenu* target, const CMenu& source, CWnd* site, bool send = true)
 {
     for (int i = 0; i < source.GetMenuItemCount(); ++i) {
         CString text;
@@ -51,7 +58,7 @@ void fillMenu(QMenu* target, const CMenu& source, CWnd* site)
         const UINT state = source.GetMenuState(static_cast<UINT>(i), MF_BYPOSITION);
         if (const CMenu* popup = source.GetSubMenu(i)) {
             QMenu* sub = target->addMenu(itemText(text));
-            fillMenu(sub, *popup, site);
+            fillMenu(sub, *popup, site, send);
             continue;
         }
         if (state & MF_SEPARATOR) {
@@ -65,9 +72,10 @@ void fillMenu(QMenu* target, const CMenu& source, CWnd* site)
             action->setCheckable(true);
             action->setChecked(true);
         }
-        QObject::connect(action, &QAction::triggered, action, [site, id] {
-            site->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(0)), 0);
-        });
+        if (send && site)
+            QObject::connect(action, &QAction::triggered, action, [site, id] {
+                site->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), static_cast<WORD>(0)), 0);
+            });
         action->setData(id);
     }
     QObject::connect(target, &QMenu::aboutToShow, target, [target, site] {
@@ -85,6 +93,33 @@ void fillMenu(QMenu* target, const CMenu& source, CWnd* site)
 }
 
 } // namespace
+
+UINT LQUiCommandBars::TrackPopupMenu(const CMenu* popup, UINT flags, int x, int y, CWnd* owner)
+{
+    if (!popup)
+        return 0;
+    UINT chosen = 0;
+    if (popupHook()) {
+        chosen = popupHook()(*popup);
+    } else {
+        QMenu menu(owner);
+        fillMenu(&menu, *popup, owner, false);
+        if (const QAction* action = menu.exec(QPoint(x, y)))
+            chosen = action->data().toUInt();
+    }
+    if (flags & LQUI_TPM_RETURNCMD)
+        return chosen;
+    if (chosen && owner)
+        owner->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(chosen), static_cast<WORD>(0)), 0);
+    return chosen ? TRUE : FALSE;
+}
+
+LQUiCommandBars::PopupMenuHook LQUiCommandBars::SetPopupMenuHook(PopupMenuHook hook)
+{
+    PopupMenuHook previous = std::move(popupHook());
+    popupHook() = std::move(hook);
+    return previous;
+}
 
 BOOL LQUiCommandBars::SetMenu(HMENU__* menu)
 {

@@ -71,6 +71,32 @@ private:
 
 } // namespace
 
+// Turns the docks' show and close events into the manager's notifications.
+class LQUiDockingPaneWatcher : public QObject
+{
+public:
+    explicit LQUiDockingPaneWatcher(LQUiDockingPaneManager* manager) : m_manager(manager) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        LQUiDockingPane* pane = m_manager->paneOf(watched);
+        if (!pane)
+            return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::Show && !pane->GetChild()) {
+            m_manager->notify(LQUI_DPN_SHOWWINDOW, reinterpret_cast<LPARAM>(pane));
+        } else if (event->type() == QEvent::Close &&
+                   m_manager->isActionCancelled(pane, LQUI_PANE_ACTION_CLOSING)) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    LQUiDockingPaneManager* m_manager;
+};
+
 void LQUiDockingPane::SetTitle(const CString& title)
 {
     m_dock->setWindowTitle(QString::fromUtf8(title.GetString()));
@@ -100,10 +126,14 @@ void LQUiDockingPane::Select()
     m_dock->raise();
 }
 
-LQUiDockingPaneManager::LQUiDockingPaneManager() : m_guard(std::make_unique<QObject>()) {}
+LQUiDockingPaneManager::LQUiDockingPaneManager()
+    : m_guard(std::make_unique<QObject>()), m_watcher(std::make_unique<LQUiDockingPaneWatcher>(this))
+{
+}
 
 LQUiDockingPaneManager::~LQUiDockingPaneManager()
 {
+    m_watcher.reset();
     m_guard.reset();
     if (m_host)
         delete m_host;
@@ -130,6 +160,51 @@ BOOL LQUiDockingPaneManager::InstallDockingPanes(CWnd* site)
     return TRUE;
 }
 
+CWnd* LQUiDockingPaneManager::GetNotifyWindow() const
+{
+    if (m_pNotify)
+        return m_pNotify;
+    if (!m_pSite)
+        return nullptr;
+    CWnd* parent = m_pSite->GetParent();
+    return parent ? parent : m_pSite;
+}
+
+LQUiDockingPane* LQUiDockingPaneManager::paneOf(const QObject* dock) const
+{
+    for (const auto& pane : m_panes)
+        if (pane->m_dock == dock)
+            return pane.get();
+    return nullptr;
+}
+
+LRESULT LQUiDockingPaneManager::notify(WPARAM code, LPARAM lParam) const
+{
+    CWnd* target = GetNotifyWindow();
+    return target && target->GetSafeHwnd() ? target->SendMessage(LQUI_DOCKINGPANE_NOTIFY, code, lParam) : 0;
+}
+
+BOOL LQUiDockingPaneManager::isActionCancelled(LQUiDockingPane* pane, LQUiDockingPaneActionKind action) const
+{
+    LQUiDockingPaneAction record;
+    record.action = action;
+    record.pane = pane;
+    notify(LQUI_DPN_ACTION, reinterpret_cast<LPARAM>(&record));
+    return record.bCancel;
+}
+
+void LQUiDockingPaneManager::onTopLevelChanged(LQUiDockingPane* pane, bool floating)
+{
+    if (m_bUndoing || !pane->m_dock)
+        return;
+    // Qt announces a float or dock once it is made: a refused one is put back.
+    if (isActionCancelled(pane, floating ? LQUI_PANE_ACTION_FLOATING : LQUI_PANE_ACTION_DOCKING)) {
+        m_bUndoing = true;
+        pane->m_dock->setFloating(!floating);
+        m_bUndoing = false;
+    }
+}
+
 void LQUiDockingPaneManager::SetClient(QWidget* client)
 {
     if (m_host && client) {
@@ -149,6 +224,10 @@ LQUiDockingPane* LQUiDockingPaneManager::CreatePane(UINT id, const CRect& rect,
     pane->m_dock = new QDockWidget(m_host);
     // The state names panes by their object names.
     pane->m_dock->setObjectName(QString("Pane%1").arg(id));
+    pane->m_dock->installEventFilter(m_watcher.get());
+    LQUiDockingPane* watched = pane.get();
+    QObject::connect(pane->m_dock, &QDockWidget::topLevelChanged, m_guard.get(),
+                     [this, watched](bool floating) { onTopLevelChanged(watched, floating); });
     if (rect.Width() > 0 || rect.Height() > 0)
         pane->m_dock->resize(rect.Width(), rect.Height());
     const Qt::Orientation orientation =

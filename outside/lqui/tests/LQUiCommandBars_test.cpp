@@ -11,6 +11,9 @@
 #include <testsupport/TestApp.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -18,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -155,4 +159,46 @@ TEST(LQUiCommandBars, TextButtonsAreAsWideAsTheirCaptionsAndDoNotOverlap)
         }
     }
     DeleteDC(dc);
+}
+
+TEST(LQUiCommandBars, APopupAnswersTheChosenCommandOrSendsIt)
+{
+    lqtest::TestApp();
+    auto site = std::make_unique<MenuSite>();
+    ASSERT_TRUE(site->Create(nullptr, "frame", WS_POPUP | WS_VISIBLE, RECT{0, 0, 400, 300}));
+    CMenu popup;
+    popup.CreatePopupMenu();
+    popup.AppendMenu(MF_STRING, 0x101, "&Property");
+    popup.AppendMenu(MF_STRING, 0x102, "&Delete");
+
+    // Shown for real: the owner's update handler disables 0x102, the keyboard picks the first item.
+    QStringList shown;
+    bool disabled = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const QAction* action : menu->actions())
+            shown << action->text();
+        disabled = !menu->actions().at(1)->isEnabled();
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const UINT flags = LQUI_TPM_RETURNCMD | LQUI_TPM_NONOTIFY | LQUI_TPM_RIGHTBUTTON;
+    EXPECT_EQ(LQUiCommandBars::TrackPopupMenu(&popup, flags, 10, 10, site.get()), 0x101u);
+    EXPECT_EQ(shown, (QStringList{"&Property", "&Delete"}));
+    EXPECT_TRUE(disabled);
+    EXPECT_TRUE(site->commands.empty()) << "a returned command is not sent";
+
+    // The tests' hook answers for the user.
+    std::vector<UINT> seen;
+    const auto previous = LQUiCommandBars::SetPopupMenuHook([&seen](const CMenu& menu) -> UINT {
+        for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+            seen.push_back(menu.GetMenuItemID(i));
+        return 0x102;
+    });
+    EXPECT_EQ(LQUiCommandBars::TrackPopupMenu(&popup, 0, 0, 0, site.get()), static_cast<UINT>(TRUE));
+    EXPECT_EQ(site->commands, (std::vector<UINT>{0x102}));
+    EXPECT_EQ(seen, (std::vector<UINT>{0x101, 0x102}));
+    EXPECT_EQ(LQUiCommandBars::TrackPopupMenu(nullptr, flags, 0, 0, site.get()), 0u);
+    LQUiCommandBars::SetPopupMenuHook(previous);
 }

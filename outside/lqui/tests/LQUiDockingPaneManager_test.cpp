@@ -14,8 +14,32 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
+
+// Records the manager's notifications and refuses the actions while `refuse` is set.
+class PaneReceiver : public CWnd
+{
+public:
+    PaneReceiver() { Create(nullptr, "receiver", WS_POPUP, RECT{0, 0, 10, 10}, nullptr, 0); }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != LQUI_DOCKINGPANE_NOTIFY)
+            return CWnd::WindowProc(message, wParam, lParam);
+        if (wParam == LQUI_DPN_SHOWWINDOW) {
+            shown.push_back(reinterpret_cast<LQUiDockingPane*>(lParam)->GetID());
+        } else if (wParam == LQUI_DPN_ACTION) {
+            auto* action = reinterpret_cast<LQUiDockingPaneAction*>(lParam);
+            actions.push_back(action->action);
+            action->bCancel = refuse;
+        }
+        return 1;
+    }
+    BOOL refuse = FALSE;
+    std::vector<UINT> shown;
+    std::vector<LQUiDockingPaneActionKind> actions;
+};
 
 class Panes : public ::testing::Test
 {
@@ -150,3 +174,38 @@ TEST_F(Panes, TheRegistryKeepsTheStateAsABinaryValue)
 }
 
 } // namespace
+
+TEST_F(Panes, AShownPaneWithoutWindowIsAnnouncedAndTheUserActionsMayBeRefused)
+{
+    EXPECT_EQ(m_manager.GetNotifyWindow(), m_site.get()) << "without a parent the site hears it";
+    PaneReceiver receiver;
+    m_manager.SetNotifyWindow(&receiver);
+    m_manager.ClosePane(m_result);
+    m_manager.ShowPane(m_result);
+    EXPECT_EQ(receiver.shown, (std::vector<UINT>{137}));
+    CWnd window;
+    ASSERT_TRUE(window.Create(nullptr, "result", WS_CHILD, RECT{0, 0, 10, 10}, m_site.get(), 0));
+    m_result->Attach(&window);
+    m_manager.ClosePane(m_result);
+    m_manager.ShowPane(m_result);
+    EXPECT_EQ(receiver.shown, (std::vector<UINT>{137})) << "a pane with its window is not announced";
+
+    QDockWidget* dock = m_result->GetDockWidget();
+    receiver.refuse = TRUE;
+    dock->close();
+    EXPECT_FALSE(m_result->IsClosed());
+    dock->setFloating(true);
+    EXPECT_FALSE(dock->isFloating()) << "a refused float is undone";
+    receiver.refuse = FALSE;
+    dock->setFloating(true);
+    EXPECT_TRUE(dock->isFloating());
+    dock->setFloating(false);
+    dock->close();
+    EXPECT_TRUE(m_result->IsClosed());
+    EXPECT_EQ(receiver.actions,
+              (std::vector<LQUiDockingPaneActionKind>{LQUI_PANE_ACTION_CLOSING, LQUI_PANE_ACTION_FLOATING,
+                                                      LQUI_PANE_ACTION_FLOATING, LQUI_PANE_ACTION_DOCKING,
+                                                      LQUI_PANE_ACTION_CLOSING}));
+    m_result->GetDockWidget()->setWidget(nullptr);
+    m_manager.SetNotifyWindow(nullptr);
+}

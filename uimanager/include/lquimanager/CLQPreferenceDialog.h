@@ -3,7 +3,8 @@
 // the right, and Reset, OK, Cancel and Apply. Each step is told to the notify window (else the parent)
 // with LQMSG_PREFERENCE_NOTIFY: Apply (1, page id); OK applies every modified page in the order added,
 // each (1, page id), then (2, dialog id); Cancel cancels the modified pages, then (3, dialog id).
-// A notify window that no longer exists hears nothing; the parent hears it in its place.
+// A notify window that no longer exists hears nothing; the parent hears it in its place. A dialog
+// without either tells the application's main window, as the dialog made without a parent belongs to it.
 
 #include <lquimanager/lquimanager_export.h>
 

@@ -181,6 +181,53 @@ public:
     void ShowFrameRate(const CString& text);
     CWnd* GetFocusedPaneWindow();
     BOOL IsDiagramFocused();
+    // The tool panes' task panels (the item id is the tool's command id) and their pop-up menus.
+    static constexpr UINT kInputPanelId = 1510;
+    static constexpr UINT kMeasurePanelId = 1511;
+    static constexpr UINT kPartProgramPanelId = 1512;
+    static constexpr UINT kMeasureToolMenu = 150;
+    static constexpr UINT kInputToolMenu = 151;
+    static constexpr UINT kToolPropertyCommand = 1269;
+    static constexpr UINT kToolDeleteCommand = 1220;
+    static constexpr UINT kInputToolPropertyCommand = 1261;
+    // The measure tool a built-in program's input falls back to.
+    static constexpr UINT kFirstMeasureToolCommand = 1550;
+    // The relayed keys.
+    static constexpr UINT kEnterCommand = 1419;
+    static constexpr UINT kToggleMultiPointCommand = 825;
+    static constexpr UINT kFinishMultiPointCommand = 824;
+    static constexpr UINT kEscapeCommand = 1440;
+    static constexpr UINT kDiagramZoomInCommand = 1406;
+    static constexpr UINT kDiagramZoomOutCommand = 1408;
+    static constexpr UINT kDiagramZoomFitCommand = 1409;
+    static constexpr UINT kDiagramUnselectCommand = 1410;
+    static constexpr UINT kCloseCommand = 57602;
+    static constexpr UINT kHelpTopicsCommand = 57667;
+    // The chart property dialog's id in its close notifications.
+    static constexpr UINT kChartPropertyDialogId = 1237;
+    static constexpr const char* kPreferenceSection = "Gavrel Preference Dialog";
+    static constexpr const char* kCustomizeToolsSection = "CustomToolProperty Dialog";
+    static constexpr UINT kCustomizeToolsTitle = 550;
+    static constexpr UINT kRestartString = 435;
+    // The camera server whose frame rate the status bar leaves empty.
+    static constexpr const char* kNoFrameRateServer = "GVCam-V300";
+    // What the preference dialog takes of the application object: the display-language value that the
+    // "User Interface" page edits and the saved window layouts written after OK. Unset: the application
+    // information's language, and no layouts are written.
+    static void SetPreferenceHost(int* language, class CLQWindowLayoutManager* savedLayouts);
+
+private:
+    LRESULT OnTaskPanelClick(UINT panelId, UINT commandId);
+    LRESULT OnTaskPanelRightClick(UINT panelId, UINT commandId);
+    void OnEscapeKey();
+    void OnCloseImage();
+    void OnHelpTopics();
+    void OnChartDialogClosed(BOOL cancelled);
+    void ApplyAngleToNominals();
+    // The pane's window, made on the spot when it has none; null for panes without one.
+    CWnd* PaneWindow(UINT paneId);
+
+public:
     // ---- end of notifications ----------------------------------------------------------------------
 
     // ---- File and diagram commands (CGVLMainFrameFile.cpp) -----------------------------------------

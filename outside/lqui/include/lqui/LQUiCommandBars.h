@@ -12,8 +12,16 @@
 #include <mfc/CObject.h>
 #include <mfc/CString.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+class CMenu;
+
+// Flags of LQUiCommandBars::TrackPopupMenu.
+constexpr UINT LQUI_TPM_RIGHTBUTTON = 0x0002;
+constexpr UINT LQUI_TPM_NONOTIFY = 0x0080;
+constexpr UINT LQUI_TPM_RETURNCMD = 0x0100;
 
 struct LQUiCommandBarsOptions
 {
@@ -58,6 +66,16 @@ public:
     // FALSE without a site or for a handle that is no menu.
     BOOL SetMenu(HMENU__* menu);
     QMenuBar* GetMenuBar() const;
+
+    // Shows the popup at the screen point until the user chooses or dismisses it; the owner's update
+    // handlers decide its items first. With LQUI_TPM_RETURNCMD the chosen command is answered (0 for
+    // none) and nothing is sent; otherwise the owner gets it as WM_COMMAND and the answer is nonzero when
+    // a command was chosen.
+    static UINT TrackPopupMenu(const CMenu* popup, UINT flags, int x, int y, CWnd* owner);
+    // Tests: the hook answers for the user with a command (0 for none), given the popup as it would be
+    // shown. The previous hook is returned; an empty one shows the popup again.
+    using PopupMenuHook = std::function<UINT(const CMenu& popup)>;
+    static PopupMenuHook SetPopupMenuHook(PopupMenuHook hook);
 
     LQUiShortcutManager* GetShortcutManager() { return &m_shortcuts; }
     LQUiCommandBarsOptions* GetCommandBarsOptions() { return &m_options; }

@@ -26,6 +26,31 @@ enum LQUiDockingDirection
     LQUI_DOCK_BOTTOM = 3,
 };
 
+// The manager tells its notify window what happens to the panes with this message: wParam a code below,
+// lParam the pane (LQUI_DPN_SHOWWINDOW) or the action record (LQUI_DPN_ACTION).
+constexpr UINT LQUI_DOCKINGPANE_NOTIFY = 0x89E6;
+// A pane is shown that holds no window yet: the receiver may attach one.
+constexpr WPARAM LQUI_DPN_SHOWWINDOW = 1;
+// The user is about to close, float or dock a pane: the receiver may set the record's cancel flag.
+constexpr WPARAM LQUI_DPN_ACTION = 4;
+
+enum LQUiDockingPaneActionKind
+{
+    LQUI_PANE_ACTION_CLOSING = 0,
+    LQUI_PANE_ACTION_FLOATING = 1,
+    LQUI_PANE_ACTION_DOCKING = 2,
+};
+
+class LQUiDockingPane;
+
+struct LQUiDockingPaneAction
+{
+    LQUiDockingPaneActionKind action = LQUI_PANE_ACTION_CLOSING;
+    LQUiDockingPane* pane = nullptr;
+    // Set by the receiver: the action does not happen (a float or dock already made is undone).
+    BOOL bCancel = FALSE;
+};
+
 // Pane options: what the user may not do with the pane.
 constexpr DWORD LQUI_PANE_NO_CLOSEABLE = 1;
 constexpr DWORD LQUI_PANE_NO_HIDEABLE = 2;
@@ -76,6 +101,9 @@ public:
     QMainWindow* GetHost() const { return m_host; }
     // The window in the host's centre (the frame's client).
     void SetClient(QWidget* client);
+    // Where the notifications go; without one, the site's parent (the frame), else the site.
+    void SetNotifyWindow(CWnd* window) { m_pNotify = window; }
+    CWnd* GetNotifyWindow() const;
 
     // A new pane docked in the direction, at the frame's edge or beside the neighbour; rect gives its
     // initial size (0 for the default). Null for an id that exists or without the host.
@@ -107,11 +135,21 @@ public:
     BOOL LoadStateFromRegistry(const CString& key, const CString& name, DWORD version);
 
 private:
+    friend class LQUiDockingPaneWatcher;
     void applyOptions(LQUiDockingPane* pane) const;
+    LQUiDockingPane* paneOf(const QObject* dock) const;
+    LRESULT notify(WPARAM code, LPARAM lParam) const;
+    // TRUE when the receiver refuses the user's action on the pane.
+    BOOL isActionCancelled(LQUiDockingPane* pane, LQUiDockingPaneActionKind action) const;
+    void onTopLevelChanged(LQUiDockingPane* pane, bool floating);
 
     QMainWindow* m_host = nullptr;
     CWnd* m_pSite = nullptr;
     std::vector<std::unique_ptr<LQUiDockingPane>> m_panes;
     BOOL m_bLocked = FALSE;
+    CWnd* m_pNotify = nullptr;
+    // Set while an action the receiver refused is being undone.
+    bool m_bUndoing = false;
     std::unique_ptr<QObject> m_guard;
+    std::unique_ptr<QObject> m_watcher;
 };

@@ -1,14 +1,23 @@
 #pragma once
 // The MDI tab client of a frame: the frame's document windows as tabs (a QMdiArea in tabbed view).
 // With tab groups on, the client may show its tabs in more than one group; this layer keeps the flag
-// for the frame to read.
+// for the frame to read. A press on the tab row is first told to the window the client was attached to
+// (LQUI_TABCLIENT_CLICK, lParam the point in the client's coordinates: x low, y high, both signed); a
+// nonzero answer takes the press, so the client does nothing more with it.
 
 #include <lqui/lquilayer_export.h>
 
 #include <mfcwnd/CWnd.h>
 
+#include <mfc/CPoint.h>
+
+#include <QPointer>
+
 class QMdiArea;
 class QMdiSubWindow;
+class QTabBar;
+
+constexpr UINT LQUI_TABCLIENT_CLICK = 0x484;
 
 class LQUILAYER_EXPORT LQUiTabClientWnd : public CWnd
 {
@@ -30,11 +39,20 @@ public:
 
     BOOL IsGroupsEnabled() const { return m_bEnableGroups; }
 
+    // The tab under a point of the client's coordinates; -1 for none.
+    int HitTest(const CPoint& point) const;
+    // Repaints the tab row.
+    void Refresh();
+    // The row of tabs; null before Attach.
+    QTabBar* GetTabBar() const;
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     BOOL m_bEnableGroups = FALSE;
 
 private:
     QMdiArea* m_area = nullptr;
+    QPointer<CWnd> m_pNotify;
 };

@@ -1,0 +1,6 @@
+#include <quendalsettings/CGVLAdminLockPropertyWnd.h>
+
+CGVLAdminLockPropertyWnd::CGVLAdminLockPropertyWnd(CWnd* parent) : CLQPreferencePage(IDD, parent)
+{
+    SetSection(kPositionName);
+}
