@@ -77,6 +77,7 @@ public:
     static constexpr UINT kFirstPaneId = 130;
     static constexpr UINT kLastPaneId = 145;
     static constexpr UINT kTemplatePaneId = 135; // never created
+    static constexpr UINT kPartProgramStatusPane = 143;
     static constexpr UINT kCustomizeCommand = 35001;
     static constexpr UINT kFirstToggleCommand = 1360;
     static constexpr UINT kLastToggleCommand = 1376;
@@ -232,7 +233,6 @@ public:
 
     // ---- File and diagram commands (CGVLMainFrameFile.cpp) -----------------------------------------
     static constexpr UINT kOpenCommand = 57601;
-    static constexpr UINT kCloseCommand = 57602;
     static constexpr UINT kSaveCommand = 57603;
     static constexpr UINT kSaveAsCommand = 57604;
     static constexpr UINT kPrintCommand = 57607;
@@ -384,7 +384,6 @@ public:
     static constexpr UINT kOutlierRemovalCommand = 1262;
     static constexpr UINT kRefreshInputCommand = 1263;
     static constexpr UINT kExecutionCommand = 1264;
-    static constexpr UINT kInputModeCommand = 1270;
     static constexpr UINT kCalibrationBarItem = 1435;
     static constexpr UINT kDeviceComboCommand = 1436;
     static constexpr UINT kMagnificationComboCommand = 1437;
@@ -512,7 +511,6 @@ private:
     void SetImageWindowServices();
     // What the panes call of this frame; cleared with the image windows' services.
     void SetPaneHooks();
-    static constexpr UINT kPartProgramStatusPane = 143;
     // The command and update handlers of each group, registered by the constructor.
     void RegisterNotifyCommands();
     void RegisterFileCommands();
