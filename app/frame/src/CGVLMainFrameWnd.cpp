@@ -90,6 +90,7 @@ CGVLMainFrameWnd::CGVLMainFrameWnd()
     RegisterFileCommands();
     RegisterEditCommands();
     RegisterVideoCommands();
+    RegisterAddOnCommands();
 }
 
 CGVLMainFrameWnd::~CGVLMainFrameWnd()
