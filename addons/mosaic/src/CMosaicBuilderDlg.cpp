@@ -16,6 +16,8 @@
 #include <lquiex/CLQProgressDlg.h>
 #include <lquiex/CLQThumbnailWnd.h>
 
+#include <lqdisplay/CLQQVICodecFilter.h>
+
 #include <lqcodec/CLQCodecLibrary.h>
 
 #include <lqbase/CLQFileDialog.h>
@@ -146,10 +148,11 @@ private:
 CLQCodecLibrary& CMosaicBuilderDlg::CodecLibrary()
 {
     static CLQCodecLibrary library;
+    static CLQQVICodecFilter qvi;
     static const bool registered = [] {
-        // The QVI filter comes with the archive image format; until then the five built-in ones.
         for (CLQCodecFilter* f : {library.GetBMPFilter(), library.GetGIFFilter(), library.GetJPEGFilter(),
-                                  library.GetPNGFilter(), library.GetTIFFFilter()})
+                                  library.GetPNGFilter(), library.GetTIFFFilter(),
+                                  static_cast<CLQCodecFilter*>(&qvi)})
             library.AddCodec(f);
         return true;
     }();

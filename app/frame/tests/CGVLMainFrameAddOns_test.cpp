@@ -317,8 +317,9 @@ TEST_F(AddOnCommands, AMultiFocusResultTakesAWindowWithCalibrationAndLeavesVideo
                           Case{"playing, on a stage", true, true, {32, 24}, {5, 7}}}) {
         MakeFrame();
         CGVLMainFrameWnd& frame = *m_frame;
-        if (c.staged)
+        if (c.staged) {
             ASSERT_NE(Stage(), nullptr) << c.name;
+        }
         for (double z : {0.0, 1.0, 2.0})
             StillWindow(frame, "/data/slice.png", z);
         MoveStage(5.0, 7.0, 3.0);
