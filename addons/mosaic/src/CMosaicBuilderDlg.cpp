@@ -3,6 +3,7 @@
 #include <mosaicbuilder/CUILiveImageDlg.h>
 
 #include <mosaicbuilder/CCanvasView.h>
+#include <mosaicbuilder/CColourPopup.h>
 
 #include <lquimanager/CLQAcquisitionManagerUI.h>
 
@@ -34,12 +35,12 @@
 #include <win32/WindowInput.h>
 
 #include <QAction>
-#include <QColorDialog>
 #include <QPalette>
 #include <QApplication>
 #include <QCursor>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -150,9 +151,9 @@ CLQCodecLibrary& CMosaicBuilderDlg::CodecLibrary()
     static CLQCodecLibrary library;
     static CLQQVICodecFilter qvi;
     static const bool registered = [] {
-        for (CLQCodecFilter* f : {library.GetBMPFilter(), library.GetGIFFilter(), library.GetJPEGFilter(),
-                                  library.GetPNGFilter(), library.GetTIFFFilter(),
-                                  static_cast<CLQCodecFilter*>(&qvi)})
+        for (CLQCodecFilter* f :
+             {library.GetBMPFilter(), library.GetGIFFilter(), library.GetJPEGFilter(), library.GetPNGFilter(),
+              library.GetTIFFFilter(), static_cast<CLQCodecFilter*>(&qvi)})
             library.AddCodec(f);
         return true;
     }();
@@ -415,11 +416,17 @@ BOOL CMosaicBuilderDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRE
 
 void CMosaicBuilderDlg::chooseColour()
 {
-    const COLORREF c = m_engine.GetBackgroundColor();
-    const QColor chosen = QColorDialog::getColor(QColor(GetRValue(c), GetGValue(c), GetBValue(c)), this);
-    if (chosen.isValid())
-        SendMessage(kColourChosen, RGB(chosen.red(), chosen.green(), chosen.blue()),
-                    static_cast<LPARAM>(IDC_BK_COLOR));
+    QWidget* button = GetDlgItem(static_cast<int>(IDC_BK_COLOR));
+    if (!button)
+        return;
+    auto* popup = new CColourPopup(
+        m_engine.GetBackgroundColor(),
+        [self = QPointer<CMosaicBuilderDlg>(this)](UINT code, COLORREF colour) {
+            if (self && code == CColourPopup::kChosen)
+                self->SendMessage(kColourChosen, colour, static_cast<LPARAM>(IDC_BK_COLOR));
+        },
+        this);
+    popup->ShowBelow(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
 }
 
 void CMosaicBuilderDlg::showColour()

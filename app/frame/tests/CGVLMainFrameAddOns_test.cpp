@@ -357,7 +357,9 @@ TEST_F(AddOnCommands, TilingLendsTheFootSwitchAndGivesItBack)
     CGVLMainFrameWnd& frame = MakeFrame();
     CGVLFootSwitch& footSwitch = GetGVLFootSwitch();
     const CLQGUID tiling(CGVLMainFrameWnd::kTilingFootSwitchClient);
-    const auto activeId = [&] { return footSwitch.GetActiveClient() ? footSwitch.GetActiveClient()->id : CLQGUID(); };
+    const auto activeId = [&] {
+        return footSwitch.GetActiveClient() ? footSwitch.GetActiveClient()->id : CLQGUID();
+    };
 
     ASSERT_EQ(footSwitch.GetActiveClient(), nullptr);
     TileWith(frame, [&](CMosaicBuilderDlg& dlg) {
