@@ -94,6 +94,7 @@ CGVLMainFrameWnd::CGVLMainFrameWnd()
     RegisterFileCommands();
     RegisterEditCommands();
     RegisterVideoCommands();
+    RegisterReportCommands();
 }
 
 CGVLMainFrameWnd::~CGVLMainFrameWnd()
@@ -168,8 +169,8 @@ int CGVLMainFrameWnd::OnCreate(CREATESTRUCT* createStruct)
     UpdateWindow();
     if (!m_pNavigatorDlg && services().createNavigatorDlg)
         m_pNavigatorDlg = services().createNavigatorDlg();
-    m_hMESModule = nullptr;
-    call(services().startMESModule);
+    RegisterPedalInput();
+    StartMESModule(services().mesLink);
     SetImageWindowServices();
     SetPaneHooks();
     return 0;
@@ -275,6 +276,8 @@ LRESULT CGVLMainFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return OnInputMenuCommand(wParam, lParam);
     case kInputCreatedMessage:
         return OnInputCreated(wParam, lParam);
+    case kPedalInputMessage:
+        return OnPedalInput(wParam, lParam);
     default:
         break;
     }
@@ -293,6 +296,7 @@ BOOL CGVLMainFrameWnd::PreTranslateMessage(MSG* msg)
     if (msg && msg->message == WM_SYSKEYDOWN && msg->wParam == kVkF4 &&
         ActiveWindowInReticleOrCalibrationKind())
         return TRUE;
+    OfferMESMessage(msg);
     return CMDIFrameWnd::PreTranslateMessage(msg);
 }
 
@@ -348,7 +352,7 @@ void CGVLMainFrameWnd::OnClose()
     acquisition.ReleaseAll();
     SaveLayouts();
     ::PostMessage(HWND_BROADCAST, RegisterWindowMessageA(kPartnerQuitMessage), 0, 0);
-    call(services().endMESModule);
+    EndMESModule();
     const bool mainWindow = AfxGetMainWnd() == this;
     DestroyWindow();
     if (mainWindow)

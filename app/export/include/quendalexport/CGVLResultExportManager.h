@@ -16,6 +16,7 @@
 
 class CGEReportStruct;
 class CGVLResultWnd;
+class CLQExcelGridManagerProperty;
 class CLQExcelReportProperty;
 class CLQReportControl;
 class CLQReportSettingProperty;
@@ -67,6 +68,10 @@ public:
                                                 const CLQGUID& columnId);
     // The column's result kind (by its item index in the result-column list); null when it has none.
     static CLQGUID GetColumnID(const LQUiReportColumn* column);
+    // The Excel manager's three item arrays: the basic result table (a name entry and one item per shown
+    // column and row), the statistic table, and the diagram (index 1) with the image windows of these
+    // titles (index 2 on).
+    void FillExcelGridItems(CLQExcelGridManagerProperty& property, const CStringArray& imageTitles) const;
     // Header: the shown columns' captions; one row of cell texts per row of the control.
     static void BuildTable(CLQReportControl* report, CLQReportTable& table);
 
