@@ -256,9 +256,8 @@ void CGVLResultExportManager::SetResultPanes(CGVLResultWnd* user, CGVLResultWnd*
 
 int CGVLResultExportManager::GetResultRecordCount() const
 {
-    if (m_pUser && m_pUser->GetReportControl())
-        return rowCount(m_pUser);
-    return rowCount(m_pBasic);
+    const int user = rowCount(m_pUser);
+    return user > 0 ? user : rowCount(m_pBasic);
 }
 
 CGVLResultWnd* CGVLResultExportManager::PaneOfSetting(const CLQReportSettingProperty* setting) const

@@ -48,7 +48,7 @@ public:
 
     // The result panes the exports read; each is forgotten when it goes.
     void SetResultPanes(CGVLResultWnd* user, CGVLResultWnd* basic, CGVLResultWnd* statistic);
-    // Rows of the user result window, else of the basic one; 0 while neither has rows.
+    // Rows of the user result window, else (none there) of the basic one.
     int GetResultRecordCount() const;
 
     // The setting's result window as CSV at `path` (written whole or not at all), then shown by the
