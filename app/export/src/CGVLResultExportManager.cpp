@@ -56,8 +56,7 @@ int rowCount(const CGVLResultWnd* pane)
 }
 
 // Shown columns in column order.
-template <typename Visit>
-void forShownColumns(CLQReportControl* report, Visit visit)
+template <typename Visit> void forShownColumns(CLQReportControl* report, Visit visit)
 {
     LQUiReportColumns* columns = report->GetColumns();
     for (int i = 0; i < columns->GetCount(); ++i) {
@@ -68,8 +67,7 @@ void forShownColumns(CLQReportControl* report, Visit visit)
 }
 
 // The default runner: a QProcess that deletes itself once the program has ended.
-BOOL runWithQProcess(const CString& program, const CStringArray& arguments,
-                     std::function<void(int)> finished)
+BOOL runWithQProcess(const CString& program, const CStringArray& arguments, std::function<void(int)> finished)
 {
     auto* process = new QProcess(QCoreApplication::instance());
     QStringList args;
@@ -157,7 +155,8 @@ void fillBasicItems(CGVLResultWnd* pane, CLQResultWindowArray& items)
             continue;
         for (int k = 0; k < n; ++k) {
             const CLQResultWindowItem& head = header[static_cast<std::size_t>(k)];
-            LQUiReportRecordItem* cell = CGVLResultExportManager::FindResultCell(report, record, head.GetItemID());
+            LQUiReportRecordItem* cell =
+                CGVLResultExportManager::FindResultCell(report, record, head.GetItemID());
             if (!cell) {
                 if (k > 0)
                     items.Add(makeItem(CLQGUID(), r, CString()));
@@ -278,7 +277,8 @@ CLQGUID CGVLResultExportManager::GetColumnID(const LQUiReportColumn* column)
     return kind ? kind->ID : CLQGUID();
 }
 
-LQUiReportRecordItem* CGVLResultExportManager::FindResultCell(CLQReportControl* report, LQUiReportRecord* record,
+LQUiReportRecordItem* CGVLResultExportManager::FindResultCell(CLQReportControl* report,
+                                                              LQUiReportRecord* record,
                                                               const CLQGUID& columnId)
 {
     if (!report || !record || columnId.IsEmpty())
@@ -356,7 +356,8 @@ int CGVLResultExportManager::SendToExcelBasic(CLQReportSettingProperty* setting)
     return RunReportProgram(report, book);
 }
 
-int CGVLResultExportManager::SendToExcelAdvanced(CGEReportStruct* report, const CLQExcelReportProperty& property)
+int CGVLResultExportManager::SendToExcelAdvanced(CGEReportStruct* report,
+                                                 const CLQExcelReportProperty& property)
 {
     if (!report)
         return 0;

@@ -23,8 +23,10 @@ CGVLMainFrameWnd::PedalDevice& pedalDevice()
 // The stage commands of the reset functions 1 to 4.
 constexpr int kResetStageCommands[] = {0, 1, 2, 4};
 
-constexpr const char* kMESMissingText = "CARVOY 통신 모듈이 존재하지 않습니다. 메뉴얼을 참조하여 재설치 하십시오.";
-constexpr const char* kMESDamagedText = "CARVOY 통신 모듈이 손상되었습니다. 메뉴얼을 참조하여 재설치 하십시오.";
+constexpr const char* kMESMissingText =
+    "CARVOY 통신 모듈이 존재하지 않습니다. 메뉴얼을 참조하여 재설치 하십시오.";
+constexpr const char* kMESDamagedText =
+    "CARVOY 통신 모듈이 손상되었습니다. 메뉴얼을 참조하여 재설치 하십시오.";
 
 } // namespace
 
@@ -47,8 +49,8 @@ BOOL CGVLMainFrameWnd::RegisterPedalInput()
         return FALSE;
     const HWND frame = GetSafeHwnd();
     // The reader thread only posts: the keys are acted on by the UI thread.
-    m_pPedalReader = std::make_unique<win32::RawKeyboardReader>(
-        std::move(source), [frame](const win32::RawKeyDown& key) {
+    m_pPedalReader =
+        std::make_unique<win32::RawKeyboardReader>(std::move(source), [frame](const win32::RawKeyDown& key) {
             ::PostMessage(frame, kPedalInputMessage, key.makeCode, key.virtualKey);
         });
     return TRUE;

@@ -29,7 +29,6 @@
 #include <mfcwnd/CCmdUI.h>
 #include <mfcwnd/MessageBox.h>
 
-
 namespace {
 
 constexpr int kUserResultWindow = 137;

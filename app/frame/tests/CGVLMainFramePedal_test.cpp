@@ -123,8 +123,8 @@ TEST_F(Pedal, EachFunctionCodeRunsItsStepOnly)
         int code;
         int points;
         int finishes;
-    } cases[] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {6, 1, 0},
-                 {7, 0, 1}, {8, 0, 0}, {9, 0, 0}, {-1, 0, 0}};
+    } cases[] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0},
+                 {6, 1, 0}, {7, 0, 1}, {8, 0, 0}, {9, 0, 0}, {-1, 0, 0}};
     for (const auto& c : cases) {
         frame.points = frame.finishes = 0;
         frame.RunButtonFunction(c.code);
@@ -159,22 +159,25 @@ TEST_F(Pedal, OnlyThePedalsFourKeysCountAndOnlyWhileItIsOn)
               CGVLMainFrameWnd::kButtonEndMeasure});
     press(0x10, 'Q');
     press(0x13, 'R');
-    press(0x10, 'W');  // make code of Q with the key of W
+    press(0x10, 'W'); // make code of Q with the key of W
     press(0x1E, 'A');
     EXPECT_EQ(frame.points, 1);
     EXPECT_EQ(frame.finishes, 1);
-    const int buttons[] = {CGVLMainFrameWnd::PedalButton(0x10, 0x51), CGVLMainFrameWnd::PedalButton(0x11, 0x57),
-                           CGVLMainFrameWnd::PedalButton(0x12, 0x45), CGVLMainFrameWnd::PedalButton(0x13, 0x52)};
+    const int buttons[] = {
+        CGVLMainFrameWnd::PedalButton(0x10, 0x51), CGVLMainFrameWnd::PedalButton(0x11, 0x57),
+        CGVLMainFrameWnd::PedalButton(0x12, 0x45), CGVLMainFrameWnd::PedalButton(0x13, 0x52)};
     EXPECT_EQ(std::vector<int>(std::begin(buttons), std::end(buttons)), (std::vector<int>{1, 2, 3, 4}));
 }
 
 TEST_F(Pedal, TheReaderThreadsKeyDownsReachTheFrame)
 {
     UsePedal({CGVLMainFrameWnd::kButtonGetPoint, CGVLMainFrameWnd::kButtonEndMeasure});
-    CGVLMainFrameWnd::SetPedalDevice({[] { return TRUE; }, [] {
-                                          return std::make_unique<ScriptedPedal>(std::deque<std::vector<BYTE>>{
-                                              keyReport(0x14), keyReport(0), keyReport(0x1A, 9), keyReport(0x14)});
-                                      }});
+    CGVLMainFrameWnd::SetPedalDevice(
+        {[] { return TRUE; },
+         [] {
+             return std::make_unique<ScriptedPedal>(std::deque<std::vector<BYTE>>{
+                 keyReport(0x14), keyReport(0), keyReport(0x1A, 9), keyReport(0x14)});
+         }});
     CountingFrame& frame = MakeCountingFrame();
     QElapsedTimer clock;
     clock.start();
@@ -189,7 +192,8 @@ TEST_F(Pedal, AHIDLayerThatCannotStartSaysSoAndTheFrameGoesOn)
     CGVLMainFrameWnd::SetPedalDevice({[] { return FALSE; }, nullptr});
     CGVLMainFrameWnd& frame = MakeFrame();
     EXPECT_NE(frame.GetSafeHwnd(), nullptr);
-    EXPECT_EQ(m_boxes->Questions(), std::vector<std::string>{"Error registration sensor for 4 Button Switch "});
+    EXPECT_EQ(m_boxes->Questions(),
+              std::vector<std::string>{"Error registration sensor for 4 Button Switch "});
 }
 
 TEST_F(Pedal, TheMESModuleIsAskedOnlyWhileItRuns)

@@ -200,15 +200,15 @@ TEST_F(Reports, ExportsThatFailSayWhereAndCountAsNotSent)
     std::vector<std::string> arguments;
     for (const int exitCode : {1, 0}) {
         m_boxes->ClearQuestions();
-        exports.SetProgramRunner([&](const CString& program, const CStringArray& args,
-                                     std::function<void(int)> finished) {
-            EXPECT_EQ(program.str(), missing);
-            arguments.clear();
-            for (INT_PTR i = 0; i < args.GetSize(); ++i)
-                arguments.push_back(args[i].str());
-            finished(exitCode);
-            return TRUE;
-        });
+        exports.SetProgramRunner(
+            [&](const CString& program, const CStringArray& args, std::function<void(int)> finished) {
+                EXPECT_EQ(program.str(), missing);
+                arguments.clear();
+                for (INT_PTR i = 0; i < args.GetSize(); ++i)
+                    arguments.push_back(args[i].str());
+                finished(exitCode);
+                return TRUE;
+            });
         EXPECT_EQ(exports.SendToExcelBasic(setting), 1);
         ASSERT_EQ(arguments.size(), 1u) << "the report file, one argument";
         EXPECT_TRUE(std::ifstream(arguments[0]).good());
@@ -237,10 +237,11 @@ TEST_F(Reports, TheCommandsNeedRowsASettingAndAValidAdvancedProperty)
     // An advanced property without a sheet or grid model is refused before anything is sent.
     m_boxes->ClearQuestions();
     bool ran = false;
-    GetGVLResultExportManager().SetProgramRunner([&](const CString&, const CStringArray&, std::function<void(int)>) {
-        ran = true;
-        return TRUE;
-    });
+    GetGVLResultExportManager().SetProgramRunner(
+        [&](const CString&, const CStringArray&, std::function<void(int)>) {
+            ran = true;
+            return TRUE;
+        });
     CGVLConfig::ExcelReportProperties.SetSize(1);
     for (const int selection : {-1, 1}) {
         CGVLConfig::ExcelReportIndex = selection;
