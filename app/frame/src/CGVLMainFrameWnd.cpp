@@ -99,6 +99,8 @@ CGVLMainFrameWnd::CGVLMainFrameWnd()
 
 CGVLMainFrameWnd::~CGVLMainFrameWnd()
 {
+    // The pedal's thread posts to this window: it stops first.
+    m_pPedalReader.reset();
     if (m_hWnd)
         DestroyWindow();
     // The image windows must not call into a frame that is gone.
@@ -293,10 +295,10 @@ BOOL CGVLMainFrameWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERIN
 
 BOOL CGVLMainFrameWnd::PreTranslateMessage(MSG* msg)
 {
+    OfferMESMessage(msg);
     if (msg && msg->message == WM_SYSKEYDOWN && msg->wParam == kVkF4 &&
         ActiveWindowInReticleOrCalibrationKind())
         return TRUE;
-    OfferMESMessage(msg);
     return CMDIFrameWnd::PreTranslateMessage(msg);
 }
 
