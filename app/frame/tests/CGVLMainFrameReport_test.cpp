@@ -252,6 +252,20 @@ TEST_F(Reports, TheCommandsNeedRowsASettingAndAValidAdvancedProperty)
     frame.OnCmdMsg(CGVLMainFrameWnd::kSendToExcelAdvancedCommand, CN_COMMAND, nullptr, nullptr);
     EXPECT_EQ(m_boxes->Questions(), std::vector<std::string>{"Report Property has invalid parameter!"});
     EXPECT_FALSE(ran);
+
+    // The combos: a chosen setting is remembered, a chosen grid property becomes the selection.
+    CLQReportSettingProperty* setting = SelectSetting(frame, 138);
+    frame.OnCmdMsg(CGVLMainFrameWnd::kReportBasicComboCommand, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(LQF_GetReportPropertyManager().GetLastPropertySelectedProperty(), setting->GetID());
+    LQUiControlComboBox advanced;
+    frame.m_pReportAdvancedCombo = &advanced;
+    CGVLConfig::ExcelReportProperties.SetSize(2);
+    frame.RefreshReportCombos();
+    for (const auto& [choice, selection] : {std::pair{1, 1}, {-1, 1}}) {
+        advanced.SetCurSel(choice);
+        frame.OnCmdMsg(CGVLMainFrameWnd::kReportAdvancedComboCommand, CN_COMMAND, nullptr, nullptr);
+        EXPECT_EQ(CGVLConfig::ExcelReportIndex, selection) << choice;
+    }
 }
 
 } // namespace
