@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config clang clang-format libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-qpa-plugins
   libopencv-dev libeigen3-dev libsodium-dev libhwy-dev
-  libdime-dev libv4l-dev
+  libdime-dev libv4l-dev libhidapi-dev
   qt6-image-formats-plugins
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation fonts-dejavu-core xvfb xauth

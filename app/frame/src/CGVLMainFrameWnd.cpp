@@ -95,10 +95,13 @@ CGVLMainFrameWnd::CGVLMainFrameWnd()
     RegisterEditCommands();
     RegisterVideoCommands();
     RegisterAddOnCommands();
+    RegisterReportCommands();
 }
 
 CGVLMainFrameWnd::~CGVLMainFrameWnd()
 {
+    // The pedal's thread posts to this window: it stops first.
+    m_pPedalReader.reset();
     if (m_hWnd)
         DestroyWindow();
     // The image windows must not call into a frame that is gone.
@@ -169,8 +172,8 @@ int CGVLMainFrameWnd::OnCreate(CREATESTRUCT* createStruct)
     UpdateWindow();
     if (!m_pNavigatorDlg && services().createNavigatorDlg)
         m_pNavigatorDlg = services().createNavigatorDlg();
-    m_hMESModule = nullptr;
-    call(services().startMESModule);
+    RegisterPedalInput();
+    StartMESModule(services().mesLink);
     SetImageWindowServices();
     SetPaneHooks();
     return 0;
@@ -276,6 +279,8 @@ LRESULT CGVLMainFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return OnInputMenuCommand(wParam, lParam);
     case kInputCreatedMessage:
         return OnInputCreated(wParam, lParam);
+    case kPedalInputMessage:
+        return OnPedalInput(wParam, lParam);
     default:
         break;
     }
@@ -291,6 +296,7 @@ BOOL CGVLMainFrameWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERIN
 
 BOOL CGVLMainFrameWnd::PreTranslateMessage(MSG* msg)
 {
+    OfferMESMessage(msg);
     if (msg && msg->message == WM_SYSKEYDOWN && msg->wParam == kVkF4 &&
         ActiveWindowInReticleOrCalibrationKind())
         return TRUE;
@@ -349,7 +355,7 @@ void CGVLMainFrameWnd::OnClose()
     acquisition.ReleaseAll();
     SaveLayouts();
     ::PostMessage(HWND_BROADCAST, RegisterWindowMessageA(kPartnerQuitMessage), 0, 0);
-    call(services().endMESModule);
+    EndMESModule();
     const bool mainWindow = AfxGetMainWnd() == this;
     DestroyWindow();
     if (mainWindow)

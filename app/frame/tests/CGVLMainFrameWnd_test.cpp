@@ -42,6 +42,23 @@ public:
     int quits = 0;
 };
 
+// A started MES module whose start and end are steps.
+class StepMESLink : public CGVLMESLink
+{
+public:
+    explicit StepMESLink(std::vector<std::string>& steps) : m_steps(steps) {}
+    Answer Start() override
+    {
+        m_steps.push_back("MES start");
+        return kStarted;
+    }
+    void OfferMessage(const MSG&) override {}
+    void End() override { m_steps.push_back("MES end"); }
+
+private:
+    std::vector<std::string>& m_steps;
+};
+
 class Closing : public FrameTestScene
 {
 protected:
@@ -58,8 +75,7 @@ protected:
             return dialog;
         };
         s.releaseStageUI = [this] { m_steps.push_back("stage UI"); };
-        s.startMESModule = [this] { m_steps.push_back("MES start"); };
-        s.endMESModule = [this] { m_steps.push_back("MES end"); };
+        s.mesLink = std::make_shared<StepMESLink>(m_steps);
         CGVLMainFrameWnd::SetServices(s);
         // After the application exists (SetUp of the scene).
         m_partner = std::make_unique<PartnerWnd>();

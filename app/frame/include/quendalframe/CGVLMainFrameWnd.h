@@ -28,6 +28,10 @@
 #include <mfc/CCriticalSection.h>
 #include <mfc/CString.h>
 
+#include <quendalframe/CGVLMESLink.h>
+
+#include <win32/RawInput.h>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,8 +63,8 @@ struct CGVLMainFrameServices
     // The hidden stage navigator dialog (template 159), made by OnCreate; null when there is none.
     std::function<CWnd*()> createNavigatorDlg;
     std::function<void()> releaseStageUI;
-    std::function<void()> startMESModule;
-    std::function<void()> endMESModule;
+    // The MES module's link; unset: not configured.
+    std::shared_ptr<CGVLMESLink> mesLink;
 };
 
 // The record of message 0x530 (the kit asks for the bar of a popup control): the bar to return (the
@@ -489,6 +493,96 @@ private:
 
 public:
     // ---- end of add-on commands --------------------------------------------------------------------
+
+    // ---- Report, export, pedal and MES commands (CGVLMainFrameReport.cpp, CGVLMainFramePedal.cpp) ----
+    static constexpr UINT kSendToNotepadCommand = 1350;
+    static constexpr UINT kSendToExcelBasicCommand = 1351;
+    static constexpr UINT kReportBasicComboCommand = 1352;
+    static constexpr UINT kExcelPropertyBasicCommand = 1353;
+    static constexpr UINT kSendToExcelAdvancedCommand = 1354;
+    static constexpr UINT kReportAdvancedComboCommand = 1355;
+    static constexpr UINT kExcelPropertyAdvancedCommand = 1356;
+    static constexpr UINT kExcelManagerCommand = 1357;
+    // The lock type of the report settings.
+    static constexpr int kReportLock = 7;
+    static constexpr UINT kNoReportSettingString = 564;
+    static constexpr UINT kInvalidReportPropertyString = 2000;
+    static constexpr UINT kPedalErrorString = 123;
+    // The partner program's two requests, answered through the partner channel.
+    static constexpr const char* kPartnerSendRequest = "Tolvan Send to Gavrel";
+    static constexpr const char* kPartnerPropertyCheckRequest = "Tolvan Property Check";
+    // Answers of the property check: the selected setting reads the user result window, the basic one,
+    // another one; or there is no selected setting (after message 564).
+    static constexpr int kPropertyCheckUser = 1;
+    static constexpr int kPropertyCheckBasic = 2;
+    static constexpr int kPropertyCheckOther = -1;
+    static constexpr int kPropertyCheckNoSetting = 0;
+    // The pedal: the keyboard interface of this USB device.
+    static constexpr WORD kPedalVendorId = 0x0FC5;
+    static constexpr WORD kPedalProductId = 0xB070;
+    // A pedal key reaches the frame as WM_INPUT, wParam the make code, lParam the virtual key.
+    static constexpr UINT kPedalInputMessage = 0x00FF;
+    // The four buttons' keys: make code and virtual key, both must match.
+    static constexpr WORD kPedalKeys[4][2] = {{0x10, 0x51}, {0x11, 0x57}, {0x12, 0x45}, {0x13, 0x52}};
+    // Button function codes.
+    enum ButtonFunction
+    {
+        kButtonNone = 0,
+        kButtonResetX = 1,
+        kButtonResetY = 2,
+        kButtonResetZ = 3,
+        kButtonResetAll = 4,
+        kButtonCapture = 5,
+        kButtonGetPoint = 6,
+        kButtonEndMeasure = 7,
+        kButtonSendToExcel = 8
+    };
+    // The partner's export request: 1 in every case; message 564 without a selected setting.
+    LRESULT OnPartnerSendRequest();
+    // Which result window the selected setting reads (kPropertyCheck...), or kPropertyCheckNoSetting
+    // after message 564.
+    int OnPartnerPropertyCheck();
+    // The three item arrays of the Excel manager: the basic result table, the statistic table, the
+    // diagram and the image windows.
+    void FillExcelGridItems(class CLQExcelGridManagerProperty& property);
+    // Opens the pedal; string 123 when the HID layer cannot start. FALSE without a pedal.
+    BOOL RegisterPedalInput();
+    // Button 1 to 4 of a pedal key, 0 for any other key.
+    static int PedalButton(WORD makeCode, WORD virtualKey);
+    LRESULT OnPedalInput(WPARAM makeCode, LPARAM virtualKey);
+    void RunButtonFunction(int code);
+    // The MES module through the program's MES link: started once at creation, offered every message
+    // the frame pretranslates, ended once at close. A null link is not configured.
+    void StartMESModule(std::shared_ptr<CGVLMESLink> link);
+    void OfferMESMessage(MSG* msg);
+    void EndMESModule();
+    // Where the pedal's reports come from; unset members use the USB device.
+    struct PedalDevice
+    {
+        std::function<BOOL()> startLayer;
+        std::function<std::unique_ptr<win32::HidReportSource>()> open;
+    };
+    static void SetPedalDevice(PedalDevice device);
+
+private:
+    void RegisterReportCommands();
+    void OnSendToNotepad();
+    void OnSendToExcelBasic();
+    void OnReportBasicCombo();
+    void OnExcelPropertyBasic();
+    void OnSendToExcelAdvanced();
+    void OnReportAdvancedCombo();
+    void OnExcelPropertyAdvanced();
+    void OnExcelManager();
+    void OnUpdateResultExport(CCmdUI* cmdUI);
+    // Message 564 when no setting is selected; the setting else.
+    CLQReportSettingProperty* SelectedSettingOrSay();
+    std::unique_ptr<win32::RawKeyboardReader> m_pPedalReader;
+    // The link while its module runs; null when missing, damaged, not configured or ended.
+    std::shared_ptr<CGVLMESLink> m_pMESLink;
+
+public:
+    // ---- end of report commands --------------------------------------------------------------------
 
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
     BOOL PreTranslateMessage(MSG* msg) override;
