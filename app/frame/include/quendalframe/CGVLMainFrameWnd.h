@@ -28,6 +28,7 @@
 #include <mfc/CString.h>
 
 #include <functional>
+#include <memory>
 #include <map>
 #include <utility>
 #include <vector>
@@ -526,4 +527,9 @@ private:
     BOOL m_bFullScreenLayout = FALSE;
     BOOL m_bMenuBarShownBeforeFullScreen = TRUE;
     BOOL m_bClosing = FALSE;
+    // ---- Links of the notification hub: what the hub reaches of this frame's panes; given back when the
+    // frame goes.
+    void SetHubLinks();
+    std::unique_ptr<class CGVLFrameHubLinks> m_pHubLinks;
+    // ---- end of the hub's links
 };
