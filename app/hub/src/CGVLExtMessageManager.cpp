@@ -184,7 +184,8 @@ int GVLIsObjectSyncLive()
     // A missing value, or one of another type, reads as on.
     int value = 1;
     CLQRegistry registry;
-    if (registry.OpenKey(CLQRegistry::HKeyCurrentUser, LQF_GetGlobalAppInfo().GetRegistryTotalRootKey().GetString()))
+    if (registry.OpenKey(CLQRegistry::HKeyCurrentUser,
+                         LQF_GetGlobalAppInfo().GetRegistryTotalRootKey().GetString()))
         registry.GetValue("ObjectSyncLive", value);
     return value;
 }
@@ -314,12 +315,15 @@ LRESULT CGVLExtMessageManager::WindowProc(UINT message, WPARAM wParam, LPARAM lP
     case GEMSG_CONSTRUCT_TOOLS_CHANGED:
     case GEMSG_RELATION_TOOLS_CHANGED: {
         SendTo(m_links.diagram, message, 0);
-        CGEToolManager* tools = message == GEMSG_ALIGN_TOOLS_CHANGED ? static_cast<CGEToolManager*>(&GetGEAlignToolManager())
-                                : message == GEMSG_CONSTRUCT_TOOLS_CHANGED ? static_cast<CGEToolManager*>(&GetGEConstructToolManager())
-                                                                           : static_cast<CGEToolManager*>(&GetGERelationToolManager());
-        Written(message, tools->Write(here), message == GEMSG_ALIGN_TOOLS_CHANGED       ? "AlignTool.cfg"
-                                            : message == GEMSG_CONSTRUCT_TOOLS_CHANGED ? "ConstructTool.cfg"
-                                                                                       : "RelationTool.cfg");
+        CGEToolManager* tools = message == GEMSG_ALIGN_TOOLS_CHANGED
+                                    ? static_cast<CGEToolManager*>(&GetGEAlignToolManager())
+                                : message == GEMSG_CONSTRUCT_TOOLS_CHANGED
+                                    ? static_cast<CGEToolManager*>(&GetGEConstructToolManager())
+                                    : static_cast<CGEToolManager*>(&GetGERelationToolManager());
+        Written(message, tools->Write(here),
+                message == GEMSG_ALIGN_TOOLS_CHANGED       ? "AlignTool.cfg"
+                : message == GEMSG_CONSTRUCT_TOOLS_CHANGED ? "ConstructTool.cfg"
+                                                           : "RelationTool.cfg");
         return 1;
     }
     case GEMSG_PARTPROGRAM_TOOLS_CHANGED:
@@ -387,7 +391,8 @@ LRESULT CGVLExtMessageManager::OnBuiltInMeasureDone()
     if (!measure)
         return 0;
     if (!logic.IsPartProgramExecuting()) {
-        CGVLRunningNames::GiveName(measure->GetProgramBase(), GetGVLRunningNames().NextNumber(measure->GetMeasureID()));
+        CGVLRunningNames::GiveName(measure->GetProgramBase(),
+                                   GetGVLRunningNames().NextNumber(measure->GetMeasureID()));
         CGVLActionManager& steps = GetGVLActionManager();
         if (CGEInputBase* input = GetGEInputManager().GetActiveInput())
             steps.AddInputAction(input, measure->IsMultiModes());
@@ -434,7 +439,8 @@ LRESULT CGVLExtMessageManager::OnDiagramMeasures(UINT message, WPARAM wParam, LP
         CGVLRunningNames& names = GetGVLRunningNames();
         for (int i = 0; i < measures->GetCount(); ++i)
             if (CGEMeasureBase* measure = measures->GetAt(i))
-                CGVLRunningNames::GiveName(measure->GetProgramBase(), names.NextNumber(measure->GetMeasureID()));
+                CGVLRunningNames::GiveName(measure->GetProgramBase(),
+                                           names.NextNumber(measure->GetMeasureID()));
         if (ids) {
             if (message == GVLMSG_USER_CONSTRUCTS_CREATED)
                 GetGVLActionManager().AddConstructAction(*ids, *measures);

@@ -11,7 +11,8 @@
 
 int CGVLRunningNames::NextNumber(const CLQGUID& kind)
 {
-    auto found = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.kind == kind; });
+    auto found =
+        std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.kind == kind; });
     if (found == m_entries.end()) {
         m_entries.push_back({kind, 1, 1});
         return 1;
@@ -61,7 +62,8 @@ void CGVLRunningNames::Rename(const CGEMeasurePtrArray& measures)
         if (!program || std::find(done.begin(), done.end(), program) != done.end())
             continue;
         const CLQGUID kind = measure->GetMeasureID();
-        auto found = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == kind; });
+        auto found =
+            std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == kind; });
         if (found == counts.end()) {
             counts.emplace_back(kind, 0);
             found = counts.end() - 1;

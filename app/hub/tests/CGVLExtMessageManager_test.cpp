@@ -116,7 +116,6 @@ TEST(PartnerMessages, AreRegisteredByName)
     EXPECT_NE(ids[1], ids[2]);
 }
 
-
 // Every pane and service the hub reaches, each call written to one log.
 struct Links
 {
@@ -126,14 +125,20 @@ struct Links
     struct Observer : IGVLHubObserverPane
     {
         Links* l = nullptr;
-        LRESULT Send(UINT m, WPARAM w) override { return l->Note("observer " + std::to_string(m) + " " + std::to_string(w)), 1; }
+        LRESULT Send(UINT m, WPARAM w) override
+        {
+            return l->Note("observer " + std::to_string(m) + " " + std::to_string(w)), 1;
+        }
         void TakePoint() override { l->Note("observer point"); }
     } observer;
     struct Tools : IGVLHubToolPane
     {
         Links* l = nullptr;
         const char* name = "";
-        LRESULT Send(UINT m, WPARAM) override { return l->Note(std::string(name) + " " + std::to_string(m)), 1; }
+        LRESULT Send(UINT m, WPARAM) override
+        {
+            return l->Note(std::string(name) + " " + std::to_string(m)), 1;
+        }
         void SelectToolByID(const CLQGUID&) override { l->Note(std::string(name) + " select"); }
     } inputTools, measureTools, partTools;
     struct Status : IGVLHubStatusPane
@@ -147,9 +152,15 @@ struct Links
     {
         Links* l = nullptr;
         bool window = true;
-        LRESULT Send(UINT m, WPARAM w) override { return l->Note("diagram " + std::to_string(m) + " " + std::to_string(w)), 1; }
+        LRESULT Send(UINT m, WPARAM w) override
+        {
+            return l->Note("diagram " + std::to_string(m) + " " + std::to_string(w)), 1;
+        }
         bool HasWindow() override { return window; }
-        void Post(UINT m, WPARAM w) override { l->Note("diagram post " + std::to_string(m) + " " + std::to_string(w)); }
+        void Post(UINT m, WPARAM w) override
+        {
+            l->Note("diagram post " + std::to_string(m) + " " + std::to_string(w));
+        }
         void SetModified(BOOL) override { l->Note("diagram mark"); }
         void FitDiagram(BOOL) override { l->Note("diagram fit"); }
     } diagram;
@@ -210,8 +221,8 @@ struct Links
 
     Links()
     {
-        for (Links** l : {&observer.l, &inputTools.l, &measureTools.l, &partTools.l, &status.l, &diagram.l, &dro.l,
-                          &focus.l, &history.l, &results.l, &monitor.l, &frame.l})
+        for (Links** l : {&observer.l, &inputTools.l, &measureTools.l, &partTools.l, &status.l, &diagram.l,
+                          &dro.l, &focus.l, &history.l, &results.l, &monitor.l, &frame.l})
             *l = this;
         inputTools.name = "input";
         measureTools.name = "measure";
@@ -454,9 +465,9 @@ TEST_F(LinkedHub, DuringReplayNothingIsRecordedOrNamedButResultsAndDiagramUpdate
     CLQGUIDArray ids;
     ids.Add(CLQGUID(GEID_MEASURE_CIRCLE));
     m_links.log.clear();
-    EXPECT_EQ(Send(GVLMSG_USER_RELATIONS_CREATED, reinterpret_cast<WPARAM>(&ids),
-                   reinterpret_cast<LPARAM>(&made)),
-              1);
+    EXPECT_EQ(
+        Send(GVLMSG_USER_RELATIONS_CREATED, reinterpret_cast<WPARAM>(&ids), reinterpret_cast<LPARAM>(&made)),
+        1);
     EXPECT_EQ(m_links.log, (Log{"diagram mark", "diagram fit", "frame sync"}));
     EXPECT_EQ(construct.GetProgramName(), CString("Circle"));
     EXPECT_EQ(GetGVLActionManager().GetActionCount(), 0);
@@ -465,9 +476,9 @@ TEST_F(LinkedHub, DuringReplayNothingIsRecordedOrNamedButResultsAndDiagramUpdate
     // Outside replay the same event names and records the relation.
     GetGEProgramLogicManager().RemoveAll();
     m_links.log.clear();
-    EXPECT_EQ(Send(GVLMSG_USER_RELATIONS_CREATED, reinterpret_cast<WPARAM>(&ids),
-                   reinterpret_cast<LPARAM>(&made)),
-              1);
+    EXPECT_EQ(
+        Send(GVLMSG_USER_RELATIONS_CREATED, reinterpret_cast<WPARAM>(&ids), reinterpret_cast<LPARAM>(&made)),
+        1);
     EXPECT_EQ(construct.GetProgramName(), CString("Circle 1"));
     EXPECT_EQ(GetGVLActionManager().GetActionCount(), 1);
     EXPECT_EQ(m_links.log, (Log{"history row", "diagram mark", "diagram fit", "frame sync"}));
@@ -583,10 +594,12 @@ TEST_F(FinishedProgram, AFolderOutsideTheDocumentsIsUsedOnlyOnceConfirmed)
 TEST_F(LinkedHub, AFailedToolFileWriteIsToldOnce)
 {
     std::vector<std::string> told;
-    LQF_GetMSGReceiver().SetCallback(&told, [](void* context, LQLibraryName, UINT, WPARAM text, LPARAM) -> LRESULT {
-        static_cast<std::vector<std::string>*>(context)->emplace_back(reinterpret_cast<const char*>(text));
-        return IDOK;
-    });
+    LQF_GetMSGReceiver().SetCallback(&told,
+                                     [](void* context, LQLibraryName, UINT, WPARAM text, LPARAM) -> LRESULT {
+                                         static_cast<std::vector<std::string>*>(context)->emplace_back(
+                                             reinterpret_cast<const char*>(text));
+                                         return IDOK;
+                                     });
     // Written first; then the tool folder is a file and the palette cannot be written there.
     const fs::path tools = LQF_GetGlobalAppInfo().GetToolPath(1).GetString();
     fs::create_directories(tools);
