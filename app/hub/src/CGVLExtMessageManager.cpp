@@ -9,6 +9,7 @@
 #include <gaugeengine/CGEAlignToolManager.h>
 #include <gaugeengine/CGEConfig.h>
 #include <gaugeengine/CGEConstructToolManager.h>
+#include <gaugeengine/CGEInputBase.h>
 #include <gaugeengine/CGEInputManager.h>
 #include <gaugeengine/CGEInputToolManager.h>
 #include <gaugeengine/CGEMeasureBase.h>
@@ -31,6 +32,7 @@
 #include <lqbase/CLQMSGReceiver.h>
 #include <lqbase/CLQRegistry.h>
 #include <lqdata/CLQGUIDArray.h>
+#include <lqdisplay/CLQGraphicObjectBase.h>
 #include <lqreportmanager/CLQReportPropertyManager.h>
 #include <lqreportmanager/CLQReportSettingProperty.h>
 #include <lqstagemanager/CLQStageBase.h>
@@ -374,10 +376,14 @@ LRESULT CGVLExtMessageManager::WindowProc(UINT message, WPARAM wParam, LPARAM lP
         if (m_links.stageMonitor)
             m_links.stageMonitor->RefreshDRO();
         return 1;
-    case GVLMSG_TAKE_POINT:
-        if (m_links.observer)
+    case GVLMSG_TAKE_POINT: {
+        // Only an input placed on the image (a shape with its style) has a point to take.
+        CGEInputBase* input = GetGEInputManager().GetActiveInput();
+        CLQGraphicObjectBase* shape = input ? input->GetGraphicObject() : nullptr;
+        if (m_links.observer && shape && shape->GetObjectProperty())
             m_links.observer->TakePoint();
         return 0;
+    }
     default:
         break;
     }

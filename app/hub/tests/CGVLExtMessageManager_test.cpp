@@ -11,11 +11,13 @@
 #include <testsupport/ScriptedMessageBoxes.h>
 #include <testsupport/TempRegistry.h>
 
+#include "../../../engine/core/tests/GETestInput.h"
 #include "../../../engine/core/tests/GETestMeasure.h"
 
 #include <testsupport/LanguageFolder.h>
 #include <testsupport/TestApp.h>
 
+#include <gaugeengine/CGEInputManager.h>
 #include <gaugeengine/CGEInputToolManager.h>
 #include <gaugeengine/CGEMeasureProgramToolManager.h>
 #include <gaugeengine/CGEConfig.h>
@@ -33,6 +35,7 @@
 #include <lqappinfo/CLQProductManager.h>
 #include <lqbase/CLQMSGReceiver.h>
 #include <lqdata/CLQGUIDArray.h>
+#include <lqdisplay/CLQGraphicObjectLineProperty.h>
 #include <lqstagemanager/CLQStageBase.h>
 #include <lqstagemanager/CLQStageManager.h>
 #include <lquimanager/LQUIManagerMessages.h>
@@ -266,10 +269,16 @@ protected:
         LQF_GetProductManager().SetAppInfo(info);
         LQF_GetProductManager().SetGlobalAppInfo(LQPRODUCT_QUENDAL);
         // The built-in tools start afresh, so a point measure is a built-in measure program.
-        for (CGEToolManager* tools : {static_cast<CGEToolManager*>(&GetGEInputToolManager()),
-                                      static_cast<CGEToolManager*>(&GetGEMeasureProgramToolManager())}) {
-            tools->CGEToolManager::RemoveAll();
-            tools->Initialize();
+        const struct
+        {
+            CGEToolManager& tools;
+            unsigned int first, last;
+        } palettes[] = {{GetGEInputToolManager(), 1520, 1549},
+                        {GetGEMeasureProgramToolManager(), 1550, 1579}};
+        for (const auto& p : palettes) {
+            p.tools.SetCmdIDRange(LQRange<unsigned int>(p.first, p.last));
+            p.tools.CGEToolManager::RemoveAll();
+            p.tools.Initialize();
         }
         fs::create_directories(LQF_GetGlobalAppInfo().GetToolPath(1).GetString());
         if (!Hub().GetSafeHwnd())
@@ -281,6 +290,7 @@ protected:
     {
         GetGEProgramLogicManager().SetActiveProgram(nullptr, nullptr);
         GetGEProgramLogicManager().RemoveAll();
+        GetGEInputManager().SetActiveInput(nullptr);
         Hub().SetLinks({});
         GetGVLActionManager().RemoveAll();
         GetGVLRunningNames().ClearNumbers();
@@ -342,7 +352,7 @@ TEST_F(LinkedHub, EachEventReachesThePanesItConcerns)
         {LQMSG_CALIBRATION_WND_CLOSED, 0, 0, {"frame calibration closed"}},
         {GVLMSG_REFRESH_DIAGRAM, 7, 1, {"frame live input", "diagram post 25029 7"}},
         {GVLMSG_REFRESH_DRO, 0, 1, {"monitor dro"}},
-        {GVLMSG_TAKE_POINT, 0, 0, {"observer point"}},
+        {GVLMSG_TAKE_POINT, 0, 0, {}}, // no input placed
         // Not the hub's: the base window answers and nothing else happens.
         {2143, 0, 0, {}},
         {2152, 0, 0, {}},
@@ -370,6 +380,19 @@ TEST_F(LinkedHub, ADiagramRefreshNeedsTheFrameAndTheDiagramWindows)
     m_links.diagram.window = false;
     EXPECT_EQ(Send(GVLMSG_REFRESH_DIAGRAM, 1), 0);
     EXPECT_TRUE(m_links.log.empty());
+}
+
+TEST_F(LinkedHub, TheFootSwitchTakesThePointOnlyOfAnInputWithItsStyle)
+{
+    GETestInput input;
+    GetGEInputManager().SetActiveInput(&input);
+    EXPECT_EQ(Send(GVLMSG_TAKE_POINT), 0);
+    EXPECT_TRUE(m_links.log.empty());
+    CLQGraphicObjectLineProperty style;
+    input.SetObjectProperty(&style);
+    EXPECT_EQ(Send(GVLMSG_TAKE_POINT), 0);
+    EXPECT_EQ(m_links.log, (Log{"observer point"}));
+    GetGEInputManager().SetActiveInput(nullptr);
 }
 
 // A stage whose active configuration the test sets.
