@@ -1,5 +1,6 @@
 #include <quendalframe/CGVLMainFrameWnd.h>
-#include <quendalhub/CGVLExtMessageManager.h> // the hub's links
+#include <quendalhub/CGVLExtMessageManager.h>  // the hub's links
+#include <gaugeengine/CGEInputObjectManager.h> // the hub's links
 
 #include <quendalpanes/CGVLDiagramWnd.h>
 #include <quendalresults/CGVLResultBasicWnd.h>
@@ -177,6 +178,13 @@ public:
     void ReevaluateLiveInput() override {}
     void SyncLiveCopies() override {}
     void PrintImages() override { m_frame.OnFilePrint(); }
+    void ArmLiveInput() override
+    {
+        if (CGVLImageWnd* live = CGVLImageWnd::GetVideoWnd()) {
+            live->SetMode(2, 3);
+            live->SetActiveGraphicManager(GetGEInputObjectManager().GetID());
+        }
+    }
     void CalibrationChanged() override { m_frame.RefreshCalibrationCombos(); }
     void CalibrationWindowClosed() override { m_frame.RefreshCalibrationCombos(); }
 

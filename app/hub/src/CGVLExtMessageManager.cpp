@@ -9,8 +9,10 @@
 #include <gaugeengine/CGEAlignToolManager.h>
 #include <gaugeengine/CGEConfig.h>
 #include <gaugeengine/CGEConstructToolManager.h>
+#include <gaugeengine/CGEHelper.h>
 #include <gaugeengine/CGEInputBase.h>
 #include <gaugeengine/CGEInputManager.h>
+#include <gaugeengine/CGEInputObjectManager.h>
 #include <gaugeengine/CGEInputToolManager.h>
 #include <gaugeengine/CGEMeasureBase.h>
 #include <gaugeengine/CGEMeasureObjectManager.h>
@@ -33,6 +35,7 @@
 #include <lqbase/CLQRegistry.h>
 #include <lqdata/CLQGUIDArray.h>
 #include <lqdisplay/CLQGraphicObjectBase.h>
+#include <lqdisplay/CLQGraphicObjectBaseProperty.h>
 #include <lqreportmanager/CLQReportPropertyManager.h>
 #include <lqreportmanager/CLQReportSettingProperty.h>
 #include <lqstagemanager/CLQStageBase.h>
@@ -256,9 +259,7 @@ LRESULT CGVLExtMessageManager::WindowProc(UINT message, WPARAM wParam, LPARAM lP
     CGEProgramLogicManager& logic = GetGEProgramLogicManager();
     switch (message) {
     case GEMSG_INPUT_ACTION:
-        if (auto* action = reinterpret_cast<CGEActionInput*>(wParam); action && m_links.inputTools)
-            m_links.inputTools->SelectToolByID(action->GetInputID());
-        return 1;
+        return OnInputAction(reinterpret_cast<CGEActionInput*>(wParam));
     case GEMSG_BUILTIN_MEASURE_DONE:
         return OnBuiltInMeasureDone();
     case GEMSG_CALCULATE_FAILED:
@@ -388,6 +389,42 @@ LRESULT CGVLExtMessageManager::WindowProc(UINT message, WPARAM wParam, LPARAM lP
         break;
     }
     return CLQMessageOnlyWnd::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CGVLExtMessageManager::OnInputAction(CGEActionInput* action)
+{
+    if (!action)
+        return 1;
+    if (m_links.inputTools)
+        m_links.inputTools->SelectToolByID(action->GetInputID());
+    // The recorded shape completes the one the selected tool started, in a part program only.
+    CGEProgramBase* program = GetGEProgramLogicManager().GetActiveProgram();
+    CGEInputObjectManager& inputs = GetGEInputObjectManager();
+    CLQGraphicObjectBase* creating = inputs.GetCreatingGraphicObject();
+    CLQGraphicObjectBase* recorded = action->GetInputObject();
+    if (!program || program->GetProgramTool().GetToolType() != GETOOL_PART_PROGRAM || !creating ||
+        !recorded || creating->GetShape() != recorded->GetShape())
+        return 1;
+    *creating = *recorded;
+    creating->SetGraphicManager(&inputs);
+    if (CGEHelper::IsClickTool(creating->GetShape())) {
+        creating->SetFinished(0);
+        if (CLQGraphicObjectBaseProperty* style = creating->GetObjectProperty())
+            style->SetShow(1);
+        GetGEInputManager().SetActiveInput(inputs.GetInput(creating));
+        inputs.PrepareDrawPath();
+        return 1;
+    }
+    inputs.FinishCreatingObject(creating);
+    // A shape its manager refuses is destroyed by the finish: only a kept one becomes the input.
+    bool kept = false;
+    for (int i = 0; i < inputs.GetObjectCount(1) && !kept; ++i)
+        kept = inputs.GetObject(i) == creating;
+    GetGEInputManager().SetActiveInput(kept ? inputs.GetInput(creating) : nullptr);
+    inputs.PrepareDrawPath();
+    if (kept && m_links.frame)
+        m_links.frame->ArmLiveInput();
+    return 1;
 }
 
 LRESULT CGVLExtMessageManager::OnBuiltInMeasureDone()

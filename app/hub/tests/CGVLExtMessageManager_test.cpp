@@ -20,6 +20,7 @@
 #include <gaugeengine/CGEInputManager.h>
 #include <gaugeengine/CGEInputToolManager.h>
 #include <gaugeengine/CGEMeasureProgramToolManager.h>
+#include <gaugeengine/CGEActionInput.h>
 #include <gaugeengine/CGEConfig.h>
 #include <gaugeengine/CGEMeasureBase.h>
 #include <gaugeengine/CGEMeasurePtrArray.h>
@@ -218,6 +219,7 @@ struct Links
         void ReevaluateLiveInput() override { l->Note("frame live input"); }
         void SyncLiveCopies() override { l->Note("frame sync"); }
         void PrintImages() override { l->Note("frame print"); }
+        void ArmLiveInput() override { l->Note("frame live arm"); }
         void CalibrationChanged() override { l->Note("frame calibration"); }
         void CalibrationWindowClosed() override { l->Note("frame calibration closed"); }
     } frame;
@@ -363,6 +365,12 @@ TEST_F(LinkedHub, EachEventReachesThePanesItConcerns)
         EXPECT_EQ(Send(c.message, c.wParam), c.result) << c.message;
         EXPECT_EQ(m_links.log, c.log) << c.message;
     }
+
+    // A replayed input step selects its tool; outside a part program nothing more happens.
+    CGEActionInput input;
+    m_links.log.clear();
+    EXPECT_EQ(Send(GEMSG_INPUT_ACTION, reinterpret_cast<WPARAM>(&input)), 1);
+    EXPECT_EQ(m_links.log, (Log{"input select"}));
 }
 
 TEST_F(LinkedHub, ADiagramRefreshNeedsTheFrameAndTheDiagramWindows)

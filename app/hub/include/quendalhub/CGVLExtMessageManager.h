@@ -41,6 +41,7 @@ public:
     void ForgetConfirmedFolders() { m_confirmed.clear(); }
 
 private:
+    LRESULT OnInputAction(class CGEActionInput* action);
     LRESULT OnBuiltInMeasureDone();
     LRESULT OnUserMeasureDone();
     LRESULT OnDiagramMeasures(UINT message, WPARAM wParam, LPARAM lParam);

@@ -114,6 +114,9 @@ public:
     // The active image window synchronises its live copies of measured objects (argument 0).
     virtual void SyncLiveCopies() = 0;
     virtual void PrintImages() = 0;
+    // A replayed input was placed: the live image window goes into input mode (2, state 3) with the input
+    // objects as its active graphic manager.
+    virtual void ArmLiveInput() = 0;
     // The calibration changed: selectors refilled, the live window's inputs searched again, its chart
     // scaled.
     virtual void CalibrationChanged() = 0;
