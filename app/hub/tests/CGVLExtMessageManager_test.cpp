@@ -35,6 +35,7 @@
 #include <lqappinfo/CLQAppInfo.h>
 #include <lqappinfo/CLQProductManager.h>
 #include <lqbase/CLQMSGReceiver.h>
+#include <lqbase/CLQRegistry.h>
 #include <lqdata/CLQGUIDArray.h>
 #include <lqdisplay/CLQGraphicObjectLineProperty.h>
 #include <lqstagemanager/CLQStageBase.h>
@@ -43,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -401,6 +403,34 @@ TEST_F(LinkedHub, TheFootSwitchTakesThePointOnlyOfAnInputWithItsStyle)
     EXPECT_EQ(Send(GVLMSG_TAKE_POINT), 0);
     EXPECT_EQ(m_links.log, (Log{"observer point"}));
     GetGEInputManager().SetActiveInput(nullptr);
+}
+
+TEST_F(LinkedHub, LiveCopiesFollowUnlessObjectSyncLiveIsTheNumberZero)
+{
+    EXPECT_EQ(GVLIsObjectSyncLive(), 1); // missing
+    const struct
+    {
+        int number; // -1: stored as text "0"
+        bool synced;
+    } cases[] = {{0, false}, {3, true}, {-1, true}};
+    for (const auto& c : cases) {
+        CLQRegistry registry;
+        ASSERT_TRUE(registry.CreateKey(CLQRegistry::HKeyCurrentUser,
+                                       LQF_GetGlobalAppInfo().GetRegistryTotalRootKey().GetString()));
+        if (c.number < 0)
+            registry.SetValue("ObjectSyncLive", "0");
+        else
+            registry.SetValue("ObjectSyncLive", c.number);
+        registry.CloseKey();
+        EXPECT_EQ(GVLIsObjectSyncLive() != 0, c.synced) << c.number;
+        // The relation event syncs the live copies only then.
+        CGEMeasurePtrArray none;
+        CLQGUIDArray ids;
+        m_links.log.clear();
+        Send(GVLMSG_USER_RELATIONS_CREATED, reinterpret_cast<WPARAM>(&ids), reinterpret_cast<LPARAM>(&none));
+        EXPECT_EQ(std::count(m_links.log.begin(), m_links.log.end(), "frame sync"), c.synced ? 1 : 0)
+            << c.number;
+    }
 }
 
 // A stage whose active configuration the test sets.
