@@ -34,6 +34,7 @@
 #include <lqbase/CLQMSGReceiver.h>
 #include <lqbase/CLQRegistry.h>
 #include <lqdata/CLQGUIDArray.h>
+#include <lqdata/CLQStringArray.h>
 #include <lqdisplay/CLQGraphicObjectBase.h>
 #include <lqdisplay/CLQGraphicObjectBaseProperty.h>
 #include <lqreportmanager/CLQReportPropertyManager.h>
@@ -253,6 +254,17 @@ void CGVLExtMessageManager::Written(UINT message, int result, const CString& wha
                                      reinterpret_cast<WPARAM>(text.GetString()), MB_OK | MB_ICONEXCLAMATION);
 }
 
+void CGVLExtMessageManager::WrittenPrograms(UINT message, CGEProgramManager& programs)
+{
+    const int saved = programs.Save(CString());
+    // Named by the files that could not be written, else by the programs' folder.
+    const CLQStringArray& unsaved = programs.GetUnsavedFiles();
+    CString what = unsaved.GetCount() > 0 ? unsaved.GetAt(0) : programs.GetFolder();
+    for (int i = 1; i < unsaved.GetCount(); ++i)
+        what += ", " + unsaved.GetAt(i);
+    Written(message, saved && unsaved.GetCount() == 0, what);
+}
+
 LRESULT CGVLExtMessageManager::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const CString here; // an empty path: each manager's own file
@@ -332,23 +344,23 @@ LRESULT CGVLExtMessageManager::WindowProc(UINT message, WPARAM wParam, LPARAM lP
     case GEMSG_PARTPROGRAM_TOOLS_CHANGED:
         SendTo(m_links.partProgramTools, message, 0);
         Written(message, GetGEPartProgramToolManager().Write(here), "PartProgramTool.cfg");
-        Written(GEMSG_PARTPROGRAMS_CHANGED, GetGEPartProgramManager().Save(here), "part programs");
+        WrittenPrograms(GEMSG_PARTPROGRAMS_CHANGED, GetGEPartProgramManager());
         return 1;
     case GEMSG_PARTPROGRAMS_CHANGED:
-        Written(message, GetGEPartProgramManager().Save(here), "part programs");
+        WrittenPrograms(message, GetGEPartProgramManager());
         return 1;
     case GEMSG_MEASUREPROGRAM_TOOLS_CHANGED:
         SendTo(m_links.measureTools, message, 0);
         Written(message, GetGEMeasureProgramToolManager().Write(here), "MeasureProgramTool.cfg");
         return 1;
     case GEMSG_MEASUREPROGRAMS_CHANGED:
-        Written(message, GetGEMeasureProgramManager().Save(here), "measure programs");
+        WrittenPrograms(message, GetGEMeasureProgramManager());
         return 1;
     case GEMSG_TEMPLATEPROGRAM_TOOLS_CHANGED:
         Written(message, GetGETemplateProgramToolManager().Write(here), "TemplateProgramTool.cfg");
         return 1;
     case GEMSG_TEMPLATEPROGRAMS_CHANGED:
-        Written(message, GetGETemplateProgramManager().Save(here), "template programs");
+        WrittenPrograms(message, GetGETemplateProgramManager());
         return 1;
     case GEMSG_DELETE_OBJECTS:
         if (auto* ids = reinterpret_cast<CLQGUIDArray*>(wParam); ids && m_links.results) {

@@ -51,6 +51,8 @@ private:
     void SaveResultsAsFile(class CGEProgramBaseAssignCommandSaveAsFile& command);
     // Writes a tool or program file; a failure is told once for that file until it is written again.
     void Written(UINT message, int result, const CString& what);
+    // Saves a program manager's programs, told the same way.
+    void WrittenPrograms(UINT message, class CGEProgramManager& programs);
     void MarkDiagram();
     void RecomputeDiagram();
     void SyncLiveCopies();
