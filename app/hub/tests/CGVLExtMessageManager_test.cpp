@@ -503,6 +503,23 @@ TEST_F(LinkedHub, AMeasuredElementIsNamedRecordedAndShown)
     EXPECT_EQ(GetGVLActionManager().GetActionCount(), 2);
 }
 
+TEST_F(LinkedHub, ABuiltInProgramWithAnInputButNoMeasureRecordsAndShowsNothing)
+{
+    CGEProgramBase program;
+    CGETool tool;
+    tool.SetToolID(CLQGUID(GEID_MEASURE_CIRCLE));
+    program.SetProgramTool(&tool);
+    ASSERT_TRUE(CGEMeasureProgramToolManager::IsBuiltInMeasureProgram(program.GetProgramID()));
+    GETestInput input;
+    GetGEInputManager().SetActiveInput(&input);
+    GetGEProgramLogicManager().SetActiveProgram(&program, nullptr);
+    EXPECT_EQ(Send(GEMSG_USER_MEASURE_DONE, 1), 1);
+    EXPECT_TRUE(m_links.log.empty());
+    EXPECT_EQ(GetGVLActionManager().GetActionCount(), 0);
+    GetGEProgramLogicManager().SetActiveProgram(nullptr, nullptr);
+    GetGEInputManager().SetActiveInput(nullptr);
+}
+
 TEST_F(LinkedHub, DuringReplayNothingIsRecordedOrNamedButResultsAndDiagramUpdate)
 {
     StartReplay();
