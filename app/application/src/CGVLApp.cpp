@@ -5,6 +5,7 @@
 #include <quendalapplication/CGVLSingleInstance.h>
 
 #include <quendalexport/CGVLResultExportManager.h>
+#include <quendalhub/CGVLActionManager.h>
 #include <quendalhub/CGVLExtMessageManager.h>
 #include <quendalhub/GVLMessages.h>
 #include <quendalresults/CGVLResultColumnManager.h>
@@ -157,6 +158,7 @@ BOOL CGVLApp::InitInstance()
     // 12: control containment is always on here.
     InitAdminInfo();
     GetGVLExtMessageManager().Create();
+    GVLRegisterActionCreator(); // here, not from a static: the framework's list may not exist yet
     InitToolManagers();
     InitResultNames();
     InitEngineManagers();

@@ -1,4 +1,6 @@
 #include <quendalframe/CGVLMainFrameWnd.h>
+#include <quendalhub/CGVLExtMessageManager.h>  // the hub's links
+#include <gaugeengine/CGEInputObjectManager.h> // the hub's links
 
 #include <quendalpanes/CGVLDiagramWnd.h>
 #include <quendalresults/CGVLResultBasicWnd.h>
@@ -98,6 +100,121 @@ CGVLMainFrameWnd::CGVLMainFrameWnd()
     RegisterReportCommands();
 }
 
+// ---- Links of the notification hub ---------------------------------------------------------------------
+// The hub's narrow view of the frame and its panes. A pane that offers no operation for an effect yet is
+// left out (or its step does nothing), so the hub skips that effect.
+namespace {
+
+LRESULT sendToPane(CWnd* pane, UINT message, WPARAM wParam)
+{
+    return pane && pane->GetSafeHwnd() ? ::SendMessage(pane->GetSafeHwnd(), message, wParam, 0) : 0;
+}
+
+class HubToolPane : public IGVLHubToolPane
+{
+public:
+    explicit HubToolPane(CGVLToolPaneWnd& pane) : m_pane(pane) {}
+    LRESULT Send(UINT message, WPARAM wParam) override { return sendToPane(&m_pane, message, wParam); }
+    void SelectToolByID(const CLQGUID& toolId) override { m_pane.SelectToolByID(toolId); }
+
+private:
+    CGVLToolPaneWnd& m_pane;
+};
+
+class HubObserverPane : public IGVLHubObserverPane
+{
+public:
+    explicit HubObserverPane(CGVLObserverWnd& pane) : m_pane(pane) {}
+    LRESULT Send(UINT message, WPARAM wParam) override { return sendToPane(&m_pane, message, wParam); }
+    void TakePoint() override { m_pane.GetPoint(); }
+
+private:
+    CGVLObserverWnd& m_pane;
+};
+
+class HubDiagramPane : public IGVLHubDiagramPane
+{
+public:
+    explicit HubDiagramPane(CGVLDiagramWnd*& pane) : m_pane(pane) {}
+    LRESULT Send(UINT message, WPARAM wParam) override { return sendToPane(m_pane, message, wParam); }
+    bool HasWindow() override { return m_pane && m_pane->GetSafeHwnd(); }
+    void Post(UINT message, WPARAM wParam) override
+    {
+        if (HasWindow())
+            ::PostMessage(m_pane->GetSafeHwnd(), message, wParam, 0);
+    }
+    void SetModified(BOOL modified) override
+    {
+        if (m_pane)
+            m_pane->SetModified(modified);
+    }
+    void FitDiagram(BOOL) override { CGVLPaneLinks::RepaintDiagram(); }
+
+private:
+    CGVLDiagramWnd*& m_pane;
+};
+
+} // namespace
+
+class CGVLFrameHubLinks : public IGVLHubFrame, public IGVLHubStatusPane, public IGVLHubDROPane
+{
+public:
+    explicit CGVLFrameHubLinks(CGVLMainFrameWnd& frame)
+        : m_frame(frame), m_observer(frame.m_wndObserver), m_input(frame.m_wndInput),
+          m_measure(frame.m_wndMeasure), m_partProgram(frame.m_wndPartProgram), m_diagram(frame.m_pDiagramWnd)
+    {
+        GVLHubLinks links;
+        links.frame = this;
+        links.observer = &m_observer;
+        links.inputTools = &m_input;
+        links.measureTools = &m_measure;
+        links.partProgramTools = &m_partProgram;
+        links.status = this;
+        links.diagram = &m_diagram;
+        links.dro = this;
+        GetGVLExtMessageManager().SetLinks(links);
+    }
+    ~CGVLFrameHubLinks() override { GetGVLExtMessageManager().SetLinks({}); }
+
+    bool HasWindow() override { return m_frame.GetSafeHwnd() != nullptr; }
+    void ReevaluateLiveInput() override {}
+    void SyncLiveCopies() override {}
+    void PrintImages() override { m_frame.OnFilePrint(); }
+    void ArmLiveInput() override
+    {
+        if (CGVLImageWnd* live = CGVLImageWnd::GetVideoWnd()) {
+            live->SetMode(2, 3);
+            live->SetActiveGraphicManager(GetGEInputObjectManager().GetID());
+        }
+    }
+    void CalibrationChanged() override { m_frame.RefreshCalibrationCombos(); }
+    void CalibrationWindowClosed() override { m_frame.RefreshCalibrationCombos(); }
+
+    void ShowProgramSteps(CGEProgramBase*) override
+    {
+        CGVLPaneLinks::ShowPane(CGVLMainFrameWnd::kPartProgramStatusPane);
+    }
+    void ShowCurrentStep() override {}
+    void CloseStatus() override { CGVLPaneLinks::ClosePartProgramStatus(); }
+
+    void FillPCSList() override {}
+    void UpdateUnitCaption() override
+    {
+        m_frame.m_wndDRO.UpdateUnit(CGVLExtMessageManager::GetCurrentOutputUnit());
+    }
+
+private:
+    CGVLMainFrameWnd& m_frame;
+    HubObserverPane m_observer;
+    HubToolPane m_input;
+    HubToolPane m_measure;
+    HubToolPane m_partProgram;
+    HubDiagramPane m_diagram;
+};
+
+void CGVLMainFrameWnd::SetHubLinks() { m_pHubLinks = std::make_unique<CGVLFrameHubLinks>(*this); }
+// ---- end of the hub's links -----------------------------------------------------------------------------
+
 CGVLMainFrameWnd::~CGVLMainFrameWnd()
 {
     // The pedal's thread posts to this window: it stops first.
@@ -176,6 +293,7 @@ int CGVLMainFrameWnd::OnCreate(CREATESTRUCT* createStruct)
     StartMESModule(services().mesLink);
     SetImageWindowServices();
     SetPaneHooks();
+    SetHubLinks(); // the hub's links
     return 0;
 }
 

@@ -33,6 +33,7 @@
 #include <win32/RawInput.h>
 
 #include <functional>
+#include <memory>
 #include <map>
 #include <memory>
 #include <utility>
@@ -670,4 +671,9 @@ private:
     BOOL m_bFullScreenLayout = FALSE;
     BOOL m_bMenuBarShownBeforeFullScreen = TRUE;
     BOOL m_bClosing = FALSE;
+    // ---- Links of the notification hub: what the hub reaches of this frame's panes; given back when the
+    // frame goes.
+    void SetHubLinks();
+    std::unique_ptr<class CGVLFrameHubLinks> m_pHubLinks;
+    // ---- end of the hub's links
 };
