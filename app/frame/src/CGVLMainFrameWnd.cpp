@@ -198,7 +198,8 @@ void CGVLMainFrameWnd::SetPaneHooks()
             return;
         dialog->SetMode(task);
         dialog->ShowWindow(SW_RESTORE);
-        dialog->SetForegroundWindow();
+        dialog->raise();
+        dialog->activateWindow();
     };
     CGVLPaneLinks::SetHooks(std::move(hooks));
 }

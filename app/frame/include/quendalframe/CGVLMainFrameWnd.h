@@ -232,7 +232,6 @@ public:
 
     // ---- File and diagram commands (CGVLMainFrameFile.cpp) -----------------------------------------
     static constexpr UINT kOpenCommand = 57601;
-    static constexpr UINT kCloseCommand = 57602;
     static constexpr UINT kSaveCommand = 57603;
     static constexpr UINT kSaveAsCommand = 57604;
     static constexpr UINT kPrintCommand = 57607;
@@ -384,7 +383,6 @@ public:
     static constexpr UINT kOutlierRemovalCommand = 1262;
     static constexpr UINT kRefreshInputCommand = 1263;
     static constexpr UINT kExecutionCommand = 1264;
-    static constexpr UINT kInputModeCommand = 1270;
     static constexpr UINT kCalibrationBarItem = 1435;
     static constexpr UINT kDeviceComboCommand = 1436;
     static constexpr UINT kMagnificationComboCommand = 1437;
