@@ -160,6 +160,17 @@ void CMDIChildWnd::SetHandles(HMENU menu, HACCEL accel)
     m_hAccelShared = accel;
 }
 
+LRESULT CMDIChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND && m_pMDIFrame) {
+        const int code = HIWORD(wParam) == 1 ? CN_COMMAND : static_cast<int>(HIWORD(wParam));
+        if (OnCmdMsg(LOWORD(wParam), code, nullptr, nullptr))
+            return 0;
+        return m_pMDIFrame->SendMessage(message, wParam, lParam);
+    }
+    return CFrameWnd::WindowProc(message, wParam, lParam);
+}
+
 BOOL CMDIChildWnd::PreTranslateMessage(MSG* msg)
 {
     // The MDI frame offers the child's table once the key reaches it.

@@ -75,6 +75,34 @@ TEST(CMDIFrameWnd, TheActiveChildsAcceleratorsComeFirst)
     DestroyAcceleratorTable(shared);
 }
 
+TEST(CMDIFrameWnd, ACommandTheChildDoesNotHandleGoesOnToTheFrame)
+{
+    lqtest::TestApp();
+    Recording<CMDIFrameWnd> frame;
+    ASSERT_TRUE(frame.Create(nullptr, "main", WS_OVERLAPPED | WS_VISIBLE, RECT{0, 0, 500, 400}));
+    const ACCEL childKeys[] = {{FVIRTKEY | FCONTROL, 'O', 0x301}, {FVIRTKEY | FCONTROL, 'T', 0x302}};
+    HACCEL shared = CreateAcceleratorTableA(childKeys, 2);
+    Recording<CMDIChildWnd> child;
+    ASSERT_TRUE(child.Create(nullptr, "child", WS_VISIBLE, RECT{0, 0, 200, 150}, &frame));
+    child.SetHandles(nullptr, shared);
+    int childRuns = 0;
+    child.OnCommand(0x302, CN_COMMAND, [&] { ++childRuns; });
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, RECT{5, 5, 100, 25}, &child, 77));
+    edit.GetLineEdit()->setFocus();
+
+    QTest::keyClick(edit.GetLineEdit(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(edit.GetLineEdit(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(child.commands, (std::vector<UINT>{0x301, 0x302}));
+    EXPECT_EQ(childRuns, 1);
+    // Only the command the child left reaches the frame, once.
+    EXPECT_EQ(frame.commands, (std::vector<UINT>{0x301}));
+
+    edit.DestroyWindow();
+    child.MDIDestroy();
+    DestroyAcceleratorTable(shared);
+}
+
 TEST(CMDIFrameWnd, AnInstalledClientTakesTheChildren)
 {
     lqtest::TestApp();
