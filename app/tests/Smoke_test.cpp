@@ -65,6 +65,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -422,9 +423,11 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlateTheUsersWay)
     EXPECT_EQ(fs::path(still->GetPathName().GetString()), saved);
     EXPECT_FALSE(still->IsModified());
     const int layers = still->GetLayerCount();
+    // Saving burns the drawing into the picture.
     const int annotations = AnnotationCount(*still);
+    EXPECT_EQ(annotations, 0) << "the line burnt in";
 
-    // Closed and opened again with no calibration active: the same layers, drawing and calibration.
+    // Closed and opened again with no calibration active: the same layers and calibration.
     {
         auto* stillFrame = dynamic_cast<CMDIChildWnd*>(still->GetParent());
         ASSERT_NE(stillFrame, nullptr);
@@ -448,14 +451,9 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlateTheUsersWay)
 
     // Another line: the picture has changes to save.
     frame->SendMessage(WM_COMMAND, kLineShapeCommand, 0);
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (reopened->height() < 100 && timer.elapsed() < 2000)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
     Click(*reopened, LQPoint(1200, 1300));
     Click(*reopened, LQPoint(1800, 1500));
+    EXPECT_EQ(AnnotationCount(*reopened), annotations + 1) << "the second line beside the first";
     EXPECT_TRUE(reopened->IsModified());
 
     // The simulated camera's frames reach the live window at its rate.
@@ -486,7 +484,11 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlateTheUsersWay)
 
     // Closed as the user closes it: the save question answered Yes writes the picture, and the exit
     // writes the settings.
-    const auto savedSize = fs::file_size(saved);
+    const auto contents = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string firstSave = contents(saved);
     const fs::path config = CGVLConfig::GetFilePath().GetString();
     fs::remove(config);
     boxes.Answer({IDYES});
@@ -495,7 +497,7 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlateTheUsersWay)
     ASSERT_EQ(boxes.Questions().size(), 1U);
     EXPECT_NE(boxes.Questions().front().find("Plate measured"), std::string::npos)
         << boxes.Questions().front();
-    EXPECT_NE(fs::file_size(saved), savedSize) << "the second line saved";
+    EXPECT_NE(contents(saved), firstSave) << "the second line saved";
     EXPECT_FALSE(app.GetMainFrame() && app.GetMainFrame()->isVisible()) << "the frame closed";
     app.ExitInstance();
     EXPECT_TRUE(fs::exists(config));

@@ -144,6 +144,18 @@ protected:
 int CountingChild::made = 0;
 IMPLEMENT_DYNCREATE(CountingChild, CMDIChildWnd)
 
+TEST(CMDIFrameWnd, AChildHasTheSizeItWasMadeWith)
+{
+    lqtest::TestApp();
+    CMDIFrameWnd frame;
+    ASSERT_TRUE(frame.Create(nullptr, "main", WS_OVERLAPPED | WS_VISIBLE, RECT{0, 0, 600, 500}));
+    CMDIChildWnd child;
+    ASSERT_TRUE(child.Create(nullptr, "child", WS_VISIBLE, RECT{0, 0, 300, 200}, &frame));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(child.size(), QSize(300, 200));
+    child.MDIDestroy();
+}
+
 TEST(CMDIFrameWnd, CreateNewChildMakesAnActiveChildOfTheClass)
 {
     lqtest::TestApp();
