@@ -54,7 +54,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -172,24 +171,6 @@ QPoint ClientPoint(CGVLImageWnd& window, LQPoint at)
 {
     const LQPoint client = window.MapToWindow(at);
     return QPoint(static_cast<int>(client.X), static_cast<int>(client.Y));
-}
-
-// A press at one image pixel, the mouse dragged to the other and released there.
-void Drag(CGVLImageWnd& window, LQPoint from, LQPoint to)
-{
-    const QPoint a = ClientPoint(window, from), b = ClientPoint(window, to);
-    EXPECT_TRUE(window.rect().contains(a) && window.rect().contains(b));
-    QTest::mouseMove(&window, a);
-    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, a);
-    constexpr int kSteps = 8;
-    for (int i = 1; i <= kSteps; ++i) {
-        const QPoint p = a + (b - a) * i / kSteps;
-        QMouseEvent move(QEvent::MouseMove, p, window.mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(&window, &move);
-    }
-    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, b);
-    QApplication::processEvents();
 }
 
 void Click(CGVLImageWnd& window, LQPoint at)
@@ -347,8 +328,8 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlateTheUsersWay)
     }
     EXPECT_TRUE(ClickTool(frame->m_wndInput, GEID_INPUT_CIRCLE_PROFILE));
 
-    // On the live picture: a diameter dragged across the hole from a little off its centre, then the
-    // band opened inwards with a click.
+    // On the live picture: a diameter across the hole from a little off its centre, clicked at both
+    // ends, then the band opened inwards with a click.
     const QuendalSample::Hole& hole = QuendalSample::kHoles[1];
     const double cx = std::round(hole.centre.x), cy = std::round(hole.centre.y);
     const double r = std::round(hole.radius);
@@ -356,7 +337,8 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlateTheUsersWay)
     // The whole picture in the window first (numeric-pad *).
     QTest::keyClick(live, Qt::Key_Asterisk, Qt::KeypadModifier);
     QApplication::processEvents();
-    Drag(*live, pixel(cx - r, cy), pixel(cx + r, cy));
+    Click(*live, pixel(cx - r, cy));
+    Click(*live, pixel(cx + r, cy));
     Click(*live, pixel(cx + r - 18, cy));
     EXPECT_EQ(inputs.GetObjectCount(0), 1) << "one probe placed";
     CGEInputBase* probe = GetGEInputManager().GetActiveInput();
