@@ -22,6 +22,8 @@
 
 #include <win32/ModuleName.h>
 
+#include <QElapsedTimer>
+
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -114,6 +116,16 @@ public:
 
     void OnProgressStop() override { m_stopped = true; }
     bool Step() override { return m_owner.StepProgress() != 0; }
+    bool KeepGoing() override { return m_owner.PollProgress() != 0; }
+    int Poll()
+    {
+        // Letting input through repaints the dialog: not at every block.
+        if (!m_stopped && (!m_polled.isValid() || m_polled.elapsed() >= kPollMs)) {
+            m_polled.start();
+            m_dlg.SetInfo(m_dlg.GetInfoText());
+        }
+        return m_stopped ? 0 : 1;
+    }
     int StepIt()
     {
         // Stop may also have come while the work ran since the last step.
@@ -125,8 +137,10 @@ public:
 
 private:
     CDepthMerge& m_owner;
+    static constexpr qint64 kPollMs = 50;
     CLQProgressDlg m_dlg;
     bool m_stopped = false;
+    QElapsedTimer m_polled;
 };
 
 CDepthMerge::CDepthMerge() = default;
@@ -241,6 +255,8 @@ int CDepthMerge::MergeImage()
 }
 
 int CDepthMerge::StepProgress() { return m_progress ? m_progress->StepIt() : 1; }
+
+int CDepthMerge::PollProgress() { return m_progress ? m_progress->Poll() : 1; }
 
 CLQProgressDlg* CDepthMerge::GetProgressDlg() const { return m_progress ? &m_progress->Dlg() : nullptr; }
 

@@ -204,8 +204,9 @@ Result Merge(const std::vector<const CLQImage*>& images, const std::vector<float
     for (int i = 0; i + 1 < n; ++i) {
         cv::Point shift(0, 0);
         if (settings.align) {
-            const WzShift found =
-                WzEstimateShift(grey[i], grey[i + 1], cv::Mat(), kSearchRange, estimatorSettings());
+            WzEstimatorSettings search = estimatorSettings();
+            search.keepGoing = [&progress] { return progress.KeepGoing(); };
+            const WzShift found = WzEstimateShift(grey[i], grey[i + 1], cv::Mat(), kSearchRange, search);
             shift = cv::Point(found.dx, found.dy);
         }
         offsets[i + 1] = offsets[i] + shift;

@@ -25,6 +25,8 @@ class Progress
 {
 public:
     virtual bool Step() = 0;
+    // Asked inside a long step (the alignment's block search); false asks the merge to end now.
+    virtual bool KeepGoing() { return true; }
 
 protected:
     ~Progress() = default;

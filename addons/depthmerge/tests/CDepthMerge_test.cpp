@@ -136,9 +136,19 @@ public:
     int stepsDone = 0;
     CString percent;
     int stopAtStep = 0;
+    int polls = 0;
+    int stopAtPoll = 0;
     bool dialog = false;
 
 protected:
+    int PollProgress() override
+    {
+        CLQProgressDlg* dlg = GetProgressDlg();
+        ++polls;
+        if (dlg && polls == stopAtPoll)
+            PressStop(*dlg);
+        return CDepthMerge::PollProgress();
+    }
     int StepProgress() override
     {
         CLQProgressDlg* dlg = GetProgressDlg();
@@ -396,6 +406,22 @@ TEST_F(DepthMergeRun, StopEndsAThirtySliceMergeAtTheNextStepWithNothingChanged)
         EXPECT_FALSE(merge.GetHeightMap().IsCreated()) << stopAt;
         EXPECT_TRUE(m_boxes.Questions().empty());
     }
+}
+
+TEST_F(DepthMergeRun, StopDuringTheBlockSearchEndsTheSearchAtOnce)
+{
+    const Images in = images(series(30, CV_8UC1, 160, 120));
+    Merge merge;
+    merge.Add(in);
+    merge.Set(1, 1, 0);
+    merge.GetMergedImage().Create(LQCM_RGBA8, 3, 2, 1);
+    merge.stopAtPoll = 1;
+    EXPECT_EQ(merge.MergeImage(), 0);
+    EXPECT_EQ(merge.polls, 1) << "no block is searched after the Stop";
+    EXPECT_LE(merge.steps, 1);
+    EXPECT_EQ(merge.GetMergedImage().Width(), 3);
+    EXPECT_FALSE(merge.GetHeightMap().IsCreated());
+    EXPECT_TRUE(m_boxes.Questions().empty());
 }
 
 TEST_F(DepthMergeRun, FewerThanThreeRecordsAreRefusedByExecuteAndTheMerge)

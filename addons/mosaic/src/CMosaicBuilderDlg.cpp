@@ -3,6 +3,7 @@
 #include <mosaicbuilder/CUILiveImageDlg.h>
 
 #include <mosaicbuilder/CCanvasView.h>
+#include <mosaicbuilder/CColourPopup.h>
 
 #include <lquimanager/CLQAcquisitionManagerUI.h>
 
@@ -15,6 +16,8 @@
 
 #include <lquiex/CLQProgressDlg.h>
 #include <lquiex/CLQThumbnailWnd.h>
+
+#include <lqdisplay/CLQQVICodecFilter.h>
 
 #include <lqcodec/CLQCodecLibrary.h>
 
@@ -32,12 +35,12 @@
 #include <win32/WindowInput.h>
 
 #include <QAction>
-#include <QColorDialog>
 #include <QPalette>
 #include <QApplication>
 #include <QCursor>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -146,10 +149,11 @@ private:
 CLQCodecLibrary& CMosaicBuilderDlg::CodecLibrary()
 {
     static CLQCodecLibrary library;
+    static CLQQVICodecFilter qvi;
     static const bool registered = [] {
-        // The QVI filter comes with the archive image format; until then the five built-in ones.
-        for (CLQCodecFilter* f : {library.GetBMPFilter(), library.GetGIFFilter(), library.GetJPEGFilter(),
-                                  library.GetPNGFilter(), library.GetTIFFFilter()})
+        for (CLQCodecFilter* f :
+             {library.GetBMPFilter(), library.GetGIFFilter(), library.GetJPEGFilter(), library.GetPNGFilter(),
+              library.GetTIFFFilter(), static_cast<CLQCodecFilter*>(&qvi)})
             library.AddCodec(f);
         return true;
     }();
@@ -412,11 +416,17 @@ BOOL CMosaicBuilderDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRE
 
 void CMosaicBuilderDlg::chooseColour()
 {
-    const COLORREF c = m_engine.GetBackgroundColor();
-    const QColor chosen = QColorDialog::getColor(QColor(GetRValue(c), GetGValue(c), GetBValue(c)), this);
-    if (chosen.isValid())
-        SendMessage(kColourChosen, RGB(chosen.red(), chosen.green(), chosen.blue()),
-                    static_cast<LPARAM>(IDC_BK_COLOR));
+    QWidget* button = GetDlgItem(static_cast<int>(IDC_BK_COLOR));
+    if (!button)
+        return;
+    auto* popup = new CColourPopup(
+        m_engine.GetBackgroundColor(),
+        [self = QPointer<CMosaicBuilderDlg>(this)](UINT code, COLORREF colour) {
+            if (self && code == CColourPopup::kChosen)
+                self->SendMessage(kColourChosen, colour, static_cast<LPARAM>(IDC_BK_COLOR));
+        },
+        this);
+    popup->ShowBelow(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
 }
 
 void CMosaicBuilderDlg::showColour()

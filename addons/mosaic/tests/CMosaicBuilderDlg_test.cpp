@@ -7,6 +7,8 @@
 
 #include <mosaicbuilder/CCanvasView.h>
 
+#include <lqdisplay/CLQQVICodecFilter.h>
+
 #include <lquiex/CLQProgressDlg.h>
 
 #include <mfcwnd/CEdit.h>
@@ -45,6 +47,33 @@ TEST_F(TilingDialog, ADamagedOrMissingFileShowsAMessageAndChangesNothing)
         EXPECT_EQ(dlg.Engine().TileRect(), tile);
         EXPECT_EQ(dlg.GetThumbnailCount(), 2);
         EXPECT_EQ(dlg.Engine().GetTileState(), CMosaicEngine::Placed);
+        Cancel(dlg);
+    });
+}
+
+TEST_F(TilingDialog, TheProgramsOwnImageFilesOpenAsTiles)
+{
+    const cv::Mat source = mosaictest::Texture({48, 36}, 11);
+    CLQImage picture = mosaictest::Frame(source);
+    const std::string qvi = m_dir.File("tile.qvi");
+    ASSERT_EQ(CLQQVICodecFilter().SaveImage(qvi.c_str(), picture, nullptr, nullptr), 1);
+    const std::string damaged = WriteBytes("damaged.qvi", "<QVI File> not really");
+    CMosaicBuilder builder;
+    CLQImage image;
+    ExecuteWith(builder, image, [&](CMosaicBuilderDlg& dlg) {
+        EXPECT_EQ(dlg.OpenFiles(Paths({damaged, qvi})), 1);
+        EXPECT_EQ(m_boxes.Questions(), std::vector<std::string>{"Unsupported File Format"});
+        EXPECT_EQ(dlg.Engine().CurrentFile(), qvi);
+        // The engine crops 5 pixels from every side of a tile.
+        const cv::Mat& tile = dlg.Engine().Tile();
+        const cv::Rect inner(5, 5, source.cols - 10, source.rows - 10);
+        EXPECT_EQ(tile.size(), inner.size());
+        if (tile.size() == inner.size()) {
+            cv::Mat tileColour, sourceColour;
+            cv::cvtColor(tile, tileColour, cv::COLOR_BGRA2BGR);
+            cv::cvtColor(source(inner), sourceColour, cv::COLOR_BGRA2BGR);
+            EXPECT_EQ(cv::norm(tileColour, sourceColour, cv::NORM_INF), 0);
+        }
         Cancel(dlg);
     });
 }

@@ -13,6 +13,8 @@
 
 #include <lqstagemanager/CLQStageManager.h>
 
+#include <testsupport/CalibrationDevices.h>
+
 #include <lqcalibrationmanager/CLQCalibrationManager.h>
 
 #include <QCoreApplication>
@@ -154,6 +156,66 @@ TEST_F(TilingDialog, ACaptureWithACalibrationButNoStageLeavesTheTile)
         Cancel(dlg);
     });
     calibrations.RemoveAll();
+}
+
+TEST_F(TilingDialog, WithStageOnEachCaptureIsPlacedWhereTheStageStands)
+{
+    AcqTestFolders camera;
+    camera.Serve("Full");
+    ASSERT_EQ(camera.Load(), LQ_SUCCESS);
+    const auto setFormat = camera.Export<int (*)(int, int, int)>("Full", "TestAcq_SetFormat");
+    ASSERT_TRUE(setFormat && setFormat(160, 120, 32));
+    CLQStageBase* stage = lqtest::ActivateTestStage(LQ_TEST_STAGE_DRIVER, LQCU_MM);
+    ASSERT_NE(stage, nullptr);
+    if (!stage->GetActiveConfig()) {
+        stage->LoadDefaultConfig();
+        stage = lqtest::ActivateTestStage(LQ_TEST_STAGE_DRIVER, LQCU_MM);
+    }
+    // 0.01 mm a pixel: a millimetre of stage travel is 100 canvas pixels, 50 on the view at 50%.
+    CLQCalibration calibration;
+    calibration.SetUPP(LQCU_MM, CLQUPP(0.01, 0.01));
+    CLQCalibrationGroup group;
+    group.Add(calibration, 1);
+    CLQCalibrationManager& calibrations = LQF_GetCalibrationManager();
+    ASSERT_EQ(calibrations.AddGroup(group, 1), 1);
+    stage->OnChangePos(2.0, 3.0, 0.0, 1);
+    CMosaicBuilder builder;
+    CLQImage image;
+    const int result = ExecuteWith(builder, image, [&](CMosaicBuilderDlg& dlg) {
+        dlg.SendMessage(WM_KICKIDLE, 0, 0);
+        ASSERT_TRUE(dlg.GetAction(CMosaicBuilderDlg::ID_STAGE_ON)->isEnabled());
+        dlg.GetAction(CMosaicBuilderDlg::ID_STAGE_ON)->trigger();
+        ASSERT_EQ(LQF_GetAcquisitionManager().GetCurrentMode(), LQACQ_MODE_PLAY);
+        ASSERT_TRUE(PumpUntil([] { return CUILiveImageDlg::Existing()->Display().GetFrameCount() > 1; }));
+        const auto captureAt = [&](double x, double y) {
+            stage->OnChangePos(x, y, 0.0, 1);
+            dlg.OnCapture();
+            return dlg.Engine().TileRect();
+        };
+        const cv::Rect first = captureAt(2.0, 3.0);
+        EXPECT_TRUE(dlg.Engine().IsReferenceSet());
+        EXPECT_EQ(dlg.Engine().ReferenceStage().X, 2.0);
+        EXPECT_EQ(first.size(), cv::Size(75, 55)) << "the cropped 150 x 110 frame at 50%";
+        // The stitch grows the canvas where the tile stood beyond it; the reference moves with it.
+        dlg.OnManualStitch();
+        const cv::Rect origin = captureAt(2.0, 3.0);
+        EXPECT_EQ(origin.size(), first.size());
+        const cv::Rect moved = captureAt(3.0, 3.0);
+        EXPECT_EQ(std::abs(moved.x - origin.x), 50) << "one millimetre along x";
+        EXPECT_EQ(moved.y, origin.y);
+        const cv::Rect down = captureAt(3.0, 3.5);
+        EXPECT_EQ(down.x, moved.x);
+        EXPECT_EQ(std::abs(down.y - moved.y), 25) << "half a millimetre along y";
+        EXPECT_EQ(captureAt(2.0, 3.0), origin) << "back where it started";
+        EXPECT_EQ(LQF_GetAcquisitionManager().GetCurrentMode(), LQACQ_MODE_PLAY)
+            << "Stage On keeps live video";
+        dlg.GetAction(CMosaicBuilderDlg::ID_FINISH)->trigger();
+    });
+    ASSERT_EQ(result, 1);
+    EXPECT_EQ(builder.GetBasePoint2().X, 2.0F) << "the reference stage position";
+    EXPECT_EQ(builder.GetBasePoint2().Y, 3.0F);
+    calibrations.RemoveAll();
+    lqtest::DeactivateTestDevices();
 }
 
 TEST_F(TilingDialog, TheStoredZoomIsTakenOnlyWhenItIsAUsableScale)

@@ -94,6 +94,7 @@ CGVLMainFrameWnd::CGVLMainFrameWnd()
     RegisterFileCommands();
     RegisterEditCommands();
     RegisterVideoCommands();
+    RegisterAddOnCommands();
 }
 
 CGVLMainFrameWnd::~CGVLMainFrameWnd()

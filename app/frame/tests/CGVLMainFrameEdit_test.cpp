@@ -282,10 +282,11 @@ TEST_F(EditCommands, DeleteAndRenameGoToTheFocusedWindow)
         if (!c.focus)
             frame.m_wndTabClient.SetFocus();
         Focus(frame, c.focus);
-        if (c.focus)
+        if (c.focus) {
             ASSERT_TRUE(c.focus == QApplication::focusWidget() ||
                         c.focus->isAncestorOf(QApplication::focusWidget()))
                 << c.name;
+        }
         EXPECT_EQ(Update(frame, CGVLMainFrameWnd::kDeleteCommand).enabled, c.deletes) << c.name;
         EXPECT_EQ(Update(frame, CGVLMainFrameWnd::kDeleteAllCommand).enabled, c.deletesAll) << c.name;
         EXPECT_EQ(Update(frame, CGVLMainFrameWnd::kRenameCommand).enabled, c.renames) << c.name;

@@ -3,6 +3,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -71,6 +72,8 @@ Votes vote(const cv::Mat& reference, const cv::Mat& target, const std::vector<Ca
     const cv::Rect bounds(0, 0, reference.cols, reference.rows);
     cv::Mat scores;
     for (const Candidate& block : blocks) {
+        if (settings.keepGoing && !settings.keepGoing())
+            return {};
         const cv::Rect window = cv::Rect(block.corner + centre - cv::Point(range, range),
                                          cv::Size(kBlock + 2 * range, kBlock + 2 * range)) &
                                 bounds;
@@ -125,8 +128,16 @@ WzShift WzEstimateShift(const cv::Mat& reference, const cv::Mat& target, const c
 }
 
 WzShift WzEstimateShift(const cv::Mat& reference, const cv::Mat& target, const cv::Mat& mask, int searchRange,
-                        const WzEstimatorSettings& settings)
+                        const WzEstimatorSettings& given)
 {
+    // Once the caller said stop, neither the coarse nor the full search asks again.
+    WzEstimatorSettings settings = given;
+    if (given.keepGoing)
+        settings.keepGoing = [ask = given.keepGoing, stopped = std::make_shared<bool>(false)] {
+            if (!*stopped && !ask())
+                *stopped = true;
+            return !*stopped;
+        };
     if (reference.type() != CV_8UC1 || target.type() != CV_8UC1 || reference.size() != target.size() ||
         searchRange < 0)
         return {};
@@ -145,6 +156,8 @@ WzShift WzEstimateShift(const cv::Mat& reference, const cv::Mat& target, const c
             halfMask = half(cv::Mat(mask != 0)) == 255;
         const WzShift coarse =
             WzEstimateShift(half(reference), half(target), halfMask, (searchRange + 1) / 2, settings);
+        if (settings.keepGoing && !settings.keepGoing())
+            return {};
         if (coarse.votes > 0) {
             const int reach = std::max(searchRange - kRefineRange, 0);
             const cv::Point centre(std::clamp(2 * coarse.dx, -reach, reach),

@@ -150,4 +150,27 @@ TEST(WzEstimator, WithoutTextureOrWithBadInputTheAnswerIsZero)
     }
 }
 
+TEST(WzEstimator, AStopEndsTheSearchBeforeTheNextBlock)
+{
+    const cv::Mat source = texture({400, 300}, 11);
+    const cv::Rect area(100, 80, 160, 120);
+    const cv::Mat reference = source(area).clone();
+    const cv::Mat target = displaced(source, area, 20, -17);
+    for (int stopAt : {1, 5, 40}) {
+        int asked = 0;
+        WzEstimatorSettings settings;
+        settings.keepGoing = [&] { return ++asked < stopAt; };
+        const WzShift s = WzEstimateShift(reference, target, {}, 32, settings);
+        EXPECT_EQ(asked, stopAt) << stopAt << ": not asked again once told to stop";
+        EXPECT_EQ(s.votes, 0) << stopAt;
+    }
+    // Never stopped, the answer is the one without asking.
+    int asked = 0;
+    WzEstimatorSettings settings;
+    settings.keepGoing = [&] { return ++asked > 0; };
+    const WzShift s = WzEstimateShift(reference, target, {}, 32, settings);
+    EXPECT_GT(asked, 1);
+    EXPECT_EQ(s.dx, 20);
+    EXPECT_EQ(s.dy, -17);
+}
 } // namespace

@@ -61,6 +61,9 @@ protected:
     int MergeImage();
     // One step of the merge on its progress dialog; 0 once Stop was pressed.
     virtual int StepProgress();
+    // Inside a step (the alignment's block search): lets a Stop press through, at most every 50 ms; 0 once
+    // Stop was pressed.
+    virtual int PollProgress();
     // The merge's progress dialog while a merge runs, else null.
     CLQProgressDlg* GetProgressDlg() const;
     // The add-on's dialog, modal, on the records and the settings: IDOK or IDCANCEL.

@@ -19,6 +19,7 @@
 #include <lqui/LQUiTabClientWnd.h>
 
 #include <lqdata/CLQGUID.h>
+#include <lqdata/LQPointD.h>
 
 #include <mfcwnd/CMDIFrameWnd.h>
 #include <mfcwnd/CStatusBar.h>
@@ -29,11 +30,15 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
 class CCmdUI;
+class CDMClientImageInfo;
+class CDepthMerge;
 class CGVLDiagramWnd;
+class CLQImage;
 class CLQReportSettingProperty;
 class LQUiControlComboBox;
 class CGVLNavigatorWnd;
@@ -77,6 +82,7 @@ public:
     static constexpr UINT kFirstPaneId = 130;
     static constexpr UINT kLastPaneId = 145;
     static constexpr UINT kTemplatePaneId = 135; // never created
+    static constexpr UINT kPartProgramStatusPane = 143;
     static constexpr UINT kCustomizeCommand = 35001;
     static constexpr UINT kFirstToggleCommand = 1360;
     static constexpr UINT kLastToggleCommand = 1376;
@@ -440,6 +446,50 @@ private:
 public:
     // ---- end of video commands ---------------------------------------------------------------------
 
+    // ---- Add-on and tool-window commands (CGVLMainFrameAddOns.cpp) ---------------------------------
+    static constexpr UINT kImageTilingCommand = 1258;
+    static constexpr UINT kMultiFocusCommand = 1259;
+    static constexpr UINT kFocusIndicatorCommand = 1260;
+    static constexpr UINT kFirstPaneCommand = 1380;
+    static constexpr UINT kLastPaneCommand = 1395;
+    static constexpr UINT kHistoryPaneCommand = 1392;
+    static constexpr UINT kFocusIndicatorPaneCommand = 1394;
+    static constexpr UINT kFocusIndicatorPaneId = 144;
+    static constexpr UINT kFocusIndicatorPause = 500;
+    static constexpr int kWindowLayoutLock = 0;
+    static constexpr int kHistoryLock = 1;
+    // The tiling run's foot-switch client: presses go to the tiling dialog's Auto Stitch.
+    static constexpr GUID kTilingFootSwitchClient = {
+        0x5B0E93A4, 0x27C1, 0x4D6E, {0x9F, 0x12, 0x8A, 0x3C, 0x64, 0xE0, 0x1B, 0x7D}};
+    // Where the multi-focus add-on keeps its settings (below HKEY_CURRENT_USER).
+    static constexpr const char* kDepthMergeKey = "Software\\Torvik\\DepthMerge";
+    // Makes the multi-focus add-on object of each run; null restores the plain one.
+    static void SetDepthMergeFactory(std::function<std::unique_ptr<CDepthMerge>()> factory);
+    // The focus series of the still image windows that hold image layers, in window order: kind 1, the
+    // z of the window's stage position, its path and its first layer's image (not owned).
+    static void CollectFocusSeries(CArray<CDMClientImageInfo>& series);
+    void OnImageTiling();
+    void OnMultiFocus();
+    void OnFocusIndicator();
+    // A shown pane closes; a closed or hidden one is shown.
+    void OnTogglePane(UINT id);
+    void OnUpdateTogglePane(CCmdUI* cmdUI);
+
+private:
+    // A copy of the active calibration with the two base points, attached to the image; nothing without
+    // an active calibration.
+    static void AttachImageCalibration(CLQImage& image, const LQPointD& pixelBase, const LQPointD& unitBase);
+    // The window takes the composed image, is activated and focused and gets its reticles; then the
+    // auto save. FALSE when there is no window for it.
+    BOOL ShowComposedImage(CLQImage& image);
+    // Auto save without annotations, one retry; a failure names the path and leaves the window modified.
+    static void AutoSaveComposedImage(class CGVLImageWnd& window, const CLQImage& image);
+    // Not closed, and out of sight (behind another pane of its group, or the frame hidden).
+    BOOL IsPaneHidden(UINT paneId);
+
+public:
+    // ---- end of add-on commands --------------------------------------------------------------------
+
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
     BOOL PreTranslateMessage(MSG* msg) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -510,12 +560,12 @@ private:
     void SetImageWindowServices();
     // What the panes call of this frame; cleared with the image windows' services.
     void SetPaneHooks();
-    static constexpr UINT kPartProgramStatusPane = 143;
     // The command and update handlers of each group, registered by the constructor.
     void RegisterNotifyCommands();
     void RegisterFileCommands();
     void RegisterEditCommands();
     void RegisterVideoCommands();
+    void RegisterAddOnCommands();
 
     LQUiCommandBars m_commandBars;
     // The panes' host sits below the bars and above the status bar.

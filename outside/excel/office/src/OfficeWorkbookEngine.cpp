@@ -69,6 +69,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -188,6 +189,9 @@ public:
     {
         if (m_desktop.is())
             return;
+        // The bridge writes to the office's pipe without MSG_NOSIGNAL: an office that dies between two
+        // calls must give a failed call, not end this process with SIGPIPE.
+        std::signal(SIGPIPE, SIG_IGN);
         if (!m_local.is()) {
             // The bridge's own services and the office's types, nothing else of the office loads here.
             std::string error;

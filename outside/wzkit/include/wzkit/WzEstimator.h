@@ -8,6 +8,8 @@
 
 #include <opencv2/core.hpp>
 
+#include <functional>
+
 struct WzShift
 {
     int dx = 0;
@@ -28,6 +30,9 @@ struct WzEstimatorSettings
     // At most this many blocks vote, the most textured of each part of the overlap, so large overlaps
     // stay fast.
     int maxBlocks = 256;
+    // Asked before each block is searched, when set; false ends the search at once with no votes, so a
+    // long search can be stopped within one block.
+    std::function<bool()> keepGoing;
 };
 
 // reference and target: 8-bit grey images of one size. mask: empty (every block may vote) or 8-bit of that
