@@ -349,8 +349,8 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlateTheUsersWay)
     GetGEMeasureObjectManager().GetMeasures(before);
     QTest::keyClick(live, Qt::Key_Return);
     QApplication::processEvents();
-    // The circle probe's points are one multi-point step: finished as numeric-pad 0 finishes it.
-    frame->SendMessage(WM_COMMAND, CGVLMainFrameWnd::kFinishMultiPointCommand, 0);
+    // The circle probe's points are one multi-point step, finished with numeric-pad 0.
+    QTest::keyClick(live, Qt::Key_0, Qt::KeypadModifier);
     QApplication::processEvents();
     CGEMeasurePtrArray measured;
     GetGEMeasureObjectManager().GetMeasures(measured);

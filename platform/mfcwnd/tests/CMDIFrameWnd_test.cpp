@@ -103,6 +103,29 @@ TEST(CMDIFrameWnd, ACommandTheChildDoesNotHandleGoesOnToTheFrame)
     DestroyAcceleratorTable(shared);
 }
 
+TEST(CMDIFrameWnd, NumericPadKeysHaveTheirOwnAccelerators)
+{
+    lqtest::TestApp();
+    Recording<CMDIFrameWnd> frame;
+    ASSERT_TRUE(frame.Create(nullptr, "main", WS_OVERLAPPED | WS_VISIBLE, RECT{0, 0, 500, 400}));
+    const ACCEL keys[] = {{FVIRTKEY, static_cast<WORD>(VK_NUMPAD0), 0x501},
+                          {FVIRTKEY, static_cast<WORD>(VK_DECIMAL), 0x502},
+                          {FVIRTKEY | FCONTROL, static_cast<WORD>(VK_MULTIPLY), 0x503}};
+    frame.SetAccelTable(CreateAcceleratorTableA(keys, 3));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, RECT{5, 5, 100, 25}, &frame, 79));
+    edit.GetLineEdit()->setFocus();
+    // The digit row's 0 is another key.
+    QTest::keyClick(edit.GetLineEdit(), Qt::Key_0);
+    QTest::keyClick(edit.GetLineEdit(), Qt::Key_0, Qt::KeypadModifier);
+    QTest::keyClick(edit.GetLineEdit(), Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClick(edit.GetLineEdit(), Qt::Key_Asterisk, Qt::ControlModifier | Qt::KeypadModifier);
+    // The edit's own change notifications (its id) come with the typed characters.
+    std::erase(frame.commands, 79U);
+    EXPECT_EQ(frame.commands, (std::vector<UINT>{0x501, 0x502, 0x503}));
+    edit.DestroyWindow();
+}
+
 TEST(CMDIFrameWnd, AnInstalledClientTakesTheChildren)
 {
     lqtest::TestApp();
