@@ -1,12 +1,17 @@
-// The whole program in-process in a temporary home: it starts on the sample plate, a circle is measured
-// on a hole with the probe placed by the mouse, the simulated camera's frames reach the window made the
-// video window, the simulated capture device shows the sample plate live through the video-capture
-// plug-in, and closing the main window ends it with its files written.
+// The whole program in-process in a temporary home, used the way a user uses it: it starts with the
+// simulated capture device showing the sample plate live; the circle measure tool and the circle profile
+// probe are chosen in their panes, the probe is placed on a hole of the live picture with the mouse and
+// Enter measures the circle; the sample file is opened with Ctrl+O into a still window, drawn on, saved
+// as ".qvi" and opened again; the simulated camera's frames reach the live window; closing the main
+// window asks to save the changed picture and ends the program with its files written.
 
 #include <quendalapplication/CGVLApp.h>
 
+#include <quendalframe/CGVLMainFrameWnd.h>
+#include <quendalimage/CGVLChildFrameWnd.h>
 #include <quendalimage/CGVLImageWnd.h>
 #include <quendalimage/CGVLImageWndContainer.h>
+#include <quendalpanes/CGVLToolPaneWnd.h>
 
 #include "ModalAnswers.h"
 #include "QuendalSimCam.h"
@@ -14,6 +19,7 @@
 #include <quendalsettings/CGVLConfig.h>
 
 #include <testsupport/LanguageFolder.h>
+#include <testsupport/ScriptedMessageBoxes.h>
 #include <testsupport/TempDir.h>
 #include <testsupport/TestApp.h>
 
@@ -21,23 +27,35 @@
 #include <gaugeengine/CGEInputBase.h>
 #include <gaugeengine/CGEInputManager.h>
 #include <gaugeengine/CGEInputObjectManager.h>
+#include <gaugeengine/CGEMeasureBase.h>
+#include <gaugeengine/CGEMeasureObjectManager.h>
+#include <gaugeengine/CGEMeasurePtrArray.h>
 #include <gaugeengine/CGEProgramLogicManager.h>
+#include <gaugeengine/CGETool.h>
 #include <gaugeengine/GEKindIDs.h>
 
+#include <lqacquisitionmanager/CLQAcquisitionManager.h>
 #include <lqappinfo/CLQProductManager.h>
-#include <lqdata/LQImageQt.h>
-#include <lqip/CLQImageTracker.h>
+#include <lqcalibrationmanager/CLQCalibrationManager.h>
+#include <lqcalibrationmanager/CLQImageCalibrationInfo.h>
+#include <lqdisplay/CLQGraphicObjectManager.h>
+#include <lqdisplay/CLQLayer.h>
+#include <lqui/LQUiTaskPanel.h>
 
 #include <mfc/CSingleLock.h>
 #include <mfcwnd/CMDIFrameWnd.h>
-#include <mfcwnd/WindowFunctions.h>
 #include <mfcwnd/MessageBox.h>
+#include <mfcwnd/WindowFunctions.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QElapsedTimer>
-#include <QImage>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -46,210 +64,437 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-TEST(Quendal, MeasuresAHoleOfTheSamplePlate)
+constexpr UINT kLineShapeCommand = 1274;
+
+// Types a path into the next file dialog shown and presses Enter, as a user does. Only the toolkit's own
+// dialog has a name field to type into; a native one stays open until the wait gives up.
+class FileDialogTyping
+{
+public:
+    FileDialogTyping()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
+    }
+    void Type(const fs::path& path)
+    {
+        m_path = QString::fromStdString(path.string());
+        m_typed = false;
+        m_timer.start();
+    }
+    bool Typed() const { return m_typed; }
+
+private:
+    void Poll()
+    {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name || !name->isVisible())
+            return;
+        if (!m_typed) {
+            name->setFocus();
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(name, m_path);
+            m_typed = true;
+            m_enters = 0;
+            return;
+        }
+        // The completion list, when it is up, is closed first, as the user's Escape does.
+        if (QCompleter* completer = name->completer())
+            if (QAbstractItemView* list = completer->popup(); list && list->isVisible()) {
+                QTest::keyClick(list, Qt::Key_Escape);
+                return;
+            }
+        if (name->text() != m_path) {
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(name, m_path);
+            return;
+        }
+        if (++m_enters > 5) {
+            ADD_FAILURE() << "the file dialog does not take the typed path";
+            m_timer.stop();
+            dialog->reject();
+            return;
+        }
+        QTest::keyClick(name, Qt::Key_Return);
+        if (!dialog->isVisible())
+            m_timer.stop();
+    }
+
+    QTimer m_timer;
+    QString m_path;
+    bool m_typed = false;
+    int m_enters = 0;
+};
+
+// Clicks the pane's item of the tool in its task panel; false when the pane does not show it.
+bool ClickTool(CGVLToolPaneWnd& pane, const GUID& toolId)
+{
+    LQUiTaskPanel* panel = pane.GetTaskPanel();
+    if (!panel || panel->GetGroupCount() < 1) {
+        ADD_FAILURE() << "the pane has no task panel";
+        return false;
+    }
+    const CGEToolPtrArray& tools = pane.GetTools();
+    const CGETool* tool = nullptr;
+    for (INT_PTR i = 0; i < tools.GetSize() && !tool; ++i)
+        if (tools[i] && tools[i]->GetToolID() == CLQGUID(toolId))
+            tool = tools[i];
+    LQUiTaskPanelItem* item = tool ? panel->GetAt(0)->FindItem(tool->GetCmdID()) : nullptr;
+    if (!item) {
+        ADD_FAILURE() << "the pane lists no item of the tool";
+        return false;
+    }
+    panel->EnsureVisible(item);
+    QApplication::processEvents();
+    const QRect place = item->GetItemRect();
+    if (!panel->isVisible() || place.isEmpty() || !panel->rect().contains(place.center())) {
+        ADD_FAILURE() << "the tool's item is not shown";
+        return false;
+    }
+    QTest::mouseMove(panel, place.center());
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, place.center());
+    QApplication::processEvents();
+    return true;
+}
+
+QPoint ClientPoint(CGVLImageWnd& window, LQPoint at)
+{
+    const LQPoint client = window.MapToWindow(at);
+    return QPoint(static_cast<int>(client.X), static_cast<int>(client.Y));
+}
+
+void Click(CGVLImageWnd& window, LQPoint at)
+{
+    const QPoint q = ClientPoint(window, at);
+    EXPECT_TRUE(window.rect().contains(q)) << at.X << ", " << at.Y;
+    QTest::mouseMove(&window, q);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, q);
+    QApplication::processEvents();
+}
+
+// The window of the active child frame.
+CGVLImageWnd* ActiveWindow(CGVLMainFrameWnd& frame)
+{
+    auto* child = dynamic_cast<CGVLChildFrameWnd*>(frame.MDIGetActive());
+    return child ? child->GetContainer().GetActiveImageWnd() : nullptr;
+}
+
+CGVLImageWnd* WindowShowing(const fs::path& path)
+{
+    for (int i = 0; i < CGVLImageWndContainer::GetImageWindowCount(); ++i)
+        if (CGVLImageWnd* w = CGVLImageWndContainer::GetImageWindow(i);
+            w && fs::path(w->GetPathName().GetString()) == path)
+            return w;
+    return nullptr;
+}
+
+int AnnotationCount(CGVLImageWnd& window)
+{
+    CLQGraphicObjectManager* annotations = window.GetAnnotationManager();
+    return annotations ? annotations->GetObjectCount(1) : -1;
+}
+
+// Millimetres per pixel of the calibration the window's first image carries; 0 for none.
+double CarriedUnitsPerPixel(CGVLImageWnd& window)
+{
+    CLQImageCalibrationInfo info;
+    if (!window.HasImage() || !info.ReadFrom(window.GetLayer(0)->GetImage()))
+        return 0;
+    return info.m_calibration.GetUnitLength(1.0, LQCU_MM);
+}
+
+void WaitForFrames(int count, int milliseconds)
+{
+    const int before = CGVLImageWnd::GetFrameCount();
+    QElapsedTimer timer;
+    timer.start();
+    while (CGVLImageWnd::GetFrameCount() < before + count && timer.elapsed() < milliseconds)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+TEST(Quendal, MeasuresAHoleOfTheSamplePlateTheUsersWay)
 {
     lqtest::TestApp();
+    // The toolkit's own file dialog, which the keys below can type into.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
     lqtest::LanguageFolder program;
     ASSERT_TRUE(program.Install({{9, "en"}}));
-    fs::create_directories(program.Root() / "prog" / "Samples");
-    fs::copy_file(LQ_SAMPLE_PLATE, program.Root() / "prog" / "Samples" / QuendalSample::kFileName);
-    lqtest::TempDir sockets;
-    GVLAppTestSwitches& switches = CGVLApp::TestSwitches();
-    switches.programKey = "SOFTWARE\\MORWENA\\Quendal";
-    switches.programValue = "Install Path";
-    switches.instanceSocket = sockets.File("quendal.sock").c_str();
-    const MessageBoxHook previous = SetMessageBoxHook([](const MessageBoxRequest& r) {
-        ADD_FAILURE() << "message box: " << r.text;
-        return IDOK;
-    });
-    CGVLConfig::SetVersionProbe([] { return CString(); });
-    // No stage, calibration or camera in the home: their choices are cancelled.
-    ModalAnswers dialogs;
-    dialogs.Start();
-
-    CGVLApp app;
-    ASSERT_TRUE(app.InitInstance());
-    ASSERT_NE(app.GetMainFrame(), nullptr);
-    QApplication::processEvents();
-
-    // The first image window shows the sample.
-    ASSERT_EQ(CGVLImageWndContainer::GetImageWindowCount(), 1);
-    CGVLImageWnd* window = CGVLImageWndContainer::GetImageWindow(0);
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->HasImage());
-    EXPECT_EQ(window->GetCanvasSize(), LQSize(QuendalSample::kWidth, QuendalSample::kHeight));
-    // The start-up leaves the first child frame filling the MDI client, with room for the image window.
-    BOOL maximized = FALSE;
-    CMDIChildWnd* child = app.GetMainFrame()->MDIGetActive(&maximized);
-    ASSERT_NE(child, nullptr);
-    EXPECT_TRUE(maximized);
-    QMdiArea* area = app.GetMainFrame()->GetMDIClient();
-    ASSERT_NE(area, nullptr);
-    EXPECT_TRUE(area->isVisible());
-    EXPECT_EQ(child->parentWidget()->geometry(), area->viewport()->rect());
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_GE(window->width(), 400);
-    EXPECT_GE(window->height(), 300);
-
-    // The image the probes scan, as the image window hands it to the tracker. The window is the video
-    // window, so its path names the live image rather than the file.
-    EXPECT_EQ(CGVLImageWnd::GetVideoWnd(), window);
-    const fs::path sample = program.Root() / "prog" / "Samples" / QuendalSample::kFileName;
-    CLQImage scanned;
-    ASSERT_EQ(LQF_QImageToImage(QImage(QString::fromStdString(sample.string())), scanned), 1);
-    CLQImageTracker& tracker = LQF_GetImageTracker();
-    tracker.Initialize(LQITSM_IMAGE, 3600000);
-    tracker.SetImage(&scanned);
-
-    // Armed as the measure and input panes do: the circle program, then the circle profile probe.
-    CGEProgramLogicManager& logic = GetGEProgramLogicManager();
-    CGEProgramBase* circle = logic.CreateProgram(CLQGUID(GEID_MEASURE_CIRCLE));
-    ASSERT_NE(circle, nullptr);
-    logic.SetActiveProgram(circle, 0);
-    CGEInputObjectManager& inputs = GetGEInputObjectManager();
-    ASSERT_EQ(window->GetInputManager(), &inputs);
-    ASSERT_NE(inputs.SetCreatingGraphicObjectShape(CLQGUID(GEID_INPUT_CIRCLE_PROFILE)), nullptr);
-
-    // A diameter across the hole from a little off its centre, then the band opened inwards.
-    const QuendalSample::Hole& hole = QuendalSample::kHoles[1];
-    const double cx = std::round(hole.centre.x), cy = std::round(hole.centre.y);
-    const double r = std::round(hole.radius);
-    const LQPoint points[] = {LQPoint(static_cast<int>(cx - r), static_cast<int>(cy)),
-                              LQPoint(static_cast<int>(cx + r), static_cast<int>(cy)),
-                              LQPoint(static_cast<int>(cx + r - 18), static_cast<int>(cy))};
-    for (const LQPoint& at : points) {
-        const LQPoint client = window->MapToWindow(at);
-        const QPoint q(static_cast<int>(client.X), static_cast<int>(client.Y));
-        ASSERT_TRUE(window->rect().contains(q)) << at.X << ", " << at.Y;
-        QTest::mouseMove(window, q);
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, q);
-    }
-    QApplication::processEvents();
-
-    ASSERT_EQ(inputs.GetObjectCount(0), 1);
-    CGEInputBase* probe = GetGEInputManager().GetActiveInput();
-    ASSERT_NE(probe, nullptr);
-    const CGEBestFitInfo* fit = probe->GetBestFitInfo();
-    ASSERT_NE(fit, nullptr);
-    ASSERT_EQ(fit->IsFound(), 1);
-    // Device points of an image without calibration: the cross-hair pixel is the stage position.
-    const LQPoint3D c = inputs.GetCrossHairPosition(1);
-    const LQPoint3D stage = GetGEInputManager().GetDevicePosition();
-    const LQPoint3D centre = fit->GetPoint(0);
-    const double x = c.X + centre.X - stage.X;
-    const double y = c.Y - (centre.Y - stage.Y);
-    EXPECT_NEAR(x, hole.centre.x, 0.25);
-    EXPECT_NEAR(y, hole.centre.y, 0.25);
-    EXPECT_NEAR(fit->GetValue(0), hole.radius, 0.25);
-
-    // The simulated camera's frames reach the window once it is the video window.
-    {
-        QuendalSimCam camera;
-        ASSERT_TRUE(camera.Load(QUENDAL_SIMCAM_PLUGIN));
-        camera.SetRate(30);
-        window->SetVideoWindow(TRUE);
-        window->GetContainer()->SetLiveWindow(TRUE);
-        window->StartVideo();
-        EXPECT_EQ(window->GetCanvasSize(), LQSize(640, 480));
-        int shown = 0;
-        QElapsedTimer timer;
-        timer.start();
-        while (shown < 10 && timer.elapsed() < 5000) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-            shown = std::max(shown, CGVLImageWnd::GetFrameCount());
-        }
-        EXPECT_GE(shown, 10) << "frames shown in one second";
-        EXPECT_GE(camera.Written(), shown);
-        LQF_GetAcquisitionManager().StopVideo();
-        window->GetContainer()->SetLiveWindow(FALSE);
-        window->SetVideoWindow(FALSE);
-    }
-
+    const fs::path samples = program.Root() / "prog" / "Samples";
+    fs::create_directories(samples);
+    const fs::path sample = samples / QuendalSample::kFileName;
+    fs::copy_file(LQ_SAMPLE_PLATE, sample);
     // As the run command starts it without a camera: the video-capture plug-in on the simulated device,
-    // which shows the sample plate in the live window.
+    // listed in the program's server list and remembered as the active one.
+    setenv("LQ_SIMULATED_CAMERA", "1", 1);
+    setenv("LQ_SIMULATED_CAMERA_IMAGE", sample.c_str(), 1);
     {
-        setenv("LQ_SIMULATED_CAMERA", "1", 1);
-        setenv("LQ_SIMULATED_CAMERA_IMAGE", LQ_SAMPLE_PLATE, 1);
-        lqtest::TempDir acquisition;
-        const fs::path plugins = acquisition.Path() / "plugins", settings = acquisition.Path() / "settings";
+        const CLQAppInfo& info = LQF_GetGlobalAppInfo();
+        const fs::path plugins = info.GetAcquisitionPath(0).GetString();
+        const fs::path settings = info.GetAcquisitionPath(1).GetString();
         fs::create_directories(plugins);
         fs::create_directories(settings);
         fs::copy_file(QUENDAL_VIDEOCAPTURE_PLUGIN, plugins / "Acq_VideoCapture.so");
         std::ofstream(plugins / "AcquisitionDevice.cfg")
             << "[Video Capture]\nFile Name=Acq_VideoCapture.so\n";
         std::ofstream(settings / "ActiveServer") << "Video Capture";
-        CLQAcquisitionManager& manager = LQF_GetAcquisitionManager();
-        ASSERT_EQ(manager.LoadServers((plugins.string() + "/").c_str(), (settings.string() + "/").c_str()),
-                  1);
-        window->SetVideoWindow(TRUE);
-        window->GetContainer()->SetLiveWindow(TRUE);
-        window->StartVideo();
-        EXPECT_EQ(window->GetCanvasSize(), LQSize(QuendalSample::kWidth, QuendalSample::kHeight));
-        const int before = CGVLImageWnd::GetFrameCount();
-        QElapsedTimer timer;
-        timer.start();
-        while (CGVLImageWnd::GetFrameCount() < before + 3 && timer.elapsed() < 60000)
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-        ASSERT_GE(CGVLImageWnd::GetFrameCount(), before + 3) << "frames of the simulated camera";
-        // The frame is the sample plate: its holes and background bright, the plate dark, and a hole's
-        // edge where the plate's table puts it. The plug-in reverses the row order the capture layer hands
-        // it (bottom row first), so the canvas memory holds the picture's top row first.
-        BITMAPINFOHEADER* canvas = window->GetCanvasBIH();
-        ASSERT_NE(canvas, nullptr);
-        ASSERT_EQ(canvas->biBitCount, 32);
-        {
-            CSingleLock lock(&window->GetPaintCriticalSection(), TRUE);
-            const BYTE* bits = reinterpret_cast<const BYTE*>(canvas) + canvas->biSize;
-            const auto grey = [&](double x, double y) {
-                const std::ptrdiff_t row = std::lround(y);
-                return static_cast<int>(bits[row * canvas->biWidth * 4 + std::lround(x) * 4]);
-            };
-            constexpr int kMiddle = (static_cast<int>(QuendalSample::kBackgroundGrey) +
-                                     static_cast<int>(QuendalSample::kPlateGrey)) /
-                                    2;
-            for (const QuendalSample::Hole& h : QuendalSample::kHoles)
-                EXPECT_GT(grey(h.centre.x, h.centre.y), kMiddle)
-                    << "hole at " << h.centre.x << ", " << h.centre.y;
-            EXPECT_LT(grey(1000, 400), kMiddle) << "the plate";
-            EXPECT_GT(grey(100, 100), kMiddle) << "the background";
-            const QuendalSample::Hole& h = QuendalSample::kHoles[1];
-            const double edge = h.centre.x - h.radius;
-            int x = static_cast<int>(edge) - 10;
-            while (x < edge + 10 && grey(x, h.centre.y) < kMiddle)
-                ++x;
-            EXPECT_NEAR(x, edge, 1.5) << "the hole's left edge";
-        }
-        manager.StopVideo();
-        window->GetContainer()->SetLiveWindow(FALSE);
-        window->SetVideoWindow(FALSE);
-        manager.ReleaseAll();
-        manager.SetContinuousGrabImage(nullptr);
-        manager.SetContinuousGrabImageCS(nullptr);
-        manager.SetNotifyFunction(nullptr);
-        manager.SetExtTrigger(nullptr);
-        unsetenv("LQ_SIMULATED_CAMERA_IMAGE");
-        unsetenv("LQ_SIMULATED_CAMERA");
+    }
+    lqtest::TempDir sockets, documents;
+    GVLAppTestSwitches& switches = CGVLApp::TestSwitches();
+    switches.programKey = "SOFTWARE\\MORWENA\\Quendal";
+    switches.programValue = "Install Path";
+    switches.instanceSocket = sockets.File("quendal.sock").c_str();
+    // Every message box is answered from the script (none is expected before the closing question).
+    lqtest::ScriptedMessageBoxes boxes;
+    CGVLConfig::SetVersionProbe([] { return CString(); });
+    // No stage or calibration in the home: their choices are cancelled.
+    ModalAnswers dialogs;
+    dialogs.Start();
+    FileDialogTyping typing;
+
+    CGVLApp app;
+    ASSERT_TRUE(app.InitInstance());
+    auto* frame = dynamic_cast<CGVLMainFrameWnd*>(app.GetMainFrame());
+    ASSERT_NE(frame, nullptr);
+    QApplication::processEvents();
+
+    // The first image window is the live one; it fills the MDI client with room for the picture.
+    ASSERT_EQ(CGVLImageWndContainer::GetImageWindowCount(), 1);
+    CGVLImageWnd* live = CGVLImageWndContainer::GetImageWindow(0);
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(CGVLImageWnd::GetVideoWnd(), live);
+    BOOL maximized = FALSE;
+    CMDIChildWnd* child = frame->MDIGetActive(&maximized);
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(maximized);
+    QMdiArea* area = frame->GetMDIClient();
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->isVisible());
+    EXPECT_EQ(child->parentWidget()->geometry(), area->viewport()->rect());
+    EXPECT_TRUE(live->isVisible());
+    EXPECT_GE(live->width(), 400);
+    EXPECT_GE(live->height(), 300);
+
+    // The simulated device shows the sample plate live: its holes and background bright, the plate
+    // dark, and a hole's edge where the plate's table puts it. The plug-in reverses the row order the
+    // capture layer hands it (bottom row first), so the canvas memory holds the picture's top row first.
+    WaitForFrames(3, 60000);
+    ASSERT_TRUE(live->HasImage());
+    EXPECT_EQ(live->GetCanvasSize(), LQSize(QuendalSample::kWidth, QuendalSample::kHeight));
+    BITMAPINFOHEADER* canvas = live->GetCanvasBIH();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_EQ(canvas->biBitCount, 32);
+    {
+        CSingleLock lock(&live->GetPaintCriticalSection(), TRUE);
+        const BYTE* bits = reinterpret_cast<const BYTE*>(canvas) + canvas->biSize;
+        const auto grey = [&](double x, double y) {
+            const std::ptrdiff_t row = std::lround(y);
+            return static_cast<int>(bits[row * canvas->biWidth * 4 + std::lround(x) * 4]);
+        };
+        constexpr int kMiddle =
+            (static_cast<int>(QuendalSample::kBackgroundGrey) + static_cast<int>(QuendalSample::kPlateGrey)) /
+            2;
+        for (const QuendalSample::Hole& h : QuendalSample::kHoles)
+            EXPECT_GT(grey(h.centre.x, h.centre.y), kMiddle)
+                << "hole at " << h.centre.x << ", " << h.centre.y;
+        EXPECT_LT(grey(1000, 400), kMiddle) << "the plate";
+        EXPECT_GT(grey(100, 100), kMiddle) << "the background";
+        const QuendalSample::Hole& h = QuendalSample::kHoles[1];
+        const double edge = h.centre.x - h.radius;
+        int x = static_cast<int>(edge) - 10;
+        while (x < edge + 10 && grey(x, h.centre.y) < kMiddle)
+            ++x;
+        EXPECT_NEAR(x, edge, 1.5) << "the hole's left edge";
     }
 
-    // Closed as the user closes it: the exit writes the settings.
+    // The circle measure tool and the circle profile probe, chosen in their panes.
+    CGEProgramLogicManager& logic = GetGEProgramLogicManager();
+    CGEInputObjectManager& inputs = GetGEInputObjectManager();
+    ASSERT_EQ(live->GetInputManager(), &inputs);
+    EXPECT_TRUE(ClickTool(frame->m_wndMeasure, GEID_MEASURE_CIRCLE));
+    {
+        CGEProgramBase* active = logic.GetActiveProgram();
+        EXPECT_TRUE(active && active->GetProgramID() == CLQGUID(GEID_MEASURE_CIRCLE))
+            << "the circle is armed";
+    }
+    EXPECT_TRUE(ClickTool(frame->m_wndInput, GEID_INPUT_CIRCLE_PROFILE));
+
+    // On the live picture: a diameter across the hole from a little off its centre, clicked at both
+    // ends, then the band opened inwards with a click.
+    const QuendalSample::Hole& hole = QuendalSample::kHoles[1];
+    const double cx = std::round(hole.centre.x), cy = std::round(hole.centre.y);
+    const double r = std::round(hole.radius);
+    const auto pixel = [](double x, double y) { return LQPoint(static_cast<int>(x), static_cast<int>(y)); };
+    // The whole picture in the window first (numeric-pad *).
+    QTest::keyClick(live, Qt::Key_Asterisk, Qt::KeypadModifier);
+    QApplication::processEvents();
+    Click(*live, pixel(cx - r, cy));
+    Click(*live, pixel(cx + r, cy));
+    Click(*live, pixel(cx + r - 18, cy));
+    EXPECT_EQ(inputs.GetObjectCount(0), 1) << "one probe placed";
+    CGEInputBase* probe = GetGEInputManager().GetActiveInput();
+    EXPECT_TRUE(probe && probe->GetInputID() == CLQGUID(GEID_INPUT_CIRCLE_PROFILE)) << "the circle probe";
+
+    // Enter hands the probe's points to the circle, which is measured.
+    CGEMeasurePtrArray before;
+    GetGEMeasureObjectManager().GetMeasures(before);
+    QTest::keyClick(live, Qt::Key_Return);
+    QApplication::processEvents();
+    // The circle probe's points are one multi-point step, finished with numeric-pad 0.
+    QTest::keyClick(live, Qt::Key_0, Qt::KeypadModifier);
+    QApplication::processEvents();
+    CGEMeasurePtrArray measured;
+    GetGEMeasureObjectManager().GetMeasures(measured);
+    EXPECT_EQ(measured.GetSize(), before.GetSize() + 1) << "a measured element";
+    if (measured.GetSize() > before.GetSize()) {
+        CGEMeasureBase* circle = measured[measured.GetSize() - 1];
+        ASSERT_NE(circle, nullptr);
+        // Device points of a picture without calibration: the cross-hair pixel is the stage position.
+        const LQPoint3D crossHair = inputs.GetCrossHairPosition(1);
+        const LQPoint3D stage = GetGEInputManager().GetDevicePosition();
+        const LQPoint3D centre = circle->GetResultCenterPoint();
+        EXPECT_NEAR(crossHair.X + centre.X - stage.X, hole.centre.x, 0.25);
+        EXPECT_NEAR(crossHair.Y - (centre.Y - stage.Y), hole.centre.y, 0.25);
+        EXPECT_NEAR(circle->GetResultRadius(), hole.radius, 0.25);
+    }
+    EXPECT_TRUE(boxes.Questions().empty()) << boxes.Questions().front();
+
+    // Ctrl+O with the sample's path typed: the file opens in a still window beside the live one and
+    // measures with the calibration active then.
+    {
+        CLQCalibration calibration;
+        calibration.SetUPP(LQCU_MM, CLQUPP(0.005, 0.005));
+        CLQCalibrationGroup group;
+        group.Add(calibration, 1);
+        LQF_GetCalibrationManager().AddGroup(group, 1);
+    }
+    typing.Type(sample);
+    QTest::keyClick(frame, Qt::Key_O, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(typing.Typed()) << "the toolkit's own open dialog";
+    CGVLImageWnd* still = WindowShowing(sample);
+    ASSERT_NE(still, nullptr) << "the sample opened";
+    EXPECT_NE(still, live);
+    EXPECT_FALSE(still->IsVideoWindow());
+    EXPECT_EQ(ActiveWindow(*frame), still);
+    EXPECT_EQ(still->GetCanvasSize(), LQSize(QuendalSample::kWidth, QuendalSample::kHeight));
+    EXPECT_DOUBLE_EQ(CarriedUnitsPerPixel(*still), 0.005);
+
+    // A line drawn on it, then Save As ".qvi" with the name typed.
+    const int annotationsBefore = AnnotationCount(*still);
+    frame->SendMessage(WM_COMMAND, kLineShapeCommand, 0);
+    Click(*still, LQPoint(300, 1300));
+    Click(*still, LQPoint(900, 1500));
+    EXPECT_EQ(AnnotationCount(*still), annotationsBefore + 1) << "the line drawn";
+    EXPECT_TRUE(still->IsModified());
+    const fs::path saved = documents.Path() / "Plate measured.qvi";
+    typing.Type(saved);
+    QTest::keyClick(frame, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(typing.Typed()) << "the toolkit's own save dialog";
+    ASSERT_TRUE(fs::exists(saved));
+    EXPECT_EQ(fs::path(still->GetPathName().GetString()), saved);
+    EXPECT_FALSE(still->IsModified());
+    const int layers = still->GetLayerCount();
+    // Saving burns the drawing into the picture.
+    const int annotations = AnnotationCount(*still);
+    EXPECT_EQ(annotations, 0) << "the line burnt in";
+
+    // Closed and opened again with no calibration active: the same layers and calibration.
+    {
+        auto* stillFrame = dynamic_cast<CMDIChildWnd*>(still->GetParent());
+        ASSERT_NE(stillFrame, nullptr);
+        stillFrame->SendMessage(WM_CLOSE);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(WindowShowing(saved), nullptr);
+    LQF_GetCalibrationManager().RemoveAll();
+    typing.Type(saved);
+    QTest::keyClick(frame, Qt::Key_O, Qt::ControlModifier);
+    QApplication::processEvents();
+    CGVLImageWnd* reopened = WindowShowing(saved);
+    ASSERT_NE(reopened, nullptr) << "the saved file opened";
+    EXPECT_EQ(reopened->GetLayerCount(), layers);
+    EXPECT_EQ(reopened->GetCanvasSize(), LQSize(QuendalSample::kWidth, QuendalSample::kHeight));
+    EXPECT_EQ(AnnotationCount(*reopened), annotations);
+    EXPECT_DOUBLE_EQ(CarriedUnitsPerPixel(*reopened), 0.005);
+    EXPECT_FALSE(reopened->IsModified());
+    EXPECT_TRUE(boxes.Questions().empty()) << boxes.Questions().front();
+
+    // Another line: the picture has changes to save.
+    frame->SendMessage(WM_COMMAND, kLineShapeCommand, 0);
+    Click(*reopened, LQPoint(1200, 1300));
+    Click(*reopened, LQPoint(1800, 1500));
+    EXPECT_EQ(AnnotationCount(*reopened), annotations + 1) << "the second line beside the first";
+    EXPECT_TRUE(reopened->IsModified());
+
+    // The simulated camera's frames reach the live window at its rate.
+    {
+        CLQAcquisitionManager& manager = LQF_GetAcquisitionManager();
+        manager.StopVideo();
+        manager.ReleaseAll();
+        QuendalSimCam camera;
+        ASSERT_TRUE(camera.Load(QUENDAL_SIMCAM_PLUGIN));
+        camera.SetRate(30);
+        live->StartVideo();
+        EXPECT_EQ(live->GetCanvasSize(), LQSize(640, 480));
+        // The count restarts with the next one-second tick: frames of the camera before are not counted.
+        QElapsedTimer timer;
+        timer.start();
+        while (CGVLImageWnd::GetFrameCount() > 0 && timer.elapsed() < 1500)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        int shown = 0;
+        timer.restart();
+        while (shown < 10 && timer.elapsed() < 5000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            shown = std::max(shown, CGVLImageWnd::GetFrameCount());
+        }
+        EXPECT_GE(shown, 10) << "frames shown in one second";
+        EXPECT_GE(camera.Written(), shown);
+        manager.StopVideo();
+    }
+
+    // Closed as the user closes it: the save question answered Yes writes the picture, and the exit
+    // writes the settings.
+    const auto contents = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string firstSave = contents(saved);
     const fs::path config = CGVLConfig::GetFilePath().GetString();
     fs::remove(config);
-    app.GetMainFrame()->SendMessage(WM_CLOSE);
+    boxes.Answer({IDYES});
+    frame->SendMessage(WM_CLOSE);
     QApplication::processEvents();
+    ASSERT_EQ(boxes.Questions().size(), 1U);
+    EXPECT_NE(boxes.Questions().front().find("Plate measured"), std::string::npos)
+        << boxes.Questions().front();
+    EXPECT_NE(contents(saved), firstSave) << "the second line saved";
     EXPECT_FALSE(app.GetMainFrame() && app.GetMainFrame()->isVisible()) << "the frame closed";
     app.ExitInstance();
     EXPECT_TRUE(fs::exists(config));
 
-    tracker.Release();
-    tracker.SetImage(static_cast<CLQImage*>(nullptr));
+    CLQAcquisitionManager& manager = LQF_GetAcquisitionManager();
+    manager.ReleaseAll();
+    manager.SetContinuousGrabImage(nullptr);
+    manager.SetContinuousGrabImageCS(nullptr);
+    manager.SetNotifyFunction(nullptr);
+    manager.SetExtTrigger(nullptr);
     logic.SetActiveProgram(nullptr, 0);
+    LQF_GetCalibrationManager().RemoveAll();
+    unsetenv("LQ_SIMULATED_CAMERA_IMAGE");
+    unsetenv("LQ_SIMULATED_CAMERA");
     CGVLConfig::SetVersionProbe({});
-    SetMessageBoxHook(previous);
     CGVLApp::TestSwitches() = GVLAppTestSwitches();
 }
 

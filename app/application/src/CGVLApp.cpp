@@ -8,6 +8,7 @@
 #include <quendalhub/CGVLActionManager.h>
 #include <quendalhub/CGVLExtMessageManager.h>
 #include <quendalhub/GVLMessages.h>
+#include <quendalimage/CGVLChildFrameWnd.h>
 #include <quendalresults/CGVLResultColumnManager.h>
 #include <quendalservices/CGVLFileDialogManager.h>
 #include <quendalservices/CGVLFootSwitch.h>
@@ -129,8 +130,12 @@ CGVLApp::~CGVLApp()
 {
     // The frame's preference dialog must not reach this application's layouts once it is gone.
     CGVLMainFrameWnd::SetPreferenceHost(nullptr, nullptr);
-    if (m_hChildMenu)
+    if (m_hChildMenu) {
+        // No later frame may take a menu that is gone.
+        if (CGVLChildFrameWnd::GetSharedMenu() == m_hChildMenu)
+            CGVLChildFrameWnd::SetSharedMenu(nullptr, nullptr);
         DestroyMenu(m_hChildMenu);
+    }
     if (m_hProgram)
         dlclose(m_hProgram);
 }

@@ -56,6 +56,8 @@ BOOL CGVLApp::CreateMainFrame()
 
 BOOL CGVLApp::CreateFirstImageFrame()
 {
+    // Frames made later for opened or captured images take the same menu and accelerators.
+    CGVLChildFrameWnd::SetSharedMenu(m_hChildMenu, m_hChildAccel);
     CGVLChildFrameWnd* child =
         CGVLChildFrameWnd::CreateImageFrame(GetMainFrame(), m_hChildMenu, m_hChildAccel);
     if (!child)

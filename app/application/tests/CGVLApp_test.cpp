@@ -7,6 +7,7 @@
 
 #include "ModalAnswers.h"
 
+#include <quendalimage/CGVLChildFrameWnd.h>
 #include <quendalimage/CGVLImageWnd.h>
 #include <quendalimage/CGVLLiveImageDlg.h>
 #include <quendalhub/GVLMessages.h>
@@ -360,6 +361,29 @@ TEST_F(Startup, FileNewMakesAFrameOnlyWhenNoWindowWaitsForAnImage)
     EXPECT_EQ(CGVLImageWndContainer::GetImageWindowCount(), 2);
     app.ExitInstance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(Startup, FramesMadeLaterForImagesTakeTheMenuAndAccelerators)
+{
+    {
+        CGVLApp app;
+        ASSERT_TRUE(app.InitInstance());
+        ASSERT_NE(app.m_hChildMenu, nullptr);
+        ASSERT_NE(app.m_hChildAccel, nullptr);
+        // The first window is the live one, so a new image gets a frame of its own.
+        CGVLImageWnd* next = CGVLImageWndContainer::GetImageWindowForNewImage();
+        ASSERT_NE(next, nullptr);
+        ASSERT_NE(next, CGVLImageWnd::GetVideoWnd());
+        auto* child = dynamic_cast<CMDIChildWnd*>(next->GetParent());
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->GetSharedMenu(), app.m_hChildMenu);
+        EXPECT_EQ(child->GetSharedAccel(), app.m_hChildAccel);
+        app.ExitInstance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The menu went with the application: no later frame takes it.
+    EXPECT_EQ(CGVLChildFrameWnd::GetSharedMenu(), nullptr);
+    EXPECT_EQ(CGVLChildFrameWnd::GetSharedAccel(), nullptr);
 }
 
 TEST_F(Startup, LayoutFoldersAndTheUndoFolder)

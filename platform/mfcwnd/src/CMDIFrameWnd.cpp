@@ -118,12 +118,19 @@ BOOL CMDIChildWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, cons
     if (!CFrameWnd::Create(className, windowName, (style & ~WS_POPUP) | WS_CHILD, rect, parent))
         return FALSE;
     m_pMDIFrame = parent;
+    const QSize asked(rect.right - rect.left, rect.bottom - rect.top);
     QMdiSubWindow* sub = parent->GetMDIClient()->addSubWindow(this);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     if (windowName)
         sub->setWindowTitle(QString::fromUtf8(windowName));
     if (style & WS_VISIBLE)
         sub->show();
+    // The sub-window takes the size asked for around the child; left alone it would shrink to its own
+    // least size and squeeze the child to nothing.
+    if (!asked.isEmpty() && !sub->isMaximized()) {
+        const QRect inner = sub->contentsRect();
+        sub->resize(asked + sub->size() - inner.size());
+    }
     parent->GetMDIClient()->setActiveSubWindow(sub);
     return TRUE;
 }
@@ -158,6 +165,17 @@ void CMDIChildWnd::SetHandles(HMENU menu, HACCEL accel)
 {
     m_hMenuShared = menu;
     m_hAccelShared = accel;
+}
+
+LRESULT CMDIChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND && m_pMDIFrame) {
+        const int code = HIWORD(wParam) == 1 ? CN_COMMAND : static_cast<int>(HIWORD(wParam));
+        if (OnCmdMsg(LOWORD(wParam), code, nullptr, nullptr))
+            return 0;
+        return m_pMDIFrame->SendMessage(message, wParam, lParam);
+    }
+    return CFrameWnd::WindowProc(message, wParam, lParam);
 }
 
 BOOL CMDIChildWnd::PreTranslateMessage(MSG* msg)

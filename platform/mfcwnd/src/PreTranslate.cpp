@@ -36,7 +36,7 @@ protected:
         if (propagated)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        const UINT vk = VirtualKeyFromQt(key->key());
+        const UINT vk = VirtualKeyFromQt(key->key(), static_cast<int>(key->modifiers()));
         if (!vk)
             return false;
         // The focused widget may be a Qt widget inside a control: the message names its window.

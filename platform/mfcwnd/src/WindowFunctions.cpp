@@ -58,6 +58,17 @@ void pressButton(HWND dialog, int id)
 
 } // namespace
 
+UINT VirtualKeyFromQt(int key, int modifiers)
+{
+    if (modifiers & Qt::KeypadModifier) {
+        if (key >= Qt::Key_0 && key <= Qt::Key_9)
+            return VK_NUMPAD0 + static_cast<UINT>(key - Qt::Key_0);
+        if (key == Qt::Key_Period || key == Qt::Key_Comma)
+            return VK_DECIMAL;
+    }
+    return VirtualKeyFromQt(key);
+}
+
 UINT VirtualKeyFromQt(int key)
 {
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))

@@ -75,6 +75,57 @@ TEST(CMDIFrameWnd, TheActiveChildsAcceleratorsComeFirst)
     DestroyAcceleratorTable(shared);
 }
 
+TEST(CMDIFrameWnd, ACommandTheChildDoesNotHandleGoesOnToTheFrame)
+{
+    lqtest::TestApp();
+    Recording<CMDIFrameWnd> frame;
+    ASSERT_TRUE(frame.Create(nullptr, "main", WS_OVERLAPPED | WS_VISIBLE, RECT{0, 0, 500, 400}));
+    const ACCEL childKeys[] = {{FVIRTKEY | FCONTROL, 'O', 0x301}, {FVIRTKEY | FCONTROL, 'T', 0x302}};
+    HACCEL shared = CreateAcceleratorTableA(childKeys, 2);
+    Recording<CMDIChildWnd> child;
+    ASSERT_TRUE(child.Create(nullptr, "child", WS_VISIBLE, RECT{0, 0, 200, 150}, &frame));
+    child.SetHandles(nullptr, shared);
+    int childRuns = 0;
+    child.OnCommand(0x302, CN_COMMAND, [&] { ++childRuns; });
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, RECT{5, 5, 100, 25}, &child, 77));
+    edit.GetLineEdit()->setFocus();
+
+    QTest::keyClick(edit.GetLineEdit(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(edit.GetLineEdit(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(child.commands, (std::vector<UINT>{0x301, 0x302}));
+    EXPECT_EQ(childRuns, 1);
+    // Only the command the child left reaches the frame, once.
+    EXPECT_EQ(frame.commands, (std::vector<UINT>{0x301}));
+
+    edit.DestroyWindow();
+    child.MDIDestroy();
+    DestroyAcceleratorTable(shared);
+}
+
+TEST(CMDIFrameWnd, NumericPadKeysHaveTheirOwnAccelerators)
+{
+    lqtest::TestApp();
+    Recording<CMDIFrameWnd> frame;
+    ASSERT_TRUE(frame.Create(nullptr, "main", WS_OVERLAPPED | WS_VISIBLE, RECT{0, 0, 500, 400}));
+    const ACCEL keys[] = {{FVIRTKEY, static_cast<WORD>(VK_NUMPAD0), 0x501},
+                          {FVIRTKEY, static_cast<WORD>(VK_DECIMAL), 0x502},
+                          {FVIRTKEY | FCONTROL, static_cast<WORD>(VK_MULTIPLY), 0x503}};
+    frame.SetAccelTable(CreateAcceleratorTableA(keys, 3));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, RECT{5, 5, 100, 25}, &frame, 79));
+    edit.GetLineEdit()->setFocus();
+    // The digit row's 0 is another key.
+    QTest::keyClick(edit.GetLineEdit(), Qt::Key_0);
+    QTest::keyClick(edit.GetLineEdit(), Qt::Key_0, Qt::KeypadModifier);
+    QTest::keyClick(edit.GetLineEdit(), Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClick(edit.GetLineEdit(), Qt::Key_Asterisk, Qt::ControlModifier | Qt::KeypadModifier);
+    // The edit's own change notifications (its id) come with the typed characters.
+    std::erase(frame.commands, 79U);
+    EXPECT_EQ(frame.commands, (std::vector<UINT>{0x501, 0x502, 0x503}));
+    edit.DestroyWindow();
+}
+
 TEST(CMDIFrameWnd, AnInstalledClientTakesTheChildren)
 {
     lqtest::TestApp();
@@ -115,6 +166,18 @@ protected:
 };
 int CountingChild::made = 0;
 IMPLEMENT_DYNCREATE(CountingChild, CMDIChildWnd)
+
+TEST(CMDIFrameWnd, AChildHasTheSizeItWasMadeWith)
+{
+    lqtest::TestApp();
+    CMDIFrameWnd frame;
+    ASSERT_TRUE(frame.Create(nullptr, "main", WS_OVERLAPPED | WS_VISIBLE, RECT{0, 0, 600, 500}));
+    CMDIChildWnd child;
+    ASSERT_TRUE(child.Create(nullptr, "child", WS_VISIBLE, RECT{0, 0, 300, 200}, &frame));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(child.size(), QSize(300, 200));
+    child.MDIDestroy();
+}
 
 TEST(CMDIFrameWnd, CreateNewChildMakesAnActiveChildOfTheClass)
 {

@@ -70,6 +70,9 @@ public:
     HACCEL GetSharedAccel() const { return m_hAccelShared; }
 
     BOOL PreTranslateMessage(MSG* msg) override;
+    // A command the child has no handler for goes on to its MDI frame (the shared accelerators send
+    // their commands to the active child).
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // Set by CreateNewChild: the object is deleted after its window is destroyed.
     BOOL m_bAutoDelete = FALSE;

@@ -30,6 +30,9 @@ MFCWNDLAYER_EXPORT void SendMessageToDescendants(HWND hWnd, UINT message, WPARAM
 // The virtual-key code of a Qt key (letters, digits, function, editing, navigation and keypad keys);
 // 0 for others.
 MFCWNDLAYER_EXPORT UINT VirtualKeyFromQt(int qtKey);
+// The same for a key pressed with these Qt modifiers: the numeric pad's digits and decimal point have
+// their own codes (VK_NUMPAD0 to VK_NUMPAD9, VK_DECIMAL).
+MFCWNDLAYER_EXPORT UINT VirtualKeyFromQt(int qtKey, int qtModifiers);
 // Dialog-box navigation for a key message of a window inside `dialog`: Tab and Shift+Tab move the focus,
 // arrows move it between buttons, Enter presses the focused push button or else the default button
 // (DM_GETDEFID, IDOK without one), Escape sends IDCANCEL. TRUE when the message was one of these and was
