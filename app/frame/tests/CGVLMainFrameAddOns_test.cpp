@@ -121,6 +121,10 @@ protected:
         CGVLMainFrameWnd::SetDepthMergeFactory(nullptr);
         GetGVLStageMonitor().Stop();
         LQF_GetStageManager().SetActiveStage(nullptr);
+        // An empty driver list, so the next test in this process finds no stage.
+        const std::filesystem::path none = m_dir.Path() / "NoStage";
+        std::filesystem::create_directories(none);
+        LQF_GetStageManager().LoadDrivers((none.string() + "/").c_str(), (none.string() + "/").c_str());
         LQF_GetAcquisitionManager().StopVideo();
         if (CGVLImageWnd* live = CGVLImageWnd::GetVideoWnd())
             live->SetVideoWindow(FALSE);
