@@ -94,6 +94,7 @@ CGVLMainFrameWnd::CGVLMainFrameWnd()
     RegisterFileCommands();
     RegisterEditCommands();
     RegisterVideoCommands();
+    RegisterFormatCommands();
 }
 
 CGVLMainFrameWnd::~CGVLMainFrameWnd()
@@ -257,6 +258,8 @@ LRESULT CGVLMainFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case kCreatePopupBarMessage:
         return OnCreatePopupBar(wParam, lParam);
+    case kCreateControlMessage:
+        return OnCreateControl(reinterpret_cast<LQUICONTROLCREATE*>(lParam));
     case kDockingPaneNotify:
         return OnDockingPaneNotify(wParam, lParam);
     case kTabClientClick:
