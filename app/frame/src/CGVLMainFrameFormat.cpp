@@ -48,36 +48,22 @@ T ReadFormat(CGVLImageWnd* window, Defaults& defaults, Selection selection, Defa
 constexpr COLORREF kNoColor = static_cast<COLORREF>(-1);
 
 // The plain record of the combos carries what the larger one of the styles holds up to the face name.
-CHARFORMAT2A Widen(const CHARFORMATA& plain)
+template <class To, class From>
+To CopyCharFormat(const From& from)
 {
-    CHARFORMAT2A wide{};
-    wide.cbSize = sizeof(CHARFORMAT2A);
-    wide.dwMask = plain.dwMask;
-    wide.dwEffects = plain.dwEffects;
-    wide.yHeight = plain.yHeight;
-    wide.yOffset = plain.yOffset;
-    wide.crTextColor = plain.crTextColor;
-    wide.bCharSet = plain.bCharSet;
-    wide.bPitchAndFamily = plain.bPitchAndFamily;
-    std::memcpy(wide.szFaceName, plain.szFaceName, sizeof(plain.szFaceName));
-    wide.szFaceName[sizeof(wide.szFaceName) - 1] = '\0';
-    return wide;
-}
-
-CHARFORMATA Narrow(const CHARFORMAT2A& wide)
-{
-    CHARFORMATA plain{};
-    plain.cbSize = sizeof(CHARFORMATA);
-    plain.dwMask = wide.dwMask;
-    plain.dwEffects = wide.dwEffects;
-    plain.yHeight = wide.yHeight;
-    plain.yOffset = wide.yOffset;
-    plain.crTextColor = wide.crTextColor;
-    plain.bCharSet = wide.bCharSet;
-    plain.bPitchAndFamily = wide.bPitchAndFamily;
-    std::memcpy(plain.szFaceName, wide.szFaceName, sizeof(plain.szFaceName));
-    plain.szFaceName[sizeof(plain.szFaceName) - 1] = '\0';
-    return plain;
+    To to{};
+    to.cbSize = sizeof(To);
+    to.dwMask = from.dwMask;
+    to.dwEffects = from.dwEffects;
+    to.yHeight = from.yHeight;
+    to.yOffset = from.yOffset;
+    to.crTextColor = from.crTextColor;
+    to.bCharSet = from.bCharSet;
+    to.bPitchAndFamily = from.bPitchAndFamily;
+    static_assert(sizeof(to.szFaceName) == sizeof(from.szFaceName));
+    std::memcpy(to.szFaceName, from.szFaceName, sizeof(to.szFaceName));
+    to.szFaceName[sizeof(to.szFaceName) - 1] = '\0';
+    return to;
 }
 
 // Bold, Italic, Underline.
@@ -321,7 +307,7 @@ void CGVLMainFrameWnd::OnFontNotify(NMHDR* header, LRESULT* result, bool size)
     *result = 1;
     if (!header)
         return;
-    const CHARFORMAT2A format = Widen(reinterpret_cast<LQUINMCHARFORMAT*>(header)->cf);
+    const CHARFORMAT2A format = CopyCharFormat<CHARFORMAT2A>(reinterpret_cast<LQUINMCHARFORMAT*>(header)->cf);
     if (size)
         ApplyFormat([&](CGVLImageWnd& w) { return w.SetSelectionFontSize(format); },
                     [&](Defaults& d) { d.SetDefaultFontSize(format); }, false);
@@ -340,7 +326,7 @@ void CGVLMainFrameWnd::OnGetFontSize(NMHDR* header, LRESULT* result)
     CGVLImageWnd* window = FormatSelectionWnd();
     if (!window || !window->GetSelectionFontSize(format))
         FormatDefaults().GetDefaultFontSize(format);
-    reinterpret_cast<LQUINMCHARFORMAT*>(header)->cf = Narrow(format);
+    reinterpret_cast<LQUINMCHARFORMAT*>(header)->cf = CopyCharFormat<CHARFORMATA>(format);
 }
 
 void CGVLMainFrameWnd::OnUpdateFont(CCmdUI* cmdUI, bool size)

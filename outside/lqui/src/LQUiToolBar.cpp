@@ -103,16 +103,33 @@ void LQUiToolBar::UpdateControls(CCmdTarget* target)
 {
     if (!target)
         return;
+    bool changed = false;
     for (const auto& control : m_controls) {
         if (!control->GetID())
             continue;
+        const BOOL enabled = control->GetEnabled();
+        const BOOL checked = control->GetChecked();
+        const CString caption = control->GetCaption();
+        const UINT icon = control->GetIconId();
         ControlCmdUI ui(control.get());
         ui.m_nID = control->GetID();
         ui.m_pOther = this;
         target->OnCmdMsg(ui.m_nID, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        changed = changed || enabled != control->GetEnabled() || checked != control->GetChecked() ||
+                  caption != control->GetCaption() || icon != control->GetIconId();
     }
-    if (m_hWnd)
+    if (changed && m_hWnd)
         update();
+}
+
+LRESULT LQUiToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_IDLEUPDATECMDUI) {
+        CWnd* site = m_pCommandBars ? m_pCommandBars->GetSite() : nullptr;
+        UpdateControls(dynamic_cast<CCmdTarget*>(site));
+        return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
 }
 
 void LQUiToolBar::ExecuteControl(LQUiControl* control)

@@ -291,10 +291,13 @@ TEST_F(ControlBars, BarsAskTheSiteForControlsAndRunAndUpdateThem)
     // A disabled control runs nothing.
     bar->ExecuteControl(plain);
     EXPECT_EQ(site->commands, std::vector<UINT>{0x202});
+    // The idle pass updates the bar as well.
+    site->checked = 0;
+    bar->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    EXPECT_FALSE(styled->GetChecked());
 
     // A loaded layout asks again, and the site's new control is the one on the bar.
     LQUiControlComboBox* before = site->combo;
-    site->checked = 0;
     ASSERT_TRUE(bars.SaveCommandBars("SOFTWARE\\LqUiTest", "Controls"));
     ASSERT_TRUE(bars.LoadCommandBars("SOFTWARE\\LqUiTest", "Controls"));
     EXPECT_NE(site->combo, before);

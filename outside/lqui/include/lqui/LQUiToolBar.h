@@ -117,7 +117,8 @@ public:
     // default given (a plain button when none is), with the type and style the record came back with.
     std::unique_ptr<LQUiControl> RequestControl(UINT id, std::unique_ptr<LQUiControl> fallback = nullptr);
     // Runs the target's update handlers for every control (m_pOther is this bar): they enable, check or
-    // retitle it. Then repaints.
+    // retitle it. Repaints when a control changed. The idle pass (WM_IDLEUPDATECMDUI) does this with the
+    // command bars' site.
     void UpdateControls(CCmdTarget* target);
     // A click on an enabled control sends WM_COMMAND (its id, code 0) to the command bars' site and
     // then updates the bar's controls.
@@ -135,6 +136,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnPaint() override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
