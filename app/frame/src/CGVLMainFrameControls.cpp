@@ -33,8 +33,7 @@ CString StringPart(UINT id, bool caption)
     return caption ? text.Mid(at + 1) : text.Left(at);
 }
 
-template <class T>
-std::unique_ptr<T> MakeControl(UINT id)
+template <class T> std::unique_ptr<T> MakeControl(UINT id)
 {
     auto control = std::make_unique<T>();
     control->SetID(id);
@@ -72,8 +71,10 @@ struct ColorPopupRow
 };
 constexpr ColorPopupRow kColorPopups[] = {
     {Frame::kTextColorPopup, 0, Frame::kTextColorSelector, Frame::kMoreTextColorsCommand, 444},
-    {Frame::kLineColorPopup, Frame::kNoLineCommand, Frame::kLineColorSelector, Frame::kMoreLineColorsCommand, 445},
-    {Frame::kFillColorPopup, Frame::kNoFillCommand, Frame::kFillColorSelector, Frame::kMoreFillColorsCommand, 446},
+    {Frame::kLineColorPopup, Frame::kNoLineCommand, Frame::kLineColorSelector, Frame::kMoreLineColorsCommand,
+     445},
+    {Frame::kFillColorPopup, Frame::kNoFillCommand, Frame::kFillColorSelector, Frame::kMoreFillColorsCommand,
+     446},
 };
 
 std::unique_ptr<LQUiControl> MakeColorPopup(const ColorPopupRow& row)
@@ -105,8 +106,8 @@ std::unique_ptr<LQUiControl> MakeLineWeightPopup()
     auto popup = MakeControl<CLQLineWeightPopup>(Frame::kLineWeightPopup);
     auto bar = MakePopupBar(Frame::kLineWeightPopup);
     for (UINT id = Frame::kFirstLineWeightCommand; id <= Frame::kLastLineWeightCommand; ++id) {
-        auto item = std::make_unique<CLQControlButtonLineWeight>(static_cast<float>(id - Frame::kLineWeightPrompt),
-                                                                 FALSE);
+        auto item = std::make_unique<CLQControlButtonLineWeight>(
+            static_cast<float>(id - Frame::kLineWeightPrompt), FALSE);
         item->SetWidth(110);
         AddStyleItem(*bar, id, std::move(item), Frame::kLineWeightPrompt);
     }
@@ -120,7 +121,8 @@ std::unique_ptr<LQUiControl> MakeDashStylePopup()
     auto bar = MakePopupBar(Frame::kDashStylePopup);
     for (UINT id = Frame::kFirstDashStyleCommand; id <= Frame::kLastDashStyleCommand; ++id)
         AddStyleItem(*bar, id,
-                     std::make_unique<CLQControlButtonDashStyle>(static_cast<LQDashStyle>(id - Frame::kFirstDashStyleCommand)),
+                     std::make_unique<CLQControlButtonDashStyle>(
+                         static_cast<LQDashStyle>(id - Frame::kFirstDashStyleCommand)),
                      Frame::kDashStylePrompt);
     popup->SetCommandBar(std::move(bar));
     return popup;
@@ -136,7 +138,8 @@ std::unique_ptr<LQUiControl> MakeArrowPopup(bool end)
     auto bar = MakePopupBar(popupId);
     for (UINT i = 0; i < 6; ++i) {
         const UINT cap = (1u << i) << (end ? 16 : 0);
-        AddStyleItem(*bar, first + i, std::make_unique<CLQControlButtonArrowStyle>(static_cast<LQArrowStyle>(cap)),
+        AddStyleItem(*bar, first + i,
+                     std::make_unique<CLQControlButtonArrowStyle>(static_cast<LQArrowStyle>(cap)),
                      end ? Frame::kEndArrowPrompt : Frame::kBeginArrowPrompt);
     }
     popup->SetCommandBar(std::move(bar));

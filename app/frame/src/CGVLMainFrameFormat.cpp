@@ -48,8 +48,7 @@ T ReadFormat(CGVLImageWnd* window, Defaults& defaults, Selection selection, Defa
 constexpr COLORREF kNoColor = static_cast<COLORREF>(-1);
 
 // The plain record of the combos carries what the larger one of the styles holds up to the face name.
-template <class To, class From>
-To CopyCharFormat(const From& from)
+template <class To, class From> To CopyCharFormat(const From& from)
 {
     To to{};
     to.cbSize = sizeof(To);
@@ -80,8 +79,9 @@ constexpr FontToggle kToggles[] = {
      &Defaults::IsDefaultFontBold, &Defaults::SetDefaultFontBold},
     {Frame::kItalicCommand, &CGVLImageWnd::GetSelectionFontItalic, &CGVLImageWnd::SetSelectionFontItalic,
      &Defaults::IsDefaultFontItalic, &Defaults::SetDefaultFontItalic},
-    {Frame::kUnderlineCommand, &CGVLImageWnd::GetSelectionFontUnderline, &CGVLImageWnd::SetSelectionFontUnderline,
-     &Defaults::IsDefaultFontUnderline, &Defaults::SetDefaultFontUnderline},
+    {Frame::kUnderlineCommand, &CGVLImageWnd::GetSelectionFontUnderline,
+     &CGVLImageWnd::SetSelectionFontUnderline, &Defaults::IsDefaultFontUnderline,
+     &Defaults::SetDefaultFontUnderline},
 };
 
 const FontToggle* FindToggle(UINT id)
@@ -107,14 +107,14 @@ struct ColorValue
 };
 constexpr ColorValue kColors[] = {
     {Frame::kTextColorPopup, Frame::kTextColorSelector, Frame::kMoreTextColorsCommand,
-     &CGVLImageWnd::GetSelectionFontColor, &CGVLImageWnd::SetSelectionFontColor, &Defaults::GetDefaultTextColor,
-     &Defaults::SetDefaultTextColor, false},
+     &CGVLImageWnd::GetSelectionFontColor, &CGVLImageWnd::SetSelectionFontColor,
+     &Defaults::GetDefaultTextColor, &Defaults::SetDefaultTextColor, false},
     {Frame::kLineColorPopup, Frame::kLineColorSelector, Frame::kMoreLineColorsCommand,
-     &CGVLImageWnd::GetSelectionLineColor, &CGVLImageWnd::SetSelectionLineColor, &Defaults::GetDefaultLineColor,
-     &Defaults::SetDefaultLineColor, true},
+     &CGVLImageWnd::GetSelectionLineColor, &CGVLImageWnd::SetSelectionLineColor,
+     &Defaults::GetDefaultLineColor, &Defaults::SetDefaultLineColor, true},
     {Frame::kFillColorPopup, Frame::kFillColorSelector, Frame::kMoreFillColorsCommand,
-     &CGVLImageWnd::GetSelectionFillColor, &CGVLImageWnd::SetSelectionFillColor, &Defaults::GetDefaultFillColor,
-     &Defaults::SetDefaultFillColor, true},
+     &CGVLImageWnd::GetSelectionFillColor, &CGVLImageWnd::SetSelectionFillColor,
+     &Defaults::GetDefaultFillColor, &Defaults::SetDefaultFillColor, true},
 };
 
 const ColorValue* FindColor(UINT popupId)
@@ -255,8 +255,7 @@ void CGVLMainFrameWnd::RegisterFormatCommands()
 
 // ---- target -------------------------------------------------------------------------------------------
 
-template <class T>
-T* CGVLMainFrameWnd::FindFormatControl(UINT id) const
+template <class T> T* CGVLMainFrameWnd::FindFormatControl(UINT id) const
 {
     if (!m_pFormatBar)
         return nullptr;
@@ -272,7 +271,10 @@ T* CGVLMainFrameWnd::FindFormatControl(UINT id) const
     return nullptr;
 }
 
-void CGVLMainFrameWnd::RearmMeasureTool() { m_wndMeasure.RearmCurrentTool(m_wndMeasure.GetCurrentCommandId()); }
+void CGVLMainFrameWnd::RearmMeasureTool()
+{
+    m_wndMeasure.RearmCurrentTool(m_wndMeasure.GetCurrentCommandId());
+}
 
 CLQGraphicObjectPropertyManager& CGVLMainFrameWnd::FormatDefaults()
 {
@@ -288,7 +290,8 @@ CGVLImageWnd* CGVLMainFrameWnd::FormatSelectionWnd()
 }
 
 void CGVLMainFrameWnd::ApplyFormat(const std::function<BOOL(CGVLImageWnd&)>& selection,
-                                   const std::function<void(CLQGraphicObjectPropertyManager&)>& defaults, bool rearm)
+                                   const std::function<void(CLQGraphicObjectPropertyManager&)>& defaults,
+                                   bool rearm)
 {
     if (CGVLImageWnd* window = FormatSelectionWnd(); window && selection(*window)) {
         window->Invalidate(FALSE);
@@ -359,7 +362,8 @@ BOOL CGVLMainFrameWnd::CurrentFontFlag(UINT id)
     if (!toggle)
         return FALSE;
     return ReadFormat<BOOL>(
-        FormatSelectionWnd(), FormatDefaults(), [toggle](CGVLImageWnd& w, BOOL* v) { return (w.*toggle->get)(v); },
+        FormatSelectionWnd(), FormatDefaults(),
+        [toggle](CGVLImageWnd& w, BOOL* v) { return (w.*toggle->get)(v); },
         [toggle](Defaults& d) { return static_cast<BOOL>((d.*toggle->isDefault)() != 0); });
 }
 
@@ -414,7 +418,8 @@ UINT CGVLMainFrameWnd::AlignmentIcon(LQAlignStyle align)
 LQAlignStyle CGVLMainFrameWnd::CurrentAlignment()
 {
     return ReadFormat<LQAlignStyle>(
-        FormatSelectionWnd(), FormatDefaults(), [](CGVLImageWnd& w, LQAlignStyle* v) { return w.GetSelectionTextAlign(v); },
+        FormatSelectionWnd(), FormatDefaults(),
+        [](CGVLImageWnd& w, LQAlignStyle* v) { return w.GetSelectionTextAlign(v); },
         [](Defaults& d) { return d.GetDefaultTextAlign(); });
 }
 
@@ -441,21 +446,24 @@ COLORREF CGVLMainFrameWnd::CurrentColor(UINT popupId)
     if (!value)
         return kNoColor;
     return ReadFormat<COLORREF>(
-        FormatSelectionWnd(), FormatDefaults(), [value](CGVLImageWnd& w, COLORREF* c) { return (w.*value->get)(c); },
+        FormatSelectionWnd(), FormatDefaults(),
+        [value](CGVLImageWnd& w, COLORREF* c) { return (w.*value->get)(c); },
         [value](Defaults& d) { return (d.*value->getDefault)().ToCOLORREF(); });
 }
 
 BOOL CGVLMainFrameWnd::IsLineHidden()
 {
     return ReadFormat<BOOL>(
-        FormatSelectionWnd(), FormatDefaults(), [](CGVLImageWnd& w, BOOL* v) { return w.GetSelectionNoLine(v); },
+        FormatSelectionWnd(), FormatDefaults(),
+        [](CGVLImageWnd& w, BOOL* v) { return w.GetSelectionNoLine(v); },
         [](Defaults& d) { return static_cast<BOOL>(!d.IsDefaultLineShow()); });
 }
 
 BOOL CGVLMainFrameWnd::IsFillOff()
 {
     return ReadFormat<BOOL>(
-        FormatSelectionWnd(), FormatDefaults(), [](CGVLImageWnd& w, BOOL* v) { return w.GetSelectionNoFill(v); },
+        FormatSelectionWnd(), FormatDefaults(),
+        [](CGVLImageWnd& w, BOOL* v) { return w.GetSelectionNoFill(v); },
         [](Defaults& d) { return static_cast<BOOL>(!d.IsDefaultFillShow()); });
 }
 
@@ -472,7 +480,8 @@ void CGVLMainFrameWnd::ApplyColor(UINT popupId, COLORREF color)
     if (!value)
         return;
     ApplyFormat([value, color](CGVLImageWnd& w) { return (w.*value->set)(color); },
-                [value, color](Defaults& d) { (d.*value->setDefault)(static_cast<DWORD>(color)); }, value->rearm);
+                [value, color](Defaults& d) { (d.*value->setDefault)(static_cast<DWORD>(color)); },
+                value->rearm);
 }
 
 void CGVLMainFrameWnd::OnColorFace(UINT popupId)
@@ -525,14 +534,16 @@ void CGVLMainFrameWnd::OnAutomaticText()
 float CGVLMainFrameWnd::CurrentLineWeight()
 {
     return ReadFormat<float>(
-        FormatSelectionWnd(), FormatDefaults(), [](CGVLImageWnd& w, float* v) { return w.GetSelectionLineWeight(v); },
+        FormatSelectionWnd(), FormatDefaults(),
+        [](CGVLImageWnd& w, float* v) { return w.GetSelectionLineWeight(v); },
         [](Defaults& d) { return d.GetDefaultLineWeight(); });
 }
 
 LQDashStyle CGVLMainFrameWnd::CurrentDashStyle()
 {
     return ReadFormat<LQDashStyle>(
-        FormatSelectionWnd(), FormatDefaults(), [](CGVLImageWnd& w, LQDashStyle* v) { return w.GetSelectionDashStyle(v); },
+        FormatSelectionWnd(), FormatDefaults(),
+        [](CGVLImageWnd& w, LQDashStyle* v) { return w.GetSelectionDashStyle(v); },
         [](Defaults& d) { return d.GetDefaultDashStyle(); });
 }
 

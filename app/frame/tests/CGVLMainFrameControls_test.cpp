@@ -149,7 +149,8 @@ TEST_F(ControlsTest, TheBarsGetTheirControlsAndTheFrameKeepsThem)
     EXPECT_EQ(frame.m_pReportAdvancedCombo->GetComboStyle(), LQUI_COMBO_LABEL);
     EXPECT_FALSE(frame.m_pZoomCombo->GetDropDownListStyle());
     EXPECT_EQ(frame.m_pZoomCombo->GetDropDownWidth(), 60);
-    EXPECT_TRUE(dynamic_cast<LQUiControlComboBox*>(FindOnBar(frame.m_pFormatBar, 1286))->GetDropDownListStyle());
+    EXPECT_TRUE(
+        dynamic_cast<LQUiControlComboBox*>(FindOnBar(frame.m_pFormatBar, 1286))->GetDropDownListStyle());
     // Align Text becomes a split button; the input bar's buttons show icon and caption.
     EXPECT_EQ(FindOnBar(frame.m_pFormatBar, 1290)->GetType(), LQUI_CONTROL_BUTTONPOPUP);
     EXPECT_EQ(FindOnBar(frame.m_pInputBar, 1262)->GetStyle(), LQUI_BUTTON_ICONANDCAPTION);
@@ -160,9 +161,11 @@ TEST_F(ControlsTest, TheBarsGetTheirControlsAndTheFrameKeepsThem)
     EXPECT_EQ(PopupIds(FindOnBar(frame.m_pFormatBar, 1295)), (std::vector<UINT>{1296, 1298, 1297}));
     EXPECT_EQ(PopupIds(FindOnBar(frame.m_pFormatBar, 1299)), (std::vector<UINT>{1300, 1302, 1301}));
     EXPECT_EQ(FindOnBar(frame.m_pFormatBar, 1295)->FindPopupControl(1297)->GetTooltip(), "More Line Colors");
-    EXPECT_NE(dynamic_cast<LQUiControlColorSelector*>(FindOnBar(frame.m_pFormatBar, 1299)->FindPopupControl(1302)),
-              nullptr);
-    EXPECT_EQ(PopupIds(FindOnBar(frame.m_pFormatBar, 1311)), (std::vector<UINT>{1313, 1314, 1315, 1316, 1317}));
+    EXPECT_NE(
+        dynamic_cast<LQUiControlColorSelector*>(FindOnBar(frame.m_pFormatBar, 1299)->FindPopupControl(1302)),
+        nullptr);
+    EXPECT_EQ(PopupIds(FindOnBar(frame.m_pFormatBar, 1311)),
+              (std::vector<UINT>{1313, 1314, 1315, 1316, 1317}));
 }
 
 TEST_F(ControlsTest, StylePopupsCarryExactValues)
@@ -171,7 +174,8 @@ TEST_F(ControlsTest, StylePopupsCarryExactValues)
     const LQUiControl* weights = FindOnBar(frame.m_pFormatBar, 1303);
     ASSERT_EQ(PopupIds(weights), (std::vector<UINT>{1305, 1306, 1307, 1308, 1309, 1310}));
     for (int i = 0; i < 6; ++i) {
-        const auto* item = dynamic_cast<const CLQControlButtonLineWeight*>(weights->GetCommandBar()->GetControl(i));
+        const auto* item =
+            dynamic_cast<const CLQControlButtonLineWeight*>(weights->GetCommandBar()->GetControl(i));
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->GetLineWeight(), static_cast<float>(i + 1));
         EXPECT_EQ(item->GetWidth(), 110);
@@ -181,7 +185,8 @@ TEST_F(ControlsTest, StylePopupsCarryExactValues)
     }
     const LQUiControl* dashes = FindOnBar(frame.m_pFormatBar, 1311);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(dynamic_cast<const CLQControlButtonDashStyle*>(dashes->GetCommandBar()->GetControl(i))->GetDashStyle(),
+        EXPECT_EQ(dynamic_cast<const CLQControlButtonDashStyle*>(dashes->GetCommandBar()->GetControl(i))
+                      ->GetDashStyle(),
                   i);
     EXPECT_EQ(dynamic_cast<const CLQDashStylePopup*>(dashes)->GetDashStyle(), 0);
     EXPECT_EQ(dynamic_cast<const CLQLineWeightPopup*>(weights)->GetLineWeight(), 1.0f);

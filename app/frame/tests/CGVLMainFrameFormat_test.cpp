@@ -118,7 +118,8 @@ protected:
                 manager->Initialize();
             // The annotation styles come from the program's configuration only.
             if (manager->GetProperties().GetSize() == 0)
-                for (const GUID& kind : {LQGUID_GRAPHIC_LINE, LQGUID_GRAPHIC_RECTANGLE, LQGUID_GRAPHIC_TEXTBOX})
+                for (const GUID& kind :
+                     {LQGUID_GRAPHIC_LINE, LQGUID_GRAPHIC_RECTANGLE, LQGUID_GRAPHIC_TEXTBOX})
                     manager->GetProperties().Add(manager->CreateProperty(CLQGUID(kind)));
             m_saved.push_back(std::make_unique<SavedDefaults>(*manager));
         }
@@ -169,7 +170,8 @@ protected:
         object->GetPointArray().Add(LQPointF(10, 10));
         object->GetPointArray().Add(LQPointF(60, 40));
         // As drawing one does: the text box takes the default style.
-        CLQGraphicObjectBaseProperty* style = annotations->GetObjectDefaultProperty(CLQGUID(LQGUID_GRAPHIC_TEXTBOX));
+        CLQGraphicObjectBaseProperty* style =
+            annotations->GetObjectDefaultProperty(CLQGUID(LQGUID_GRAPHIC_TEXTBOX));
         EXPECT_NE(style, nullptr);
         if (style)
             object->SetObjectProperty(style);
@@ -210,8 +212,7 @@ protected:
         frame.OnCmdMsg(id, static_cast<int>(MAKELONG(code, WM_NOTIFY)), &notify, nullptr);
         return result;
     }
-    template <class T>
-    static T* OnFormatBar(Frame& frame, UINT id)
+    template <class T> static T* OnFormatBar(Frame& frame, UINT id)
     {
         for (int i = 0; frame.m_pFormatBar && i < frame.m_pFormatBar->GetControlCount(); ++i) {
             LQUiControl* control = frame.m_pFormatBar->GetControl(i);

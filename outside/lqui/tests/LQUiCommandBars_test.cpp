@@ -315,8 +315,11 @@ TEST(LQUiCommandBars, TheSizeComboShowsTwipsAsPoints)
         const char* text;
         bool listed;
         LONG back;
-    } const cases[] = {{240, "12", true, 240}, {210, "10.5", false, 210}, {-1, "", false, -1},
-                       {0, "", false, -1},     {1440, "72", true, 1440}};
+    } const cases[] = {{240, "12", true, 240},
+                       {210, "10.5", false, 210},
+                       {-1, "", false, -1},
+                       {0, "", false, -1},
+                       {1440, "72", true, 1440}};
     for (const auto& c : cases) {
         size.SetTwipSize(c.twips);
         EXPECT_EQ(size.GetEditText(), c.text) << c.twips;

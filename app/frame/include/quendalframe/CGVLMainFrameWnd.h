@@ -445,7 +445,8 @@ private:
 public:
     // ---- end of video commands ---------------------------------------------------------------------
 
-    // ---- Command-bar controls and annotation formatting (CGVLMainFrameControls.cpp, CGVLMainFrameFormat.cpp)
+    // ---- Command-bar controls and annotation formatting (CGVLMainFrameControls.cpp,
+    // CGVLMainFrameFormat.cpp)
     static constexpr UINT kCreateControlMessage = LQUI_WM_CREATECONTROL;
     // The bars that get custom controls (bar id = tool bar resource).
     static constexpr UINT kReportBarId = 112;
@@ -510,8 +511,7 @@ public:
 private:
     void RegisterFormatCommands();
     // The format bar's control with the id (nested popups searched too) as the class, or null.
-    template <class T>
-    T* FindFormatControl(UINT id) const;
+    template <class T> T* FindFormatControl(UINT id) const;
     std::unique_ptr<LQUiControl> CreateReportControl(UINT id);
     std::unique_ptr<LQUiControl> CreateFormatControl(UINT id, LQUICONTROLCREATE* record);
     // Applies the value to the target's selection, else to its defaults (step of every format command).
