@@ -17,7 +17,6 @@
 #include <QDropEvent>
 #include <QHelpEvent>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QToolTip>
 
 #include <algorithm>
@@ -143,14 +142,11 @@ void LQUiToolBar::ExecuteControl(LQUiControl* control)
     UpdateControls(dynamic_cast<CCmdTarget*>(site));
 }
 
-void LQUiToolBar::mouseReleaseEvent(QMouseEvent* e)
+void LQUiToolBar::OnLButtonUp(UINT flags, CPoint point)
 {
-    if (e->button() != Qt::LeftButton || (m_pCommandBars && m_pCommandBars->IsCustomizeMode())) {
-        CWnd::mouseReleaseEvent(e);
-        return;
-    }
-    const QPoint at = e->position().toPoint();
-    ExecuteControl(HitTest(CPoint(at.x(), at.y())));
+    CWnd::OnLButtonUp(flags, point);
+    if (!m_pCommandBars || !m_pCommandBars->IsCustomizeMode())
+        ExecuteControl(HitTest(point));
 }
 
 LQUiToolBar::LQUiToolBar() = default;

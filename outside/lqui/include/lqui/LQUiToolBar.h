@@ -141,7 +141,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
 
     // Fills the record when it is large enough, with a copy of the text.
     static void FillToolInfo(LQUITOOLINFO* info, HWND bar, const LQUiControl& control, const CString& text);
