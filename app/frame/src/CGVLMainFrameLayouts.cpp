@@ -165,7 +165,8 @@ void loadToolBar(LQUiToolBar* bar, UINT resource, const std::map<UINT, CString>&
                 button->SetTooltip(text->second);
             }
             button->SetWidth(kButtonWidth);
-            bar->AddControl(std::move(button));
+            // The frame may answer with a control of its own.
+            bar->AddControl(bar->RequestControl(id, std::move(button)));
         }
     }
 }

@@ -98,6 +98,7 @@ CGVLMainFrameWnd::CGVLMainFrameWnd()
     RegisterVideoCommands();
     RegisterAddOnCommands();
     RegisterReportCommands();
+    RegisterFormatCommands();
 }
 
 // ---- Links of the notification hub ---------------------------------------------------------------------
@@ -379,6 +380,8 @@ LRESULT CGVLMainFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case kCreatePopupBarMessage:
         return OnCreatePopupBar(wParam, lParam);
+    case kCreateControlMessage:
+        return OnCreateControl(reinterpret_cast<LQUICONTROLCREATE*>(lParam));
     case kDockingPaneNotify:
         return OnDockingPaneNotify(wParam, lParam);
     case kTabClientClick:

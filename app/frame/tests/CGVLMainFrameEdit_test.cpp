@@ -570,7 +570,11 @@ TEST_F(EditCommands, TheChartRelaysHandTheReticlesStyleToTheirLivePageOnly)
 TEST_F(EditCommands, AnEndArrowStyleKeepsTheBeginPopupsStyle)
 {
     CGVLMainFrameWnd& frame = MakeFrame();
-    // Without the popups nothing happens.
+    // Without the popups nothing happens: the bar's own go first.
+    ASSERT_NE(frame.m_pFormatBar, nullptr);
+    for (int i = frame.m_pFormatBar->GetControlCount() - 1; i >= 0; --i)
+        if (dynamic_cast<CLQArrowStylePopup*>(frame.m_pFormatBar->GetControl(i)))
+            frame.m_pFormatBar->RemoveControl(i);
     Run(frame, CGVLMainFrameWnd::kFirstEndArrowCommand + 1);
     EXPECT_EQ(CGVLConfig::AnnotationProperty.GetDefaultArrowStyle(), m_defaultArrow);
 

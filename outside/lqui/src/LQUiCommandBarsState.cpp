@@ -249,8 +249,17 @@ BOOL LQUiCommandBars::LoadCommandBars(const CString& rootKey, const CString& sec
         bar->SetTitle(state.title);
         bar->SetType(static_cast<int>(state.type));
         bar->SetRow(static_cast<int>(state.row));
+        // The site is asked again for each control, so the controls it keeps pointers to are the ones
+        // on the bar; the old controls stay until every answer is in, as the site may still read them.
+        std::vector<std::unique_ptr<LQUiControl>> answered;
+        for (auto& control : state.controls) {
+            const UINT id = control->GetID();
+            const BOOL visible = control->IsVisible();
+            answered.push_back(bar->RequestControl(id, std::move(control)));
+            answered.back()->SetVisible(visible);
+        }
         bar->RemoveAllControls();
-        for (auto& control : state.controls)
+        for (auto& control : answered)
             bar->AddControl(std::move(control));
         bar->SetPosition(static_cast<int>(state.position));
         bar->SetVisible(state.visible != 0);

@@ -1,6 +1,7 @@
 #include <lqui/LQUiControl.h>
 
 #include <lqui/LQUiTheme.h>
+#include <lqui/LQUiToolBar.h>
 
 #include <gdi/GdiObjects.h>
 #include <gdi/Painting.h>
@@ -9,6 +10,33 @@
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(LQUiControl, CObject)
+
+LQUiControl::LQUiControl() = default;
+
+LQUiControl::~LQUiControl() = default;
+
+void LQUiControl::SetCommandBar(std::unique_ptr<LQUiToolBar> bar)
+{
+    if (bar)
+        bar->SetType(LQUI_BARTYPE_POPUP);
+    m_pCommandBar = std::move(bar);
+}
+
+LQUiControl* LQUiControl::FindPopupControl(UINT id) const
+{
+    if (!m_pCommandBar)
+        return nullptr;
+    for (int i = 0; i < m_pCommandBar->GetControlCount(); ++i) {
+        LQUiControl* control = m_pCommandBar->GetControl(i);
+        if (!control)
+            continue;
+        if (control->GetID() == id)
+            return control;
+        if (LQUiControl* nested = control->FindPopupControl(id))
+            return nested;
+    }
+    return nullptr;
+}
 
 void LQUiControl::Serialize(LQUiArchive&) {}
 
@@ -59,6 +87,9 @@ void LQUiControl::Copy(const LQUiControl* source, BOOL)
     m_bVisible = source->m_bVisible;
     m_strTooltip = source->m_strTooltip;
     m_rcControl = source->m_rcControl;
+    m_nStyle = source->m_nStyle;
+    m_nIconId = source->m_nIconId;
+    m_strPrompt = source->m_strPrompt;
 }
 
 LQUiControl* LQUiControl::Clone(BOOL recursive) const

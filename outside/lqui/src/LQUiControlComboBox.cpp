@@ -1,6 +1,10 @@
 #include <lqui/LQUiControlComboBox.h>
 
+#include <cmath>
+#include <cstdlib>
+
 IMPLEMENT_DYNCREATE(LQUiControlComboBox, LQUiControl)
+IMPLEMENT_DYNCREATE(LQUiControlSizeComboBox, LQUiControlComboBox)
 
 LQUiControlComboBox::LQUiControlComboBox() { m_nType = LQUI_CONTROL_COMBO; }
 
@@ -53,5 +57,47 @@ void LQUiControlComboBox::Copy(const LQUiControl* source, BOOL recursive)
         m_items = combo->m_items;
         m_nCurSel = combo->m_nCurSel;
         m_strEdit = combo->m_strEdit;
+        m_bDropDownList = combo->m_bDropDownList;
+        m_nComboStyle = combo->m_nComboStyle;
+        m_nDropDownWidth = combo->m_nDropDownWidth;
     }
+}
+
+LQUiControlSizeComboBox::LQUiControlSizeComboBox()
+{
+    SetDropDownListStyle(TRUE);
+    for (int points : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72}) {
+        CString text;
+        text.Format("%d", points);
+        SetItemData(AddString(text), static_cast<DWORD_PTR>(points));
+    }
+}
+
+void LQUiControlSizeComboBox::SetTwipSize(LONG twips)
+{
+    if (twips <= 0) {
+        SetCurSel(-1);
+        return;
+    }
+    CString text;
+    // Half points are the finest size a font combo offers.
+    const double points = std::round(twips / 10.0) / 2.0;
+    if (points == std::floor(points))
+        text.Format("%d", static_cast<int>(points));
+    else
+        text.Format("%.1f", points);
+    SetCurSel(FindStringExact(text));
+    SetEditText(text);
+}
+
+LONG LQUiControlSizeComboBox::GetTwipSize() const
+{
+    const CString text = GetEditText();
+    if (text.IsEmpty())
+        return -1;
+    char* end = nullptr;
+    const double points = std::strtod(text.GetString(), &end);
+    if (!end || *end || !(points > 0.0) || points > 1638.0)
+        return -1;
+    return static_cast<LONG>(std::lround(points * 20.0));
 }

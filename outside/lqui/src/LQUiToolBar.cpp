@@ -3,6 +3,8 @@
 #include <lqui/LQUiCommandBars.h>
 #include <lqui/LQUiTheme.h>
 
+#include <mfcwnd/CCmdTarget.h>
+#include <mfcwnd/CCmdUI.h>
 #include <mfcwnd/CPaintDC.h>
 
 #include <gdi/DeviceContext.h>
@@ -39,7 +41,113 @@ public:
 private:
     HDC m_dc;
 };
+
+// The update request of one control of a bar.
+class ControlCmdUI : public CCmdUI
+{
+public:
+    explicit ControlCmdUI(LQUiControl* control) : m_control(control) {}
+    void Enable(BOOL on) override
+    {
+        m_control->SetEnabled(on);
+        m_bEnableChanged = TRUE;
+    }
+    void SetCheck(int check) override { m_control->SetChecked(check != 0); }
+    void SetText(LPCSTR text) override { m_control->SetCaption(text ? text : ""); }
+
+private:
+    LQUiControl* m_control;
+};
+
 } // namespace
+
+std::unique_ptr<LQUiControl> LQUiToolBar::RequestControl(UINT id, std::unique_ptr<LQUiControl> fallback)
+{
+    LQUICONTROLCREATE request;
+    request.nID = id;
+    request.bToolBar = m_nBarType != LQUI_BARTYPE_MENUBAR;
+    request.pCommandBar = this;
+    if (fallback) {
+        request.controlType = fallback->GetType();
+        request.buttonStyle = fallback->GetStyle();
+    }
+    CWnd* site = m_pCommandBars ? m_pCommandBars->GetSite() : nullptr;
+    const LRESULT answered =
+        site && site->GetSafeHwnd()
+            ? site->SendMessage(LQUI_WM_CREATECONTROL, 0, reinterpret_cast<LPARAM>(&request))
+            : 0;
+    if (answered && request.pControl) {
+        std::unique_ptr<LQUiControl> made(request.pControl);
+        if (!made->GetID())
+            made->SetID(id);
+        // The texts the bar had for the command, unless the site gave its own.
+        if (fallback && made->GetCaption().IsEmpty())
+            made->SetCaption(fallback->GetCaption());
+        if (fallback && made->GetTooltip().IsEmpty())
+            made->SetTooltip(fallback->GetTooltip());
+        return made;
+    }
+    if (!fallback) {
+        fallback = std::make_unique<LQUiControl>();
+        fallback->SetID(id);
+    }
+    if (answered) {
+        fallback->SetType(request.controlType);
+        fallback->SetStyle(request.buttonStyle);
+    }
+    return fallback;
+}
+
+void LQUiToolBar::UpdateControls(CCmdTarget* target)
+{
+    if (!target)
+        return;
+    bool changed = false;
+    for (const auto& control : m_controls) {
+        if (!control->GetID())
+            continue;
+        const BOOL enabled = control->GetEnabled();
+        const BOOL checked = control->GetChecked();
+        const CString caption = control->GetCaption();
+        const UINT icon = control->GetIconId();
+        ControlCmdUI ui(control.get());
+        ui.m_nID = control->GetID();
+        ui.m_pOther = this;
+        target->OnCmdMsg(ui.m_nID, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        changed = changed || enabled != control->GetEnabled() || checked != control->GetChecked() ||
+                  caption != control->GetCaption() || icon != control->GetIconId();
+    }
+    if (changed && m_hWnd)
+        update();
+}
+
+LRESULT LQUiToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_IDLEUPDATECMDUI) {
+        CWnd* site = m_pCommandBars ? m_pCommandBars->GetSite() : nullptr;
+        UpdateControls(dynamic_cast<CCmdTarget*>(site));
+        return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void LQUiToolBar::ExecuteControl(LQUiControl* control)
+{
+    if (!control || !control->GetEnabled() || GetControlIndex(control) < 0)
+        return;
+    CWnd* site = m_pCommandBars ? m_pCommandBars->GetSite() : nullptr;
+    if (!site || !site->GetSafeHwnd())
+        return;
+    site->SendMessage(WM_COMMAND, MAKEWPARAM(control->GetID(), 0), 0);
+    UpdateControls(dynamic_cast<CCmdTarget*>(site));
+}
+
+void LQUiToolBar::OnLButtonUp(UINT flags, CPoint point)
+{
+    CWnd::OnLButtonUp(flags, point);
+    if (!m_pCommandBars || !m_pCommandBars->IsCustomizeMode())
+        ExecuteControl(HitTest(point));
+}
 
 LQUiToolBar::LQUiToolBar() = default;
 LQUiToolBar::~LQUiToolBar() = default;
@@ -274,7 +382,8 @@ LQUiControl* LQUiToolBar::DropCommand(CPoint point, const QMimeData* data)
     // The layout widens the button to its caption.
     button->SetWidth(23);
     const LQUiControl* under = HitTest(point);
-    return InsertControl(under ? GetControlIndex(under) : -1, std::move(button));
+    const int at = under ? GetControlIndex(under) : -1;
+    return InsertControl(at, RequestControl(id, std::move(button)));
 }
 
 void LQUiToolBar::dragEnterEvent(QDragEnterEvent* e) { dragMoveEvent(e); }

@@ -1,4 +1,5 @@
 #include <lqui/LQUiCommandBars.h>
+#include <lqui/LQUiControlComboBox.h>
 
 #include <mfcwnd/CCmdUI.h>
 #include <mfcwnd/CFrameWnd.h>
@@ -8,6 +9,7 @@
 #include <gdi/DeviceContext.h>
 #include <gdi/Text.h>
 
+#include <testsupport/TempRegistry.h>
 #include <testsupport/TestApp.h>
 
 #include <QAction>
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <typeinfo>
 #include <memory>
 #include <vector>
 
@@ -201,4 +204,130 @@ TEST(LQUiCommandBars, APopupAnswersTheChosenCommandOrSendsIt)
     EXPECT_EQ(seen, (std::vector<UINT>{0x101, 0x102}));
     EXPECT_EQ(LQUiCommandBars::TrackPopupMenu(nullptr, flags, 0, 0, site.get()), 0u);
     LQUiCommandBars::SetPopupMenuHook(previous);
+}
+
+namespace {
+
+// Answers the create-control request: a combo for 0x201, a changed style for 0x202, nothing else.
+class ControlSite : public CFrameWnd
+{
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == LQUI_WM_CREATECONTROL) {
+            auto* record = reinterpret_cast<LQUICONTROLCREATE*>(lParam);
+            asked.push_back(record->nID);
+            if (record->nID == 0x201) {
+                combo = new LQUiControlComboBox;
+                record->pControl = combo;
+                return 1;
+            }
+            if (record->nID == 0x202) {
+                record->buttonStyle = LQUI_BUTTON_ICONANDCAPTION;
+                record->controlType = LQUI_CONTROL_BUTTONPOPUP;
+                return 1;
+            }
+            return 0;
+        }
+        return CFrameWnd::WindowProc(message, wParam, lParam);
+    }
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info) override
+    {
+        if (code == CN_UPDATE_COMMAND_UI && id == 0x203) {
+            static_cast<CCmdUI*>(extra)->Enable(FALSE);
+            return TRUE;
+        }
+        if (code == CN_UPDATE_COMMAND_UI && id == 0x202) {
+            static_cast<CCmdUI*>(extra)->SetCheck(checked);
+            return TRUE;
+        }
+        if (code == CN_COMMAND)
+            commands.push_back(id);
+        return CFrameWnd::OnCmdMsg(id, code, extra, info);
+    }
+    std::vector<UINT> asked;
+    std::vector<UINT> commands;
+    LQUiControlComboBox* combo = nullptr;
+    int checked = 1;
+};
+
+// The layout goes to a registry of the test's own.
+class ControlBars : public lqtest::TempRegistry
+{
+};
+
+} // namespace
+
+TEST_F(ControlBars, BarsAskTheSiteForControlsAndRunAndUpdateThem)
+{
+    lqtest::TestApp();
+    auto site = std::make_unique<ControlSite>();
+    ASSERT_TRUE(site->Create(nullptr, "frame", WS_POPUP, RECT{0, 0, 400, 300}));
+    LQUiCommandBars bars(site.get());
+    LQUiToolBar* bar = bars.Add("Bar", 0x300);
+    ASSERT_NE(bar, nullptr);
+    auto fallback = std::make_unique<LQUiControl>();
+    fallback->SetCaption("Zoom");
+    LQUiControl* combo = bar->AddControl(bar->RequestControl(0x201, std::move(fallback)));
+    LQUiControl* styled = bar->AddControl(bar->RequestControl(0x202));
+    LQUiControl* plain = bar->AddControl(bar->RequestControl(0x203));
+    EXPECT_EQ(site->asked, (std::vector<UINT>{0x201, 0x202, 0x203}));
+    // The answered control, with the bar's caption; a changed style and type; the default.
+    EXPECT_EQ(combo, site->combo);
+    EXPECT_EQ(combo->GetID(), 0x201u);
+    EXPECT_EQ(combo->GetCaption(), "Zoom");
+    EXPECT_EQ(styled->GetStyle(), LQUI_BUTTON_ICONANDCAPTION);
+    EXPECT_EQ(styled->GetType(), LQUI_CONTROL_BUTTONPOPUP);
+    EXPECT_EQ(typeid(*plain), typeid(LQUiControl));
+    EXPECT_EQ(plain->GetStyle(), LQUI_BUTTON_AUTOMATIC);
+
+    // A click runs the command, then the site's update handlers decide the controls.
+    bar->RecalcLayout();
+    const CPoint at = styled->GetRect().CenterPoint();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(at.x, at.y));
+    EXPECT_EQ(site->commands, std::vector<UINT>{0x202});
+    EXPECT_TRUE(styled->GetChecked());
+    EXPECT_FALSE(plain->GetEnabled());
+    // A disabled control runs nothing.
+    bar->ExecuteControl(plain);
+    EXPECT_EQ(site->commands, std::vector<UINT>{0x202});
+    // The idle pass updates the bar as well.
+    site->checked = 0;
+    bar->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    EXPECT_FALSE(styled->GetChecked());
+
+    // A loaded layout asks again, and the site's new control is the one on the bar.
+    LQUiControlComboBox* before = site->combo;
+    ASSERT_TRUE(bars.SaveCommandBars("SOFTWARE\\LqUiTest", "Controls"));
+    ASSERT_TRUE(bars.LoadCommandBars("SOFTWARE\\LqUiTest", "Controls"));
+    EXPECT_NE(site->combo, before);
+    EXPECT_EQ(bar->GetControl(0), site->combo);
+    EXPECT_EQ(bar->GetControl(1)->GetStyle(), LQUI_BUTTON_ICONANDCAPTION);
+}
+
+TEST(LQUiCommandBars, TheSizeComboShowsTwipsAsPoints)
+{
+    LQUiControlSizeComboBox size;
+    EXPECT_TRUE(size.GetDropDownListStyle());
+    struct
+    {
+        LONG twips;
+        const char* text;
+        bool listed;
+        LONG back;
+    } const cases[] = {{240, "12", true, 240},
+                       {210, "10.5", false, 210},
+                       {-1, "", false, -1},
+                       {0, "", false, -1},
+                       {1440, "72", true, 1440}};
+    for (const auto& c : cases) {
+        size.SetTwipSize(c.twips);
+        EXPECT_EQ(size.GetEditText(), c.text) << c.twips;
+        EXPECT_EQ(size.GetCurSel() >= 0, c.listed) << c.twips;
+        EXPECT_EQ(size.GetTwipSize(), c.back) << c.twips;
+    }
+    for (const char* bad : {"abc", "12pt", "-3", "1e9"}) {
+        size.SetEditText(bad);
+        EXPECT_EQ(size.GetTwipSize(), -1) << bad;
+    }
 }

@@ -15,6 +15,9 @@
 #include <quendalpanes/CGVLPartProgramWnd.h>
 
 #include <lqui/LQUiCommandBars.h>
+#include <lqui/LQUiToolBar.h>
+
+#include <lqdisplay/LQGraphicObjectStyles.h>
 #include <lqui/LQUiDockingPaneManager.h>
 #include <lqui/LQUiTabClientWnd.h>
 
@@ -584,6 +587,113 @@ private:
 
 public:
     // ---- end of report commands --------------------------------------------------------------------
+
+    // ---- Command-bar controls and annotation formatting (CGVLMainFrameControls.cpp,
+    // CGVLMainFrameFormat.cpp)
+    static constexpr UINT kCreateControlMessage = LQUI_WM_CREATECONTROL;
+    // The bars that get custom controls (bar id = tool bar resource).
+    static constexpr UINT kReportBarId = 112;
+    static constexpr UINT kViewBarId = 113;
+    static constexpr UINT kInputBarId = 114;
+    static constexpr UINT kCalibrationBarId = 115;
+    static constexpr UINT kFormatBarId = 121;
+    static constexpr UINT kReportBasicComboCommand = 1352;
+    static constexpr UINT kReportAdvancedComboCommand = 1355;
+    static constexpr UINT kFormatModeCommand = 1284;
+    static constexpr UINT kFontCommand = 1285;
+    static constexpr UINT kFontSizeCommand = 1286;
+    static constexpr UINT kBoldCommand = 1287;
+    static constexpr UINT kItalicCommand = 1288;
+    static constexpr UINT kUnderlineCommand = 1289;
+    static constexpr UINT kTextColorPopup = 1291;
+    static constexpr UINT kAutomaticTextCommand = 1292;
+    static constexpr UINT kMoreTextColorsCommand = 1293;
+    static constexpr UINT kTextColorSelector = 1294;
+    static constexpr UINT kLineColorPopup = 1295;
+    static constexpr UINT kNoLineCommand = 1296;
+    static constexpr UINT kMoreLineColorsCommand = 1297;
+    static constexpr UINT kLineColorSelector = 1298;
+    static constexpr UINT kFillColorPopup = 1299;
+    static constexpr UINT kNoFillCommand = 1300;
+    static constexpr UINT kMoreFillColorsCommand = 1301;
+    static constexpr UINT kFillColorSelector = 1302;
+    static constexpr UINT kLineWeightPopup = 1303;
+    static constexpr UINT kLineWeightPrompt = 1304;
+    static constexpr UINT kFirstLineWeightCommand = 1305;
+    static constexpr UINT kLastLineWeightCommand = 1310;
+    static constexpr UINT kDashStylePopup = 1311;
+    static constexpr UINT kDashStylePrompt = 1312;
+    static constexpr UINT kFirstDashStyleCommand = 1313;
+    static constexpr UINT kLastDashStyleCommand = 1317;
+    static constexpr UINT kBeginArrowPrompt = 1319;
+    static constexpr UINT kEndArrowPrompt = 1327;
+    static constexpr UINT kFirstAlignCommand = 1340;
+    static constexpr UINT kAlignCenterCommand = 1344;
+    static constexpr UINT kLastAlignCommand = 1348;
+    static constexpr UINT kAnnotationModeString = 776;
+    static constexpr UINT kDiagramModeString = 777;
+    // Codes of the font and size combos' notifications (WM_NOTIFY) and the colour dialog's styles.
+    static constexpr UINT kSetFormatNotify = 0x1000;
+    static constexpr UINT kGetFormatNotify = 0x1001;
+    static constexpr DWORD kColorDialogStyle = 0x60;
+    // The alignment of an alignment command (0 for any other id) and the command whose icon shows an
+    // alignment (Align Center without a horizontal or a vertical bit).
+    static LQAlignStyle AlignmentOfCommand(UINT id);
+    static UINT AlignmentIcon(LQAlignStyle align);
+    // The answer to the create-control request: 1 when answered (a control made, or its type or style
+    // changed), 0 for the kit's default control.
+    LRESULT OnCreateControl(LQUICONTROLCREATE* record);
+    // Under the diagram target the commands change the engine's measures and their defaults; otherwise
+    // the active image window's annotations and the annotation defaults.
+    BOOL IsDiagramTarget() { return IsDiagramFocused(); }
+    // The measure pane's current tool is armed again, so a new measure takes the changed default.
+    virtual void RearmMeasureTool();
+    // The "Mode" label of the Format bar; null until the bar asks for it. The bar owns it.
+    class CLQControlStatic* m_pFormatModeControl = nullptr;
+
+private:
+    void RegisterFormatCommands();
+    // The format bar's control with the id (nested popups searched too) as the class, or null.
+    template <class T> T* FindFormatControl(UINT id) const;
+    std::unique_ptr<LQUiControl> CreateReportControl(UINT id);
+    std::unique_ptr<LQUiControl> CreateFormatControl(UINT id, LQUICONTROLCREATE* record);
+    // Applies the value to the target's selection, else to its defaults (step of every format command).
+    void ApplyFormat(const std::function<BOOL(class CGVLImageWnd&)>& selection,
+                     const std::function<void(class CLQGraphicObjectPropertyManager&)>& defaults, bool rearm);
+    class CLQGraphicObjectPropertyManager& FormatDefaults();
+    // The selection's image window under the annotation target; null under the diagram target, whose
+    // selection the diagram pane keeps.
+    class CGVLImageWnd* FormatSelectionWnd();
+    void OnFontNotify(NMHDR* header, LRESULT* result, bool size);
+    void OnGetFontSize(NMHDR* header, LRESULT* result);
+    void OnUpdateFont(CCmdUI* cmdUI, bool size);
+    void OnToggleFont(UINT id);
+    BOOL CurrentFontFlag(UINT id);
+    LQAlignStyle CurrentAlignment();
+    void OnAlignText();
+    void OnAlign(UINT id);
+    // Text (1291), line (1295) or fill (1299) colour.
+    COLORREF CurrentColor(UINT popupId);
+    // -1 while the line is hidden or the fill is off.
+    COLORREF CurrentSelectorColor(UINT popupId);
+    void ApplyColor(UINT popupId, COLORREF color);
+    void OnColorFace(UINT popupId);
+    void OnColorSelector(UINT popupId, NMHDR* header, LRESULT* result);
+    void OnMoreColors(UINT popupId);
+    void OnUpdateColor(CCmdUI* cmdUI, UINT popupId);
+    BOOL IsLineHidden();
+    BOOL IsFillOff();
+    void OnAutomaticText();
+    float CurrentLineWeight();
+    LQDashStyle CurrentDashStyle();
+    void ApplyLineWeight(float weight);
+    void ApplyDashStyle(LQDashStyle style);
+    // The arrow controls: enabled while the active image window has the focus, disabled while a docking
+    // pane has it, otherwise left as they are.
+    void OnUpdateArrow(CCmdUI* cmdUI, UINT style);
+
+public:
+    // ---- end of command-bar controls and formatting ------------------------------------------------
 
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
     BOOL PreTranslateMessage(MSG* msg) override;

@@ -16,6 +16,10 @@
 
 #include <gdi/GdiObject.h>
 
+#include <memory>
+
+class LQUiToolBar;
+
 // Control kinds.
 constexpr int LQUI_CONTROL_BUTTON = 1;
 constexpr int LQUI_CONTROL_POPUP = 2;
@@ -23,13 +27,19 @@ constexpr int LQUI_CONTROL_COMBO = 3;
 constexpr int LQUI_CONTROL_BUTTONPOPUP = 4;
 constexpr int LQUI_CONTROL_LABEL = 5;
 
+// How a button shows itself.
+constexpr int LQUI_BUTTON_AUTOMATIC = 0;
+constexpr int LQUI_BUTTON_CAPTION = 1;
+constexpr int LQUI_BUTTON_ICON = 2;
+constexpr int LQUI_BUTTON_ICONANDCAPTION = 3;
+
 class LQUILAYER_EXPORT LQUiControl : public CObject
 {
     DECLARE_DYNCREATE(LQUiControl)
 
 public:
-    LQUiControl() = default;
-    ~LQUiControl() override = default;
+    LQUiControl();
+    ~LQUiControl() override;
 
     // Only the values a class adds; the kit's own part is kept by the bars' layout.
     virtual void Serialize(LQUiArchive& archive);
@@ -69,6 +79,20 @@ public:
     void SetVisible(BOOL visible) { m_bVisible = visible; }
     CRect GetRect() const { return m_rcControl; }
     void SetRect(const CRect& rect) { m_rcControl = rect; }
+    // LQUI_BUTTON_ value.
+    int GetStyle() const { return m_nStyle; }
+    void SetStyle(int style) { m_nStyle = style; }
+    // The command whose image the control shows; its own id while none is set.
+    UINT GetIconId() const { return m_nIconId ? m_nIconId : m_nID; }
+    void SetIconId(UINT id) { m_nIconId = id; }
+    // The status-bar text of the control.
+    CString GetPrompt() const { return m_strPrompt; }
+    void SetPrompt(const CString& prompt) { m_strPrompt = prompt; }
+    // The bar a popup control drops down, owned by the control; null for none.
+    LQUiToolBar* GetCommandBar() const { return m_pCommandBar.get(); }
+    void SetCommandBar(std::unique_ptr<LQUiToolBar> bar);
+    // The first control of the popup bar with the id, searched through nested popups; null for none.
+    LQUiControl* FindPopupControl(UINT id) const;
 
 protected:
     UINT m_nID = 0;
@@ -81,4 +105,8 @@ protected:
     BOOL m_bVisible = TRUE;
     CString m_strTooltip;
     CRect m_rcControl;
+    int m_nStyle = LQUI_BUTTON_AUTOMATIC;
+    UINT m_nIconId = 0;
+    CString m_strPrompt;
+    std::unique_ptr<LQUiToolBar> m_pCommandBar;
 };

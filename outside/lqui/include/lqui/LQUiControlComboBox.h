@@ -8,6 +8,10 @@
 
 #include <vector>
 
+// Combo styles: the box alone, or its caption shown before it.
+constexpr int LQUI_COMBO_NORMAL = 0;
+constexpr int LQUI_COMBO_LABEL = 1;
+
 class LQUILAYER_EXPORT LQUiControlComboBox : public LQUiControl
 {
     DECLARE_DYNCREATE(LQUiControlComboBox)
@@ -32,6 +36,15 @@ public:
     void SetItemData(int index, DWORD_PTR data);
     CString GetEditText() const { return m_strEdit; }
     void SetEditText(const CString& text) { m_strEdit = text; }
+    // TRUE: a list without an edit field; FALSE (the default): editable.
+    void SetDropDownListStyle(BOOL list = TRUE) { m_bDropDownList = list; }
+    BOOL GetDropDownListStyle() const { return m_bDropDownList; }
+    // LQUI_COMBO_ value.
+    void SetComboStyle(int style) { m_nComboStyle = style; }
+    int GetComboStyle() const { return m_nComboStyle; }
+    // The width of the dropped list; 0 for the combo's own width.
+    void SetDropDownWidth(int width) { m_nDropDownWidth = width; }
+    int GetDropDownWidth() const { return m_nDropDownWidth > 0 ? m_nDropDownWidth : m_nWidth; }
 
     void Copy(const LQUiControl* source, BOOL recursive) override;
 
@@ -46,4 +59,20 @@ private:
     std::vector<Item> m_items;
     int m_nCurSel = -1;
     CString m_strEdit;
+    BOOL m_bDropDownList = FALSE;
+    int m_nComboStyle = LQUI_COMBO_NORMAL;
+    int m_nDropDownWidth = 0;
+};
+
+// The font sizes in points, as a list; the size is read and set in twips (a twentieth of a point).
+class LQUILAYER_EXPORT LQUiControlSizeComboBox : public LQUiControlComboBox
+{
+    DECLARE_DYNCREATE(LQUiControlSizeComboBox)
+
+public:
+    LQUiControlSizeComboBox();
+    // -1 (or any size not above 0) shows no size; a size the list lacks shows as text only.
+    void SetTwipSize(LONG twips);
+    // -1 while no size is shown or the text is no size.
+    LONG GetTwipSize() const;
 };

@@ -5,9 +5,23 @@
 #include <lqui/lquilayer_export.h>
 
 #include <lqui/LQUiControl.h>
+
+#include <mfcwnd/DialogMessages.h>
+
+#include <gdi/CharFormat.h>
 #include <lqui/LQUiControlFontComboBoxList.h>
 
 #include <memory>
+
+// The notification of the font and size combos (WM_NOTIFY): a chosen format to set (code 0x1000), or a
+// request for the current one to show (0x1001), which the receiver writes into the record.
+constexpr UINT LQUI_FCN_SETFORMAT = 0x1000;
+constexpr UINT LQUI_FCN_GETFORMAT = 0x1001;
+struct LQUINMCHARFORMAT
+{
+    NMHDR hdr{nullptr, 0, LQUI_FCN_SETFORMAT};
+    CHARFORMATA cf{};
+};
 
 class LQUILAYER_EXPORT LQUiControlFontComboBox : public LQUiControl
 {

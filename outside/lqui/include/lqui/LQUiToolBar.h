@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class CCmdTarget;
 class LQUiCommandBars;
 class LQUiShortcutManager;
 class QMimeData;
@@ -46,6 +47,23 @@ struct LQUITOOLINFO
     char* lpszText = nullptr;
 };
 constexpr UINT LQUI_TOOLINFO_MIN_SIZE = 40;
+
+// The create-control request: before a bar makes the control of a command it sends this message to its
+// command bars' site (lParam the record). An answer of 1 with a control puts that control on the bar (the
+// bar takes it); 1 without one makes the default control with the type and style the site left in the
+// record; 0 makes the default control.
+constexpr UINT LQUI_WM_CREATECONTROL = 0x052F;
+class LQUiToolBar;
+struct LQUICONTROLCREATE
+{
+    UINT nID = 0;
+    LQUiControl* pControl = nullptr;
+    // 0 for a menu's item: nobody answers those.
+    BOOL bToolBar = TRUE;
+    LQUiToolBar* pCommandBar = nullptr;
+    int controlType = LQUI_CONTROL_BUTTON;
+    int buttonStyle = LQUI_BUTTON_AUTOMATIC;
+};
 
 class LQUILAYER_EXPORT LQUiToolBar : public CWnd
 {
@@ -95,6 +113,16 @@ public:
     // A button of the dropped command before the control under the point (client coordinates); null
     // when the bar is not being customised or the data is not a command.
     LQUiControl* DropCommand(CPoint point, const QMimeData* data);
+    // The control of a command as the site answers the create-control request; without an answer the
+    // default given (a plain button when none is), with the type and style the record came back with.
+    std::unique_ptr<LQUiControl> RequestControl(UINT id, std::unique_ptr<LQUiControl> fallback = nullptr);
+    // Runs the target's update handlers for every control (m_pOther is this bar): they enable, check or
+    // retitle it. Repaints when a control changed. The idle pass (WM_IDLEUPDATECMDUI) does this with the
+    // command bars' site.
+    void UpdateControls(CCmdTarget* target);
+    // A click on an enabled control sends WM_COMMAND (its id, code 0) to the command bars' site and
+    // then updates the bar's controls.
+    void ExecuteControl(LQUiControl* control);
     // The bar's length along its row for its controls.
     CSize CalcSize() const;
     // The first visible control containing the point (client coordinates); null for none.
@@ -108,10 +136,12 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnPaint() override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
 
     // Fills the record when it is large enough, with a copy of the text.
     static void FillToolInfo(LQUITOOLINFO* info, HWND bar, const LQUiControl& control, const CString& text);
