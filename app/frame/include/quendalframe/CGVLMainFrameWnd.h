@@ -597,8 +597,6 @@ public:
     static constexpr UINT kInputBarId = 114;
     static constexpr UINT kCalibrationBarId = 115;
     static constexpr UINT kFormatBarId = 121;
-    static constexpr UINT kReportBasicComboCommand = 1352;
-    static constexpr UINT kReportAdvancedComboCommand = 1355;
     static constexpr UINT kFormatModeCommand = 1284;
     static constexpr UINT kFontCommand = 1285;
     static constexpr UINT kFontSizeCommand = 1286;
