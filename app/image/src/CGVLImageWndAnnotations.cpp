@@ -410,7 +410,8 @@ int CGVLImageWnd::GetObjectSyncLive()
     DWORD type = 0;
     BYTE bytes[4] = {};
     DWORD size = sizeof(bytes);
-    if (RegQueryValueExA(registry.GetKey(), "ObjectSyncLive", nullptr, &type, bytes, &size) != ERROR_SUCCESS ||
+    if (RegQueryValueExA(registry.GetKey(), "ObjectSyncLive", nullptr, &type, bytes, &size) !=
+            ERROR_SUCCESS ||
         type != REG_DWORD || size != sizeof(bytes))
         return 1;
     int value = 1;

@@ -66,13 +66,19 @@ enum DocumentMethod
 
 bool isStill(const CGVLImageWnd* window) { return window && !window->IsVideoWindow(); }
 
-// The active window of a new child frame of the main frame.
-CGVLImageWnd* newChildWindow()
+// A new child frame of the main frame; it becomes the current one.
+CGVLChildFrameWnd* newChildFrame()
 {
     CGVLImageWndServices& services = CGVLImageWnd::Services();
     auto* frame = services.mainFrame ? dynamic_cast<CMDIFrameWnd*>(services.mainFrame()) : nullptr;
-    CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(frame, CGVLChildFrameWnd::GetSharedMenu(),
-                                                                   CGVLChildFrameWnd::GetSharedAccel());
+    return CGVLChildFrameWnd::CreateImageFrame(frame, CGVLChildFrameWnd::GetSharedMenu(),
+                                               CGVLChildFrameWnd::GetSharedAccel());
+}
+
+// The active window of a new child frame of the main frame.
+CGVLImageWnd* newChildWindow()
+{
+    CGVLChildFrameWnd* child = newChildFrame();
     return child ? child->GetContainer().GetActiveImageWnd() : nullptr;
 }
 
@@ -205,8 +211,8 @@ CGVLImageWnd* CGVLImageWndContainer::FindEmptyView() const
 
 int CGVLImageWndContainer::CountLoadedViews() const
 {
-    return static_cast<int>(
-        std::count_if(m_windows.begin(), m_windows.end(), [](const CGVLImageWnd* v) { return v->HasImage(); }));
+    return static_cast<int>(std::count_if(m_windows.begin(), m_windows.end(),
+                                          [](const CGVLImageWnd* v) { return v->HasImage(); }));
 }
 
 BOOL CGVLImageWndContainer::ContainsPath(const CString& path) const
@@ -436,6 +442,31 @@ CGVLImageWnd* CGVLImageWndContainer::GetImageWindowForNewImage()
             if (isStill(window) && !window->HasImage())
                 return window;
     return newChildWindow();
+}
+
+CGVLImageWnd* CGVLImageWndContainer::CreateLiveWindow()
+{
+    Program& p = program();
+    CGVLImageWndContainer* const current = p.current;
+    CGVLImageWndContainer* const previous = p.previous;
+    CGVLChildFrameWnd* child = newChildFrame();
+    // The live grid joins the list without becoming the active one.
+    p.current = current;
+    p.previous = previous;
+    if (!child)
+        return nullptr;
+    CGVLImageWndContainer& grid = child->GetContainer();
+    grid.DestroyFrom(1);
+    if (grid.m_windows.empty())
+        return nullptr;
+    grid.m_size = CSize(1, 1);
+    grid.m_nColumn = 0;
+    grid.m_nRow = 0;
+    grid.m_bLiveWindow = TRUE;
+    grid.RecalcLayout();
+    CGVLImageWnd* view = grid.m_windows.front();
+    view->SetVideoWindow(TRUE);
+    return view;
 }
 
 int CGVLImageWndContainer::CloseAllImageWindows(BOOL closing)

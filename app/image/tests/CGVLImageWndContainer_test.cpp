@@ -18,9 +18,14 @@
 
 #include <gdi/SysColor.h>
 
+#include <mfcwnd/CWinApp.h>
 #include <mfcwnd/MessageBox.h>
 
+#include <win32/Resource.h>
+
 #include <QPointer>
+
+#include <dlfcn.h>
 
 #include <gtest/gtest.h>
 
@@ -337,6 +342,34 @@ TEST_F(Container, NoToAllIsOfferedForMoreThanOneImageAndEndsTheQuestions)
     SetMessageBoxHook(std::move(previous));
 }
 
+TEST_F(Container, TheSaveQuestionSpeaksTheDisplayLanguage)
+{
+    void* module = dlopen(QUENDAL_KO_MODULE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    const auto handle = static_cast<HMODULE>(module);
+    ASSERT_TRUE(RegisterModuleResourcesFromExport(handle));
+    const HINSTANCE previous = AfxGetResourceHandle();
+    AfxSetResourceHandle(handle);
+    CString report;
+    report.LoadString(537);
+
+    CGVLConfig::MultiViewProperty.m_size = CSize(1, 1);
+    CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(m_frame.get(), nullptr, nullptr);
+    ASSERT_NE(child, nullptr);
+    CGVLImageWnd* view = child->GetContainer().GetAt(0);
+    view->SetImage(Grey(8, 6));
+    view->SetPathName("/plates/a.png");
+    view->SetModified(1);
+    m_boxes->Answer({IDCANCEL});
+    EXPECT_EQ(child->GetContainer().AskSaveModified(FALSE), CGVLImageWndContainer::kCancelled);
+    AfxSetResourceHandle(previous);
+    UnregisterModuleResources(handle);
+    dlclose(module);
+    ASSERT_EQ(m_boxes->Questions().size(), 1u);
+    EXPECT_EQ(m_boxes->Questions()[0], "a의 변경 내용을 저장하시겠습니까?");
+    EXPECT_EQ(report, "보고서 설정 ID가 올바르지 않습니다");
+}
+
 // The program around the containers: its identity (the document method is stored below it) and the main
 // frame that new child frames go into.
 class ImageWindows : public ImageTestScene
@@ -452,6 +485,25 @@ TEST_F(ImageWindows, ClosingAllWindowsWithTheLiveOne)
     EXPECT_EQ(m_boxes->Questions().size(), 2u);
     EXPECT_FLOAT_EQ(CGVLConfig::DisplayProperty.GetZoomScale(), 1.5F);
     CGVLConfig::DisplayProperty.SetZoomScale(zoom);
+}
+
+TEST_F(ImageWindows, TheLiveWindowHasAGridOfItsOwnAndStaysInactive)
+{
+    CGVLConfig::MultiViewProperty.m_size = CSize(2, 2);
+    CGVLImageWndContainer& still = NewContainer();
+    CGVLImageWnd* live = CGVLImageWndContainer::CreateLiveWindow();
+    ASSERT_NE(live, nullptr);
+    CGVLImageWndContainer* grid = live->GetContainer();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetCount(), 1);
+    EXPECT_EQ(grid->GetGridSize(), CSize(1, 1));
+    EXPECT_TRUE(grid->HasLiveWindow());
+    EXPECT_EQ(GetGVLLiveImageWnd(), live);
+    EXPECT_EQ(CGVLImageWndContainer::GetContainer(1), grid);
+    EXPECT_EQ(CGVLImageWndContainer::GetCurrentContainer(), &still) << "not made the active grid";
+    EXPECT_EQ(GetGVLActiveImageWnd(), still.GetAt(0));
+    EXPECT_EQ(CGVLConfig::MultiViewProperty.m_size, CSize(2, 2));
+    EXPECT_EQ(GetGVLMainFrame(), m_frame.get());
 }
 
 TEST_F(ImageWindows, NoToAllAtTheFirstQuestionClosesTheRestUnsaved)

@@ -120,6 +120,9 @@ public:
     // replacing its image (without one: as 0); 2 the next cell of the current grid or a new child
     // frame's. Null when the user declined or no child frame could be made.
     static CGVLImageWnd* GetImageWindowForNewImage();
+    // A new child frame with a grid of one view, the live window (video mode on); the grid joins the
+    // list without becoming the active one and the multi-view size stays. Null when no frame is made.
+    static CGVLImageWnd* CreateLiveWindow();
     // Closes the child frames from the last to the first, each after its save questions. Without
     // closing it stops at the live window's frame and plays the live video again; with closing that
     // frame goes too, its zoom stored as the default. "N&o to All" closes the rest unsaved. 0 when the
