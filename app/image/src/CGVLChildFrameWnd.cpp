@@ -76,7 +76,7 @@ BOOL CGVLChildFrameWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style,
 BOOL CGVLChildFrameWnd::OnCreateClient(CREATESTRUCT*, CCreateContext*)
 {
     // Fewer windows than asked for still make a usable frame.
-    m_container.CreateImageWindows(0, 0, TRUE);
+    m_container.SetGrid(0, 0, TRUE);
     return TRUE;
 }
 
@@ -116,7 +116,7 @@ void CGVLChildFrameWnd::OnClose()
     const CGVLImageWnd* active = m_container.GetActiveImageWnd();
     if (active && active->IsVideoWindow())
         return;
-    if (m_container.QueryClose(TRUE) == CGVLImageWndContainer::kCancelled)
+    if (m_container.AskSaveModified(TRUE) == CGVLImageWndContainer::kCancelled)
         return;
     CGVLImageWndContainer::RemoveContainer(&m_container);
     MDIDestroy();
@@ -131,7 +131,7 @@ void CGVLChildFrameWnd::OnClose()
 void CGVLChildFrameWnd::OnPaint()
 {
     CPaintDC dc(this);
-    m_container.Paint(&dc);
+    m_container.PaintCaptions(&dc);
 }
 
 BOOL CGVLChildFrameWnd::OnEraseBkgnd(CDC*) { return TRUE; }
@@ -139,7 +139,7 @@ BOOL CGVLChildFrameWnd::OnEraseBkgnd(CDC*) { return TRUE; }
 void CGVLChildFrameWnd::OnSize(UINT type, int cx, int cy)
 {
     CMDIChildWnd::OnSize(type, cx, cy);
-    m_container.RelayoutImageWindows();
+    m_container.RecalcLayout();
 }
 
 void CGVLChildFrameWnd::OnMDIActivate(BOOL activate, CWnd*, CWnd*)

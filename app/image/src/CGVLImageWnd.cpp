@@ -385,7 +385,7 @@ void CGVLImageWnd::SetVideoDockingSite(int site, BOOL force)
             }
         }
         if (video && video->m_pContainer) {
-            video->m_pContainer->RelayoutImageWindows();
+            video->m_pContainer->RecalcLayout();
             CGVLImageWndContainer::SetCurrentContainer(video->m_pContainer);
         }
     } else if (site == 1 && video) {
@@ -463,7 +463,7 @@ void CGVLImageWnd::SetFullScreen(BOOL fullScreen)
         CLQWindowPos(frame).LoadWindowPos(kMainFramePos);
     if (GetVideoDockingSite() == 0) {
         if (m_pContainer)
-            m_pContainer->RelayoutImageWindows();
+            m_pContainer->RecalcLayout();
     } else if (CGVLLiveImageDlg* dialog = CGVLLiveImageDlg::GetLiveImageDlg()) {
         if (g_bVideoHostWasVisible)
             dialog->ShowWindow(SW_SHOW);
@@ -989,7 +989,7 @@ void CGVLImageWnd::OnSetFocus(CWnd* oldWnd)
     UpdateTitle();
     if (m_pContainer) {
         CGVLImageWndContainer::SetCurrentContainer(m_pContainer);
-        m_pContainer->SelectImageWindow(this);
+        m_pContainer->SetActiveView(this);
     }
     RefreshPanes(kFullRefresh);
 }

@@ -32,12 +32,16 @@
 #include <lqbase/CLQMessageBoxEx.h>
 #include <lqbase/CLQRegistry.h>
 
+#include <win32/LastError.h>
+#include <win32/Registry.h>
+
 #include <mfcwnd/MessageBox.h>
 
 #include <lqdata/CLQGUIDArray.h>
 #include <lqdata/CLQStringArray.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <span>
 
@@ -398,11 +402,20 @@ bool remeasure(CGVLLabelLink& link, const UnitContext& units)
 
 int CGVLImageWnd::GetObjectSyncLive()
 {
-    int value = 1;
     CLQRegistry registry;
-    if (registry.OpenKey(CLQRegistry::HKeyCurrentUser,
-                         LQF_GetGlobalAppInfo().GetRegistryTotalRootKey().GetString()))
-        registry.GetValue("ObjectSyncLive", value);
+    if (!registry.OpenKey(CLQRegistry::HKeyCurrentUser,
+                          LQF_GetGlobalAppInfo().GetRegistryTotalRootKey().GetString()))
+        return 1;
+    // Only a whole number stored as one counts; a text or a wider value is no setting of ours.
+    DWORD type = 0;
+    BYTE bytes[4] = {};
+    DWORD size = sizeof(bytes);
+    if (RegQueryValueExA(registry.GetKey(), "ObjectSyncLive", nullptr, &type, bytes, &size) !=
+            ERROR_SUCCESS ||
+        type != REG_DWORD || size != sizeof(bytes))
+        return 1;
+    int value = 1;
+    std::memcpy(&value, bytes, sizeof(value));
     return value;
 }
 

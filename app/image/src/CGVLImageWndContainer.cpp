@@ -14,11 +14,19 @@
 #include <mfcwnd/CMDIFrameWnd.h>
 #include <mfcwnd/MessageBox.h>
 
+#include <lquiex/LQMessageBox.h>
+
+#include <lqui/LQUiTheme.h>
+
+#include <gdi/SysColor.h>
+
 #include <gdi/Text.h>
 
 #include <win32/DrawTextFlags.h>
 
+#include <mfc/CBitmap.h>
 #include <mfc/CDC.h>
+#include <mfc/CFont.h>
 
 #include <algorithm>
 
@@ -28,6 +36,8 @@ namespace {
 constexpr UINT kSaveQuestionString = 498;
 // "Data already exist.\nDo you want to overwrite?"
 constexpr UINT kOverwriteQuestionString = 535;
+// "Quendal", the caption of the save questions.
+constexpr UINT kApplicationTitleString = 57344;
 // The grid a multi-view setting may ask for.
 constexpr int kMaxCells = 8;
 
@@ -37,6 +47,7 @@ struct Program
     CGVLImageWndContainer* current = nullptr;
     CGVLImageWndContainer* previous = nullptr;
     BOOL closingAll = FALSE;
+    BOOL noToAll = FALSE;
 };
 
 Program& program()
@@ -55,13 +66,19 @@ enum DocumentMethod
 
 bool isStill(const CGVLImageWnd* window) { return window && !window->IsVideoWindow(); }
 
-// The active window of a new child frame of the main frame.
-CGVLImageWnd* newChildWindow()
+// A new child frame of the main frame; it becomes the current one.
+CGVLChildFrameWnd* newChildFrame()
 {
     CGVLImageWndServices& services = CGVLImageWnd::Services();
     auto* frame = services.mainFrame ? dynamic_cast<CMDIFrameWnd*>(services.mainFrame()) : nullptr;
-    CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(frame, CGVLChildFrameWnd::GetSharedMenu(),
-                                                                   CGVLChildFrameWnd::GetSharedAccel());
+    return CGVLChildFrameWnd::CreateImageFrame(frame, CGVLChildFrameWnd::GetSharedMenu(),
+                                               CGVLChildFrameWnd::GetSharedAccel());
+}
+
+// The active window of a new child frame of the main frame.
+CGVLImageWnd* newChildWindow()
+{
+    CGVLChildFrameWnd* child = newChildFrame();
     return child ? child->GetContainer().GetActiveImageWnd() : nullptr;
 }
 
@@ -72,145 +89,265 @@ CGVLImageWndContainer::CGVLImageWndContainer(CFrameWnd* owner) : m_pOwner(owner)
     program().containers.push_back(this);
 }
 
-CGVLImageWndContainer::~CGVLImageWndContainer()
-{
-    DestroyWindows();
-    RemoveContainer(this);
-}
+CGVLImageWndContainer::~CGVLImageWndContainer() { RemoveContainer(this); }
 
-void CGVLImageWndContainer::DestroyWindows()
+void CGVLImageWndContainer::DestroyFrom(int from)
 {
-    std::vector<CGVLImageWnd*> windows;
-    windows.swap(m_windows);
-    m_nActive = -1;
-    for (CGVLImageWnd* window : windows)
+    // Closing a view sends messages that may ask the grid for its views: none is handed out meanwhile.
+    const BOOL wasBusy = m_bBusy;
+    m_bBusy = TRUE;
+    while (GetCount() > from) {
+        CGVLImageWnd* window = m_windows.back();
+        m_windows.pop_back();
         delete window;
+    }
+    m_bBusy = wasBusy;
 }
 
-int CGVLImageWndContainer::CreateImageWindows(int rows, int cols, BOOL recreate)
+void CGVLImageWndContainer::DestroyAll()
 {
-    if (!recreate && !m_windows.empty())
-        return 0;
-    if (rows <= 0 || cols <= 0) {
-        rows = static_cast<int>(CGVLConfig::MultiViewProperty.m_size.cy);
-        cols = static_cast<int>(CGVLConfig::MultiViewProperty.m_size.cx);
+    if (!HasGrid() && m_windows.empty())
+        return;
+    DestroyFrom(0);
+    m_size = CSize(0, 0);
+    m_nColumn = 0;
+    m_nRow = 0;
+}
+
+BOOL CGVLImageWndContainer::AppendView()
+{
+    auto* window = new CGVLImageWnd;
+    window->SetContainer(this);
+    if (!window->Create(m_pOwner)) {
+        delete window;
+        return FALSE;
     }
-    rows = std::clamp(rows, 1, kMaxCells);
-    cols = std::clamp(cols, 1, kMaxCells);
-    DestroyWindows();
+    m_windows.push_back(window);
+    return TRUE;
+}
+
+int CGVLImageWndContainer::SetGrid(int cx, int cy, BOOL recreate)
+{
+    if (cx == 0 && cy == 0) {
+        cx = static_cast<int>(CGVLConfig::MultiViewProperty.m_size.cx);
+        cy = static_cast<int>(CGVLConfig::MultiViewProperty.m_size.cy);
+    }
+    // A stored or asked-for size outside the grid makes no window list of thousands.
+    cx = std::clamp(cx, 1, kMaxCells);
+    cy = std::clamp(cy, 1, kMaxCells);
     if (!m_pOwner || !m_pOwner->GetSafeHwnd())
         return 0;
-    for (int i = 0; i < rows * cols; ++i) {
-        auto* window = new CGVLImageWnd;
-        window->SetContainer(this);
-        if (!window->Create(m_pOwner)) {
-            delete window;
-            continue;
-        }
-        m_windows.push_back(window);
-    }
-    m_nRows = rows;
-    m_nCols = cols;
-    m_nActive = m_windows.empty() ? -1 : 0;
-    RelayoutImageWindows();
-    return GetCount();
+    const int count = cx * cy;
+    if (recreate)
+        DestroyAll();
+    if (count < GetCount())
+        DestroyFrom(count);
+    while (GetCount() < count)
+        if (!AppendView())
+            return 0;
+    m_size = CSize(cx, cy);
+    m_nColumn = 0;
+    m_nRow = 0;
+    CGVLConfig::MultiViewProperty.m_size = m_size;
+    RecalcLayout();
+    return 1;
 }
 
 CGVLImageWnd* CGVLImageWndContainer::GetAt(int index) const
 {
-    return index >= 0 && index < GetCount() ? m_windows[static_cast<std::size_t>(index)] : nullptr;
+    if (m_bBusy || index < 0 || index >= GetCount())
+        return nullptr;
+    return m_windows[static_cast<std::size_t>(index)];
 }
 
-CGVLImageWnd* CGVLImageWndContainer::GetActiveImageWnd() const { return GetAt(m_nActive); }
-
-void CGVLImageWndContainer::SelectImageWindow(CGVLImageWnd* window)
+CGVLImageWnd* CGVLImageWndContainer::GetViewAt(int column, int row) const
 {
-    const auto it = std::find(m_windows.begin(), m_windows.end(), window);
-    if (it == m_windows.end())
+    if (!HasGrid() || column < 0 || row < 0 || column >= m_size.cx)
+        return nullptr;
+    return GetAt(m_size.cx * row + column);
+}
+
+void CGVLImageWndContainer::SetActiveView(CGVLImageWnd* view)
+{
+    const auto it = std::find(m_windows.begin(), m_windows.end(), view);
+    if (!HasGrid() || !view || it == m_windows.end())
         return;
     const int index = static_cast<int>(it - m_windows.begin());
-    if (index == m_nActive)
-        return;
-    m_nActive = index;
-    if (m_pOwner && GetCount() > 1)
+    m_nColumn = index % m_size.cx;
+    m_nRow = index / m_size.cx;
+    if (m_pOwner && m_pOwner->GetSafeHwnd())
         m_pOwner->Invalidate(FALSE);
 }
 
-int CGVLImageWndContainer::QueryClose(BOOL askSave)
+BOOL CGVLImageWndContainer::IsAtLastCell() const
 {
-    if (!askSave)
-        return 1;
-    for (CGVLImageWnd* window : m_windows) {
+    return m_nColumn == m_size.cx - 1 && m_nRow == m_size.cy - 1;
+}
+
+CGVLImageWnd* CGVLImageWndContainer::NextView()
+{
+    if (!HasGrid() || IsAtLastCell())
+        return nullptr;
+    if (++m_nColumn >= m_size.cx) {
+        m_nColumn = 0;
+        ++m_nRow;
+    }
+    if (m_nRow >= m_size.cy) {
+        m_nColumn = m_size.cx - 1;
+        m_nRow = m_size.cy - 1;
+    }
+    if (m_pOwner && m_pOwner->GetSafeHwnd())
+        m_pOwner->Invalidate(FALSE);
+    return GetActiveView();
+}
+
+CGVLImageWnd* CGVLImageWndContainer::FindEmptyView() const
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (CGVLImageWnd* view = GetAt(i); view && !view->HasImage())
+            return view;
+    return nullptr;
+}
+
+int CGVLImageWndContainer::CountLoadedViews() const
+{
+    return static_cast<int>(std::count_if(m_windows.begin(), m_windows.end(),
+                                          [](const CGVLImageWnd* v) { return v->HasImage(); }));
+}
+
+BOOL CGVLImageWndContainer::ContainsPath(const CString& path) const
+{
+    if (!HasGrid() || path.IsEmpty())
+        return FALSE;
+    return std::any_of(m_windows.begin(), m_windows.end(),
+                       [&path](const CGVLImageWnd* v) { return v->GetPathName() == path; });
+}
+
+void CGVLImageWndContainer::SetModifiedAll(BOOL modified)
+{
+    for (CGVLImageWnd* view : m_windows)
+        view->SetModified(modified);
+}
+
+int CGVLImageWndContainer::AskSaveModified(BOOL closeViews)
+{
+    for (int i = 0; i < GetCount() && !m_bBusy; ++i) {
+        CGVLImageWnd* view = m_windows[static_cast<std::size_t>(i)];
         // The live picture is no document: nothing of it is saved.
-        if (!window->HasImage() || window->IsVideoWindow() || !window->IsModified())
+        if (!view->HasImage() || view->IsVideoWindow() || !view->IsModified())
             continue;
+        SetActiveView(view);
         CString text;
         text.LoadString(kSaveQuestionString);
-        // The title goes in as text: a file name with "%" in it formats nothing.
-        const CString title = window->GetTitle().IsEmpty() ? window->GetPathName() : window->GetTitle();
-        text.Replace("%s", title.GetString());
-        const int answer = AfxMessageBox(text.GetString(), MB_YESNOCANCEL | MB_ICONQUESTION);
-        if (answer == IDCANCEL || answer == 0)
-            return kCancelled;
+        // The name goes in as text: a file name with "%" in it formats nothing.
+        const CString name = view->GetTitle().IsEmpty() ? view->GetPathName() : view->GetTitle();
+        text.Replace("%s", name.GetString());
+        CString caption;
+        caption.LoadString(kApplicationTitleString);
+        UINT style = MB_YESNOCANCEL | MB_ICONQUESTION;
+        if ((IsClosingAll() && GetContainerCount() > 2) || CountLoadedViews() > 1)
+            style |= LQMB_NOALL;
+        const int answer = LQMessageBox(view->GetSafeHwnd(), text.GetString(), caption.GetString(), style);
+        if (answer == LQID_NOALL)
+            return kNoToAll;
         // An image that could not be saved stays open rather than being lost.
-        if (answer == IDYES && !window->Save())
+        if (answer != IDNO && (answer != IDYES || !view->Save()))
             return kCancelled;
     }
-    return 1;
+    // Released only once every question was answered: a Cancel leaves every image in its window.
+    if (closeViews)
+        for (CGVLImageWnd* view : m_windows)
+            if (!view->IsVideoWindow())
+                view->ClearImage();
+    return IsNoToAll() ? kNoToAll : 1;
 }
 
 CRect CGVLImageWndContainer::GetCellRect(int index) const
 {
-    if (!m_pOwner || index < 0 || index >= GetCount() || m_nCols <= 0 || m_nRows <= 0)
+    if (!m_pOwner || index < 0 || index >= GetCount() || !HasGrid())
         return CRect();
+    RECT client{0, 0, 0, 0};
+    m_pOwner->GetClientRect(&client);
+    const int width = (client.right - client.left) / m_size.cx;
+    const int height = (client.bottom - client.top) / m_size.cy;
+    const int x = client.left + index % m_size.cx * width;
+    const int y = client.top + index / m_size.cx * height;
+    return CRect(x, y, x + width, y + height);
+}
+
+void CGVLImageWndContainer::RecalcLayout()
+{
+    if (!m_pOwner || !m_pOwner->GetSafeHwnd() || !HasGrid() || m_windows.empty())
+        return;
+    if (m_nMultiViewMode == kShowAllCells && GetCount() > 1) {
+        for (int i = 0; i < GetCount(); ++i) {
+            const CRect cell = GetCellRect(i);
+            CGVLImageWnd* view = m_windows[static_cast<std::size_t>(i)];
+            view->MoveWindow(cell.left, cell.top + kCaptionHeight, cell.Width(),
+                             std::max(0, cell.Height() - kCaptionHeight));
+            view->ShowWindow(SW_SHOW);
+        }
+        m_pOwner->Invalidate(FALSE);
+        return;
+    }
+    RECT client{0, 0, 0, 0};
+    m_pOwner->GetClientRect(&client);
+    CGVLImageWnd* active = GetActiveView();
+    for (CGVLImageWnd* view : m_windows)
+        if (view != active)
+            view->ShowWindow(SW_HIDE);
+    if (active) {
+        active->MoveWindow(client.left, client.top, client.right - client.left, client.bottom - client.top);
+        active->ShowWindow(SW_SHOW);
+    }
+}
+
+void CGVLImageWndContainer::SetMultiViewMode(int mode)
+{
+    m_nMultiViewMode = mode;
+    RecalcLayout();
+}
+
+void CGVLImageWndContainer::PaintCaptions(CDC* dc)
+{
+    if (!dc || m_nMultiViewMode != kShowAllCells || GetCount() == 1 || !m_pOwner || !HasGrid())
+        return;
     RECT client{0, 0, 0, 0};
     m_pOwner->GetClientRect(&client);
     const int width = client.right - client.left;
     const int height = client.bottom - client.top;
-    const int row = index / m_nCols;
-    const int col = index % m_nCols;
-    return CRect(client.left + width * col / m_nCols, client.top + height * row / m_nRows,
-                 client.left + width * (col + 1) / m_nCols, client.top + height * (row + 1) / m_nRows);
-}
-
-void CGVLImageWndContainer::RelayoutImageWindows()
-{
-    const int strip = GetCount() > 1 ? kTitleHeight : 0;
-    for (int i = 0; i < GetCount(); ++i) {
-        const CRect cell = GetCellRect(i);
-        const int top = std::min(cell.top + strip, cell.bottom);
-        m_windows[static_cast<std::size_t>(i)]->MoveWindow(cell.left, top, cell.Width(), cell.bottom - top);
-    }
-    if (m_pOwner && strip)
-        m_pOwner->Invalidate(FALSE);
-}
-
-void CGVLImageWndContainer::SetContainerLayoutFlag(int flag)
-{
-    m_nLayoutFlag = flag;
-    RelayoutImageWindows();
-}
-
-void CGVLImageWndContainer::Paint(CDC* dc)
-{
-    if (!dc || GetCount() <= 1)
+    // Drawn off screen and copied in one transfer, so the bands never flicker.
+    CDC memory;
+    CBitmap bitmap;
+    if (!memory.CreateCompatibleDC(dc) || !bitmap.CreateCompatibleBitmap(dc, width, height))
         return;
-    dc->SetBkMode(TRANSPARENT);
+    const HGDIOBJ oldBitmap = memory.SelectObject(&bitmap);
+    const LOGFONT standard = LQUiTheme::GetStandardFont();
+    CFont font;
+    font.CreateFontIndirect(&standard);
+    const HGDIOBJ oldFont = memory.SelectObject(&font);
+    memory.FillSolidRect(0, 0, width, height, LQUiTheme::GetColor(COLOR_3DFACE));
+    memory.SetBkMode(TRANSPARENT);
+    const int active = GetActiveIndex();
     for (int i = 0; i < GetCount(); ++i) {
         const CRect cell = GetCellRect(i);
-        RECT strip{cell.left, cell.top, cell.right, std::min(cell.top + kTitleHeight, cell.bottom)};
-        const bool active = i == m_nActive;
-        dc->FillSolidRect(&strip, active ? RGB(49, 106, 197) : RGB(212, 208, 200));
-        dc->SetTextColor(active ? RGB(255, 255, 255) : RGB(0, 0, 0));
-        strip.left += 4;
-        dc->DrawText(m_windows[static_cast<std::size_t>(i)]->GetTitle(), &strip,
-                     DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+        RECT band{cell.left - client.left, cell.top - client.top, cell.right - client.left,
+                  cell.top - client.top + kCaptionHeight};
+        const bool highlighted = i == active;
+        if (highlighted)
+            memory.FillSolidRect(&band, LQUiTheme::GetColor(COLOR_HIGHLIGHT));
+        memory.SetTextColor(LQUiTheme::GetColor(highlighted ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT));
+        memory.DrawText(m_windows[static_cast<std::size_t>(i)]->GetTitle(), &band,
+                        DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
+    dc->BitBlt(client.left, client.top, width, height, &memory, 0, 0, SRCCOPY);
+    memory.SelectObject(oldFont);
+    memory.SelectObject(oldBitmap);
 }
 
 // ---- program-wide ----------------------------------------------------------------------------------
 
-void CGVLImageWndContainer::RemoveContainer(CGVLImageWndContainer* container)
+int CGVLImageWndContainer::RemoveContainer(CGVLImageWndContainer* container)
 {
     Program& p = program();
     p.containers.erase(std::remove(p.containers.begin(), p.containers.end(), container), p.containers.end());
@@ -218,6 +355,9 @@ void CGVLImageWndContainer::RemoveContainer(CGVLImageWndContainer* container)
         p.current = nullptr;
     if (p.previous == container)
         p.previous = nullptr;
+    if (container)
+        container->DestroyAll();
+    return GetContainerCount();
 }
 
 void CGVLImageWndContainer::SetCurrentContainer(CGVLImageWndContainer* container)
@@ -279,7 +419,7 @@ CGVLImageWnd* CGVLImageWndContainer::GetImageWindowForNewImage()
     const int method =
         LQF_GetProductManager().IsGlobalAppInfoSet() ? LQF_GetGlobalAppInfo().GetDocumentMethodRegistry() : 0;
     if (method == kCurrentWindow) {
-        CGVLImageWnd* active = ::GetActiveImageWnd();
+        CGVLImageWnd* active = GetGVLActiveImageWnd();
         if (isStill(active)) {
             if (!active->HasImage())
                 return active;
@@ -290,10 +430,9 @@ CGVLImageWnd* CGVLImageWndContainer::GetImageWindowForNewImage()
         }
     } else if (method == kNextCell) {
         CGVLImageWndContainer* current = GetCurrentContainer();
-        CGVLImageWnd* next =
-            current && current->m_nActive >= 0 ? current->GetAt(current->m_nActive + 1) : nullptr;
+        CGVLImageWnd* next = current ? current->GetAt(current->GetActiveIndex() + 1) : nullptr;
         if (isStill(next)) {
-            current->SelectImageWindow(next);
+            current->SetActiveView(next);
             return next;
         }
         return newChildWindow();
@@ -305,10 +444,40 @@ CGVLImageWnd* CGVLImageWndContainer::GetImageWindowForNewImage()
     return newChildWindow();
 }
 
+CGVLImageWnd* CGVLImageWndContainer::CreateLiveWindow()
+{
+    Program& p = program();
+    CGVLImageWndContainer* const current = p.current;
+    CGVLImageWndContainer* const previous = p.previous;
+    CGVLChildFrameWnd* child = newChildFrame();
+    // The live grid joins the list without becoming the active one.
+    p.current = current;
+    p.previous = previous;
+    if (!child)
+        return nullptr;
+    CGVLImageWndContainer& grid = child->GetContainer();
+    grid.DestroyFrom(1);
+    if (grid.m_windows.empty())
+        return nullptr;
+    grid.m_size = CSize(1, 1);
+    grid.m_nColumn = 0;
+    grid.m_nRow = 0;
+    grid.m_bLiveWindow = TRUE;
+    grid.RecalcLayout();
+    CGVLImageWnd* view = grid.m_windows.front();
+    view->SetVideoWindow(TRUE);
+    return view;
+}
+
 int CGVLImageWndContainer::CloseAllImageWindows(BOOL closing)
 {
     Program& p = program();
     p.closingAll = TRUE;
+    p.noToAll = FALSE;
+    const auto endRun = [&p] {
+        p.closingAll = FALSE;
+        p.noToAll = FALSE;
+    };
     CGVLImageWnd* live = CGVLImageWnd::GetVideoWnd();
     const int site = CGVLImageWnd::GetVideoDockingSite();
     const auto restoreSite = [site] {
@@ -327,15 +496,16 @@ int CGVLImageWndContainer::CloseAllImageWindows(BOOL closing)
     for (int i = GetContainerCount() - 1; i >= 0; i = std::min(i - 1, GetContainerCount() - 1)) {
         CGVLImageWndContainer* container = GetContainer(i);
         if (!closing && container->HoldsLiveWindow()) {
-            p.closingAll = FALSE;
+            endRun();
             LQF_GetAcquisitionManager().PlayVideo();
             return 1;
         }
         auto* child = dynamic_cast<CMDIChildWnd*>(container->GetOwner());
         if (child && child->GetMDIFrame())
             child->GetMDIFrame()->MDIActivate(child);
-        if (container->QueryClose(TRUE) == kCancelled) {
-            p.closingAll = FALSE;
+        const int answer = container->AskSaveModified(TRUE);
+        if (answer == kCancelled) {
+            endRun();
             if (closing && live) {
                 live->SetVideoWindow(TRUE);
                 if (grabbing)
@@ -345,9 +515,14 @@ int CGVLImageWndContainer::CloseAllImageWindows(BOOL closing)
             restoreSite();
             return 0;
         }
+        // "N&o to All": no view anywhere is asked about again.
+        if (answer == kNoToAll) {
+            p.noToAll = TRUE;
+            for (CGVLImageWndContainer* grid : p.containers)
+                grid->SetModifiedAll(FALSE);
+        }
         // Asked once: the frame's own close asks nothing more.
-        for (CGVLImageWnd* window : container->m_windows)
-            window->SetModified(0);
+        container->SetModifiedAll(FALSE);
         if (child)
             child->SendMessage(WM_CLOSE);
         // A frame that still refuses goes without its handler; so does a container without a frame.
@@ -357,27 +532,32 @@ int CGVLImageWndContainer::CloseAllImageWindows(BOOL closing)
                 child->MDIDestroy();
         }
     }
-    p.closingAll = FALSE;
+    endRun();
     restoreSite();
     return 1;
 }
 
 BOOL CGVLImageWndContainer::IsImageFileOpen(const CString& path)
 {
-    if (path.IsEmpty())
-        return FALSE;
-    for (const CGVLImageWndContainer* container : program().containers)
-        for (const CGVLImageWnd* window : container->m_windows)
-            if (window->GetPathName() == path)
-                return TRUE;
-    return FALSE;
+    const auto& grids = program().containers;
+    return std::any_of(grids.begin(), grids.end(),
+                       [&path](const CGVLImageWndContainer* grid) { return grid->ContainsPath(path); });
 }
 
 BOOL CGVLImageWndContainer::IsClosingAll() { return program().closingAll; }
+BOOL CGVLImageWndContainer::IsNoToAll() { return program().noToAll; }
 void CGVLImageWndContainer::SetClosingAll(BOOL closing) { program().closingAll = closing; }
 
-CGVLImageWnd* GetActiveImageWnd()
+CGVLImageWnd* GetGVLActiveImageWnd()
 {
     const CGVLImageWndContainer* container = CGVLImageWndContainer::GetCurrentContainer();
-    return container ? container->GetActiveImageWnd() : nullptr;
+    return container ? container->GetActiveView() : nullptr;
+}
+
+CGVLImageWnd* GetGVLLiveImageWnd() { return CGVLImageWnd::GetVideoWnd(); }
+
+CWnd* GetGVLMainFrame()
+{
+    const CGVLImageWndServices& services = CGVLImageWnd::Services();
+    return services.mainFrame ? services.mainFrame() : nullptr;
 }

@@ -102,8 +102,8 @@ void CGVLImageWnd::ClearImage()
         m_pAnnotationManager->DeleteAllObjects();
     SetModified(0);
     UpdateTitle();
-    if (m_pContainer && m_pContainer->GetContainerLayoutFlag() == 0)
-        m_pContainer->SetContainerLayoutFlag(1);
+    if (m_pContainer && m_pContainer->GetMultiViewMode() == 0)
+        m_pContainer->SetMultiViewMode(1);
     if (CWnd* parent = GetParent())
         parent->Invalidate(TRUE);
 }

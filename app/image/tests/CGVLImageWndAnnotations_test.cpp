@@ -45,6 +45,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -553,6 +554,32 @@ TEST_F(Annotations, LinksOfDeletedMeasuresOrCopiesAreDropped)
     EXPECT_EQ(m_wnd->GetLabelLinks().GetCount(), 1);
     m_wnd->DeleteLabelLinks();
     EXPECT_EQ(m_wnd->GetLabelLinks().GetCount(), 0);
+}
+
+TEST_F(Annotations, ObjectSyncLiveCountsOnlyAsAStoredNumber)
+{
+    CLQRegistry registry;
+    ASSERT_TRUE(registry.CreateKey(CLQRegistry::HKeyCurrentUser,
+                                   LQF_GetGlobalAppInfo().GetRegistryTotalRootKey().GetString()));
+    registry.DeleteValue("ObjectSyncLive");
+    EXPECT_EQ(CGVLImageWnd::GetObjectSyncLive(), 1) << "missing";
+    const struct
+    {
+        const char* name;
+        std::function<int(CLQRegistry&)> store;
+        int expect;
+    } cases[] = {
+        {"number 0", [](CLQRegistry& r) { return r.SetValue("ObjectSyncLive", 0); }, 0},
+        {"number 2", [](CLQRegistry& r) { return r.SetValue("ObjectSyncLive", 2); }, 2},
+        {"text 0", [](CLQRegistry& r) { return r.SetValue("ObjectSyncLive", "0"); }, 1},
+        {"wide 0", [](CLQRegistry& r) { return r.SetValue("ObjectSyncLive", ULONGLONG{0}); }, 1},
+        {"bytes 0", [](CLQRegistry& r) { return r.SetValue("ObjectSyncLive", "\0\0\0\0", 4); }, 1},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.store(registry)) << c.name;
+        EXPECT_EQ(CGVLImageWnd::GetObjectSyncLive(), c.expect) << c.name;
+    }
+    registry.DeleteValue("ObjectSyncLive");
 }
 
 // ---- dimension texts ---------------------------------------------------------------------------------

@@ -12,6 +12,21 @@
 
 #include <lqdata/CLQImage.h>
 
+#include <lquiex/LQMessageBox.h>
+
+#include <lqui/LQUiTheme.h>
+
+#include <gdi/SysColor.h>
+
+#include <mfcwnd/CWinApp.h>
+#include <mfcwnd/MessageBox.h>
+
+#include <win32/Resource.h>
+
+#include <QPointer>
+
+#include <dlfcn.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,19 +51,18 @@ TEST_F(Container, TheGridFollowsTheMultiViewSize)
         LONG cx, cy; // the stored columns and rows
         int rows, cols;
         int windows;
-    } const cases[] = {{1, 1, 0, 0, 1}, {3, 2, 0, 0, 6}, {3, 2, 1, 2, 2}, {40, 1, 0, 0, 8}};
+    } const cases[] = {{1, 1, 0, 0, 1}, {2, 2, 0, 0, 4}, {3, 2, 0, 0, 6}, {3, 2, 1, 2, 2}, {40, 1, 0, 0, 8}};
     for (const auto& c : cases) {
         CGVLConfig::MultiViewProperty.m_size = CSize(c.cx, c.cy);
         CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(m_frame.get(), nullptr, nullptr);
         ASSERT_NE(child, nullptr);
         CGVLImageWndContainer& container = child->GetContainer();
         if (c.rows)
-            container.CreateImageWindows(c.rows, c.cols, TRUE);
+            EXPECT_EQ(container.SetGrid(c.cols, c.rows, TRUE), 1);
         EXPECT_EQ(container.GetCount(), c.windows) << c.cx << "x" << c.cy;
         EXPECT_EQ(container.GetActiveImageWnd(), container.GetAt(0));
         EXPECT_EQ(container.GetAt(0)->GetContainer(), &container);
-        EXPECT_EQ(container.CreateImageWindows(1, 1, FALSE), 0) << "an existing grid stays";
-        EXPECT_EQ(container.GetCount(), c.windows);
+        EXPECT_EQ(CGVLConfig::MultiViewProperty.m_size, container.GetGridSize()) << "the next frame's grid";
         child->MDIDestroy();
     }
 }
@@ -143,9 +157,9 @@ TEST_F(Container, TheProgramKnowsItsContainersAndTheCurrentOne)
     CGVLImageWndContainer::SetCurrentContainer(&first->GetContainer());
     EXPECT_EQ(CGVLImageWndContainer::GetCurrentContainer(), &first->GetContainer());
     EXPECT_EQ(CGVLImageWndContainer::GetPreviousContainer(), &second->GetContainer());
-    second->GetContainer().SelectImageWindow(second->GetContainer().GetAt(1));
+    second->GetContainer().SetActiveView(second->GetContainer().GetAt(1));
     EXPECT_EQ(second->GetContainer().GetActiveImageWnd(), second->GetContainer().GetAt(1));
-    first->GetContainer().SelectImageWindow(second->GetContainer().GetAt(0));
+    first->GetContainer().SetActiveView(second->GetContainer().GetAt(0));
     EXPECT_EQ(first->GetContainer().GetActiveImageWnd(), first->GetContainer().GetAt(0)) << "not its window";
 
     CGVLImageWndContainer::RemoveContainer(&second->GetContainer());
@@ -170,16 +184,190 @@ TEST_F(Container, TitleStripsShowTheActiveWindow)
     container.GetAt(1)->GetWindowRect(&window);
     RECT client{};
     child->GetClientRect(&client);
-    EXPECT_EQ(container.GetAt(1)->geometry().top(), right.top + CGVLImageWndContainer::kTitleHeight);
+    EXPECT_EQ(container.GetAt(1)->geometry().top(), right.top + CGVLImageWndContainer::kCaptionHeight);
 
-    container.SelectImageWindow(container.GetAt(1));
+    container.SetActiveView(container.GetAt(1));
     child->Invalidate(FALSE);
     child->UpdateWindow();
     const QImage shown = child->ClientBufferImage();
     const QColor activeStrip = shown.pixelColor(right.left + 2, right.top + 2);
     const QColor otherStrip = shown.pixelColor(left.left + 2, left.top + 2);
-    EXPECT_EQ(activeStrip, QColor(49, 106, 197));
-    EXPECT_EQ(otherStrip, QColor(212, 208, 200));
+    const auto color = [](int index) {
+        const COLORREF c = LQUiTheme::GetColor(index);
+        return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+    };
+    EXPECT_EQ(activeStrip, color(COLOR_HIGHLIGHT));
+    EXPECT_EQ(otherStrip, color(COLOR_3DFACE));
+}
+
+TEST_F(Container, CellsDivideTheClientAreaBelowTheirBands)
+{
+    CGVLConfig::MultiViewProperty.m_size = CSize(2, 2);
+    CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(m_frame.get(), nullptr, nullptr);
+    ASSERT_NE(child, nullptr);
+    CGVLImageWndContainer& grid = child->GetContainer();
+    // The client area of 801 x 603 comes from the frame's size less its border.
+    RECT client{};
+    child->GetClientRect(&client);
+    child->resize(child->width() + 801 - (client.right - client.left),
+                  child->height() + 603 - (client.bottom - client.top));
+    child->GetClientRect(&client);
+    ASSERT_EQ(client.right - client.left, 801);
+    ASSERT_EQ(client.bottom - client.top, 603);
+    grid.RecalcLayout();
+    ASSERT_EQ(grid.GetCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const QRect view = grid.GetAt(i)->geometry();
+        EXPECT_EQ(view, QRect(i % 2 * 400, i / 2 * 301 + 15, 400, 286)) << i;
+        EXPECT_TRUE(grid.GetAt(i)->isVisible()) << i;
+    }
+
+    // A mode other than every cell, or a single view: the active view fills the client area.
+    grid.SetActiveView(grid.GetAt(3));
+    grid.SetMultiViewMode(0);
+    EXPECT_EQ(grid.GetAt(3)->geometry(), QRect(0, 0, 801, 603));
+    EXPECT_FALSE(grid.GetAt(0)->isVisible());
+    grid.SetMultiViewMode(CGVLImageWndContainer::kShowAllCells);
+    ASSERT_EQ(grid.SetGrid(1, 1, TRUE), 1);
+    EXPECT_EQ(grid.GetAt(0)->geometry(), QRect(0, 0, 801, 603));
+    child->Invalidate(FALSE);
+    child->UpdateWindow();
+    const COLORREF highlight = LQUiTheme::GetColor(COLOR_HIGHLIGHT);
+    EXPECT_NE(child->ClientBufferImage().pixelColor(2, 2),
+              QColor(GetRValue(highlight), GetGValue(highlight), GetBValue(highlight)))
+        << "no band for a single view";
+}
+
+TEST_F(Container, NextViewWalksRowByRowAndStopsAtTheLastCell)
+{
+    CGVLConfig::MultiViewProperty.m_size = CSize(3, 2);
+    CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(m_frame.get(), nullptr, nullptr);
+    ASSERT_NE(child, nullptr);
+    CGVLImageWndContainer& grid = child->GetContainer();
+    grid.SetActiveView(grid.GetViewAt(2, 0));
+    EXPECT_EQ(grid.NextView(), grid.GetViewAt(0, 1)) << "past the last column: the next row";
+    EXPECT_EQ(grid.GetActiveIndex(), 3);
+    grid.SetActiveView(grid.GetViewAt(2, 1));
+    EXPECT_TRUE(grid.IsAtLastCell());
+    EXPECT_EQ(grid.NextView(), nullptr);
+    EXPECT_EQ(grid.GetActiveView(), grid.GetViewAt(2, 1)) << "the last cell stays active";
+    EXPECT_EQ(grid.GetViewAt(3, 0), nullptr);
+    EXPECT_EQ(grid.GetViewAt(0, 2), nullptr);
+}
+
+TEST_F(Container, ResizingWithoutRecreateKeepsTheFirstViews)
+{
+    CGVLConfig::MultiViewProperty.m_size = CSize(2, 2);
+    CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(m_frame.get(), nullptr, nullptr);
+    ASSERT_NE(child, nullptr);
+    CGVLImageWndContainer& grid = child->GetContainer();
+    QPointer<CGVLImageWnd> views[4];
+    for (int i = 0; i < 4; ++i)
+        views[i] = grid.GetAt(i);
+    grid.SetActiveView(views[3]);
+    ASSERT_EQ(grid.SetGrid(1, 2, FALSE), 1);
+    EXPECT_EQ(grid.GetCount(), 2);
+    EXPECT_EQ(grid.GetAt(0), views[0].data());
+    EXPECT_EQ(grid.GetAt(1), views[1].data());
+    EXPECT_TRUE(views[2].isNull() && views[3].isNull()) << "views 2 and 3 are destroyed";
+    EXPECT_EQ(grid.GetActiveView(), views[0].data());
+    EXPECT_EQ(CGVLConfig::MultiViewProperty.m_size, CSize(1, 2));
+
+    // Growing adds views after the ones there are.
+    ASSERT_EQ(grid.SetGrid(2, 2, FALSE), 1);
+    EXPECT_EQ(grid.GetCount(), 4);
+    EXPECT_EQ(grid.GetAt(0), views[0].data());
+    EXPECT_EQ(grid.GetAt(3)->GetContainer(), &grid);
+
+    // Emptied: no view is handed out, the size is 0 by 0.
+    grid.DestroyAll();
+    EXPECT_FALSE(grid.HasGrid());
+    EXPECT_EQ(grid.GetActiveView(), nullptr);
+    EXPECT_TRUE(views[0].isNull());
+}
+
+TEST_F(Container, LoadedViewsAndPaths)
+{
+    CGVLConfig::MultiViewProperty.m_size = CSize(3, 1);
+    CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(m_frame.get(), nullptr, nullptr);
+    ASSERT_NE(child, nullptr);
+    CGVLImageWndContainer& grid = child->GetContainer();
+    EXPECT_EQ(grid.FindEmptyView(), grid.GetAt(0));
+    grid.GetAt(0)->SetImage(Grey(8, 6));
+    grid.GetAt(0)->SetPathName("/plates/A.png");
+    EXPECT_EQ(grid.FindEmptyView(), grid.GetAt(1));
+    EXPECT_EQ(grid.CountLoadedViews(), 1);
+    EXPECT_TRUE(grid.ContainsPath("/plates/A.png"));
+    EXPECT_FALSE(grid.ContainsPath("/plates/a.png"));
+    grid.SetModifiedAll(TRUE);
+    EXPECT_TRUE(grid.GetAt(0)->IsModified());
+    grid.SetModifiedAll(FALSE);
+    EXPECT_FALSE(grid.GetAt(0)->IsModified());
+}
+
+TEST_F(Container, NoToAllIsOfferedForMoreThanOneImageAndEndsTheQuestions)
+{
+    CGVLConfig::MultiViewProperty.m_size = CSize(2, 1);
+    CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(m_frame.get(), nullptr, nullptr);
+    ASSERT_NE(child, nullptr);
+    CGVLImageWndContainer& grid = child->GetContainer();
+    std::vector<UINT> styles;
+    std::vector<std::string> captions;
+    auto previous = SetMessageBoxHook([&](const MessageBoxRequest& r) {
+        styles.push_back(r.type);
+        captions.push_back(r.caption);
+        return LQID_NOALL;
+    });
+    for (int i = 0; i < 2; ++i) {
+        grid.GetAt(i)->SetImage(Grey(8, 6));
+        grid.GetAt(i)->SetModified(1);
+    }
+    EXPECT_EQ(grid.AskSaveModified(FALSE), CGVLImageWndContainer::kNoToAll);
+    ASSERT_EQ(styles.size(), 1u) << "no further question";
+    EXPECT_EQ(styles[0], static_cast<UINT>(MB_YESNOCANCEL | MB_ICONQUESTION | LQMB_NOALL));
+    EXPECT_EQ(captions[0], "Quendal");
+    EXPECT_TRUE(grid.GetAt(1)->HasImage()) << "nothing is released on the way out";
+
+    // One image in a grid outside a close-all: Yes, No and Cancel only.
+    grid.GetAt(1)->ClearImage();
+    styles.clear();
+    SetMessageBoxHook([&](const MessageBoxRequest& r) {
+        styles.push_back(r.type);
+        return IDNO;
+    });
+    EXPECT_EQ(grid.AskSaveModified(TRUE), 1);
+    ASSERT_EQ(styles.size(), 1u);
+    EXPECT_EQ(styles[0] & LQMB_NOALL, 0u);
+    EXPECT_FALSE(grid.GetAt(0)->HasImage()) << "closeViews releases the images";
+    SetMessageBoxHook(std::move(previous));
+}
+
+TEST_F(Container, TheSaveQuestionSpeaksTheDisplayLanguage)
+{
+    void* module = dlopen(QUENDAL_KO_MODULE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    const auto handle = static_cast<HMODULE>(module);
+    ASSERT_TRUE(RegisterModuleResourcesFromExport(handle));
+    const HINSTANCE previous = AfxGetResourceHandle();
+    AfxSetResourceHandle(handle);
+    CString report;
+    report.LoadString(537);
+
+    CGVLConfig::MultiViewProperty.m_size = CSize(1, 1);
+    CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(m_frame.get(), nullptr, nullptr);
+    ASSERT_NE(child, nullptr);
+    CGVLImageWnd* view = child->GetContainer().GetAt(0);
+    view->SetImage(Grey(8, 6));
+    view->SetPathName("/plates/a.png");
+    view->SetModified(1);
+    m_boxes->Answer({IDCANCEL});
+    EXPECT_EQ(child->GetContainer().AskSaveModified(FALSE), CGVLImageWndContainer::kCancelled);
+    AfxSetResourceHandle(previous);
+    UnregisterModuleResources(handle);
+    dlclose(module);
+    ASSERT_EQ(m_boxes->Questions().size(), 1u);
+    EXPECT_EQ(m_boxes->Questions()[0], "a의 변경 내용을 저장하시겠습니까?");
+    EXPECT_EQ(report, "보고서 설정 ID가 올바르지 않습니다");
 }
 
 // The program around the containers: its identity (the document method is stored below it) and the main
@@ -236,7 +424,7 @@ TEST_F(ImageWindows, TheDocumentMethodChoosesTheWindowForANewImage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method);
         LQF_GetGlobalAppInfo().SetDocumentMethodRegistry(c.method);
-        first.SelectImageWindow(first.GetAt(0));
+        first.SetActiveView(first.GetAt(0));
         m_boxes->ClearQuestions();
         m_boxes->Answer({c.answer});
         CGVLImageWnd* chosen = CGVLImageWndContainer::GetImageWindowForNewImage();
@@ -257,7 +445,7 @@ TEST_F(ImageWindows, TheDocumentMethodChoosesTheWindowForANewImage)
         SCOPED_TRACE(method);
         LQF_GetGlobalAppInfo().SetDocumentMethodRegistry(method);
         const int before = CGVLImageWndContainer::GetContainerCount();
-        first.SelectImageWindow(first.GetAt(1));
+        first.SetActiveView(first.GetAt(1));
         CGVLImageWndContainer::SetCurrentContainer(&first);
         CGVLImageWnd* chosen = CGVLImageWndContainer::GetImageWindowForNewImage();
         ASSERT_EQ(CGVLImageWndContainer::GetContainerCount(), before + 1);
@@ -297,6 +485,63 @@ TEST_F(ImageWindows, ClosingAllWindowsWithTheLiveOne)
     EXPECT_EQ(m_boxes->Questions().size(), 2u);
     EXPECT_FLOAT_EQ(CGVLConfig::DisplayProperty.GetZoomScale(), 1.5F);
     CGVLConfig::DisplayProperty.SetZoomScale(zoom);
+}
+
+TEST_F(ImageWindows, TheLiveWindowHasAGridOfItsOwnAndStaysInactive)
+{
+    CGVLConfig::MultiViewProperty.m_size = CSize(2, 2);
+    CGVLImageWndContainer& still = NewContainer();
+    CGVLImageWnd* live = CGVLImageWndContainer::CreateLiveWindow();
+    ASSERT_NE(live, nullptr);
+    CGVLImageWndContainer* grid = live->GetContainer();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetCount(), 1);
+    EXPECT_EQ(grid->GetGridSize(), CSize(1, 1));
+    EXPECT_TRUE(grid->HasLiveWindow());
+    EXPECT_EQ(GetGVLLiveImageWnd(), live);
+    EXPECT_EQ(CGVLImageWndContainer::GetContainer(1), grid);
+    EXPECT_EQ(CGVLImageWndContainer::GetCurrentContainer(), &still) << "not made the active grid";
+    EXPECT_EQ(GetGVLActiveImageWnd(), still.GetAt(0));
+    EXPECT_EQ(CGVLConfig::MultiViewProperty.m_size, CSize(2, 2));
+    EXPECT_EQ(GetGVLMainFrame(), m_frame.get());
+}
+
+TEST_F(ImageWindows, NoToAllAtTheFirstQuestionClosesTheRestUnsaved)
+{
+    CGVLConfig::MultiViewProperty.m_size = CSize(1, 1);
+    const std::filesystem::path folder = m_home->Path();
+    std::vector<std::string> paths;
+    for (const char* name : {"a.png", "b.png", "c.png"}) {
+        paths.push_back((folder / name).string());
+        CGVLImageWnd* view = NewContainer().GetAt(0);
+        Show(view, paths.back().c_str());
+        view->SetModified(1);
+    }
+    m_boxes->Answer({LQID_NOALL});
+    EXPECT_EQ(CGVLImageWndContainer::CloseAllImageWindows(TRUE), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m_boxes->Questions().size(), 1u) << "no question after the first";
+    EXPECT_EQ(CGVLImageWndContainer::GetContainerCount(), 0);
+    for (const std::string& path : paths)
+        EXPECT_FALSE(std::filesystem::exists(path)) << path;
+    EXPECT_FALSE(CGVLImageWndContainer::IsNoToAll()) << "the run's answer ends with it";
+    EXPECT_FALSE(CGVLImageWndContainer::IsClosingAll());
+}
+
+TEST_F(ImageWindows, AFailedSaveStopsTheCloseWithEveryImageKept)
+{
+    CGVLImageWndContainer& grid = NewContainer();
+    Show(grid.GetAt(0), (m_home->Path() / "kept.png").string().c_str());
+    Show(grid.GetAt(1), (m_home->Path() / "no such folder" / "lost.png").string().c_str());
+    grid.SetModifiedAll(TRUE);
+    // No for the first; Yes for the second, whose save fails (its message answered OK).
+    m_boxes->Answer({IDNO, IDYES, IDOK});
+    EXPECT_EQ(CGVLImageWndContainer::CloseAllImageWindows(TRUE), 0);
+    EXPECT_EQ(m_boxes->Questions().size(), 3u);
+    ASSERT_EQ(CGVLImageWndContainer::GetContainerCount(), 1);
+    EXPECT_TRUE(grid.GetAt(0)->HasImage()) << "answered before the failure, still not released";
+    EXPECT_TRUE(grid.GetAt(1)->HasImage());
+    EXPECT_TRUE(grid.GetAt(1)->IsModified());
 }
 
 TEST_F(ImageWindows, AnOpenFileIsKnownByItsExactPath)

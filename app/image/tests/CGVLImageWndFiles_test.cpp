@@ -401,9 +401,9 @@ TEST_F(ImageFiles, ClearImageAndWhatCountsAsAFilePath)
     ASSERT_TRUE(m_window->SetImage(plate()));
     AddLine(m_window, 5.0F);
     ASSERT_NE(m_window->GetContainer(), nullptr);
-    m_window->GetContainer()->SetContainerLayoutFlag(0);
+    m_window->GetContainer()->SetMultiViewMode(0);
     m_window->ClearImage();
-    EXPECT_EQ(m_window->GetContainer()->GetContainerLayoutFlag(), 1) << "the container lays out again";
+    EXPECT_EQ(m_window->GetContainer()->GetMultiViewMode(), 1) << "the container lays out again";
     EXPECT_FALSE(m_window->HasImage());
     EXPECT_TRUE(m_window->GetPathName().IsEmpty());
     EXPECT_EQ(m_window->GetCanvasSize(), LQSize(0, 0));

@@ -34,6 +34,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -285,6 +286,26 @@ TEST_F(LiveWnd, ActivatingTheLiveFrameResumesVideoExceptWhileAllClose)
     EXPECT_EQ(liveFrame->SendMessage(CGVLChildFrameWnd::kGetTabColorMessage),
               CGVLChildFrameWnd::kLiveTabColor);
     EXPECT_EQ(stillFrame->SendMessage(CGVLChildFrameWnd::kGetTabColorMessage), CGVLChildFrameWnd::kTabColor);
+}
+
+TEST_F(LiveWnd, CloseAllWithoutTheLiveWindowStopsAtItAndPlaysAgain)
+{
+    // The live frame is the first; the two after it close, newest first, and the video plays again.
+    std::vector<QPointer<CGVLChildFrameWnd>> stills;
+    for (int i = 0; i < 2; ++i) {
+        stills.emplace_back(CGVLChildFrameWnd::CreateImageFrame(m_frame.get(), nullptr, nullptr));
+        ASSERT_FALSE(stills.back().isNull());
+    }
+    CLQAcquisitionManager& acquisition = LQF_GetAcquisitionManager();
+    acquisition.StopVideo();
+    EXPECT_EQ(CGVLImageWndContainer::CloseAllImageWindows(FALSE), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CGVLImageWndContainer::GetContainerCount(), 1);
+    EXPECT_TRUE(stills[0].isNull() && stills[1].isNull());
+    EXPECT_EQ(CGVLImageWnd::GetVideoWnd(), m_live);
+    EXPECT_EQ(GetGVLLiveImageWnd(), m_live);
+    EXPECT_EQ(acquisition.GetCurrentMode(), LQACQ_MODE_PLAY);
+    EXPECT_FALSE(CGVLImageWndContainer::IsClosingAll());
 }
 
 TEST_F(LiveWnd, TheDockingSiteDecidesWhereTheVideoWindowLivesAndWhatAFocusStops)

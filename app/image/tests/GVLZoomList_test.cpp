@@ -15,6 +15,7 @@ TEST(GVLZoomList, TheResetListAndItsTexts)
     EXPECT_EQ(list, (std::vector<int>{5, 10, 25, 50, 75, 100, 125, 150, 175, 200, 300, 400, 500, 600, 700,
                                       800, 900, 1000}));
     EXPECT_EQ(GetZoomText(0), "5%");
+    EXPECT_EQ(GetZoomText(5), "100%");
     EXPECT_EQ(GetZoomText(17), "1000%");
     EXPECT_EQ(GetZoomText(18), "");
     EXPECT_EQ(GetZoomText(-1), "");

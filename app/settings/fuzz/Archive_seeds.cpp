@@ -19,6 +19,8 @@ int main(int argc, char** argv)
         CGVLConfig::ExcelVersion = 11.0f;
         CGVLConfig::AOIProperty.m_nShow = 1;
         CGVLConfig::MultiViewProperty.m_size = CSize(2, 2);
+        CGVLConfig::DiagramProperty.m_fZoom = 3.0f;
+        CGVLConfig::DiagramProperty.m_crInputPoint = RGB(1, 2, 3);
         CGVLConfig::ToolStateProperty.m_bMeasureSelected = 0;
         CLQArchiveManager archive;
         CLQArchiveElement* root = archive.AddRootElement("Gavrel");

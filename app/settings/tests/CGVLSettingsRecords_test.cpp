@@ -12,7 +12,12 @@
 #include <lqdata/LQArchiveFields.h>
 #include <lqdata/LQArchiveValues.h>
 
+#include <testsupport/ArchiveKeys.h>
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -177,6 +182,50 @@ TEST(CGVLMainUIOption, DefaultsStoredKeysAndUnknownFunctions)
     option.Initialize();
     EXPECT_EQ(option.m_strCaptureFolder, "/tmp/run/");
     EXPECT_EQ(option.m_nButtonFunction[0], 1);
+}
+
+TEST(DisplayRecords, EachRoundTripsUnderItsKeysInOrder)
+{
+    Archive a;
+    CGVLAOIProperty aoi;
+    aoi.m_nShow = 1;
+    aoi.m_nPenStyle = 4;
+    aoi.m_nPenWeight = 7;
+    aoi.m_crPenColor = 0x00102030;
+    CGVLDiagramProperty diagram;
+    diagram.m_fZoom = 3.25f;
+    diagram.m_crInputPoint = 0x00010203;
+    diagram.m_crMeasurePoint = 0x00040506;
+    CGVLMultiViewProperty view;
+    view.m_size = CSize(2, 2);
+    ASSERT_EQ(aoi.Write(a.root), 1);
+    ASSERT_EQ(diagram.Write(a.root), 1);
+    ASSERT_EQ(view.Write(a.root), 1);
+    EXPECT_EQ(lqtest::AttributeNames(a.root->GetChild("AOI")),
+              (std::vector<std::string>{"Version", "Show", "PenStyle", "PenColor", "PenWeight"}));
+    EXPECT_EQ(lqtest::AttributeNames(a.root->GetChild("Diagram Property")),
+              (std::vector<std::string>{"Input Point Color Ver. 2", "Measure Point Color", "Diagram Zoom"}));
+    EXPECT_EQ(lqtest::AttributeNames(a.root->GetChild("MultiView")), (std::vector<std::string>{"Size"}));
+
+    CGVLAOIProperty aoiRead;
+    CGVLDiagramProperty diagramRead;
+    CGVLMultiViewProperty viewRead;
+    ASSERT_EQ(aoiRead.Read(a.root), 1);
+    ASSERT_EQ(diagramRead.Read(a.root), 1);
+    ASSERT_EQ(viewRead.Read(a.root), 1);
+    EXPECT_EQ(aoiRead.m_nShow, 1);
+    EXPECT_EQ(aoiRead.m_nPenStyle, 4);
+    EXPECT_EQ(aoiRead.m_nPenWeight, 7);
+    EXPECT_EQ(aoiRead.m_crPenColor, 0x00102030u);
+    EXPECT_FLOAT_EQ(diagramRead.GetZoom(), 3.25f);
+    EXPECT_EQ(diagramRead.m_crInputPoint, 0x00010203u);
+    EXPECT_EQ(diagramRead.m_crMeasurePoint, 0x00040506u);
+    EXPECT_EQ(viewRead.m_size, CSize(2, 2));
+
+    // No parent to write into: nothing written.
+    EXPECT_EQ(aoi.Write(nullptr), 0);
+    EXPECT_EQ(diagram.Write(nullptr), 0);
+    EXPECT_EQ(view.Write(nullptr), 0);
 }
 
 TEST(CGVLMultiViewProperty, SizeWithinTheGrid)

@@ -2,10 +2,14 @@
 
 #include <gdi/SysColor.h>
 
+#include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 
 namespace {
 
@@ -42,4 +46,16 @@ COLORREF LQUiTheme::GetColor(int index)
     default:
         return 0;
     }
+}
+
+LOGFONT LQUiTheme::GetStandardFont()
+{
+    const QFont font = QGuiApplication::font();
+    LOGFONT lf{};
+    lf.lfHeight = -std::max(1, QFontInfo(font).pixelSize());
+    lf.lfWeight = FW_NORMAL;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    const QByteArray face = font.family().toUtf8();
+    std::strncpy(lf.lfFaceName, face.constData(), sizeof(lf.lfFaceName) - 1);
+    return lf;
 }

@@ -25,6 +25,11 @@ TEST(LQUiTheme, ThemeSwitchAndColoursFromThePalette)
               RGB(static_cast<BYTE>(highlight.red()), static_cast<BYTE>(highlight.green()),
                   static_cast<BYTE>(highlight.blue())));
     EXPECT_EQ(LQUiTheme::GetColor(999), 0u);
+
+    const LOGFONT font = LQUiTheme::GetStandardFont();
+    EXPECT_LT(font.lfHeight, 0);
+    EXPECT_EQ(font.lfWeight, FW_NORMAL);
+    EXPECT_EQ(QString::fromUtf8(font.lfFaceName), QApplication::font().family().left(31));
 }
 
 TEST(LQUiResourceManager, SlotIsNeverEmptyAndOwnsItsManager)

@@ -104,6 +104,12 @@ MessageBoxHook SetMessageBoxHook(MessageBoxHook hook)
     return previous;
 }
 
+bool HasMessageBoxHook()
+{
+    std::lock_guard lock(g_hookMutex);
+    return static_cast<bool>(g_hook);
+}
+
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
 {
     const MessageBoxRequest request{owner, text ? text : "", caption ? caption : "Error", type};

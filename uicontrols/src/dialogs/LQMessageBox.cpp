@@ -8,6 +8,7 @@
 #include <mfcwnd/CButton.h>
 #include <mfcwnd/CDialog.h>
 #include <mfcwnd/CStatic.h>
+#include <mfcwnd/MessageBox.h>
 #include <mfcwnd/WindowFunctions.h>
 #include <mfcwnd/WindowHandle.h>
 
@@ -591,6 +592,9 @@ int LQMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style, const LQ_M
         return MessageBoxA(owner, message, caption, style);
 
     const CString title = caption && *caption ? Cut(caption, kCaptionBytes) : CString("Error");
+    // Scripted answers (tests, unattended runs) see the full style, extra buttons included.
+    if (HasMessageBoxHook())
+        return MessageBoxA(owner, message, title, style);
     LQ_MESSAGEBOX_PARAMS p = params ? *params : LQ_MESSAGEBOX_PARAMS{};
     if ((style & kCheckBits) && p.pszAnswerKey && *p.pszAnswerKey) {
         const DWORD remembered = ReadAnswer(p);

@@ -319,5 +319,15 @@ TEST_F(LQMessageBoxTest, StopIconSystemModalGoesToThePlatformBox)
     EXPECT_EQ(seen.text, "Disk full");
     EXPECT_EQ(seen.caption, "Error");
     EXPECT_EQ(seen.type, MB_ICONSTOP | MB_SYSTEMMODAL | MB_RETRYCANCEL);
+
+    // An installed hook answers every box, extra buttons and all, without a dialog.
+    SetMessageBoxHook([&](const MessageBoxRequest& r) {
+        seen = r;
+        return LQID_NOALL;
+    });
+    EXPECT_EQ(LQMessageBox(nullptr, "Save a.png?", nullptr, MB_YESNOCANCEL | LQMB_NOALL), LQID_NOALL);
+    EXPECT_EQ(seen.text, "Save a.png?");
+    EXPECT_EQ(seen.caption, "Error");
+    EXPECT_EQ(seen.type, MB_YESNOCANCEL | LQMB_NOALL);
     SetMessageBoxHook(std::move(previous));
 }

@@ -5,6 +5,8 @@
 
 #include <lqui/lquilayer_export.h>
 
+#include <gdi/GdiObjects.h>
+
 #include <win32/Types.h>
 
 // Kit colour indices beyond the system's COLOR_ indices (which pass through unchanged).
@@ -24,4 +26,7 @@ public:
     static void SetThemed(bool themed);
     // The colour of a kit or system index from the application's palette; 0 for an unknown index.
     static COLORREF GetColor(int index);
+    // The kit's standard text font: the application's font, its height in pixels (negative: character
+    // height), normal weight.
+    static LOGFONT GetStandardFont();
 };

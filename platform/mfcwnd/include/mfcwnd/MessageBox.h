@@ -56,6 +56,8 @@ struct MessageBoxRequest
 // UI thread when a GUI exists. Returns the previous hook; an empty hook shows real boxes again.
 using MessageBoxHook = std::function<int(const MessageBoxRequest&)>;
 MFCWNDLAYER_EXPORT MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
+// A hook answers the boxes now: the control library's own boxes hand their questions to it too.
+MFCWNDLAYER_EXPORT bool HasMessageBoxHook();
 
 // The id of the button pressed; 0 when the box cannot be shown (no GUI application).
 MFCWNDLAYER_EXPORT int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
