@@ -60,23 +60,6 @@
 
 namespace {
 
-// What an update handler decided; -1 where it decided nothing.
-class RecordingCmdUI : public CCmdUI
-{
-public:
-    explicit RecordingCmdUI(UINT id) { m_nID = id; }
-    void Enable(BOOL on) override { enabled = on ? 1 : 0; }
-    void SetCheck(int check) override { checked = check; }
-    int enabled = -1;
-    int checked = -1;
-};
-
-struct UpdateResult
-{
-    int enabled;
-    int checked;
-};
-
 struct HandedOver
 {
     std::string label;
@@ -208,12 +191,7 @@ protected:
         LQF_GetCalibrationManager().AddGroup(group, 1);
     }
     static void Run(CGVLMainFrameWnd& frame, UINT id) { frame.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
-    static UpdateResult Update(CGVLMainFrameWnd& frame, UINT id)
-    {
-        RecordingCmdUI ui(id);
-        frame.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
-        return {ui.enabled, ui.checked};
-    }
+    static UpdateResult Update(CGVLMainFrameWnd& frame, UINT id) { return RunUpdateHandler(frame, id); }
     static bool Playing() { return LQF_GetAcquisitionManager().GetCurrentMode() == LQACQ_MODE_PLAY; }
     static int ImageWindowCount() { return CGVLImageWndContainer::GetImageWindowCount(); }
     static LQUiDockingPane* Pane(CGVLMainFrameWnd& frame, UINT command)

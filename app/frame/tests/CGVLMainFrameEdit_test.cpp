@@ -82,23 +82,6 @@ public:
     std::vector<std::string> calls;
 };
 
-// What an update handler decided; -1 where it decided nothing.
-class RecordingCmdUI : public CCmdUI
-{
-public:
-    explicit RecordingCmdUI(UINT id) { m_nID = id; }
-    void Enable(BOOL on) override { enabled = on ? 1 : 0; }
-    void SetCheck(int check) override { checked = check; }
-    int enabled = -1;
-    int checked = -1;
-};
-
-struct UpdateResult
-{
-    int enabled;
-    int checked;
-};
-
 class EditCommands : public FrameTestScene
 {
 protected:
@@ -195,12 +178,7 @@ protected:
             window->SetFocus();
         QCoreApplication::processEvents();
     }
-    static UpdateResult Update(CGVLMainFrameWnd& frame, UINT id)
-    {
-        RecordingCmdUI ui(id);
-        frame.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
-        return {ui.enabled, ui.checked};
-    }
+    static UpdateResult Update(CGVLMainFrameWnd& frame, UINT id) { return RunUpdateHandler(frame, id); }
     static void Run(CGVLMainFrameWnd& frame, UINT id) { frame.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
     void SetSync(int value)
     {

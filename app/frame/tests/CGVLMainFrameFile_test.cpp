@@ -53,21 +53,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RecordingCmdUI : public CCmdUI
-{
-public:
-    explicit RecordingCmdUI(UINT id) { m_nID = id; }
-    void Enable(BOOL on) override { enabled = on; }
-    int enabled = -1;
-};
-
 // -1 when the handler left the item as it was.
-int Enabled(CGVLMainFrameWnd& frame, UINT id)
-{
-    RecordingCmdUI ui(id);
-    frame.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
-    return ui.enabled;
-}
+int Enabled(CGVLMainFrameWnd& frame, UINT id) { return RunUpdateHandler(frame, id).enabled; }
 
 CLQImage Grey(int width, int height, BYTE level)
 {

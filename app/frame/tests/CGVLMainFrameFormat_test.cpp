@@ -40,26 +40,6 @@ namespace {
 
 using Frame = CGVLMainFrameWnd;
 
-struct UpdateResult
-{
-    int enabled;
-    int checked;
-};
-
-class RecordingCmdUI : public CCmdUI
-{
-public:
-    explicit RecordingCmdUI(UINT id, CWnd* other = nullptr)
-    {
-        m_nID = id;
-        m_pOther = other;
-    }
-    void Enable(BOOL on) override { enabled = on ? 1 : 0; }
-    void SetCheck(int check) override { checked = check; }
-    int enabled = -1;
-    int checked = -1;
-};
-
 // Counts the measure tool's re-arming.
 class CountingFrame : public CGVLMainFrameWnd
 {
@@ -200,9 +180,7 @@ protected:
     }
     static UpdateResult Update(Frame& frame, UINT id, CWnd* other = nullptr)
     {
-        RecordingCmdUI ui(id, other);
-        frame.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
-        return {ui.enabled, ui.checked};
+        return RunUpdateHandler(frame, id, other);
     }
     static void Run(Frame& frame, UINT id) { frame.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
     static LRESULT Notify(Frame& frame, UINT id, UINT code, NMHDR* header)

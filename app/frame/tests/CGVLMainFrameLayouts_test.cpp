@@ -24,29 +24,7 @@ namespace {
 
 using Layouts = FrameTestScene;
 
-// An update request that records what the handler decided.
-class RecordingCmdUI : public CCmdUI
-{
-public:
-    explicit RecordingCmdUI(UINT id) { m_nID = id; }
-    void Enable(BOOL on) override { enabled = on; }
-    void SetCheck(int check) override { checked = check; }
-    int enabled = -1;
-    int checked = -1;
-};
-
-struct UpdateResult
-{
-    int enabled;
-    int checked;
-};
-
-UpdateResult Update(CGVLMainFrameWnd& frame, UINT id)
-{
-    RecordingCmdUI ui(id);
-    frame.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
-    return {ui.enabled, ui.checked};
-}
+UpdateResult Update(CGVLMainFrameWnd& frame, UINT id) { return RunUpdateHandler(frame, id); }
 
 std::set<UINT> ClosedPanes(const CGVLMainFrameWnd& frame)
 {

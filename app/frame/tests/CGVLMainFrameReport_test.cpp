@@ -26,14 +26,6 @@
 
 namespace {
 
-class RecordingCmdUI : public CCmdUI
-{
-public:
-    explicit RecordingCmdUI(UINT id) { m_nID = id; }
-    void Enable(BOOL on) override { enabled = on; }
-    int enabled = -1;
-};
-
 const CString kNoSetting = "No report property is selected.\nSelects report property first!";
 
 CLQGUID guid(int n)
@@ -219,11 +211,7 @@ TEST_F(Reports, ExportsThatFailSayWhereAndCountAsNotSent)
 TEST_F(Reports, TheCommandsNeedRowsASettingAndAValidAdvancedProperty)
 {
     CGVLMainFrameWnd& frame = MakeFrame();
-    const auto enabled = [&frame](UINT id) {
-        RecordingCmdUI ui(id);
-        frame.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
-        return ui.enabled;
-    };
+    const auto enabled = [&frame](UINT id) { return RunUpdateHandler(frame, id).enabled; };
     EXPECT_FALSE(enabled(CGVLMainFrameWnd::kSendToExcelBasicCommand)) << "no rows";
     FillBasicPane(frame, {"Tool"}, 1);
     EXPECT_TRUE(enabled(CGVLMainFrameWnd::kSendToNotepadCommand));

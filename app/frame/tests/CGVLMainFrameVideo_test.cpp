@@ -77,16 +77,6 @@ public:
     std::vector<std::string> steps;
 };
 
-class RecordingCmdUI : public CCmdUI
-{
-public:
-    explicit RecordingCmdUI(UINT id) { m_nID = id; }
-    void Enable(BOOL on) override { enabled = on; }
-    void SetCheck(int check) override { checked = check; }
-    int enabled = -1;
-    int checked = -1;
-};
-
 // A stage whose position the test sets; it never moves by itself.
 class TestStage : public CLQStageBase
 {
@@ -194,17 +184,7 @@ protected:
         }
         return true;
     }
-    struct UpdateResult
-    {
-        int enabled;
-        int checked;
-    };
-    UpdateResult Update(UINT id)
-    {
-        RecordingCmdUI ui(id);
-        m_frame->OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
-        return {ui.enabled, ui.checked};
-    }
+    UpdateResult Update(UINT id) { return RunUpdateHandler(*m_frame, id); }
     void Command(UINT id) { m_frame->OnCmdMsg(id, CN_COMMAND, nullptr, nullptr); }
     // One group "20X" (or the name given) with calibrations of these magnifications, 0.005 mm per pixel.
     static void AddGroup(const char* name, std::initializer_list<const char*> magnifications)

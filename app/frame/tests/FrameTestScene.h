@@ -23,6 +23,35 @@
 #include <memory>
 #include <string>
 
+// What an update handler decided; -1 where it decided nothing.
+class RecordingCmdUI : public CCmdUI
+{
+public:
+    explicit RecordingCmdUI(UINT id, CWnd* other = nullptr)
+    {
+        m_nID = id;
+        m_pOther = other;
+    }
+    void Enable(BOOL on) override { enabled = on ? 1 : 0; }
+    void SetCheck(int check) override { checked = check; }
+    int enabled = -1;
+    int checked = -1;
+};
+
+struct UpdateResult
+{
+    int enabled;
+    int checked;
+};
+
+// Asks the target's update handler for that command.
+inline UpdateResult RunUpdateHandler(CCmdTarget& target, UINT id, CWnd* other = nullptr)
+{
+    RecordingCmdUI ui(id, other);
+    target.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+    return {ui.enabled, ui.checked};
+}
+
 class FrameTestScene : public lqtest::TempRegistry
 {
 protected:
