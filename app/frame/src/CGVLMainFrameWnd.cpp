@@ -451,11 +451,15 @@ void CGVLMainFrameWnd::OnClose()
     // Every save question comes first, so that a Cancel leaves everything as it was.
     for (int i = CGVLImageWndContainer::GetContainerCount() - 1; i >= 0; --i) {
         CGVLImageWndContainer* container = CGVLImageWndContainer::GetContainer(i);
-        if (container && container->QueryClose(TRUE) == CGVLImageWndContainer::kCancelled) {
+        const int answer = container ? container->QueryClose(TRUE) : 1;
+        if (answer == CGVLImageWndContainer::kCancelled) {
             if (mode == LQACQ_MODE_PLAY)
                 acquisition.PlayVideo();
             return;
         }
+        // "N&o to All" answers for every grid still to come.
+        if (answer == CGVLImageWndContainer::kNoToAll)
+            break;
     }
     m_bClosing = TRUE;
     call(services().stopStageMonitor);

@@ -12,6 +12,8 @@
 
 #include <quendalsettings/CGVLConfig.h>
 
+#include <lquiex/LQMessageBox.h>
+
 #include <lqdata/CLQImage.h>
 
 #include <mfcwnd/CCmdUI.h>
@@ -154,6 +156,29 @@ TEST_F(Closing, AfterTheQuestionsTheStepsRunWithoutAskingAgain)
     EXPECT_EQ(frame.GetSafeHwnd(), nullptr);
     EXPECT_FLOAT_EQ(CGVLConfig::DisplayProperty.GetZoomScale(), 2.5F);
     CGVLConfig::DisplayProperty.SetZoomScale(savedZoom);
+}
+
+TEST_F(Closing, NoToAllEndsTheQuestionsForEveryGrid)
+{
+    CGVLMainFrameWnd& frame = MakeFrame();
+    ModifiedImageFrame(frame);
+    // The last grid (asked first) holds two images, so its question offers "N&o to All".
+    const CSize savedSize = CGVLConfig::MultiViewProperty.m_size;
+    CGVLConfig::MultiViewProperty.m_size = CSize(2, 1);
+    CGVLChildFrameWnd* two = ModifiedImageFrame(frame);
+    CGVLConfig::MultiViewProperty.m_size = savedSize;
+    ASSERT_NE(two, nullptr);
+    CGVLImageWnd* second = two->GetContainer().GetAt(1);
+    ASSERT_NE(second, nullptr);
+    CLQImage image;
+    image.Create(LQCM_GRAY8, 8, 6, 1);
+    second->SetImage(image);
+    second->SetModified(1);
+    m_boxes->Answer({LQID_NOALL, IDCANCEL});
+    frame.SendMessage(WM_CLOSE);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_boxes->Questions().size(), 1u) << "the other grid is not asked";
+    EXPECT_EQ(frame.GetSafeHwnd(), nullptr);
 }
 
 TEST_F(Closing, CalibrationWorkLeavesOnlyTheHandAndZoomCommands)
