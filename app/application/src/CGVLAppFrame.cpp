@@ -58,19 +58,13 @@ BOOL CGVLApp::CreateFirstImageFrame()
 {
     // Frames made later for opened or captured images take the same menu and accelerators.
     CGVLChildFrameWnd::SetSharedMenu(m_hChildMenu, m_hChildAccel);
-    CGVLChildFrameWnd* child =
-        CGVLChildFrameWnd::CreateImageFrame(GetMainFrame(), m_hChildMenu, m_hChildAccel);
-    if (!child)
-        return FALSE;
-    CGVLImageWnd* window = child->GetContainer().GetActiveImageWnd();
+    // One view whatever the multi-view layout: the live picture has its own frame.
+    CGVLImageWnd* window = CGVLImageWndContainer::CreateLiveWindow();
     if (!window)
         return FALSE;
     // Without a camera the first window shows the sample plate, unless the simulated camera shows it live.
     if (!QuendalSampleShownLive())
         window->Open(QuendalSamplePlatePath(LQF_GetGlobalAppInfo().GetAppPath()));
-    // It shows the camera once one plays.
-    window->SetVideoWindow(TRUE);
-    child->GetContainer().SetLiveWindow(TRUE);
     return TRUE;
 }
 

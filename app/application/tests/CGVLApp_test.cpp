@@ -363,6 +363,30 @@ TEST_F(Startup, FileNewMakesAFrameOnlyWhenNoWindowWaitsForAnImage)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST_F(Startup, TheLiveFrameHasOneViewWhateverTheMultiViewLayout)
+{
+    const fs::path config = CGVLConfig::GetFilePath().GetString();
+    fs::create_directories(config.parent_path());
+    const CSize saved = CGVLConfig::MultiViewProperty.m_size;
+    CGVLConfig::MultiViewProperty.m_size = CSize(2, 2);
+    CGVLConfig::Write();
+    CGVLConfig::MultiViewProperty.m_size = saved;
+    CGVLApp app;
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(CGVLConfig::MultiViewProperty.m_size, CSize(2, 2)) << "the stored layout was read";
+    EXPECT_EQ(CGVLImageWndContainer::GetImageWindowCount(), 1);
+    ASSERT_EQ(CGVLImageWndContainer::GetContainerCount(), 1);
+    EXPECT_TRUE(CGVLImageWndContainer::GetContainer(0)->HasLiveWindow());
+    EXPECT_TRUE(CGVLImageWndContainer::GetImageWindow(0)->IsVideoWindow());
+    // A new image gets a grid of the stored layout.
+    CGVLImageWnd* next = CGVLImageWndContainer::GetImageWindowForNewImage();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(CGVLImageWndContainer::GetImageWindowCount(), 5);
+    app.ExitInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CGVLConfig::MultiViewProperty.m_size = saved;
+}
+
 TEST_F(Startup, FramesMadeLaterForImagesTakeTheMenuAndAccelerators)
 {
     {
