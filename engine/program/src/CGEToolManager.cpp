@@ -179,6 +179,9 @@ void CGEToolManager::InitializeBuiltIn()
     m_toolType = m_traits->type;
     for (std::size_t i = 0; i < m_traits->rowCount; ++i) {
         const GEBuiltInTool& row = m_traits->rows[i];
+        // A second start keeps the tools it finds: each kind is listed once.
+        if (m_showTools.FindTool(CLQGUID(row.kind)) || m_hideTools.FindTool(CLQGUID(row.kind)))
+            continue;
         auto tool = std::make_unique<CGETool>(row.index, CLQGUID(row.kind), this, m_toolType);
         if ((row.shown ? m_showTools : m_hideTools).AddTool(tool.get()) >= 0)
             tool.release();

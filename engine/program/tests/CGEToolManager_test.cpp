@@ -162,6 +162,8 @@ TEST_F(ToolManager, InitializeFollowsTheBuiltInTables)
     input.Initialize();
     EXPECT_EQ(indexes(input.GetShowTools()), (std::vector<unsigned int>{0, 1, 6, 9, 14, 15, 16}));
     EXPECT_EQ(indexes(input.GetHideTools()), (std::vector<unsigned int>{2, 3, 4, 5, 7, 8, 10, 11, 12, 13}));
+    input.Initialize();
+    EXPECT_EQ(input.GetShowToolCount() + input.GetHideToolCount(), 17) << "a second start adds nothing";
 
     CGEMeasureProgramToolManager programs;
     programs.Initialize();
