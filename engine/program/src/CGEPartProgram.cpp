@@ -32,7 +32,7 @@ void CGEPartProgram::RemoveAll()
 
 int CGEPartProgram::GetImageList(int large, CImageList& list)
 {
-    CGETool* tool = m_current ? m_current->GetMeasureTool() : nullptr;
+    CGETool* tool = GetCurrentMeasure() ? GetCurrentMeasure()->GetMeasureTool() : nullptr;
     return tool ? tool->GetImageList(list, large) : m_tool.GetImageList(list, large);
 }
 
@@ -86,7 +86,7 @@ int CGEPartProgram::ReceiveAction(CLQAction* action)
             return 1;
         }
         HandOver(clone);
-        m_current = clone;
+        SetCurrentMeasure(clone);
         clone->Reset(GEMR_ALL);
         ++m_currentIndex;
         Send(GEMSG_MEASURE_ACTION);

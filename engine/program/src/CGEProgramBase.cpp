@@ -71,7 +71,7 @@ void CGEProgramBase::RemoveAll()
                 manager.DeleteObject(shape->GetID());
             }
     m_measures.RemoveAll();
-    m_current = nullptr;
+    SetCurrentMeasure(nullptr);
     m_currentIndex = -1;
     geprogram::FreeMeasures(m_owned);
     m_actions.RemoveAll();
@@ -90,6 +90,14 @@ CGEMeasureBase* CGEProgramBase::GetMeasure(int index)
 int CGEProgramBase::GetCurrentMeasureIndex() { return m_currentIndex; }
 
 CGEMeasureBase* CGEProgramBase::GetCurrentMeasure() { return m_current; }
+
+void CGEProgramBase::SetCurrentMeasure(CGEMeasureBase* measure)
+{
+    if (measure == m_current)
+        return;
+    CGEProgramLogicManager::CurrentMeasureChanged(this, m_current, measure);
+    m_current = measure;
+}
 
 void CGEProgramBase::Send(UINT message, WPARAM wParam)
 {
@@ -385,7 +393,7 @@ int CGEProgramBase::RemoveMeasure(const CLQGUID& id)
         if (m_measures[i] && m_measures[i]->GetID() == id) {
             m_measures.RemoveAt(i);
             --m_currentIndex;
-            m_current = nullptr;
+            SetCurrentMeasure(nullptr);
             return 1;
         }
     return 0;
@@ -433,7 +441,7 @@ CGEProgramBase* CGEProgramBase::CreateMeasureProgramBase(CGEMeasureBase* measure
     }
     measure->SetProgramBase(program);
     program->m_measures.Add(measure);
-    program->m_current = measure;
+    program->SetCurrentMeasure(measure);
     return program;
 }
 
@@ -566,7 +574,7 @@ int CGEProgramBase::ReceiveAction(CLQAction* action)
                     CGEConfig::MeasureObjectProperty.GetDefaultProperty(measure->GetMeasureID()))
                 shape->SetObjectProperty(property);
         AddShape(measure);
-        m_current = measure;
+        SetCurrentMeasure(measure);
         measure->Reset(GEMR_ALL);
         ++m_currentIndex;
         Send(GEMSG_MEASURE_ACTION);

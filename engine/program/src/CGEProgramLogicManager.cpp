@@ -24,6 +24,7 @@
 #include <win32/Message.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -382,19 +383,47 @@ void CGEProgramLogicManager::DeletePoint(int index)
     Send(GEMSG_DEVICE_POINTS_CHANGED);
 }
 
+namespace {
+
+// For each measure, the programs whose current measure it is. Never freed: programs may outlive the
+// program logic at exit.
+using CurrentHolders = std::unordered_map<const CGEMeasureBase*, std::vector<CGEProgramBase*>>;
+CurrentHolders& currentHolders()
+{
+    static auto* holders = new CurrentHolders;
+    return *holders;
+}
+
+} // namespace
+
+void CGEProgramLogicManager::CurrentMeasureChanged(CGEProgramBase* program, CGEMeasureBase* before,
+                                                   CGEMeasureBase* after)
+{
+    if (!program || before == after)
+        return;
+    CurrentHolders& holders = currentHolders();
+    if (before)
+        if (auto it = holders.find(before); it != holders.end()) {
+            std::erase(it->second, program);
+            if (it->second.empty())
+                holders.erase(it);
+        }
+    if (after)
+        holders[after].push_back(program);
+}
+
 void CGEProgramLogicManager::MeasureDeleted(CGEMeasureBase* measure)
 {
-    if (!g_alive || !measure)
+    if (!measure)
         return;
-    CGEProgramLogicManager& logic = GetGEProgramLogicManager();
-    auto forget = [measure](CGEProgramBase* program) {
-        if (program && program->GetCurrentMeasure() == measure)
-            program->SetCurrentMeasure(nullptr);
-    };
-    forget(logic.m_active);
-    forget(logic.m_held);
-    for (CGEProgramBase* program : logic.m_programs)
-        forget(program);
+    CurrentHolders& holders = currentHolders();
+    const auto it = holders.find(measure);
+    if (it == holders.end())
+        return;
+    // A copy: clearing a program's current measure edits the list.
+    const std::vector<CGEProgramBase*> programs = it->second;
+    for (CGEProgramBase* program : programs)
+        program->SetCurrentMeasure(nullptr);
 }
 
 void CGEProgramLogicManager::ProgramDeleted(CGEProgramBase* program)

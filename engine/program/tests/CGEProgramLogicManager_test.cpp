@@ -119,6 +119,23 @@ TEST_F(ProgramLogic, AMeasureDeletedThroughTheManagerIsForgotten)
     logic.SetActiveProgram(nullptr, nullptr);
 }
 
+TEST_F(ProgramLogic, EveryProgramPointingAtADeletedMeasureForgetsIt)
+{
+    auto* measure = new GETestMeasure(CLQGUID(GEID_MEASURE_POINT), 1, 99);
+    measures.AddObject(measure);
+    // Neither program is known to the logic: a step's copy, say.
+    CGEProgramBase first(GETOOL_MEASURE_PROGRAM), second(GETOOL_MEASURE_PROGRAM);
+    first.SetCurrentMeasure(measure);
+    second.SetCurrentMeasure(measure);
+    {
+        CGEProgramBase gone(GETOOL_MEASURE_PROGRAM);
+        gone.SetCurrentMeasure(measure);
+    }
+    measures.DeleteObject(measure->CLQGraphicObjectBase::GetID());
+    EXPECT_EQ(first.GetCurrentMeasure(), nullptr);
+    EXPECT_EQ(second.GetCurrentMeasure(), nullptr);
+}
+
 TEST_F(ProgramLogic, AProgramDestroyedByItsOwnerIsForgotten)
 {
     {

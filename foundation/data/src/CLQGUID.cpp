@@ -42,10 +42,6 @@ void CLQGUID::FromString(const char* text)
     UuidFromStringA(reinterpret_cast<const unsigned char*>(inner.c_str()), &m_guid);
 }
 
-int CLQGUID::operator==(const CLQGUID& other) const { return UuidEqual(&m_guid, &other.m_guid, nullptr); }
-
-int CLQGUID::operator==(const GUID& other) const { return UuidEqual(&m_guid, &other, nullptr); }
-
 int CLQGUID::Write(FILE* file) const
 {
     std::vector<std::uint8_t> bytes;

@@ -118,7 +118,7 @@ public:
     int RemoveMeasure(const CLQGUID& id);
     // Makes the measure the current one without playing anything (programs fed from outside the replay);
     // null clears it. The measure is not owned.
-    void SetCurrentMeasure(CGEMeasureBase* measure) { m_current = measure; }
+    void SetCurrentMeasure(CGEMeasureBase* measure);
     // The measures list again from the steps: recorded measures (reset) and construction results.
     void CollectMeasures();
     // The program frees the measure with its RemoveAll.
@@ -160,10 +160,13 @@ protected:
     CGETool m_tool;
     CLQGUID m_id;
     CGEProgramBaseAssignCommandAll m_assign;
-    CGEMeasureBase* m_current = nullptr;
     CGEMeasurePtrArray m_measures;
     int m_currentIndex = -1;
     int m_modified = 0;
     int m_deleteShapes = 0;
     CGEMeasurePtrArray m_owned;
+
+private:
+    // Set through SetCurrentMeasure only: the program logic keeps track of who points at a measure.
+    CGEMeasureBase* m_current = nullptr;
 };

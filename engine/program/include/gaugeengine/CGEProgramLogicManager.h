@@ -86,6 +86,9 @@ public:
 
     // Called by a measure that is being destroyed: no program the manager knows keeps pointing at it.
     static void MeasureDeleted(CGEMeasureBase* measure);
+    // Called by a program whose current measure changes, so that a deleted measure finds the programs
+    // pointing at it without a walk over every program.
+    static void CurrentMeasureChanged(CGEProgramBase* program, CGEMeasureBase* before, CGEMeasureBase* after);
     // Called by a program that is being destroyed by its owner: the manager no longer points at it.
     static void ProgramDeleted(CGEProgramBase* program);
 

@@ -41,8 +41,9 @@ public:
         m_guid = guid;
         return *this;
     }
-    int operator==(const CLQGUID& other) const;
-    int operator==(const GUID& other) const;
+    // Inline: lists of objects are searched by id all the time.
+    int operator==(const CLQGUID& other) const { return IsEqualGUID(m_guid, other.m_guid) ? 1 : 0; }
+    int operator==(const GUID& other) const { return IsEqualGUID(m_guid, other) ? 1 : 0; }
     int operator!=(const CLQGUID& other) const { return !(*this == other); }
     int operator!=(const GUID& other) const { return !(*this == other); }
 
