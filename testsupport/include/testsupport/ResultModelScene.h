@@ -71,15 +71,21 @@ public:
     // A point measure named `name` with exactly these results, owned by the scene.
     CGEMeasureBase* AddMeasure(const char* name, const ResultSpecs& results, CGEProgramBase* program = nullptr)
     {
-        auto measure = std::make_unique<CGEMeasureObjectPoint>();
+        return AddMeasureAs<CGEMeasureObjectPoint>(name, results, program);
+    }
+    // The same with a point measure of a test's own class (one that watches its dimension calls, say).
+    template <class Measure>
+    Measure* AddMeasureAs(const char* name, const ResultSpecs& results, CGEProgramBase* program = nullptr)
+    {
+        auto measure = std::make_unique<Measure>();
         CGETool tool;
         tool.SetName(name);
         measure->SetMeasureTool(&tool);
         measure->SetProgramBase(program);
-        CGEMeasureBase* base = measure.get();
+        Measure* made = measure.get();
         m_measures.push_back(std::move(measure));
-        Recompute(base, results);
-        return base;
+        Recompute(made, results);
+        return made;
     }
 
     // The measure's results replaced by new ones (the old elements are freed).
