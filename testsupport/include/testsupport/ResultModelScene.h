@@ -149,6 +149,8 @@ private:
             own->SetMeasure(spec.measure);
             if (spec.setNominal)
                 own->SetNominalOnly(spec.nominal);
+            // Setting the tolerances marks the nominal as set too.
+            own->SetSetNominal(spec.setNominal);
             own->SetUseDecision(spec.useDecision);
         }
     };
