@@ -50,6 +50,7 @@ void CGVLResultRecordItemDiagram::ApplyShow(int show)
     if (show)
         measure->ShowDIMObject(resultId);
     else
-        measure->HideDIMObject(element->GetDIMID(), resultId);
+        // The engine takes the result id first, then the id of its dimension.
+        measure->HideDIMObject(resultId, element->GetDIMID());
     gvlresults::MirrorDiagram(measure, resultId, show != 0);
 }
