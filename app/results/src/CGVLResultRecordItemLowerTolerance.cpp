@@ -10,7 +10,8 @@ IMPLEMENT_DYNAMIC(CGVLResultRecordItemLowerTolerance, CLQReportRecordItemText)
 namespace {
 CGENominalSize* sizeNominal(const CGEResultElement* e)
 {
-    return e && e->GetNominalType() == GENOMINAL_SIZE ? dynamic_cast<CGENominalSize*>(e->GetNominal()) : nullptr;
+    return e && e->GetNominalType() == GENOMINAL_SIZE ? dynamic_cast<CGENominalSize*>(e->GetNominal())
+                                                      : nullptr;
 }
 } // namespace
 

@@ -15,7 +15,8 @@ IMPLEMENT_DYNAMIC(CGVLResultRecordItemUpperTolerance, CLQReportRecordItemText)
 namespace {
 CGENominalSize* sizeNominal(const CGEResultElement* e)
 {
-    return e && e->GetNominalType() == GENOMINAL_SIZE ? dynamic_cast<CGENominalSize*>(e->GetNominal()) : nullptr;
+    return e && e->GetNominalType() == GENOMINAL_SIZE ? dynamic_cast<CGENominalSize*>(e->GetNominal())
+                                                      : nullptr;
 }
 
 bool offersConstraints(const CGEResultElement* e)
@@ -56,8 +57,8 @@ void CGVLResultRecordItemUpperTolerance::OnBeginEdit(LQUI_REPORTRECORDITEM_ARGS*
         return;
     }
     for (const GVLResultConstraint& c : kGVLResultConstraints)
-        if (LQUiReportInplaceButton* button =
-                args->pControl->AddInplaceButton(kGVLConstraintButtonFirst + static_cast<UINT>(c.condition), *args))
+        if (LQUiReportInplaceButton* button = args->pControl->AddInplaceButton(
+                kGVLConstraintButtonFirst + static_cast<UINT>(c.condition), *args))
             button->setText(QString::fromUtf8(c.caption));
 }
 

@@ -21,7 +21,8 @@
 IMPLEMENT_DYNAMIC(CGVLResultUserRecord, CGVLResultRecord)
 
 CGVLResultUserRecord::CGVLResultUserRecord(CGEProgramBase* program, CGEMeasureBase* measure,
-                                           CGEResultElement* element, int hideMeasure, CGVLResultRecord* parent)
+                                           CGEResultElement* element, int hideMeasure,
+                                           CGVLResultRecord* parent)
     : CGVLResultRecord(program, measure, parent)
 {
     if (element)

@@ -25,7 +25,8 @@ CLQDIMObjectBase* dimensionOfStyle(CLQGraphicObjectBase& holder, int style)
 {
     CLQGraphicObjectPtrArray& nested = holder.GetNestedObjects();
     for (INT_PTR i = 0; i < nested.GetSize(); ++i)
-        if (auto* dim = dynamic_cast<CLQDIMObjectBase*>(nested[i]); dim && dim->GetDIMData().GetStyle() == style)
+        if (auto* dim = dynamic_cast<CLQDIMObjectBase*>(nested[i]);
+            dim && dim->GetDIMData().GetStyle() == style)
             return dim;
     return nullptr;
 }
@@ -82,7 +83,8 @@ void hideOnCopy(CLQGraphicObjectBase& source, CLQGraphicObjectBase& copy, int st
     std::vector<CLQGUID> ids;
     CLQGraphicObjectPtrArray& nested = copy.GetNestedObjects();
     for (INT_PTR i = 0; i < nested.GetSize(); ++i)
-        if (auto* dim = dynamic_cast<CLQDIMObjectBase*>(nested[i]); dim && dim->GetDIMData().GetStyle() == style)
+        if (auto* dim = dynamic_cast<CLQDIMObjectBase*>(nested[i]);
+            dim && dim->GetDIMData().GetStyle() == style)
             ids.push_back(dim->GetID());
     for (const CLQGUID& id : ids) {
         CLQDIMObjectBase* dim = nullptr;

@@ -109,16 +109,19 @@ TEST_F(ResultCells, CaptionsFollowTheNominal)
         {"geometric RFS", Geometric(GEMC_NONE), true, true, false, false, true},
         {"geometric MMC", Geometric(GEMC_MMC), true, true, false, false, true},
         {"geometric without condition", Geometric(GEMC_NOT_SET), true, false, false, false, true},
-        {"no nominal", [] {
+        {"no nominal",
+         [] {
              ResultElementSpec s = Length(1, 1);
              s.nominalType = GENOMINAL_NONE;
              return s;
-         }(), false, false, false, false, false},
+         }(),
+         false, false, false, false, false},
     };
     for (const auto& c : cases) {
         CGEResultElement* e = Element(c.spec);
         const std::string effect = e->GetStringEffectTolerance().GetString();
-        const std::string upper = c.spec.nominalType == GENOMINAL_SIZE ? e->GetStringUpperTolerance().GetString() : effect;
+        const std::string upper =
+            c.spec.nominalType == GENOMINAL_SIZE ? e->GetStringUpperTolerance().GetString() : effect;
         const struct
         {
             std::unique_ptr<LQUiReportRecordItem> cell;
@@ -127,12 +130,15 @@ TEST_F(ResultCells, CaptionsFollowTheNominal)
         } cells[] = {
             {std::make_unique<CGVLResultRecordItemNominal>(e), c.nominal, e->GetStringNominal().GetString()},
             {std::make_unique<CGVLResultRecordItemUpperTolerance>(e), c.upper, upper},
-            {std::make_unique<CGVLResultRecordItemLowerTolerance>(e), c.lower, e->GetStringLowerTolerance().GetString()},
-            {std::make_unique<CGVLResultRecordItemDeviation>(e), c.deviation, e->GetStringDeviation().GetString()},
+            {std::make_unique<CGVLResultRecordItemLowerTolerance>(e), c.lower,
+             e->GetStringLowerTolerance().GetString()},
+            {std::make_unique<CGVLResultRecordItemDeviation>(e), c.deviation,
+             e->GetStringDeviation().GetString()},
             {std::make_unique<CGVLResultRecordItemOTOL>(e), c.otol, e->GetStringOTOL().GetString()},
         };
         for (const auto& cell : cells) {
-            EXPECT_EQ(Caption(cell.cell.get()), cell.shown ? cell.text : "") << c.what << " / " << &cell - cells;
+            EXPECT_EQ(Caption(cell.cell.get()), cell.shown ? cell.text : "")
+                << c.what << " / " << &cell - cells;
             if (cell.shown)
                 EXPECT_FALSE(cell.text.empty()) << c.what << " / " << &cell - cells;
         }

@@ -77,7 +77,8 @@ protected:
     CGEMeasureObjectCircle* Circle()
     {
         CGEMeasureObjectManager& measures = GetGEMeasureObjectManager();
-        auto* circle = dynamic_cast<CGEMeasureObjectCircle*>(measures.CreateObject(CLQGUID(GEID_MEASURE_CIRCLE)));
+        auto* circle =
+            dynamic_cast<CGEMeasureObjectCircle*>(measures.CreateObject(CLQGUID(GEID_MEASURE_CIRCLE)));
         EXPECT_NE(circle, nullptr);
         if (!circle)
             return nullptr;

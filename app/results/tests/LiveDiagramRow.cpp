@@ -12,6 +12,7 @@ LiveDiagramRow MakeLiveDiagramRow(CGEMeasureBase* measure, CGEResultElement* ele
 
 void CheckLiveDiagram(CGVLResultRecord* row, bool checked)
 {
-    if (auto* cell = dynamic_cast<CGVLResultRecordItemDiagram*>(row->GetItem(CGVLResultUserRecord::kItemDiagram)))
+    if (auto* cell =
+            dynamic_cast<CGVLResultRecordItemDiagram*>(row->GetItem(CGVLResultUserRecord::kItemDiagram)))
         cell->SetChecked(checked ? TRUE : FALSE);
 }

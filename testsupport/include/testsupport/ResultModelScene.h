@@ -69,7 +69,8 @@ public:
     }
 
     // A point measure named `name` with exactly these results, owned by the scene.
-    CGEMeasureBase* AddMeasure(const char* name, const ResultSpecs& results, CGEProgramBase* program = nullptr)
+    CGEMeasureBase* AddMeasure(const char* name, const ResultSpecs& results,
+                               CGEProgramBase* program = nullptr)
     {
         return AddMeasureAs<CGEMeasureObjectPoint>(name, results, program);
     }
