@@ -24,8 +24,10 @@ CGVLResultRecordItemDiagram::CGVLResultRecordItemDiagram(CGEResultElement* eleme
 
 void CGVLResultRecordItemDiagram::OnClick(LQUI_REPORTRECORDITEM_CLICKARGS* args)
 {
+    // The engine first: the kit's handling ends by telling the owner, who may rebuild the rows.
+    if (args && args->pControl && GetCheckRect(args->rcItem).PtInRect(args->ptClient))
+        ApplyShow(!IsChecked());
     CLQReportRecordItemCheck::OnClick(args);
-    ApplyShow(IsChecked());
 }
 
 void CGVLResultRecordItemDiagram::OnDblClick(LQUI_REPORTRECORDITEM_CLICKARGS*) {}

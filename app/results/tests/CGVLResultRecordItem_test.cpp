@@ -242,6 +242,19 @@ TEST_F(ResultCells, TheUseFlagSeedsAMissingNominalWithTheMeasuredValue)
     EXPECT_FALSE(nominal->IsUseDecision()) << "showing leaves the engine alone";
     EXPECT_EQ(Caption(use), "Use");
 
+    // A click in the box turns the decision back on; one beside the box changes nothing.
+    use->ShowUse(0);
+    LQUI_REPORTRECORDITEM_CLICKARGS click;
+    static_cast<LQUI_REPORTRECORDITEM_ARGS&>(click) = Args(Row::kItemUse);
+    click.ptClient = CPoint(click.rcItem.left + 60, click.rcItem.top + 2);
+    use->OnClick(&click);
+    EXPECT_FALSE(nominal->IsUseDecision());
+    click.ptClient = CPoint(click.rcItem.left + 4, (click.rcItem.top + click.rcItem.bottom) / 2);
+    use->OnClick(&click);
+    EXPECT_TRUE(use->IsChecked());
+    EXPECT_TRUE(nominal->IsUseDecision());
+    EXPECT_EQ(Caption(use), "Use");
+
     ResultElementSpec none = Length(1, 1);
     none.nominalType = GENOMINAL_NONE;
     CGVLResultRecordItemUse without(Element(none));

@@ -65,8 +65,10 @@ TEST_F(ResultRows, UserRowsShowOneElementAndFollowTheEngine)
         << "a child of the same measure hides its name";
     EXPECT_STREQ(Caption(child, CGVLResultUserRecord::kItemMeasure).GetString(), "2.5000");
 
-    // A recomputation makes new elements; the second kind now comes first.
-    ResultModelScene::Recompute(measure, {{Spec(m_second, 4.0)}, {Spec(m_first, 3.0)}});
+    // A recomputation makes new elements; the second kind now comes first, the first decided.
+    ResultElementSpec decided = Spec(m_first, 3.0);
+    decided.useDecision = decided.setNominal = 1;
+    ResultModelScene::Recompute(measure, {{Spec(m_second, 4.0)}, {decided}});
     top->RebindItems();
     child->RebindItems();
     for (int i = CGVLResultUserRecord::kItemName; i < CGVLResultUserRecord::kItemCount; ++i) {
@@ -78,6 +80,9 @@ TEST_F(ResultRows, UserRowsShowOneElementAndFollowTheEngine)
             << i;
     }
     EXPECT_STREQ(Caption(top, CGVLResultUserRecord::kItemMeasure).GetString(), "3.0000");
+    EXPECT_TRUE(top->GetItem(CGVLResultUserRecord::kItemUse)->IsChecked());
+    EXPECT_STREQ(Caption(top, CGVLResultUserRecord::kItemUse).GetString(), "Use");
+    EXPECT_FALSE(child->GetItem(CGVLResultUserRecord::kItemUse)->IsChecked());
 
     // The kind is gone: the cells show nothing rather than a freed element.
     ResultModelScene::Recompute(measure, {{Spec(m_second, 5.0)}});
