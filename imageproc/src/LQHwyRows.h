@@ -76,11 +76,11 @@ void Median9Picks16(const std::uint16_t* l0, const std::uint16_t* l1, const std:
 void GatherPicks9(const std::uint8_t* const* rows, const std::uint8_t* picks, int bpp, std::uint8_t* out,
                   std::size_t n);
 
-// out[i] = the middle of the 25 bytes rows[k][i + c], k and c in 0..4.
+// out[i] = the middle of the 25 bytes rows[k][i + c], k and c in 0..4 (out apart from the rows).
 void Median25Row(const std::uint8_t* const* rows, std::uint8_t* out, std::size_t n);
 
 // picks[x] = the window index (0..24, row by row) of the middle of the 25 keys l[k][x + c] + 5 k + c, k and
-// c in 0..4, for keys whose low six bits are clear.
+// c in 0..4, for keys whose low six bits are clear (picks apart from the keys).
 void Median25Picks16(const std::uint16_t* const* l, std::uint8_t* picks, std::size_t n);
 
 // d = s with its `width` pixels of `bytes` 1, 3 or 4 in reverse order.
