@@ -10,6 +10,8 @@
 #include <hwy/cache_control.h>
 #include <hwy/highway.h>
 
+#include "LQHwyPixelBlocks-inl.h"
+
 HWY_BEFORE_NAMESPACE();
 namespace lqip {
 namespace HWY_NAMESPACE {
@@ -186,25 +188,11 @@ std::size_t Color3To4Blocks(const std::uint8_t* s, std::uint8_t* d, std::size_t 
     const hn::ScalableTag<std::uint8_t> d8;
     const std::size_t lanes = hn::Lanes(d8);
     const std::size_t pixels = lanes / 4;
-    constexpr std::size_t kBlocks = hn::MaxLanes(d8) / 16;
-    static_assert(kBlocks == 1 || kBlocks == 2 || kBlocks == 4);
     alignas(16) static constexpr std::uint8_t kSpread[16] = {0, 1, 2, 128, 3, 4,  5,  128,
                                                              6, 7, 8, 128, 9, 10, 11, 128};
     const auto spread = hn::LoadDup128(d8, kSpread);
     const auto convert = [&](const std::uint8_t* p) {
-        hn::Vec<decltype(d8)> v;
-        if constexpr (kBlocks == 1) {
-            v = hn::LoadU(d8, p);
-        } else if constexpr (kBlocks == 2) {
-            const hn::Half<decltype(d8)> d16;
-            v = hn::Combine(d8, hn::LoadU(d16, p + 12), hn::LoadU(d16, p));
-        } else {
-            const hn::Half<decltype(d8)> d32;
-            const hn::Half<decltype(d32)> d16;
-            v = hn::Combine(d8, hn::Combine(d32, hn::LoadU(d16, p + 36), hn::LoadU(d16, p + 24)),
-                            hn::Combine(d32, hn::LoadU(d16, p + 12), hn::LoadU(d16, p)));
-        }
-        return hn::TableLookupBytesOr0(v, spread);
+        return hn::TableLookupBytesOr0(LoadPixelBlocks3(d8, p), spread);
     };
     // The 4 bytes read past a vector's pixels lie within the next two.
     const auto fits = [&](std::size_t x) { return x + pixels + 2 <= width; };

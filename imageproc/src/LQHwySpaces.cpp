@@ -10,6 +10,8 @@
 #include <hwy/foreach_target.h> // IWYU pragma: keep
 #include <hwy/highway.h>
 
+#include "LQHwyPixelBlocks-inl.h"
+
 #ifndef LQ_HWY_SPACES_ONCE
 #define LQ_HWY_SPACES_ONCE
 namespace lqcc {
@@ -358,20 +360,7 @@ template <int Channels> HWY_INLINE void LoadPixelsBlocks(const std::uint8_t* p, 
         g = hn::And(hn::ShiftRight<8>(w), m);
         r = hn::And(hn::ShiftRight<16>(w), m);
     } else {
-        constexpr std::size_t kBlocks = hn::MaxLanes(d8) / 16;
-        static_assert(kBlocks == 1 || kBlocks == 2 || kBlocks == 4);
-        hn::Vec<decltype(d8)> v;
-        if constexpr (kBlocks == 1) {
-            v = hn::LoadU(d8, p);
-        } else if constexpr (kBlocks == 2) {
-            const hn::Half<decltype(d8)> d16;
-            v = hn::Combine(d8, hn::LoadU(d16, p + 12), hn::LoadU(d16, p));
-        } else {
-            const hn::Half<decltype(d8)> d32;
-            const hn::Half<decltype(d32)> d16;
-            v = hn::Combine(d8, hn::Combine(d32, hn::LoadU(d16, p + 36), hn::LoadU(d16, p + 24)),
-                            hn::Combine(d32, hn::LoadU(d16, p + 12), hn::LoadU(d16, p)));
-        }
+        const auto v = lqip::HWY_NAMESPACE::LoadPixelBlocks3(d8, p);
         alignas(16) static constexpr std::uint8_t kPick[3][16] = {
             {0, 128, 128, 128, 3, 128, 128, 128, 6, 128, 128, 128, 9, 128, 128, 128},
             {1, 128, 128, 128, 4, 128, 128, 128, 7, 128, 128, 128, 10, 128, 128, 128},
