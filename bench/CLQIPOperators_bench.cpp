@@ -5,11 +5,11 @@
 // After the runs one table gives per operator the OpenCV call, the median times, the median of the
 // per-repetition ratios ours / OpenCV and our bandwidth (bytes read and written per second), with a memcpy
 // of the same image as the bandwidth reference.
-// By default the set runs twice, first with one thread on both sides (a child process with
-// LQIP_THREADS=1 and cv::setNumThreads(1)), then with all threads; --lq_threads=single or
-// --lq_threads=multi runs one of them.
+// By default the set runs twice, first with one thread on both sides, kept on one CPU, then with all
+// threads; --lq_threads=single or --lq_threads=multi runs one of them (BenchThreadModes.h).
 
 #include "BenchInterleave.h"
+#include "BenchThreadModes.h"
 
 #include <lqdata/CLQGImage.h>
 #include <lqdata/CLQImage.h>
@@ -26,9 +26,6 @@
 #include <opencv2/imgproc.hpp>
 
 #include <benchmark/benchmark.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -599,44 +596,10 @@ std::string verdict(const Pair& p)
 
 int main(int argc, char** argv)
 {
-    // Our own flag, taken out before the benchmark library sees the arguments.
-    std::string mode = "both";
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a.rfind("--lq_threads=", 0) == 0)
-            mode = a.substr(13);
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
+    bool single = false;
+    if (const int status = BenchTakeThreadMode(argc, argv, single); status >= 0)
+        return status;
     BenchTakeRepetitionsFlag(argc, argv);
-    if (mode != "both" && mode != "single" && mode != "multi") {
-        std::fprintf(stderr, "--lq_threads must be single, multi or both\n");
-        return 2;
-    }
-    bool single = mode == "single";
-    if (mode == "both") {
-        // Before any pool exists: the child starts its own with one thread.
-        std::fflush(stdout);
-        const pid_t child = fork();
-        if (child < 0) {
-            std::perror("fork");
-            return 1;
-        }
-        if (child == 0) {
-            single = true;
-        } else {
-            int status = 0;
-            waitpid(child, &status, 0);
-            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-                return 1;
-        }
-    }
-    if (single) {
-        setenv("LQIP_THREADS", "1", 1);
-        cv::setNumThreads(1);
-    }
     const std::vector<Pair> all = pairs();
     std::vector<std::string> verdicts;
     for (const Pair& p : all)

@@ -1,6 +1,7 @@
 #include <lqip/CLQIPColorConversion.h>
 
 #include "LQColorKernels.h"
+#include "LQHwyPixels.h"
 #include "LQIPRowBands.h"
 
 #include <lqdata/CLQImage.h>
@@ -114,6 +115,9 @@ void CLQIPColorConversion::Execute(int model, int target, const float* factors)
                 if (padding)
                     std::memset(row + used, 0, padding);
             });
+            // Streamed rows are in flight until fenced, and the band's rows are read after it ends.
+            if (job.stream)
+                lqip::FlushStreamedStores();
         },
         lqip::kPixelMapGrain);
 }

@@ -17,7 +17,8 @@ struct RowJob
     const float* factors = nullptr;
     // Per-call table of the indexed conversions: the output of every possible index.
     const void* lut = nullptr;
-    // The destination is much larger than the caches: kernels may write it with streaming stores.
+    // The destination is much larger than the caches: kernels may write it with streaming stores, left in
+    // flight (the caller fences each band of rows).
     bool stream = false;
 };
 

@@ -79,13 +79,20 @@ void Median25RowImpl(const std::uint8_t* const* rows, std::uint8_t* out, std::si
     const std::size_t lanes = hn::Lanes(d8);
     const auto vmin = [](V a, V b) { return hn::Min(a, b); };
     const auto vmax = [](V a, V b) { return hn::Max(a, b); };
-    std::size_t i = 0;
-    for (; i + lanes <= n; i += lanes) {
+    const auto step = [&](std::size_t i) {
         V v[25];
         const std::uint8_t* r[5] = {rows[0] + i, rows[1] + i, rows[2] + i, rows[3] + i, rows[4] + i};
         Fill25(
             v, [&](int k, int c) { return hn::LoadU(d8, r[k] + c); }, std::make_index_sequence<25>());
         hn::StoreU(Median25(v, vmin, vmax), d8, out + i);
+    };
+    std::size_t i = 0;
+    for (; i + lanes <= n; i += lanes)
+        step(i);
+    // The rest as the last whole vector, some outputs again: the loop form costs far more a pixel.
+    if (i < n && n >= lanes) {
+        step(n - lanes);
+        i = n;
     }
     for (; i < n; ++i) {
         std::uint8_t v[25];
@@ -104,8 +111,7 @@ void Median25Picks16Impl(const std::uint16_t* const* l, std::uint8_t* picks, std
     const std::size_t lanes = hn::Lanes(d16);
     const auto vmin = [](V a, V b) { return hn::Min(a, b); };
     const auto vmax = [](V a, V b) { return hn::Max(a, b); };
-    std::size_t x = 0;
-    for (; x + lanes <= n; x += lanes) {
+    const auto step = [&](std::size_t x) {
         V v[25];
         const std::uint16_t* r[5] = {l[0] + x, l[1] + x, l[2] + x, l[3] + x, l[4] + x};
         Fill25(
@@ -116,6 +122,13 @@ void Median25Picks16Impl(const std::uint16_t* const* l, std::uint8_t* picks, std
             std::make_index_sequence<25>());
         const auto index = hn::And(Median25(v, vmin, vmax), hn::Set(d16, std::uint16_t{63}));
         hn::StoreU(hn::DemoteTo(d8, hn::BitCast(di16, index)), d8, picks + x);
+    };
+    std::size_t x = 0;
+    for (; x + lanes <= n; x += lanes)
+        step(x);
+    if (x < n && n >= lanes) {
+        step(n - lanes);
+        x = n;
     }
     for (; x < n; ++x) {
         std::uint16_t v[25];

@@ -10,6 +10,8 @@
 #include <hwy/cache_control.h>
 #include <hwy/highway.h>
 
+#include "LQHwyPixelBlocks-inl.h"
+
 HWY_BEFORE_NAMESPACE();
 namespace lqip {
 namespace HWY_NAMESPACE {
@@ -176,15 +178,59 @@ template <int From, int To> void ColorToColorN(const std::uint8_t* s, std::uint8
     }
 }
 
-void ColorToColorRowImpl(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int from, int to)
+#if HWY_TARGET != HWY_SCALAR
+// 3-byte to 4-byte pixels by whole blocks, one byte shuffle a vector in place of the interleaving ones:
+// each 128-bit block takes the 16 bytes from its four pixels on (so 4 bytes past them are read) and
+// spreads them into four pixels with a zero fourth byte. Returns the pixels done; the rest takes the
+// general row. `stream` writes from the first aligned vector of d on past the caches.
+std::size_t Color3To4Blocks(const std::uint8_t* s, std::uint8_t* d, std::size_t width, bool stream)
+{
+    const hn::ScalableTag<std::uint8_t> d8;
+    const std::size_t lanes = hn::Lanes(d8);
+    const std::size_t pixels = lanes / 4;
+    alignas(16) static constexpr std::uint8_t kSpread[16] = {0, 1, 2, 128, 3, 4,  5,  128,
+                                                             6, 7, 8, 128, 9, 10, 11, 128};
+    const auto spread = hn::LoadDup128(d8, kSpread);
+    const auto convert = [&](const std::uint8_t* p) {
+        return hn::TableLookupBytesOr0(LoadPixelBlocks3(d8, p), spread);
+    };
+    // The 4 bytes read past a vector's pixels lie within the next two.
+    const auto fits = [&](std::size_t x) { return x + pixels + 2 <= width; };
+    std::size_t x = 0;
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(d);
+    if (stream && at % 4 == 0) {
+        const std::size_t head = (lanes - at % lanes) % lanes / 4;
+        if (fits(head)) {
+            // The pixels before the first aligned vector, some of them again with the same values.
+            if (head)
+                hn::StoreU(convert(s), d8, d);
+            for (x = head; fits(x); x += pixels)
+                hn::Stream(convert(s + 3 * x), d8, d + 4 * x);
+        }
+    }
+    for (; fits(x); x += pixels)
+        hn::StoreU(convert(s + 3 * x), d8, d + 4 * x);
+    return x;
+}
+#endif
+
+void ColorToColorRowImpl(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int from, int to,
+                         bool stream)
 {
     if (from == to) {
         if (width > 0)
             std::memcpy(d, s, width * static_cast<std::size_t>(from));
-    } else if (from == 3)
-        ColorToColorN<3, 4>(s, d, width);
-    else
+    } else if (from == 3) {
+        std::size_t x = 0;
+#if HWY_TARGET != HWY_SCALAR
+        x = Color3To4Blocks(s, d, width, stream);
+#else
+        (void)stream;
+#endif
+        ColorToColorN<3, 4>(s + 3 * x, d + 4 * x, width - x);
+    } else {
         ColorToColorN<4, 3>(s, d, width);
+    }
 }
 
 void WeightedBytes16Impl(const std::uint8_t* s, std::int16_t w, std::int16_t* acc, std::size_t n, bool add)
@@ -405,10 +451,16 @@ void GaussianRowN(const std::uint8_t* const* rows, std::size_t stride, int divis
     const auto one = hn::Set(du16, std::uint16_t{1});
     const auto load = [&](const std::uint8_t* p) { return hn::PromoteTo(du16, hn::LoadU(d8, p)); };
     const std::size_t margin = (Size - 1) * stride;
-    // Column rows of one chunk, kept in the first-level cache.
+    // Column rows of one chunk, kept in the first-level cache. A chunk is a whole number of vectors and the
+    // last vector of a row overlaps the one before it, so no output but those of rows shorter than a vector
+    // takes the scalar path (its division costs more than a vector step).
     constexpr std::size_t kChunk = 1024;
-    HWY_ALIGN std::uint16_t t[kChunk + 16], v1[Size == 5 ? kChunk + 16 : 1], v2[Size == 5 ? kChunk + 16 : 1];
-    const std::size_t chunk = kChunk - margin;
+    constexpr std::size_t kMargin = 4 * 4; // the 5x5 window on 4-byte pixels
+    HWY_ALIGN std::uint16_t t[kChunk + kMargin], v1[Size == 5 ? kChunk + kMargin : 1],
+        v2[Size == 5 ? kChunk + kMargin : 1];
+    const std::size_t chunk = std::max(lanes, kChunk / lanes * lanes);
+    if (margin > kMargin || chunk > kChunk)
+        return;
     const auto column = [&](std::size_t j, std::uint16_t* pt, std::uint16_t* p1, std::uint16_t* p2) {
         if constexpr (Size == 3) {
             const int r0 = rows[1][j], r1 = rows[0][j] + rows[2][j];
@@ -433,8 +485,12 @@ void GaussianRowN(const std::uint8_t* const* rows, std::size_t stride, int divis
         }
         return hn::DemoteTo(d8, hn::SaturatedAdd(hn::BitCast(di16, q), voff));
     };
-    for (std::size_t x0 = 0; x0 < n; x0 += chunk) {
-        const std::size_t count = std::min(chunk, n - x0);
+    for (std::size_t x0 = 0; x0 < n;) {
+        std::size_t count = std::min(chunk, n - x0);
+        if (count < lanes && n >= lanes) {
+            x0 = n - lanes;
+            count = lanes;
+        }
         const std::size_t reach = count + margin;
         const std::uint8_t* r[Size];
         for (int k = 0; k < Size; ++k)
@@ -457,8 +513,7 @@ void GaussianRowN(const std::uint8_t* const* rows, std::size_t stride, int divis
             column(x0 + j, t + j, Size == 5 ? v1 + j : nullptr, Size == 5 ? v2 + j : nullptr);
         std::uint8_t* o = out + x0;
         const std::uint8_t* mk = m ? m + x0 : nullptr;
-        std::size_t i = 0;
-        for (; i + lanes <= count; i += lanes) {
+        const auto step = [&](std::size_t i) {
             V sum;
             if constexpr (Size == 3)
                 sum = hn::Add(hn::ShiftLeft<1>(hn::LoadU(du16, t + i + stride)),
@@ -468,8 +523,15 @@ void GaussianRowN(const std::uint8_t* const* rows, std::size_t stride, int divis
                     hn::Add(hn::ShiftLeft<1>(hn::LoadU(du16, t + i + 2 * stride)),
                             hn::Add(hn::LoadU(du16, v1 + i + stride), hn::LoadU(du16, v1 + i + 3 * stride))),
                     hn::Add(hn::LoadU(du16, v2 + i), hn::LoadU(du16, v2 + i + 4 * stride)));
-            const auto bytes = finish(sum);
-            StoreWhereSet(d8, bytes, mk ? mk + i : nullptr, o + i);
+            StoreWhereSet(d8, finish(sum), mk ? mk + i : nullptr, o + i);
+        };
+        std::size_t i = 0;
+        for (; i + lanes <= count; i += lanes)
+            step(i);
+        // The outputs do not feed the sums, so writing some of them twice gives the same bytes.
+        if (i < count && count >= lanes) {
+            step(count - lanes);
+            i = count;
         }
         for (; i < count; ++i) {
             if (mk && !mk[i])
@@ -480,6 +542,7 @@ void GaussianRowN(const std::uint8_t* const* rows, std::size_t stride, int divis
             o[i] =
                 static_cast<std::uint8_t>(std::clamp(GaussQuotient(sum, g.divisor, rounded) + off, 0, 255));
         }
+        x0 += count;
     }
 }
 
@@ -914,9 +977,9 @@ void GrayToColorRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, i
     HWY_DYNAMIC_DISPATCH(GrayToColorRowImpl)(s, d, width, channels);
 }
 
-void ColorToColorRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int from, int to)
+void ColorToColorRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int from, int to, bool stream)
 {
-    HWY_DYNAMIC_DISPATCH(ColorToColorRowImpl)(s, d, width, from, to);
+    HWY_DYNAMIC_DISPATCH(ColorToColorRowImpl)(s, d, width, from, to, stream);
 }
 
 void ComplementBytes(const std::uint8_t* s, std::uint8_t* d, std::size_t n)

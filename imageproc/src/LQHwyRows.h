@@ -26,8 +26,9 @@ void LumaRow16(const std::uint8_t* s, std::uint16_t* d, std::size_t width, int c
 void GrayToColorRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int channels);
 
 // B, G, R (A) pixels of `from` bytes to pixels of `to` bytes (3 or 4): a fourth byte is copied, or 0 where
-// the source has none.
-void ColorToColorRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int from, int to);
+// the source has none. `stream` may write d past the caches (FlushStreamedStores before it is read).
+void ColorToColorRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int from, int to,
+                     bool stream = false);
 
 // acc[i] (+)= w x s[i] in 16-bit lanes (`add` false: acc is set); the caller keeps the sums in range.
 void WeightedBytes16(const std::uint8_t* s, std::int16_t w, std::int16_t* acc, std::size_t n, bool add);
@@ -55,8 +56,9 @@ void Separable3x3Row16(const std::uint8_t* const* r, const std::int16_t* col, co
 
 // out[i] = the Gaussian sum of rows[k][i + c x stride], k and c below size, with the 3x3 weights
 // (1 2 1 / 2 4 2 / 1 2 1) or the 5x5 ones (0 1 2 1 0 / 1 3 4 3 1 / 2 4 8 4 2 / 1 3 4 3 1 / 0 1 2 1 0),
-// divided by divisor (1 to 32767; none below 1) truncated, or rounded half to even when `rounded`, plus
-// offset, saturated to 0..255, where m is set (a null m: everywhere). Exact: the sums are integers.
+// (stride 1 to 4) divided by divisor (1 to 32767; none below 1) truncated, or rounded half to even when
+// `rounded`, plus offset, saturated to 0..255, where m is set (a null m: everywhere). Exact: the sums are
+// integers.
 void GaussianRow16(const std::uint8_t* const* rows, int size, std::size_t stride, int divisor, int offset,
                    bool rounded, const std::uint8_t* m, std::uint8_t* out, std::size_t n);
 
@@ -74,11 +76,11 @@ void Median9Picks16(const std::uint16_t* l0, const std::uint16_t* l1, const std:
 void GatherPicks9(const std::uint8_t* const* rows, const std::uint8_t* picks, int bpp, std::uint8_t* out,
                   std::size_t n);
 
-// out[i] = the middle of the 25 bytes rows[k][i + c], k and c in 0..4.
+// out[i] = the middle of the 25 bytes rows[k][i + c], k and c in 0..4 (out apart from the rows).
 void Median25Row(const std::uint8_t* const* rows, std::uint8_t* out, std::size_t n);
 
 // picks[x] = the window index (0..24, row by row) of the middle of the 25 keys l[k][x + c] + 5 k + c, k and
-// c in 0..4, for keys whose low six bits are clear.
+// c in 0..4, for keys whose low six bits are clear (picks apart from the keys).
 void Median25Picks16(const std::uint16_t* const* l, std::uint8_t* picks, std::size_t n);
 
 // d = s with its `width` pixels of `bytes` 1, 3 or 4 in reverse order.

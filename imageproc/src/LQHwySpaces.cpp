@@ -8,8 +8,9 @@
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "LQHwySpaces.cpp"
 #include <hwy/foreach_target.h> // IWYU pragma: keep
-#include <hwy/cache_control.h>
 #include <hwy/highway.h>
+
+#include "LQHwyPixelBlocks-inl.h"
 
 #ifndef LQ_HWY_SPACES_ONCE
 #define LQ_HWY_SPACES_ONCE
@@ -359,20 +360,7 @@ template <int Channels> HWY_INLINE void LoadPixelsBlocks(const std::uint8_t* p, 
         g = hn::And(hn::ShiftRight<8>(w), m);
         r = hn::And(hn::ShiftRight<16>(w), m);
     } else {
-        constexpr std::size_t kBlocks = hn::MaxLanes(d8) / 16;
-        static_assert(kBlocks == 1 || kBlocks == 2 || kBlocks == 4);
-        hn::Vec<decltype(d8)> v;
-        if constexpr (kBlocks == 1) {
-            v = hn::LoadU(d8, p);
-        } else if constexpr (kBlocks == 2) {
-            const hn::Half<decltype(d8)> d16;
-            v = hn::Combine(d8, hn::LoadU(d16, p + 12), hn::LoadU(d16, p));
-        } else {
-            const hn::Half<decltype(d8)> d32;
-            const hn::Half<decltype(d32)> d16;
-            v = hn::Combine(d8, hn::Combine(d32, hn::LoadU(d16, p + 36), hn::LoadU(d16, p + 24)),
-                            hn::Combine(d32, hn::LoadU(d16, p + 12), hn::LoadU(d16, p)));
-        }
+        const auto v = lqip::HWY_NAMESPACE::LoadPixelBlocks3(d8, p);
         alignas(16) static constexpr std::uint8_t kPick[3][16] = {
             {0, 128, 128, 128, 3, 128, 128, 128, 6, 128, 128, 128, 9, 128, 128, 128},
             {1, 128, 128, 128, 4, 128, 128, 128, 7, 128, 128, 128, 10, 128, 128, 128},
@@ -384,7 +372,7 @@ template <int Channels> HWY_INLINE void LoadPixelsBlocks(const std::uint8_t* p, 
 }
 
 template <SpaceRowForm::Kind Kind, int Channels>
-bool Convert(const SpaceRowForm& f, const std::uint8_t* s, std::uint8_t* d, std::size_t width, bool stream)
+bool Convert(const SpaceRowForm& f, const std::uint8_t* s, std::uint8_t* d, std::size_t width)
 {
     const DF df;
     const std::size_t n = hn::Lanes(df);
@@ -406,36 +394,9 @@ bool Convert(const SpaceRowForm& f, const std::uint8_t* s, std::uint8_t* d, std:
         compute(x, c0, c1, c2);
         hn::StoreInterleaved3(c0, c1, c2, df, reinterpret_cast<float*>(d + 12 * x));
     };
-    auto stream3 = [&](std::size_t x) HWY_ATTR {
-        VF c0, c1, c2;
-        compute(x, c0, c1, c2);
-        float* out = reinterpret_cast<float*>(d + 12 * x);
-        HWY_ALIGN float buffer[3 * (HWY_MAX_BYTES / sizeof(float))];
-        hn::StoreInterleaved3(c0, c1, c2, df, buffer);
-        hn::Stream(hn::Load(df, buffer), df, out);
-        hn::Stream(hn::Load(df, buffer + n), df, out + n);
-        hn::Stream(hn::Load(df, buffer + 2 * n), df, out + 2 * n);
-    };
+    // Plain stores even for images far larger than the caches: streamed rows of three floats measured
+    // slower on one core.
     std::size_t x = 0;
-    if (stream) {
-        // Images larger than the caches are written with streaming stores, which skip reading the
-        // destination lines in first: whole cache lines a step (12 bytes a pixel: 16 pixels, three lines),
-        // from the first pixel whose output starts a line; the pixels before it in ordinary vectors, some of
-        // them again with the same values.
-        constexpr std::size_t kLine = 64;
-        const std::size_t group = std::max<std::size_t>(n, 16);
-        std::size_t first = 0;
-        while (first < 16 && reinterpret_cast<std::uintptr_t>(d + 12 * first) % kLine != 0)
-            ++first;
-        if (first < 16 && first + group <= width) {
-            for (std::size_t k = 0; k < first; k += n)
-                store(k);
-            for (x = first; x + group <= width; x += group)
-                for (std::size_t k = 0; k < group; k += n)
-                    stream3(x + k);
-            hwy::FlushStream();
-        }
-    }
     for (; x + n <= width; x += n)
         store(x);
     // The rest of the row as the last whole vector, some pixels again.
@@ -445,26 +406,26 @@ bool Convert(const SpaceRowForm& f, const std::uint8_t* s, std::uint8_t* d, std:
 }
 
 bool SpaceRowFromRgb8Impl(const SpaceRowForm& f, int channels, const std::uint8_t* s, std::uint8_t* d,
-                          std::size_t width, bool stream)
+                          std::size_t width)
 {
     const bool four = channels == 4;
     switch (f.kind) {
     case SpaceRowForm::Linear:
-        return four ? Convert<SpaceRowForm::Linear, 4>(f, s, d, width, stream)
-                    : Convert<SpaceRowForm::Linear, 3>(f, s, d, width, stream);
+        return four ? Convert<SpaceRowForm::Linear, 4>(f, s, d, width)
+                    : Convert<SpaceRowForm::Linear, 3>(f, s, d, width);
     case SpaceRowForm::Hsv:
-        return four ? Convert<SpaceRowForm::Hsv, 4>(f, s, d, width, stream)
-                    : Convert<SpaceRowForm::Hsv, 3>(f, s, d, width, stream);
+        return four ? Convert<SpaceRowForm::Hsv, 4>(f, s, d, width)
+                    : Convert<SpaceRowForm::Hsv, 3>(f, s, d, width);
     case SpaceRowForm::Lab:
-        return four ? Convert<SpaceRowForm::Lab, 4>(f, s, d, width, stream)
-                    : Convert<SpaceRowForm::Lab, 3>(f, s, d, width, stream);
+        return four ? Convert<SpaceRowForm::Lab, 4>(f, s, d, width)
+                    : Convert<SpaceRowForm::Lab, 3>(f, s, d, width);
     }
     return false;
 }
 
 #else
 
-bool SpaceRowFromRgb8Impl(const SpaceRowForm&, int, const std::uint8_t*, std::uint8_t*, std::size_t, bool)
+bool SpaceRowFromRgb8Impl(const SpaceRowForm&, int, const std::uint8_t*, std::uint8_t*, std::size_t)
 {
     return false;
 }
@@ -481,9 +442,9 @@ namespace lqcc {
 HWY_EXPORT(SpaceRowFromRgb8Impl);
 
 bool SpaceRowFromRgb8(const SpaceRowForm& form, int channels, const std::uint8_t* s, std::uint8_t* d,
-                      std::size_t width, bool stream)
+                      std::size_t width)
 {
-    return HWY_DYNAMIC_DISPATCH(SpaceRowFromRgb8Impl)(form, channels, s, d, width, stream);
+    return HWY_DYNAMIC_DISPATCH(SpaceRowFromRgb8Impl)(form, channels, s, d, width);
 }
 
 } // namespace lqcc

@@ -29,10 +29,10 @@ struct SpaceRowForm
     float epsilon = 0, kappa = 0, inv116 = 0, cubeRoot = 0;
 };
 
-// Converts `width` B, G, R (channels 3) or B, G, R, A (channels 4) pixels into three floats each, with
-// streaming stores when `stream` and the row allows. false, with nothing written, when the row is shorter
-// than the vector length of this processor (or there is no vector unit): the caller converts it.
+// Converts `width` B, G, R (channels 3) or B, G, R, A (channels 4) pixels into three floats each. false,
+// with nothing written, when the row is shorter than the vector length of this processor (or there is no
+// vector unit): the caller converts it.
 bool SpaceRowFromRgb8(const SpaceRowForm& form, int channels, const std::uint8_t* s, std::uint8_t* d,
-                      std::size_t width, bool stream);
+                      std::size_t width);
 
 } // namespace lqcc

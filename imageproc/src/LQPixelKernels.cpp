@@ -236,9 +236,9 @@ template <int Channels> void GrayToColorRow8(const BYTE* s, BYTE* d, int width, 
 }
 
 // RGB8 and RGBA8 to BGR24 or BGRA32 on the vector rows.
-template <int From, int To> void ColorToColorRow8(const BYTE* s, BYTE* d, int width, const RowJob&)
+template <int From, int To> void ColorToColorRow8(const BYTE* s, BYTE* d, int width, const RowJob& job)
 {
-    lqip::ColorToColorRow(s, d, static_cast<std::size_t>(width), From, To);
+    lqip::ColorToColorRow(s, d, static_cast<std::size_t>(width), From, To, job.stream);
 }
 
 // Models of the same family differ only in their reader; the target decides depth and channels.

@@ -589,7 +589,7 @@ template <class Space, int Channels>
 void ToSpaceRowVector(const BYTE* s, BYTE* d, int width, const RowJob& job)
 {
     static const SpaceRowForm form = Vector<Space>::Form();
-    if (!SpaceRowFromRgb8(form, Channels, s, d, static_cast<std::size_t>(std::max(width, 0)), job.stream))
+    if (!SpaceRowFromRgb8(form, Channels, s, d, static_cast<std::size_t>(std::max(width, 0))))
         ToSpaceRow<Space, RgbPixel<uint8_t, Channels>>(s, d, width, job);
 }
 

@@ -89,7 +89,7 @@ using Member = std::function<int(CLQIPColorConversion&)>;
 using Reference = Float3 (*)(int, int, int);
 
 // Converts every colour in slabs of an odd width (rows start at every alignment, and the rows end in
-// partial groups) large enough for the streaming stores; `channels` 4 puts a varying alpha byte in. With a
+// partial groups) larger than the caches; `channels` 4 puts a varying alpha byte in. With a
 // `step` and a number of `slabs`, only the colours step apart in that many slabs.
 void ExpectSpaceExact(int channels, const Member& member, Reference reference, const char* name,
                       int64_t step = 1, int slabs = -1)
@@ -195,7 +195,7 @@ class ColorConversionTargets : public lqiptest::HwyTargetTest
 {
 };
 
-// A slab of colours spread over the cube (every 97th), streamed, on each target.
+// A slab of colours spread over the cube (every 97th), on each target.
 TEST_P(ColorConversionTargets, SpacesMatchTheFormulas)
 {
     ExpectSpaceExact(

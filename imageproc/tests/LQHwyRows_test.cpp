@@ -1,5 +1,7 @@
 #include "../src/LQHwyRows.h"
 
+#include "../src/LQHwyPixels.h"
+
 #include "HwyTargets.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -113,14 +116,29 @@ TEST_P(HwyRowsTest, PixelLayoutsMatchTheScalarCopies)
         for (int from : {3, 4}) {
             const Bytes s = RandomBytes(n * from, rng);
             for (int to : {3, 4}) {
-                Bytes d(n * to, 0xAA);
-                lqip::ColorToColorRow(s.data(), d.data(), n, from, to);
-                for (std::size_t x = 0; x < n; ++x)
-                    for (int c = 0; c < to; ++c)
-                        ASSERT_EQ(d[x * to + c], c < 3       ? s[x * from + c]
-                                                 : from == 4 ? s[x * from + 3]
-                                                             : 0)
-                            << n << " " << from << " " << to;
+                // Streamed rows start at every 4-byte offset from a vector boundary, and at an odd one; the
+                // bytes around the row stay.
+                for (const auto& [stream, at] : {std::pair{false, 0},
+                                                 {true, 0},
+                                                 {true, 4},
+                                                 {true, 12},
+                                                 {true, 36},
+                                                 {true, 60},
+                                                 {true, 1}}) {
+                    Bytes buffer(n * to + 192, 0xAA);
+                    std::uint8_t* base = buffer.data();
+                    base += 64 + (64 - reinterpret_cast<std::uintptr_t>(base) % 64) % 64 + at;
+                    lqip::ColorToColorRow(s.data(), base, n, from, to, stream);
+                    lqip::FlushStreamedStores();
+                    for (std::size_t x = 0; x < n; ++x)
+                        for (int c = 0; c < to; ++c)
+                            ASSERT_EQ(base[x * to + c], c < 3       ? s[x * from + c]
+                                                        : from == 4 ? s[x * from + 3]
+                                                                    : 0)
+                                << n << " " << from << " " << to << " " << at;
+                    ASSERT_EQ(base[-1], 0xAA);
+                    ASSERT_EQ(base[n * to], 0xAA);
+                }
             }
         }
     }
