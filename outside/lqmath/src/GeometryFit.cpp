@@ -197,8 +197,19 @@ template <class A, class P> int lineFit(const A& points, P& start, P& end, CLQDo
                         reach(boxes[static_cast<std::size_t>(first)]))
                         first = k;
                 double top = -std::numeric_limits<double>::infinity();
+                const double* triples = doubleTriples(data);
                 const auto scan = [&](INT_PTR k) {
-                    for (INT_PTR i = k * kBlock, e = std::min(n, i + kBlock); i < e; ++i) {
+                    const INT_PTR b = k * kBlock, e = std::min(n, b + kBlock);
+                    if (triples) {
+                        double t = 0.0;
+                        std::size_t i = 0;
+                        TripleReach(triples + 3 * b, static_cast<std::size_t>(e - b), mean.x, mean.y, dir.x,
+                                    dir.y, sign, t, i);
+                        if (t > top || (t == top && b + static_cast<INT_PTR>(i) < at))
+                            at = b + static_cast<INT_PTR>(i), top = t;
+                        return;
+                    }
+                    for (INT_PTR i = b; i < e; ++i) {
                         const double t = sign * along(i);
                         if (t > top || (t == top && i < at))
                             at = i, top = t;

@@ -1,5 +1,7 @@
 #include "LineSumsHwy.h"
 
+#include <limits>
+
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "LineSumsHwy.cpp"
 #include <hwy/foreach_target.h> // IWYU pragma: keep
@@ -206,6 +208,39 @@ void TripleMomentsImpl(const double* xyz, std::size_t n, double mx, double my, d
     out[2] = syy;
 }
 
+void TripleReachImpl(const double* xyz, std::size_t n, double mx, double my, double dx, double dy,
+                     double sign, double& best, std::size_t& at)
+{
+    const hn::ScalableTag<double> d;
+    const std::size_t lanes = hn::Lanes(d);
+    const VDD vmx = hn::Set(d, mx), vmy = hn::Set(d, my), vdx = hn::Set(d, dx), vdy = hn::Set(d, dy),
+              vs = hn::Set(d, sign), step = hn::Set(d, static_cast<double>(lanes));
+    const VDD none = hn::Set(d, -std::numeric_limits<double>::infinity());
+    // Each lane keeps its greatest value and the first index that gave it.
+    VDD top = none, index = hn::Zero(d), here = hn::Iota(d, 0.0);
+    std::size_t i = 0;
+    for (; i + lanes <= n; i += lanes, here = hn::Add(here, step)) {
+        VDD x, y, z;
+        hn::LoadInterleaved3(d, xyz + 3 * i, x, y, z);
+        const VDD t = hn::Mul(hn::Add(hn::Mul(hn::Sub(x, vmx), vdx), hn::Mul(hn::Sub(y, vmy), vdy)), vs);
+        const auto higher = hn::Gt(t, top);
+        top = hn::IfThenElse(higher, t, top);
+        index = hn::IfThenElse(higher, here, index);
+    }
+    double b = hn::GetLane(hn::MaxOfLanes(d, top));
+    const VDD candidates = hn::IfThenElse(hn::Eq(top, hn::Set(d, b)), index,
+                                          hn::Set(d, std::numeric_limits<double>::infinity()));
+    const double first = hn::GetLane(hn::MinOfLanes(d, candidates));
+    std::size_t a = i > 0 ? static_cast<std::size_t>(first) : n;
+    for (; i < n; ++i) {
+        const double t = ((xyz[3 * i] - mx) * dx + (xyz[3 * i + 1] - my) * dy) * sign;
+        if (t > b || a == n)
+            b = t, a = i;
+    }
+    best = b;
+    at = a;
+}
+
 #undef LQ_LINE_SUMS_PLAIN
 
 } // namespace HWY_NAMESPACE
@@ -220,6 +255,7 @@ HWY_EXPORT(PairMomentsImpl);
 HWY_EXPORT(PairExtentsImpl);
 HWY_EXPORT(TripleSumsImpl);
 HWY_EXPORT(TripleMomentsImpl);
+HWY_EXPORT(TripleReachImpl);
 
 void PairSums(const float* xy, std::size_t n, double sums[2])
 {
@@ -244,6 +280,12 @@ void TripleSums(const double* xyz, std::size_t n, double sums[2], double& zero, 
 void TripleMoments(const double* xyz, std::size_t n, double mx, double my, double out[3])
 {
     HWY_DYNAMIC_DISPATCH(TripleMomentsImpl)(xyz, n, mx, my, out);
+}
+
+void TripleReach(const double* xyz, std::size_t n, double mx, double my, double dx, double dy, double sign,
+                 double& best, std::size_t& at)
+{
+    HWY_DYNAMIC_DISPATCH(TripleReachImpl)(xyz, n, mx, my, dx, dy, sign, best, at);
 }
 
 } // namespace lqm

@@ -24,4 +24,9 @@ void TripleSums(const double* xyz, std::size_t n, double sums[2], double& zero, 
 // out[0..2] = sums of (x - mx)^2, (x - mx)(y - my), (y - my)^2 over the triples.
 void TripleMoments(const double* xyz, std::size_t n, double mx, double my, double out[3]);
 
+// The greatest ((x - mx) dx + (y - my) dy) x sign over the n >= 1 triples (rounded like the plain
+// expression) into best, and the first index that gives it into at.
+void TripleReach(const double* xyz, std::size_t n, double mx, double my, double dx, double dy, double sign,
+                 double& best, std::size_t& at);
+
 } // namespace lqm
