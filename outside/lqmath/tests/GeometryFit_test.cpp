@@ -221,6 +221,25 @@ TEST(GeometryFit, LineSpansUnorderedPoints)
 }
 
 // The least-squares circle of these six points, from 50-digit arithmetic.
+// Equal outermost points far apart in a long array (blocks of it searched apart): each end takes the z of
+// the first of them.
+TEST(GeometryFit, LineEndTakesTheFirstOfEqualOutermostPoints)
+{
+    std::vector<LQPoint3D> points;
+    for (int i = 0; i < 1500; ++i)
+        points.emplace_back(1.0 + (i * 37 % 1000) * 0.001, 0.5, 0.0);
+    points[100] = LQPoint3D(3.0, 0.5, 1.0);
+    points[1300] = LQPoint3D(3.0, 0.5, 2.0);
+    points[700] = LQPoint3D(-1.0, 0.5, 3.0);
+    points[1400] = LQPoint3D(-1.0, 0.5, 4.0);
+    LQPoint3D s, e;
+    ASSERT_EQ(GetLineFromMultiPoints(arrayOf(points), s, e, nullptr, LQOL_LEAST_SQUARES), 1);
+    EXPECT_DOUBLE_EQ(std::max(s.X, e.X), 3.0);
+    EXPECT_DOUBLE_EQ(std::min(s.X, e.X), -1.0);
+    EXPECT_EQ((s.X > e.X ? s : e).Z, 1.0);
+    EXPECT_EQ((s.X > e.X ? e : s).Z, 3.0);
+}
+
 TEST(GeometryFit, LeastSquaresCircleOfSixPoints)
 {
     const LQPoint3DArray points = arrayOf({{1, 7, 0}, {2, 6, 0}, {5, 8, 0}, {7, 7, 0}, {9, 5, 0}, {3, 7, 0}});
