@@ -1,6 +1,7 @@
 #include "CircleFit.h"
 
 #include "Delaunay.h"
+#include "EnclosingCircleHwy.h"
 #include "SmallSimplex.h"
 
 #include <lqmath/GeometryFit.h>
@@ -183,18 +184,20 @@ Circle2 circleOn3(V2 a, V2 b, V2 c)
 // The randomised incremental construction over q, which the caller has put in random order.
 Circle2 incrementalCircle(const std::vector<V2>& q)
 {
+    static_assert(sizeof(V2) == 2 * sizeof(double), "points as interleaved x, y");
+    const double* xy = &q.data()->x;
+    const std::size_t n = q.size();
+    // The first point from `from` on that the current circle leaves out, a vector of points at a time.
     Enclosing c(Circle2{q[0], 0.0});
-    for (std::size_t i = 1; i < q.size(); ++i) {
-        if (holds(c, q[i]))
-            continue;
+    const auto outside = [&](std::size_t from, std::size_t to) {
+        return FirstOutside(xy, from, to, c.c.c.x, c.c.c.y, c.limit2);
+    };
+    for (std::size_t i = outside(1, n); i < n; i = outside(i + 1, n)) {
         c = Enclosing(Circle2{q[i], 0.0});
-        for (std::size_t j = 0; j < i; ++j) {
-            if (holds(c, q[j]))
-                continue;
+        for (std::size_t j = outside(0, i); j < i; j = outside(j + 1, i)) {
             c = Enclosing(circleOn2(q[i], q[j]));
-            for (std::size_t k = 0; k < j; ++k)
-                if (!holds(c, q[k]))
-                    c = Enclosing(circleOn3(q[i], q[j], q[k]));
+            for (std::size_t k = outside(0, j); k < j; k = outside(k + 1, j))
+                c = Enclosing(circleOn3(q[i], q[j], q[k]));
         }
     }
     return c.c;
