@@ -2,10 +2,12 @@
 // (BenchInterleave.h): line (cv::fitLine, DIST_L2, on float points both sides; our double 3-D points
 // beside), smallest enclosing circle (cv::minEnclosingCircle) on shuffled circle points, on a filled disk
 // and on circle points in order (OpenCV's worst case, up to 10^5), and ellipse (cv::fitEllipse, algebraic;
-// ours geometric), at 10^3, 10^5 and 10^6 points. Each pair is checked once to give the same element before
-// its ratio is printed. The zone fits (maximum inscribed, minimum zone) on 5000 points, with no peer.
+// ours geometric), at 10^3, 10^5 and 10^6 points, all on one core. Each pair is checked once to give the same
+// element before its ratio is printed. The zone fits (maximum inscribed, minimum zone) on 5000 points, with
+// no peer.
 
 #include "BenchInterleave.h"
+#include "BenchOneCpu.h"
 
 #include <lqmath/GeometryFit.h>
 
@@ -240,6 +242,9 @@ BENCHMARK_TEMPLATE(Zone_Ours, LQOC_MIN_ZONE)->Arg(5000)->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
+    // Both sides on one thread of one core.
+    cv::setNumThreads(1);
+    BenchStayOnOneCpu();
     BenchTakeRepetitionsFlag(argc, argv);
     const std::vector<Pair> all = pairs();
     std::map<std::string, std::string> verdicts;

@@ -10,6 +10,19 @@
 #include <cstring>
 #include <vector>
 
+namespace {
+
+// The rows k of 0..count-1 in the order the destination's rows lie in memory (bottom-up images store the
+// last row first): a frame's rows walked against their addresses cost the prefetch three times the time.
+template <class F> void forRowsInMemoryOrder(CLQImageBase& destination, int count, F&& row)
+{
+    const bool upward = destination.Height() > 1 && destination.GetLine(1) < destination.GetLine(0);
+    for (int i = 0; i < count; ++i)
+        row(upward ? count - 1 - i : i);
+}
+
+} // namespace
+
 CLQLayer::CLQLayer() = default;
 
 CLQLayer::CLQLayer(const CLQLayer& other) { *this = other; }
@@ -116,17 +129,17 @@ LQStatus CLQLayer::CopyImage(CLQImage& destination, LQRect r)
     const bool weighted = alpha && alpha->IsCreated() && alpha->GetByteCount() == 1 &&
                           alpha->Width() >= m_image.Width() && alpha->Height() >= m_image.Height();
     const int sx = o.X - m_startPoint.X, sy = o.Y - m_startPoint.Y;
-    for (int k = 0; k < o.Height; ++k) {
+    forRowsInMemoryOrder(destination, o.Height, [&](int k) {
         BYTE* d = destination.GetLine(o.Y - r.Y + k) + static_cast<ptrdiff_t>(o.X - r.X) * 4;
         convert(m_image.GetLine(sy + k) + static_cast<ptrdiff_t>(sx) * bpp, d, o.Width,
                 &m_image.GetPalette());
         if (!weighted)
-            continue;
+            return;
         const BYTE* a = alpha->GetLine(sy + k) + sx;
         for (int i = 0; i < o.Width; ++i)
             for (int c = 0; c < 3; ++c)
                 d[i * 4 + c] = static_cast<BYTE>((d[i * 4 + c] * (255 - a[i]) + 127) / 255);
-    }
+    });
     return 1;
 }
 
@@ -153,7 +166,7 @@ void CLQLayer::DrawLayer(CLQImage& destination, LQRect& r)
     // A 1-byte layer is made blue, green, red first (alpha 0, so the destination's alpha stays).
     std::vector<BYTE> row(format == LQIDF_GRAY8 ? static_cast<size_t>(o.Width) * 4 : 0);
     const int sx = o.X - m_startPoint.X, sy = o.Y - m_startPoint.Y;
-    for (int k = 0; k < o.Height; ++k) {
+    forRowsInMemoryOrder(destination, o.Height, [&](int k) {
         const BYTE* s = m_image.GetLine(sy + k) + static_cast<ptrdiff_t>(sx) * m_image.GetByteCount();
         if (format == LQIDF_GRAY8) {
             std::fill(row.begin(), row.end(), 0);
@@ -162,7 +175,7 @@ void CLQLayer::DrawLayer(CLQImage& destination, LQRect& r)
         }
         LQF_BlendRow(destination.GetLine(o.Y - r.Y + k) + static_cast<ptrdiff_t>(o.X - r.X) * 4, s,
                      m_mask.GetLine(sy + k) + sx, o.Width);
-    }
+    });
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include <hwy/foreach_target.h> // IWYU pragma: keep
 #include <hwy/highway.h>
 
+#include <algorithm>
+
 HWY_BEFORE_NAMESPACE();
 namespace lqdisplay {
 namespace HWY_NAMESPACE {
@@ -13,15 +15,25 @@ namespace hn = hwy::HWY_NAMESPACE;
 
 int Bgr24ToBgra32Impl(const std::uint8_t* s, std::uint8_t* d, int n)
 {
-    const hn::ScalableTag<std::uint8_t> d8;
-    const int lanes = static_cast<int>(hn::Lanes(d8));
     int i = 0;
-    for (; i + lanes <= n; i += lanes) {
-        hn::Vec<decltype(d8)> b, g, r, ob, og, orr, a;
-        hn::LoadInterleaved3(d8, s + 3 * i, b, g, r);
-        hn::LoadInterleaved4(d8, d + 4 * i, ob, og, orr, a);
-        hn::StoreInterleaved4(b, g, r, a, d8, d + 4 * i);
+#if HWY_TARGET != HWY_SCALAR
+    // Four pixels a 16-byte block: the lookup spreads the 12 colour bytes over them and leaves the alpha
+    // bytes 0 for the destination's own, which needs no deinterleaving.
+    const hn::Full128<std::uint8_t> d8;
+    const hn::Full128<std::uint32_t> d32;
+    alignas(16) static constexpr std::uint8_t kSpread[16] = {0, 1, 2, 0x80, 3, 4,  5,  0x80,
+                                                             6, 7, 8, 0x80, 9, 10, 11, 0x80};
+    const auto spread = hn::Load(d8, kSpread);
+    const auto alpha = hn::Set(d32, 0xFF000000u);
+    // A block reads 16 source bytes for its 12: the last pixels are left to the plain loop.
+    for (; i + 6 <= n; i += 4) {
+        const auto colours = hn::BitCast(d32, hn::TableLookupBytesOr0(hn::LoadU(d8, s + 3 * i), spread));
+        const auto kept = hn::And(hn::BitCast(d32, hn::LoadU(d8, d + 4 * i)), alpha);
+        hn::StoreU(hn::BitCast(d8, hn::Or(colours, kept)), d8, d + 4 * i);
     }
+#else
+    (void)s, (void)d, (void)n;
+#endif
     return i;
 }
 
@@ -40,16 +52,27 @@ int BlendRowImpl(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* mas
 {
     int i = 0;
 #if HWY_TARGET != HWY_SCALAR
+    // The pixels stay interleaved: each mask byte is spread over its pixel's four bytes, the mask bytes of
+    // a 16-byte block taken from a copy of 16 of them in every block.
     const hn::ScalableTag<std::uint8_t> d8;
     const int lanes = static_cast<int>(hn::Lanes(d8));
-    for (; i + lanes <= n; i += lanes) {
-        hn::Vec<decltype(d8)> db, dg, dr, da, sb, sg, sr, sa;
-        hn::LoadInterleaved4(d8, d + 4 * i, db, dg, dr, da);
-        hn::LoadInterleaved4(d8, s + 4 * i, sb, sg, sr, sa);
-        const auto m = hn::LoadU(d8, mask + i);
-        hn::StoreInterleaved4(BlendPlane(d8, db, sb, m), BlendPlane(d8, dg, sg, m), BlendPlane(d8, dr, sr, m),
-                              BlendPlane(d8, da, sa, m), d8, d + 4 * i);
+    const int pixels = lanes / 4;
+    alignas(64) static constexpr std::uint8_t kSpread[64] = {
+        0,  0,  0,  0,  1,  1,  1,  1,  2,  2,  2,  2,  3,  3,  3,  3,  4,  4,  4,  4,  5,  5,
+        5,  5,  6,  6,  6,  6,  7,  7,  7,  7,  8,  8,  8,  8,  9,  9,  9,  9,  10, 10, 10, 10,
+        11, 11, 11, 11, 12, 12, 12, 12, 13, 13, 13, 13, 14, 14, 14, 14, 15, 15, 15, 15};
+    if (lanes > 64)
+        return 0;
+    const auto spread = hn::Load(d8, kSpread);
+    // A copy reads 16 mask bytes, more than a vector's pixels on narrow targets.
+    const int reach = std::max(pixels, 16);
+    for (; i + reach <= n; i += pixels) {
+        const auto m = hn::TableLookupBytes(hn::LoadDup128(d8, mask + i), spread);
+        std::uint8_t* row = d + 4 * i;
+        hn::StoreU(BlendPlane(d8, hn::LoadU(d8, row), hn::LoadU(d8, s + 4 * i), m), d8, row);
     }
+#else
+    (void)d, (void)s, (void)mask, (void)n;
 #endif
     return i;
 }

@@ -1,6 +1,7 @@
 #include "CircleFit.h"
 
 #include "Delaunay.h"
+#include "EnclosingCircleHwy.h"
 #include "SmallSimplex.h"
 
 #include <lqmath/GeometryFit.h>
@@ -133,12 +134,23 @@ double length(V2 v) { return std::sqrt(dot(v, v)); }
 
 Circle2 circleOn2(V2 a, V2 b) { return {(a + b) * 0.5, length(b - a) * 0.5}; }
 
-// Inside c within a relative 1e-14, by squared lengths: no square root per point.
-bool holds(const Circle2& c, V2 p)
+// A circle with the square of the distance that still counts as inside: its radius and a relative 1e-14.
+struct Enclosing
 {
-    const V2 d = p - c.c;
-    const double limit = c.r * (1.0 + 1e-14) + 1e-300;
-    return dot(d, d) <= limit * limit;
+    Circle2 c;
+    double limit2 = 0.0;
+    Enclosing(const Circle2& circle) : c(circle)
+    {
+        const double limit = c.r * (1.0 + 1e-14) + 1e-300;
+        limit2 = limit * limit;
+    }
+};
+
+// Inside, by squared lengths: no square root per point.
+bool holds(const Enclosing& e, V2 p)
+{
+    const V2 d = p - e.c.c;
+    return dot(d, d) <= e.limit2;
 }
 
 // The circle through three points, as circleThrough decides, by squared lengths.
@@ -172,21 +184,23 @@ Circle2 circleOn3(V2 a, V2 b, V2 c)
 // The randomised incremental construction over q, which the caller has put in random order.
 Circle2 incrementalCircle(const std::vector<V2>& q)
 {
-    Circle2 c{q[0], 0.0};
-    for (std::size_t i = 1; i < q.size(); ++i) {
-        if (holds(c, q[i]))
-            continue;
-        c = {q[i], 0.0};
-        for (std::size_t j = 0; j < i; ++j) {
-            if (holds(c, q[j]))
-                continue;
-            c = circleOn2(q[i], q[j]);
-            for (std::size_t k = 0; k < j; ++k)
-                if (!holds(c, q[k]))
-                    c = circleOn3(q[i], q[j], q[k]);
+    static_assert(sizeof(V2) == 2 * sizeof(double), "points as interleaved x, y");
+    const double* xy = &q.data()->x;
+    const std::size_t n = q.size();
+    // The first point from `from` on that the current circle leaves out, a vector of points at a time.
+    Enclosing c(Circle2{q[0], 0.0});
+    const auto outside = [&](std::size_t from, std::size_t to) {
+        return FirstOutside(xy, from, to, c.c.c.x, c.c.c.y, c.limit2);
+    };
+    for (std::size_t i = outside(1, n); i < n; i = outside(i + 1, n)) {
+        c = Enclosing(Circle2{q[i], 0.0});
+        for (std::size_t j = outside(0, i); j < i; j = outside(j + 1, i)) {
+            c = Enclosing(circleOn2(q[i], q[j]));
+            for (std::size_t k = outside(0, j); k < j; k = outside(k + 1, j))
+                c = Enclosing(circleOn3(q[i], q[j], q[k]));
         }
     }
-    return c;
+    return c.c;
 }
 
 // 64-bit steps of a fixed sequence (splitmix64): the same sample on every run and platform.
@@ -200,7 +214,11 @@ struct SplitMix
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
         return z ^ (z >> 31);
     }
-    std::size_t below(std::size_t n) { return static_cast<std::size_t>((*this)() % n); }
+    // By the high half of a product: no division a draw.
+    std::size_t below(std::size_t n)
+    {
+        return static_cast<std::size_t>((static_cast<unsigned __int128>((*this)()) * n) >> 64);
+    }
 };
 
 void shuffleSmall(std::vector<V2>& v, SplitMix& random)
@@ -241,13 +259,13 @@ std::optional<Circle2> minCircumscribedCircle(const std::vector<V2>& points)
     std::vector<V2> outside;
     for (int round = 0; round < 64; ++round) {
         shuffleSmall(sample, random);
-        const Circle2 c = incrementalCircle(sample);
+        const Enclosing c(incrementalCircle(sample));
         outside.clear();
         for (V2 p : points)
             if (!holds(c, moved(p)))
                 outside.push_back(moved(p));
         if (outside.empty())
-            return back(c);
+            return back(c.c);
         sample.insert(sample.end(), outside.begin(), outside.end());
     }
     // Rounding kept pushing points out: the whole set in random order.

@@ -1,5 +1,7 @@
 #include "ShapeFit.h"
 
+#include "EllipseDistanceHwy.h"
+
 #include <Eigen/Dense>
 
 #include <algorithm>
@@ -112,46 +114,52 @@ struct NormalEquations
     Eigen::Matrix<double, 5, 1> jtd;
 };
 
-// The sum of the squared signed distances (outwards > 0) and, when wanted, the normal equations of their
-// derivatives by the five parameters: at the nearest point, the derivative of the distance is -n . dF/dq
-// with the ellipse parameter held. `roots` keeps each point's foot root from one call to the next.
-double evaluate(const Params& q, const std::vector<V2>& pts, NormalEquations* ne, std::vector<double>& roots)
+// One point's terms of the sums, for the points the vector lanes leave: its signed distance (outwards >
+// 0) and, at the nearest point, the derivative of the distance by the five parameters, -n . dF/dq with
+// the ellipse parameter held.
+void addPoint(const Params& q, double ct, double st, V2 p, double& root, EllipseDistanceSums& sums)
 {
-    double jj[15] = {}, jd[5] = {};
+    const double px = p.x - q.xc, py = p.y - q.yc;
+    const double u = ct * px + st * py, v = -st * px + ct * py;
+    const V2 f = foot(q.a, q.b, u, v, root);
+    V2 n{f.x / (q.a * q.a), f.y / (q.b * q.b)};
+    const double nn = std::sqrt(n.x * n.x + n.y * n.y);
+    n = nn > 0.0 ? n * (1.0 / nn) : V2{1.0, 0.0};
+    const double di = n.x * (u - f.x) + n.y * (v - f.y);
+    sums.squares += di * di;
+    // Normal in world axes.
+    const double wx = ct * n.x - st * n.y, wy = st * n.x + ct * n.y;
+    const double cosT = f.x / q.a, sinT = f.y / q.b;
+    // dF/dt is F - c turned by 90 degrees: in ellipse axes (-f.y, f.x).
+    const double j[5] = {-wx, -wy, -n.x * cosT, -n.y * sinT, -(n.x * -f.y + n.y * f.x)};
+    int k = 0;
+    for (int r = 0; r < 5; ++r) {
+        sums.jd[r] += j[r] * di;
+        for (int c = r; c < 5; ++c)
+            sums.jj[k++] += j[r] * j[c];
+    }
+}
+
+// The sum of the squared signed distances and the normal equations of their derivatives. `roots` keeps
+// each point's foot root from one call to the next; `rest` is room for the points the lanes leave.
+double evaluate(const Params& q, const std::vector<V2>& pts, NormalEquations& ne, std::vector<double>& roots,
+                std::vector<std::size_t>& rest)
+{
+    static_assert(sizeof(V2) == 2 * sizeof(double), "points as interleaved x, y");
     const double ct = std::cos(q.t), st = std::sin(q.t);
-    double sum = 0.0;
-    for (std::size_t i = 0; i < pts.size(); ++i) {
-        const double px = pts[i].x - q.xc, py = pts[i].y - q.yc;
-        const double u = ct * px + st * py, v = -st * px + ct * py;
-        const V2 f = foot(q.a, q.b, u, v, roots[i]);
-        V2 n{f.x / (q.a * q.a), f.y / (q.b * q.b)};
-        const double nn = std::sqrt(n.x * n.x + n.y * n.y);
-        n = nn > 0.0 ? n * (1.0 / nn) : V2{1.0, 0.0};
-        const double di = n.x * (u - f.x) + n.y * (v - f.y);
-        sum += di * di;
-        if (ne) {
-            // Normal in world axes.
-            const double wx = ct * n.x - st * n.y, wy = st * n.x + ct * n.y;
-            const double cosT = f.x / q.a, sinT = f.y / q.b;
-            // dF/dt is F - c turned by 90 degrees: in ellipse axes (-f.y, f.x).
-            const double j[5] = {-wx, -wy, -n.x * cosT, -n.y * sinT, -(n.x * -f.y + n.y * f.x)};
-            int k = 0;
-            for (int r = 0; r < 5; ++r) {
-                jd[r] += j[r] * di;
-                for (int c = r; c < 5; ++c)
-                    jj[k++] += j[r] * j[c];
-            }
-        }
+    EllipseDistanceSums sums;
+    rest.clear();
+    AddEllipseDistances(&pts.data()->x, pts.size(), EllipsePose{q.xc, q.yc, q.a, q.b, ct, st}, roots.data(),
+                        sums, rest);
+    for (std::size_t i : rest)
+        addPoint(q, ct, st, pts[i], roots[i], sums);
+    int k = 0;
+    for (int r = 0; r < 5; ++r) {
+        ne.jtd(r) = sums.jd[r];
+        for (int c = r; c < 5; ++c, ++k)
+            ne.jtj(r, c) = ne.jtj(c, r) = sums.jj[k];
     }
-    if (ne) {
-        int k = 0;
-        for (int r = 0; r < 5; ++r) {
-            ne->jtd(r) = jd[r];
-            for (int c = r; c < 5; ++c, ++k)
-                ne->jtj(r, c) = ne->jtj(c, r) = jj[k];
-        }
-    }
-    return sum;
+    return sums.squares;
 }
 
 // Direct least-squares ellipse (the numerically stable split form of the ellipse-specific conic fit).
@@ -240,7 +248,8 @@ std::optional<Ellipse2> fitEllipse(const std::vector<V2>& points)
     Params p = *start;
     NormalEquations ne, trialNe;
     std::vector<double> roots(q.size(), std::numeric_limits<double>::quiet_NaN());
-    double current = evaluate(p, q, &ne, roots);
+    std::vector<std::size_t> rest;
+    double current = evaluate(p, q, ne, roots, rest);
     double lambda = 1e-3;
     for (int iteration = 0; iteration < 500 && current > 0.0 && lambda < 1e16; ++iteration) {
         const Eigen::Matrix<double, 5, 5>& jtj = ne.jtj;
@@ -258,7 +267,7 @@ std::optional<Ellipse2> fitEllipse(const std::vector<V2>& points)
             continue;
         }
         // The trial's normal equations come with its cost: an accepted step needs no second pass.
-        const double next = evaluate(trial, q, &trialNe, roots);
+        const double next = evaluate(trial, q, trialNe, roots, rest);
         // Close to the optimum the cost no longer tells a good step from rounding: take it.
         const bool near = step.cwiseAbs().maxCoeff() <= 1e-6 * size;
         if (next < current || (near && next <= current * (1.0 + 1e-12))) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
 using namespace lqm;
 
@@ -48,22 +49,54 @@ template <class P> const float* floatPairs(const P* data)
     return nullptr;
 }
 
-template <class P> bool planarMoments(const P* data, INT_PTR n, PlanarMoments& m)
+// Double 3-D points as x, y, z triples for the vector sums; null for any other layout.
+template <class P> const double* doubleTriples(const P* data)
+{
+    if constexpr (P::kDimension == 3 && std::is_same_v<std::remove_cv_t<decltype(data->X)>, double> &&
+                  sizeof(P) == 3 * sizeof(double)) {
+        const double* x = &data->X;
+        if (reinterpret_cast<const unsigned char*>(&data->Y) ==
+                reinterpret_cast<const unsigned char*>(x + 1) &&
+            reinterpret_cast<const unsigned char*>(&data->Z) == reinterpret_cast<const unsigned char*>(x + 2))
+            return x;
+    }
+    return nullptr;
+}
+
+constexpr INT_PTR kBlock = 512;
+
+// Least and greatest x and y of one block of points.
+struct BlockBox
+{
+    double x0, x1, y0, y1;
+};
+
+// With triples, the blocks' boxes go to boxes, one a block.
+template <class P>
+bool planarMoments(const P* data, INT_PTR n, PlanarMoments& m, std::vector<BlockBox>* boxes = nullptr)
 {
     const float* pairs = floatPairs(data);
-    constexpr INT_PTR kBlock = 512;
+    const double* triples = doubleTriples(data);
     // Four sums of each kind, so that no loop waits on one running sum.
     constexpr int kWays = 4;
     double count = 0.0, poison = 0.0;
     for (INT_PTR b = 0; b < n; b += kBlock) {
         const INT_PTR e = std::min(n, b + kBlock);
         double sx[kWays] = {}, sy[kWays] = {}, zero[kWays] = {};
-        INT_PTR i = pairs ? e : b;
+        INT_PTR i = pairs || triples ? e : b;
         if (pairs) {
             double sums[2];
             PairSums(pairs + 2 * b, static_cast<std::size_t>(e - b), sums);
             sx[0] = sums[0];
             sy[0] = sums[1];
+        } else if (triples) {
+            constexpr double inf = std::numeric_limits<double>::infinity();
+            double sums[2], box[4] = {inf, -inf, inf, -inf};
+            TripleSums(triples + 3 * b, static_cast<std::size_t>(e - b), sums, zero[0], box);
+            sx[0] = sums[0];
+            sy[0] = sums[1];
+            if (boxes)
+                boxes->push_back({box[0], box[1], box[2], box[3]});
         }
         for (; i + kWays <= e; i += kWays)
             for (int w = 0; w < kWays; ++w) {
@@ -87,10 +120,13 @@ template <class P> bool planarMoments(const P* data, INT_PTR n, PlanarMoments& m
         // A coordinate that is not finite leaves its block's sum infinite or NaN.
         poison += (zero[0] + zero[1]) + (zero[2] + zero[3]) + mx * 0.0 + my * 0.0;
         double bxx[kWays] = {}, bxy[kWays] = {}, byy[kWays] = {};
-        i = pairs ? e : b;
-        if (pairs) {
+        i = pairs || triples ? e : b;
+        if (pairs || triples) {
             double sums[3];
-            PairMoments(pairs + 2 * b, static_cast<std::size_t>(e - b), mx, my, sums);
+            if (pairs)
+                PairMoments(pairs + 2 * b, static_cast<std::size_t>(e - b), mx, my, sums);
+            else
+                TripleMoments(triples + 3 * b, static_cast<std::size_t>(e - b), mx, my, sums);
             bxx[0] = sums[0];
             bxy[0] = sums[1];
             byy[0] = sums[2];
@@ -125,7 +161,8 @@ template <class A, class P> int lineFit(const A& points, P& start, P& end, CLQDo
     const INT_PTR n = points.GetSize();
     const auto* data = points.GetData();
     PlanarMoments mo;
-    if (n < 2 || !planarMoments(data, n, mo))
+    std::vector<BlockBox> boxes;
+    if (n < 2 || !planarMoments(data, n, mo, &boxes))
         return 0;
     const V2 mean = mo.mean;
     if (!(mo.sxx + mo.syy > 0.0))
@@ -141,12 +178,60 @@ template <class A, class P> int lineFit(const A& points, P& start, P& end, CLQDo
     INT_PTR low = 0, high = 0;
     double tLow = std::numeric_limits<double>::infinity(), tHigh = -tLow;
     if constexpr (P::kDimension == 3) {
-        for (INT_PTR i = 0; i < n; ++i) {
-            const double t = dot(xyOf(data[i]) - mean, dir);
-            if (t < tLow)
-                low = i, tLow = t;
-            if (t > tHigh)
-                high = i, tHigh = t;
+        const auto along = [&](INT_PTR i) { return dot(xyOf(data[i]) - mean, dir); };
+        const INT_PTR blocks = (n + kBlock - 1) / kBlock;
+        if (static_cast<INT_PTR>(boxes.size()) == blocks) {
+            // Each end is searched only in the blocks whose box reaches at least as far as the best point
+            // found so far, first in the block that reaches furthest: points in their order along the
+            // line leave a block or two at each end. The box corner bounds its points' values even
+            // rounded, as rounding keeps order; ties go to the first point, as in one scan.
+            const auto end = [&](double sign, INT_PTR& at, double& best) {
+                const auto reach = [&](const BlockBox& b) {
+                    const double x = (dir.x >= 0.0) == (sign > 0.0) ? b.x1 : b.x0;
+                    const double y = (dir.y >= 0.0) == (sign > 0.0) ? b.y1 : b.y0;
+                    return sign * dot(V2{x, y} - mean, dir);
+                };
+                INT_PTR first = 0;
+                for (INT_PTR k = 1; k < blocks; ++k)
+                    if (reach(boxes[static_cast<std::size_t>(k)]) >
+                        reach(boxes[static_cast<std::size_t>(first)]))
+                        first = k;
+                double top = -std::numeric_limits<double>::infinity();
+                const double* triples = doubleTriples(data);
+                const auto scan = [&](INT_PTR k) {
+                    const INT_PTR b = k * kBlock, e = std::min(n, b + kBlock);
+                    if (triples) {
+                        double t = 0.0;
+                        std::size_t i = 0;
+                        TripleReach(triples + 3 * b, static_cast<std::size_t>(e - b), mean.x, mean.y, dir.x,
+                                    dir.y, sign, t, i);
+                        if (t > top || (t == top && b + static_cast<INT_PTR>(i) < at))
+                            at = b + static_cast<INT_PTR>(i), top = t;
+                        return;
+                    }
+                    for (INT_PTR i = b; i < e; ++i) {
+                        const double t = sign * along(i);
+                        if (t > top || (t == top && i < at))
+                            at = i, top = t;
+                    }
+                };
+                at = n;
+                scan(first);
+                for (INT_PTR k = 0; k < blocks; ++k)
+                    if (k != first && reach(boxes[static_cast<std::size_t>(k)]) >= top)
+                        scan(k);
+                best = sign * top;
+            };
+            end(-1.0, low, tLow);
+            end(1.0, high, tHigh);
+        } else {
+            for (INT_PTR i = 0; i < n; ++i) {
+                const double t = along(i);
+                if (t < tLow)
+                    low = i, tLow = t;
+                if (t > tHigh)
+                    high = i, tHigh = t;
+            }
         }
     } else {
         double lo[4] = {tLow, tLow, tLow, tLow}, hi[4] = {tHigh, tHigh, tHigh, tHigh};

@@ -1,5 +1,7 @@
 #include "LineSumsHwy.h"
 
+#include <limits>
+
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "LineSumsHwy.cpp"
 #include <hwy/foreach_target.h> // IWYU pragma: keep
@@ -135,6 +137,110 @@ void PairExtentsImpl(const float* xy, std::size_t n, double dx, double dy, doubl
     highest = hi;
 }
 
+// Points of three doubles (x, y, z).
+using VDD = hn::Vec<hn::ScalableTag<double>>;
+
+void TripleSumsImpl(const double* xyz, std::size_t n, double sums[2], double& zero, double box[4])
+{
+    const hn::ScalableTag<double> d;
+    const std::size_t lanes = hn::Lanes(d);
+    VDD sx = hn::Zero(d), sy = sx, sz = sx;
+    VDD x0 = hn::Set(d, box[0]), x1 = hn::Set(d, box[1]), y0 = hn::Set(d, box[2]), y1 = hn::Set(d, box[3]);
+    std::size_t i = 0;
+    for (; i + lanes <= n; i += lanes) {
+        VDD x, y, z;
+        hn::LoadInterleaved3(d, xyz + 3 * i, x, y, z);
+        sx = hn::Add(sx, x);
+        sy = hn::Add(sy, y);
+        sz = hn::Add(sz, hn::Mul(z, hn::Zero(d)));
+        x0 = hn::Min(x0, x);
+        x1 = hn::Max(x1, x);
+        y0 = hn::Min(y0, y);
+        y1 = hn::Max(y1, y);
+    }
+    double tx = hn::GetLane(hn::SumOfLanes(d, sx)), ty = hn::GetLane(hn::SumOfLanes(d, sy)),
+           tz = hn::GetLane(hn::SumOfLanes(d, sz));
+    double b[4] = {hn::GetLane(hn::MinOfLanes(d, x0)), hn::GetLane(hn::MaxOfLanes(d, x1)),
+                   hn::GetLane(hn::MinOfLanes(d, y0)), hn::GetLane(hn::MaxOfLanes(d, y1))};
+    for (; i < n; ++i) {
+        const double x = xyz[3 * i], y = xyz[3 * i + 1];
+        tx += x;
+        ty += y;
+        tz += xyz[3 * i + 2] * 0.0;
+        b[0] = x < b[0] ? x : b[0];
+        b[1] = x > b[1] ? x : b[1];
+        b[2] = y < b[2] ? y : b[2];
+        b[3] = y > b[3] ? y : b[3];
+    }
+    sums[0] = tx;
+    sums[1] = ty;
+    zero = tz;
+    for (int k = 0; k < 4; ++k)
+        box[k] = b[k];
+}
+
+void TripleMomentsImpl(const double* xyz, std::size_t n, double mx, double my, double out[3])
+{
+    const hn::ScalableTag<double> d;
+    const std::size_t lanes = hn::Lanes(d);
+    const VDD vx = hn::Set(d, mx), vy = hn::Set(d, my);
+    VDD a = hn::Zero(d), b = a, c = a;
+    std::size_t i = 0;
+    for (; i + lanes <= n; i += lanes) {
+        VDD x, y, z;
+        hn::LoadInterleaved3(d, xyz + 3 * i, x, y, z);
+        x = hn::Sub(x, vx);
+        y = hn::Sub(y, vy);
+        a = hn::MulAdd(x, x, a);
+        b = hn::MulAdd(x, y, b);
+        c = hn::MulAdd(y, y, c);
+    }
+    double sxx = hn::GetLane(hn::SumOfLanes(d, a)), sxy = hn::GetLane(hn::SumOfLanes(d, b)),
+           syy = hn::GetLane(hn::SumOfLanes(d, c));
+    for (; i < n; ++i) {
+        const double dx = xyz[3 * i] - mx, dy = xyz[3 * i + 1] - my;
+        sxx += dx * dx;
+        sxy += dx * dy;
+        syy += dy * dy;
+    }
+    out[0] = sxx;
+    out[1] = sxy;
+    out[2] = syy;
+}
+
+void TripleReachImpl(const double* xyz, std::size_t n, double mx, double my, double dx, double dy,
+                     double sign, double& best, std::size_t& at)
+{
+    const hn::ScalableTag<double> d;
+    const std::size_t lanes = hn::Lanes(d);
+    const VDD vmx = hn::Set(d, mx), vmy = hn::Set(d, my), vdx = hn::Set(d, dx), vdy = hn::Set(d, dy),
+              vs = hn::Set(d, sign), step = hn::Set(d, static_cast<double>(lanes));
+    const VDD none = hn::Set(d, -std::numeric_limits<double>::infinity());
+    // Each lane keeps its greatest value and the first index that gave it.
+    VDD top = none, index = hn::Zero(d), here = hn::Iota(d, 0.0);
+    std::size_t i = 0;
+    for (; i + lanes <= n; i += lanes, here = hn::Add(here, step)) {
+        VDD x, y, z;
+        hn::LoadInterleaved3(d, xyz + 3 * i, x, y, z);
+        const VDD t = hn::Mul(hn::Add(hn::Mul(hn::Sub(x, vmx), vdx), hn::Mul(hn::Sub(y, vmy), vdy)), vs);
+        const auto higher = hn::Gt(t, top);
+        top = hn::IfThenElse(higher, t, top);
+        index = hn::IfThenElse(higher, here, index);
+    }
+    double b = hn::GetLane(hn::MaxOfLanes(d, top));
+    const VDD candidates = hn::IfThenElse(hn::Eq(top, hn::Set(d, b)), index,
+                                          hn::Set(d, std::numeric_limits<double>::infinity()));
+    const double first = hn::GetLane(hn::MinOfLanes(d, candidates));
+    std::size_t a = i > 0 ? static_cast<std::size_t>(first) : n;
+    for (; i < n; ++i) {
+        const double t = ((xyz[3 * i] - mx) * dx + (xyz[3 * i + 1] - my) * dy) * sign;
+        if (t > b || a == n)
+            b = t, a = i;
+    }
+    best = b;
+    at = a;
+}
+
 #undef LQ_LINE_SUMS_PLAIN
 
 } // namespace HWY_NAMESPACE
@@ -147,6 +253,9 @@ namespace lqm {
 HWY_EXPORT(PairSumsImpl);
 HWY_EXPORT(PairMomentsImpl);
 HWY_EXPORT(PairExtentsImpl);
+HWY_EXPORT(TripleSumsImpl);
+HWY_EXPORT(TripleMomentsImpl);
+HWY_EXPORT(TripleReachImpl);
 
 void PairSums(const float* xy, std::size_t n, double sums[2])
 {
@@ -161,6 +270,22 @@ void PairMoments(const float* xy, std::size_t n, double mx, double my, double ou
 void PairExtents(const float* xy, std::size_t n, double dx, double dy, double& lowest, double& highest)
 {
     HWY_DYNAMIC_DISPATCH(PairExtentsImpl)(xy, n, dx, dy, lowest, highest);
+}
+
+void TripleSums(const double* xyz, std::size_t n, double sums[2], double& zero, double box[4])
+{
+    HWY_DYNAMIC_DISPATCH(TripleSumsImpl)(xyz, n, sums, zero, box);
+}
+
+void TripleMoments(const double* xyz, std::size_t n, double mx, double my, double out[3])
+{
+    HWY_DYNAMIC_DISPATCH(TripleMomentsImpl)(xyz, n, mx, my, out);
+}
+
+void TripleReach(const double* xyz, std::size_t n, double mx, double my, double dx, double dy, double sign,
+                 double& best, std::size_t& at)
+{
+    HWY_DYNAMIC_DISPATCH(TripleReachImpl)(xyz, n, mx, my, dx, dy, sign, best, at);
 }
 
 } // namespace lqm

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 #include <random>
@@ -41,6 +42,27 @@ std::vector<LQPoint3D> arcPoints(double cx, double cy, double r, double from, do
 void expectRelative(double actual, double expected, double tolerance, const char* what)
 {
     EXPECT_NEAR(actual, expected, tolerance * std::max(1.0, std::fabs(expected))) << what;
+}
+
+// Noisy points of an ellipse: n points from `from` over `sweep` degrees, each moved along x and y by
+// up to +-noise (a fixed integer sequence, the same on every platform).
+std::vector<LQPoint3D> noisyEllipse(double cx, double cy, double a, double b, double angle, double from,
+                                    double sweep, int n, double noise)
+{
+    std::uint64_t state = 0x2545F4914F6CDD1Dull;
+    const auto jitter = [&] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return (static_cast<double>(state >> 11) * 0x1p-53 - 0.5) * 2.0 * noise;
+    };
+    const double ca = std::cos(angle * kPi / 180), sa = std::sin(angle * kPi / 180);
+    std::vector<LQPoint3D> points;
+    for (int i = 0; i < n; ++i) {
+        const double t = (from + sweep * i / n) * kPi / 180;
+        const double u = a * std::cos(t), v = b * std::sin(t);
+        const double x = cx + ca * u - sa * v + jitter();
+        points.emplace_back(x, cy + sa * u + ca * v + jitter(), 0.0);
+    }
+    return points;
 }
 
 // The reference line of the test: principal axis of the centred points in long double.
@@ -199,6 +221,25 @@ TEST(GeometryFit, LineSpansUnorderedPoints)
 }
 
 // The least-squares circle of these six points, from 50-digit arithmetic.
+// Equal outermost points far apart in a long array (blocks of it searched apart): each end takes the z of
+// the first of them.
+TEST(GeometryFit, LineEndTakesTheFirstOfEqualOutermostPoints)
+{
+    std::vector<LQPoint3D> points;
+    for (int i = 0; i < 1500; ++i)
+        points.emplace_back(1.0 + (i * 37 % 1000) * 0.001, 0.5, 0.0);
+    points[100] = LQPoint3D(3.0, 0.5, 1.0);
+    points[1300] = LQPoint3D(3.0, 0.5, 2.0);
+    points[700] = LQPoint3D(-1.0, 0.5, 3.0);
+    points[1400] = LQPoint3D(-1.0, 0.5, 4.0);
+    LQPoint3D s, e;
+    ASSERT_EQ(GetLineFromMultiPoints(arrayOf(points), s, e, nullptr, LQOL_LEAST_SQUARES), 1);
+    EXPECT_DOUBLE_EQ(std::max(s.X, e.X), 3.0);
+    EXPECT_DOUBLE_EQ(std::min(s.X, e.X), -1.0);
+    EXPECT_EQ((s.X > e.X ? s : e).Z, 1.0);
+    EXPECT_EQ((s.X > e.X ? e : s).Z, 3.0);
+}
+
 TEST(GeometryFit, LeastSquaresCircleOfSixPoints)
 {
     const LQPoint3DArray points = arrayOf({{1, 7, 0}, {2, 6, 0}, {5, 8, 0}, {7, 7, 0}, {9, 5, 0}, {3, 7, 0}});
@@ -258,6 +299,80 @@ TEST(GeometryFit, ExactEllipsesGiveTheirValues)
         expectRelative(a, c.a, 1e-9, "a");
         expectRelative(b, c.b, 1e-9, "b");
         EXPECT_NEAR(angle, std::fmod(c.angle, 180.0), 1e-7) << c.angle;
+    }
+}
+
+// Noisy points: the geometric fits found by the plain point-by-point loop, kept to 1e-9. Counts that no
+// vector width divides, a short arc, a nearly round ellipse (its angle barely fixed) and a tiny far-off
+// one.
+TEST(GeometryFit, NoisyEllipsesKeepTheirFits)
+{
+    struct Case
+    {
+        const char* name;
+        double cx, cy, a, b, angle, from, sweep;
+        int n;
+        double noise;
+        double fit[5]; // cx, cy, a, b, angle
+    };
+    const Case cases[] = {
+        {"full",
+         400,
+         300,
+         60,
+         25,
+         30,
+         0,
+         360,
+         1003,
+         0.1,
+         {400.00233750571238, 300.00100428210186, 59.995654773186814, 25.00185737753165, 29.996492362698859}},
+        {"arc 120 degrees",
+         -7,
+         12,
+         8,
+         3,
+         110,
+         20,
+         120,
+         301,
+         0.01,
+         {-7.0295755153290278, 12.000251212450159, 7.9703006532414014, 2.9712164593161421,
+          109.95879352537838}},
+        {"nearly round",
+         0.5,
+         -0.25,
+         5,
+         4.99,
+         0,
+         0,
+         360,
+         517,
+         0.02,
+         {0.50078375201659808, -0.24967842882011446, 5.0002527196873068, 4.9894178652198322,
+          178.7706361868153}},
+        {"tiny, far off",
+         1e4,
+         -3e4,
+         0.02,
+         0.005,
+         75,
+         0,
+         270,
+         2000,
+         1e-5,
+         {9999.9999996343231, -30000.00000024878, 0.019999401339168069, 0.0050000810885818883,
+          74.999734606670813}},
+    };
+    for (const Case& c : cases) {
+        const LQPoint3DArray points =
+            arrayOf(noisyEllipse(c.cx, c.cy, c.a, c.b, c.angle, c.from, c.sweep, c.n, c.noise));
+        LQPoint3D centre, f1, f2;
+        double a = 0, b = 0, angle = 0;
+        ASSERT_EQ(GetEllipseFromMultiPoints(points, centre, f1, f2, a, b, angle), 1) << c.name;
+        const double got[5] = {centre.X, centre.Y, a, b, angle};
+        for (int k = 0; k < 5; ++k)
+            EXPECT_NEAR(got[k], c.fit[k], 1e-9 * std::fabs(c.fit[k])) << c.name << " value " << k;
     }
 }
 
