@@ -15,14 +15,16 @@ constexpr int kMaxVisibleItems = 16;
 class DropList : public QListWidget
 {
 public:
-    DropList(QWidget* owner, std::function<void(int)> chosen) : QListWidget(owner), m_chosen(std::move(chosen))
+    DropList(QWidget* owner, std::function<void(int)> chosen)
+        : QListWidget(owner), m_chosen(std::move(chosen))
     {
         setWindowFlags(Qt::Popup);
         setAttribute(Qt::WA_DeleteOnClose);
         setMouseTracking(true);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // The entry under the mouse is the one Return would take.
-        connect(this, &QListWidget::itemEntered, this, [this](QListWidgetItem* item) { setCurrentItem(item); });
+        connect(this, &QListWidget::itemEntered, this,
+                [this](QListWidgetItem* item) { setCurrentItem(item); });
         connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Choose(row(item)); });
     }
 

@@ -84,7 +84,8 @@ void LQUiControl::DrawCaption(HDC dc, const RECT& rect, UINT format) const
         return;
     RECT r = rect;
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, m_bEnabled ? LQUiTheme::GetColor(COLOR_BTNTEXT) : LQUiTheme::GetColor(LQUI_COLOR_DISABLED));
+    SetTextColor(dc,
+                 m_bEnabled ? LQUiTheme::GetColor(COLOR_BTNTEXT) : LQUiTheme::GetColor(LQUI_COLOR_DISABLED));
     DrawTextA(dc, m_strCaption, m_strCaption.GetLength(), &r, format);
 }
 
@@ -112,8 +113,8 @@ void LQUiControl::DrawComboBox(HDC dc, const RECT& box, const CString& text) con
     HBRUSH border = CreateSolidBrush(LQUiTheme::GetColor(hot ? LQUI_COLOR_HIGHLIGHT_BORDER : COLOR_3DSHADOW));
     FrameRect(dc, &field, border);
     DeleteObject(border);
-    RECT button{std::max<int>(field.left + 1, field.right - 1 - kDropArrowWidth), field.top + 1, field.right - 1,
-                field.bottom - 1};
+    RECT button{std::max<int>(field.left + 1, field.right - 1 - kDropArrowWidth), field.top + 1,
+                field.right - 1, field.bottom - 1};
     FillSolidRect(dc, &button, LQUiTheme::GetColor(hot ? LQUI_COLOR_HIGHLIGHT : LQUI_COLOR_TOOLBAR_FACE));
     DrawDropTriangle(dc, button, m_bEnabled);
     RECT edit{field.left + 3, field.top + 1, button.left - 2, field.bottom - 1};

@@ -1,6 +1,5 @@
 #include <lqui/LQUiControlFontComboBox.h>
 
-
 IMPLEMENT_DYNCREATE(LQUiControlFontComboBox, LQUiControl)
 
 namespace {

@@ -40,7 +40,8 @@ void LQUiControlPopupColor::Draw(HDC dc)
     const int right = arrow.IsRectEmpty() ? m_rcControl.right : arrow.left;
     RECT caption{m_rcControl.left + 2, m_rcControl.top, right - 2, m_rcControl.bottom - kSwatchHeight - 2};
     DrawCaption(dc, caption, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    RECT swatch{m_rcControl.left + 3, m_rcControl.bottom - kSwatchHeight - 2, right - 3, m_rcControl.bottom - 2};
+    RECT swatch{m_rcControl.left + 3, m_rcControl.bottom - kSwatchHeight - 2, right - 3,
+                m_rcControl.bottom - 2};
     FillSolidRect(dc, &swatch, m_color);
     if (!arrow.IsRectEmpty()) {
         // The split between the face and the arrow.
@@ -68,7 +69,8 @@ void LQUiControlColorSelector::Copy(const LQUiControl* source, BOOL recursive)
 
 CSize LQUiControlColorSelector::GetSize(HDC)
 {
-    const int rows = (lqui::kStandardColorCount + lqui::kStandardColorColumns - 1) / lqui::kStandardColorColumns;
+    const int rows =
+        (lqui::kStandardColorCount + lqui::kStandardColorColumns - 1) / lqui::kStandardColorColumns;
     const int gridWidth = lqui::kStandardColorColumns * kCell + 2 * kGridMargin;
     return CSize(std::max(m_nWidth, gridWidth), rows * kCell + 2 * kGridMargin);
 }
@@ -110,7 +112,8 @@ void LQUiControlColorSelector::Draw(HDC dc)
         const CRect cell = GetCellRect(i);
         const bool current = lqui::kStandardColors[i] == m_color;
         if (i == m_nHotCell || current) {
-            FillSolidRect(dc, &cell, LQUiTheme::GetColor(i == m_nHotCell ? LQUI_COLOR_HIGHLIGHT : LQUI_COLOR_PUSHED));
+            FillSolidRect(dc, &cell,
+                          LQUiTheme::GetColor(i == m_nHotCell ? LQUI_COLOR_HIGHLIGHT : LQUI_COLOR_PUSHED));
             Frame(dc, cell, LQUiTheme::GetColor(LQUI_COLOR_HIGHLIGHT_BORDER));
         }
         RECT swatch{cell.left + 3, cell.top + 3, cell.right - 3, cell.bottom - 3};

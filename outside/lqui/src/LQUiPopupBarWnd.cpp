@@ -25,7 +25,8 @@ namespace {
 constexpr int kMargin = 2;
 } // namespace
 
-LQUiPopupBarWnd::LQUiPopupBarWnd(LQUiToolBar* owner, LQUiControl* control) : m_owner(owner), m_pControl(control)
+LQUiPopupBarWnd::LQUiPopupBarWnd(LQUiToolBar* owner, LQUiControl* control)
+    : m_owner(owner), m_pControl(control)
 {
 }
 

@@ -284,9 +284,10 @@ BOOL LQUiToolBar::DropCombo(LQUiControl* control, const CPoint* point)
         current = static_cast<int>(items.indexOf(QString::fromUtf8(fonts->GetEditText().GetString())));
         width = std::max(width, 200);
     }
-    m_popup = lqui::ShowComboList(this, area, width, items, itemFonts, current, [this, control, items](int index) {
-        SelectComboEntry(control, index, items.value(index).toUtf8().constData());
-    });
+    m_popup =
+        lqui::ShowComboList(this, area, width, items, itemFonts, current, [this, control, items](int index) {
+            SelectComboEntry(control, index, items.value(index).toUtf8().constData());
+        });
     return TRUE;
 }
 

@@ -148,7 +148,10 @@ protected:
         return static_cast<LQUiControlPopupColor*>(bar->AddControl(std::move(popup)));
     }
 
-    void Click(QWidget* widget, CPoint at) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(at.x, at.y)); }
+    void Click(QWidget* widget, CPoint at)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(at.x, at.y));
+    }
     static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     template <class W> W* Popup() const { return qobject_cast<W*>(bar->GetPopup()); }
     std::vector<UINT> HeardIds() const
@@ -220,10 +223,10 @@ TEST_F(ToolBarControls, TypingIntoAnEditableComboSendsTheTypedText)
         int selection;
         const char* text;
     } const cases[] = {
-        {"Three", Qt::Key_Return, true, 2, "Three"}, // an entry's text selects it
-        {"150%", Qt::Key_Return, true, -1, "150%"},  // other text selects nothing
+        {"Three", Qt::Key_Return, true, 2, "Three"},  // an entry's text selects it
+        {"150%", Qt::Key_Return, true, -1, "150%"},   // other text selects nothing
         {"three", Qt::Key_Return, true, -1, "three"}, // entries match case-sensitively
-        {"Two", Qt::Key_Escape, false, 0, "One"},    // Escape drops the typing
+        {"Two", Qt::Key_Escape, false, 0, "One"},     // Escape drops the typing
     };
     for (const auto& c : cases) {
         bar->RemoveAllControls();
