@@ -98,6 +98,7 @@ BOOL LQUiPopupBarWnd::Open()
     }
     setGeometry(at.x(), at.y(), size.cx, size.cy);
     show();
+    Invalidate(FALSE);
     setFocus();
     return TRUE;
 }
@@ -120,7 +121,7 @@ void LQUiPopupBarWnd::SetHot(CPoint point)
         if (auto* selector = dynamic_cast<LQUiControlColorSelector*>(item))
             selector->SetHotCell(item == hit ? selector->CellAt(point) : -1);
     }
-    update();
+    Invalidate(FALSE);
 }
 
 void LQUiPopupBarWnd::OnPaint()

@@ -133,7 +133,7 @@ void LQUiToolBar::UpdateControls(CCmdTarget* target)
         if (m_pCommandBars && m_nBarType != LQUI_BARTYPE_POPUP)
             m_pCommandBars->RecalcFrameLayout();
     } else if (changed && m_hWnd) {
-        update();
+        Invalidate(FALSE);
     }
 }
 
@@ -199,7 +199,7 @@ void LQUiToolBar::SetHotControl(CPoint point)
         control->SetHot(hot);
     }
     if (changed)
-        update();
+        Invalidate(FALSE);
 }
 
 CWnd* LQUiToolBar::GetSite() const
@@ -305,7 +305,7 @@ void LQUiToolBar::SelectComboEntry(LQUiControl* control, int index, const CStrin
     } else {
         return;
     }
-    update();
+    Invalidate(FALSE);
     NotifyFormat(control);
     ExecuteControl(control);
 }
@@ -465,7 +465,7 @@ void LQUiToolBar::RecalcLayout()
             along += size.cx;
         }
     }
-    update();
+    Invalidate(FALSE);
 }
 
 CSize LQUiToolBar::CalcSize() const

@@ -398,6 +398,27 @@ TEST_F(ToolBarControls, ControlsDrawTheirFaces)
     // The popup's colour runs along its foot.
     const CRect face = popup->GetRect();
     EXPECT_EQ(at(face.left + 5, face.bottom - 4), RGB(0, 0, 255));
+    const COLORREF plain = at(face.left + 2, face.top + 2);
+
+    // The control under the mouse shows highlighted at once.
+    QTest::mouseMove(bar, QPoint(face.left + 5, face.top + 5));
+    EXPECT_TRUE(popup->GetHot());
+    const QImage hot = bar->grab().toImage();
+    const QRgb hotPixel = hot.pixel(face.left + 2, face.top + 2);
+    EXPECT_EQ(RGB(qRed(hotPixel), qGreen(hotPixel), qBlue(hotPixel)),
+              LQUiTheme::GetColor(LQUI_COLOR_HIGHLIGHT));
+    EXPECT_NE(plain, LQUiTheme::GetColor(LQUI_COLOR_HIGHLIGHT));
+
+    // The opened popup shows the grid of colours.
+    ASSERT_TRUE(bar->ShowPopup(popup));
+    auto* selector = static_cast<LQUiControlColorSelector*>(popup->GetCommandBar()->GetControl(2));
+    const QImage grid = bar->GetPopup()->grab().toImage();
+    for (int cell : {0, 13, LQUiControlColorSelector::GetCellCount() - 1}) {
+        const CPoint centre = selector->GetCellRect(cell).CenterPoint();
+        const QRgb p = grid.pixel(centre.x, centre.y);
+        EXPECT_EQ(RGB(qRed(p), qGreen(p), qBlue(p)), LQUiControlColorSelector::GetCellColor(cell)) << cell;
+    }
+    bar->ClosePopup();
 }
 
 TEST_F(ToolBarControls, ANewCaptionWidensItsControl)
