@@ -16,8 +16,9 @@
 
 #include <win32/WindowInput.h>
 
-#include <QGuiApplication>
+#include <QHelpEvent>
 #include <QScreen>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -122,6 +123,20 @@ void LQUiPopupBarWnd::SetHot(CPoint point)
             selector->SetHotCell(item == hit ? selector->CellAt(point) : -1);
     }
     Invalidate(FALSE);
+}
+
+bool LQUiPopupBarWnd::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(e);
+        const LQUiControl* item = ItemAt(CPoint(help->pos().x(), help->pos().y()));
+        if (item && !item->GetTooltip().IsEmpty())
+            QToolTip::showText(help->globalPos(), QString::fromUtf8(item->GetTooltip().GetString()), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return CWnd::event(e);
 }
 
 void LQUiPopupBarWnd::OnPaint()

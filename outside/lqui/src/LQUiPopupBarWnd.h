@@ -2,7 +2,7 @@
 // The popup bar of a command-bar control, opened below it: the bar's controls down a column, each drawn
 // by its own Draw, the one under the mouse highlighted. A click on an enabled item closes the popup and
 // runs the item through the owning bar; Escape or a click outside closes it. The window frees itself once
-// hidden.
+// hidden. An item's tooltip shows over it.
 
 #include <mfcwnd/CWnd.h>
 
@@ -25,6 +25,8 @@ public:
     void Detach();
 
 protected:
+    // Tips of the item under the mouse.
+    bool event(QEvent* e) override;
     void OnPaint() override;
     void OnMouseMove(UINT flags, CPoint point) override;
     void OnLButtonUp(UINT flags, CPoint point) override;

@@ -244,44 +244,52 @@ BOOL LQUiToolBar::DropCombo(LQUiControl* control, const CPoint* point)
     if (!combo && !fonts)
         return FALSE;
     ClosePopup();
-    const CRect box = combo ? combo->GetBoxRect() : control->GetRect();
-    const QRect area(box.left, box.top, box.Width(), box.Height());
-    // An editable combo is typed into in place; its arrow drops the list.
-    const bool onArrow = point && point->x >= box.right - LQUiControl::kDropArrowWidth - 2;
-    if (combo && !combo->GetDropDownListStyle() && point && !onArrow) {
-        const QRect field = area.adjusted(2, 2, -LQUiControl::kDropArrowWidth - 2, -2);
-        m_popup = lqui::StartComboEdit(this, field, QString::fromUtf8(combo->GetEditText().GetString()),
-                                       [this, control](const QString& typed) {
-                                           SelectComboEntry(control, -1, typed.toUtf8().constData());
-                                       });
-        return TRUE;
-    }
     QStringList items;
-    std::vector<QFont> itemFonts;
     int current = -1;
-    int width = box.Width();
     if (combo) {
         for (int i = 0; i < combo->GetCount(); ++i)
             items << QString::fromUtf8(combo->GetLBText(i).GetString());
         current = combo->GetCurSel();
+    } else {
+        items = FontNames(*fonts);
+        current = static_cast<int>(items.indexOf(QString::fromUtf8(fonts->GetEditText().GetString())));
+    }
+    const CRect box = combo ? combo->GetBoxRect() : control->GetRect();
+    const QRect area(box.left, box.top, box.Width(), box.Height());
+    // An editable combo (the font combo is one) is typed into in place; its arrow drops the list.
+    const bool onArrow = point && point->x >= box.right - LQUiControl::kDropArrowWidth - 2;
+    const bool editable = fonts || !combo->GetDropDownListStyle();
+    if (editable && point && !onArrow) {
+        const QRect field = area.adjusted(2, 2, -LQUiControl::kDropArrowWidth - 2, -2);
+        const CString text = combo ? combo->GetEditText() : fonts->GetEditText();
+        m_popup =
+            lqui::StartComboEdit(this, field, QString::fromUtf8(text.GetString()),
+                                 [this, control, items, fonts](const QString& typed) {
+                                     if (!fonts) {
+                                         SelectComboEntry(control, -1, typed.toUtf8().constData());
+                                         return;
+                                     }
+                                     // Only an installed face, in the list's spelling.
+                                     for (int i = 0; i < items.size(); ++i) {
+                                         if (items[i].compare(typed.trimmed(), Qt::CaseInsensitive) == 0) {
+                                             SelectComboEntry(control, i, items[i].toUtf8().constData());
+                                             return;
+                                         }
+                                     }
+                                 });
+        return TRUE;
+    }
+    std::vector<QFont> itemFonts;
+    int width = box.Width();
+    if (combo) {
         width = std::max(width, combo->GetDropDownWidth());
     } else {
-        const LQUiControlFontComboBoxList* list = fonts->GetCommandBarList();
-        for (int i = 0; list && i < list->GetCount(); ++i) {
-            CString name;
-            list->GetText(i, name);
-            items << QString::fromUtf8(name.GetString());
-        }
-        // A list that was never filled (no window for it) offers the installed families.
-        if (items.isEmpty())
-            items = QFontDatabase::families();
         // Each name in its own face, as the font list draws it.
         for (const QString& family : items) {
             QFont face(family);
             face.setPointSize(10);
             itemFonts.push_back(face);
         }
-        current = static_cast<int>(items.indexOf(QString::fromUtf8(fonts->GetEditText().GetString())));
         width = std::max(width, 200);
     }
     m_popup =
@@ -289,6 +297,21 @@ BOOL LQUiToolBar::DropCombo(LQUiControl* control, const CPoint* point)
             SelectComboEntry(control, index, items.value(index).toUtf8().constData());
         });
     return TRUE;
+}
+
+QStringList LQUiToolBar::FontNames(const LQUiControlFontComboBox& combo)
+{
+    QStringList names;
+    const LQUiControlFontComboBoxList* list = combo.GetCommandBarList();
+    for (int i = 0; list && i < list->GetCount(); ++i) {
+        CString name;
+        list->GetText(i, name);
+        names << QString::fromUtf8(name.GetString());
+    }
+    // A list that was never filled (no window for it) offers the installed families.
+    if (names.isEmpty())
+        names = QFontDatabase::families();
+    return names;
 }
 
 void LQUiToolBar::SelectComboEntry(LQUiControl* control, int index, const CString& text)

@@ -16,6 +16,7 @@
 #include <testsupport/TestApp.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -272,6 +273,39 @@ TEST_F(ToolBarControls, TheSizeComboTellsTheSiteTheChosenSizeBeforeItsCommand)
     EXPECT_EQ(site->heard[0].format.yHeight, 280);
     EXPECT_EQ(site->heard[1].code, 0u);
     EXPECT_EQ(site->heard[1].id, kSizeId);
+}
+
+TEST_F(ToolBarControls, TheFontComboTakesAListedFaceTypedInAnyCase)
+{
+    auto made = std::make_unique<LQUiControlFontComboBox>();
+    made->SetID(kSizeId);
+    made->SetEditText("Before");
+    LQUiControlFontComboBox* fonts = static_cast<LQUiControlFontComboBox*>(bar->AddControl(std::move(made)));
+    const QStringList families = QFontDatabase::families();
+    ASSERT_FALSE(families.isEmpty());
+    const QString face = families.first();
+    ASSERT_LT(face.toUtf8().size(), 32);
+    for (const QString& typed : {face.toLower(), QString("No Such Face At All")}) {
+        site->heard.clear();
+        Click(bar, CPoint(fonts->GetRect().left + 10, fonts->GetRect().CenterPoint().y));
+        auto* edit = Popup<QLineEdit>();
+        ASSERT_NE(edit, nullptr);
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        Settle();
+        if (typed != face.toLower()) {
+            EXPECT_TRUE(site->heard.empty()) << "a face that is not listed changes nothing";
+            EXPECT_EQ(fonts->GetEditText(), face.toUtf8().constData());
+            continue;
+        }
+        EXPECT_EQ(fonts->GetEditText(), face.toUtf8().constData()) << "the list's spelling";
+        ASSERT_EQ(site->heard.size(), 2u);
+        EXPECT_EQ(site->heard[0].code, LQUI_FCN_SETFORMAT);
+        EXPECT_EQ(site->heard[0].format.dwMask, CFM_FACE);
+        EXPECT_STREQ(site->heard[0].format.szFaceName, face.toUtf8().constData());
+        EXPECT_EQ(site->heard[1].code, 0u);
+    }
 }
 
 TEST_F(ToolBarControls, APopupItemRunsThroughTheSiteAndClosesThePopup)

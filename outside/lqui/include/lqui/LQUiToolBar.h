@@ -11,12 +11,14 @@
 #include <mfcwnd/CWnd.h>
 
 #include <QPointer>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
 
 class CCmdTarget;
 class LQUiCommandBars;
+class LQUiControlFontComboBox;
 class LQUiShortcutManager;
 class QMimeData;
 
@@ -123,9 +125,9 @@ public:
     // command bars' site.
     void UpdateControls(CCmdTarget* target);
     // A click on an enabled control sends WM_COMMAND (its id, code 0) to the command bars' site and
-    // then updates the bar's controls. A combo drops its list instead (an editable one is typed into
-    // in place unless its arrow is hit), and a control with a popup bar opens it (a split button only
-    // from its drop arrow).
+    // then updates the bar's controls. A combo drops its list instead (an editable one, and the font
+    // combo, is typed into in place unless its arrow is hit; the font combo takes only a name it lists),
+    // and a control with a popup bar opens it (a split button only from its drop arrow).
     void ExecuteControl(LQUiControl* control);
     // Opens what the enabled control of this bar drops down: a combo's list or a control's popup bar.
     // FALSE for other controls.
@@ -170,6 +172,8 @@ private:
     // Shows the control under the point highlighted (none for a point off the controls).
     void SetHotControl(CPoint point);
     BOOL DropCombo(LQUiControl* control, const CPoint* point);
+    // The names a font combo offers.
+    static QStringList FontNames(const LQUiControlFontComboBox& combo);
     void NotifyFormat(LQUiControl* combo);
     CWnd* GetSite() const;
 
