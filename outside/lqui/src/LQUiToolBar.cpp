@@ -194,7 +194,9 @@ void LQUiToolBar::SetHotControl(CPoint point)
     const LQUiControl* hit = customizing ? nullptr : HitTest(point);
     bool changed = false;
     for (const auto& control : m_controls) {
-        const BOOL hot = control.get() == hit && control->GetEnabled();
+        // A label is no button to highlight.
+        const BOOL hot =
+            control.get() == hit && control->GetEnabled() && control->GetType() != LQUI_CONTROL_LABEL;
         changed = changed || hot != control->GetHot();
         control->SetHot(hot);
     }
