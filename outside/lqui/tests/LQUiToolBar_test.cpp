@@ -429,6 +429,17 @@ TEST_F(ToolBarControls, ControlsDrawTheirFaces)
         for (int y = box.top + 4; y < box.bottom - 4; ++y)
             text = text || at(x, y) != GetSysColor(COLOR_WINDOW);
     EXPECT_TRUE(text) << "the selected entry shows in the field";
+    // A disabled combo's field takes the bar's face, and a click drops nothing.
+    combo->SetEnabled(FALSE);
+    bar->Invalidate(FALSE);
+    const QImage disabled = bar->grab().toImage();
+    const QRgb field = disabled.pixel(box.left + 2, box.top + 3);
+    EXPECT_EQ(RGB(qRed(field), qGreen(field), qBlue(field)), LQUiTheme::GetColor(LQUI_COLOR_TOOLBAR_FACE));
+    Click(bar, box.CenterPoint());
+    EXPECT_EQ(bar->GetPopup(), nullptr);
+    EXPECT_TRUE(site->heard.empty());
+    combo->SetEnabled(TRUE);
+
     // The popup's colour runs along its foot.
     const CRect face = popup->GetRect();
     EXPECT_EQ(at(face.left + 5, face.bottom - 4), RGB(0, 0, 255));
