@@ -402,6 +402,17 @@ LRESULT CGVLMainFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return OnInputCreated(wParam, lParam);
     case kPedalInputMessage:
         return OnPedalInput(wParam, lParam);
+    case WM_NOTIFY:
+        // The command bars' notifications (a colour picked, a font chosen) reach the notify handlers.
+        if (const auto* header = reinterpret_cast<NMHDR*>(lParam)) {
+            LRESULT result = 0;
+            AFX_NOTIFY notify{&result, reinterpret_cast<NMHDR*>(lParam)};
+            if (OnCmdMsg(static_cast<UINT>(header->idFrom),
+                         static_cast<int>(MAKELONG(static_cast<WORD>(header->code), WM_NOTIFY)), &notify,
+                         nullptr))
+                return result;
+        }
+        break;
     default:
         break;
     }

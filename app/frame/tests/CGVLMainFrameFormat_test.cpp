@@ -27,6 +27,9 @@
 
 #include <mfcwnd/CCmdUI.h>
 
+#include <gdi/DeviceContext.h>
+#include <gdi/Text.h>
+
 #include <QApplication>
 #include <QTest>
 
@@ -485,6 +488,54 @@ TEST_F(FormatTest, ClickingTheFormatBarRunsTheCommandAndUpdatesTheBar)
     bold->SetEnabled(FALSE);
     bar->ExecuteControl(bold);
     EXPECT_EQ(CGVLConfig::AnnotationProperty.IsDefaultFontBold(), 1);
+}
+
+TEST_F(FormatTest, ChoicesFromTheFormatBarsPopupsAndCombosApply)
+{
+    Frame& frame = MakeFrame();
+    frame.show();
+    LQUiToolBar* bar = frame.m_pFormatBar;
+    ASSERT_NE(bar, nullptr);
+    bar->SetVisible(TRUE);
+    bar->UpdateControls(&frame);
+    const auto click = [](QWidget* widget, CPoint at) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(at.x, at.y));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    // The mode label is as wide as its caption.
+    HDC measure = CreateCompatibleDC(nullptr);
+    const CString mode = frame.m_pFormatModeControl->GetCaption();
+    SIZE text{0, 0};
+    GetTextExtentPoint32A(measure, mode, mode.GetLength(), &text);
+    DeleteDC(measure);
+    EXPECT_GE(frame.m_pFormatModeControl->GetRect().Width(), text.cx);
+
+    // A colour picked from the text colour's grid becomes the popup's colour and the default.
+    auto* popup = OnFormatBar<LQUiControlPopupColor>(frame, Frame::kTextColorPopup);
+    auto* selector = OnFormatBar<LQUiControlColorSelector>(frame, Frame::kTextColorSelector);
+    ASSERT_TRUE(popup && selector);
+    CGVLConfig::AnnotationProperty.SetDefaultTextColor(RGB(0, 0, 0));
+    click(bar, popup->GetDropArrowRect().CenterPoint());
+    QWidget* open = bar->GetPopup();
+    ASSERT_NE(open, nullptr);
+    int red = 0;
+    while (LQUiControlColorSelector::GetCellColor(red) != RGB(255, 0, 0))
+        ++red;
+    click(open, selector->GetCellRect(red).CenterPoint());
+    EXPECT_EQ(bar->GetPopup(), nullptr);
+    EXPECT_EQ(popup->GetColor(), RGB(255, 0, 0));
+    EXPECT_EQ(CGVLConfig::AnnotationProperty.GetDefaultTextColor().ToCOLORREF(), RGB(255, 0, 0));
+
+    // A size chosen from the size combo becomes the default size.
+    auto* size = OnFormatBar<LQUiControlSizeComboBox>(frame, Frame::kFontSizeCommand);
+    ASSERT_NE(size, nullptr);
+    bar->SelectComboEntry(size, size->FindStringExact("14"), "14");
+    CHARFORMAT2A format{};
+    format.cbSize = sizeof(format);
+    CGVLConfig::AnnotationProperty.GetDefaultFontSize(format);
+    EXPECT_EQ(format.yHeight, 280);
+    EXPECT_EQ(size->GetEditText(), "14");
 }
 
 } // namespace

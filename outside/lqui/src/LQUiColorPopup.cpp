@@ -1,5 +1,7 @@
 #include <lqui/LQUiColorPopup.h>
 
+#include "LQUiStandardColors.h"
+
 #include <lqui/LQUiResourceManager.h>
 #include <lqui/LQUiTheme.h>
 
@@ -17,21 +19,10 @@ IMPLEMENT_DYNAMIC(LQUiColorPopup, CWnd)
 
 namespace {
 
-constexpr int kColumns = 8;
+constexpr int kColumns = lqui::kStandardColorColumns;
 constexpr int kCell = 18;
 constexpr int kMargin = 3;
 constexpr int kButtonHeight = 22;
-
-constexpr COLORREF kPalette[] = {
-    RGB(0, 0, 0),       RGB(153, 51, 0),    RGB(51, 51, 0),     RGB(0, 51, 0),      RGB(0, 51, 102),
-    RGB(0, 0, 128),     RGB(51, 51, 153),   RGB(51, 51, 51),    RGB(128, 0, 0),     RGB(255, 102, 0),
-    RGB(128, 128, 0),   RGB(0, 128, 0),     RGB(0, 128, 128),   RGB(0, 0, 255),     RGB(102, 102, 153),
-    RGB(128, 128, 128), RGB(255, 0, 0),     RGB(255, 153, 0),   RGB(153, 204, 0),   RGB(51, 153, 102),
-    RGB(51, 204, 204),  RGB(51, 102, 255),  RGB(128, 0, 128),   RGB(153, 153, 153), RGB(255, 0, 255),
-    RGB(255, 204, 0),   RGB(255, 255, 0),   RGB(0, 255, 0),     RGB(0, 255, 255),   RGB(0, 204, 255),
-    RGB(153, 51, 102),  RGB(192, 192, 192), RGB(255, 153, 204), RGB(255, 204, 153), RGB(255, 255, 153),
-    RGB(204, 255, 204), RGB(204, 255, 255), RGB(153, 204, 255), RGB(204, 153, 255), RGB(255, 255, 255),
-};
 
 QColor toQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
@@ -140,7 +131,7 @@ void LQUiColorPopup::Layout()
         }
         top += static_cast<int>((count + kColumns - 1) / kColumns) * kCell + kMargin;
     };
-    addGrid(kPalette, std::size(kPalette));
+    addGrid(lqui::kStandardColors, std::size(lqui::kStandardColors));
     if (m_popupStyle & LQUI_CPS_USERCOLORS && !UserColors().empty())
         addGrid(UserColors().data(), UserColors().size());
     m_moreRect = QRect();

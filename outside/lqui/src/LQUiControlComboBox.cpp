@@ -1,5 +1,8 @@
 #include <lqui/LQUiControlComboBox.h>
 
+#include <gdi/Text.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -61,6 +64,48 @@ void LQUiControlComboBox::Copy(const LQUiControl* source, BOOL recursive)
         m_nComboStyle = combo->m_nComboStyle;
         m_nDropDownWidth = combo->m_nDropDownWidth;
     }
+}
+
+namespace {
+constexpr int kLabelGap = 4;
+constexpr int kDefaultBoxWidth = 100;
+} // namespace
+
+CSize LQUiControlComboBox::GetSize(HDC dc)
+{
+    int width = m_nWidth > 0 ? m_nWidth : kDefaultBoxWidth;
+    if (m_nComboStyle == LQUI_COMBO_LABEL && !m_strCaption.IsEmpty()) {
+        SIZE text{0, 0};
+        if (dc)
+            GetTextExtentPoint32A(dc, m_strCaption, m_strCaption.GetLength(), &text);
+        width += text.cx + 2 * kLabelGap;
+    }
+    return CSize(width, 22);
+}
+
+CRect LQUiControlComboBox::GetBoxRect() const
+{
+    CRect box = m_rcControl;
+    if (m_nComboStyle == LQUI_COMBO_LABEL)
+        box.left = std::max<int>(box.left, box.right - (m_nWidth > 0 ? m_nWidth : kDefaultBoxWidth));
+    return box;
+}
+
+void LQUiControlComboBox::Draw(HDC dc)
+{
+    if (!dc)
+        return;
+    // The face under the box stays plain: the box shows the hot state itself.
+    const BOOL hot = m_bHot;
+    m_bHot = FALSE;
+    DrawFace(dc);
+    m_bHot = hot;
+    const CRect box = GetBoxRect();
+    if (box.left > m_rcControl.left) {
+        RECT label{m_rcControl.left + kLabelGap, m_rcControl.top, box.left - kLabelGap, m_rcControl.bottom};
+        DrawCaption(dc, label, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    }
+    DrawComboBox(dc, box, m_strEdit);
 }
 
 LQUiControlSizeComboBox::LQUiControlSizeComboBox()

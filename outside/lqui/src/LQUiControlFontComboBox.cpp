@@ -1,8 +1,5 @@
 #include <lqui/LQUiControlFontComboBox.h>
 
-#include <gdi/SysColor.h>
-#include <gdi/Text.h>
-
 IMPLEMENT_DYNCREATE(LQUiControlFontComboBox, LQUiControl)
 
 namespace {
@@ -22,15 +19,13 @@ CSize LQUiControlFontComboBox::GetSize(HDC) { return CSize(m_nWidth, 22); }
 
 void LQUiControlFontComboBox::Draw(HDC dc)
 {
-    LQUiControl::Draw(dc);
     if (!dc)
         return;
-    RECT edit = m_rcControl;
-    edit.left += 3;
-    edit.right -= 3;
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(m_bEnabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
-    DrawTextA(dc, m_strEdit, m_strEdit.GetLength(), &edit, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+    const BOOL hot = m_bHot;
+    m_bHot = FALSE;
+    DrawFace(dc);
+    m_bHot = hot;
+    DrawComboBox(dc, m_rcControl, m_strEdit);
 }
 
 void LQUiControlFontComboBox::Copy(const LQUiControl* source, BOOL recursive)

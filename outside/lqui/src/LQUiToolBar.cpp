@@ -1,6 +1,13 @@
 #include <lqui/LQUiToolBar.h>
 
+#include "LQUiComboDropDown.h"
+#include "LQUiPopupBarWnd.h"
+
 #include <lqui/LQUiCommandBars.h>
+#include <lqui/LQUiControlComboBox.h>
+#include <lqui/LQUiControlFontComboBox.h>
+#include <lqui/LQUiControlFontComboBoxList.h>
+#include <lqui/LQUiControlPopupColor.h>
 #include <lqui/LQUiTheme.h>
 
 #include <mfcwnd/CCmdTarget.h>
@@ -15,6 +22,7 @@
 #include <gdi/Text.h>
 
 #include <QDropEvent>
+#include <QFontDatabase>
 #include <QHelpEvent>
 #include <QMimeData>
 #include <QToolTip>
@@ -103,6 +111,7 @@ void LQUiToolBar::UpdateControls(CCmdTarget* target)
     if (!target)
         return;
     bool changed = false;
+    bool resized = false;
     for (const auto& control : m_controls) {
         if (!control->GetID())
             continue;
@@ -116,9 +125,16 @@ void LQUiToolBar::UpdateControls(CCmdTarget* target)
         target->OnCmdMsg(ui.m_nID, CN_UPDATE_COMMAND_UI, &ui, nullptr);
         changed = changed || enabled != control->GetEnabled() || checked != control->GetChecked() ||
                   caption != control->GetCaption() || icon != control->GetIconId();
+        resized = resized || caption != control->GetCaption();
     }
-    if (changed && m_hWnd)
-        update();
+    // A new caption may need another width (a label that says which mode the bar is in).
+    if (resized) {
+        RecalcLayout();
+        if (m_pCommandBars && m_nBarType != LQUI_BARTYPE_POPUP)
+            m_pCommandBars->RecalcFrameLayout();
+    } else if (changed && m_hWnd) {
+        Invalidate(FALSE);
+    }
 }
 
 LRESULT LQUiToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
@@ -145,12 +161,231 @@ void LQUiToolBar::ExecuteControl(LQUiControl* control)
 void LQUiToolBar::OnLButtonUp(UINT flags, CPoint point)
 {
     CWnd::OnLButtonUp(flags, point);
-    if (!m_pCommandBars || !m_pCommandBars->IsCustomizeMode())
-        ExecuteControl(HitTest(point));
+    if (m_pCommandBars && m_pCommandBars->IsCustomizeMode())
+        return;
+    LQUiControl* control = HitTest(point);
+    if (control && control->GetEnabled()) {
+        if (control->GetType() == LQUI_CONTROL_COMBO && DropCombo(control, &point))
+            return;
+        if (control->GetCommandBar() &&
+            (control->GetType() != LQUI_CONTROL_BUTTONPOPUP || control->GetDropArrowRect().PtInRect(point))) {
+            ShowPopup(control);
+            return;
+        }
+    }
+    ExecuteControl(control);
+}
+
+void LQUiToolBar::OnMouseMove(UINT flags, CPoint point)
+{
+    CWnd::OnMouseMove(flags, point);
+    SetHotControl(point);
+}
+
+void LQUiToolBar::leaveEvent(QEvent* e)
+{
+    CWnd::leaveEvent(e);
+    SetHotControl(CPoint(-1, -1));
+}
+
+void LQUiToolBar::SetHotControl(CPoint point)
+{
+    const bool customizing = m_pCommandBars && m_pCommandBars->IsCustomizeMode();
+    const LQUiControl* hit = customizing ? nullptr : HitTest(point);
+    bool changed = false;
+    for (const auto& control : m_controls) {
+        // A label is no button to highlight.
+        const BOOL hot =
+            control.get() == hit && control->GetEnabled() && control->GetType() != LQUI_CONTROL_LABEL;
+        changed = changed || hot != control->GetHot();
+        control->SetHot(hot);
+    }
+    if (changed)
+        Invalidate(FALSE);
+}
+
+CWnd* LQUiToolBar::GetSite() const
+{
+    CWnd* site = m_pCommandBars ? m_pCommandBars->GetSite() : nullptr;
+    return site && site->GetSafeHwnd() ? site : nullptr;
+}
+
+void LQUiToolBar::ClosePopup()
+{
+    // A popup bar forgets the control first: the control may be going, or the bar itself (the popup is
+    // a child window that outlives this part of it).
+    if (auto* open = dynamic_cast<LQUiPopupBarWnd*>(m_popup.data()))
+        open->Detach();
+    if (m_popup)
+        m_popup->close();
+    m_popup = nullptr;
+}
+
+BOOL LQUiToolBar::ShowPopup(LQUiControl* control)
+{
+    if (!control || !control->GetEnabled() || GetControlIndex(control) < 0)
+        return FALSE;
+    if (control->GetType() == LQUI_CONTROL_COMBO)
+        return DropCombo(control, nullptr);
+    if (!control->GetCommandBar())
+        return FALSE;
+    ClosePopup();
+    auto* popup = new LQUiPopupBarWnd(this, control);
+    if (!popup->Open()) {
+        delete popup;
+        return FALSE;
+    }
+    m_popup = popup;
+    return TRUE;
+}
+
+BOOL LQUiToolBar::DropCombo(LQUiControl* control, const CPoint* point)
+{
+    auto* combo = dynamic_cast<LQUiControlComboBox*>(control);
+    auto* fonts = dynamic_cast<LQUiControlFontComboBox*>(control);
+    if (!combo && !fonts)
+        return FALSE;
+    ClosePopup();
+    QStringList items;
+    int current = -1;
+    if (combo) {
+        for (int i = 0; i < combo->GetCount(); ++i)
+            items << QString::fromUtf8(combo->GetLBText(i).GetString());
+        current = combo->GetCurSel();
+    } else {
+        items = FontNames(*fonts);
+        current = static_cast<int>(items.indexOf(QString::fromUtf8(fonts->GetEditText().GetString())));
+    }
+    const CRect box = combo ? combo->GetBoxRect() : control->GetRect();
+    const QRect area(box.left, box.top, box.Width(), box.Height());
+    // An editable combo (the font combo is one) is typed into in place; its arrow drops the list.
+    const bool onArrow = point && point->x >= box.right - LQUiControl::kDropArrowWidth - 2;
+    const bool editable = fonts || !combo->GetDropDownListStyle();
+    if (editable && point && !onArrow) {
+        const QRect field = area.adjusted(2, 2, -LQUiControl::kDropArrowWidth - 2, -2);
+        const CString text = combo ? combo->GetEditText() : fonts->GetEditText();
+        m_popup =
+            lqui::StartComboEdit(this, field, QString::fromUtf8(text.GetString()),
+                                 [this, control, items, fonts](const QString& typed) {
+                                     if (!fonts) {
+                                         SelectComboEntry(control, -1, typed.toUtf8().constData());
+                                         return;
+                                     }
+                                     // Only an installed face, in the list's spelling.
+                                     for (int i = 0; i < items.size(); ++i) {
+                                         if (items[i].compare(typed.trimmed(), Qt::CaseInsensitive) == 0) {
+                                             SelectComboEntry(control, i, items[i].toUtf8().constData());
+                                             return;
+                                         }
+                                     }
+                                 });
+        return TRUE;
+    }
+    std::vector<QFont> itemFonts;
+    int width = box.Width();
+    if (combo) {
+        width = std::max(width, combo->GetDropDownWidth());
+    } else {
+        // Each name in its own face, as the font list draws it.
+        for (const QString& family : items) {
+            QFont face(family);
+            face.setPointSize(10);
+            itemFonts.push_back(face);
+        }
+        width = std::max(width, 200);
+    }
+    m_popup =
+        lqui::ShowComboList(this, area, width, items, itemFonts, current, [this, control, items](int index) {
+            SelectComboEntry(control, index, items.value(index).toUtf8().constData());
+        });
+    return TRUE;
+}
+
+QStringList LQUiToolBar::FontNames(const LQUiControlFontComboBox& combo)
+{
+    QStringList names;
+    const LQUiControlFontComboBoxList* list = combo.GetCommandBarList();
+    for (int i = 0; list && i < list->GetCount(); ++i) {
+        CString name;
+        list->GetText(i, name);
+        names << QString::fromUtf8(name.GetString());
+    }
+    // A list that was never filled (no window for it) offers the installed families.
+    if (names.isEmpty())
+        names = QFontDatabase::families();
+    return names;
+}
+
+void LQUiToolBar::SelectComboEntry(LQUiControl* control, int index, const CString& text)
+{
+    if (!control || GetControlIndex(control) < 0)
+        return;
+    if (auto* combo = dynamic_cast<LQUiControlComboBox*>(control)) {
+        const int at = index >= 0 && index < combo->GetCount() ? index : combo->FindStringExact(text);
+        combo->SetCurSel(at);
+        if (at < 0)
+            combo->SetEditText(text);
+    } else if (auto* fonts = dynamic_cast<LQUiControlFontComboBox*>(control)) {
+        fonts->SetEditText(text);
+    } else {
+        return;
+    }
+    Invalidate(FALSE);
+    NotifyFormat(control);
+    ExecuteControl(control);
+}
+
+void LQUiToolBar::NotifyFormat(LQUiControl* control)
+{
+    CWnd* site = GetSite();
+    if (!site)
+        return;
+    LQUINMCHARFORMAT record;
+    record.hdr.hwndFrom = m_hWnd;
+    record.hdr.idFrom = control->GetID();
+    record.hdr.code = LQUI_FCN_SETFORMAT;
+    record.cf.cbSize = sizeof(record.cf);
+    if (auto* size = dynamic_cast<LQUiControlSizeComboBox*>(control)) {
+        const LONG twips = size->GetTwipSize();
+        if (twips <= 0)
+            return;
+        record.cf.dwMask = CFM_SIZE;
+        record.cf.yHeight = twips;
+    } else if (auto* fonts = dynamic_cast<LQUiControlFontComboBox*>(control)) {
+        const CString face = fonts->GetEditText();
+        // A name too long for the record is no face the record can carry.
+        if (face.IsEmpty() || face.GetLength() >= static_cast<int>(sizeof(record.cf.szFaceName)))
+            return;
+        record.cf.dwMask = CFM_FACE;
+        std::memcpy(record.cf.szFaceName, face.GetString(), static_cast<size_t>(face.GetLength()) + 1);
+    } else {
+        return;
+    }
+    site->SendMessage(WM_NOTIFY, control->GetID(), reinterpret_cast<LPARAM>(&record.hdr));
+}
+
+void LQUiToolBar::ExecutePopupControl(LQUiControl* control, LQUiControl* item)
+{
+    if (!control || !item || GetControlIndex(control) < 0 || !control->GetCommandBar() ||
+        control->GetCommandBar()->GetControlIndex(item) < 0 || !item->GetEnabled())
+        return;
+    CWnd* site = GetSite();
+    if (!site)
+        return;
+    if (dynamic_cast<LQUiControlColorSelector*>(item)) {
+        LQUINMCONTROL record;
+        record.hdr.hwndFrom = m_hWnd;
+        record.hdr.idFrom = item->GetID();
+        record.pControl = item;
+        site->SendMessage(WM_NOTIFY, item->GetID(), reinterpret_cast<LPARAM>(&record.hdr));
+    } else {
+        site->SendMessage(WM_COMMAND, MAKEWPARAM(item->GetID(), 0), 0);
+    }
+    UpdateControls(dynamic_cast<CCmdTarget*>(site));
 }
 
 LQUiToolBar::LQUiToolBar() = default;
-LQUiToolBar::~LQUiToolBar() = default;
+LQUiToolBar::~LQUiToolBar() { ClosePopup(); }
 
 BOOL LQUiToolBar::Create(CWnd* parent, UINT id)
 {
@@ -190,12 +425,16 @@ void LQUiToolBar::RemoveControl(int index)
 {
     if (index < 0 || index >= GetControlCount())
         return;
+    if (auto* open = dynamic_cast<LQUiPopupBarWnd*>(m_popup.data());
+        !open || open->GetPopupControl() == m_controls[static_cast<std::size_t>(index)].get())
+        ClosePopup();
     m_controls.erase(m_controls.begin() + index);
     RecalcLayout();
 }
 
 void LQUiToolBar::RemoveAllControls()
 {
+    ClosePopup();
     m_controls.clear();
     RecalcLayout();
 }
@@ -251,7 +490,7 @@ void LQUiToolBar::RecalcLayout()
             along += size.cx;
         }
     }
-    update();
+    Invalidate(FALSE);
 }
 
 CSize LQUiToolBar::CalcSize() const
@@ -325,15 +564,6 @@ void LQUiToolBar::OnPaint()
         if (!control->IsVisible())
             continue;
         control->Draw(dc);
-        // A plain command button shows its caption; derived controls draw their own face.
-        if (control->GetRuntimeClass() == RUNTIME_CLASS(LQUiControl) && !control->GetCaption().IsEmpty()) {
-            RECT r = control->GetRect();
-            SetBkMode(dc, TRANSPARENT);
-            SetTextColor(dc, control->GetEnabled() ? LQUiTheme::GetColor(COLOR_BTNTEXT)
-                                                   : LQUiTheme::GetColor(LQUI_COLOR_DISABLED));
-            DrawTextA(dc, control->GetCaption(), control->GetCaption().GetLength(), &r,
-                      DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        }
     }
 }
 

@@ -46,10 +46,14 @@ public:
     // Room either side of a caption in its button.
     static constexpr int kCaptionPadding = 12;
 
-    // The size in the bar: the width, or the caption's width measured with dc when wider; dc may be null
-    // (no font to measure).
+    // Width of the drop arrow of a control with a popup bar, and of a combo's arrow button.
+    static constexpr int kDropArrowWidth = 12;
+
+    // The size in the bar: the width, or the caption's width measured with dc when wider (with room for
+    // the drop arrow of a control with a popup bar); dc may be null (no font to measure).
     virtual CSize GetSize(HDC dc);
-    // The entry: background by state, then nothing more.
+    // The entry: background by state (hot, checked); a plain button and a control with a popup bar
+    // show their caption, the latter with its drop arrow.
     virtual void Draw(HDC dc);
     // Id, caption, kind and width by name.
     virtual void DoPropExchange(LQUiPropExchange* exchange);
@@ -93,8 +97,23 @@ public:
     void SetCommandBar(std::unique_ptr<LQUiToolBar> bar);
     // The first control of the popup bar with the id, searched through nested popups; null for none.
     LQUiControl* FindPopupControl(UINT id) const;
+    // Under the mouse: drawn highlighted.
+    BOOL GetHot() const { return m_bHot; }
+    void SetHot(BOOL hot) { m_bHot = hot; }
+    // The part of a control with a popup bar that drops the bar down (its right end); empty for other
+    // controls. A click elsewhere on a split button (LQUI_CONTROL_BUTTONPOPUP) runs its command.
+    CRect GetDropArrowRect() const;
 
 protected:
+    // The background by state.
+    void DrawFace(HDC dc) const;
+    // The caption in the rectangle, greyed when disabled.
+    void DrawCaption(HDC dc, const RECT& rect, UINT format) const;
+    // A small downward triangle centred in the rectangle.
+    static void DrawDropTriangle(HDC dc, const RECT& rect, BOOL enabled);
+    // A combo's box: an edit field with the text and an arrow button at its right end.
+    void DrawComboBox(HDC dc, const RECT& box, const CString& text) const;
+
     UINT m_nID = 0;
     CString m_strCaption;
     int m_nType = LQUI_CONTROL_BUTTON;
@@ -109,4 +128,5 @@ protected:
     UINT m_nIconId = 0;
     CString m_strPrompt;
     std::unique_ptr<LQUiToolBar> m_pCommandBar;
+    BOOL m_bHot = FALSE;
 };

@@ -47,6 +47,12 @@ public:
     int GetDropDownWidth() const { return m_nDropDownWidth > 0 ? m_nDropDownWidth : m_nWidth; }
 
     void Copy(const LQUiControl* source, BOOL recursive) override;
+    // The box's width, plus the caption before it for LQUI_COMBO_LABEL.
+    CSize GetSize(HDC dc) override;
+    // The caption (LQUI_COMBO_LABEL), then the box with the edit text and its drop arrow.
+    void Draw(HDC dc) override;
+    // The box part of the control (the caption of LQUI_COMBO_LABEL comes before it).
+    CRect GetBoxRect() const;
 
 private:
     struct Item

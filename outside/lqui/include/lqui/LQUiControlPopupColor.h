@@ -26,7 +26,8 @@ public:
     LQUiControlPopupColor();
     COLORREF GetColor() const { return m_color; }
     void SetColor(COLORREF color) { m_color = color; }
-    // The face with a bar of the colour along its foot.
+    // The caption (or the bar's face colour when there is none) with a bar of the colour under it,
+    // and the drop arrow of its popup bar.
     void Draw(HDC dc) override;
     void Copy(const LQUiControl* source, BOOL recursive) override;
 
@@ -46,9 +47,23 @@ public:
     COLORREF GetColor() const { return m_color; }
     void SetColor(COLORREF color) { m_color = color; }
     void Copy(const LQUiControl* source, BOOL recursive) override;
+    // The grid of the standard colours; the highlighted colour's cell is framed.
+    CSize GetSize(HDC dc) override;
+    void Draw(HDC dc) override;
+
+    // The grid's cells: the index of the cell under the point (bar coordinates), -1 for none.
+    int CellAt(CPoint point) const;
+    static int GetCellCount();
+    // kNoColor outside the grid.
+    static COLORREF GetCellColor(int index);
+    CRect GetCellRect(int index) const;
+    // The cell under the mouse, -1 for none.
+    void SetHotCell(int index) { m_nHotCell = index; }
+    int GetHotCell() const { return m_nHotCell; }
 
 private:
     COLORREF m_color = kNoColor;
+    int m_nHotCell = -1;
 };
 
 class LQUILAYER_EXPORT LQUiControlButtonColor : public LQUiControl
@@ -57,4 +72,6 @@ class LQUILAYER_EXPORT LQUiControlButtonColor : public LQUiControl
 
 public:
     LQUiControlButtonColor();
+    // The caption across the popup's width, framed while checked.
+    void Draw(HDC dc) override;
 };

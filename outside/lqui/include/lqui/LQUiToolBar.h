@@ -10,11 +10,15 @@
 
 #include <mfcwnd/CWnd.h>
 
+#include <QPointer>
+#include <QStringList>
+
 #include <memory>
 #include <vector>
 
 class CCmdTarget;
 class LQUiCommandBars;
+class LQUiControlFontComboBox;
 class LQUiShortcutManager;
 class QMimeData;
 
@@ -121,8 +125,24 @@ public:
     // command bars' site.
     void UpdateControls(CCmdTarget* target);
     // A click on an enabled control sends WM_COMMAND (its id, code 0) to the command bars' site and
-    // then updates the bar's controls.
+    // then updates the bar's controls. A combo drops its list instead (an editable one, and the font
+    // combo, is typed into in place unless its arrow is hit; the font combo takes only a name it lists),
+    // and a control with a popup bar opens it (a split button only from its drop arrow).
     void ExecuteControl(LQUiControl* control);
+    // Opens what the enabled control of this bar drops down: a combo's list or a control's popup bar.
+    // FALSE for other controls.
+    BOOL ShowPopup(LQUiControl* control);
+    // The open list, popup bar or in-place field; null for none.
+    QWidget* GetPopup() const { return m_popup.data(); }
+    void ClosePopup();
+    // A combo's choice: the list entry (index >= 0), else the typed text, whose matching entry (or -1)
+    // becomes the selection. Then the font and size combos tell the site the chosen format
+    // (LQUI_FCN_SETFORMAT) and the combo's command runs as a click would.
+    void SelectComboEntry(LQUiControl* combo, int index, const CString& text);
+    // An item of the control's popup bar chosen: a colour selector tells the site with WM_NOTIFY
+    // (LQUI_CBN_EXECUTE, the selector in the record), any other item sends WM_COMMAND with its id. The
+    // bar's controls are updated after.
+    void ExecutePopupControl(LQUiControl* control, LQUiControl* item);
     // The bar's length along its row for its controls.
     CSize CalcSize() const;
     // The first visible control containing the point (client coordinates); null for none.
@@ -142,11 +162,21 @@ protected:
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    void leaveEvent(QEvent* e) override;
 
     // Fills the record when it is large enough, with a copy of the text.
     static void FillToolInfo(LQUITOOLINFO* info, HWND bar, const LQUiControl& control, const CString& text);
 
 private:
+    // Shows the control under the point highlighted (none for a point off the controls).
+    void SetHotControl(CPoint point);
+    BOOL DropCombo(LQUiControl* control, const CPoint* point);
+    // The names a font combo offers.
+    static QStringList FontNames(const LQUiControlFontComboBox& combo);
+    void NotifyFormat(LQUiControl* combo);
+    CWnd* GetSite() const;
+
     std::vector<std::unique_ptr<LQUiControl>> m_controls;
     const LQUiShortcutManager* m_pShortcuts = nullptr;
     LQUiCommandBars* m_pCommandBars = nullptr;
@@ -157,4 +187,5 @@ private:
     int m_nRow = 0;
     BOOL m_bShown = TRUE;
     BOOL m_bContextMenuPresent = TRUE;
+    QPointer<QWidget> m_popup;
 };
