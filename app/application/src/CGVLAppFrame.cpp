@@ -62,9 +62,14 @@ BOOL CGVLApp::CreateFirstImageFrame()
     CGVLImageWnd* window = CGVLImageWndContainer::CreateLiveWindow();
     if (!window)
         return FALSE;
+    // As the only frame it is the active one, which the panes and commands follow.
+    if (auto* child = dynamic_cast<CGVLChildFrameWnd*>(window->GetParent()))
+        CGVLImageWndContainer::SetCurrentContainer(&child->GetContainer());
     // Without a camera the first window shows the sample plate, unless the simulated camera shows it live.
     if (!QuendalSampleShownLive())
         window->Open(QuendalSamplePlatePath(LQF_GetGlobalAppInfo().GetAppPath()));
+    // It stays the live window under its live name.
+    window->SetVideoWindow(TRUE);
     return TRUE;
 }
 

@@ -378,6 +378,7 @@ TEST_F(Startup, TheLiveFrameHasOneViewWhateverTheMultiViewLayout)
     ASSERT_EQ(CGVLImageWndContainer::GetContainerCount(), 1);
     EXPECT_TRUE(CGVLImageWndContainer::GetContainer(0)->HasLiveWindow());
     EXPECT_TRUE(CGVLImageWndContainer::GetImageWindow(0)->IsVideoWindow());
+    EXPECT_EQ(GetGVLActiveImageWnd(), CGVLImageWndContainer::GetImageWindow(0)) << "the commands act on it";
     // A new image gets a grid of the stored layout.
     CGVLImageWnd* next = CGVLImageWndContainer::GetImageWindowForNewImage();
     ASSERT_NE(next, nullptr);
