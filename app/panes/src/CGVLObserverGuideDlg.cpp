@@ -33,6 +33,15 @@ CGVLObserverGuideDlg::~CGVLObserverGuideDlg()
         DestroyWindow();
 }
 
+BOOL CGVLObserverGuideDlg::CreateGuide(CWnd* parent, const RECT& rect)
+{
+    if (GetSafeHwnd() || !Create(IDD, parent))
+        return FALSE;
+    MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
 int CGVLObserverGuideDlg::SetGuideKind(int kind)
 {
     const int previous = m_nGuideKind;

@@ -16,6 +16,8 @@ public:
     explicit CGVLObserverGuideDlg(CWnd* parent = nullptr);
     ~CGVLObserverGuideDlg() override;
 
+    // The window as a child of the parent over the rectangle (parent client pixels), shown.
+    BOOL CreateGuide(CWnd* parent, const RECT& rect);
     // The object type drawn (GEObjectType); the previous one.
     int SetGuideKind(int kind);
     int GetGuideKind() const { return m_nGuideKind; }
