@@ -4,10 +4,15 @@
 
 #include <gaugeengine/CGEInputBase.h>
 #include <gaugeengine/CGEMeasureBase.h>
+#include <gaugeengine/CGEProgramBase.h>
 #include <gaugeengine/GEKindIDs.h>
 #include <gaugeengine/GEMessages.h>
 
 #include <lquiex/CLQTooltipListBox.h>
+
+#include <lqui/LQUiColorRef.h>
+
+#include <mfcwnd/WindowFunctions.h>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +57,22 @@ protected:
         }
         return lines;
     }
+
+    // A point taken by measuring: the engine adds it and the hub tells the pane.
+    void Take(const LQPoint3D& p)
+    {
+        LQPoint3D point = p;
+        GetGEProgramLogicManager().AddDevicePoint(point);
+        m_pane->SendMessage(GEMSG_DEVICE_POINTS_CHANGED);
+    }
+    static std::vector<LQPoint3F> Points(CGEMeasureBase* measure)
+    {
+        std::vector<LQPoint3F> points;
+        for (int i = 0; i < measure->GetDevicePointCount(-1); ++i)
+            points.emplace_back(measure->GetDevicePoint(i, -1));
+        return points;
+    }
+    int UndoSteps() { return m_pane->GetUndoHistory().GetUndoCount(); }
 
     std::unique_ptr<CGVLObserverWnd> m_pane;
     int m_sounds = 0;
@@ -120,6 +141,168 @@ TEST_F(ObserverPane, TheMultiPointModeSwitchesOnlyWithACurrentMeasure)
     GetGEProgramLogicManager().SetMultiMode(1);
     m_pane->ShowPoints();
     EXPECT_EQ(m_pane->GetPointCountText(), CString("0/N"));
+}
+
+TEST_F(ObserverPane, EachTakenPointIsAnUndoStepAndTheToolBarDeleteIsOne)
+{
+    CGEMeasureBase* circle = StartMeasure(GEID_MEASURE_CIRCLE);
+    ASSERT_NE(circle, nullptr);
+    m_pane->SendMessage(GEMSG_ACTIVE_PROGRAM_CHANGED);
+    m_pane->ToggleMultiMode(); // any number of points
+    ASSERT_TRUE(circle->IsMultiMode(-1));
+    // Coordinates that single precision rounds.
+    const std::vector<LQPoint3D> taken = {{1.1, 2.2, 0.3}, {3.3, -4.4, 0.0}, {5.55, 6.66, 7.77},
+                                          {-8.125, 9.9, 0.1}, {10.01, 11.11, -0.7}};
+    for (const LQPoint3D& p : taken)
+        Take(p);
+    EXPECT_EQ(UndoSteps(), 5);
+    EXPECT_FALSE(m_pane->IsCommandEnabled(CGVLObserverWnd::kRedoId));
+    std::vector<LQPoint3F> five;
+    for (const LQPoint3D& p : taken)
+        five.emplace_back(p);
+    ASSERT_EQ(Points(circle), five);
+
+    // The second point goes through the tool bar: one step, whatever the refreshes in between.
+    m_pane->SelectPoints({1});
+    m_pane->SendMessage(WM_COMMAND, CGVLObserverWnd::kDeleteId);
+    EXPECT_EQ(circle->GetDevicePointCount(-1), 4);
+    EXPECT_EQ(UndoSteps(), 6);
+    EXPECT_EQ(m_pane->GetPointList()->GetCount(), 4);
+
+    m_pane->SendMessage(WM_COMMAND, CGVLObserverWnd::kUndoId);
+    EXPECT_EQ(Points(circle), five);
+    EXPECT_EQ(m_pane->GetPointList()->GetCount(), 5);
+    EXPECT_EQ(UndoSteps(), 5) << "undoing records nothing";
+    m_pane->SendMessage(WM_COMMAND, CGVLObserverWnd::kRedoId);
+    EXPECT_EQ(circle->GetDevicePointCount(-1), 4);
+    m_pane->Undo();
+    m_pane->Undo();
+    EXPECT_EQ(circle->GetDevicePointCount(-1), 4) << "back to the four before the fifth was taken";
+
+    // A point taken after undoing drops the undone steps and is recorded as usual.
+    Take(LQPoint3D(20, 21, 0));
+    EXPECT_EQ(UndoSteps(), 5);
+    EXPECT_FALSE(m_pane->GetUndoHistory().CanRedo());
+
+    // Deleting everything redoes to an empty list.
+    m_pane->SendMessage(WM_COMMAND, CGVLObserverWnd::kDeleteAllId);
+    EXPECT_EQ(circle->GetDevicePointCount(-1), 0);
+    m_pane->Undo();
+    EXPECT_EQ(circle->GetDevicePointCount(-1), 5);
+    m_pane->Redo();
+    EXPECT_EQ(circle->GetDevicePointCount(-1), 0);
+    EXPECT_TRUE(m_pane->GetPointList()->GetCount() == 0);
+
+    // A measure action or a new program empties the history.
+    m_pane->SendMessage(GEMSG_MEASURE_ACTION);
+    EXPECT_FALSE(m_pane->GetUndoHistory().CanUndo());
+    EXPECT_FALSE(m_pane->IsCommandEnabled(CGVLObserverWnd::kUndoId));
+}
+
+TEST_F(ObserverPane, ButtonsFollowTheMeasureKindAndTheChosenInputTool)
+{
+    const struct
+    {
+        const char* name;
+        GUID kind;
+        BOOL multi;
+    } kinds[] = {{"circle", GEID_MEASURE_CIRCLE, TRUE},
+                 {"line", GEID_MEASURE_LINE, TRUE},
+                 {"polyline", GEID_MEASURE_POLYLINE, FALSE},
+                 {"polygon", GEID_MEASURE_POLYGON, FALSE}};
+    EXPECT_FALSE(m_pane->IsCommandEnabled(CGVLObserverWnd::kMultiId)) << "no measure";
+    EXPECT_FALSE(m_pane->IsCommandEnabled(CGVLObserverWnd::kFinishId));
+    for (const auto& k : kinds) {
+        ASSERT_NE(StartMeasure(k.kind), nullptr) << k.name;
+        m_pane->SendMessage(GEMSG_ACTIVE_PROGRAM_CHANGED);
+        EXPECT_EQ(m_pane->IsCommandEnabled(CGVLObserverWnd::kMultiId), k.multi) << k.name;
+        m_pane->UpdateControls();
+        EXPECT_EQ(::IsWindowEnabled(::GetDlgItem(m_pane->GetSafeHwnd(), CGVLObserverWnd::kMultiId)) != 0,
+                  k.multi != 0)
+            << k.name;
+    }
+    const struct
+    {
+        GUID input;
+        BOOL getPoint;
+    } inputs[] = {{GEID_INPUT_CLICK_POINT, FALSE}, {GEID_INPUT_CROSSHAIR_POINT, TRUE}};
+    for (const auto& i : inputs) {
+        CGVLConfig::ToolStateProperty.m_inputToolID = CLQGUID(i.input);
+        EXPECT_EQ(m_pane->IsCommandEnabled(CGVLObserverWnd::kGetPointId), i.getPoint);
+    }
+}
+
+TEST_F(ObserverPane, TheMultiStateShowsOnAndOffInTheirColours)
+{
+    CGEMeasureBase* line = StartMeasure(GEID_MEASURE_LINE);
+    ASSERT_NE(line, nullptr);
+    m_pane->SendMessage(GEMSG_ACTIVE_PROGRAM_CHANGED);
+    const BOOL on = line->IsMultiMode(-1);
+    EXPECT_EQ(m_pane->GetMultiStateText(), CString(on ? "ON" : "OFF"));
+    m_pane->ToggleMultiMode();
+    EXPECT_NE(line->IsMultiMode(-1), on);
+    EXPECT_EQ(m_pane->GetMultiStateText(), CString(on ? "OFF" : "ON"));
+    EXPECT_EQ(m_pane->GetMultiStateColor(), on ? LQUiColorRef::LIGHTRED : LQUiColorRef::LIGHTGREEN);
+    EXPECT_EQ(m_pane->GetGuideDlg().GetGuide().IsMultiMode(), on ? FALSE : TRUE);
+    EXPECT_EQ(m_pane->GetProgramNameText(), GetGEProgramLogicManager().GetActiveProgram()->GetProgramName());
+    EXPECT_EQ(m_pane->GetGuideDlg().GetGuideKind(), GEOBJECT_LINE);
+}
+
+// A click on an earlier side of the guide makes that step current again and collects several points.
+TEST_F(ObserverPane, AGuideStepBeforeTheCurrentOneBecomesCurrent)
+{
+    CGEMeasureBase* rectangle = StartMeasure(GEID_MEASURE_RECTANGLE);
+    ASSERT_NE(rectangle, nullptr);
+    m_pane->SendMessage(GEMSG_ACTIVE_PROGRAM_CHANGED);
+    rectangle->SetCurrentStep(2);
+    EXPECT_EQ(m_pane->SendMessage(CGVLObserverGuideDlg::WM_GUIDE_STEP, static_cast<WPARAM>(-1)), 0);
+    EXPECT_EQ(rectangle->GetCurrentStep(), 2);
+    m_pane->SendMessage(CGVLObserverGuideDlg::WM_GUIDE_STEP, 1);
+    EXPECT_EQ(rectangle->GetCurrentStep(), 1);
+    EXPECT_TRUE(rectangle->IsMultiMode(-1));
+}
+
+// Records the steps a guide window sends.
+class StepParent : public CWnd
+{
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == CGVLObserverGuideDlg::WM_GUIDE_STEP)
+            steps.push_back(static_cast<int>(wParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<int> steps;
+};
+
+TEST_F(ObserverPane, AGuideClickSendsOnlyStepsBeforeTheCurrentOne)
+{
+    StepParent parent;
+    ASSERT_TRUE(parent.Create(nullptr, "steps", WS_VISIBLE, RECT{0, 0, 300, 200}, nullptr, 0));
+    // The picture drawn once, so that the guide knows where the sides are: (40, 30, 160, 120).
+    CGEMeasureBase probe;
+    CGVLObserverGuideDlg guide(&parent);
+    ASSERT_TRUE(guide.CreateGuide(&parent, RECT{0, 0, 200, 150}));
+    guide.GetGuide().SetMeasure(&probe);
+    guide.SetGuideKind(GEOBJECT_RECTANGLE);
+    guide.GetGuide().DrawRectangle(nullptr, 0, 0, 200, 150);
+    auto click = [&](int x, int y) { guide.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(x, y)); };
+    // No measure: nothing to compare with, nothing is sent.
+    click(100, 120);
+    EXPECT_TRUE(parent.steps.empty());
+
+    CGEMeasureBase* rectangle = StartMeasure(GEID_MEASURE_RECTANGLE);
+    ASSERT_NE(rectangle, nullptr);
+    rectangle->SetCurrentStep(2);
+    click(100, 120); // bottom: step 0
+    click(160, 75);  // right: step 1
+    click(100, 30);  // top: the current step
+    click(40, 75);   // left: after it
+    EXPECT_EQ(parent.steps, (std::vector<int>{0, 1}));
+    // Outside every band the step is -1, sent as such; the pane ignores it.
+    click(100, 75);
+    EXPECT_EQ(parent.steps.back(), -1);
+    guide.DestroyWindow();
 }
 
 } // namespace
