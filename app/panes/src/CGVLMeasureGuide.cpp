@@ -18,7 +18,10 @@
 
 namespace {
 
-Gdiplus::ARGB opaque(COLORREF c) { return Gdiplus::Color(255, GetRValue(c), GetGValue(c), GetBValue(c)).GetValue(); }
+Gdiplus::ARGB opaque(COLORREF c)
+{
+    return Gdiplus::Color(255, GetRValue(c), GetGValue(c), GetBValue(c)).GetValue();
+}
 
 int truncated(double v) { return static_cast<int>(v); }
 
@@ -37,7 +40,8 @@ constexpr Gdiplus::ARGB kSlotOpen = 0xFFFFFFFF;
 
 CGVLMeasureGuide::CGVLMeasureGuide()
     : m_textColors{LQUiColorRef::LIGHTGREEN, LQUiColorRef::LIGHTRED, LQUiColorRef::WHITE},
-      m_fillColors{opaque(LQUiColorRef::LIGHTGREEN), opaque(LQUiColorRef::LIGHTRED), opaque(LQUiColorRef::WHITE)}
+      m_fillColors{opaque(LQUiColorRef::LIGHTGREEN), opaque(LQUiColorRef::LIGHTRED),
+                   opaque(LQUiColorRef::WHITE)}
 {
 }
 
@@ -112,8 +116,8 @@ void CGVLMeasureGuide::StrokeLine(CDC* dc, int x1, int y1, int x2, int y2, Gdipl
     g.DrawLine(&pen, float(x1), float(y1), float(x2), float(y2));
 }
 
-void CGVLMeasureGuide::StrokeArc(CDC* dc, int x, int y, int w, int h, int start, int sweep, Gdiplus::ARGB colour,
-                                 float width, int state)
+void CGVLMeasureGuide::StrokeArc(CDC* dc, int x, int y, int w, int h, int start, int sweep,
+                                 Gdiplus::ARGB colour, float width, int state)
 {
     GVLGuidePrimitive p;
     p.kind = GVLGuidePrimitive::Arc;
@@ -240,7 +244,8 @@ void CGVLMeasureGuide::DrawCircle(CDC* dc, int left, int top, int right, int bot
     // -0.5 this way, just above it as 7 pi / 6).
     const double angles[] = {210.0 * std::numbers::pi / 180.0, 330.0 * std::numbers::pi / 180.0};
     for (int i = 0; i < 2; ++i)
-        DrawNumbered(dc, cx + truncated(rho * std::cos(angles[i])), cy - truncated(rho * std::sin(angles[i])), i + 1);
+        DrawNumbered(dc, cx + truncated(rho * std::cos(angles[i])), cy - truncated(rho * std::sin(angles[i])),
+                     i + 1);
 }
 
 void CGVLMeasureGuide::DrawEllipse(CDC* dc, int left, int top, int right, int bottom)
@@ -285,7 +290,8 @@ void CGVLMeasureGuide::DrawRectangle(CDC* dc, int left, int top, int right, int 
     };
     for (int i = 0; i < 4; ++i) {
         if (i < s)
-            DrawGuideLine(dc, sides[i].doneFrom.x, sides[i].doneFrom.y, sides[i].doneTo.x, sides[i].doneTo.y, kDone);
+            DrawGuideLine(dc, sides[i].doneFrom.x, sides[i].doneFrom.y, sides[i].doneTo.x, sides[i].doneTo.y,
+                          kDone);
         else
             DrawGuideLine(dc, sides[i].from.x, sides[i].from.y, sides[i].to.x, sides[i].to.y, kPending);
     }
@@ -414,17 +420,39 @@ BOOL CGVLMeasureGuide::DrawKind(CDC* dc, int kind, int left, int top, int right,
     using Picture = void (CGVLMeasureGuide::*)(CDC*, int, int, int, int);
     Picture picture = nullptr;
     switch (kind) {
-    case GEOBJECT_POINT: picture = &CGVLMeasureGuide::DrawPoint; break;
-    case GEOBJECT_LINE: picture = &CGVLMeasureGuide::DrawLine; break;
-    case GEOBJECT_CIRCLE: picture = &CGVLMeasureGuide::DrawCircle; break;
-    case GEOBJECT_ELLIPSE: picture = &CGVLMeasureGuide::DrawEllipse; break;
-    case GEOBJECT_RECTANGLE: picture = &CGVLMeasureGuide::DrawRectangle; break;
-    case GEOBJECT_SLOT: picture = &CGVLMeasureGuide::DrawSlot; break;
-    case GEOBJECT_ARC: picture = &CGVLMeasureGuide::DrawArc; break;
-    case GEOBJECT_POLYLINE: picture = &CGVLMeasureGuide::DrawPolyline; break;
-    case GEOBJECT_POLYGON: picture = &CGVLMeasureGuide::DrawPolygon; break;
-    case GEOBJECT_ANGLE: picture = &CGVLMeasureGuide::DrawAngle; break;
-    default: m_primitives.clear(); return FALSE;
+    case GEOBJECT_POINT:
+        picture = &CGVLMeasureGuide::DrawPoint;
+        break;
+    case GEOBJECT_LINE:
+        picture = &CGVLMeasureGuide::DrawLine;
+        break;
+    case GEOBJECT_CIRCLE:
+        picture = &CGVLMeasureGuide::DrawCircle;
+        break;
+    case GEOBJECT_ELLIPSE:
+        picture = &CGVLMeasureGuide::DrawEllipse;
+        break;
+    case GEOBJECT_RECTANGLE:
+        picture = &CGVLMeasureGuide::DrawRectangle;
+        break;
+    case GEOBJECT_SLOT:
+        picture = &CGVLMeasureGuide::DrawSlot;
+        break;
+    case GEOBJECT_ARC:
+        picture = &CGVLMeasureGuide::DrawArc;
+        break;
+    case GEOBJECT_POLYLINE:
+        picture = &CGVLMeasureGuide::DrawPolyline;
+        break;
+    case GEOBJECT_POLYGON:
+        picture = &CGVLMeasureGuide::DrawPolygon;
+        break;
+    case GEOBJECT_ANGLE:
+        picture = &CGVLMeasureGuide::DrawAngle;
+        break;
+    default:
+        m_primitives.clear();
+        return FALSE;
     }
     (this->*picture)(dc, left, top, right, bottom);
     return TRUE;

@@ -191,7 +191,8 @@ BOOL CGVLObserverWnd::OnInitDialog()
     }
 
     if (!m_measureList.GetSafeHwnd()) {
-        m_measureList.Create(WS_CHILD | WS_VISIBLE, childRect(this, kMeasureListPlaceId), this, kMeasureListId, 0);
+        m_measureList.Create(WS_CHILD | WS_VISIBLE, childRect(this, kMeasureListPlaceId), this,
+                             kMeasureListId, 0);
         m_measureList.AddItem(CString("."), CString("."), 0, 0);
     }
     m_rcGuideMulti = childRect(this, kGuidePlaceId);
@@ -204,10 +205,11 @@ BOOL CGVLObserverWnd::OnInitDialog()
         UINT id;
         float left, top, right, bottom;
     } rules[] = {
-        {kHeaderId, 0, 0, 0, 0},          {kProgramNameId, 0, 0, 0.4F, 0}, {kPointCountId, 0, 0, 0.4F, 0},
-        {kMeasurePositionId, 0.4F, 0, 0.4F, 0}, {kMeasureListId, 0.4F, 0, 1, 0}, {kPointListId, 0, 0, 0.4F, 1},
+        {kHeaderId, 0, 0, 0, 0},         {kProgramNameId, 0, 0, 0.4F, 0},
+        {kPointCountId, 0, 0, 0.4F, 0},  {kMeasurePositionId, 0.4F, 0, 0.4F, 0},
+        {kMeasureListId, 0.4F, 0, 1, 0}, {kPointListId, 0, 0, 0.4F, 1},
         {kMultiId, 0, 1, 0.2F, 1},       {kMultiStateId, 0.2F, 1, 0.4F, 1},
-        {kFinishId, 0, 1, 0.4F, 1},       {kGetPointId, 0.4F, 1, 1, 1},
+        {kFinishId, 0, 1, 0.4F, 1},      {kGetPointId, 0.4F, 1, 1, 1},
     };
     for (const auto& r : rules)
         SetResize(r.id, r.left, r.top, r.right, r.bottom);
@@ -519,7 +521,10 @@ CString CGVLObserverWnd::GetMeasurePositionText() const
 {
     return GetWindowTextString(m_measurePosition.GetSafeHwnd());
 }
-CString CGVLObserverWnd::GetProgramNameText() const { return GetWindowTextString(m_programName.GetSafeHwnd()); }
+CString CGVLObserverWnd::GetProgramNameText() const
+{
+    return GetWindowTextString(m_programName.GetSafeHwnd());
+}
 CString CGVLObserverWnd::GetMultiStateText() const { return GetWindowTextString(m_multiState.GetSafeHwnd()); }
 
 // ---- Program view ----------------------------------------------------------------------------------------

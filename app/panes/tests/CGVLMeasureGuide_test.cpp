@@ -51,8 +51,8 @@ std::string describe(const GVLGuidePrimitive& p)
         std::snprintf(text, sizeof text, "O %d,%d %d,%d %d", p.x1, p.y1, p.x2, p.y2, p.state);
         break;
     case GVLGuidePrimitive::Arc:
-        std::snprintf(text, sizeof text, "A %d,%d %dx%d %d+%d %d w%g", p.x1, p.y1, p.x2, p.y2, p.start, p.sweep,
-                      p.state, static_cast<double>(p.width));
+        std::snprintf(text, sizeof text, "A %d,%d %dx%d %d+%d %d w%g", p.x1, p.y1, p.x2, p.y2, p.start,
+                      p.sweep, p.state, static_cast<double>(p.width));
         break;
     case GVLGuidePrimitive::Label:
         std::snprintf(text, sizeof text, "T %s %d,%d %d", p.text.GetString(), p.x1, p.y1, p.state);
@@ -80,33 +80,83 @@ struct GuideCase
 };
 
 const GuideCase kCases[] = {
-    {"circle before any point", GEOBJECT_CIRCLE, 0, 0, 0, FALSE,
+    {"circle before any point",
+     GEOBJECT_CIRCLE,
+     0,
+     0,
+     0,
+     FALSE,
      {"O 40,15 160,135 2", "M 100,15 1", "M 49,105 2", "M 151,105 2"}},
-    {"circle in step 1", GEOBJECT_CIRCLE, 1, 0, 0, FALSE,
+    {"circle in step 1",
+     GEOBJECT_CIRCLE,
+     1,
+     0,
+     0,
+     FALSE,
      {"O 40,15 160,135 0", "M 100,15 1", "M 49,105 2", "M 151,105 2"}},
-    {"ellipse", GEOBJECT_ELLIPSE, 0, 0, 2, FALSE,
+    {"ellipse",
+     GEOBJECT_ELLIPSE,
+     0,
+     0,
+     2,
+     FALSE,
      {"O 33,25 167,125 2", "M 100,25 0", "M 47,43 0", "M 47,106 1", "M 100,125 2", "M 152,106 2",
       "M 152,43 2"}},
-    {"rectangle, right side, 2 of 4", GEOBJECT_RECTANGLE, 1, 4, 2, FALSE,
+    {"rectangle, right side, 2 of 4",
+     GEOBJECT_RECTANGLE,
+     1,
+     4,
+     2,
+     FALSE,
      {"L 39,120 161,120 0 w3", "L 160,120 160,30 2 w2", "L 160,30 40,30 2 w2", "L 40,30 40,120 2 w2",
       "M 160,102 0", "M 160,84 0", "M 160,66 1", "M 160,48 2"}},
-    {"rectangle, left side", GEOBJECT_RECTANGLE, 3, 1, 0, FALSE,
+    {"rectangle, left side",
+     GEOBJECT_RECTANGLE,
+     3,
+     1,
+     0,
+     FALSE,
      {"L 39,120 161,120 0 w3", "L 160,121 160,29 0 w3", "L 159,30 41,30 0 w3", "L 40,30 40,120 2 w2",
       "M 40,75 1"}},
     {"rectangle past its steps", GEOBJECT_RECTANGLE, 4, 1, 0, FALSE, {}},
-    {"slot, right arc, multi", GEOBJECT_SLOT, 1, 0, 0, TRUE,
+    {"slot, right arc, multi",
+     GEOBJECT_SLOT,
+     1,
+     0,
+     0,
+     TRUE,
      {"L 66,108 135,108 0 w3", "A 100,42 66x66 270+180 2 w2", "L 66,42 135,42 2 w2",
       "A 34,42 66x66 90+180 2 w2", "M 151,103 1", "M 166,75 2", "M 151,47 2"}},
-    {"slot, right arc, single", GEOBJECT_SLOT, 1, 0, 0, FALSE,
+    {"slot, right arc, single",
+     GEOBJECT_SLOT,
+     1,
+     0,
+     0,
+     FALSE,
      {"L 66,108 135,108 0 w3", "A 100,42 66x66 270+180 2 w2", "L 66,42 135,42 2 w2",
       "A 34,42 66x66 90+180 2 w2", "M 166,75 1"}},
-    {"slot, left arc, multi, one taken", GEOBJECT_SLOT, 3, 0, 1, TRUE,
+    {"slot, left arc, multi, one taken",
+     GEOBJECT_SLOT,
+     3,
+     0,
+     1,
+     TRUE,
      {"L 66,108 135,108 0 w3", "A 100,42 66x66 270+180 0 w3", "L 66,42 135,42 0 w3",
       "A 34,42 66x66 90+180 2 w2", "M 49,47 0", "M 34,75 1", "M 49,103 2"}},
-    {"slot, bottom line", GEOBJECT_SLOT, 0, 0, 1, FALSE,
+    {"slot, bottom line",
+     GEOBJECT_SLOT,
+     0,
+     0,
+     1,
+     FALSE,
      {"L 66,108 135,108 2 w2", "A 100,42 66x66 270+180 2 w2", "L 66,42 135,42 2 w2",
       "A 34,42 66x66 90+180 2 w2", "M 84,108 0", "M 116,108 1"}},
-    {"arc", GEOBJECT_ARC, 2, 0, 1, FALSE,
+    {"arc",
+     GEOBJECT_ARC,
+     2,
+     0,
+     1,
+     FALSE,
      {"A -56,23 208x208 270+90 2 w3", "M 48,23 0", "M 121,53 1", "M 152,127 2"}},
     {"angle, first side", GEOBJECT_ANGLE, 0, 0, 0, FALSE, {"L 150,112 50,112 2 w2", "L 50,112 150,37 2 w2"}},
     {"angle, second side", GEOBJECT_ANGLE, 1, 0, 0, FALSE, {"L 150,112 50,112 0 w3", "L 50,112 150,37 2 w2"}},
@@ -115,9 +165,19 @@ const GuideCase kCases[] = {
     {"point, none taken", GEOBJECT_POINT, 0, 0, 0, FALSE, {"M 100,75 1"}},
     {"point, taken", GEOBJECT_POINT, 0, 0, 1, FALSE, {"M 100,75 0"}},
     {"line", GEOBJECT_LINE, 0, 0, 1, FALSE, {"L 50,75 150,75 2 w2", "M 50,75 0", "M 150,75 1"}},
-    {"polyline", GEOBJECT_POLYLINE, 1, 0, 0, FALSE,
+    {"polyline",
+     GEOBJECT_POLYLINE,
+     1,
+     0,
+     0,
+     FALSE,
      {"L 150,37 50,112 0 w3", "L 50,112 150,112 0 w3", "M 150,37 1", "M 50,112 2", "M 150,112 2"}},
-    {"polygon", GEOBJECT_POLYGON, 0, 0, 3, FALSE,
+    {"polygon",
+     GEOBJECT_POLYGON,
+     0,
+     0,
+     3,
+     FALSE,
      {"L 150,37 50,112 2 w2", "L 50,112 150,112 2 w2", "L 150,112 150,37 2 w2", "M 150,37 0", "M 50,112 0",
       "M 150,112 0"}},
 };
@@ -142,7 +202,8 @@ TEST(MeasureGuide, EachPictureDrawsItsShapeAndPointsForTheStep)
         const auto& drawn = guide.GetPrimitives();
         auto clear = [&](int x, int y) {
             for (const GVLGuidePrimitive& q : drawn)
-                if ((q.kind == GVLGuidePrimitive::Marker && std::abs(q.x1 - x) <= 8 && std::abs(q.y1 - y) <= 8) ||
+                if ((q.kind == GVLGuidePrimitive::Marker && std::abs(q.x1 - x) <= 8 &&
+                     std::abs(q.y1 - y) <= 8) ||
                     (q.kind == GVLGuidePrimitive::Label && x >= q.x1 - 2 && x <= q.x1 + 20 && y >= q.y1 - 2 &&
                      y <= q.y1 + 20))
                     return false;
@@ -217,8 +278,8 @@ TEST(MeasureGuide, ClicksOnTheRectangleAndSlotPicturesGiveSteps)
     {
         int x, y, step;
     } rectangle[] = {
-        {100, 120, 0}, {100, 117, 0}, {100, 123, -1}, {160, 75, 1}, {157, 75, 1}, {100, 30, 2},
-        {40, 75, 3},   {37, 75, 3},   {100, 75, -1},  // inside
+        {100, 120, 0}, {100, 117, 0}, {100, 123, -1}, {160, 75, 1},  {157, 75, 1},
+        {100, 30, 2},  {40, 75, 3},   {37, 75, 3},    {100, 75, -1}, // inside
         {159, 119, 0}, // bottom and right: the bottom comes first
         {158, 31, 1},  // right and top
         {41, 31, 2},   // top and left
@@ -232,8 +293,8 @@ TEST(MeasureGuide, ClicksOnTheRectangleAndSlotPicturesGiveSteps)
     {
         int x, y, step;
     } slot[] = {
-        {100, 108, 0}, {100, 42, 2}, {166, 75, 1}, {164, 75, 1}, {169, 75, -1},
-        {34, 75, 3},   {100, 75, -1}, {150, 75, -1},
+        {100, 108, 0}, {100, 42, 2}, {166, 75, 1},  {164, 75, 1},
+        {169, 75, -1}, {34, 75, 3},  {100, 75, -1}, {150, 75, -1},
     };
     for (const auto& c : slot)
         EXPECT_EQ(dialog.HitTestStep(c.x, c.y), c.step) << c.x << "," << c.y;

@@ -151,8 +151,8 @@ TEST_F(ObserverPane, EachTakenPointIsAnUndoStepAndTheToolBarDeleteIsOne)
     m_pane->ToggleMultiMode(); // any number of points
     ASSERT_TRUE(circle->IsMultiMode(-1));
     // Coordinates that single precision rounds.
-    const std::vector<LQPoint3D> taken = {{1.1, 2.2, 0.3}, {3.3, -4.4, 0.0}, {5.55, 6.66, 7.77},
-                                          {-8.125, 9.9, 0.1}, {10.01, 11.11, -0.7}};
+    const std::vector<LQPoint3D> taken = {
+        {1.1, 2.2, 0.3}, {3.3, -4.4, 0.0}, {5.55, 6.66, 7.77}, {-8.125, 9.9, 0.1}, {10.01, 11.11, -0.7}};
     for (const LQPoint3D& p : taken)
         Take(p);
     EXPECT_EQ(UndoSteps(), 5);

@@ -80,7 +80,8 @@ int CGVLObserverUndoItem::Redo()
     return 0;
 }
 
-void AddObserverUndoItem(CLQUndoRedoManager& history, const LQPoint3DArray& before, const LQPoint3DArray& after)
+void AddObserverUndoItem(CLQUndoRedoManager& history, const LQPoint3DArray& before,
+                         const LQPoint3DArray& after)
 {
     auto* item = new CGVLObserverUndoItem;
     item->Set(before, after);

@@ -94,8 +94,8 @@ private:
     // A marker and its label numbered by the index, state by the point count.
     void DrawNumbered(CDC* dc, int x, int y, int index);
     void StrokeLine(CDC* dc, int x1, int y1, int x2, int y2, Gdiplus::ARGB colour, float width, int state);
-    void StrokeArc(CDC* dc, int x, int y, int w, int h, int start, int sweep, Gdiplus::ARGB colour, float width,
-                   int state);
+    void StrokeArc(CDC* dc, int x, int y, int w, int h, int start, int sweep, Gdiplus::ARGB colour,
+                   float width, int state);
     void DrawCorners(CDC* dc, int left, int top, int right, int bottom, bool closed);
 
     COLORREF m_textColors[3];

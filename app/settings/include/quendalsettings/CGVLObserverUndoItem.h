@@ -35,4 +35,5 @@ public:
 };
 
 // A new step from `before` to `after`, handed to the history, which owns it.
-void AddObserverUndoItem(CLQUndoRedoManager& history, const LQPoint3DArray& before, const LQPoint3DArray& after);
+void AddObserverUndoItem(CLQUndoRedoManager& history, const LQPoint3DArray& before,
+                         const LQPoint3DArray& after);
