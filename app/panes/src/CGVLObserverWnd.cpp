@@ -508,7 +508,8 @@ void CGVLObserverWnd::ShowPoints(CGEMeasureBase* measure)
     else
         text.Format("%d/%d", count, required);
     ::SetWindowTextA(m_pointCount.GetSafeHwnd(), text.GetString());
-    if (!m_bSuppressRecording && m_pointList.GetCount() != count)
+    // An earlier measure shown from the measure list is only looked at: its points make no undo step.
+    if (!m_bSuppressRecording && measure == currentMeasure() && m_pointList.GetCount() != count)
         RecordPointsStep();
     m_pointList.ResetContent();
     const int points = measure->GetDevicePointCount(-1);
