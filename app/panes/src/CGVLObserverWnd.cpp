@@ -87,7 +87,7 @@ protected:
         CLQToolBarEx::OnLButtonUp(flags, point);
         LQUiControl* control = HitTest(point);
         if (control && control->GetEnabled() && GetParent())
-            GetParent()->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(control->GetID()), 0), 0);
+            GetParent()->SendMessage(WM_COMMAND, static_cast<WPARAM>(LOWORD(control->GetID())), 0);
     }
 };
 
@@ -433,7 +433,7 @@ void CGVLObserverWnd::DeleteAllPoints()
     CGVLPaneLinks::RepaintDiagram();
 }
 
-void CGVLObserverWnd::RecordExplicitStep()
+void CGVLObserverWnd::RecordPointsStep()
 {
     CGEMeasureBase* measure = currentMeasure();
     const LQPoint3DArray* points = measure ? measure->GetDevicePointArray(-1) : nullptr;
@@ -450,7 +450,7 @@ void CGVLObserverWnd::OnDeletePoints()
     m_bSuppressRecording = TRUE;
     DeleteSelectedPoints();
     m_bSuppressRecording = FALSE;
-    RecordExplicitStep();
+    RecordPointsStep();
     RepaintViews();
     UpdateControls();
 }
@@ -462,12 +462,10 @@ void CGVLObserverWnd::OnDeleteAllPoints()
     m_bSuppressRecording = TRUE;
     DeleteAllPoints();
     m_bSuppressRecording = FALSE;
-    RecordExplicitStep();
+    RecordPointsStep();
     RepaintViews();
     UpdateControls();
 }
-
-void CGVLObserverWnd::RecordPointsStep() { RecordExplicitStep(); }
 
 void CGVLObserverWnd::SetPoints(LQPoint3FArray& points)
 {
@@ -574,7 +572,7 @@ void CGVLObserverWnd::UpdateProgramView(BOOL rebuild)
             m_nSelectedMeasureShown = current;
         }
     }
-    m_guideDlg.SetGuideKind(CGEHelper::GetObjectType(program->GetMeasure(program->GetCurrentMeasureIndex())));
+    m_guideDlg.SetGuideKind(CGEHelper::GetObjectType(program->GetCurrentMeasure()));
     ShowPoints();
     m_header.SetBKColor(GetSysColor(COLOR_3DFACE), FALSE);
     if (HBITMAP icon = program->GetProgramTool().GetBitmap(1))

@@ -56,6 +56,7 @@ public:
     CGVLObserverWnd();
     ~CGVLObserverWnd() override;
 
+    using CLQDockingDialog::Create;
     // The pane's dialog as a child of the parent; null when it cannot be made.
     CWnd* Create(CWnd* parent);
 
@@ -120,9 +121,9 @@ private:
     void OnActiveProgramChanged();
     void OnMeasureListChanged(int index);
     void OnGuideStep(int step);
+    // Adds the step from the last recorded points to the current measure's points, which are then the
+    // last recorded.
     void RecordPointsStep();
-    // Adds the step from the last recorded points to the current ones.
-    void RecordExplicitStep();
     void ClearHistory();
     void ChooseLayout(BOOL multiMeasure);
     // The guide window in its layout's place, grown by the resize rule (0.4, 0, 1, 1).
