@@ -116,11 +116,14 @@ TEST_F(ObserverPane, ThePointListShowsTheCurrentStepAndDeletesFromIt)
 
     m_pane->SelectPoints({0});
     EXPECT_TRUE(m_pane->CanDeleteSelected());
+    const int steps = UndoSteps();
     m_pane->DeleteSelectedPoints();
     EXPECT_EQ(Lines(), std::vector<std::string>{"P0-3.25,-4.50,1.00"});
     EXPECT_EQ(m_diagramRepaints, 1);
+    EXPECT_EQ(UndoSteps(), steps + 1) << "the frame's Delete is an undo step too";
 
     m_pane->DeleteAllPoints();
+    EXPECT_EQ(UndoSteps(), steps + 2);
     EXPECT_EQ(circle->GetDevicePointCount(-1), 0);
     EXPECT_TRUE(Lines().empty());
     EXPECT_FALSE(m_pane->CanDeleteAll());
