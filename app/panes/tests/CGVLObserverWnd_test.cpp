@@ -4,6 +4,7 @@
 
 #include <gaugeengine/CGEInputBase.h>
 #include <gaugeengine/CGEMeasureBase.h>
+#include <gaugeengine/CGEMeasureObjectManager.h>
 #include <gaugeengine/CGEProgramBase.h>
 #include <gaugeengine/GEKindIDs.h>
 #include <gaugeengine/GEMessages.h>
@@ -263,6 +264,89 @@ TEST_F(ObserverPane, AGuideStepBeforeTheCurrentOneBecomesCurrent)
     m_pane->SendMessage(CGVLObserverGuideDlg::WM_GUIDE_STEP, 1);
     EXPECT_EQ(rectangle->GetCurrentStep(), 1);
     EXPECT_TRUE(rectangle->IsMultiMode(-1));
+}
+
+// A program of two measures fed from outside, the second one current.
+class TwoMeasures : public CGEProgramBase
+{
+public:
+    explicit TwoMeasures(GEToolType type) : CGEProgramBase(type)
+    {
+        for (const GUID& kind : {GEID_MEASURE_LINE, GEID_MEASURE_CIRCLE})
+            m_measures.push_back(GetGEMeasureObjectManager().CreateMeasure(CLQGUID(kind)));
+    }
+    ~TwoMeasures() override
+    {
+        for (CGEMeasureBase* m : m_measures) {
+            m->RemoveAll();
+            delete m;
+        }
+    }
+    int GetMeasureCount() override { return 2; }
+    CGEMeasureBase* GetMeasure(int index) override
+    {
+        return index >= 0 && index < 2 ? m_measures[index] : nullptr;
+    }
+    int GetCurrentMeasureIndex() override { return 1; }
+    CGEMeasureBase* GetCurrentMeasure() override { return m_measures[1]; }
+
+    std::vector<CGEMeasureBase*> m_measures;
+};
+
+TEST_F(ObserverPane, TheLayoutFollowsTheProgramAndOnlyTheCurrentMeasureLosesPoints)
+{
+    EXPECT_TRUE(m_pane->IsMultiMeasureLayout()) << "it starts in the multi-measure layout";
+    const CRect multi = m_pane->GetGuideRect(TRUE);
+    const CRect single = m_pane->GetGuideRect(FALSE);
+    EXPECT_LT(single.top, multi.top);
+    EXPECT_EQ(single.bottom, multi.bottom);
+    auto guidePlace = [&] {
+        RECT r{0, 0, 0, 0};
+        m_pane->GetGuideDlg().GetWindowRect(&r);
+        POINT corner{r.left, r.top};
+        m_pane->ScreenToClient(&corner);
+        return corner.y;
+    };
+    // Shown within the pane (the pane itself waits for its docking pane).
+    auto positionShown = [&] {
+        CWnd* position =
+            CWnd::FromHandle(::GetDlgItem(m_pane->GetSafeHwnd(), CGVLObserverWnd::kMeasurePositionId));
+        return position && !position->isHidden() && !m_pane->GetMeasureList().isHidden();
+    };
+
+    // One measure: the position and the measure list go, the guide grows up to the position's top.
+    ASSERT_NE(StartMeasure(GEID_MEASURE_CIRCLE), nullptr);
+    m_pane->SendMessage(GEMSG_ACTIVE_PROGRAM_CHANGED);
+    EXPECT_FALSE(m_pane->IsMultiMeasureLayout());
+    EXPECT_FALSE(positionShown());
+    EXPECT_EQ(guidePlace(), single.top);
+
+    // Two measures: back again. A part program of two keeps the single layout.
+    for (const GEToolType type : {GETOOL_PART_PROGRAM, GETOOL_MEASURE_PROGRAM}) {
+        TwoMeasures program(type);
+        GetGEProgramLogicManager().SetActiveProgram(&program, program.m_measures[1]);
+        m_pane->SendMessage(GEMSG_ACTIVE_PROGRAM_CHANGED);
+        const bool multiLayout = type == GETOOL_MEASURE_PROGRAM;
+        EXPECT_EQ(m_pane->IsMultiMeasureLayout() != 0, multiLayout) << type;
+        EXPECT_EQ(positionShown(), multiLayout) << type;
+        EXPECT_EQ(guidePlace(), multiLayout ? multi.top : single.top) << type;
+
+        // With the measure list on another measure than the current one, nothing may be deleted.
+        LQPoint3D p(1, 2, 0);
+        program.m_measures[1]->AddDevicePoint(p, -1);
+        m_pane->SendMessage(GEMSG_DEVICE_POINTS_CHANGED);
+        m_pane->SelectPoints({0});
+        CLQMeasureListCtrl& list = m_pane->GetMeasureList();
+        while (list.GetItemCount() < 2)
+            list.AddItem(CString("m"), CString("m"), 0, 0);
+        list.SetCurSel(0, TRUE);
+        EXPECT_FALSE(m_pane->CanDeleteSelected()) << type;
+        EXPECT_FALSE(m_pane->CanDeleteAll()) << type;
+        list.SetCurSel(1, TRUE);
+        EXPECT_TRUE(m_pane->CanDeleteSelected()) << type;
+        EXPECT_TRUE(m_pane->CanDeleteAll()) << type;
+        GetGEProgramLogicManager().SetActiveProgram(nullptr, nullptr);
+    }
 }
 
 // Records the steps a guide window sends.
