@@ -17,6 +17,8 @@
 #include <gaugeengine/CGETool.h>
 #include <gaugeengine/GEMessages.h>
 
+#include <lqbase/CLQString.h>
+
 #include <lquiex/CLQToolBarEx.h>
 #include <lquiex/LQUIExMessages.h>
 
@@ -104,11 +106,12 @@ CGEMeasureBase* currentMeasure() { return logic().GetCurrentMeasure(); }
 
 CString formatPoint(int index, const LQPoint3D& point)
 {
-    // Shown at single precision.
+    // "P%d-%.2f,%.2f,%.2f" at single precision, with a point for the decimals whatever the locale.
     const LQPoint3F p(point);
     CString line;
-    line.Format("P%d-%.2f,%.2f,%.2f", index, static_cast<double>(p.X), static_cast<double>(p.Y),
-                static_cast<double>(p.Z));
+    line.Format("P%d-", index);
+    line += CLQString::DataToString(p.X, 2) + "," + CLQString::DataToString(p.Y, 2) + "," +
+            CLQString::DataToString(p.Z, 2);
     return line;
 }
 

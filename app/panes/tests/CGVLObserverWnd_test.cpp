@@ -15,6 +15,8 @@
 
 #include <mfcwnd/WindowFunctions.h>
 
+#include <testsupport/CommaLocale.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +111,13 @@ TEST_F(ObserverPane, ThePointListShowsTheCurrentStepAndDeletesFromIt)
     EXPECT_EQ(m_pane->SendMessage(GEMSG_DEVICE_POINTS_CHANGED), 1);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"P0-1.00,2.00,0.00", "P1-3.25,-4.50,1.00"}));
     EXPECT_EQ(m_pane->GetPointCountText(), CString("2/3"));
+    {
+        // A comma locale leaves the decimal points alone.
+        lqtest::CommaLocale comma;
+        m_pane->ShowPoints();
+        EXPECT_EQ(Lines(), (std::vector<std::string>{"P0-1.00,2.00,0.00", "P1-3.25,-4.50,1.00"}))
+            << (comma.active() ? "comma locale" : "no comma locale here");
+    }
 
     EXPECT_TRUE(m_pane->CanDeleteAll());
     EXPECT_FALSE(m_pane->CanDeleteSelected());
