@@ -25,6 +25,7 @@
 #include <lqui/LQUiColorRef.h>
 #include <lqui/LQUiControl.h>
 
+#include <gdi/BitmapFile.h>
 #include <gdi/Painting.h>
 #include <gdi/SysColor.h>
 
@@ -46,26 +47,30 @@ IMPLEMENT_DYNAMIC(CGVLObserverWnd, CLQDockingDialog)
 namespace {
 
 constexpr UINT kToolBarResource = 131;
+constexpr UINT kToolBarBitmap = 227;
+constexpr UINT kAlphaToolBarBitmap = 228;
+constexpr int kToolBarIcon = 16;
 constexpr UINT kAcceleratorTable = 110;
 constexpr UINT kOnString = 505;
 constexpr UINT kOffString = 506;
 constexpr UINT kAfxIdwToolBar = 0xE800;
 constexpr int kPartProgramToolType = 6;
 
-// A tool bar button showing its command's short name; clicks reach the pane as the command.
+// A tool bar button showing its picture (its command's short name without one); clicks reach the pane as
+// the command.
 class ObserverToolButton : public LQUiControl
 {
 public:
-    ObserverToolButton(UINT id, const CString& caption)
+    ObserverToolButton(UINT id, const CString& tip, QImage picture) : m_picture(std::move(picture))
     {
         SetID(id);
-        SetCaption(caption);
-        SetTooltip(caption);
+        SetCaption(m_picture.isNull() ? tip : CString());
+        SetTooltip(tip);
     }
     CSize GetSize(HDC dc) override
     {
         const CSize size = LQUiControl::GetSize(dc);
-        return CSize(std::max<LONG>(size.cx, 24), std::max<LONG>(size.cy, 22));
+        return CSize(std::max<LONG>(size.cx, 23), std::max<LONG>(size.cy, 22));
     }
     void Draw(HDC dc) override
     {
@@ -74,12 +79,47 @@ public:
         if (view.isNull())
             return;
         QPainter painter(&view);
-        painter.setPen(GetEnabled() ? Qt::black : Qt::gray);
         const CRect r = GetRect();
+        if (!GetEnabled())
+            painter.setOpacity(0.35);
+        if (!m_picture.isNull()) {
+            painter.drawImage(r.left + (r.Width() - m_picture.width()) / 2,
+                              r.top + (r.Height() - m_picture.height()) / 2, m_picture);
+            return;
+        }
         painter.drawText(QRect(r.left, r.top, r.Width(), r.Height()), Qt::AlignCenter,
                          QString::fromUtf8(GetCaption().GetString()));
     }
+
+private:
+    QImage m_picture;
 };
+
+// The four 16 x 16 pictures of the tool bar: the alpha strip when there is one, else the one whose
+// magenta is transparent.
+std::vector<QImage> toolBarPictures()
+{
+    for (const UINT id : {kAlphaToolBarBitmap, kToolBarBitmap}) {
+        const LPCSTR name = MAKEINTRESOURCE(id);
+        HMODULE module = FindResourceModule(name, MAKEINTRESOURCE(RT_BITMAP));
+        HRSRC found = FindResourceA(module, name, MAKEINTRESOURCE(RT_BITMAP));
+        const void* bytes = found ? LockResource(found) : nullptr;
+        QImage strip = bytes ? DecodeBitmapBytes(bytes, SizeofResource(module, found)) : QImage();
+        if (strip.width() < 4 * kToolBarIcon || strip.height() < kToolBarIcon)
+            continue;
+        strip = strip.convertToFormat(QImage::Format_ARGB32);
+        if (id == kToolBarBitmap)
+            for (int y = 0; y < strip.height(); ++y)
+                for (int x = 0; x < strip.width(); ++x)
+                    if ((strip.pixel(x, y) & 0xFFFFFF) == 0xFF00FF)
+                        strip.setPixel(x, y, 0);
+        std::vector<QImage> pictures;
+        for (int i = 0; i < 4; ++i)
+            pictures.push_back(strip.copy(i * kToolBarIcon, 0, kToolBarIcon, kToolBarIcon));
+        return pictures;
+    }
+    return std::vector<QImage>(4);
+}
 
 class ObserverToolBar : public CLQToolBarEx
 {
@@ -157,11 +197,13 @@ BOOL CGVLObserverWnd::OnInitDialog()
     } else {
         m_pToolBar->SetBarID(kToolBarResource);
         m_pToolBar->SetAccelTips(TRUE);
-        for (UINT id : {kUndoId, kRedoId, kDeleteId, kDeleteAllId}) {
-            CString prompt = loadString(id);
+        const std::vector<QImage> pictures = toolBarPictures();
+        const UINT commands[] = {kUndoId, kRedoId, kDeleteId, kDeleteAllId};
+        for (int i = 0; i < 4; ++i) {
+            const CString prompt = loadString(commands[i]);
             const int tip = prompt.Find('\n');
-            const CString caption = tip >= 0 ? prompt.Mid(tip + 1) : prompt;
-            m_pToolBar->AddControl(std::make_unique<ObserverToolButton>(id, caption));
+            m_pToolBar->AddControl(std::make_unique<ObserverToolButton>(
+                commands[i], tip >= 0 ? prompt.Mid(tip + 1) : prompt, pictures[static_cast<std::size_t>(i)]));
         }
     }
     m_hAccel = LoadAcceleratorsA(nullptr, MAKEINTRESOURCE(kAcceleratorTable));

@@ -9,9 +9,11 @@
 #include <gaugeengine/GEKindIDs.h>
 #include <gaugeengine/GEMessages.h>
 
+#include <lquiex/CLQToolBarEx.h>
 #include <lquiex/CLQTooltipListBox.h>
 
 #include <lqui/LQUiColorRef.h>
+#include <lqui/LQUiControl.h>
 
 #include <mfcwnd/WindowFunctions.h>
 
@@ -170,6 +172,18 @@ TEST_F(ObserverPane, EachTakenPointIsAnUndoStepAndTheToolBarDeleteIsOne)
         Take(p);
     EXPECT_EQ(UndoSteps(), 5);
     EXPECT_FALSE(m_pane->IsCommandEnabled(CGVLObserverWnd::kRedoId));
+    // The tool bar: Undo, Redo, Delete, Delete All, enabled as their commands are.
+    m_pane->UpdateControls();
+    CLQToolBarEx* bar = m_pane->GetToolBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->GetControlCount(), 4);
+    const UINT commands[] = {CGVLObserverWnd::kUndoId, CGVLObserverWnd::kRedoId, CGVLObserverWnd::kDeleteId,
+                             CGVLObserverWnd::kDeleteAllId};
+    const BOOL enabled[] = {TRUE, FALSE, FALSE, TRUE};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(bar->GetControl(i)->GetID(), commands[i]);
+        EXPECT_EQ(bar->GetControl(i)->GetEnabled(), enabled[i]) << i;
+    }
     std::vector<LQPoint3F> five;
     for (const LQPoint3D& p : taken)
         five.emplace_back(p);
