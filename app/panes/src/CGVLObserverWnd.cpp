@@ -54,7 +54,6 @@ constexpr UINT kAcceleratorTable = 110;
 constexpr UINT kOnString = 505;
 constexpr UINT kOffString = 506;
 constexpr UINT kAfxIdwToolBar = 0xE800;
-constexpr int kPartProgramToolType = 6;
 
 // A tool bar button showing its picture (its command's short name without one); clicks reach the pane as
 // the command.
@@ -674,7 +673,7 @@ void CGVLObserverWnd::OnActiveProgramChanged()
         return;
     SetMultiMode(measure->IsMultiMode(-1));
     ShowPoints(measure);
-    ChooseLayout(program->GetToolType() != kPartProgramToolType && program->GetMeasureCount() > 1);
+    ChooseLayout(program->GetToolType() != GETOOL_PART_PROGRAM && program->GetMeasureCount() > 1);
     UpdateProgramView(TRUE);
     m_guideDlg.GetGuide().SetMeasure(measure);
 }
