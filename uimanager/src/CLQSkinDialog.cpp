@@ -18,12 +18,17 @@ BOOL CLQSkinDialog::SetBitmap(UINT id)
     QPixmap skin = UILoadImage(id, RT_BITMAP);
     if (skin.isNull())
         return FALSE;
+    SetSkin(skin);
+    return TRUE;
+}
+
+void CLQSkinDialog::SetSkin(const QPixmap& skin)
+{
     m_skin = skin;
-    if (m_nDrawMode == PlainResized)
+    if (m_nDrawMode == PlainResized && !m_skin.isNull())
         resize(m_skin.size());
     ApplyMask();
     update();
-    return TRUE;
 }
 
 void CLQSkinDialog::SetDrawMode(int mode)
@@ -38,16 +43,30 @@ BOOL CLQSkinDialog::SetTransparentColor(COLORREF colour)
 {
     if (m_skin.isNull())
         return FALSE;
-    m_bKeyed = TRUE;
-    m_key = colour;
-    ApplyMask();
+    SetKeyColor(colour, TRUE);
     return TRUE;
+}
+
+void CLQSkinDialog::SetKeyColor(COLORREF colour, BOOL on)
+{
+    m_bKeyed = on;
+    m_key = colour;
+    if (on) {
+        ApplyMask();
+        return;
+    }
+    clearMask();
+    update();
 }
 
 void CLQSkinDialog::ApplyMask()
 {
-    if (!m_bKeyed || m_skin.isNull())
+    if (!m_bKeyed)
         return;
+    if (m_skin.isNull()) {
+        clearMask();
+        return;
+    }
     const QRgb key = qRgb(GetRValue(m_key), GetGValue(m_key), GetBValue(m_key));
     setWindowFlag(Qt::FramelessWindowHint, true);
     setMask(QBitmap::fromImage(m_skin.toImage().createMaskFromColor(key, Qt::MaskInColor)));

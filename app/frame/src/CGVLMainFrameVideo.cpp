@@ -222,7 +222,7 @@ void CGVLMainFrameWnd::OnPlayPause()
             MDIActivate(child);
         break;
     case 1:
-        CGVLLiveImageDlg::ShowLiveImageDialog(nullptr);
+        CGVLLiveImageDlg::ShowLiveImageWindow(nullptr);
         break;
     default:
         break;

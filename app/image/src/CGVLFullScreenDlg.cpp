@@ -4,8 +4,11 @@
 
 #include <lqacquisitionmanager/CLQAcquisitionManager.h>
 
-#include <QGuiApplication>
-#include <QScreen>
+#include <lqbase/CLQMonitor.h>
+#include <lqbase/CLQMultiMonitor.h>
+
+#include <QMoveEvent>
+#include <QResizeEvent>
 
 CGVLFullScreenDlg::CGVLFullScreenDlg() : CDialog(IDD, nullptr) {}
 
@@ -34,22 +37,50 @@ BOOL CGVLFullScreenDlg::ShowFullScreen(CGVLImageWnd* window)
 BOOL CGVLFullScreenDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    // Borderless: the client area is the whole window.
+    setWindowFlag(Qt::FramelessWindowHint, true);
     CLQAcquisitionManager& acquisition = LQF_GetAcquisitionManager();
     m_nAcquisitionMode = acquisition.GetCurrentMode();
     acquisition.StopVideo();
+    // The monitor that shows the image window, at its own place on the desktop.
+    const HWND shown = m_pImageWnd ? m_pImageWnd->GetSafeHwnd() : GetSafeHwnd();
+    CLQMultiMonitor::GetNearestMonitor(shown).GetMonitorRect(&m_rcFull);
+    if (m_rcFull.right <= m_rcFull.left || m_rcFull.bottom <= m_rcFull.top)
+        m_rcFull = RECT{0, 0, 1024, 768};
     if (m_pImageWnd) {
         // The parent is kept before the dialog takes the window, so leaving full screen returns it there.
         m_pImageWnd->SetFullScreen(TRUE);
         m_pImageWnd->SetFullScreenHost(this);
     }
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    m_rcFull = RECT{0, 0, area.width(), area.height()};
-    MoveWindow(0, 0, area.width(), area.height());
+    m_bPlaced = TRUE;
+    KeepFullScreenRect();
     ShowWindow(SW_SHOW);
-    PlaceImageWnd(area.width(), area.height());
+    PlaceImageWnd(m_rcFull.right - m_rcFull.left, m_rcFull.bottom - m_rcFull.top);
     SetTimer(kFitTimer, 100, nullptr);
     return TRUE;
+}
+
+void CGVLFullScreenDlg::KeepFullScreenRect()
+{
+    const QRect full(m_rcFull.left, m_rcFull.top, m_rcFull.right - m_rcFull.left,
+                     m_rcFull.bottom - m_rcFull.top);
+    if (!m_bPlaced || m_bKeeping || geometry() == full)
+        return;
+    m_bKeeping = TRUE;
+    setGeometry(full);
+    m_bKeeping = FALSE;
+}
+
+void CGVLFullScreenDlg::moveEvent(QMoveEvent* e)
+{
+    CDialog::moveEvent(e);
+    KeepFullScreenRect();
+}
+
+void CGVLFullScreenDlg::resizeEvent(QResizeEvent* e)
+{
+    CDialog::resizeEvent(e);
+    KeepFullScreenRect();
 }
 
 void CGVLFullScreenDlg::PlaceImageWnd(int width, int height)
@@ -73,8 +104,9 @@ LRESULT CGVLFullScreenDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         if (wParam == kFitTimer && m_pImageWnd && m_pImageWnd->GetParent() == this) {
             RECT bounds{0, 0, 0, 0};
             m_pImageWnd->GetWindowRect(&bounds);
-            if (bounds.right - bounds.left != m_rcFull.right || bounds.bottom - bounds.top != m_rcFull.bottom)
-                PlaceImageWnd(m_rcFull.right, m_rcFull.bottom);
+            if (bounds.left != m_rcFull.left || bounds.top != m_rcFull.top ||
+                bounds.right != m_rcFull.right || bounds.bottom != m_rcFull.bottom)
+                PlaceImageWnd(m_rcFull.right - m_rcFull.left, m_rcFull.bottom - m_rcFull.top);
             else
                 KillTimer(kFitTimer);
             m_pImageWnd->SetWindowFit(1);
@@ -85,6 +117,7 @@ LRESULT CGVLFullScreenDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
     case WM_DESTROY:
         KillTimer(kFitTimer);
         m_pImageWnd = nullptr;
+        m_bPlaced = FALSE;
         break;
     default:
         break;

@@ -390,7 +390,7 @@ void CGVLImageWnd::SetVideoDockingSite(int site, BOOL force)
         }
     } else if (site == 1 && video) {
         g_pVideoMDIParent = video->GetParent();
-        CGVLLiveImageDlg::ShowLiveImageDialog(video);
+        CGVLLiveImageDlg::ShowLiveImageWindow(video);
     }
 }
 

@@ -6,9 +6,15 @@
 
 #include <lqbase/CLQWindowPos.h>
 
+#include <win32/Resource.h>
+
+#include <mfcwnd/MenuResource.h>
+#include <mfcwnd/PreTranslate.h>
+
 namespace {
 
 constexpr const char* kPlacement = "LiveImagePos";
+constexpr UINT kAcceleratorTable = 110;
 
 } // namespace
 
@@ -22,6 +28,8 @@ CGVLLiveImageDlg::~CGVLLiveImageDlg()
     m_pHosted = nullptr;
     if (m_hWnd)
         DestroyWindow();
+    if (m_hAccel)
+        DestroyAcceleratorTable(m_hAccel);
 }
 
 CGVLLiveImageDlg* CGVLLiveImageDlg::GetLiveImageDlg()
@@ -31,7 +39,7 @@ CGVLLiveImageDlg* CGVLLiveImageDlg::GetLiveImageDlg()
     return dialog;
 }
 
-void CGVLLiveImageDlg::ShowLiveImageDialog(CGVLImageWnd* window)
+void CGVLLiveImageDlg::ShowLiveImageWindow(CWnd* window)
 {
     CGVLLiveImageDlg* dialog = GetLiveImageDlg();
     if (!dialog->GetSafeHwnd() && !dialog->Create(IDD, nullptr))
@@ -52,7 +60,18 @@ BOOL CGVLLiveImageDlg::OnInitDialog()
     CLQWindowPos(this).LoadWindowPos(kPlacement);
     LayoutLiveView();
     ShowWindow(SW_HIDE);
+    AfxInstallPreTranslate();
+    if (!m_hAccel)
+        m_hAccel = LoadAcceleratorsA(nullptr, MAKEINTRESOURCE(kAcceleratorTable));
     return TRUE;
+}
+
+BOOL CGVLLiveImageDlg::PreTranslateMessage(MSG* msg)
+{
+    // The command has been sent; the message is still dispatched.
+    if (m_hAccel && msg && ::TranslateAccelerator(m_hWnd, m_hAccel, msg))
+        return FALSE;
+    return FALSE;
 }
 
 void CGVLLiveImageDlg::LayoutLiveView()

@@ -9,6 +9,7 @@
 #include "QuendalSimCam.h"
 
 #include <quendalimage/CGVLChildFrameWnd.h>
+#include <quendalimage/CGVLFullScreenDlg.h>
 #include <quendalimage/CGVLLiveImageDlg.h>
 #include <quendalimage/CGVLStageMarkerManager.h>
 
@@ -27,6 +28,7 @@
 #include <lqip/CLQImageTracker.h>
 
 #include <lqbase/CLQDIBHelper.h>
+#include <lqbase/CLQWindowPos.h>
 
 #include <lqdata/CLQImage.h>
 
@@ -340,6 +342,66 @@ TEST_F(LiveWnd, TheDockingSiteDecidesWhereTheVideoWindowLivesAndWhatAFocusStops)
     still->SendMessage(WM_SETFOCUS);
     EXPECT_EQ(acquisition.GetCurrentMode(), LQACQ_MODE_STOP);
     CGVLConfig::DisplayProperty = saved;
+}
+
+TEST_F(LiveWnd, FullScreenHoldsItsRectangleAndPlaysAgainFromTheTimer)
+{
+    CLQAcquisitionManager& acquisition = LQF_GetAcquisitionManager();
+    m_live->StartVideo();
+    ASSERT_EQ(acquisition.GetCurrentMode(), LQACQ_MODE_PLAY);
+    ASSERT_TRUE(CGVLFullScreenDlg::ShowFullScreen(m_live));
+    CGVLFullScreenDlg* host = CGVLFullScreenDlg::GetFullScreenDlg();
+    EXPECT_EQ(acquisition.GetCurrentMode(), LQACQ_MODE_STOP) << "stopped while the window settles";
+    const RECT full = host->GetFullScreenRect();
+    const QRect expected(full.left, full.top, full.right - full.left, full.bottom - full.top);
+    EXPECT_GT(expected.width(), 0);
+    EXPECT_EQ(host->geometry(), expected);
+
+    // Moves and sizes are turned back.
+    host->MoveWindow(full.left + 40, full.top + 30, 200, 100);
+    EXPECT_EQ(host->geometry(), expected);
+    host->resize(300, 200);
+    EXPECT_EQ(host->geometry(), expected);
+    // Neither Escape nor Return closes it; key messages are swallowed.
+    for (WPARAM key : {WPARAM(VK_ESCAPE), WPARAM(VK_RETURN)}) {
+        MSG down{host->GetSafeHwnd(), WM_KEYDOWN, key, 0};
+        EXPECT_TRUE(host->PreTranslateMessage(&down));
+        EXPECT_EQ(host->SendMessage(WM_KEYDOWN, key), 1);
+    }
+    EXPECT_NE(host->GetSafeHwnd(), nullptr);
+
+    host->SendMessage(WM_TIMER, CGVLFullScreenDlg::kFitTimer);
+    EXPECT_EQ(acquisition.GetCurrentMode(), LQACQ_MODE_PLAY) << "the timer starts the stopped video again";
+    m_live->SendMessage(WM_COMMAND, CGVLImageWnd::kRestoreCommand);
+    EXPECT_EQ(host->GetSafeHwnd(), nullptr);
+}
+
+TEST_F(LiveWnd, ClosingTheLiveDialogStopsVideoAndOnlyHidesIt)
+{
+    CLQAcquisitionManager& acquisition = LQF_GetAcquisitionManager();
+    LQF_SetGlobalWindowPosRegSection(CLQRegistry::HKeyCurrentUser, "SOFTWARE\\test\\WindowPos");
+    CGVLLiveImageDlg::ShowLiveImageWindow(nullptr);
+    CGVLLiveImageDlg* dialog = CGVLLiveImageDlg::GetLiveImageDlg();
+    ASSERT_NE(dialog->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QString("Live Image"));
+    EXPECT_NE(dialog->GetAccelTable(), nullptr);
+    EXPECT_TRUE(dialog->IsWindowVisible());
+    EXPECT_EQ(acquisition.GetCurrentMode(), LQACQ_MODE_PLAY);
+    dialog->MoveWindow(60, 70, 320, 240);
+    const QRect placed = dialog->geometry();
+
+    dialog->SendMessage(WM_CLOSE);
+    EXPECT_EQ(acquisition.GetCurrentMode(), LQACQ_MODE_STOP);
+    EXPECT_FALSE(dialog->IsWindowVisible());
+    EXPECT_NE(dialog->GetSafeHwnd(), nullptr) << "hidden, not destroyed";
+
+    // Shown again it comes back where it was closed.
+    dialog->MoveWindow(0, 0, 100, 100);
+    dialog->DestroyWindow();
+    CGVLLiveImageDlg::ShowLiveImageWindow(nullptr);
+    EXPECT_EQ(dialog->geometry().size(), placed.size());
+    dialog->SendMessage(WM_CLOSE);
+    LQF_SetGlobalWindowPosRegSection(CLQRegistry::HKeyCurrentUser, "");
 }
 
 TEST_F(LiveWnd, AProbeOnTheLiveCanvasFindsTheCircleWhereItIsShown)

@@ -1,5 +1,7 @@
 #include <lqframework/CLQUndoRedoManager.h>
 
+#include <lqframework/CLQUndoRedoItem.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -28,6 +30,60 @@ bool isInside(const fs::path& path, const fs::path& folder)
 }
 
 } // namespace
+
+CLQUndoRedoManager::CLQUndoRedoManager() = default;
+
+CLQUndoRedoManager::~CLQUndoRedoManager() = default;
+
+int CLQUndoRedoManager::AddItem(CLQUndoRedoItem* item)
+{
+    std::unique_ptr<CLQUndoRedoItem> owned(item);
+    if (!owned || m_bRunning)
+        return 0;
+    m_items.resize(static_cast<std::size_t>(m_nCursor));
+    m_items.push_back(std::move(owned));
+    m_nCursor = static_cast<int>(m_items.size());
+    return 1;
+}
+
+BOOL CLQUndoRedoManager::CanUndo() const { return m_nCursor > 0 ? TRUE : FALSE; }
+
+BOOL CLQUndoRedoManager::CanRedo() const
+{
+    return m_nCursor < static_cast<int>(m_items.size()) ? TRUE : FALSE;
+}
+
+int CLQUndoRedoManager::Undo()
+{
+    if (m_bRunning || !CanUndo())
+        return 0;
+    // The cursor moves first, so a step that asks the history about itself sees it undone.
+    CLQUndoRedoItem* item = m_items[static_cast<std::size_t>(--m_nCursor)].get();
+    m_bRunning = true;
+    const int result = item->Undo();
+    m_bRunning = false;
+    return result;
+}
+
+int CLQUndoRedoManager::Redo()
+{
+    if (m_bRunning || !CanRedo())
+        return 0;
+    CLQUndoRedoItem* item = m_items[static_cast<std::size_t>(m_nCursor++)].get();
+    m_bRunning = true;
+    const int result = item->Redo();
+    m_bRunning = false;
+    return result;
+}
+
+int CLQUndoRedoManager::RemoveAll()
+{
+    if (m_bRunning)
+        return 0;
+    m_items.clear();
+    m_nCursor = 0;
+    return 1;
+}
 
 CString CLQUndoRedoManager::GetTempFolder()
 {

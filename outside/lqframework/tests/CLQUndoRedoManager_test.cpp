@@ -1,6 +1,11 @@
-// The undo store's temporary folder: emptied at start-up, and nothing outside it is ever removed.
+// The undo history (steps, cursor, ownership) and its temporary folder: emptied at start-up, and nothing
+// outside it is ever removed.
 
 #include <lqframework/CLQUndoRedoManager.h>
+
+#include <lqframework/CLQUndoRedoItem.h>
+
+#include <lqdata/CLQArchiveElement.h>
 
 #include <testsupport/TempDir.h>
 
@@ -9,11 +14,102 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// Logs "u<n>" / "r<n>" / "~<n>" and answers with its number.
+class LoggingItem : public CLQUndoRedoItem
+{
+public:
+    LoggingItem(int n, std::string& log) : m_n(n), m_log(log) {}
+    ~LoggingItem() override { m_log += "~" + std::to_string(m_n); }
+    int Undo() override
+    {
+        m_log += "u" + std::to_string(m_n);
+        if (onUndo)
+            onUndo();
+        return m_n;
+    }
+    int Redo() override
+    {
+        m_log += "r" + std::to_string(m_n);
+        return -m_n;
+    }
+    std::function<void()> onUndo;
+
+private:
+    int m_n;
+    std::string& m_log;
+};
+
+TEST(UndoHistory, StepsGoBackAndForthAndANewStepDropsTheUndoneOnes)
+{
+    std::string log;
+    {
+        CLQUndoRedoManager history;
+        EXPECT_FALSE(history.CanUndo());
+        EXPECT_FALSE(history.CanRedo());
+        EXPECT_EQ(history.Undo(), 0);
+        EXPECT_EQ(history.Redo(), 0);
+        EXPECT_EQ(history.AddItem(nullptr), 0);
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_EQ(history.AddItem(new LoggingItem(n, log)), 1);
+        // The item's answers come back unread.
+        EXPECT_EQ(history.Undo(), 3);
+        EXPECT_EQ(history.Undo(), 2);
+        EXPECT_EQ(history.Redo(), -2);
+        EXPECT_TRUE(history.CanUndo());
+        EXPECT_TRUE(history.CanRedo());
+        EXPECT_EQ(log, "u3u2r2");
+        log.clear();
+        // Step 3 was undone: a new step replaces it.
+        history.AddItem(new LoggingItem(4, log));
+        EXPECT_EQ(log, "~3");
+        EXPECT_FALSE(history.CanRedo());
+        EXPECT_EQ(history.GetItemCount(), 3);
+        EXPECT_EQ(history.Undo(), 4);
+        EXPECT_EQ(history.Undo(), 2);
+        EXPECT_EQ(history.Undo(), 1);
+        EXPECT_FALSE(history.CanUndo());
+        EXPECT_EQ(history.Undo(), 0);
+        log.clear();
+        EXPECT_EQ(history.RemoveAll(), 1);
+        EXPECT_EQ(log, "~1~2~4");
+        EXPECT_FALSE(history.CanRedo());
+        history.AddItem(new LoggingItem(5, log));
+        log.clear();
+    }
+    EXPECT_EQ(log, "~5") << "the history deletes its steps";
+}
+
+TEST(UndoHistory, AStepAddedWhileOneRunsIsRefused)
+{
+    std::string log;
+    CLQUndoRedoManager history;
+    auto* first = new LoggingItem(1, log);
+    history.AddItem(first);
+    first->onUndo = [&] {
+        EXPECT_EQ(history.AddItem(new LoggingItem(9, log)), 0);
+        EXPECT_EQ(history.RemoveAll(), 0);
+        EXPECT_EQ(history.Undo(), 0);
+    };
+    EXPECT_EQ(history.Undo(), 1);
+    EXPECT_EQ(log, "u1~9");
+    EXPECT_EQ(history.GetItemCount(), 1);
+    EXPECT_EQ(history.Redo(), -1);
+}
+
+TEST(UndoHistory, AStepCarriesAnArchiveRootWithTheEmptyName)
+{
+    CLQUndoRedoItem item;
+    ASSERT_NE(item.GetRootElement(), nullptr);
+    EXPECT_EQ(item.GetRootElement()->GetName(), CString(""));
+    EXPECT_EQ(item.GetArchive().GetRootCount(), 1);
+}
 
 class UndoTempFolder : public ::testing::Test
 {

@@ -30,9 +30,16 @@ public:
     BOOL GetDragFlag() const { return m_bDrag; }
     // FALSE when the bitmap cannot be loaded (the previous skin stays).
     BOOL SetBitmap(UINT id);
+    // The skin itself; a null picture leaves the window without one.
+    void SetSkin(const QPixmap& skin);
     void SetDrawMode(int mode);
+    int GetDrawMode() const { return m_nDrawMode; }
     // The skin's pixels of this colour become holes in the window; FALSE without a skin.
     BOOL SetTransparentColor(COLORREF colour);
+    // On: the key colour's pixels of this and every later skin become holes (the window loses its frame).
+    // Off: the whole window shows again.
+    void SetKeyColor(COLORREF colour, BOOL on);
+    BOOL IsKeyed() const { return m_bKeyed; }
     const QPixmap& GetSkin() const { return m_skin; }
 
 protected:

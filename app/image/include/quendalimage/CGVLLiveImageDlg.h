@@ -2,11 +2,11 @@
 // The floating window of the live image: while the display settings dock the live image window at site 1
 // it sits in this dialog. One instance in the program; closing it stops the live video and hides it.
 
+#include <mfcwnd/Accelerator.h>
 #include <mfcwnd/CDialog.h>
+#include <mfcwnd/PreTranslate.h>
 
-class CGVLImageWnd;
-
-class CGVLLiveImageDlg : public CDialog
+class CGVLLiveImageDlg : public CDialog, public PreTranslateTarget
 {
 public:
     static constexpr UINT IDD = 841;
@@ -16,9 +16,9 @@ public:
 
     // The program's dialog (its window is made on first show).
     static CGVLLiveImageDlg* GetLiveImageDlg();
-    // Shows the dialog; a given window moves into it and becomes the live window's host. Starts the
-    // live video.
-    static void ShowLiveImageDialog(CGVLImageWnd* window);
+    // Shows the dialog (its window made on first use, without parent); a given window moves into it and
+    // the dialog becomes the live window's host. Starts the live video.
+    static void ShowLiveImageWindow(CWnd* window);
 
     // The hosted window fills the client area.
     void LayoutLiveView();
@@ -31,10 +31,14 @@ public:
     }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The main frame's keys (table 110) reach the dialog as commands; the key still goes on.
+    BOOL PreTranslateMessage(MSG* msg) override;
+    HACCEL GetAccelTable() const { return m_hAccel; }
 
 protected:
     BOOL OnInitDialog() override;
 
 private:
     CWnd* m_pHosted = nullptr;
+    HACCEL m_hAccel = nullptr;
 };

@@ -1,0 +1,7 @@
+#include <lqframework/CLQUndoRedoItem.h>
+
+CLQUndoRedoItem::CLQUndoRedoItem() { m_archive.AddRootElement(""); }
+
+CLQUndoRedoItem::~CLQUndoRedoItem() = default;
+
+CLQArchiveElement* CLQUndoRedoItem::GetRootElement() const { return m_archive.GetRootElement(""); }
