@@ -60,6 +60,8 @@ namespace {
 
 constexpr UINT IDR_MAINFRAME = 110;
 constexpr UINT IDS_COMPONENT_START_FAILED = 100;
+// "The file \"%s\" could not be written; the previous file is kept."
+constexpr UINT kFileNotWrittenString = 24723;
 
 // The command ranges of the tool managers, in the order start-up configures them; 1610 to 1639 is no
 // manager's.
@@ -212,7 +214,13 @@ int CGVLApp::ExitInstance()
         SaveResultNames();
         ReleaseEngineManagers();
         GetGEInputObjectManager().RemoveAll();
-        GetGVLResultColumnManager().Write();
+        // The old file stays when the new one cannot be written; the user learns the layout is not kept.
+        if (!GetGVLResultColumnManager().Write()) {
+            CString text;
+            text.LoadString(kFileNotWrittenString);
+            text.Replace("%s", CGVLResultColumnManager::GetFilePath().GetString());
+            AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+        }
         // What the later start-up steps took on.
         GESetEngineDialogs(nullptr);
         GESetRenameDialog(nullptr);

@@ -170,6 +170,7 @@ protected:
         s.instanceSocket = m_sockets.File("quendal.sock").c_str();
         m_previousHook = SetMessageBoxHook([this](const MessageBoxRequest& r) {
             m_boxes.push_back(r.type);
+            m_texts.push_back(r.text);
             return IDOK;
         });
         CGVLConfig::SetVersionProbe([] { return CString(); });
@@ -196,6 +197,7 @@ protected:
     lqtest::TempDir m_sockets;
     MessageBoxHook m_previousHook;
     std::vector<UINT> m_boxes;
+    std::vector<std::string> m_texts;
     ModalAnswers m_dialogs;
 };
 
@@ -225,6 +227,22 @@ TEST_F(Startup, ANormalExitWritesInTheDesignsOrder)
             std::find(written.begin(), written.end(), name) == written.end())
             written.push_back(name);
     EXPECT_EQ(written, expected);
+}
+
+TEST_F(Startup, AColumnFileThatCannotBeWrittenIsReportedAtExit)
+{
+    CGVLApp app;
+    ASSERT_TRUE(app.InitInstance());
+    // A folder in the file's place: the replace fails and the folder stays.
+    const fs::path file = CGVLResultColumnManager::GetFilePath().GetString();
+    fs::remove(file);
+    fs::create_directories(file / "kept");
+    m_texts.clear();
+    app.ExitInstance();
+    ASSERT_EQ(m_texts.size(), 1u);
+    EXPECT_NE(m_texts.front().find(file.string()), std::string::npos) << m_texts.front();
+    EXPECT_TRUE(fs::is_directory(file / "kept"));
+    fs::remove_all(file);
 }
 
 TEST_F(Startup, AStartThatStopsBeforeReadingWritesNothing)
