@@ -45,6 +45,18 @@ enum LQUiReportGlyph
 };
 
 // In-place button ids.
+// What the control tells its parent (WM_NOTIFY with an LQUI_REPORTRECORDITEM_NOTIFY), after its own
+// change: a double click and a right click on the rows (row null off the rows), a right click on the
+// header (the column under it), a changed selection, a column dragged to another place or out of the
+// header, and an in-place edit applied (row, item and column).
+constexpr UINT LQUI_NM_REPORT_DBLCLK = static_cast<UINT>(-3);
+constexpr UINT LQUI_NM_REPORT_RCLICK = static_cast<UINT>(-5);
+constexpr UINT LQUI_NM_REPORT_HEADER_RCLICK = static_cast<UINT>(-51);
+constexpr UINT LQUI_NM_REPORT_SELCHANGED = static_cast<UINT>(-52);
+constexpr UINT LQUI_NM_REPORT_COLUMNORDERCHANGED = static_cast<UINT>(-55);
+constexpr UINT LQUI_NM_REPORT_VALUECHANGED = static_cast<UINT>(-57);
+constexpr UINT LQUI_NM_REPORT_COLUMNREMOVED = static_cast<UINT>(-59);
+
 constexpr UINT LQUI_REPORT_COMBOBUTTON = 100;
 constexpr UINT LQUI_REPORT_EXPANDBUTTON = 101;
 
