@@ -9,12 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 
-const GUID kGVLColumnAlign = {0x53EC5606, 0x37B0, 0x4819, {0x8A, 0x4C, 0x5A, 0xA9, 0xFA, 0x40, 0x35, 0x82}};
-const GUID kGVLColumnIcon = {0xFB5C96B0, 0xC2F3, 0x4255, {0x9A, 0x2B, 0xAC, 0x6B, 0x06, 0x4A, 0x7B, 0x80}};
-const GUID kGVLColumnTool = {0xF2F02AB9, 0xF623, 0x48C3, {0xB8, 0x21, 0xEA, 0x48, 0x7C, 0x31, 0x3A, 0x96}};
-const GUID kGVLColumnPrimitive = {
-    0xA77FEA4A, 0xD251, 0x470F, {0xB6, 0x25, 0x8B, 0xBD, 0x74, 0x02, 0xE0, 0x0E}};
-
 namespace {
 
 constexpr char kFileName[] = "gvlResultColumn.pff";
@@ -173,9 +167,9 @@ int CGVLResultColumnManager::Read(const CString& path)
     return 1;
 }
 
-void CGVLResultColumnManager::Write() { Write(GetFilePath()); }
+int CGVLResultColumnManager::Write() { return Write(GetFilePath()); }
 
-void CGVLResultColumnManager::Write(const CString& path)
+int CGVLResultColumnManager::Write(const CString& path)
 {
     CLQArchiveManager archive;
     CLQArchiveElement* root = archive.AddRootElement(kRoot);
@@ -194,7 +188,7 @@ void CGVLResultColumnManager::Write(const CString& path)
         LQArchiveFields::Write(e, "Show", std::int32_t{c->Show});
         LQArchiveFields::Write(e, "Alignment", std::int32_t{c->Alignment});
     }
-    archive.Write(path.GetString());
+    return archive.Write(path.GetString()) > 0 ? 1 : 0;
 }
 
 void CGVLResultColumnManager::CopyFrom(ColumnList& to, const ColumnList& from)

@@ -3,15 +3,10 @@
 // at start-up and written back whole at shutdown. A record is owned by the manager; callers never free it.
 
 #include <quendalresults/CGVLResultColumn.h>
+#include <quendalresults/GVLResultColumnIDs.h>
 
 #include <memory>
 #include <vector>
-
-// The four fixed columns.
-extern const GUID kGVLColumnAlign;     // {53EC5606-37B0-4819-8A4C-5AA9FA403582}
-extern const GUID kGVLColumnIcon;      // {FB5C96B0-C2F3-4255-9A2B-AC6B064A7B80}
-extern const GUID kGVLColumnTool;      // {F2F02AB9-F623-48C3-B821-EA487C313A96}
-extern const GUID kGVLColumnPrimitive; // {A77FEA4A-D251-470F-B625-8BBD7402E00E}
 
 class CGVLResultColumnManager
 {
@@ -42,9 +37,10 @@ public:
     // (the list untouched) or an empty one (the list then empty).
     int Read();
     int Read(const CString& path);
-    // Writes the file (temporary file, then renamed over the old one); the result is not reported.
-    void Write();
-    void Write(const CString& path);
+    // Writes the file (temporary file, then renamed over the old one, so a failed write leaves the old
+    // file whole); the archive write's result: 1 written, 0 failed.
+    int Write();
+    int Write(const CString& path);
     // The records of `to` become clones of those of `from`.
     static void CopyFrom(ColumnList& to, const ColumnList& from);
 

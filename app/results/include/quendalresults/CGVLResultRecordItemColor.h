@@ -1,0 +1,20 @@
+#pragma once
+// A cell filled with one colour, RGB(0, 200, 0).
+
+#include <quendalresults/CGVLResultRecordItemLink.h>
+
+#include <lquiex/CLQReportRecordItem.h>
+
+class CGVLResultRecordItemColor : public CLQReportRecordItem, public CGVLResultRecordItemLink
+{
+    DECLARE_DYNAMIC(CGVLResultRecordItemColor)
+
+public:
+    CGVLResultRecordItemColor();
+
+    int Draw(LQUI_REPORTRECORDITEM_DRAWARGS* args) override;
+    COLORREF GetColor() const { return m_clrColor; }
+
+private:
+    COLORREF m_clrColor;
+};

@@ -1,0 +1,50 @@
+#include <quendalresults/CGVLResultRecordItemNominal.h>
+
+#include "GVLResultCells.h"
+
+#include <gaugeengine/CGENominal.h>
+#include <gaugeengine/CGEResultElement.h>
+
+IMPLEMENT_DYNAMIC(CGVLResultRecordItemNominal, CLQReportRecordItemText)
+
+CGVLResultRecordItemNominal::CGVLResultRecordItemNominal(CGEResultElement* element)
+{
+    if (!element)
+        return;
+    SetItemData(reinterpret_cast<DWORD_PTR>(element));
+    SetResultID(element->GetResultID());
+}
+
+CString CGVLResultRecordItemNominal::GetCaption(LQUiReportColumn*)
+{
+    const CGEResultElement* e = GVLItemElement(this);
+    return gvlresults::IsDecidedAndSet(e) ? e->GetStringNominal() : CString();
+}
+
+void CGVLResultRecordItemNominal::OnEditChanged(LQUI_REPORTRECORDITEM_ARGS* args, const char* text)
+{
+    const CString before = GetValue();
+    CLQReportRecordItemText::OnEditChanged(args, text);
+    if (!gvlresults::ApplyTypedValue(
+            GVLItemElement(this), GetValue().GetString(), [this](CLQDMS d) { SetDMSValue(d); },
+            [this](float v) { SetFloatValue(v); }))
+        SetValue(before);
+}
+
+void CGVLResultRecordItemNominal::SetDMSValue(CLQDMS value)
+{
+    CGENominal* nominal = gvlresults::NominalOf(GVLItemElement(this));
+    if (!nominal)
+        return;
+    nominal->SetDMSNominal(value);
+    gvlresults::CheckUseItemOf(this);
+}
+
+void CGVLResultRecordItemNominal::SetFloatValue(float value)
+{
+    CGENominal* nominal = gvlresults::NominalOf(GVLItemElement(this));
+    if (!nominal)
+        return;
+    nominal->SetNominal(static_cast<double>(value));
+    gvlresults::CheckUseItemOf(this);
+}
