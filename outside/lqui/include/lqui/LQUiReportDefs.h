@@ -2,6 +2,7 @@
 // Records the report control hands to its items, its paint manager and its owner. Rectangles and points
 // are in the control's client coordinates.
 
+#include <mfcwnd/Accelerator.h>
 #include <mfcwnd/DialogMessages.h>
 
 #include <mfc/CRect.h>
@@ -21,8 +22,8 @@ class LQUiReportRow;
 // No colour: the cell keeps what lies beneath.
 constexpr COLORREF LQUI_REPORT_COLOR_NONE = 0xFFFFFFFF;
 
-// Messages the control relays besides the mouse buttons of the window-input header.
-constexpr UINT WM_SYSKEYDOWN = 0x0104;
+// Messages the control relays besides the mouse buttons of the window-input header (and WM_SYSKEYDOWN of
+// the accelerator header).
 constexpr UINT WM_MOUSELEAVE = 0x02A3;
 
 // What the control's mouse is doing (GetMouseMode).
