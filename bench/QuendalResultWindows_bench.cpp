@@ -205,7 +205,8 @@ template <class Window> void ScrollPaint(benchmark::State& state, bool tableView
             view.setColumnWidth(c, report->GetColumns()->GetAt(c)->GetWidth());
         view.show();
         QApplication::processEvents();
-        page = std::max(1, view.viewport()->height() / std::max(1, view.verticalHeader()->defaultSectionSize()));
+        page =
+            std::max(1, view.viewport()->height() / std::max(1, view.verticalHeader()->defaultSectionSize()));
     }
     for (auto _ : state) {
         int pages = 0;
@@ -259,7 +260,8 @@ void SelectOrDelete(benchmark::State& state, bool remove)
             GetGVLResultExportManager().SelectMeasures(ids);
         state.PauseTiming();
         const int left = basic->GetReportControl()->GetRows()->GetCount();
-        if (left != (remove ? rows - 100 : rows) || (!remove && basic->GetReportControl()->GetSelectedCount() != 100))
+        if (left != (remove ? rows - 100 : rows) ||
+            (!remove && basic->GetReportControl()->GetSelectedCount() != 100))
             state.SkipWithError("wrong rows");
         user.reset();
         basic.reset();
@@ -307,7 +309,13 @@ BENCHMARK(BM_BasicScrollPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 BENCHMARK(BM_BasicTableViewScrollPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_UserScrollPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_UserTableViewScrollPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_SelectMeasures)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_SelectMeasures)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 BENCHMARK(BM_DeleteSelectedResults)
     ->Arg(1000)
     ->Arg(10000)
@@ -336,9 +344,11 @@ int main(int argc, char** argv)
                   "BM_BasicTableViewPopulate/iterations:1/real_time");
     PrintCpuRatio(reporter, "user: populate 100,000 measures", "BM_UserPopulate/iterations:1/real_time",
                   "BM_UserTableViewPopulate/iterations:1/real_time");
-    PrintCpuRatio(reporter, "basic: scroll-paint at 800 x 600, per page", "BM_BasicScrollPaint/iterations:1/real_time",
+    PrintCpuRatio(reporter, "basic: scroll-paint at 800 x 600, per page",
+                  "BM_BasicScrollPaint/iterations:1/real_time",
                   "BM_BasicTableViewScrollPaint/iterations:1/real_time");
-    PrintCpuRatio(reporter, "user: scroll-paint at 800 x 600, per page", "BM_UserScrollPaint/iterations:1/real_time",
+    PrintCpuRatio(reporter, "user: scroll-paint at 800 x 600, per page",
+                  "BM_UserScrollPaint/iterations:1/real_time",
                   "BM_UserTableViewScrollPaint/iterations:1/real_time");
     std::printf("\ngrowth of real time for 10x the rows (10k/1k, 100k/10k; 10 is linear)\n");
     PrintGrowth(reporter, "SelectMeasures of 100 ids", "BM_SelectMeasures");

@@ -71,7 +71,10 @@ GuidSet toSet(const CLQGUIDArray& ids)
     return set;
 }
 
-CLQReportControl* reportOf(const CGVLResultWnd* window) { return window ? window->GetReportControl() : nullptr; }
+CLQReportControl* reportOf(const CGVLResultWnd* window)
+{
+    return window ? window->GetReportControl() : nullptr;
+}
 
 CGVLResultRecord* resultRecord(LQUiReportRecord* record) { return dynamic_cast<CGVLResultRecord*>(record); }
 
@@ -124,7 +127,8 @@ int objectSyncLive()
 {
     CLQRegistry registry;
     int value = 1;
-    if (registry.OpenKey(CLQRegistry::HKeyCurrentUser, LQF_GetGlobalAppInfo().GetRegistryTotalRootKey().GetString()) &&
+    if (registry.OpenKey(CLQRegistry::HKeyCurrentUser,
+                         LQF_GetGlobalAppInfo().GetRegistryTotalRootKey().GetString()) &&
         registry.GetValue("ObjectSyncLive", value))
         return value;
     return 1;
@@ -242,8 +246,8 @@ void CGVLResultExportManager::AddMeasureRows(CGEMeasureBase* measure, CGVLResult
             const int hideMeasure = firstOfMeasure ? 0 : 1;
             firstOfMeasure = false;
             if (!userTop)
-                userTop = static_cast<CGVLResultRecord*>(
-                    report->AddRecordEx(new CGVLResultUserRecord(program, measure, element, hideMeasure, nullptr)));
+                userTop = static_cast<CGVLResultRecord*>(report->AddRecordEx(
+                    new CGVLResultUserRecord(program, measure, element, hideMeasure, nullptr)));
             else
                 report->AddRecordEx(new CGVLResultUserRecord(program, measure, element, hideMeasure, userTop),
                                     userTop);
@@ -288,7 +292,8 @@ void CGVLResultExportManager::RefreshResults()
 {
     lockPainting(m_pUser, true);
     lockPainting(m_pBasic, true);
-    for (CGVLResultWnd* window : {static_cast<CGVLResultWnd*>(m_pUser), static_cast<CGVLResultWnd*>(m_pBasic)})
+    for (CGVLResultWnd* window :
+         {static_cast<CGVLResultWnd*>(m_pUser), static_cast<CGVLResultWnd*>(m_pBasic)})
         if (CLQReportControl* report = reportOf(window))
             forEveryRecord(report->GetRecords(), [](CGVLResultRecord* row) { row->RebindItems(); });
     lockPainting(m_pUser, false);
@@ -299,7 +304,8 @@ void CGVLResultExportManager::RefreshResults()
 
 void CGVLResultExportManager::RedrawResults()
 {
-    for (CGVLResultWnd* window : {static_cast<CGVLResultWnd*>(m_pUser), static_cast<CGVLResultWnd*>(m_pBasic)})
+    for (CGVLResultWnd* window :
+         {static_cast<CGVLResultWnd*>(m_pUser), static_cast<CGVLResultWnd*>(m_pBasic)})
         if (CLQReportControl* report = reportOf(window))
             report->RedrawControl();
 }
@@ -308,7 +314,8 @@ LRESULT CGVLResultExportManager::ClearResults()
 {
     m_bDeleting = 1;
     // Every row leaves before the engine frees what the rows point at.
-    for (CGVLResultWnd* window : {static_cast<CGVLResultWnd*>(m_pUser), static_cast<CGVLResultWnd*>(m_pBasic)})
+    for (CGVLResultWnd* window :
+         {static_cast<CGVLResultWnd*>(m_pUser), static_cast<CGVLResultWnd*>(m_pBasic)})
         if (CLQReportControl* report = reportOf(window)) {
             report->GetRecords()->RemoveAll();
             report->Populate();
@@ -395,7 +402,8 @@ void CGVLResultExportManager::UnselectMeasures(const CLQGUIDArray& shapeIds)
         return;
     m_bSelecting = 1;
     const GuidSet ids = toSet(shapeIds);
-    for (CGVLResultWnd* window : {static_cast<CGVLResultWnd*>(m_pUser), static_cast<CGVLResultWnd*>(m_pBasic)}) {
+    for (CGVLResultWnd* window :
+         {static_cast<CGVLResultWnd*>(m_pUser), static_cast<CGVLResultWnd*>(m_pBasic)}) {
         CLQReportControl* report = reportOf(window);
         if (!report)
             continue;
@@ -421,7 +429,8 @@ void CGVLResultExportManager::UnselectMeasures(const CLQGUIDArray& shapeIds)
 void CGVLResultExportManager::UnselectAll()
 {
     m_bSelecting = 1;
-    for (CGVLResultWnd* window : {static_cast<CGVLResultWnd*>(m_pUser), static_cast<CGVLResultWnd*>(m_pBasic)})
+    for (CGVLResultWnd* window :
+         {static_cast<CGVLResultWnd*>(m_pUser), static_cast<CGVLResultWnd*>(m_pBasic)})
         if (CLQReportControl* report = reportOf(window))
             report->UnSelectRows(nullptr);
     m_bSelecting = 0;
@@ -543,7 +552,8 @@ void CGVLResultExportManager::DeleteSelectedResults(BOOL keepLinkedObjects)
             CLQGUIDArray ids;
             for (CGVLResultRecord* top : groups) {
                 ids.Add(top->GetMeasureShapeID());
-                forEveryRecord(top->GetChilds(), [&ids](CGVLResultRecord* child) { ids.Add(child->GetMeasureShapeID()); });
+                forEveryRecord(top->GetChilds(),
+                               [&ids](CGVLResultRecord* child) { ids.Add(child->GetMeasureShapeID()); });
             }
             SelectMeasures(ids);
         }
@@ -574,7 +584,8 @@ void CGVLResultExportManager::DeleteSelectedResults(BOOL keepLinkedObjects)
     m_bDeleting = 1;
     // The rows of the measures and of their programs' other measures leave both windows first.
     const auto doomed = [&](const CGVLResultRecord* record) {
-        return unique.count(record->GetMeasure()) > 0 || (record->GetProgram() && programs.count(record->GetProgram()));
+        return unique.count(record->GetMeasure()) > 0 ||
+               (record->GetProgram() && programs.count(record->GetProgram()));
     };
     RemoveRows(m_pUser, doomed);
     RemoveRows(m_pBasic, doomed);

@@ -109,7 +109,8 @@ protected:
         ASSERT_TRUE(m_parent->Create(nullptr, "parent", WS_VISIBLE, RECT{0, 0, 900, 300}, nullptr, 0));
         m_user = std::make_unique<CGVLResultUserWnd>();
         m_basic = std::make_unique<CGVLResultBasicWnd>();
-        for (CGVLResultWnd* window : {static_cast<CGVLResultWnd*>(m_user.get()), static_cast<CGVLResultWnd*>(m_basic.get())}) {
+        for (CGVLResultWnd* window :
+             {static_cast<CGVLResultWnd*>(m_user.get()), static_cast<CGVLResultWnd*>(m_basic.get())}) {
             ASSERT_TRUE(window->CreatePane(m_parent.get()));
             window->MoveWindow(0, 0, 900, 300);
             window->ShowWindow(SW_SHOW);
@@ -163,7 +164,8 @@ protected:
     // Paints both windows whole, which reads every cell's element.
     void PaintAll()
     {
-        for (CGVLResultWnd* window : {static_cast<CGVLResultWnd*>(m_user.get()), static_cast<CGVLResultWnd*>(m_basic.get())}) {
+        for (CGVLResultWnd* window :
+             {static_cast<CGVLResultWnd*>(m_user.get()), static_cast<CGVLResultWnd*>(m_basic.get())}) {
             QImage image(900, 300, QImage::Format_RGB32);
             QPainter painter(&image);
             window->GetReportControl()->RenderTo(&painter);
@@ -222,7 +224,8 @@ TEST_F(ResultManager, SelectingShapesSelectsTheirRowsAndShowsTheLast)
     ids.Add(measures[150]->GetID());
     Manager().SelectMeasures(ids);
     QApplication::processEvents();
-    for (CGVLResultWnd* window : {static_cast<CGVLResultWnd*>(m_user.get()), static_cast<CGVLResultWnd*>(m_basic.get())}) {
+    for (CGVLResultWnd* window :
+         {static_cast<CGVLResultWnd*>(m_user.get()), static_cast<CGVLResultWnd*>(m_basic.get())}) {
         CLQReportControl* report = window->GetReportControl();
         EXPECT_EQ(report->GetSelectedCount(), 2);
         EXPECT_TRUE(report->GetRows()->GetAt(150)->IsSelected());

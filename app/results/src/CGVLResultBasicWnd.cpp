@@ -51,7 +51,10 @@ template <typename Visit> void forEveryRecord(LQUiReportRecords* records, Visit 
     }
 }
 
-bool isColumn(const CLQReportColumn* column, const GUID& id) { return column && column->GetID() == CLQGUID(id); }
+bool isColumn(const CLQReportColumn* column, const GUID& id)
+{
+    return column && column->GetID() == CLQGUID(id);
+}
 } // namespace
 
 CGVLResultBasicWnd::CGVLResultBasicWnd()
@@ -86,7 +89,8 @@ int CGVLResultBasicWnd::OnCreate(CREATESTRUCT* createStruct)
         const bool icon = id == CLQGUID(kGVLColumnIcon);
         const bool tool = id == CLQGUID(kGVLColumnTool);
         const UINT image = align ? 0 : icon ? 1 : static_cast<UINT>(-1);
-        auto* column = new CLQReportColumn(0, record->Index, record->Name, record->Width, !(align || icon), image);
+        auto* column =
+            new CLQReportColumn(0, record->Index, record->Name, record->Width, !(align || icon), image);
         column->SetID(id);
         column->SetAlignment(record->Alignment);
         column->SetEditable(tool);
@@ -257,7 +261,8 @@ void CGVLResultBasicWnd::OnColumnOrderChanged()
                 cells.insert(cells.begin(), row->RemoveItem(row->GetItemCount() - 1));
             for (std::size_t i = 0; i < oldIndex.size(); ++i) {
                 const auto from = static_cast<std::size_t>(oldIndex[i]);
-                if (from < cells.size() && cells[from] && row->InsertItem(row->GetItemCount(), cells[from].get()))
+                if (from < cells.size() && cells[from] &&
+                    row->InsertItem(row->GetItemCount(), cells[from].get()))
                     cells[from].release();
             }
             // Cells without a column keep their place at the end.
@@ -311,9 +316,11 @@ void CGVLResultBasicWnd::OnReportNotify(UINT code, const LQUI_REPORTRECORDITEM_N
         break;
     case LQUI_NM_REPORT_RCLICK: {
         auto* row = notify->pRow ? dynamic_cast<CGVLResultRecord*>(notify->pRow->GetRecord()) : nullptr;
-        CGEMeasureBase* measure = row && GetReportControl()->GetSelectedCount() == 1 ? row->GetMeasure() : nullptr;
-        CGEResultElement* element =
-            dynamic_cast<CGVLResultRecordItemMeasure*>(notify->pItem) ? GVLItemElement(notify->pItem) : nullptr;
+        CGEMeasureBase* measure =
+            row && GetReportControl()->GetSelectedCount() == 1 ? row->GetMeasure() : nullptr;
+        CGEResultElement* element = dynamic_cast<CGVLResultRecordItemMeasure*>(notify->pItem)
+                                        ? GVLItemElement(notify->pItem)
+                                        : nullptr;
         CGEAngleProperty* angle =
             element && element->GetNominal() ? element->GetNominal()->GetAngleProperty() : nullptr;
         ShowItemMenu(notify, GetToolColumn(), angle, element, measure);

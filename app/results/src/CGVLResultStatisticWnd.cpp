@@ -101,7 +101,8 @@ void CGVLResultStatisticWnd::AddMeasures(const CGEMeasurePtrArray& measures)
             }
         }
     }
-    std::stable_sort(known.begin(), known.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(known.begin(), known.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<CGEResultElement*> order;
     for (const auto& entry : known)
         order.push_back(entry.second);
@@ -149,7 +150,8 @@ void CGVLResultStatisticWnd::ResetRows()
     report->SetFocus();
 }
 
-CString CGVLResultStatisticWnd::FormatStatistic(int kind, const CArray<double, double>& values, const CString& format)
+CString CGVLResultStatisticWnd::FormatStatistic(int kind, const CArray<double, double>& values,
+                                                const CString& format)
 {
     const INT_PTR n = values.GetSize();
     CString text;

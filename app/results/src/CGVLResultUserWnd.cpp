@@ -26,17 +26,28 @@ namespace {
 constexpr CGVLResultWnd::FixedColumn kColumns[] = {
     {IDS_GVL_COLUMN_ALIGN, &kGVLColumnAlign, 18, false, 0, 5, false, false, true, false, false},
     {IDS_GVL_COLUMN_ICON, &kGVLColumnIcon, 18, false, 1, 5, false, false, true, false, false},
-    {IDS_GVL_COLUMN_TOOL, &kGVLColumnTool, 60, true, CGVLResultWnd::kNoIcon, 4, true, true, true, false, true},
-    {IDS_GVL_COLUMN_PRIMITIVE, &kGVLColumnPrimitive, 60, true, CGVLResultWnd::kNoIcon, 4, false, true, true, false, false},
-    {IDS_GVL_COLUMN_RESULT, &kGVLColumnResult, 60, true, CGVLResultWnd::kNoIcon, 4, false, true, true, false, false},
-    {IDS_GVL_COLUMN_MEASURE, &kGVLColumnMeasure, 60, true, CGVLResultWnd::kNoIcon, 4, false, true, true, false, false},
-    {IDS_GVL_COLUMN_JUDGMENT, &kGVLColumnJudgment, 60, true, CGVLResultWnd::kNoIcon, 4, true, true, false, true, false},
-    {IDS_GVL_COLUMN_NOMINAL, &kGVLColumnMeasure, 60, true, CGVLResultWnd::kNoIcon, 4, true, true, true, false, false},
-    {IDS_GVL_COLUMN_UPPER_TOLERANCE, &kGVLColumnMeasure, 60, true, CGVLResultWnd::kNoIcon, 4, true, true, false, false, false},
-    {IDS_GVL_COLUMN_LOWER_TOLERANCE, &kGVLColumnMeasure, 60, true, CGVLResultWnd::kNoIcon, 4, true, true, false, false, false},
-    {IDS_GVL_COLUMN_DEVIATION, &kGVLColumnMeasure, 60, true, CGVLResultWnd::kNoIcon, 4, false, true, false, false, false},
-    {IDS_GVL_COLUMN_PASS_FAIL, &kGVLColumnPassFail, 60, true, CGVLResultWnd::kNoIcon, 4, false, true, false, false, false},
-    {IDS_GVL_COLUMN_DIAGRAM, &kGVLColumnDiagram, 60, true, CGVLResultWnd::kNoIcon, 4, true, true, true, true, false},
+    {IDS_GVL_COLUMN_TOOL, &kGVLColumnTool, 60, true, CGVLResultWnd::kNoIcon, 4, true, true, true, false,
+     true},
+    {IDS_GVL_COLUMN_PRIMITIVE, &kGVLColumnPrimitive, 60, true, CGVLResultWnd::kNoIcon, 4, false, true, true,
+     false, false},
+    {IDS_GVL_COLUMN_RESULT, &kGVLColumnResult, 60, true, CGVLResultWnd::kNoIcon, 4, false, true, true, false,
+     false},
+    {IDS_GVL_COLUMN_MEASURE, &kGVLColumnMeasure, 60, true, CGVLResultWnd::kNoIcon, 4, false, true, true,
+     false, false},
+    {IDS_GVL_COLUMN_JUDGMENT, &kGVLColumnJudgment, 60, true, CGVLResultWnd::kNoIcon, 4, true, true, false,
+     true, false},
+    {IDS_GVL_COLUMN_NOMINAL, &kGVLColumnMeasure, 60, true, CGVLResultWnd::kNoIcon, 4, true, true, true, false,
+     false},
+    {IDS_GVL_COLUMN_UPPER_TOLERANCE, &kGVLColumnMeasure, 60, true, CGVLResultWnd::kNoIcon, 4, true, true,
+     false, false, false},
+    {IDS_GVL_COLUMN_LOWER_TOLERANCE, &kGVLColumnMeasure, 60, true, CGVLResultWnd::kNoIcon, 4, true, true,
+     false, false, false},
+    {IDS_GVL_COLUMN_DEVIATION, &kGVLColumnMeasure, 60, true, CGVLResultWnd::kNoIcon, 4, false, true, false,
+     false, false},
+    {IDS_GVL_COLUMN_PASS_FAIL, &kGVLColumnPassFail, 60, true, CGVLResultWnd::kNoIcon, 4, false, true, false,
+     false, false},
+    {IDS_GVL_COLUMN_DIAGRAM, &kGVLColumnDiagram, 60, true, CGVLResultWnd::kNoIcon, 4, true, true, true, true,
+     false},
 };
 constexpr int kUpperToleranceColumn = 8;
 
@@ -86,7 +97,8 @@ CGVLResultWnd::HeaderMenuSets CGVLResultUserWnd::GetHeaderMenuSets()
     sets.optional = [this] {
         std::vector<CLQReportColumn*> out;
         for (int position : {0, 1, 6, 7, 8, 9, 10, 12, 11})
-            if (auto* c = dynamic_cast<CLQReportColumn*>(GetReportControl()->GetColumns()->GetAtVisual(position)))
+            if (auto* c =
+                    dynamic_cast<CLQReportColumn*>(GetReportControl()->GetColumns()->GetAtVisual(position)))
                 out.push_back(c);
         return out;
     };

@@ -104,8 +104,8 @@ UINT trackAt(const CMenu& popup, const LQUI_REPORTRECORDITEM_NOTIFY* notify, CWn
     POINT at = notify ? notify->pt : POINT{0, 0};
     if (control)
         control->ClientToScreen(&at);
-    return LQUiCommandBars::TrackPopupMenu(&popup, LQUI_TPM_RETURNCMD | LQUI_TPM_NONOTIFY | LQUI_TPM_RIGHTBUTTON,
-                                           at.x, at.y, owner);
+    return LQUiCommandBars::TrackPopupMenu(
+        &popup, LQUI_TPM_RETURNCMD | LQUI_TPM_NONOTIFY | LQUI_TPM_RIGHTBUTTON, at.x, at.y, owner);
 }
 
 std::vector<LQUiReportRow*> selectedRows(CLQReportControl* report)
@@ -225,8 +225,10 @@ LRESULT CGVLResultWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             // Every notification of the control carries the record-item block, except the empty-area
             // click and the in-place button, whose handlers read no more than the header.
             static const LQUI_REPORTRECORDITEM_NOTIFY none{};
-            const bool full = header->code != LQUXM_REPORT_EMPTYCLICK && header->code != LQUXM_REPORT_INPLACEBUTTON;
-            OnReportNotify(header->code, full ? reinterpret_cast<const LQUI_REPORTRECORDITEM_NOTIFY*>(lParam) : &none);
+            const bool full =
+                header->code != LQUXM_REPORT_EMPTYCLICK && header->code != LQUXM_REPORT_INPLACEBUTTON;
+            OnReportNotify(header->code,
+                           full ? reinterpret_cast<const LQUI_REPORTRECORDITEM_NOTIFY*>(lParam) : &none);
             return 0;
         }
     }
@@ -354,9 +356,8 @@ void CGVLResultWnd::ShowItemMenu(const LQUI_REPORTRECORDITEM_NOTIFY* notify, int
             return true;
         }
     };
-    const std::unique_ptr<CMenu> popup = resultPopup(1, keep, [](UINT) { return false; }, [](const CMenu&) {
-        return std::unique_ptr<CMenu>();
-    });
+    const std::unique_ptr<CMenu> popup = resultPopup(
+        1, keep, [](UINT) { return false; }, [](const CMenu&) { return std::unique_ptr<CMenu>(); });
     if (!popup)
         return;
     LQUiReportRow* row = notify->pRow;
@@ -445,7 +446,9 @@ void CGVLResultWnd::ShowHeaderMenu(const LQUI_REPORTRECORDITEM_NOTIFY* notify, c
     const bool alignItems = clicked && !test(sets.noAlignment, clicked);
     const bool hideItem = clicked && !test(sets.fixed, clicked);
     const int alignment = clicked ? clicked->GetAlignment() : 0;
-    const UINT alignChecked = (alignment & 1) ? ID_ALIGN_CENTER : (alignment & 2) ? ID_ALIGN_RIGHT : ID_ALIGN_LEFT;
+    const UINT alignChecked = (alignment & 1)   ? ID_ALIGN_CENTER
+                              : (alignment & 2) ? ID_ALIGN_RIGHT
+                                                : ID_ALIGN_LEFT;
     const auto keep = [&](UINT id) {
         switch (id) {
         case ID_RESULT_PROPERTY:
@@ -465,7 +468,8 @@ void CGVLResultWnd::ShowHeaderMenu(const LQUI_REPORTRECORDITEM_NOTIFY* notify, c
     const auto columnsPopup = [&](const CMenu&) {
         auto list = std::make_unique<CMenu>();
         list->CreatePopupMenu();
-        for (int i = 0; i < columns->GetCount() && ID_COLUMN_FIRST + static_cast<UINT>(i) <= ID_COLUMN_LAST; ++i) {
+        for (int i = 0; i < columns->GetCount() && ID_COLUMN_FIRST + static_cast<UINT>(i) <= ID_COLUMN_LAST;
+             ++i) {
             const auto* column = dynamic_cast<const CLQReportColumn*>(columns->GetAtVisual(i));
             if (test(sets.listed, column))
                 list->AppendMenu(MF_STRING | (column->IsVisible() ? MF_CHECKED : 0),
@@ -482,8 +486,9 @@ void CGVLResultWnd::ShowHeaderMenu(const LQUI_REPORTRECORDITEM_NOTIFY* notify, c
     case ID_ALIGN_CENTER:
     case ID_ALIGN_RIGHT:
         if (clicked) {
-            clicked->SetAlignment(command == ID_ALIGN_LEFT ? kAlignLeft : command == ID_ALIGN_CENTER ? kAlignCenter
-                                                                                                    : kAlignRight);
+            clicked->SetAlignment(command == ID_ALIGN_LEFT     ? kAlignLeft
+                                  : command == ID_ALIGN_CENTER ? kAlignCenter
+                                                               : kAlignRight);
             m_pReport->RedrawControl();
         }
         break;

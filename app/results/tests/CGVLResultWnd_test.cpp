@@ -191,13 +191,19 @@ TEST_F(ResultWindows, HeaderMenusOfferWhatTheClickedColumnAllows)
         bool hideItem;
         std::vector<std::string> listed; // the "Columns" submenu, in order
     } cases[] = {
-        {user, 0, false, true,
-         {"Align*", "Icon*", "Judgment", "Nominal*", "Upper Tolerance", "Lower Tolerance", "Deviation", "PASS/FAIL",
-          "Diagram*"}},
+        {user,
+         0,
+         false,
+         true,
+         {"Align*", "Icon*", "Judgment", "Nominal*", "Upper Tolerance", "Lower Tolerance", "Deviation",
+          "PASS/FAIL", "Diagram*"}},
         {user, 3, true, false, {}},
         {user, 7, true, true, {}},
         {user, 12, false, true, {}},
-        {rescan, 0, false, true,
+        {rescan,
+         0,
+         false,
+         true,
          {"Icon*", "Judgment", "Nominal*", "Upper Tolerance", "Lower Tolerance", "Deviation", "PASS/FAIL"}},
         {rescan, 2, true, false, {}},
         {statistic, 0, true, false, {}},
@@ -248,9 +254,11 @@ TEST_F(ResultWindows, TheUserLayoutSurvivesARestartAndADamagedOneIsIgnored)
     // A stored value that does not parse leaves the default layout.
     m_windows.clear();
     CLQRegistry registry;
-    ASSERT_TRUE(registry.CreateKey(CLQRegistry::HKeyCurrentUser, CGVLResultUserWnd().GetRegistryKey().GetString()));
+    ASSERT_TRUE(
+        registry.CreateKey(CLQRegistry::HKeyCurrentUser, CGVLResultUserWnd().GetRegistryKey().GetString()));
     const BYTE damaged[] = {'L', 'Q', 'R', 'S', 1, 0, 0, 0, 200, 0, 0, 0};
-    ASSERT_GT(registry.SetValue(CGVLResultUserWnd::kStateName, damaged, static_cast<int>(sizeof(damaged))), 0);
+    ASSERT_GT(registry.SetValue(CGVLResultUserWnd::kStateName, damaged, static_cast<int>(sizeof(damaged))),
+              0);
     EXPECT_EQ(VisibleCaptions(Make<CGVLResultUserWnd>()),
               (std::vector<std::string>{"Align", "Icon", "Tool", "Primitive", "Result", "Measure", "Nominal",
                                         "Diagram"}));
@@ -304,7 +312,8 @@ TEST_F(ResultWindows, BasicColumnsComeWithTheirKindsAndGoWithTheLastValue)
     ASSERT_EQ(columns->GetCount(), 8);
     const CString before = report->GetRecords()->GetAt(0)->GetItem(5)->GetCaption(nullptr);
     columns->ChangeColumnOrder(5, columns->GetAt(7));
-    report->SendMessageToParent(nullptr, nullptr, columns->GetAt(7), LQUI_NM_REPORT_COLUMNORDERCHANGED, nullptr);
+    report->SendMessageToParent(nullptr, nullptr, columns->GetAt(7), LQUI_NM_REPORT_COLUMNORDERCHANGED,
+                                nullptr);
     EXPECT_EQ(records.Find(kind(4))->Index, index5);
     EXPECT_EQ(records.Find(kind(2))->Index, index5 + 1);
     EXPECT_EQ(records.Find(kind(3))->Index, index5 + 2);
@@ -329,7 +338,8 @@ TEST_F(ResultWindows, RowMenusLeaveOutWhatTheSelectionCannotDo)
     CGEMeasureBase* a = Measure(m_scene, "A", {1.0}, 1);
     CGEMeasureBase* b = Measure(m_scene, "B", {2.0}, 1);
     for (CGEMeasureBase* m : {a, b})
-        report->AddRecordEx(new CGVLResultUserRecord(nullptr, m, ResultModelScene::Element(m, 0, 0), 0, nullptr));
+        report->AddRecordEx(
+            new CGVLResultUserRecord(nullptr, m, ResultModelScene::Element(m, 0, 0), 0, nullptr));
     LQUiReportRows* rows = report->GetRows();
     const auto rightClick = [&](LQUiReportRow* row) {
         const POINT at{5, 30};
@@ -357,7 +367,9 @@ TEST_F(ResultWindows, StatisticRowsTable)
         std::vector<double> values;
         std::vector<std::string> rows; // Average ... Sample
     } cases[] = {
-        {"three diameters", {10.001, 10.003, 10.005}, {"10.003", "0.002", "10.005", "10.001", "0.004", "30.009", "3"}},
+        {"three diameters",
+         {10.001, 10.003, 10.005},
+         {"10.003", "0.002", "10.005", "10.001", "0.004", "30.009", "3"}},
         {"one value", {10.001}, {"10.001", "0.000", "10.001", "10.001", "0.000", "10.001", "1"}},
         {"no values", {}, {"", "", "", "", "", "", ""}},
     };

@@ -348,7 +348,8 @@ LQUiReportRecord* LQUiReportControl::AddRecordEx(LQUiReportRecord* record, LQUiR
         }
         depth = m_rows.m_rows[static_cast<std::size_t>(parentRow)].m_nDepth + 1;
         position = parentRow + 1;
-        while (position < m_rows.GetCount() && m_rows.m_rows[static_cast<std::size_t>(position)].m_nDepth >= depth)
+        while (position < m_rows.GetCount() &&
+               m_rows.m_rows[static_cast<std::size_t>(position)].m_nDepth >= depth)
             ++position;
     }
     std::vector<LQUiReportRow> fresh;
@@ -409,8 +410,9 @@ int LQUiReportControl::RemoveRecordsEx(const std::vector<LQUiReportRecord*>& rec
         rows[kept++] = row;
     }
     const auto moved = [&renumbered](int index) {
-        return index >= 0 && index < static_cast<int>(renumbered.size()) ? renumbered[static_cast<std::size_t>(index)]
-                                                                         : -1;
+        return index >= 0 && index < static_cast<int>(renumbered.size())
+                   ? renumbered[static_cast<std::size_t>(index)]
+                   : -1;
     };
     m_nFocusedRow = moved(m_nFocusedRow);
     m_nEnsureVisibleRow = moved(m_nEnsureVisibleRow);

@@ -162,8 +162,8 @@ void LQUiReportHeader::OnLButtonUp(UINT, CPoint point)
                 m_pColumns->ChangeColumnOrder(divider > from ? divider - 1 : divider, column);
                 if (m_pColumns->GetVisualIndex(column) != from) {
                     m_pControl->RedrawControl();
-                    m_pControl->SendMessageToParent(nullptr, nullptr, column, LQUI_NM_REPORT_COLUMNORDERCHANGED,
-                                                    &point);
+                    m_pControl->SendMessageToParent(nullptr, nullptr, column,
+                                                    LQUI_NM_REPORT_COLUMNORDERCHANGED, &point);
                     return;
                 }
             }
@@ -178,8 +178,8 @@ void LQUiReportHeader::OnLButtonUp(UINT, CPoint point)
     }
     LQUiReportColumn* column = m_pPressedColumn;
     m_pPressedColumn = nullptr;
-    if (mode != LQUI_REPORTMOUSE_PREPAREDRAG || !column || HitTest(point) != column || !column->IsSortable() ||
-        !m_pControl->IsAllowColumnSort())
+    if (mode != LQUI_REPORTMOUSE_PREPAREDRAG || !column || HitTest(point) != column ||
+        !column->IsSortable() || !m_pControl->IsAllowColumnSort())
         return;
     const BOOL increasing = column->IsSorted() ? !column->IsSortedIncreasing() : TRUE;
     m_pColumns->SetSortColumn(column, increasing);
@@ -280,7 +280,8 @@ void LQUiReportHeader::mousePressEvent(QMouseEvent* e)
         OnLButtonDown(Flags(e), ToControl(e->position().toPoint()));
     } else if (e->button() == Qt::RightButton) {
         const CPoint point = ToControl(e->position().toPoint());
-        m_pControl->SendMessageToParent(nullptr, nullptr, HitTest(point), LQUI_NM_REPORT_HEADER_RCLICK, &point);
+        m_pControl->SendMessageToParent(nullptr, nullptr, HitTest(point), LQUI_NM_REPORT_HEADER_RCLICK,
+                                        &point);
     }
 }
 

@@ -83,8 +83,8 @@ void LQUiReportInplaceEdit::EndEdit(BOOL apply)
         args.pControl->RedrawControl();
         args.pControl->GetView()->setFocus();
         if (changed)
-            args.pControl->SendMessageToParent(args.pRow, args.pItem, args.pColumn, LQUI_NM_REPORT_VALUECHANGED,
-                                               nullptr);
+            args.pControl->SendMessageToParent(args.pRow, args.pItem, args.pColumn,
+                                               LQUI_NM_REPORT_VALUECHANGED, nullptr);
     }
     m_ending = false;
 }

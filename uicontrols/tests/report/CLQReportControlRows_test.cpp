@@ -209,7 +209,12 @@ TEST_F(ReportState, ADamagedLayoutChangesNothing)
         {"empty", {}},
         {"cut in the header", std::vector<BYTE>(good.begin(), good.begin() + 10)},
         {"cut in an entry", std::vector<BYTE>(good.begin(), good.end() - 1)},
-        {"a byte too many", [&] { auto b = good; b.push_back(0); return b; }()},
+        {"a byte too many",
+         [&] {
+             auto b = good;
+             b.push_back(0);
+             return b;
+         }()},
         {"other magic", putInt(good, 0, 0x31323334)},
         {"next version", putInt(good, 4, 2)},
         {"count beyond the bytes", putInt(good, 8, 4)},
