@@ -247,6 +247,8 @@ void CGVLResultExportManager::Initialize()
         item.m_nID = id;
         m_resultWindows.Add(item);
     }
+    if (m_pStatistic)
+        m_pStatistic->ResetRows();
 }
 
 void CGVLResultExportManager::SetResultPanes(CGVLResultWnd* user, CGVLResultWnd* basic,

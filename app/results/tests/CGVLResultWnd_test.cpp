@@ -15,6 +15,7 @@
 
 #include <gaugeengine/CGEConfig.h>
 #include <gaugeengine/CGEMeasurePtrArray.h>
+#include <gaugeengine/CGEResultElement.h>
 
 #include <lquiex/CLQReportColumn.h>
 #include <lquiex/CLQReportControl.h>
@@ -335,11 +336,12 @@ TEST_F(ResultWindows, RowMenusLeaveOutWhatTheSelectionCannotDo)
 {
     CGVLResultUserWnd* user = Make<CGVLResultUserWnd>();
     CLQReportControl* report = user->GetReportControl();
-    CGEMeasureBase* a = Measure(m_scene, "A", {1.0}, 1);
+    CGEProgramBase* program = m_scene.AddProgram("PA");
+    CGEMeasureBase* a = Measure(m_scene, "A", {1.0}, 1, program);
     CGEMeasureBase* b = Measure(m_scene, "B", {2.0}, 1);
     for (CGEMeasureBase* m : {a, b})
         report->AddRecordEx(
-            new CGVLResultUserRecord(nullptr, m, ResultModelScene::Element(m, 0, 0), 0, nullptr));
+            new CGVLResultUserRecord(m->GetProgramBase(), m, ResultModelScene::Element(m, 0, 0), 0, nullptr));
     LQUiReportRows* rows = report->GetRows();
     const auto rightClick = [&](LQUiReportRow* row) {
         const POINT at{5, 30};
@@ -357,6 +359,43 @@ TEST_F(ResultWindows, RowMenusLeaveOutWhatTheSelectionCannotDo)
     rightClick(rows->GetAt(1));
     EXPECT_FALSE(has(m_menu, "&Rename"));
     EXPECT_EQ(m_menus, 2);
+
+    // A child row alone is not renamed either; a top-level row is, in the Tool column.
+    CGVLResultRecord* top = static_cast<CGVLResultRecord*>(report->GetRecords()->GetAt(0));
+    report->AddRecordEx(new CGVLResultUserRecord(program, a, ResultModelScene::Element(a, 0, 0), 1, top),
+                        top);
+    report->UnSelectRows(nullptr);
+    rows->GetAt(1)->SetSelected(TRUE);
+    EXPECT_FALSE(user->CanRename());
+    report->UnSelectRows(nullptr);
+    rows->GetAt(0)->SetSelected(TRUE);
+    ASSERT_TRUE(user->CanRename());
+    user->SendMessage(WM_COMMAND, CGVLResultWnd::ID_EDIT_RENAME, 0);
+    LQUiReportInplaceEdit* edit = report->GetInplaceEdit();
+    ASSERT_TRUE(edit->IsEditing());
+    // The confirmed text renames the row's program.
+    edit->SetWindowText("Renamed");
+    edit->EndEdit(TRUE);
+    EXPECT_STREQ(program->GetProgramName().GetString(), "Renamed");
+}
+
+TEST_F(ResultWindows, TheDiagramHeaderCheckSwitchesEveryListedAnnotation)
+{
+    CGVLResultUserWnd* user = Make<CGVLResultUserWnd>();
+    CLQReportControl* report = user->GetReportControl();
+    std::vector<CGEResultElement*> elements;
+    for (const char* name : {"A", "B", "C"}) {
+        CGEMeasureBase* m = Measure(m_scene, name, {1.0}, 1);
+        elements.push_back(ResultModelScene::Element(m, 0, 0));
+        report->AddRecordEx(new CGVLResultUserRecord(nullptr, m, elements.back(), 0, nullptr));
+    }
+    auto* diagram =
+        static_cast<CLQReportColumn*>(report->GetColumns()->GetAt(CGVLResultUserRecord::kItemDiagram));
+    for (int state : {1, 0}) {
+        diagram->SetChecked(state, TRUE);
+        for (CGEResultElement* element : elements)
+            EXPECT_EQ(element->IsShowDiagram(), state);
+    }
 }
 
 TEST_F(ResultWindows, StatisticRowsTable)
