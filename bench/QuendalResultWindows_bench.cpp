@@ -272,22 +272,6 @@ void SelectOrDelete(benchmark::State& state, bool remove)
 void BM_SelectMeasures(benchmark::State& state) { SelectOrDelete(state, false); }
 void BM_DeleteSelectedResults(benchmark::State& state) { SelectOrDelete(state, true); }
 
-void PrintCpuRatio(const BenchTimesReporter& reporter, const char* what, const std::string& ours,
-                   const std::string& theirs)
-{
-    const auto perPage = [&](const std::string& name) {
-        const auto* run = reporter.Find(name);
-        if (!run || run->run_type != benchmark::BenchmarkReporter::Run::RT_Iteration)
-            return -1.0;
-        const auto pages = run->counters.find("pages");
-        const double per = pages == run->counters.end() ? 1.0 : static_cast<double>(pages->second);
-        return run->GetAdjustedCPUTime() / per;
-    };
-    const double a = perPage(ours), b = perPage(theirs);
-    if (a >= 0 && b > 0)
-        std::printf("%-52s %6.2f\n", what, a / b);
-}
-
 void PrintGrowth(const BenchTimesReporter& reporter, const char* what, const std::string& name)
 {
     const auto time = [&](int rows) {
@@ -340,16 +324,16 @@ int main(int argc, char** argv)
     BenchTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nratio of CPU time (ours / QTableView over QStandardItemModel)\n");
-    PrintCpuRatio(reporter, "basic: populate 100,000 measures", "BM_BasicPopulate/iterations:1/real_time",
-                  "BM_BasicTableViewPopulate/iterations:1/real_time");
-    PrintCpuRatio(reporter, "user: populate 100,000 measures", "BM_UserPopulate/iterations:1/real_time",
-                  "BM_UserTableViewPopulate/iterations:1/real_time");
-    PrintCpuRatio(reporter, "basic: scroll-paint at 800 x 600, per page",
-                  "BM_BasicScrollPaint/iterations:1/real_time",
-                  "BM_BasicTableViewScrollPaint/iterations:1/real_time");
-    PrintCpuRatio(reporter, "user: scroll-paint at 800 x 600, per page",
-                  "BM_UserScrollPaint/iterations:1/real_time",
-                  "BM_UserTableViewScrollPaint/iterations:1/real_time");
+    reporter.PrintCpuRatioPer("basic: populate 100,000 measures", "BM_BasicPopulate/iterations:1/real_time",
+                              "BM_BasicTableViewPopulate/iterations:1/real_time", "pages", 52);
+    reporter.PrintCpuRatioPer("user: populate 100,000 measures", "BM_UserPopulate/iterations:1/real_time",
+                              "BM_UserTableViewPopulate/iterations:1/real_time", "pages", 52);
+    reporter.PrintCpuRatioPer("basic: scroll-paint at 800 x 600, per page",
+                              "BM_BasicScrollPaint/iterations:1/real_time",
+                              "BM_BasicTableViewScrollPaint/iterations:1/real_time", "pages", 52);
+    reporter.PrintCpuRatioPer("user: scroll-paint at 800 x 600, per page",
+                              "BM_UserScrollPaint/iterations:1/real_time",
+                              "BM_UserTableViewScrollPaint/iterations:1/real_time", "pages", 52);
     std::printf("\ngrowth of real time for 10x the rows (10k/1k, 100k/10k; 10 is linear)\n");
     PrintGrowth(reporter, "SelectMeasures of 100 ids", "BM_SelectMeasures");
     PrintGrowth(reporter, "DeleteSelectedResults of 100 rows", "BM_DeleteSelectedResults");

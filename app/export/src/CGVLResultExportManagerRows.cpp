@@ -90,6 +90,28 @@ void forEveryRecord(LQUiReportRecords* records, const std::function<void(CGVLRes
     }
 }
 
+// The records of the selected rows that have a measure, in row order; a closed group stands for its
+// children too.
+void forSelectedRecords(CLQReportControl* report, const std::function<void(const CGVLResultRecord*)>& visit)
+{
+    if (!report)
+        return;
+    const auto withMeasure = [&visit](const CGVLResultRecord* record) {
+        if (record && record->GetMeasure())
+            visit(record);
+    };
+    LQUiReportRows* rows = report->GetRows();
+    for (int i = 0; i < rows->GetCount(); ++i) {
+        LQUiReportRow* row = rows->GetAt(i);
+        if (!row->IsSelected())
+            continue;
+        CGVLResultRecord* record = resultRecord(row->GetRecord());
+        withMeasure(record);
+        if (record && record->HasChildren() && !record->IsExpanded())
+            forEveryRecord(record->GetChilds(), withMeasure);
+    }
+}
+
 // The elements of a measure that get user rows: supported and shown.
 std::vector<CGEResultElement*> shownElements(CGEMeasureBase* measure)
 {
@@ -440,25 +462,11 @@ int CGVLResultExportManager::CollectSelectedIds(CGVLResultWnd* window, CLQGUIDAr
 {
     if (m_bSelecting)
         return 0;
-    CLQReportControl* report = reportOf(window);
-    if (!report)
-        return 1;
     GuidSet seen;
-    const auto add = [&](const CGVLResultRecord* record) {
-        if (record && record->GetMeasure() && seen.insert(record->GetMeasureShapeID()).second)
+    forSelectedRecords(reportOf(window), [&](const CGVLResultRecord* record) {
+        if (seen.insert(record->GetMeasureShapeID()).second)
             shapeIds.Add(record->GetMeasureShapeID());
-    };
-    LQUiReportRows* rows = report->GetRows();
-    for (int i = 0; i < rows->GetCount(); ++i) {
-        LQUiReportRow* row = rows->GetAt(i);
-        if (!row->IsSelected())
-            continue;
-        CGVLResultRecord* record = resultRecord(row->GetRecord());
-        add(record);
-        // A closed group stands for its children too.
-        if (record && record->HasChildren() && !record->IsExpanded())
-            forEveryRecord(record->GetChilds(), add);
-    }
+    });
     return 1;
 }
 
@@ -466,24 +474,11 @@ int CGVLResultExportManager::CollectSelectedMeasures(CGVLResultWnd* window, CGEM
 {
     if (m_bSelecting)
         return 0;
-    CLQReportControl* report = reportOf(window);
-    if (!report)
-        return 1;
     std::unordered_set<CGEMeasureBase*> seen;
-    const auto add = [&](const CGVLResultRecord* record) {
-        if (record && record->GetMeasure() && seen.insert(record->GetMeasure()).second)
+    forSelectedRecords(reportOf(window), [&](const CGVLResultRecord* record) {
+        if (seen.insert(record->GetMeasure()).second)
             measures.Add(record->GetMeasure());
-    };
-    LQUiReportRows* rows = report->GetRows();
-    for (int i = 0; i < rows->GetCount(); ++i) {
-        LQUiReportRow* row = rows->GetAt(i);
-        if (!row->IsSelected())
-            continue;
-        CGVLResultRecord* record = resultRecord(row->GetRecord());
-        add(record);
-        if (record && record->HasChildren() && !record->IsExpanded())
-            forEveryRecord(record->GetChilds(), add);
-    }
+    });
     return 1;
 }
 

@@ -10,29 +10,6 @@
 IMPLEMENT_DYNCREATE(CGVLResultRescanWnd, CGVLResultWnd)
 
 namespace {
-constexpr CGVLResultWnd::FixedColumn kColumns[] = {
-    {IDS_GVL_COLUMN_ICON, &kGVLColumnIcon, 18, false, 1, 5, false, false, true, false, false},
-    {IDS_GVL_COLUMN_TOOL, &kGVLColumnTool, 60, true, CGVLResultWnd::kNoIcon, 4, false, true, true, false,
-     true},
-    {IDS_GVL_COLUMN_PRIMITIVE, &kGVLColumnPrimitive, 60, true, CGVLResultWnd::kNoIcon, 4, false, true, true,
-     false, false},
-    {IDS_GVL_COLUMN_RESULT, &kGVLColumnResult, 60, true, CGVLResultWnd::kNoIcon, 4, false, true, true, false,
-     false},
-    {IDS_GVL_COLUMN_MEASURE, &kGVLColumnMeasure, 60, true, CGVLResultWnd::kNoIcon, 4, false, true, true,
-     false, false},
-    {IDS_GVL_COLUMN_JUDGMENT, &kGVLColumnJudgment, 60, true, CGVLResultWnd::kNoIcon, 4, true, true, false,
-     true, false},
-    {IDS_GVL_COLUMN_NOMINAL, &kGVLColumnMeasure, 60, true, CGVLResultWnd::kNoIcon, 4, true, true, true, false,
-     false},
-    {IDS_GVL_COLUMN_UPPER_TOLERANCE, &kGVLColumnMeasure, 60, true, CGVLResultWnd::kNoIcon, 4, true, true,
-     false, false, false},
-    {IDS_GVL_COLUMN_LOWER_TOLERANCE, &kGVLColumnMeasure, 60, true, CGVLResultWnd::kNoIcon, 4, true, true,
-     false, false, false},
-    {IDS_GVL_COLUMN_DEVIATION, &kGVLColumnMeasure, 60, true, CGVLResultWnd::kNoIcon, 4, false, true, false,
-     false, false},
-    {IDS_GVL_COLUMN_PASS_FAIL, &kGVLColumnPassFail, 60, true, CGVLResultWnd::kNoIcon, 4, false, true, false,
-     false, false},
-};
 constexpr int kUpperToleranceColumn = 7;
 constexpr int kToolColumn = 1;
 
@@ -56,7 +33,12 @@ int CGVLResultRescanWnd::OnCreate(CREATESTRUCT* createStruct)
         return -1;
     CLQReportControl* report = GetReportControl();
     SetupReport(FALSE);
-    AddFixedColumns(kColumns, static_cast<int>(std::size(kColumns)), kUpperToleranceColumn);
+    // The user window's columns without Align and Diagram; the Tool column renames nothing here.
+    std::vector<FixedColumn> columns = GetElementColumns();
+    columns.erase(columns.begin());
+    columns.pop_back();
+    columns[kToolColumn].editable = false;
+    AddFixedColumns(columns.data(), static_cast<int>(columns.size()), kUpperToleranceColumn);
     report->Populate();
     report->SetFocus();
     return 0;

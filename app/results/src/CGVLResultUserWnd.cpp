@@ -23,32 +23,6 @@
 IMPLEMENT_DYNCREATE(CGVLResultUserWnd, CGVLResultWnd)
 
 namespace {
-constexpr CGVLResultWnd::FixedColumn kColumns[] = {
-    {IDS_GVL_COLUMN_ALIGN, &kGVLColumnAlign, 18, false, 0, 5, false, false, true, false, false},
-    {IDS_GVL_COLUMN_ICON, &kGVLColumnIcon, 18, false, 1, 5, false, false, true, false, false},
-    {IDS_GVL_COLUMN_TOOL, &kGVLColumnTool, 60, true, CGVLResultWnd::kNoIcon, 4, true, true, true, false,
-     true},
-    {IDS_GVL_COLUMN_PRIMITIVE, &kGVLColumnPrimitive, 60, true, CGVLResultWnd::kNoIcon, 4, false, true, true,
-     false, false},
-    {IDS_GVL_COLUMN_RESULT, &kGVLColumnResult, 60, true, CGVLResultWnd::kNoIcon, 4, false, true, true, false,
-     false},
-    {IDS_GVL_COLUMN_MEASURE, &kGVLColumnMeasure, 60, true, CGVLResultWnd::kNoIcon, 4, false, true, true,
-     false, false},
-    {IDS_GVL_COLUMN_JUDGMENT, &kGVLColumnJudgment, 60, true, CGVLResultWnd::kNoIcon, 4, true, true, false,
-     true, false},
-    {IDS_GVL_COLUMN_NOMINAL, &kGVLColumnMeasure, 60, true, CGVLResultWnd::kNoIcon, 4, true, true, true, false,
-     false},
-    {IDS_GVL_COLUMN_UPPER_TOLERANCE, &kGVLColumnMeasure, 60, true, CGVLResultWnd::kNoIcon, 4, true, true,
-     false, false, false},
-    {IDS_GVL_COLUMN_LOWER_TOLERANCE, &kGVLColumnMeasure, 60, true, CGVLResultWnd::kNoIcon, 4, true, true,
-     false, false, false},
-    {IDS_GVL_COLUMN_DEVIATION, &kGVLColumnMeasure, 60, true, CGVLResultWnd::kNoIcon, 4, false, true, false,
-     false, false},
-    {IDS_GVL_COLUMN_PASS_FAIL, &kGVLColumnPassFail, 60, true, CGVLResultWnd::kNoIcon, 4, false, true, false,
-     false, false},
-    {IDS_GVL_COLUMN_DIAGRAM, &kGVLColumnDiagram, 60, true, CGVLResultWnd::kNoIcon, 4, true, true, true, true,
-     false},
-};
 constexpr int kUpperToleranceColumn = 8;
 
 } // namespace
@@ -75,7 +49,8 @@ int CGVLResultUserWnd::OnCreate(CREATESTRUCT* createStruct)
         return -1;
     CLQReportControl* report = GetReportControl();
     SetupReport(TRUE);
-    AddFixedColumns(kColumns, static_cast<int>(std::size(kColumns)), kUpperToleranceColumn);
+    const std::vector<FixedColumn> columns = GetElementColumns();
+    AddFixedColumns(columns.data(), static_cast<int>(columns.size()), kUpperToleranceColumn);
     report->Populate();
     report->SetFocus();
     LoadState(kStateName);

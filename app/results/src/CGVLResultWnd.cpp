@@ -1,6 +1,7 @@
 #include <quendalresults/CGVLResultWnd.h>
 
 #include <quendalresults/CGVLResultRecord.h>
+#include <quendalresults/GVLResultColumnIDs.h>
 
 #include <quendalhub/CGVLExtMessageManager.h>
 
@@ -177,6 +178,30 @@ void CGVLResultWnd::SetupReport(BOOL allowEdit)
     m_pReport->SetGridColor(GetSysColor(COLOR_BTNFACE));
     m_pReport->SetGridStyle(TRUE, 4);
     m_pReport->AllowColumnSort(FALSE);
+}
+
+std::vector<CGVLResultWnd::FixedColumn> CGVLResultWnd::GetElementColumns()
+{
+    return {
+        {IDS_GVL_COLUMN_ALIGN, &kGVLColumnAlign, 18, false, 0, 5, false, false, true, false, false},
+        {IDS_GVL_COLUMN_ICON, &kGVLColumnIcon, 18, false, 1, 5, false, false, true, false, false},
+        {IDS_GVL_COLUMN_TOOL, &kGVLColumnTool, 60, true, kNoIcon, 4, true, true, true, false, true},
+        {IDS_GVL_COLUMN_PRIMITIVE, &kGVLColumnPrimitive, 60, true, kNoIcon, 4, false, true, true, false,
+         false},
+        {IDS_GVL_COLUMN_RESULT, &kGVLColumnResult, 60, true, kNoIcon, 4, false, true, true, false, false},
+        {IDS_GVL_COLUMN_MEASURE, &kGVLColumnMeasure, 60, true, kNoIcon, 4, false, true, true, false, false},
+        {IDS_GVL_COLUMN_JUDGMENT, &kGVLColumnJudgment, 60, true, kNoIcon, 4, true, true, false, true, false},
+        {IDS_GVL_COLUMN_NOMINAL, &kGVLColumnMeasure, 60, true, kNoIcon, 4, true, true, true, false, false},
+        {IDS_GVL_COLUMN_UPPER_TOLERANCE, &kGVLColumnMeasure, 60, true, kNoIcon, 4, true, true, false, false,
+         false},
+        {IDS_GVL_COLUMN_LOWER_TOLERANCE, &kGVLColumnMeasure, 60, true, kNoIcon, 4, true, true, false, false,
+         false},
+        {IDS_GVL_COLUMN_DEVIATION, &kGVLColumnMeasure, 60, true, kNoIcon, 4, false, true, false, false,
+         false},
+        {IDS_GVL_COLUMN_PASS_FAIL, &kGVLColumnPassFail, 60, true, kNoIcon, 4, false, true, false, false,
+         false},
+        {IDS_GVL_COLUMN_DIAGRAM, &kGVLColumnDiagram, 60, true, kNoIcon, 4, true, true, true, true, false},
+    };
 }
 
 void CGVLResultWnd::AddFixedColumns(const FixedColumn* columns, int count, int comboColumn)

@@ -72,6 +72,9 @@ public:
         bool tree;
     };
     static constexpr UINT kNoIcon = static_cast<UINT>(-1);
+    // The thirteen element columns of the user window, in item-index order; the rescan window shows
+    // those from Icon to PASS/FAIL.
+    static std::vector<FixedColumn> GetElementColumns();
 
     CGVLResultWnd();
     ~CGVLResultWnd() override;
