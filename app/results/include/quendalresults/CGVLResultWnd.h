@@ -138,7 +138,7 @@ protected:
     void OnSize(UINT type, int cx, int cy) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // A notification of the report control; the base handles none.
-    virtual void OnReportNotify(UINT code, const LQUI_REPORTRECORDITEM_NOTIFY* notify) {}
+    virtual void OnReportNotify(UINT /*code*/, const LQUI_REPORTRECORDITEM_NOTIFY* /*notify*/) {}
     // Registers the window with the manager in that slot (the derived constructors).
     void Register(IGVLResultManager::Slot slot);
     // The header and grid settings every window makes at creation.
