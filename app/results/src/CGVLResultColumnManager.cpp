@@ -126,8 +126,9 @@ int CGVLResultColumnManager::Read() { return Read(GetFilePath()); }
 
 int CGVLResultColumnManager::Read(const CString& path)
 {
+    // A file from the user's folder: a damaged one is refused whole (and kept beside itself).
     CLQArchiveManager archive;
-    if (archive.Read(path.GetString()) <= 0)
+    if (archive.ReadWhole(path.GetString()) <= 0)
         return 0;
     const CLQArchiveElement* root = archive.GetRootElement("");
     if (!root)

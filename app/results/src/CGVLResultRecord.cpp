@@ -19,7 +19,8 @@ CGVLResultRecord::CGVLResultRecord(CGEProgramBase* program, CGEMeasureBase* meas
 
 CGVLResultRecord::~CGVLResultRecord() = default;
 
-void CGVLResultRecord::GetItemMetrics(LQUI_REPORTRECORDITEM_DRAWARGS* args, LQUI_REPORTRECORDITEM_METRICS* metrics)
+void CGVLResultRecord::GetItemMetrics(LQUI_REPORTRECORDITEM_DRAWARGS* args,
+                                      LQUI_REPORTRECORDITEM_METRICS* metrics)
 {
     CLQReportRecord::GetItemMetrics(args, metrics);
     if (!args || !metrics)

@@ -4,6 +4,9 @@
 
 IMPLEMENT_DYNAMIC(CGVLResultRecordItemCaption, CLQReportRecordItemText)
 
-CGVLResultRecordItemCaption::CGVLResultRecordItemCaption(CString text) : CLQReportRecordItemText(std::move(text)) {}
+CGVLResultRecordItemCaption::CGVLResultRecordItemCaption(CString text)
+    : CLQReportRecordItemText(std::move(text))
+{
+}
 
 void CGVLResultRecordItemCaption::OnClick(LQUI_REPORTRECORDITEM_CLICKARGS*) {}

@@ -24,8 +24,10 @@ CGVLResultRecordItemDiagram::CGVLResultRecordItemDiagram(CGEResultElement* eleme
 
 void CGVLResultRecordItemDiagram::OnClick(LQUI_REPORTRECORDITEM_CLICKARGS* args)
 {
+    // The engine first: the kit's handling ends by telling the owner, who may rebuild the rows.
+    if (args && args->pControl && GetCheckRect(args->rcItem).PtInRect(args->ptClient))
+        ApplyShow(!IsChecked());
     CLQReportRecordItemCheck::OnClick(args);
-    ApplyShow(IsChecked());
 }
 
 void CGVLResultRecordItemDiagram::OnDblClick(LQUI_REPORTRECORDITEM_CLICKARGS*) {}
@@ -50,6 +52,7 @@ void CGVLResultRecordItemDiagram::ApplyShow(int show)
     if (show)
         measure->ShowDIMObject(resultId);
     else
-        measure->HideDIMObject(element->GetDIMID(), resultId);
+        // The engine takes the result id first, then the id of its dimension.
+        measure->HideDIMObject(resultId, element->GetDIMID());
     gvlresults::MirrorDiagram(measure, resultId, show != 0);
 }

@@ -2,17 +2,9 @@
 
 #include "GVLResultCells.h"
 
-#include <gaugeengine/CGENominalSize.h>
 #include <gaugeengine/CGEResultElement.h>
 
 IMPLEMENT_DYNAMIC(CGVLResultRecordItemLowerTolerance, CLQReportRecordItemText)
-
-namespace {
-CGENominalSize* sizeNominal(const CGEResultElement* e)
-{
-    return e && e->GetNominalType() == GENOMINAL_SIZE ? dynamic_cast<CGENominalSize*>(e->GetNominal()) : nullptr;
-}
-} // namespace
 
 CGVLResultRecordItemLowerTolerance::CGVLResultRecordItemLowerTolerance(CGEResultElement* element)
 {
@@ -34,28 +26,16 @@ CString CGVLResultRecordItemLowerTolerance::GetCaption(LQUiReportColumn*)
 
 void CGVLResultRecordItemLowerTolerance::OnEditChanged(LQUI_REPORTRECORDITEM_ARGS* args, const char* text)
 {
-    const CString before = GetValue();
-    CLQReportRecordItemText::OnEditChanged(args, text);
-    if (!gvlresults::ApplyTypedValue(
-            GVLItemElement(this), GetValue().GetString(), [this](CLQDMS d) { SetDMSValue(d); },
-            [this](float v) { SetFloatValue(v); }))
-        SetValue(before);
+    gvlresults::EditTypedValue(
+        *this, args, text, [this](CLQDMS d) { SetDMSValue(d); }, [this](float v) { SetFloatValue(v); });
 }
 
 void CGVLResultRecordItemLowerTolerance::SetDMSValue(CLQDMS value)
 {
-    CGENominalSize* size = sizeNominal(GVLItemElement(this));
-    if (!size)
-        return;
-    size->SetDMSLowerTolerance(value, 0);
-    gvlresults::CheckUseItemOf(this);
+    gvlresults::StoreTolerance(this, false, value);
 }
 
 void CGVLResultRecordItemLowerTolerance::SetFloatValue(float value)
 {
-    CGENominalSize* size = sizeNominal(GVLItemElement(this));
-    if (!size)
-        return;
-    size->SetLowerTolerance(static_cast<double>(value), 0);
-    gvlresults::CheckUseItemOf(this);
+    gvlresults::StoreTolerance(this, false, value);
 }

@@ -2,7 +2,6 @@
 
 #include "GVLResultCells.h"
 
-#include <gaugeengine/CGENominal.h>
 #include <gaugeengine/CGEResultElement.h>
 
 IMPLEMENT_DYNAMIC(CGVLResultRecordItemRescanNominal, CLQReportRecordItemText)
@@ -19,28 +18,10 @@ CGVLResultRecordItemRescanNominal::CGVLResultRecordItemRescanNominal(CGEResultEl
 
 void CGVLResultRecordItemRescanNominal::OnEditChanged(LQUI_REPORTRECORDITEM_ARGS* args, const char* text)
 {
-    const CString before = GetValue();
-    CLQReportRecordItemText::OnEditChanged(args, text);
-    if (!gvlresults::ApplyTypedValue(
-            GVLItemElement(this), GetValue().GetString(), [this](CLQDMS d) { SetDMSValue(d); },
-            [this](float v) { SetFloatValue(v); }))
-        SetValue(before);
+    gvlresults::EditTypedValue(
+        *this, args, text, [this](CLQDMS d) { SetDMSValue(d); }, [this](float v) { SetFloatValue(v); });
 }
 
-void CGVLResultRecordItemRescanNominal::SetDMSValue(CLQDMS value)
-{
-    CGENominal* nominal = gvlresults::NominalOf(GVLItemElement(this));
-    if (!nominal)
-        return;
-    nominal->SetDMSNominal(value);
-    gvlresults::CheckUseItemOf(this);
-}
+void CGVLResultRecordItemRescanNominal::SetDMSValue(CLQDMS value) { gvlresults::StoreNominal(this, value); }
 
-void CGVLResultRecordItemRescanNominal::SetFloatValue(float value)
-{
-    CGENominal* nominal = gvlresults::NominalOf(GVLItemElement(this));
-    if (!nominal)
-        return;
-    nominal->SetNominal(static_cast<double>(value));
-    gvlresults::CheckUseItemOf(this);
-}
+void CGVLResultRecordItemRescanNominal::SetFloatValue(float value) { gvlresults::StoreNominal(this, value); }

@@ -4,7 +4,7 @@
 
 #include <quendalresults/GVLResultColumnIDs.h>
 
-#include <gaugeengine/CGENominalSize.h>
+#include <gaugeengine/CGENominal.h>
 #include <gaugeengine/CGEResultElement.h>
 
 #include <lqui/LQUiReportControl.h>
@@ -13,11 +13,6 @@
 IMPLEMENT_DYNAMIC(CGVLResultRecordItemUpperTolerance, CLQReportRecordItemText)
 
 namespace {
-CGENominalSize* sizeNominal(const CGEResultElement* e)
-{
-    return e && e->GetNominalType() == GENOMINAL_SIZE ? dynamic_cast<CGENominalSize*>(e->GetNominal()) : nullptr;
-}
-
 bool offersConstraints(const CGEResultElement* e)
 {
     return e && e->GetNominalType() == GENOMINAL_GEOMETRY && e->GetMaterialCondition() != GEMC_NOT_SET;
@@ -56,8 +51,8 @@ void CGVLResultRecordItemUpperTolerance::OnBeginEdit(LQUI_REPORTRECORDITEM_ARGS*
         return;
     }
     for (const GVLResultConstraint& c : kGVLResultConstraints)
-        if (LQUiReportInplaceButton* button =
-                args->pControl->AddInplaceButton(kGVLConstraintButtonFirst + static_cast<UINT>(c.condition), *args))
+        if (LQUiReportInplaceButton* button = args->pControl->AddInplaceButton(
+                kGVLConstraintButtonFirst + static_cast<UINT>(c.condition), *args))
             button->setText(QString::fromUtf8(c.caption));
 }
 
@@ -86,28 +81,16 @@ void CGVLResultRecordItemUpperTolerance::OnConstraintChanged(LQUI_REPORTRECORDIT
 
 void CGVLResultRecordItemUpperTolerance::OnEditChanged(LQUI_REPORTRECORDITEM_ARGS* args, const char* text)
 {
-    const CString before = GetValue();
-    CLQReportRecordItemText::OnEditChanged(args, text);
-    if (!gvlresults::ApplyTypedValue(
-            GVLItemElement(this), GetValue().GetString(), [this](CLQDMS d) { SetDMSValue(d); },
-            [this](float v) { SetFloatValue(v); }))
-        SetValue(before);
+    gvlresults::EditTypedValue(
+        *this, args, text, [this](CLQDMS d) { SetDMSValue(d); }, [this](float v) { SetFloatValue(v); });
 }
 
 void CGVLResultRecordItemUpperTolerance::SetDMSValue(CLQDMS value)
 {
-    CGENominalSize* size = sizeNominal(GVLItemElement(this));
-    if (!size)
-        return;
-    size->SetDMSUpperTolerance(value, 0);
-    gvlresults::CheckUseItemOf(this);
+    gvlresults::StoreTolerance(this, true, value);
 }
 
 void CGVLResultRecordItemUpperTolerance::SetFloatValue(float value)
 {
-    CGENominalSize* size = sizeNominal(GVLItemElement(this));
-    if (!size)
-        return;
-    size->SetUpperTolerance(static_cast<double>(value), 0);
-    gvlresults::CheckUseItemOf(this);
+    gvlresults::StoreTolerance(this, true, value);
 }

@@ -36,8 +36,10 @@ CGVLResultRecordItemUse::CGVLResultRecordItemUse(CGEResultElement* element)
 
 void CGVLResultRecordItemUse::OnClick(LQUI_REPORTRECORDITEM_CLICKARGS* args)
 {
+    // The engine first: the kit's handling ends by telling the owner, who may rebuild the rows.
+    if (args && args->pControl && GetCheckRect(args->rcItem).PtInRect(args->ptClient))
+        ApplyUse(!IsChecked());
     CLQReportRecordItemCheck::OnClick(args);
-    ApplyUse(IsChecked());
 }
 
 void CGVLResultRecordItemUse::OnDblClick(LQUI_REPORTRECORDITEM_CLICKARGS*) {}

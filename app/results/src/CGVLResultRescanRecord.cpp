@@ -12,8 +12,9 @@
 
 IMPLEMENT_DYNAMIC(CGVLResultRescanRecord, CGVLResultRecord)
 
-CGVLResultRescanRecord::CGVLResultRescanRecord(CString text, CGEMeasureBase* measure, CGEResultElement* element,
-                                               int hideMeasure, CGVLResultRecord* parent)
+CGVLResultRescanRecord::CGVLResultRescanRecord(CString text, CGEMeasureBase* measure,
+                                               CGEResultElement* element, int hideMeasure,
+                                               CGVLResultRecord* parent)
     : CGVLResultRecord(nullptr, measure, parent)
 {
     if (element)
@@ -21,7 +22,8 @@ CGVLResultRescanRecord::CGVLResultRescanRecord(CString text, CGEMeasureBase* mea
     SetUseItemIndex(kItemNominal);
     AddItem(new CGVLResultRecordItemColor);
     AddItem(new CGVLResultRecordItemCaption(std::move(text)));
-    AddItem(new CGVLResultRecordItemRescanText(hideMeasure ? static_cast<CGEMeasureBase*>(nullptr) : measure));
+    AddItem(
+        new CGVLResultRecordItemRescanText(hideMeasure ? static_cast<CGEMeasureBase*>(nullptr) : measure));
     AddItem(new CGVLResultRecordItemRescanText(element));
     AddItem(new CGVLResultRecordItemRescanMeasure(element));
     AddItem(new CGVLResultRecordItemRescanNominal(element));

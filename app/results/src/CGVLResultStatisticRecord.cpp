@@ -16,7 +16,8 @@ CGVLResultStatisticRecord::CGVLResultStatisticRecord(int kind)
 {
     if (kind < kAverage || kind > kSample)
         return;
-    AddItem(new CLQReportRecordItemText(gvlresults::LoadText(IDS_GVL_STATISTIC_FIRST + static_cast<UINT>(kind))));
+    AddItem(
+        new CLQReportRecordItemText(gvlresults::LoadText(IDS_GVL_STATISTIC_FIRST + static_cast<UINT>(kind))));
     const int columns = GetGVLResultColumnManager().GetResultColumnCount();
     for (int i = 0; i < columns; ++i)
         AddItem(new CLQReportRecordItemText());

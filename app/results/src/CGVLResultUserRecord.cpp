@@ -16,12 +16,14 @@
 #include <quendalresults/CGVLResultRecordItemUpperTolerance.h>
 #include <quendalresults/CGVLResultRecordItemUse.h>
 
+#include <gaugeengine/CGENominal.h>
 #include <gaugeengine/CGEResultElement.h>
 
 IMPLEMENT_DYNAMIC(CGVLResultUserRecord, CGVLResultRecord)
 
 CGVLResultUserRecord::CGVLResultUserRecord(CGEProgramBase* program, CGEMeasureBase* measure,
-                                           CGEResultElement* element, int hideMeasure, CGVLResultRecord* parent)
+                                           CGEResultElement* element, int hideMeasure,
+                                           CGVLResultRecord* parent)
     : CGVLResultRecord(program, measure, parent)
 {
     if (element)
@@ -50,8 +52,16 @@ void CGVLResultUserRecord::RebindItems()
     if (!m_pMeasure)
         return;
     // Without such an element now the cells become empty: the old one may be freed.
-    const auto data = reinterpret_cast<DWORD_PTR>(gvlresults::FindSupportedElement(m_pMeasure, m_resultId));
+    CGEResultElement* element = gvlresults::FindSupportedElement(m_pMeasure, m_resultId);
+    const auto data = reinterpret_cast<DWORD_PTR>(element);
     for (int i = kItemName; i < kItemCount; ++i)
         if (LQUiReportRecordItem* item = GetItem(i))
             item->SetItemData(data);
+    // The check boxes show the flags of the element they now stand for.
+    if (!element)
+        return;
+    if (auto* use = dynamic_cast<CGVLResultRecordItemUse*>(GetItem(kItemUse)); use && element->GetNominal())
+        use->ShowUse(element->GetNominal()->IsUseDecision());
+    if (LQUiReportRecordItem* diagram = GetItem(kItemDiagram))
+        diagram->LQUiReportRecordItem::SetChecked(element->IsShowDiagram());
 }

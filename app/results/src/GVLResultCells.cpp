@@ -4,6 +4,7 @@
 
 #include <gaugeengine/CGEAngleProperty.h>
 #include <gaugeengine/CGENominal.h>
+#include <gaugeengine/CGENominalSize.h>
 #include <gaugeengine/CGEResultElement.h>
 
 #include <lqbase/CLQString.h>
@@ -110,6 +111,66 @@ void CheckUseItemOf(LQUiReportRecordItem* item)
 {
     if (auto* row = dynamic_cast<CGVLResultRecord*>(item ? item->GetRecord() : nullptr))
         row->CheckUseItem();
+}
+
+void EditTypedValue(LQUiReportRecordItemText& cell, LQUI_REPORTRECORDITEM_ARGS* args, const char* text,
+                    const std::function<void(CLQDMS)>& setDMS, const std::function<void(float)>& setFloat)
+{
+    const CString before = cell.GetValue();
+    cell.LQUiReportRecordItemText::OnEditChanged(args, text);
+    if (!ApplyTypedValue(GVLItemElement(&cell), cell.GetValue().GetString(), setDMS, setFloat))
+        cell.SetValue(before);
+}
+
+void StoreNominal(LQUiReportRecordItem* cell, float value)
+{
+    CGENominal* nominal = NominalOf(GVLItemElement(cell));
+    if (!nominal)
+        return;
+    nominal->SetNominal(static_cast<double>(value));
+    CheckUseItemOf(cell);
+}
+
+void StoreNominal(LQUiReportRecordItem* cell, CLQDMS value)
+{
+    CGENominal* nominal = NominalOf(GVLItemElement(cell));
+    if (!nominal)
+        return;
+    nominal->SetDMSNominal(value);
+    CheckUseItemOf(cell);
+}
+
+namespace {
+CGENominalSize* sizeNominalOf(const LQUiReportRecordItem* cell)
+{
+    const CGEResultElement* e = GVLItemElement(cell);
+    return e && e->GetNominalType() == GENOMINAL_SIZE ? dynamic_cast<CGENominalSize*>(e->GetNominal())
+                                                      : nullptr;
+}
+} // namespace
+
+void StoreTolerance(LQUiReportRecordItem* cell, bool upper, float value)
+{
+    CGENominalSize* size = sizeNominalOf(cell);
+    if (!size)
+        return;
+    if (upper)
+        size->SetUpperTolerance(static_cast<double>(value), 0);
+    else
+        size->SetLowerTolerance(static_cast<double>(value), 0);
+    CheckUseItemOf(cell);
+}
+
+void StoreTolerance(LQUiReportRecordItem* cell, bool upper, CLQDMS value)
+{
+    CGENominalSize* size = sizeNominalOf(cell);
+    if (!size)
+        return;
+    if (upper)
+        size->SetDMSUpperTolerance(value, 0);
+    else
+        size->SetDMSLowerTolerance(value, 0);
+    CheckUseItemOf(cell);
 }
 
 } // namespace gvlresults

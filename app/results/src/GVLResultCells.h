@@ -37,4 +37,16 @@ bool ParseFloat(const char* text, float& value);
 // Checks the use cell of the item's row (CGVLResultRecord::CheckUseItem).
 void CheckUseItemOf(LQUiReportRecordItem* item);
 
+// An edited value cell: the kit's text handling, then ApplyTypedValue on the cell's element; a refused
+// text leaves the cell's value text as it was.
+void EditTypedValue(LQUiReportRecordItemText& cell, LQUI_REPORTRECORDITEM_ARGS* args, const char* text,
+                    const std::function<void(CLQDMS)>& setDMS, const std::function<void(float)>& setFloat);
+// The value becomes the nominal of the cell's element, then the row's use cell is checked; nothing
+// without element or nominal.
+void StoreNominal(LQUiReportRecordItem* cell, float value);
+void StoreNominal(LQUiReportRecordItem* cell, CLQDMS value);
+// The same for one tolerance of a size nominal (the other is left alone); nothing for another type.
+void StoreTolerance(LQUiReportRecordItem* cell, bool upper, float value);
+void StoreTolerance(LQUiReportRecordItem* cell, bool upper, CLQDMS value);
+
 } // namespace gvlresults

@@ -2,8 +2,13 @@
 
 #include <quendalresults/CGVLResultColumnManager.h>
 
+#include <testsupport/DamagedArchives.h>
+#include <testsupport/FileSizeLimit.h>
 #include <testsupport/LanguageFolder.h>
 #include <testsupport/TestApp.h>
+
+#include <gaugeengine/CGEMapper.h>
+#include <gaugeengine/GEResultIDs.h>
 
 #include <lqdata/CLQArchiveManager.h>
 #include <lqdata/LQArchiveFields.h>
@@ -175,6 +180,53 @@ TEST_F(ResultColumns, AFixedColumnTakesTheCurrentCaption)
     EXPECT_STREQ(m.GetAt(4)->Name.GetString(), "Diameter")
         << "a kind the engine has no name for keeps its own";
     EXPECT_EQ(m.GetAt(4)->Show, 0);
+}
+
+TEST_F(ResultColumns, AKindTheEngineNamesAnewTakesTheEngineName)
+{
+    const CLQGUID diameter(GEID_RESULT_DIAMETER);
+    const CString engineName = CGEMapper::GetResultName(diameter);
+    ASSERT_FALSE(engineName.IsEmpty());
+    {
+        CGVLResultColumnManager m;
+        m.SetDefault();
+        m.AddColumn(diameter, "Old Name", 50);
+        ASSERT_EQ(m.Write(), 1);
+    }
+    CGVLResultColumnManager m;
+    ASSERT_EQ(m.Read(), 1);
+    EXPECT_STREQ(m.Find(diameter)->Name.GetString(), engineName.GetString());
+}
+
+TEST_F(ResultColumns, DamagedFilesAreRefusedWhole)
+{
+    writeFile([](CLQArchiveElement*) {});
+    CGVLResultColumnManager m;
+    m.AddColumn(CLQGUID(1), "Before", 50);
+    lqtest::ExpectDamagedRefused(
+        m_path.string(), lqtest::FileText(m_path.string()), [&] { return m.Read() == 1; },
+        [&] {
+            ASSERT_EQ(m.GetCount(), 1);
+            EXPECT_STREQ(m.GetAt(0)->Name.GetString(), "Before");
+        });
+    EXPECT_EQ(m.GetCount(), 5);
+}
+
+TEST_F(ResultColumns, AFailedWriteKeepsTheOldFile)
+{
+    writeFile([](CLQArchiveElement*) {});
+    const std::string before = lqtest::FileText(m_path.string());
+    CGVLResultColumnManager m;
+    m.SetDefault();
+    for (int i = 0; i < 20; ++i)
+        m.AddColumn(CLQGUID(1), "A column with a long enough name", 50);
+    {
+        lqtest::FileSizeLimit limit(before.size());
+        ASSERT_TRUE(limit.IsActive());
+        EXPECT_EQ(m.Write(), 0);
+    }
+    EXPECT_EQ(lqtest::FileText(m_path.string()), before);
+    EXPECT_EQ(m.Write(), 1);
 }
 
 } // namespace

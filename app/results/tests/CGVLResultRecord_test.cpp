@@ -44,9 +44,12 @@ protected:
 TEST_F(ResultRows, UserRowsShowOneElementAndFollowTheEngine)
 {
     CGEProgramBase* program = m_scene.AddProgram("Program 1");
-    CGEMeasureBase* measure = m_scene.AddMeasure("Circle 1", {{Spec(m_first, 1.5), Spec(m_second, 2.5)}}, program);
-    auto* top = new CGVLResultUserRecord(program, measure, ResultModelScene::Element(measure, 0, 0), 0, nullptr);
-    auto* child = new CGVLResultUserRecord(program, measure, ResultModelScene::Element(measure, 0, 1), 1, top);
+    CGEMeasureBase* measure =
+        m_scene.AddMeasure("Circle 1", {{Spec(m_first, 1.5), Spec(m_second, 2.5)}}, program);
+    auto* top =
+        new CGVLResultUserRecord(program, measure, ResultModelScene::Element(measure, 0, 0), 0, nullptr);
+    auto* child =
+        new CGVLResultUserRecord(program, measure, ResultModelScene::Element(measure, 0, 1), 1, top);
     top->GetChilds()->Add(child);
     Show(top);
 
@@ -55,14 +58,17 @@ TEST_F(ResultRows, UserRowsShowOneElementAndFollowTheEngine)
     EXPECT_STREQ(Caption(top, CGVLResultUserRecord::kItemTool).GetString(), "Program 1");
     EXPECT_STREQ(Caption(top, CGVLResultUserRecord::kItemPrimitive).GetString(), "Circle 1");
     EXPECT_STREQ(Caption(top, CGVLResultUserRecord::kItemMeasure).GetString(), "1.5000");
-    EXPECT_EQ(child->GetItem(CGVLResultUserRecord::kItemIcon)->GetItemData(), 0u) << "a child shows no program";
+    EXPECT_EQ(child->GetItem(CGVLResultUserRecord::kItemIcon)->GetItemData(), 0u)
+        << "a child shows no program";
     EXPECT_STREQ(Caption(child, CGVLResultUserRecord::kItemTool).GetString(), "");
     EXPECT_STREQ(Caption(child, CGVLResultUserRecord::kItemPrimitive).GetString(), "")
         << "a child of the same measure hides its name";
     EXPECT_STREQ(Caption(child, CGVLResultUserRecord::kItemMeasure).GetString(), "2.5000");
 
-    // A recomputation makes new elements; the second kind now comes first.
-    ResultModelScene::Recompute(measure, {{Spec(m_second, 4.0)}, {Spec(m_first, 3.0)}});
+    // A recomputation makes new elements; the second kind now comes first, the first decided.
+    ResultElementSpec decided = Spec(m_first, 3.0);
+    decided.useDecision = decided.setNominal = 1;
+    ResultModelScene::Recompute(measure, {{Spec(m_second, 4.0)}, {decided}});
     top->RebindItems();
     child->RebindItems();
     for (int i = CGVLResultUserRecord::kItemName; i < CGVLResultUserRecord::kItemCount; ++i) {
@@ -74,6 +80,9 @@ TEST_F(ResultRows, UserRowsShowOneElementAndFollowTheEngine)
             << i;
     }
     EXPECT_STREQ(Caption(top, CGVLResultUserRecord::kItemMeasure).GetString(), "3.0000");
+    EXPECT_TRUE(top->GetItem(CGVLResultUserRecord::kItemUse)->IsChecked());
+    EXPECT_STREQ(Caption(top, CGVLResultUserRecord::kItemUse).GetString(), "Use");
+    EXPECT_FALSE(child->GetItem(CGVLResultUserRecord::kItemUse)->IsChecked());
 
     // The kind is gone: the cells show nothing rather than a freed element.
     ResultModelScene::Recompute(measure, {{Spec(m_second, 5.0)}});
@@ -88,8 +97,8 @@ TEST_F(ResultRows, UserRowsShowOneElementAndFollowTheEngine)
 TEST_F(ResultRows, BasicRowsHaveOneCellPerColumn)
 {
     // The first element of the first kind is not supported, the next two are: the first supported wins.
-    CGEMeasureBase* measure = m_scene.AddMeasure(
-        "Point 1", {{Spec(m_first, 9.0, 0)}, {Spec(m_first, 1.0), Spec(m_first, 2.0)}});
+    CGEMeasureBase* measure =
+        m_scene.AddMeasure("Point 1", {{Spec(m_first, 9.0, 0)}, {Spec(m_first, 1.0), Spec(m_first, 2.0)}});
     const GUID ids[] = {kGVLColumnAlign, kGVLColumnTool, m_first, m_second};
     for (int i = 0; i < 4; ++i) {
         auto* column = new CLQReportColumn(i, "", 60);
@@ -191,7 +200,8 @@ TEST_F(ResultRows, ADeletedMeasureLeavesNoCellReadingIt)
     CGEMeasureBase* kept = m_scene.AddMeasure("Kept", {{Spec(m_first, 1.0)}}, program);
     CGEMeasureBase* deleted = m_scene.AddMeasure("Deleted", {{Spec(m_first, 2.0)}}, program);
     auto* top = new CGVLResultUserRecord(program, kept, ResultModelScene::Element(kept, 0, 0), 0, nullptr);
-    auto* child = new CGVLResultUserRecord(program, deleted, ResultModelScene::Element(deleted, 0, 0), 0, top);
+    auto* child =
+        new CGVLResultUserRecord(program, deleted, ResultModelScene::Element(deleted, 0, 0), 0, top);
     top->GetChilds()->Add(child);
     Show(top);
     const CLQGUID id = deleted->GetID();

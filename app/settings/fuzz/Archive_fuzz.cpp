@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as the program configuration file and, element by element, as each of its
-// settings records, writing back what read.
+// settings records, writing back what read; then as the result-column file, written back when read.
 
+#include <quendalresults/CGVLResultColumnManager.h>
 #include <quendalsettings/CGVLConfig.h>
 
 #include <testsupport/ArchiveFuzz.h>
@@ -23,5 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lqfuzz::ReadAndWriteBack<CGVLToolStateProperty>(e, sink, "Tools");
         lqfuzz::ReadAndWriteBack<CGVLAnnotationPropertyManager>(e, sink, "Annotation");
     });
+
+    const std::string columns = lqfuzz::WriteInput("gvlResultColumn.pff", data, size);
+    CGVLResultColumnManager manager;
+    if (manager.Read(CString(columns.c_str())))
+        manager.Write(CString((columns + ".out").c_str()));
     return 0;
 }

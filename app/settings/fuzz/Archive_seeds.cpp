@@ -1,6 +1,7 @@
 // Seeds of the program configuration fuzzer: the file the program writes, with records changed from
-// their defaults.
+// their defaults, and a result-column file with a result column besides the fixed ones.
 
+#include <quendalresults/CGVLResultColumnManager.h>
 #include <quendalsettings/CGVLConfig.h>
 
 #include <testsupport/FuzzSupport.h>
@@ -35,6 +36,13 @@ int main(int argc, char** argv)
         CGVLConfig::HistoryProperty.Write(root);
         CGVLConfig::ToolStateProperty.Write(root);
         CGVLConfig::AnnotationProperty.Write(root->AddChild("Annotation"));
+        CGVLResultColumnManager columns;
+        columns.SetDefault();
+        CGVLResultColumn* diameter = columns.AddColumn(CLQGUID(1), "Diameter", 50);
+        diameter->Show = 0;
+        diameter->Alignment = 6;
+        if (!columns.Write(CString((folder + "/columns.pff").c_str())))
+            return 1;
         return archive.Write((folder + "/records.pff").c_str()) ? 0 : 1;
     });
 }

@@ -69,7 +69,8 @@ public:
     }
 
     // A point measure named `name` with exactly these results, owned by the scene.
-    CGEMeasureBase* AddMeasure(const char* name, const ResultSpecs& results, CGEProgramBase* program = nullptr)
+    CGEMeasureBase* AddMeasure(const char* name, const ResultSpecs& results,
+                               CGEProgramBase* program = nullptr)
     {
         return AddMeasureAs<CGEMeasureObjectPoint>(name, results, program);
     }
@@ -149,6 +150,8 @@ private:
             own->SetMeasure(spec.measure);
             if (spec.setNominal)
                 own->SetNominalOnly(spec.nominal);
+            // Setting the tolerances marks the nominal as set too.
+            own->SetSetNominal(spec.setNominal);
             own->SetUseDecision(spec.useDecision);
         }
     };

@@ -33,8 +33,8 @@ public:
     CGVLResultColumn* AddColumn(const CLQGUID& id, const CString& name, int width);
     // The four fixed columns only (captions 420 to 423 of the current language).
     void SetDefault();
-    // The file: 1 when read; 0 for a missing or foreign file, a version below 1, no "Result Columns"
-    // (the list untouched) or an empty one (the list then empty).
+    // The file: 1 when read; 0 for a missing, damaged (kept as "<path>.damaged") or foreign file, a
+    // version below 1, no "Result Columns" (the list untouched) or an empty one (the list then empty).
     int Read();
     int Read(const CString& path);
     // Writes the file (temporary file, then renamed over the old one, so a failed write leaves the old

@@ -26,7 +26,8 @@ public:
     ~CGVLResultRecord() override;
 
     // The row's metrics, then the cell's own text and background colours.
-    void GetItemMetrics(LQUI_REPORTRECORDITEM_DRAWARGS* args, LQUI_REPORTRECORDITEM_METRICS* metrics) override;
+    void GetItemMetrics(LQUI_REPORTRECORDITEM_DRAWARGS* args,
+                        LQUI_REPORTRECORDITEM_METRICS* metrics) override;
     // Binds the cells again to what the measure holds now; nothing in the base.
     virtual void RebindItems() {}
 

@@ -13,6 +13,7 @@ class CGVLResultRecordItemDiagram : public CLQReportRecordItemCheck, public CGVL
 public:
     explicit CGVLResultRecordItemDiagram(CGEResultElement* element);
 
+    // A click in the box changes the engine's flag, then the kit toggles the box and tells the owner.
     void OnClick(LQUI_REPORTRECORDITEM_CLICKARGS* args) override;
     void OnDblClick(LQUI_REPORTRECORDITEM_CLICKARGS* args) override;
     virtual void SetChecked(BOOL checked);

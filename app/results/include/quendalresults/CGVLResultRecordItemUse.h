@@ -13,6 +13,7 @@ class CGVLResultRecordItemUse : public CLQReportRecordItemCheck, public CGVLResu
 public:
     explicit CGVLResultRecordItemUse(CGEResultElement* element);
 
+    // A click in the box changes the engine's flag, then the kit toggles the box and tells the owner.
     void OnClick(LQUI_REPORTRECORDITEM_CLICKARGS* args) override;
     void OnDblClick(LQUI_REPORTRECORDITEM_CLICKARGS* args) override;
     // The check state, then ApplyUse.

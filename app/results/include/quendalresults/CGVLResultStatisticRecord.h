@@ -25,7 +25,8 @@ public:
     explicit CGVLResultStatisticRecord(int kind);
 
     // The name cell on the button face.
-    void GetItemMetrics(LQUI_REPORTRECORDITEM_DRAWARGS* args, LQUI_REPORTRECORDITEM_METRICS* metrics) override;
+    void GetItemMetrics(LQUI_REPORTRECORDITEM_DRAWARGS* args,
+                        LQUI_REPORTRECORDITEM_METRICS* metrics) override;
     int GetKind() const { return m_nKind; }
 
 private:

@@ -38,7 +38,7 @@ public:
     ~CGVLResultUserRecord() override;
 
     // Cells 4 to 12 get the first supported element with the row's result id that the measure holds
-    // now; without one they become empty.
+    // now, the use and diagram boxes its flags; without one they become empty.
     void RebindItems() override;
 
     const CLQGUID& GetResultID() const { return m_resultId; }
