@@ -11,6 +11,10 @@
 #include <quendalresults/CGVLResultUserRecord.h>
 #include <quendalresults/CGVLResultUserWnd.h>
 
+#include <quendalimage/CGVLImageWnd.h>
+#include <quendalimage/CGVLImageWndContainer.h>
+#include <quendalimage/CGVLLinkList.h>
+
 #include <quendalhub/CGVLActionManager.h>
 #include <quendalhub/CGVLExtMessageManager.h>
 #include <quendalhub/GVLMessages.h>
@@ -25,16 +29,18 @@
 
 #include <lqreportmanager/CLQReportSettingProperty.h>
 
+#include <lqdisplay/CLQGraphicObjectManager.h>
+
 #include <lquiex/CLQReportControl.h>
 
 #include <lqui/LQUiReportRecord.h>
 #include <lqui/LQUiReportRow.h>
 
-#include <lqappinfo/CLQProductManager.h>
-#include <lqbase/CLQRegistry.h>
 #include <lqdata/CLQGUIDArray.h>
 
 #include <mfcwnd/MessageBox.h>
+
+#include <mfc/CCriticalSection.h>
 
 #include <cstring>
 #include <functional>
@@ -144,16 +150,32 @@ void lockPainting(CGVLResultWnd* window, bool lock)
     }
 }
 
-// "ObjectSyncLive" below the product's root; a missing or unreadable value counts as 1.
-int objectSyncLive()
+// The live copies of the deleted measures in the active image window go with their link records, under
+// the frame's lock that painting and the stage monitor take too.
+void removeLiveCopies(const CLQGUIDArray& shapeIds)
 {
-    CLQRegistry registry;
-    int value = 1;
-    if (registry.OpenKey(CLQRegistry::HKeyCurrentUser,
-                         LQF_GetGlobalAppInfo().GetRegistryTotalRootKey().GetString()) &&
-        registry.GetValue("ObjectSyncLive", value))
-        return value;
-    return 1;
+    CGVLImageWnd* window = GetGVLActiveImageWnd();
+    CLQGraphicObjectManager* copies = window ? window->GetAnnotationManager() : nullptr;
+    if (!copies)
+        return;
+    const GuidSet ids = toSet(shapeIds);
+    const auto& lockOf = CGVLImageWnd::Services().frameLock;
+    CCriticalSection* lock = lockOf ? lockOf() : nullptr;
+    if (lock)
+        lock->Lock();
+    std::vector<CLQGUID> labels;
+    window->GetLabelLinks().RemoveIf([&](const CGVLLabelLink& link) {
+        if (!ids.count(link.m_measureID))
+            return false;
+        labels.push_back(link.m_labelID);
+        return true;
+    });
+    for (const CLQGUID& label : labels)
+        copies->DeleteObject(label);
+    if (lock)
+        lock->Unlock();
+    if (!labels.empty())
+        window->ForceInvalidate();
 }
 
 // What the hub reaches of the manager.
@@ -185,7 +207,8 @@ private:
 // The manager exists before any window is made, so every window finds it from its constructor.
 [[maybe_unused]] const bool g_managerMade = (GetGVLResultExportManager(), true);
 
-CGVLResultExportManager::CGVLResultExportManager() : m_hubLink(std::make_unique<HubLink>(*this))
+CGVLResultExportManager::CGVLResultExportManager()
+    : m_liveCopyRemover(removeLiveCopies), m_hubLink(std::make_unique<HubLink>(*this))
 {
     SetGVLResultManager(this);
 }
@@ -495,6 +518,11 @@ void CGVLResultExportManager::ShowSelectionInStatistic()
     lockPainting(m_pStatistic, false);
 }
 
+void CGVLResultExportManager::SetLiveCopyRemover(std::function<void(const CLQGUIDArray& shapeIds)> remover)
+{
+    m_liveCopyRemover = remover ? std::move(remover) : removeLiveCopies;
+}
+
 void CGVLResultExportManager::SelectPane(UINT paneId)
 {
     if (m_paneSelector)
@@ -596,7 +624,7 @@ void CGVLResultExportManager::DeleteSelectedResults(BOOL keepLinkedObjects)
     if (IGVLHubDiagramPane* diagram = diagramPane())
         diagram->FitDiagram(TRUE);
     GetGVLExtMessageManager().SendMessage(GVLMSG_RESULTS_DELETED, reinterpret_cast<WPARAM>(&measureIds), 0);
-    if (objectSyncLive() && !keepLinkedObjects && m_liveCopyRemover)
+    if (CGVLImageWnd::GetObjectSyncLive() && !keepLinkedObjects && m_liveCopyRemover)
         m_liveCopyRemover(shapeIds);
     m_bDeleting = 0;
 }

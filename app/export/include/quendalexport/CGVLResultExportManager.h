@@ -112,13 +112,11 @@ public:
     void RedrawResults() override;
     void SelectPane(UINT paneId) override;
 
-    // The main frame's docking-pane selection, and its removal of the live copies of deleted measures
-    // (their shape ids); unset, nothing happens.
+    // The main frame's docking-pane selection (unset: nothing happens).
     void SetPaneSelector(std::function<void(UINT paneId)> selector) { m_paneSelector = std::move(selector); }
-    void SetLiveCopyRemover(std::function<void(const CLQGUIDArray& shapeIds)> remover)
-    {
-        m_liveCopyRemover = std::move(remover);
-    }
+    // What removes the live copies of deleted measures (their shape ids); null brings back the default,
+    // which deletes the copies linked in the active image window.
+    void SetLiveCopyRemover(std::function<void(const CLQGUIDArray& shapeIds)> remover);
     // What the hub calls: the row operations and exports above.
     IGVLHubResultExport* GetHubLink() { return m_hubLink.get(); }
 
