@@ -42,6 +42,23 @@ public:
             std::printf("%-*s %6.2f\n", width, what, r);
     }
 
+    // CPU time of ours over theirs, each divided by its counter `per` when it has one (pages painted...).
+    void PrintCpuRatioPer(const char* what, const std::string& ours, const std::string& theirs,
+                          const char* per = "pages", int width = 44) const
+    {
+        const auto time = [&](const std::string& name) {
+            const Run* run = Find(name);
+            if (!run || run->run_type != Run::RT_Iteration)
+                return -1.0;
+            const auto counter = run->counters.find(per);
+            const double n = counter == run->counters.end() ? 1.0 : static_cast<double>(counter->second);
+            return run->GetAdjustedCPUTime() / n;
+        };
+        const double a = time(ours), b = time(theirs);
+        if (a >= 0 && b > 0)
+            std::printf("%-*s %6.2f\n", width, what, a / b);
+    }
+
 private:
     std::map<std::string, Run> m_runs;
 };

@@ -203,23 +203,6 @@ void BM_TableViewScrollPaint(benchmark::State& state)
     state.counters["rows/page"] = page;
 }
 
-// CPU time per page (per run without a "pages" counter) of ours over theirs.
-void PrintCpuRatio(const BenchTimesReporter& reporter, const char* what, const std::string& ours,
-                   const std::string& theirs)
-{
-    const auto perPage = [&](const std::string& name) {
-        const auto* run = reporter.Find(name);
-        if (!run || run->run_type != benchmark::BenchmarkReporter::Run::RT_Iteration)
-            return -1.0;
-        const auto pages = run->counters.find("pages");
-        const double per = pages == run->counters.end() ? 1.0 : static_cast<double>(pages->second);
-        return run->GetAdjustedCPUTime() / per;
-    };
-    const double a = perPage(ours), b = perPage(theirs);
-    if (a >= 0 && b > 0)
-        std::printf("%-44s %6.2f\n", what, a / b);
-}
-
 } // namespace
 
 BENCHMARK(BM_ReportPopulate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
@@ -237,11 +220,11 @@ int main(int argc, char** argv)
     BenchTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nratio of CPU time (ours / QTableView over QStandardItemModel)\n");
-    PrintCpuRatio(reporter, "populate 100,000 records", "BM_ReportPopulate/iterations:3/real_time",
-                  "BM_TableViewPopulate/iterations:3/real_time");
-    PrintCpuRatio(reporter, "scroll-paint at 800 x 600, per page",
-                  "BM_ReportScrollPaint/iterations:1/real_time",
-                  "BM_TableViewScrollPaint/iterations:1/real_time");
+    reporter.PrintCpuRatioPer("populate 100,000 records", "BM_ReportPopulate/iterations:3/real_time",
+                              "BM_TableViewPopulate/iterations:3/real_time");
+    reporter.PrintCpuRatioPer("scroll-paint at 800 x 600, per page",
+                              "BM_ReportScrollPaint/iterations:1/real_time",
+                              "BM_TableViewScrollPaint/iterations:1/real_time");
     benchmark::Shutdown();
     return 0;
 }

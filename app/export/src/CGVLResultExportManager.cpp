@@ -1,6 +1,9 @@
 #include <quendalexport/CGVLResultExportManager.h>
 
 #include <quendalresults/CGVLResultColumnManager.h>
+#include <quendalresults/CGVLResultBasicWnd.h>
+#include <quendalresults/CGVLResultStatisticWnd.h>
+#include <quendalresults/CGVLResultUserWnd.h>
 #include <quendalresults/CGVLResultWnd.h>
 
 #include <gaugeengine/CGEReportStruct.h>
@@ -12,6 +15,7 @@
 #include <lqreportmanager/CLQReportTable.h>
 #include <lqreportmanager/CLQReportUserDataProperty.h>
 
+#include <lquiex/CLQReportColumn.h>
 #include <lquiex/CLQReportControl.h>
 
 #include <lqui/LQUiReportColumn.h>
@@ -243,14 +247,16 @@ void CGVLResultExportManager::Initialize()
         item.m_nID = id;
         m_resultWindows.Add(item);
     }
+    if (m_pStatistic)
+        m_pStatistic->ResetRows();
 }
 
 void CGVLResultExportManager::SetResultPanes(CGVLResultWnd* user, CGVLResultWnd* basic,
                                              CGVLResultWnd* statistic)
 {
-    m_pUser = user;
-    m_pBasic = basic;
-    m_pStatistic = statistic;
+    RegisterResultWnd(kUserSlot, user);
+    RegisterResultWnd(kBasicSlot, basic);
+    RegisterResultWnd(kStatisticSlot, statistic);
 }
 
 int CGVLResultExportManager::GetResultRecordCount() const
@@ -273,6 +279,9 @@ CLQGUID CGVLResultExportManager::GetColumnID(const LQUiReportColumn* column)
 {
     if (!column)
         return CLQGUID();
+    // The result windows' columns carry their kind; a plain column is known by its record's Index.
+    if (const auto* own = dynamic_cast<const CLQReportColumn*>(column); own && !own->GetID().IsEmpty())
+        return own->GetID();
     const CGVLResultColumn* kind = GetGVLResultColumnManager().FindByIndex(column->GetItemIndex());
     return kind ? kind->ID : CLQGUID();
 }

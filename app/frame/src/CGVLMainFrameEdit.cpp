@@ -299,7 +299,7 @@ void CGVLMainFrameWnd::OnUpdateEditDelete(CCmdUI* cmdUI, bool all)
     } else if (target == EditTarget::Observer) {
         enable = all ? m_wndObserver.CanDeleteAll() : m_wndObserver.CanDeleteSelected();
     } else if (results) {
-        enable = all ? results->CanDeleteAll() : results->CanDeleteSelected();
+        enable = all ? results->CanDeleteAll() : results->CanDelete();
     }
     cmdUI->Enable(enable);
 }
@@ -361,9 +361,12 @@ void CGVLMainFrameWnd::DeleteOnImage(CGVLImageWnd* window)
     window->DeleteSelectedAnnotations();
 }
 
-void CGVLMainFrameWnd::UnselectAllResultRows() {}
+void CGVLMainFrameWnd::UnselectAllResultRows() { GetGVLResultExportManager().UnselectAll(); }
 
-void CGVLMainFrameWnd::RemoveResultRows(const CLQGUIDArray&) {}
+void CGVLMainFrameWnd::RemoveResultRows(const CLQGUIDArray& measureIds)
+{
+    GetGVLResultExportManager().RemoveResultRows(measureIds);
+}
 
 // ---- view -------------------------------------------------------------------------------------------------
 

@@ -214,11 +214,11 @@ CWnd* CGVLMainFrameWnd::PaneWindow(UINT paneId)
     case 136:
         return make(m_pDiagramWnd, [this] { return m_pDiagramWnd->Create(this); });
     case 137:
-        return make(m_pResultUserWnd, [this] { return m_pResultUserWnd->Create(this); });
+        return make(m_pResultUserWnd, [this] { return m_pResultUserWnd->CreatePane(this); });
     case 138:
-        return make(m_pResultBasicWnd, [this] { return m_pResultBasicWnd->Create(this); });
+        return make(m_pResultBasicWnd, [this] { return m_pResultBasicWnd->CreatePane(this); });
     case 139:
-        return make(m_pResultStatisticWnd, [this] { return m_pResultStatisticWnd->Create(this); });
+        return make(m_pResultStatisticWnd, [this] { return m_pResultStatisticWnd->CreatePane(this); });
     case 140:
         return make(m_pZoomWnd, [this] { return m_pZoomWnd->CreatePane(this); });
     case 141:
@@ -230,7 +230,7 @@ CWnd* CGVLMainFrameWnd::PaneWindow(UINT paneId)
     case 144:
         return make(&m_wndFocusIndicator, [this] { return m_wndFocusIndicator.Create(this); });
     case 145:
-        return make(m_pResultRescanWnd, [this] { return m_pResultRescanWnd->Create(this); });
+        return make(m_pResultRescanWnd, [this] { return m_pResultRescanWnd->CreatePane(this); });
     default:
         return nullptr;
     }

@@ -1,4 +1,5 @@
 #include <quendalframe/CGVLMainFrameWnd.h>
+#include <quendalexport/CGVLResultExportManager.h>
 #include <quendalhub/CGVLExtMessageManager.h>  // the hub's links
 #include <gaugeengine/CGEInputObjectManager.h> // the hub's links
 
@@ -173,9 +174,18 @@ public:
         links.status = this;
         links.diagram = &m_diagram;
         links.dro = this;
+        links.results = GetGVLResultExportManager().GetHubLink();
         GetGVLExtMessageManager().SetLinks(links);
+        GetGVLResultExportManager().SetPaneSelector([&frame](UINT id) {
+            if (LQUiDockingPane* pane = frame.GetPaneManager().FindPane(id))
+                pane->Select();
+        });
     }
-    ~CGVLFrameHubLinks() override { GetGVLExtMessageManager().SetLinks({}); }
+    ~CGVLFrameHubLinks() override
+    {
+        GetGVLResultExportManager().SetPaneSelector(nullptr);
+        GetGVLExtMessageManager().SetLinks({});
+    }
 
     bool HasWindow() override { return m_frame.GetSafeHwnd() != nullptr; }
     void ReevaluateLiveInput() override {}

@@ -73,12 +73,12 @@ constexpr double kPi = 3.14159265358979323846;
 template <class Base> class RecordingResults : public Base
 {
 public:
-    BOOL CanDeleteSelected() override { return TRUE; }
+    BOOL CanDelete() override { return TRUE; }
     BOOL CanDeleteAll() override { return TRUE; }
     BOOL CanRename() override { return TRUE; }
     void DeleteSelected() override { calls.push_back("delete"); }
     void DeleteAll() override { calls.push_back("delete all"); }
-    void EditItem(int column, int) override { calls.push_back("edit " + std::to_string(column)); }
+    void EditItem(int column, LQUiReportRow*) override { calls.push_back("edit " + std::to_string(column)); }
     std::vector<std::string> calls;
 };
 

@@ -46,6 +46,9 @@ BOOL LQUiReportColumn::IsTreeColumn() const
     if (!m_pColumns)
         return FALSE;
     for (int i = 0; i < m_pColumns->GetCount(); ++i)
+        if (m_pColumns->GetAt(i)->m_bTreeColumn)
+            return m_pColumns->GetAt(i) == this;
+    for (int i = 0; i < m_pColumns->GetCount(); ++i)
         if (LQUiReportColumn* c = m_pColumns->GetAtVisual(i); c && c->IsVisible())
             return c == this;
     return FALSE;
@@ -100,6 +103,53 @@ LQUiReportColumn* LQUiReportColumns::Add(LQUiReportColumn* column)
     if (m_pControl)
         m_pControl->SyncSections();
     return column;
+}
+
+LQUiReportColumn* LQUiReportColumns::Insert(int position, LQUiReportColumn* column)
+{
+    if (!column)
+        return nullptr;
+    position = std::clamp(position, 0, GetCount());
+    column->m_pColumns = this;
+    m_columns.insert(m_columns.begin() + position, column);
+    for (int i = position; i < GetCount(); ++i)
+        m_columns[static_cast<std::size_t>(i)]->m_nIndex = i;
+    if (m_pSortColumn && m_pControl)
+        m_pControl->Populate();
+    if (m_pControl)
+        m_pControl->SyncSections();
+    return column;
+}
+
+void LQUiReportColumns::Remove(LQUiReportColumn* column)
+{
+    const auto at = std::find(m_columns.begin(), m_columns.end(), column);
+    if (at == m_columns.end())
+        return;
+    if (m_pSortColumn == column)
+        m_pSortColumn = nullptr;
+    m_columns.erase(at);
+    for (int i = 0; i < GetCount(); ++i)
+        m_columns[static_cast<std::size_t>(i)]->m_nIndex = i;
+    if (m_pControl && m_pControl->GetColumns() == this)
+        m_pControl->SyncSections();
+    delete column;
+}
+
+void LQUiReportColumns::ApplyVisualOrder()
+{
+    if (!m_pHeader || m_pHeader->count() != GetCount())
+        return;
+    std::vector<LQUiReportColumn*> shown(m_columns.size());
+    for (int i = 0; i < GetCount(); ++i)
+        shown[static_cast<std::size_t>(i)] = GetAtVisual(i);
+    m_columns = std::move(shown);
+    for (int i = 0; i < GetCount(); ++i) {
+        m_columns[static_cast<std::size_t>(i)]->m_nIndex = i;
+        m_pHeader->moveSection(m_pHeader->visualIndex(i), i);
+    }
+    if (m_pControl)
+        m_pControl->SyncSections();
 }
 
 void LQUiReportColumns::RemoveAll()

@@ -19,7 +19,11 @@
 #include <QScrollBar>
 #include <QTreeView>
 
+#include <QTimer>
+
 #include <algorithm>
+#include <cstring>
+#include <unordered_set>
 
 IMPLEMENT_DYNAMIC(LQUiReportControl, CWnd)
 
@@ -59,6 +63,8 @@ public:
         beginResetModel();
         endResetModel();
     }
+    void BeginInsert(int first, int last) { beginInsertRows(QModelIndex(), first, last); }
+    void EndInsert() { endInsertRows(); }
 
 private:
     LQUiReportControl* m_control;
@@ -129,7 +135,9 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* e) override
     {
-        Forward(e, e->button() == Qt::LeftButton ? WM_LBUTTONDOWN : 0);
+        Forward(e, e->button() == Qt::LeftButton    ? WM_LBUTTONDOWN
+                   : e->button() == Qt::RightButton ? WM_RBUTTONDOWN
+                                                    : 0);
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
@@ -262,6 +270,7 @@ void LQUiReportControl::SyncSections()
 
 void LQUiReportControl::Populate()
 {
+    m_nEnsureVisibleRow = -1;
     // The edited item may be gone with the records being rebuilt: the edit ends without its text.
     if (m_pInplaceEdit && m_pInplaceEdit->IsEditing())
         m_pInplaceEdit->EndEdit(FALSE);
@@ -301,6 +310,251 @@ void LQUiReportControl::AddRows(LQUiReportRecords* records, int depth, int paren
             AddRows(record->GetChilds(), depth + 1, index, scratch);
     }
     scratch.resize(base);
+}
+
+void LQUiReportControl::MakeRecordRows(LQUiReportRecord* record, int depth, int parent, int first,
+                                       std::vector<LQUiReportRow>& out)
+{
+    const int index = first + static_cast<int>(out.size());
+    out.emplace_back(this, record, index, depth, parent);
+    if (record->HasChildren() && record->IsExpanded()) {
+        LQUiReportRecords* children = record->GetChilds();
+        for (int i = 0; i < children->GetCount(); ++i)
+            MakeRecordRows(children->GetAt(i), depth + 1, index, first, out);
+    }
+}
+
+LQUiReportRecord* LQUiReportControl::AddRecordEx(LQUiReportRecord* record, LQUiReportRecord* parent)
+{
+    if (!record)
+        return nullptr;
+    (parent ? parent->GetChilds() : m_pRecords.get())->Add(record);
+    if (m_pColumns->GetSortColumn()) {
+        Populate();
+        return record;
+    }
+    int position = m_rows.GetCount();
+    int depth = 0;
+    int parentRow = -1;
+    if (parent) {
+        // The parent is most often the last record added: look for its row from the end.
+        for (int i = m_rows.GetCount() - 1; i >= 0 && parentRow < 0; --i)
+            if (m_rows.m_rows[static_cast<std::size_t>(i)].m_pRecord == parent)
+                parentRow = i;
+        if (parentRow < 0 || !parent->IsExpanded()) {
+            // No row shows the new record; the parent's glyph may have changed.
+            RedrawControl();
+            return record;
+        }
+        depth = m_rows.m_rows[static_cast<std::size_t>(parentRow)].m_nDepth + 1;
+        position = parentRow + 1;
+        while (position < m_rows.GetCount() &&
+               m_rows.m_rows[static_cast<std::size_t>(position)].m_nDepth >= depth)
+            ++position;
+    }
+    std::vector<LQUiReportRow> fresh;
+    MakeRecordRows(record, depth, parentRow, position, fresh);
+    const int added = static_cast<int>(fresh.size());
+    m_model->BeginInsert(position, position + added - 1);
+    std::vector<LQUiReportRow>& rows = m_rows.m_rows;
+    for (std::size_t i = static_cast<std::size_t>(position); i < rows.size(); ++i) {
+        rows[i].m_nIndex += added;
+        if (rows[i].m_nParent >= position)
+            rows[i].m_nParent += added;
+    }
+    rows.insert(rows.begin() + position, std::make_move_iterator(fresh.begin()),
+                std::make_move_iterator(fresh.end()));
+    if (m_nFocusedRow >= position)
+        m_nFocusedRow += added;
+    if (m_nEnsureVisibleRow >= position)
+        m_nEnsureVisibleRow += added;
+    m_model->EndInsert();
+    return record;
+}
+
+int LQUiReportControl::RemoveRecordsEx(const std::vector<LQUiReportRecord*>& records)
+{
+    std::unordered_set<const LQUiReportRecord*> doomed(records.begin(), records.end());
+    doomed.erase(nullptr);
+    if (doomed.empty())
+        return 0;
+    // Only the outermost doomed records of this control are deleted; their children go with them.
+    std::unordered_set<const LQUiReportRecord*> outermost;
+    for (const LQUiReportRecord* record : doomed) {
+        bool inside = false;
+        LQUiReportRecords* list = record->GetRecords();
+        while (list && list->GetOwnerRecord()) {
+            inside = inside || doomed.count(list->GetOwnerRecord()) > 0;
+            list = list->GetOwnerRecord()->GetRecords();
+        }
+        if (list == m_pRecords.get() && !inside)
+            outermost.insert(record);
+    }
+    if (outermost.empty())
+        return 0;
+    if (m_pInplaceEdit && m_pInplaceEdit->IsEditing())
+        m_pInplaceEdit->EndEdit(FALSE);
+    ClearInplaceButtons();
+    // Rows come after their parent row, so one pass knows whether a row's parent stays.
+    std::vector<LQUiReportRow>& rows = m_rows.m_rows;
+    std::vector<int> renumbered(rows.size(), -1);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        LQUiReportRow& row = rows[i];
+        const bool parentGone = row.m_nParent >= 0 && renumbered[static_cast<std::size_t>(row.m_nParent)] < 0;
+        if (parentGone || outermost.count(row.m_pRecord))
+            continue;
+        renumbered[i] = static_cast<int>(kept);
+        row.m_nIndex = static_cast<int>(kept);
+        row.m_nParent = row.m_nParent >= 0 ? renumbered[static_cast<std::size_t>(row.m_nParent)] : -1;
+        rows[kept++] = row;
+    }
+    const auto moved = [&renumbered](int index) {
+        return index >= 0 && index < static_cast<int>(renumbered.size())
+                   ? renumbered[static_cast<std::size_t>(index)]
+                   : -1;
+    };
+    m_nFocusedRow = moved(m_nFocusedRow);
+    m_nEnsureVisibleRow = moved(m_nEnsureVisibleRow);
+    // The records go before the view hears of it, while no row points at them any more.
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(kept), rows.end());
+    int removed = 0;
+    std::unordered_set<LQUiReportRecords*> lists;
+    for (const LQUiReportRecord* record : outermost)
+        lists.insert(record->GetRecords());
+    for (LQUiReportRecords* list : lists)
+        removed += list->RemoveRecords(outermost);
+    ResetModel();
+    return removed;
+}
+
+void LQUiReportControl::EnsureVisible(LQUiReportRow* row)
+{
+    if (!row || row->GetControl() != this)
+        return;
+    const bool queued = m_nEnsureVisibleRow >= 0;
+    m_nEnsureVisibleRow = row->GetIndex();
+    if (!queued)
+        QTimer::singleShot(0, this, [this] { ApplyEnsureVisible(); });
+}
+
+void LQUiReportControl::ApplyEnsureVisible()
+{
+    const int row = m_nEnsureVisibleRow;
+    m_nEnsureVisibleRow = -1;
+    if (row < 0 || row >= m_rows.GetCount())
+        return;
+    m_view->scrollTo(m_model->index(row, 0, QModelIndex()), QAbstractItemView::EnsureVisible);
+}
+
+namespace {
+constexpr char kStateMagic[4] = {'L', 'Q', 'R', 'S'};
+constexpr std::size_t kStateHead = 12;
+constexpr std::size_t kStateEntry = 24;
+constexpr int kMaxStateWidth = 100000;
+
+void putInt(std::vector<BYTE>& out, int value)
+{
+    const auto v = static_cast<DWORD>(value);
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<BYTE>(v >> shift));
+}
+
+int getInt(const BYTE* p)
+{
+    const DWORD v = DWORD(p[0]) | DWORD(p[1]) << 8 | DWORD(p[2]) << 16 | DWORD(p[3]) << 24;
+    return static_cast<int>(v);
+}
+} // namespace
+
+std::vector<BYTE> LQUiReportControl::SaveState() const
+{
+    std::vector<BYTE> out(kStateMagic, kStateMagic + 4);
+    const int count = m_pColumns->GetCount();
+    putInt(out, static_cast<int>(kStateVersion));
+    putInt(out, count);
+    for (int i = 0; i < count; ++i) {
+        const LQUiReportColumn* column = m_pColumns->GetAt(i);
+        putInt(out, column->GetItemIndex());
+        putInt(out, m_pColumns->GetVisualIndex(column));
+        putInt(out, column->GetWidth());
+        putInt(out, column->IsVisible() ? 1 : 0);
+        putInt(out, column->GetAlignment());
+        putInt(out, column->GetStateCheck());
+    }
+    return out;
+}
+
+BOOL LQUiReportControl::ParseState(const std::vector<BYTE>& state, std::vector<ColumnState>* columns)
+{
+    if (state.size() < kStateHead || std::memcmp(state.data(), kStateMagic, 4) != 0 ||
+        getInt(state.data() + 4) != static_cast<int>(kStateVersion))
+        return FALSE;
+    const int count = getInt(state.data() + 8);
+    // The count must describe exactly the bytes that follow.
+    if (count < 0 || count > kMaxStateColumns ||
+        state.size() != kStateHead + static_cast<std::size_t>(count) * kStateEntry)
+        return FALSE;
+    std::vector<ColumnState> parsed(static_cast<std::size_t>(count));
+    std::unordered_set<int> itemIndexes;
+    std::vector<bool> positions(static_cast<std::size_t>(count), false);
+    for (int i = 0; i < count; ++i) {
+        const BYTE* p = state.data() + kStateHead + static_cast<std::size_t>(i) * kStateEntry;
+        ColumnState& c = parsed[static_cast<std::size_t>(i)];
+        c.itemIndex = getInt(p);
+        c.position = getInt(p + 4);
+        c.width = getInt(p + 8);
+        const int visible = getInt(p + 12);
+        c.alignment = getInt(p + 16);
+        c.check = getInt(p + 20);
+        if (c.position < 0 || c.position >= count || positions[static_cast<std::size_t>(c.position)] ||
+            !itemIndexes.insert(c.itemIndex).second || c.width < 0 || c.width > kMaxStateWidth ||
+            (visible != 0 && visible != 1) || c.alignment < 0 || c.alignment > 0xFFFF || c.check < -1 ||
+            c.check > 2)
+            return FALSE;
+        positions[static_cast<std::size_t>(c.position)] = true;
+        c.visible = visible ? TRUE : FALSE;
+    }
+    if (columns)
+        *columns = std::move(parsed);
+    return TRUE;
+}
+
+BOOL LQUiReportControl::LoadState(const std::vector<BYTE>& state)
+{
+    std::vector<ColumnState> stored;
+    if (!ParseState(state, &stored))
+        return FALSE;
+    std::sort(stored.begin(), stored.end(),
+              [](const ColumnState& a, const ColumnState& b) { return a.position < b.position; });
+    // Known columns take the stored order among themselves, in front of the ones the layout lacks.
+    int next = 0;
+    for (const ColumnState& c : stored) {
+        LQUiReportColumn* column = m_pColumns->Find(c.itemIndex);
+        if (!column)
+            continue;
+        m_pColumns->ChangeColumnOrder(next++, column);
+        column->SetWidth(c.width);
+        column->SetVisible(c.visible);
+        column->SetAlignment(c.alignment);
+        if (c.check >= 0)
+            column->SetStateCheck(c.check);
+    }
+    AdjustLayout();
+    return TRUE;
+}
+
+void LQUiReportControl::SetGridColor(COLORREF color)
+{
+    m_pPaintManager->m_clrGridLine = color;
+    RedrawControl();
+}
+
+void LQUiReportControl::SetGridStyle(BOOL vertical, int style)
+{
+    m_bVerticalGrid = vertical ? TRUE : FALSE;
+    m_nGridStyle = style;
+    RedrawControl();
 }
 
 int LQUiReportControl::GetTopRowIndex() const { return m_view->verticalScrollBar()->value(); }
@@ -371,7 +625,8 @@ void LQUiReportControl::EditItem(LQUI_REPORTRECORDITEM_ARGS* args)
     if (m_pInplaceEdit && m_pInplaceEdit->IsEditing())
         m_pInplaceEdit->EndEdit(TRUE);
     ClearInplaceButtons();
-    if (!args || !args->pItem || !args->pItem->IsEditable())
+    if (!args || !args->pItem || !args->pItem->IsEditable() || !m_bAllowEdit ||
+        (args->pColumn && !args->pColumn->IsEditable()))
         return;
     LQUI_REPORTRECORDITEM_ARGS copy = *args;
     copy.rcItem = GetItemRect(copy.pRow, copy.pColumn);
@@ -506,12 +761,36 @@ void LQUiReportControl::OnLButtonDown(UINT flags, CPoint point)
     m_pFocusedColumn = column;
     RedrawControl();
     LQUI_REPORTRECORDITEM_CLICKARGS args;
-    if (!MakeClickArgs(point, args))
-        return;
-    if (wasFocused && !args.pItem->HasCheckbox())
-        EditItem(&args);
-    else
-        args.pItem->OnClick(&args);
+    if (MakeClickArgs(point, args)) {
+        if (wasFocused && !args.pItem->HasCheckbox())
+            EditItem(&args);
+        else
+            args.pItem->OnClick(&args);
+    }
+    // The click may have rebuilt the rows: the row is looked up again.
+    NotifyAt(point, LQUI_NM_REPORT_SELCHANGED);
+}
+
+void LQUiReportControl::NotifyAt(CPoint point, UINT code)
+{
+    LQUiReportRow* row = HitTest(point);
+    LQUiReportColumn* column = row ? HitTestColumn(point) : nullptr;
+    LQUiReportRecordItem* item = column ? row->GetRecord()->GetItem(column->GetItemIndex()) : nullptr;
+    SendMessageToParent(row, item, column, code, &point);
+}
+
+void LQUiReportControl::OnRButtonDown(UINT, CPoint point)
+{
+    // A right click on an unselected row selects it alone first, so the menu is about that row.
+    if (LQUiReportRow* row = HitTest(point); row && !row->IsSelected()) {
+        for (int i = 0; i < m_rows.GetCount(); ++i)
+            m_rows.GetAt(i)->SetSelected(FALSE);
+        row->SetSelected(TRUE);
+        m_nFocusedRow = row->GetIndex();
+        RedrawControl();
+        NotifyAt(point, LQUI_NM_REPORT_SELCHANGED);
+    }
+    NotifyAt(point, LQUI_NM_REPORT_RCLICK);
 }
 
 bool LQUiReportControl::MakeClickArgs(CPoint point, LQUI_REPORTRECORDITEM_CLICKARGS& args)
@@ -535,4 +814,5 @@ void LQUiReportControl::OnLButtonDblClk(UINT, CPoint point)
     LQUI_REPORTRECORDITEM_CLICKARGS args;
     if (MakeClickArgs(point, args))
         args.pItem->OnDblClick(&args);
+    NotifyAt(point, LQUI_NM_REPORT_DBLCLK);
 }

@@ -160,16 +160,26 @@ void LQUiReportHeader::OnLButtonUp(UINT, CPoint point)
             if (divider >= 0) {
                 const int from = m_pColumns->GetVisualIndex(column);
                 m_pColumns->ChangeColumnOrder(divider > from ? divider - 1 : divider, column);
+                if (m_pColumns->GetVisualIndex(column) != from) {
+                    m_pControl->RedrawControl();
+                    m_pControl->SendMessageToParent(nullptr, nullptr, column,
+                                                    LQUI_NM_REPORT_COLUMNORDERCHANGED, &point);
+                    return;
+                }
             }
         } else if (m_pControl->IsAllowColumnRemove()) {
             column->SetVisible(FALSE);
+            m_pControl->RedrawControl();
+            m_pControl->SendMessageToParent(nullptr, nullptr, column, LQUI_NM_REPORT_COLUMNREMOVED, &point);
+            return;
         }
         m_pControl->RedrawControl();
         return;
     }
     LQUiReportColumn* column = m_pPressedColumn;
     m_pPressedColumn = nullptr;
-    if (mode != LQUI_REPORTMOUSE_PREPAREDRAG || !column || HitTest(point) != column || !column->IsSortable())
+    if (mode != LQUI_REPORTMOUSE_PREPAREDRAG || !column || HitTest(point) != column ||
+        !column->IsSortable() || !m_pControl->IsAllowColumnSort())
         return;
     const BOOL increasing = column->IsSorted() ? !column->IsSortedIncreasing() : TRUE;
     m_pColumns->SetSortColumn(column, increasing);
@@ -266,8 +276,13 @@ void LQUiReportHeader::paintSection(QPainter* painter, const QRect& rect, int lo
 
 void LQUiReportHeader::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton)
+    if (e->button() == Qt::LeftButton) {
         OnLButtonDown(Flags(e), ToControl(e->position().toPoint()));
+    } else if (e->button() == Qt::RightButton) {
+        const CPoint point = ToControl(e->position().toPoint());
+        m_pControl->SendMessageToParent(nullptr, nullptr, HitTest(point), LQUI_NM_REPORT_HEADER_RCLICK,
+                                        &point);
+    }
 }
 
 void LQUiReportHeader::mouseReleaseEvent(QMouseEvent* e)

@@ -76,11 +76,15 @@ void LQUiReportInplaceEdit::EndEdit(BOOL apply)
     const CString text = GetWindowText();
     if (m_edit)
         ShowWindow(SW_HIDE);
-    if (apply && text != m_strValue)
+    const bool changed = apply && text != m_strValue;
+    if (changed)
         args.pItem->OnEditChanged(&args, text);
     if (args.pControl) {
         args.pControl->RedrawControl();
         args.pControl->GetView()->setFocus();
+        if (changed)
+            args.pControl->SendMessageToParent(args.pRow, args.pItem, args.pColumn,
+                                               LQUI_NM_REPORT_VALUECHANGED, nullptr);
     }
     m_ending = false;
 }

@@ -76,3 +76,19 @@ LQUiReportRecord* LQUiReportRecords::GetAt(int index) const
 {
     return index >= 0 && index < GetCount() ? m_records[static_cast<std::size_t>(index)] : nullptr;
 }
+
+int LQUiReportRecords::RemoveRecords(const std::unordered_set<const LQUiReportRecord*>& records)
+{
+    int removed = 0;
+    auto keep = m_records.begin();
+    for (LQUiReportRecord* record : m_records) {
+        if (records.count(record)) {
+            delete record;
+            ++removed;
+        } else {
+            *keep++ = record;
+        }
+    }
+    m_records.erase(keep, m_records.end());
+    return removed;
+}

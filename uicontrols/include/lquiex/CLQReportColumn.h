@@ -45,6 +45,13 @@ public:
     void AllowCheckBox(BOOL allow);
     BOOL IsAllowCheckBox() const { return m_bAllowCheckBox; }
     int IsChecked() const { return m_nChecked; }
+    // A layout keeps the check state of a column with a header check box.
+    int GetStateCheck() const override { return m_bAllowCheckBox ? m_nChecked : -1; }
+    void SetStateCheck(int state) override
+    {
+        if (m_bAllowCheckBox)
+            SetChecked(state, FALSE);
+    }
     // Sets the state and the box; with notify the owner is told as for a click.
     void SetChecked(int state, BOOL notify);
     // The state from the items of all records (children before their record): 2 when both checked and

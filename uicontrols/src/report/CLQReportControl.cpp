@@ -74,38 +74,47 @@ void CLQReportControl::Populate()
 
 void CLQReportControl::SelectRow(LQUiReportRow* row)
 {
-    if (!row)
+    if (!row || row->IsSelected())
         return;
     row->SetSelected(TRUE);
     RedrawControl();
+    SendMessageToParent(nullptr, nullptr, nullptr, LQUI_NM_REPORT_SELCHANGED, nullptr);
 }
 
 void CLQReportControl::UnSelectRow(LQUiReportRow* row)
 {
-    if (!row)
+    if (!row || !row->IsSelected())
         return;
     row->SetSelected(FALSE);
     RedrawControl();
+    SendMessageToParent(nullptr, nullptr, nullptr, LQUI_NM_REPORT_SELCHANGED, nullptr);
 }
 
 void CLQReportControl::SelectRows(LQUiReportRows* rows)
 {
     if (!rows)
         return;
-    for (int i = 0; i < rows->GetCount(); ++i)
+    bool changed = false;
+    for (int i = 0; i < rows->GetCount(); ++i) {
+        changed = changed || !rows->GetAt(i)->IsSelected();
         rows->GetAt(i)->SetSelected(TRUE);
+    }
     RedrawControl();
+    if (changed)
+        SendMessageToParent(nullptr, nullptr, nullptr, LQUI_NM_REPORT_SELCHANGED, nullptr);
 }
 
 void CLQReportControl::UnSelectRows(LQUiReportRows* rows)
 {
-    if (!rows) {
-        ClearSelection();
-        return;
+    LQUiReportRows* all = rows ? rows : GetRows();
+    bool changed = false;
+    for (int i = 0; i < all->GetCount(); ++i) {
+        changed = changed || all->GetAt(i)->IsSelected();
+        all->GetAt(i)->SetSelected(FALSE);
     }
-    for (int i = 0; i < rows->GetCount(); ++i)
-        rows->GetAt(i)->SetSelected(FALSE);
     RedrawControl();
+    if (changed)
+        SendMessageToParent(nullptr, nullptr, nullptr, LQUI_NM_REPORT_SELCHANGED, nullptr);
 }
 
 LQUiReportRow* CLQReportControl::GetTopRow() { return GetRows()->GetAt(GetTopRowIndex()); }

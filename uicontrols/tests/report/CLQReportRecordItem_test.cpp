@@ -121,7 +121,11 @@ TEST_F(ReportTest, OwnersMayRebuildTheRecordsInTheirHandlers)
 {
     // Under AddressSanitizer a control that used a row, item or button after telling its owner fails.
     CLQReportColumn* when = AddColumn(new CLQReportColumn(3, "Date", 100));
-    host.onNotify = [this](UINT) {
+    // The selection note of the first click comes after the control's own work too, but would leave no
+    // row for the second click.
+    host.onNotify = [this](UINT code) {
+        if (code == LQUI_NM_REPORT_SELCHANGED)
+            return;
         control.GetRecords()->RemoveAll();
         control.Populate();
     };

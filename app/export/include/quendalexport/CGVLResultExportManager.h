@@ -1,7 +1,10 @@
 #pragma once
-// Sends results to reports and workbooks, and keeps the result windows that reports can read from: the
-// list of those windows, the row count, the naming of the built-in report rows, the CSV and workbook
-// exports and the cell lookup of a result row.
+// The one object through which the program reaches the result windows: it keeps the four windows (each
+// registers itself while it exists), turns finished measurements and programs into rows of the user and
+// basic windows, refreshes and clears them, mirrors row selections and shape selections, deletes the
+// selected results with their engine objects, and sends results to reports and workbooks.
+
+#include <quendalresults/IGVLResultManager.h>
 
 #include <lquimanager/CLQReportManagerUI.h>
 
@@ -10,12 +13,21 @@
 #include <mfc/CArray.h>
 #include <mfc/CString.h>
 
-#include <QPointer>
-
 #include <functional>
+#include <memory>
 
+class CGEMeasureBase;
+class CGEMeasurePtrArray;
+class CGEProgramBase;
 class CGEReportStruct;
+class CGVLResultBasicWnd;
+class CGVLResultRescanWnd;
+class CGVLResultStatisticWnd;
+class CGVLResultUserWnd;
+class CGVLResultRecord;
 class CGVLResultWnd;
+class CLQGUIDArray;
+class IGVLHubResultExport;
 class CLQExcelGridManagerProperty;
 class CLQExcelReportProperty;
 class CLQReportControl;
@@ -26,7 +38,7 @@ class LQUiReportColumn;
 class LQUiReportRecord;
 class LQUiReportRecordItem;
 
-class CGVLResultExportManager
+class CGVLResultExportManager : public IGVLResultManager
 {
 public:
     // Starts a program from its absolute path with an argument vector (never a shell). TRUE when it
@@ -36,7 +48,8 @@ public:
     // The report program's file name in the program folder.
     static constexpr const char* kReportProgram = "GVReportExcel2002";
 
-    CGVLResultExportManager() = default;
+    CGVLResultExportManager();
+    ~CGVLResultExportManager() override;
     CGVLResultExportManager(const CGVLResultExportManager&) = delete;
     CGVLResultExportManager& operator=(const CGVLResultExportManager&) = delete;
 
@@ -50,6 +63,62 @@ public:
     void SetResultPanes(CGVLResultWnd* user, CGVLResultWnd* basic, CGVLResultWnd* statistic);
     // Rows of the user result window, else (none there) of the basic one.
     int GetResultRecordCount() const;
+
+    // The windows' slots; a window registers itself in its constructor and leaves in its destructor.
+    void SetUserResultWnd(CGVLResultUserWnd* window) { m_pUser = window; }
+    void SetBasicResultWnd(CGVLResultBasicWnd* window) { m_pBasic = window; }
+    void SetStatisticResultWnd(CGVLResultStatisticWnd* window) { m_pStatistic = window; }
+    void SetRescanResultWnd(CGVLResultRescanWnd* window) { m_pRescan = window; }
+    CGVLResultUserWnd* GetUserResultWnd() const { return m_pUser; }
+    CGVLResultBasicWnd* GetBasicResultWnd() const { return m_pBasic; }
+    // The window of the setting's result-window id (137, 138, 139, 145); null for any other id.
+    CGVLResultWnd* GetResultWnd(const CLQReportSettingProperty* setting) const;
+
+    void RegisterResultWnd(Slot slot, CGVLResultWnd* window) override;
+    void UnregisterResultWnd(CGVLResultWnd* window) override;
+    CGVLResultWnd* GetResultWndOf(Slot slot) const override;
+
+    // A finished measurement: its shown elements as rows of the user window (the first a top-level row,
+    // the others its children) and its row in the basic window. Null does nothing.
+    void AddMeasureResults(CGEMeasureBase* measure);
+    // A finished user program: every measure's rows, the program's first row the only top-level row of
+    // each window.
+    void AddProgramResults(CGEProgramBase* program);
+    // Rebinds every row to what its measure holds now, redraws, and marks the diagram modified.
+    void RefreshResults();
+    // Removes every row, then every program and measured object (the active tool stays armed); tells the
+    // hub (2175, wParam 0) and returns its answer.
+    LRESULT ClearResults() override;
+    // Top-level rows of the user window, else of the basic window; 0 without either.
+    int GetResultCount() const override;
+    int GetSelectedCount(CGVLResultWnd* window) const override;
+    void ShowSelectionInStatistic() override;
+
+    // Selects (unselects) in the user and then the basic window the rows of the measures with these shape
+    // ids; the row of the last id is scrolled into view.
+    void SelectMeasures(const CLQGUIDArray& shapeIds);
+    void UnselectMeasures(const CLQGUIDArray& shapeIds);
+    void UnselectAll();
+    void SelectMeasuresIn(CGVLResultWnd* window, const CLQGUIDArray& shapeIds) override;
+    int CollectSelectedIds(CGVLResultWnd* window, CLQGUIDArray& shapeIds) override;
+    int CollectSelectedMeasures(CGVLResultWnd* window, CGEMeasurePtrArray& measures) override;
+    // Takes the rows of the measures with these shape ids out of the user and basic windows.
+    void RemoveResultRows(const CLQGUIDArray& shapeIds);
+
+    // Deletes the measures of the rows selected in either window, with their programs: the rows leave both
+    // windows first, a delete step is recorded, the hub hears 2175 with the measures' ids. A selected row
+    // of a program group asks first (string 570) and takes the whole program.
+    void DeleteSelectedResults(BOOL keepLinkedObjects) override;
+    void RedrawResults() override;
+    void SelectPane(UINT paneId) override;
+
+    // The main frame's docking-pane selection (unset: nothing happens).
+    void SetPaneSelector(std::function<void(UINT paneId)> selector) { m_paneSelector = std::move(selector); }
+    // What removes the live copies of deleted measures (their shape ids); null brings back the default,
+    // which deletes the copies linked in the active image window.
+    void SetLiveCopyRemover(std::function<void(const CLQGUIDArray& shapeIds)> remover);
+    // What the hub calls: the row operations and exports above.
+    IGVLHubResultExport* GetHubLink() { return m_hubLink.get(); }
 
     // The setting's result window as CSV at `path` (written whole or not at all), then shown by the
     // desktop's viewer. 1 on success; 0 after a message that names the path.
@@ -92,10 +161,20 @@ private:
     // Writes the report XML and starts the report program on it; `book` names the workbook in messages.
     int RunReportProgram(CGEReportStruct& report, const CString& book);
 
+    // Removes the rows for which `doomed` holds from the window; the number of records removed.
+    int RemoveRows(CGVLResultWnd* window, const std::function<bool(const CGVLResultRecord*)>& doomed);
+    void AddMeasureRows(CGEMeasureBase* measure, CGVLResultRecord*& userTop, CGVLResultRecord*& basicTop);
+
     CArray<CLQResultWndItem> m_resultWindows;
-    QPointer<CGVLResultWnd> m_pUser;
-    QPointer<CGVLResultWnd> m_pBasic;
-    QPointer<CGVLResultWnd> m_pStatistic;
+    CGVLResultUserWnd* m_pUser = nullptr;
+    CGVLResultBasicWnd* m_pBasic = nullptr;
+    CGVLResultStatisticWnd* m_pStatistic = nullptr;
+    CGVLResultRescanWnd* m_pRescan = nullptr;
+    int m_bDeleting = 0;
+    int m_bSelecting = 0;
+    std::function<void(UINT)> m_paneSelector;
+    std::function<void(const CLQGUIDArray&)> m_liveCopyRemover;
+    std::unique_ptr<IGVLHubResultExport> m_hubLink;
     ProgramRunner m_runner;
     CString m_strReportProgram;
     CString m_strReportFolder;

@@ -55,6 +55,8 @@ public:
     virtual void SetModified(BOOL modified) = 0;
     // Refits the diagram display to the measures (recomputing them when asked).
     virtual void FitDiagram(BOOL recompute) = 0;
+    // Unselects every object of the diagram display.
+    virtual void UnSelectObjects() {}
 };
 
 class IGVLHubDROPane

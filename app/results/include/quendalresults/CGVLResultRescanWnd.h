@@ -1,5 +1,6 @@
 #pragma once
-// The DXF object result pane (145): results of the re-scanned drawing objects.
+// The rescan result window (pane 145): the read-only list of samples the stage navigator measured again,
+// in eleven fixed columns. Only the column-header menu is offered; nothing is renamed.
 
 #include <quendalresults/CGVLResultWnd.h>
 
@@ -11,7 +12,9 @@ public:
     CGVLResultRescanWnd();
     ~CGVLResultRescanWnd() override;
 
-    // Its rows are never renamed.
-    BOOL CanRename() override { return FALSE; }
-    void EditItem(int, int) override {}
+    HeaderMenuSets GetHeaderMenuSets();
+
+protected:
+    int OnCreate(CREATESTRUCT* createStruct) override;
+    void OnReportNotify(UINT code, const LQUI_REPORTRECORDITEM_NOTIFY* notify) override;
 };

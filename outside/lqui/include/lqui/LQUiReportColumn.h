@@ -26,6 +26,9 @@ public:
 
     // Shows or hides the column's header section and cells.
     virtual void SetVisible(BOOL visible);
+    // The header check state a layout keeps (-1: the column has none), and its restore (no notification).
+    virtual int GetStateCheck() const { return -1; }
+    virtual void SetStateCheck(int) {}
 
     int GetItemIndex() const { return m_nItemIndex; }
     const CString& GetCaption() const { return m_strCaption; }
@@ -46,8 +49,15 @@ public:
     // Pixels the header caption and the cells are moved right by.
     int GetIndent() const { return m_nIndent; }
     void SetIndent(int indent) { m_nIndent = indent; }
-    // The first visible column carries the tree of child records.
+    // The column marked as the tree column carries the tree of child records; without one, the first
+    // visible column.
     BOOL IsTreeColumn() const;
+    void SetTreeColumn(BOOL tree) { m_bTreeColumn = tree ? TRUE : FALSE; }
+    // Whether its items may be edited in place.
+    BOOL IsEditable() const { return m_bEditable; }
+    void SetEditable(BOOL editable) { m_bEditable = editable ? TRUE : FALSE; }
+    int GetMinWidth() const { return m_nMinWidth; }
+    void SetMinWidth(int width) { m_nMinWidth = width > 0 ? width : 0; }
     // The column's header section in the control's client coordinates (empty while hidden).
     CRect GetRect() const;
     // Position in the collection; the model column of the column.
@@ -71,6 +81,9 @@ protected:
     BOOL m_bSortable;
     BOOL m_bVisible;
     BOOL m_bSortIncreasing = TRUE;
+    BOOL m_bTreeColumn = FALSE;
+    BOOL m_bEditable = TRUE;
+    int m_nMinWidth = 0;
 };
 
 class LQUILAYER_EXPORT LQUiReportColumns : public CObject
@@ -83,6 +96,14 @@ public:
 
     // Appends a column, which the collection then owns; returns it.
     LQUiReportColumn* Add(LQUiReportColumn* column);
+    // Inserts a column at a position (clamped to the collection), which the collection then owns.
+    // Meant for collections whose header shows them in collection order (see ApplyVisualOrder).
+    LQUiReportColumn* Insert(int position, LQUiReportColumn* column);
+    // Deletes the column; nothing for a column of another collection.
+    void Remove(LQUiReportColumn* column);
+    // Puts the columns in the order the header shows them and gives the header that order as its own,
+    // so positions in the collection are positions on the screen.
+    void ApplyVisualOrder();
     void RemoveAll();
     int GetCount() const { return static_cast<int>(m_columns.size()); }
     // Null outside the range.

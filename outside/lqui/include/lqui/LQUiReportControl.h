@@ -48,6 +48,35 @@ public:
     // Appends a column or a record (the control takes it); call Populate after adding records.
     LQUiReportColumn* AddColumn(LQUiReportColumn* column);
     LQUiReportRecord* AddRecord(LQUiReportRecord* record);
+    // Adds a record (to the parent's children when given) and inserts only its rows, so a run of adds
+    // costs the rows it adds; a sorted control populates whole. Returns the record.
+    LQUiReportRecord* AddRecordEx(LQUiReportRecord* record, LQUiReportRecord* parent = nullptr);
+    // Deletes the records (each with its children; a record of another control is skipped) and takes
+    // their rows out in one pass over the rows. The number of records deleted.
+    int RemoveRecordsEx(const std::vector<LQUiReportRecord*>& records);
+    // Scrolls the row into view once control events run, so a run of adds lays the rows out once.
+    void EnsureVisible(LQUiReportRow* row);
+
+    // The column layout: order, width, visibility, alignment and header check of every column, keyed
+    // by item index. Versioned and length-checked.
+    std::vector<BYTE> SaveState() const;
+    // Restores a layout SaveState wrote; FALSE, changing nothing, when the bytes are not a whole layout.
+    // Entries of item indexes the control has no column for are skipped.
+    BOOL LoadState(const std::vector<BYTE>& state);
+    // One column's entry of a layout.
+    struct ColumnState
+    {
+        int itemIndex = 0;
+        int position = 0;
+        int width = 0;
+        BOOL visible = TRUE;
+        int alignment = 0;
+        int check = -1;
+    };
+    // The entries of a layout in stored order; FALSE when the bytes are not a whole layout.
+    static BOOL ParseState(const std::vector<BYTE>& state, std::vector<ColumnState>* columns);
+    static constexpr DWORD kStateVersion = 1;
+    static constexpr int kMaxStateColumns = 4096;
 
     int GetFocusedRowIndex() const { return m_nFocusedRow; }
     void SetFocusedRowIndex(int index) { m_nFocusedRow = index; }
@@ -89,6 +118,17 @@ public:
     void AllowColumnReorder(BOOL allow) { m_bAllowColumnReorder = allow; }
     BOOL IsAllowColumnReorder() const { return m_bAllowColumnReorder; }
     void AllowColumnRemove(BOOL allow) { m_bAllowColumnRemove = allow; }
+    // Whether a caption click sorts by its column.
+    void AllowColumnSort(BOOL allow) { m_bAllowColumnSort = allow; }
+    BOOL IsAllowColumnSort() const { return m_bAllowColumnSort; }
+    // Whether any item is edited in place (an item and its column must allow it too).
+    void AllowEdit(BOOL allow) { m_bAllowEdit = allow; }
+    BOOL IsAllowEdit() const { return m_bAllowEdit; }
+    // The grid: its colour and whether vertical lines are drawn, with the kit's line style.
+    void SetGridColor(COLORREF color);
+    void SetGridStyle(BOOL vertical, int style);
+    BOOL IsVerticalGrid() const { return m_bVerticalGrid; }
+    int GetGridStyle() const { return m_nGridStyle; }
     BOOL IsAllowColumnRemove() const { return m_bAllowColumnRemove; }
     int GetMouseMode() const { return m_nMouseMode; }
     void SetMouseMode(int mode) { m_nMouseMode = mode; }
@@ -113,11 +153,17 @@ protected:
 
     void OnLButtonDown(UINT flags, CPoint point) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+    // Tells the parent with the row, column and item under the point (null off the rows).
+    void NotifyAt(CPoint point, UINT code);
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
     // Fills the rows of one level, sorted, with the children of expanded records after each.
     void AddRows(LQUiReportRecords* records, int depth, int parent, std::vector<LQUiReportRecord*>& scratch);
+    // The rows of a record and its expanded children, numbered from `first`, into `out`.
+    void MakeRecordRows(LQUiReportRecord* record, int depth, int parent, int first,
+                        std::vector<LQUiReportRow>& out);
     void ClearInplaceButtons();
     // The row, column, item and cell under a point; false off the items.
     bool MakeClickArgs(CPoint point, LQUI_REPORTRECORDITEM_CLICKARGS& args);
@@ -136,6 +182,10 @@ protected:
     BOOL m_bToolTips = TRUE;
     BOOL m_bAllowColumnReorder = TRUE;
     BOOL m_bAllowColumnRemove = TRUE;
+    BOOL m_bAllowColumnSort = TRUE;
+    BOOL m_bAllowEdit = TRUE;
+    BOOL m_bVerticalGrid = FALSE;
+    int m_nGridStyle = 0;
 
 private:
     class View;
@@ -147,7 +197,10 @@ private:
     // Where the view's rows start in client coordinates.
     QPoint ViewportOffset() const;
     void SyncSections();
+    void ApplyEnsureVisible();
     View* m_view = nullptr;
+    // The row EnsureVisible waits to scroll to, -1 for none.
+    int m_nEnsureVisibleRow = -1;
     Model* m_model = nullptr;
     Delegate* m_delegate = nullptr;
 };

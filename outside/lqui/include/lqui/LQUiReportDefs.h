@@ -2,6 +2,7 @@
 // Records the report control hands to its items, its paint manager and its owner. Rectangles and points
 // are in the control's client coordinates.
 
+#include <mfcwnd/Accelerator.h>
 #include <mfcwnd/DialogMessages.h>
 
 #include <mfc/CRect.h>
@@ -21,8 +22,8 @@ class LQUiReportRow;
 // No colour: the cell keeps what lies beneath.
 constexpr COLORREF LQUI_REPORT_COLOR_NONE = 0xFFFFFFFF;
 
-// Messages the control relays besides the mouse buttons of the window-input header.
-constexpr UINT WM_SYSKEYDOWN = 0x0104;
+// Messages the control relays besides the mouse buttons of the window-input header (and WM_SYSKEYDOWN of
+// the accelerator header).
 constexpr UINT WM_MOUSELEAVE = 0x02A3;
 
 // What the control's mouse is doing (GetMouseMode).
@@ -45,6 +46,18 @@ enum LQUiReportGlyph
 };
 
 // In-place button ids.
+// What the control tells its parent (WM_NOTIFY with an LQUI_REPORTRECORDITEM_NOTIFY), after its own
+// change: a double click and a right click on the rows (row null off the rows), a right click on the
+// header (the column under it), a changed selection, a column dragged to another place or out of the
+// header, and an in-place edit applied (row, item and column).
+constexpr UINT LQUI_NM_REPORT_DBLCLK = static_cast<UINT>(-3);
+constexpr UINT LQUI_NM_REPORT_RCLICK = static_cast<UINT>(-5);
+constexpr UINT LQUI_NM_REPORT_HEADER_RCLICK = static_cast<UINT>(-51);
+constexpr UINT LQUI_NM_REPORT_SELCHANGED = static_cast<UINT>(-52);
+constexpr UINT LQUI_NM_REPORT_COLUMNORDERCHANGED = static_cast<UINT>(-55);
+constexpr UINT LQUI_NM_REPORT_VALUECHANGED = static_cast<UINT>(-57);
+constexpr UINT LQUI_NM_REPORT_COLUMNREMOVED = static_cast<UINT>(-59);
+
 constexpr UINT LQUI_REPORT_COMBOBUTTON = 100;
 constexpr UINT LQUI_REPORT_EXPANDBUTTON = 101;
 

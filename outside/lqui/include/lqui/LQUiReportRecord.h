@@ -8,6 +8,7 @@
 #include <mfc/CObject.h>
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 class LQUiReportRecordItem;
@@ -64,6 +65,8 @@ public:
     // Deletes the record at the index; nothing outside the range.
     void RemoveAt(int index);
     void RemoveAll();
+    // Deletes every record of the set in one pass; the number deleted.
+    int RemoveRecords(const std::unordered_set<const LQUiReportRecord*>& records);
     int GetCount() const { return static_cast<int>(m_records.size()); }
     // Null outside the range.
     LQUiReportRecord* GetAt(int index) const;

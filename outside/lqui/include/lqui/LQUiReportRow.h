@@ -35,6 +35,7 @@ public:
     void GetItemMetrics(LQUI_REPORTRECORDITEM_DRAWARGS* args, LQUI_REPORTRECORDITEM_METRICS* metrics);
 
 private:
+    friend class LQUiReportControl;
     LQUiReportControl* m_pControl;
     LQUiReportRecord* m_pRecord;
     int m_nIndex;
