@@ -3,7 +3,7 @@
 
 #include <quendalimage/CGVLImageWnd.h>
 
-#include "ImageTestScene.h"
+#include "MeasuringImageScene.h"
 
 #include <gaugeengine/CGEConfig.h>
 #include <gaugeengine/CGEInputObjectManager.h>
@@ -102,34 +102,13 @@ std::vector<LQPoint3D> DevicePoints(CGEMeasureBase& measure, int group)
     return points;
 }
 
-class Annotations : public ImageTestScene
+class Annotations : public MeasuringImageScene
 {
 protected:
     void SetUp() override
     {
-        ImageTestScene::SetUp();
-        m_decimals = CGEConfig::ResultProperty.GetDecimalSize();
-        CGEConfig::ResultProperty.SetDecimalSize(4, 3);
-        GetGEResultStringManager().RemoveAll();
-        GetGEResultStringManager().Initialize();
-        // 0.01 mm per pixel; with the stage's default millimetres the cross-hair pixel is the origin.
-        CLQCalibration calibration;
-        calibration.SetUPP(LQCU_MM, CLQUPP(0.01, 0.01));
-        CLQCalibrationGroup group;
-        group.Add(calibration, 1);
-        LQF_GetCalibrationManager().RemoveAll();
-        LQF_GetCalibrationManager().AddGroup(group, 1);
+        MeasuringImageScene::SetUp();
         m_wnd = MakeWindow();
-    }
-    void TearDown() override
-    {
-        CGEMeasureObjectManager& measures = GetGEMeasureObjectManager();
-        measures.UnSelectObjects();
-        measures.DeleteAllObjects();
-        LQF_GetCalibrationManager().RemoveAll();
-        GetGEResultStringManager().RemoveAll();
-        CGEConfig::ResultProperty.SetDecimalSize(m_decimals, 3);
-        ImageTestScene::TearDown();
     }
 
     CGVLImageWnd* MakeWindow(bool withImage = true)
@@ -236,7 +215,6 @@ protected:
     }
 
     CGVLImageWnd* m_wnd = nullptr;
-    int m_decimals = 3;
 };
 
 TEST_F(Annotations, LiveCopiesAreLinkedOnceAndUnlinkedCopiesAddUp)

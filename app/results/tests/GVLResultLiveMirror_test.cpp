@@ -1,7 +1,7 @@
 // The diagram cell on the live image: the measure's own dimension and, while "ObjectSyncLive" is on, the
 // dimension on its linked copy in the active image window.
 
-#include "../../image/tests/ImageTestScene.h"
+#include "../../image/tests/MeasuringImageScene.h"
 #include "LiveDiagramRow.h"
 
 #include <gaugeengine/CGEConfig.h>
@@ -31,22 +31,12 @@
 
 namespace {
 
-class LiveDiagram : public ImageTestScene
+class LiveDiagram : public MeasuringImageScene
 {
 protected:
     void SetUp() override
     {
-        ImageTestScene::SetUp();
-        m_decimals = CGEConfig::ResultProperty.GetDecimalSize();
-        CGEConfig::ResultProperty.SetDecimalSize(4, 3);
-        GetGEResultStringManager().RemoveAll();
-        GetGEResultStringManager().Initialize();
-        CLQCalibration calibration;
-        calibration.SetUPP(LQCU_MM, CLQUPP(0.01, 0.01));
-        CLQCalibrationGroup group;
-        group.Add(calibration, 1);
-        LQF_GetCalibrationManager().RemoveAll();
-        LQF_GetCalibrationManager().AddGroup(group, 1);
+        MeasuringImageScene::SetUp();
         CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(m_frame.get(), nullptr, nullptr);
         ASSERT_NE(child, nullptr);
         m_wnd = child->GetContainer().GetActiveImageWnd();
@@ -56,16 +46,6 @@ protected:
         m_wnd->SetImage(image);
         m_wnd->SetVideoWindow(TRUE);
         m_wnd->AttachInputManager();
-    }
-    void TearDown() override
-    {
-        CGEMeasureObjectManager& measures = GetGEMeasureObjectManager();
-        measures.UnSelectObjects();
-        measures.DeleteAllObjects();
-        LQF_GetCalibrationManager().RemoveAll();
-        GetGEResultStringManager().RemoveAll();
-        CGEConfig::ResultProperty.SetDecimalSize(m_decimals, 3);
-        ImageTestScene::TearDown();
     }
     void SetSync(int value)
     {
@@ -100,7 +80,6 @@ protected:
     }
 
     CGVLImageWnd* m_wnd = nullptr;
-    int m_decimals = 3;
 };
 
 TEST_F(LiveDiagram, TheCopyFollowsOnlyWhileObjectSyncLiveIsOn)
