@@ -318,6 +318,8 @@ void CGVLResultExportManager::AddMeasureResults(CGEMeasureBase* measure)
     CGVLResultRecord* userTop = nullptr;
     CGVLResultRecord* basicTop = nullptr;
     AddMeasureRows(measure, userTop, basicTop);
+    // Also a measure that added no user row.
+    SendMESValues(measure);
 }
 
 void CGVLResultExportManager::AddProgramResults(CGEProgramBase* program)
@@ -331,6 +333,19 @@ void CGVLResultExportManager::AddProgramResults(CGEProgramBase* program)
     for (int i = 0; i < program->GetMeasureCount(); ++i)
         if (CGEMeasureBase* measure = program->GetMeasure(i))
             AddMeasureRows(measure, userTop, basicTop);
+    SendMESProgramValues(program);
+}
+
+void CGVLResultExportManager::SendMESValues(CGEMeasureBase* measure)
+{
+    if (measure && m_mesHandOver)
+        m_mesHandOver(measure, nullptr);
+}
+
+void CGVLResultExportManager::SendMESProgramValues(CGEProgramBase* program)
+{
+    if (program && m_mesHandOver)
+        m_mesHandOver(nullptr, program);
 }
 
 void CGVLResultExportManager::RefreshResults()

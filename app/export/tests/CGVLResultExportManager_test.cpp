@@ -188,6 +188,10 @@ protected:
 
 TEST_F(ResultManager, AProgramGivesOneTopRowAndNamesEachMeasureOnce)
 {
+    std::vector<std::pair<const void*, const void*>> handedOver;
+    Manager().SetMESHandOver([&handedOver](CGEMeasureBase* measure, CGEProgramBase* program) {
+        handedOver.emplace_back(measure, program);
+    });
     Program* program = Program::New(m_programs);
     for (const char* name : {"M1", "M2", "M3"})
         Measure(name, 2, program);
@@ -202,13 +206,17 @@ TEST_F(ResultManager, AProgramGivesOneTopRowAndNamesEachMeasureOnce)
     EXPECT_EQ(Rows(m_basic.get()), 3);
     EXPECT_EQ(Manager().GetResultCount(), 1);
 
-    // A measure without a shown element still gets its basic row.
-    Manager().AddMeasureResults(Measure("Hidden", 0));
+    // A measure without a shown element still gets its basic row and reaches the MES module.
+    CGEMeasureBase* hidden = Measure("Hidden", 0);
+    Manager().AddMeasureResults(hidden);
     EXPECT_EQ(Rows(m_user.get()), 6);
     EXPECT_EQ(Rows(m_basic.get()), 4);
     EXPECT_GE(m_diagram.unselects, 2);
     Manager().AddMeasureResults(nullptr);
     EXPECT_EQ(Rows(m_basic.get()), 4);
+    using HandOver = std::pair<const void*, const void*>;
+    EXPECT_EQ(handedOver, (std::vector<HandOver>{{nullptr, program}, {hidden, nullptr}}));
+    Manager().SetMESHandOver({});
 }
 
 TEST_F(ResultManager, SelectingShapesSelectsTheirRowsAndShowsTheLast)

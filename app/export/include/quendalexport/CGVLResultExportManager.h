@@ -117,6 +117,14 @@ public:
     // What removes the live copies of deleted measures (their shape ids); null brings back the default,
     // which deletes the copies linked in the active image window.
     void SetLiveCopyRemover(std::function<void(const CLQGUIDArray& shapeIds)> remover);
+    // Who hears of every finished measurement or user program after its rows were added: the MES module's
+    // value exchange once it is linked; unset, nobody.
+    void SetMESHandOver(std::function<void(CGEMeasureBase* measure, CGEProgramBase* program)> handOver)
+    {
+        m_mesHandOver = std::move(handOver);
+    }
+    void SendMESValues(CGEMeasureBase* measure);
+    void SendMESProgramValues(CGEProgramBase* program);
     // What the hub calls: the row operations and exports above.
     IGVLHubResultExport* GetHubLink() { return m_hubLink.get(); }
 
@@ -174,6 +182,7 @@ private:
     int m_bSelecting = 0;
     std::function<void(UINT)> m_paneSelector;
     std::function<void(const CLQGUIDArray&)> m_liveCopyRemover;
+    std::function<void(CGEMeasureBase*, CGEProgramBase*)> m_mesHandOver;
     std::unique_ptr<IGVLHubResultExport> m_hubLink;
     ProgramRunner m_runner;
     CString m_strReportProgram;
