@@ -9,6 +9,7 @@
 
 #include <win32/DrawTextFlags.h>
 #include <win32/Types.h>
+#include <win32/WindowInput.h>
 
 class CDC;
 class CFont;
@@ -21,8 +22,7 @@ class LQUiReportRow;
 // No colour: the cell keeps what lies beneath.
 constexpr COLORREF LQUI_REPORT_COLOR_NONE = 0xFFFFFFFF;
 
-// Messages the control relays besides the mouse buttons of the window-input header.
-constexpr UINT WM_SYSKEYDOWN = 0x0104;
+// Messages the control relays besides the keys and mouse buttons of the window-input header.
 constexpr UINT WM_MOUSELEAVE = 0x02A3;
 
 // What the control's mouse is doing (GetMouseMode).
