@@ -53,7 +53,8 @@ struct StepContent
 };
 
 template <class Action>
-StepContent contentOf(CLQAction* action, HBITMAP (Action::*bitmap)(int) const, CString (Action::*name)() const)
+StepContent contentOf(CLQAction* action, HBITMAP (Action::*bitmap)(int) const,
+                      CString (Action::*name)() const)
 {
     auto* step = dynamic_cast<Action*>(action);
     if (!step)
@@ -73,7 +74,8 @@ StepContent stepContent(CLQAction* action)
     if (kind == CLQGUID(GEACTION_PROGRAM))
         return contentOf(action, &CGEActionProgram::GetProgramBitmap, &CGEActionProgram::GetProgramName);
     if (kind == CLQGUID(GEACTION_CONSTRUCT))
-        return contentOf(action, &CGEActionConstruct::GetConstructBitmap, &CGEActionConstruct::GetConstructName);
+        return contentOf(action, &CGEActionConstruct::GetConstructBitmap,
+                         &CGEActionConstruct::GetConstructName);
     if (kind == CLQGUID(GEACTION_RELATION))
         return contentOf(action, &CGEActionRelation::GetRelationBitmap, &CGEActionRelation::GetRelationName);
     if (kind == CLQGUID(GEACTION_DELETE))

@@ -191,7 +191,8 @@ TEST_F(StatusPane, ADeleteStepsIconTakesLightGreenAndOthersNone)
     Show(program);
     ASSERT_EQ(RowCount(), 2);
     const auto icon = [&](int row) {
-        return dynamic_cast<CLQReportRecordItemImage*>(m_pane->GetStepList()->GetRecords()->GetAt(row)->GetItem(0));
+        return dynamic_cast<CLQReportRecordItemImage*>(
+            m_pane->GetStepList()->GetRecords()->GetAt(row)->GetItem(0));
     };
     ASSERT_NE(icon(0), nullptr);
     ASSERT_NE(icon(1), nullptr);
