@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -181,6 +182,32 @@ TEST_F(StatusPane, ListedStepsStartPendingAndTheHighlightFollowsTheCommandIndex)
     cursor.GoNextAction();
     m_pane->ShowCurrentStep();
     EXPECT_EQ(RowColors(), (std::vector<COLORREF>{passed, current, passed, current}));
+}
+
+TEST_F(StatusPane, TheCurrentRowIsScrolledIntoView)
+{
+    m_pane->MoveWindow(0, 0, 160, 120);
+    CGEProgramBase program(GETOOL_PART_PROGRAM);
+    for (int i = 0; i < 40; ++i)
+        AddMeasure(program);
+    Show(program);
+    CLQReportControl* list = m_pane->GetStepList();
+    ASSERT_LT(list->GetPageRowCount(), 40);
+    CGEActionManager& cursor = program.GetActionManager();
+    for (int index : {30, 39}) {
+        while (cursor.GetCurrentCommandIndex() < index)
+            cursor.GoNextAction();
+        m_pane->ShowCurrentStep();
+        EXPECT_LE(list->GetTopRowIndex(), index);
+        EXPECT_LT(index, list->GetTopRowIndex() + std::max(1, list->GetPageRowCount())) << index;
+    }
+    // Back to the top: rewound without replaying.
+    cursor.SetActionClient(nullptr);
+    cursor.Play();
+    cursor.Stop();
+    cursor.GoNextAction();
+    m_pane->ShowCurrentStep();
+    EXPECT_EQ(list->GetTopRowIndex(), 1);
 }
 
 TEST_F(StatusPane, ADeleteStepsIconTakesLightGreenAndOthersNone)
