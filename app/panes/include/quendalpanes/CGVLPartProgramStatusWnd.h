@@ -30,6 +30,7 @@ public:
     CGVLPartProgramStatusWnd();
     ~CGVLPartProgramStatusWnd() override;
 
+    using CLQDockingDialog::Create;
     // The pane's window as a child of the parent; the pane when it exists already, null on failure.
     CWnd* Create(CWnd* parent);
 
