@@ -177,6 +177,9 @@ void CGVLPartProgramStatusWnd::OnDestroy()
     if (m_pStepList) {
         RemoveAllRecords();
         m_pStepList->DestroyWindow();
+        // A window made again makes its own list.
+        delete m_pStepList;
+        m_pStepList = nullptr;
     }
     CLQDockingDialog::OnDestroy();
 }

@@ -122,8 +122,14 @@ TEST_F(StatusPane, TheWindowHoldsAFixedTwoColumnListOverItsClientArea)
     m_pane->SendMessage(WM_SYSCOLORCHANGE, 0, 0);
     EXPECT_EQ(list->GetKitPaintManager()->m_clrGridLine, GetSysColor(COLOR_3DFACE));
 
-    // Creating again keeps the one window.
+    // Creating again keeps the one window; once destroyed, the pane lists nothing until made again.
     EXPECT_EQ(m_pane->Create(&Parent()), m_pane.get());
+    m_pane->DestroyWindow();
+    EXPECT_EQ(m_pane->GetStepList(), nullptr);
+    m_pane->ShowProgramSteps();
+    ASSERT_EQ(m_pane->Create(&Parent()), m_pane.get());
+    ASSERT_NE(m_pane->GetStepList(), nullptr);
+    EXPECT_EQ(m_pane->GetStepList()->GetColumns()->GetCount(), 2);
 }
 
 TEST_F(StatusPane, ListedStepsStartPendingAndTheHighlightFollowsTheCommandIndex)
