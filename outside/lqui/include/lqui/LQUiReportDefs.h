@@ -2,6 +2,7 @@
 // Records the report control hands to its items, its paint manager and its owner. Rectangles and points
 // are in the control's client coordinates.
 
+#include <mfcwnd/Accelerator.h>
 #include <mfcwnd/DialogMessages.h>
 
 #include <mfc/CRect.h>
@@ -9,7 +10,6 @@
 
 #include <win32/DrawTextFlags.h>
 #include <win32/Types.h>
-#include <win32/WindowInput.h>
 
 class CDC;
 class CFont;
@@ -22,7 +22,8 @@ class LQUiReportRow;
 // No colour: the cell keeps what lies beneath.
 constexpr COLORREF LQUI_REPORT_COLOR_NONE = 0xFFFFFFFF;
 
-// Messages the control relays besides the keys and mouse buttons of the window-input header.
+// Messages the control relays besides the mouse buttons of the window-input header (and WM_SYSKEYDOWN of
+// the accelerator header).
 constexpr UINT WM_MOUSELEAVE = 0x02A3;
 
 // What the control's mouse is doing (GetMouseMode).

@@ -6,8 +6,6 @@
 
 #include <mfcwnd/DialogMessages.h>
 
-#include <win32/WindowInput.h>
-
 struct HACCEL__;
 using HACCEL = HACCEL__*;
 
@@ -15,6 +13,7 @@ constexpr BYTE FVIRTKEY = 0x01;
 constexpr BYTE FSHIFT = 0x04;
 constexpr BYTE FCONTROL = 0x08;
 constexpr BYTE FALT = 0x10;
+constexpr UINT WM_SYSKEYDOWN = 0x0104;
 
 struct ACCEL
 {
