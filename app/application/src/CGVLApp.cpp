@@ -200,6 +200,7 @@ BOOL CGVLApp::InitInstance()
     GetGVLResultExportManager().Initialize();
     CLQUndoRedoManager::DeleteTempFolder(CString());
     // 30: the tool panes restore the last tool selection when they exist.
+    CGVLConfig::ToolStateProperty.Apply();
     RecalcMainFrame();
     return TRUE;
 }

@@ -201,12 +201,10 @@ public:
     void CalibrationChanged() override { m_frame.RefreshCalibrationCombos(); }
     void CalibrationWindowClosed() override { m_frame.RefreshCalibrationCombos(); }
 
-    void ShowProgramSteps(CGEProgramBase*) override
-    {
-        CGVLPaneLinks::ShowPane(CGVLMainFrameWnd::kPartProgramStatusPane);
-    }
-    void ShowCurrentStep() override {}
-    void CloseStatus() override { CGVLPaneLinks::ClosePartProgramStatus(); }
+    // The status pane lists the logic manager's active program, which the hub hands over as well.
+    void ShowProgramSteps(CGEProgramBase*) override { m_frame.m_wndPartProgramStatus.ShowProgramSteps(); }
+    void ShowCurrentStep() override { m_frame.m_wndPartProgramStatus.ShowCurrentStep(); }
+    void CloseStatus() override { m_frame.m_wndPartProgramStatus.CloseStatus(); }
 
     void FillPCSList() override {}
     void UpdateUnitCaption() override

@@ -56,8 +56,8 @@ constexpr CGVLToolPaneWnd::Traits kTraits{CGVLInputWnd::kPanelId,    1500, 1520,
                                           GEMSG_INPUT_TOOLS_CHANGED, 10,   true};
 } // namespace
 
-CGVLInputWnd::CGVLInputWnd() : CGVLToolPaneWnd(kTraits) {}
-CGVLInputWnd::~CGVLInputWnd() = default;
+CGVLInputWnd::CGVLInputWnd() : CGVLToolPaneWnd(kTraits) { CGVLPaneLinks::Register(this); }
+CGVLInputWnd::~CGVLInputWnd() { CGVLPaneLinks::Unregister(this); }
 
 CGEToolManager& CGVLInputWnd::GetToolManager() const { return GetGEInputToolManager(); }
 
@@ -74,7 +74,7 @@ void CGVLInputWnd::SelectTool(UINT commandId)
     }
     // The cross-hair point is the one cross-hair tool that leaves the diagram as it is.
     const bool repaintDiagram = CGEHelper::IsCrossHairTool(id) && id != GEID_INPUT_CROSSHAIR_POINT;
-    CGVLConfig::ToolStateProperty.m_inputToolID = id;
+    CGVLConfig::ToolStateProperty.SetInputToolID(id);
     CGVLImageWnd* live = CGVLImageWnd::GetVideoWnd();
     if (live)
         live->StartInputShape(id);

@@ -1,17 +1,44 @@
 #include <quendalpanes/CGVLPaneLinks.h>
 
+#include <quendalpanes/CGVLInputWnd.h>
+#include <quendalpanes/CGVLMeasureWnd.h>
+#include <quendalpanes/CGVLPartProgramStatusWnd.h>
+#include <quendalpanes/CGVLPartProgramWnd.h>
+
+#include <quendalsettings/CGVLToolStateProperty.h>
+
 namespace {
 struct Links
 {
     CGVLPaneHooks hooks;
+    CGVLInputWnd* input = nullptr;
     CGVLMeasureWnd* measure = nullptr;
     CGVLPartProgramWnd* partProgram = nullptr;
+    CGVLPartProgramStatusWnd* status = nullptr;
 };
 
 Links& links()
 {
     static Links l;
     return l;
+}
+
+template <typename Pane> void selectOn(Pane* pane, const CLQGUID& id)
+{
+    if (pane)
+        pane->SelectToolByID(id);
+}
+
+// The record finds whichever panes are registered when it selects.
+void installToolPanes()
+{
+    if (CGVLToolStateProperty::GetToolPanes().input)
+        return;
+    CGVLToolPaneSelectors panes;
+    panes.input = [](const CLQGUID& id) { selectOn(CGVLPaneLinks::GetInputPane(), id); };
+    panes.measure = [](const CLQGUID& id) { selectOn(CGVLPaneLinks::GetMeasurePane(), id); };
+    panes.partProgram = [](const CLQGUID& id) { selectOn(CGVLPaneLinks::GetPartProgramPane(), id); };
+    CGVLToolStateProperty::SetToolPanes(std::move(panes));
 }
 
 template <typename... Args> void call(const std::function<void(Args...)>& f, Args... args)
@@ -29,20 +56,49 @@ void CGVLPaneLinks::InputToolArmed(const CLQGUID& toolId)
     call<const CLQGUID&>(Hooks().inputToolArmed, toolId);
 }
 void CGVLPaneLinks::ShowPane(UINT paneId) { call<UINT>(Hooks().showPane, paneId); }
-void CGVLPaneLinks::ClosePartProgramStatus() { call(Hooks().closePartProgramStatus); }
+void CGVLPaneLinks::ClosePartProgramStatus()
+{
+    if (links().status)
+        links().status->CloseStatus();
+    else
+        CloseStatusDockingPane();
+}
+void CGVLPaneLinks::CloseStatusDockingPane() { call(Hooks().closePartProgramStatus); }
 void CGVLPaneLinks::RepaintDiagram() { call(Hooks().repaintDiagram); }
 void CGVLPaneLinks::ClearResults() { call(Hooks().clearResults); }
 void CGVLPaneLinks::PlayConfirmSound() { call(Hooks().playConfirmSound); }
 
+CGVLInputWnd* CGVLPaneLinks::GetInputPane() { return links().input; }
 CGVLMeasureWnd* CGVLPaneLinks::GetMeasurePane() { return links().measure; }
 CGVLPartProgramWnd* CGVLPaneLinks::GetPartProgramPane() { return links().partProgram; }
-void CGVLPaneLinks::Register(CGVLMeasureWnd* pane) { links().measure = pane; }
-void CGVLPaneLinks::Register(CGVLPartProgramWnd* pane) { links().partProgram = pane; }
+CGVLPartProgramStatusWnd* CGVLPaneLinks::GetPartProgramStatusPane() { return links().status; }
+
+void CGVLPaneLinks::Register(CGVLInputWnd* pane)
+{
+    links().input = pane;
+    installToolPanes();
+}
+void CGVLPaneLinks::Register(CGVLMeasureWnd* pane)
+{
+    links().measure = pane;
+    installToolPanes();
+}
+void CGVLPaneLinks::Register(CGVLPartProgramWnd* pane)
+{
+    links().partProgram = pane;
+    installToolPanes();
+}
+void CGVLPaneLinks::Register(CGVLPartProgramStatusWnd* pane) { links().status = pane; }
 
 void CGVLPaneLinks::Unregister(const void* pane)
 {
-    if (links().measure == pane)
-        links().measure = nullptr;
-    if (links().partProgram == pane)
-        links().partProgram = nullptr;
+    Links& l = links();
+    if (l.input == pane)
+        l.input = nullptr;
+    if (l.measure == pane)
+        l.measure = nullptr;
+    if (l.partProgram == pane)
+        l.partProgram = nullptr;
+    if (l.status == pane)
+        l.status = nullptr;
 }

@@ -1,8 +1,6 @@
 #include "GVLProgramTools.h"
 
-#include <quendalpanes/CGVLMeasureWnd.h>
-#include <quendalpanes/CGVLPaneLinks.h>
-#include <quendalpanes/CGVLPartProgramWnd.h>
+#include <quendalpanes/CGVLToolPaneWnd.h>
 
 #include <quendalsettings/CGVLConfig.h>
 
@@ -16,7 +14,15 @@
 
 namespace {
 constexpr UINT IDS_CURRENT_TOOL_EDITED = 542;
+constexpr UINT IDS_TOOL_FILE_NOT_WRITTEN = 547;
+
+void tell(UINT id)
+{
+    CString text;
+    text.LoadString(id);
+    AfxMessageBox(text.GetString());
 }
+} // namespace
 
 namespace GVLProgramTools {
 
@@ -25,11 +31,8 @@ void FinishToolEdit(CGVLToolPaneWnd& pane, UINT editedCommand)
     pane.RebuildTools();
     const UINT current = pane.GetCurrentCommandId();
     pane.HighlightTool(editedCommand, current);
-    if (editedCommand == current) {
-        CString text;
-        text.LoadString(IDS_CURRENT_TOOL_EDITED);
-        AfxMessageBox(text.GetString());
-    }
+    if (editedCommand == current)
+        tell(IDS_CURRENT_TOOL_EDITED);
 }
 
 void DeleteProgramAndTool(CGVLToolPaneWnd& pane, CGEProgramManager& programs, const CLQGUID& toolId)
@@ -41,21 +44,20 @@ void DeleteProgramAndTool(CGVLToolPaneWnd& pane, CGEProgramManager& programs, co
     manager.GetShowTools(tools);
     tools.RemoveTool(toolId, 1);
     manager.SetShowTools(tools);
-    manager.Write(CString());
+    // The file is replaced whole or not at all: on failure the previous palette stays on disk and the
+    // user hears of it once, while the pane shows the tools as they are now.
+    if (!manager.Write(CString()))
+        tell(IDS_TOOL_FILE_NOT_WRITTEN);
     pane.RebuildTools();
 }
 
 void ChooseProgramTool(const CLQGUID& toolId, bool measure)
 {
     CGVLToolStateProperty& state = CGVLConfig::ToolStateProperty;
-    if ((state.m_bMeasureSelected != 0) != measure) {
-        state.m_bMeasureSelected = measure ? 1 : 0;
-        CGVLToolPaneWnd* other = measure ? static_cast<CGVLToolPaneWnd*>(CGVLPaneLinks::GetPartProgramPane())
-                                         : CGVLPaneLinks::GetMeasurePane();
-        if (other)
-            other->SelectToolByID(CLQGUID());
-    }
-    (measure ? state.m_measureToolID : state.m_partProgramToolID) = toolId;
+    if (measure)
+        state.SelectMeasureTool(toolId);
+    else
+        state.SelectPartProgramTool(toolId);
     GetGEProgramLogicManager().CreateAndActiveProgram(toolId);
 }
 

@@ -17,7 +17,8 @@ namespace GVLProgramTools {
 void FinishToolEdit(CGVLToolPaneWnd& pane, UINT editedCommand);
 
 // Deletes the default program of the tool id, takes the tool out of the manager's shown tools (the
-// manager tells its receiver), writes the manager's tool file and rebuilds the pane.
+// manager tells its receiver), writes the manager's tool file (a failed write is reported) and rebuilds
+// the pane.
 void DeleteProgramAndTool(CGVLToolPaneWnd& pane, CGEProgramManager& programs, const CLQGUID& toolId);
 
 // The record of the chosen tools takes the tool of the pane's kind (measure or part program); switching

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -276,6 +277,63 @@ TEST_F(ToolPane, ABuiltInMeasureProgramIsNeverDeletedAUserOneIs)
     // In measure mode the first remaining tool is chosen.
     EXPECT_EQ(measure.GetCurrentCommandId(), tools.GetShowTools()[0]->GetCmdID());
     EXPECT_EQ(CGVLConfig::ToolStateProperty.m_measureToolID, tools.GetShowTools()[0]->GetToolID());
+}
+
+TEST_F(ToolPane, TheRememberedToolsAreSelectedAgainOnTheirPanes)
+{
+    CGVLInputWnd input;
+    CGVLMeasureWnd measure;
+    CGVLPartProgramWnd partProgram;
+    for (CGVLToolPaneWnd* pane : std::initializer_list<CGVLToolPaneWnd*>{&input, &measure, &partProgram})
+        ASSERT_TRUE(pane->Create(&Parent()));
+    const CLQGUID part = AddUserTool(GetGEPartProgramToolManager(), GETOOL_PART_PROGRAM, "Part");
+    partProgram.RebuildTools();
+
+    CGVLToolStateProperty& state = CGVLConfig::ToolStateProperty;
+    state.SetInputToolID(CLQGUID(GEID_INPUT_CLICK_POINT));
+    state.m_measureToolID = CLQGUID(GEID_MEASURE_LINE);
+    state.Apply();
+    EXPECT_EQ(input.GetCurrentCommandId(), commandOf(GetGEInputToolManager(), GEID_INPUT_CLICK_POINT));
+    EXPECT_EQ(measure.GetCurrentCommandId(), commandOf(GetGEMeasureProgramToolManager(), GEID_MEASURE_LINE));
+    EXPECT_TRUE(selectedItems(partProgram).empty());
+
+    state.m_bMeasureSelected = 0;
+    state.m_partProgramToolID = part;
+    state.Apply();
+    EXPECT_EQ(selectedItems(partProgram), std::vector<UINT>{1580});
+    EXPECT_EQ(state.m_bMeasureSelected, 0);
+}
+
+TEST_F(ToolPane, AToolFileThatCannotBeWrittenIsReportedOnceAndThePaneStillFollows)
+{
+    CGVLMeasureWnd measure;
+    ASSERT_TRUE(measure.Create(&Parent()));
+    CGEMeasureProgramToolManager& tools = GetGEMeasureProgramToolManager();
+    const CLQGUID mine = AddUserTool(tools, GETOOL_MEASURE_PROGRAM, "Mine");
+    measure.RebuildTools();
+    const UINT mineCommand = tools.FindTool(mine)->GetCmdID();
+    // A folder where the tool file belongs: the file cannot replace it.
+    const std::filesystem::path file =
+        std::string(LQF_GetGlobalAppInfo().GetToolPath(1).GetString()) + "MeasureProgramTool.cfg";
+    std::filesystem::create_directories(file / "kept");
+
+    measure.DeleteProgramTool(mineCommand);
+    CString failed;
+    failed.LoadString(547);
+    ASSERT_FALSE(failed.IsEmpty());
+    EXPECT_EQ(m_boxes->Questions(), std::vector<std::string>{failed.GetString()});
+    EXPECT_TRUE(std::filesystem::is_directory(file / "kept"));
+    EXPECT_EQ(tools.FindTool(mine), nullptr);
+    EXPECT_EQ(group(measure)->FindItem(mineCommand), nullptr);
+
+    // Once writable again nothing more is said.
+    std::filesystem::remove_all(file);
+    m_boxes->ClearQuestions();
+    const CLQGUID other = AddUserTool(tools, GETOOL_MEASURE_PROGRAM, "Other");
+    measure.RebuildTools();
+    measure.DeleteProgramTool(tools.FindTool(other)->GetCmdID());
+    EXPECT_TRUE(m_boxes->Questions().empty());
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
 }
 
 TEST_F(ToolPane, DeletingTheLastPartProgramToolSwitchesToTheFirstMeasureTool)

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -154,6 +155,79 @@ TEST(CGVLToolStateProperty, DefaultsAndRoundTrip)
     CGVLToolStateProperty kept;
     EXPECT_EQ(kept.Read(empty.root), 0);
     EXPECT_EQ(kept.m_bMeasureSelected, 1);
+}
+
+// The three tool panes as the record sees them: what each was asked to select, in order.
+class RecordedToolPanes
+{
+public:
+    RecordedToolPanes() : m_saved(CGVLToolStateProperty::GetToolPanes())
+    {
+        CGVLToolPaneSelectors panes;
+        panes.input = [this](const CLQGUID& id) { calls.push_back({'I', id}); };
+        panes.measure = [this](const CLQGUID& id) { calls.push_back({'M', id}); };
+        panes.partProgram = [this](const CLQGUID& id) { calls.push_back({'P', id}); };
+        CGVLToolStateProperty::SetToolPanes(std::move(panes));
+    }
+    ~RecordedToolPanes() { CGVLToolStateProperty::SetToolPanes(m_saved); }
+    std::vector<std::pair<char, CLQGUID>> calls;
+
+private:
+    CGVLToolPaneSelectors m_saved;
+};
+
+TEST(CGVLToolStateProperty, SwitchingKindsClearsTheOtherPaneOnce)
+{
+    RecordedToolPanes panes;
+    CGVLToolStateProperty state;
+    const CLQGUID none, part(1), part2(1), measure(1);
+    const struct
+    {
+        bool partProgram;
+        CLQGUID id;
+        int measureSelected;
+        std::vector<std::pair<char, CLQGUID>> told;
+    } steps[] = {
+        // Measure mode already: only the id changes.
+        {false, measure, 1, {}},
+        {true, part, 0, {{'M', none}}},
+        {true, part2, 0, {}},
+        {false, measure, 1, {{'P', none}}},
+    };
+    for (const auto& step : steps) {
+        panes.calls.clear();
+        if (step.partProgram)
+            state.SelectPartProgramTool(step.id);
+        else
+            state.SelectMeasureTool(step.id);
+        EXPECT_EQ(state.m_bMeasureSelected, step.measureSelected);
+        EXPECT_EQ(panes.calls, step.told);
+    }
+    EXPECT_EQ(state.m_partProgramToolID, part2);
+    EXPECT_EQ(state.m_measureToolID, measure);
+}
+
+TEST(CGVLToolStateProperty, ApplySelectsTheInputToolAndTheToolOfTheStoredMode)
+{
+    RecordedToolPanes panes;
+    CGVLToolStateProperty state;
+    const CLQGUID input(1), part(1);
+    state.SetInputToolID(input);
+    state.m_partProgramToolID = part;
+    state.Apply();
+    using Calls = std::vector<std::pair<char, CLQGUID>>;
+    EXPECT_EQ(panes.calls, (Calls{{'I', input}, {'M', state.m_measureToolID}}));
+
+    panes.calls.clear();
+    state.m_bMeasureSelected = 0;
+    state.Apply();
+    EXPECT_EQ(panes.calls, (Calls{{'I', input}, {'P', part}}));
+
+    // Without panes nothing is reached and nothing fails.
+    CGVLToolStateProperty::SetToolPanes({});
+    state.Apply();
+    state.SelectMeasureTool(part);
+    EXPECT_EQ(state.m_bMeasureSelected, 1);
 }
 
 TEST(CGVLMainUIOption, DefaultsStoredKeysAndUnknownFunctions)

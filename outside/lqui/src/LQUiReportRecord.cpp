@@ -43,7 +43,7 @@ void LQUiReportRecord::GetItemMetrics(LQUI_REPORTRECORDITEM_DRAWARGS* args,
     LQUiReportPaintManager* pm = args->pControl->GetKitPaintManager();
     metrics->pFont = &pm->m_fontText;
     metrics->clrForeground = pm->m_clrWindowText;
-    metrics->clrBackground = LQUI_REPORT_COLOR_NONE;
+    metrics->clrBackground = args->pItem ? args->pItem->GetBackgroundColor() : LQUI_REPORT_COLOR_NONE;
 }
 
 LQUiReportRecords::~LQUiReportRecords() { RemoveAll(); }

@@ -10,7 +10,9 @@
 #include <functional>
 
 class CGVLDiagramWnd;
+class CGVLInputWnd;
 class CGVLMeasureWnd;
+class CGVLPartProgramStatusWnd;
 class CGVLPartProgramWnd;
 class CWnd;
 
@@ -20,7 +22,7 @@ struct CGVLPaneHooks
     std::function<void(const CLQGUID& toolId)> inputToolArmed;
     // Brings the docking pane of that id to the front.
     std::function<void(UINT paneId)> showPane;
-    // Closes and empties the part-program status pane.
+    // Closes the docking pane of the part-program status.
     std::function<void()> closePartProgramStatus;
     // Repaints the diagram's drawing surface.
     std::function<void()> repaintDiagram;
@@ -42,15 +44,24 @@ public:
 
     static void InputToolArmed(const CLQGUID& toolId);
     static void ShowPane(UINT paneId);
+    // Closes the part-program status pane and empties its list (only closes its docking pane while no
+    // status pane exists).
     static void ClosePartProgramStatus();
+    // Only the docking pane of the status: what the status pane's own CloseStatus uses.
+    static void CloseStatusDockingPane();
     static void RepaintDiagram();
     static void ClearResults();
     static void PlayConfirmSound();
 
-    // The latest pane of each kind, null when there is none (a pane leaves when destroyed).
+    // The latest pane of each kind, null when there is none (a pane leaves when destroyed). Registering
+    // a tool pane also lets the tool-state record select tools on the registered panes.
+    static CGVLInputWnd* GetInputPane();
     static CGVLMeasureWnd* GetMeasurePane();
     static CGVLPartProgramWnd* GetPartProgramPane();
+    static CGVLPartProgramStatusWnd* GetPartProgramStatusPane();
+    static void Register(CGVLInputWnd* pane);
     static void Register(CGVLMeasureWnd* pane);
     static void Register(CGVLPartProgramWnd* pane);
+    static void Register(CGVLPartProgramStatusWnd* pane);
     static void Unregister(const void* pane);
 };

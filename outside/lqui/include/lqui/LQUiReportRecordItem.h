@@ -64,6 +64,9 @@ public:
     void SetChecked(BOOL checked) { m_bChecked = checked ? TRUE : FALSE; }
     BOOL IsEditable() const { return m_bEditable; }
     void SetEditable(BOOL editable) { m_bEditable = editable ? TRUE : FALSE; }
+    // The cell's own background; LQUI_REPORT_COLOR_NONE leaves the row's.
+    void SetBackgroundColor(COLORREF color) { m_clrBackground = color; }
+    COLORREF GetBackgroundColor() const { return m_clrBackground; }
     DWORD_PTR GetItemData() const { return m_dwData; }
     void SetItemData(DWORD_PTR data) { m_dwData = data; }
     // The item's own options, made on first use.
@@ -84,6 +87,7 @@ protected:
     BOOL m_bHasCheckbox = FALSE;
     BOOL m_bChecked = FALSE;
     BOOL m_bEditable = TRUE;
+    COLORREF m_clrBackground = LQUI_REPORT_COLOR_NONE;
 };
 
 class LQUILAYER_EXPORT LQUiReportRecordItemText : public LQUiReportRecordItem
