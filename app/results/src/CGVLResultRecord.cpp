@@ -28,8 +28,8 @@ void CGVLResultRecord::GetItemMetrics(LQUI_REPORTRECORDITEM_DRAWARGS* args,
     if (const CGVLResultRecordItemLink* cell = CGVLResultRecordItemLink::From(args->pItem)) {
         if (cell->GetTextColor() != LQUI_REPORT_COLOR_NONE)
             metrics->clrForeground = cell->GetTextColor();
-        if (cell->GetBackgroundColor() != LQUI_REPORT_COLOR_NONE)
-            metrics->clrBackground = cell->GetBackgroundColor();
+        if (args->pItem->GetBackgroundColor() != LQUI_REPORT_COLOR_NONE)
+            metrics->clrBackground = args->pItem->GetBackgroundColor();
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// What every result cell adds to the kit's record item: its own text and background colours (drawn
-// through its row's item metrics; LQUI_REPORT_COLOR_NONE keeps the row's) and the result kind of the
-// element it shows, kept beside the plain item-data pointer so that the row can bind the cell again after
-// the engine has recomputed (or dropped) the element.
+// What every result cell adds to the kit's record item: its own text colour (the background is the kit
+// item's; both drawn through its row's item metrics, LQUI_REPORT_COLOR_NONE keeps the row's) and the result
+// kind of the element it shows, kept beside the plain item-data pointer so that the row can bind the cell
+// again after the engine has recomputed (or dropped) the element.
 
 #include <lqdata/CLQGUID.h>
 
@@ -22,8 +22,6 @@ public:
 
     void SetTextColor(COLORREF color) { m_clrText = color; }
     COLORREF GetTextColor() const { return m_clrText; }
-    void SetBackgroundColor(COLORREF color) { m_clrBackground = color; }
-    COLORREF GetBackgroundColor() const { return m_clrBackground; }
 
     // The result kind this cell shows; nil for cells of a measure or program.
     void SetResultID(const CLQGUID& id) { m_resultId = id; }
@@ -38,7 +36,6 @@ public:
 
 private:
     COLORREF m_clrText = LQUI_REPORT_COLOR_NONE;
-    COLORREF m_clrBackground = LQUI_REPORT_COLOR_NONE;
     CLQGUID m_resultId;
 };
 
