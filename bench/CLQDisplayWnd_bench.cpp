@@ -364,30 +364,41 @@ std::vector<Pair> Pairs()
                                return std::string("rows differ");
                        return std::string();
                    }});
-    static CLQLayer rgb;
-    static cv::Mat bgr(kHeight, kWidth, CV_8UC3), bgra(kHeight, kWidth, CV_8UC4);
-    if (!rgb.GetImage().IsCreated()) {
-        CLQImage image;
-        image.Create(106, kWidth, kHeight, 1);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth * 3; ++x)
-                image.GetLine(y)[x] = bgr.ptr(y)[x] = static_cast<BYTE>(x + 3 * y);
-        rgb.SetImage(image);
-    }
-    all.push_back(
-        {"24 to 32-bit rows", "cvtColor BGR2BGRA",
-         [] { rgb.CopyImage(blend.destination, LQRect(0, 0, kWidth, kHeight)); },
-         [] { cv::cvtColor(bgr, bgra, cv::COLOR_BGR2BGRA); },
-         [] {
-             rgb.CopyImage(blend.destination, LQRect(0, 0, kWidth, kHeight));
-             cv::cvtColor(bgr, bgra, cv::COLOR_BGR2BGRA);
-             // Our fourth byte is 0, OpenCV's 255: the colours are compared.
-             for (int y = 0; y < kHeight; ++y)
-                 for (int x = 0; x < kWidth; ++x)
-                     if (std::memcmp(blend.destination.GetLine(y) + 4 * x, bgra.ptr(y) + 4 * x, 3) != 0)
-                         return std::string("colours differ");
-             return std::string();
-         }});
+    // The canvas path of a 24-bit frame alone: a window without a client area (nothing painted) whose
+    // UpdateCanvas converts the frame's rows straight into its canvas.
+    struct Rows
+    {
+        CLQDisplayWnd wnd;
+        cv::Mat bgr, bgra;
+        Rows() : bgr(kHeight, kWidth, CV_8UC3), bgra(kHeight, kWidth, CV_8UC4)
+        {
+            wnd.SetCanvasSize(LQSize(kWidth, kHeight));
+            CLQImage image;
+            image.Create(106, kWidth, kHeight, 0);
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth * 3; ++x)
+                    image.GetLine(y)[x] = bgr.ptr(y)[x] = static_cast<BYTE>(x + 3 * y);
+            wnd.AddLayer(image);
+        }
+    };
+    static Rows rows;
+    all.push_back({"24 to 32-bit canvas rows", "cvtColor BGR2BGRA",
+                   [] { rows.wnd.UpdateCanvas(LQRect(0, 0, 0, 0)); },
+                   [] { cv::cvtColor(rows.bgr, rows.bgra, cv::COLOR_BGR2BGRA); },
+                   [] {
+                       rows.wnd.UpdateCanvas(LQRect(0, 0, 0, 0));
+                       cv::cvtColor(rows.bgr, rows.bgra, cv::COLOR_BGR2BGRA);
+                       // Our fourth byte is 0, OpenCV's 255: the colours are compared.
+                       const BYTE* canvas =
+                           reinterpret_cast<const BYTE*>(rows.wnd.GetCanvasBIH()) + sizeof(BITMAPINFOHEADER);
+                       for (int y = 0; y < kHeight; ++y)
+                           for (int x = 0; x < kWidth; ++x) {
+                               const BYTE* ours = canvas + (static_cast<size_t>(y) * kWidth + x) * 4;
+                               if (std::memcmp(ours, rows.bgra.ptr(y) + 4 * x, 3) != 0 || ours[3] != 0)
+                                   return std::string("colours differ");
+                           }
+                       return std::string();
+                   }});
     return all;
 }
 

@@ -207,6 +207,8 @@ private:
     CLQDisplayProperty m_displayProperty;
     CLQLayerManager m_layerManager;
     BITMAPINFOHEADER* m_canvas = nullptr;
+    // The memory m_canvas sits in, placed so that its pixels start on a cache line.
+    BYTE* m_canvasBlock = nullptr;
     // One band of rows of the composition, kept between calls.
     CLQImage m_composite;
     CCriticalSection m_paintLock;

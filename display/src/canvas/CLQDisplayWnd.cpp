@@ -327,7 +327,8 @@ void CLQDisplayWnd::SetCanvasSize(LQSize size)
 
 void CLQDisplayWnd::FreeCanvas()
 {
-    delete[] reinterpret_cast<BYTE*>(m_canvas);
+    delete[] m_canvasBlock;
+    m_canvasBlock = nullptr;
     m_canvas = nullptr;
     m_composite.Remove();
 }
@@ -341,8 +342,11 @@ void CLQDisplayWnd::AllocateCanvas()
     // No canvas past the bitmap limit of the platform, nor for an empty size.
     if (bytes == 0 || bytes > GDI_MAX_BITMAP_BYTES)
         return;
-    auto* block = new BYTE[bytes + sizeof(BITMAPINFOHEADER)]();
-    m_canvas = reinterpret_cast<BITMAPINFOHEADER*>(block);
+    // Pixels that start on a cache line: rows that are written whole never store across two lines.
+    constexpr std::size_t line = 64;
+    m_canvasBlock = new BYTE[bytes + sizeof(BITMAPINFOHEADER) + line]();
+    const auto bits = reinterpret_cast<std::uintptr_t>(m_canvasBlock) + sizeof(BITMAPINFOHEADER);
+    m_canvas = reinterpret_cast<BITMAPINFOHEADER*>(m_canvasBlock + (line - bits % line) % line);
     *m_canvas = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER),  size.Width, size.Height, 1, 32, BI_RGB,
                                  static_cast<DWORD>(bytes), 0,          0,           0, 0};
 }
@@ -574,13 +578,16 @@ void CLQDisplayWnd::UpdateCanvas(LQRect r)
         if (count > 0 && convertsInPlace(m_layerManager.GetLayerArray()->GetAt(0), r)) {
             CLQLayer& base = *m_layerManager.GetLayerArray()->GetAt(0);
             const CLQImage& image = base.GetImage();
-            const LQRowConverter convert = LQF_GetRowConverter(image.GetColorModel());
+            // The fourth byte is 0, as the composition's zeroed rows leave it: written so where the model
+            // has a converter for it, else zeroed first.
+            const LQRowConverter clear = LQF_GetClearRowConverter(image.GetColorModel());
+            const LQRowConverter convert = clear ? clear : LQF_GetRowConverter(image.GetColorModel());
             const LQPoint start = base.GetStartPoint();
             const int bpp = image.GetByteCount();
             for (int k = 0; k < r.Height; ++k) {
                 BYTE* d = canvasRow(r.Y + k);
-                // The fourth byte stays 0, as the composition's zeroed rows leave it.
-                std::memset(d, 0, static_cast<std::size_t>(r.Width) * 4);
+                if (!clear)
+                    std::memset(d, 0, static_cast<std::size_t>(r.Width) * 4);
                 convert(image.GetLine(r.Y + k - start.Y) + static_cast<std::ptrdiff_t>(r.X - start.X) * bpp,
                         d, r.Width, &image.GetPalette());
             }

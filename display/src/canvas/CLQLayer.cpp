@@ -160,7 +160,8 @@ void CLQLayer::DrawLayer(CLQImage& destination, LQRect& r)
         !m_mask.IsCreated() || m_mask.GetByteCount() != 1 || m_mask.Width() < m_image.Width() ||
         m_mask.Height() < m_image.Height() || !Overlap(destination, r, o))
         return;
-    const LQRowConverter convert = LQF_GetRowConverter(m_image.GetColorModel());
+    const LQRowConverter clear = LQF_GetClearRowConverter(m_image.GetColorModel());
+    const LQRowConverter convert = clear ? clear : LQF_GetRowConverter(m_image.GetColorModel());
     if (format == LQIDF_GRAY8 && !convert)
         return;
     // A 1-byte layer is made blue, green, red first (alpha 0, so the destination's alpha stays).
@@ -169,7 +170,8 @@ void CLQLayer::DrawLayer(CLQImage& destination, LQRect& r)
     forRowsInMemoryOrder(destination, o.Height, [&](int k) {
         const BYTE* s = m_image.GetLine(sy + k) + static_cast<ptrdiff_t>(sx) * m_image.GetByteCount();
         if (format == LQIDF_GRAY8) {
-            std::fill(row.begin(), row.end(), 0);
+            if (!clear)
+                std::fill(row.begin(), row.end(), 0);
             convert(s, row.data(), o.Width, &m_image.GetPalette());
             s = row.data();
         }

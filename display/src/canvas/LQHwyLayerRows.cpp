@@ -13,29 +13,45 @@ namespace lqdisplay {
 namespace HWY_NAMESPACE {
 namespace hn = hwy::HWY_NAMESPACE;
 
-int Bgr24ToBgra32Impl(const std::uint8_t* s, std::uint8_t* d, int n)
+// Four pixels a 16-byte block: the 32-bit words of the source are moved so that every block holds its 12
+// colour bytes, a lookup inside each block spreads them over the four pixels and leaves the alpha bytes 0,
+// then either the destination's own alpha or none is put in.
+template <bool KeepAlpha> HWY_INLINE int Bgr24Rows(const std::uint8_t* s, std::uint8_t* d, int n)
 {
     int i = 0;
 #if HWY_TARGET != HWY_SCALAR
-    // Four pixels a 16-byte block: the lookup spreads the 12 colour bytes over them and leaves the alpha
-    // bytes 0 for the destination's own, which needs no deinterleaving.
-    const hn::Full128<std::uint8_t> d8;
-    const hn::Full128<std::uint32_t> d32;
-    alignas(16) static constexpr std::uint8_t kSpread[16] = {0, 1, 2, 0x80, 3, 4,  5,  0x80,
-                                                             6, 7, 8, 0x80, 9, 10, 11, 0x80};
+    const hn::CappedTag<std::uint8_t, 64> d8;
+    const hn::Repartition<std::uint32_t, decltype(d8)> d32;
+    alignas(64) static constexpr std::uint8_t kSpread[64] = {
+        0, 1,    2,  0x80, 3, 4,    5, 0x80, 6,  7,    8, 0x80, 9, 10,   11, 0x80, 0, 1,    2,  0x80, 3, 4,
+        5, 0x80, 6,  7,    8, 0x80, 9, 10,   11, 0x80, 0, 1,    2, 0x80, 3,  4,    5, 0x80, 6,  7,    8, 0x80,
+        9, 10,   11, 0x80, 0, 1,    2, 0x80, 3,  4,    5, 0x80, 6, 7,    8,  0x80, 9, 10,   11, 0x80};
+    alignas(64) static constexpr std::uint32_t kWords[16] = {0, 1, 2, 2, 3, 4,  5,  5,
+                                                             6, 7, 8, 8, 9, 10, 11, 11};
     const auto spread = hn::Load(d8, kSpread);
+    const auto words = hn::SetTableIndices(d32, kWords);
     const auto alpha = hn::Set(d32, 0xFF000000u);
-    // A block reads 16 source bytes for its 12: the last pixels are left to the plain loop.
-    for (; i + 6 <= n; i += 4) {
-        const auto colours = hn::BitCast(d32, hn::TableLookupBytesOr0(hn::LoadU(d8, s + 3 * i), spread));
-        const auto kept = hn::And(hn::BitCast(d32, hn::LoadU(d8, d + 4 * i)), alpha);
-        hn::StoreU(hn::BitCast(d8, hn::Or(colours, kept)), d8, d + 4 * i);
+    const int lanes = static_cast<int>(hn::Lanes(d8));
+    // A vector reads a third more source bytes than its pixels have: the last pixels are left to the
+    // plain loop.
+    for (; 3 * i + lanes <= 3 * n; i += lanes / 4) {
+        const auto packed = hn::TableLookupLanes(hn::BitCast(d32, hn::LoadU(d8, s + 3 * i)), words);
+        const auto colours = hn::TableLookupBytesOr0(hn::BitCast(d8, packed), spread);
+        if constexpr (KeepAlpha) {
+            const auto kept = hn::And(hn::BitCast(d32, hn::LoadU(d8, d + 4 * i)), alpha);
+            hn::StoreU(hn::BitCast(d8, hn::Or(hn::BitCast(d32, colours), kept)), d8, d + 4 * i);
+        } else {
+            hn::StoreU(colours, d8, d + 4 * i);
+        }
     }
 #else
     (void)s, (void)d, (void)n;
 #endif
     return i;
 }
+
+int Bgr24ToBgra32Impl(const std::uint8_t* s, std::uint8_t* d, int n) { return Bgr24Rows<true>(s, d, n); }
+int Bgr24ToBgr0_32Impl(const std::uint8_t* s, std::uint8_t* d, int n) { return Bgr24Rows<false>(s, d, n); }
 
 // One channel plane: d + (max(s - d, 0) x m) / 256, the even and the odd bytes each in 16-bit lanes.
 template <class D8, class V> HWY_INLINE V BlendPlane(D8 d8, V d, V s, V m)
@@ -85,11 +101,17 @@ HWY_AFTER_NAMESPACE();
 namespace lqdisplay {
 
 HWY_EXPORT(Bgr24ToBgra32Impl);
+HWY_EXPORT(Bgr24ToBgr0_32Impl);
 HWY_EXPORT(BlendRowImpl);
 
 int Bgr24ToBgra32(const std::uint8_t* s, std::uint8_t* d, int n)
 {
     return HWY_DYNAMIC_DISPATCH(Bgr24ToBgra32Impl)(s, d, n);
+}
+
+int Bgr24ToBgr0_32(const std::uint8_t* s, std::uint8_t* d, int n)
+{
+    return HWY_DYNAMIC_DISPATCH(Bgr24ToBgr0_32Impl)(s, d, n);
 }
 
 int BlendRow(std::uint8_t* d, const std::uint8_t* s, const std::uint8_t* mask, int n)

@@ -125,6 +125,29 @@ void rgb8(const BYTE* s, BYTE* d, int n, const CLQPalette*)
     }
 }
 
+void rgb8Clear(const BYTE* s, BYTE* d, int n, const CLQPalette*)
+{
+    if (n > 0) {
+        const int done = lqdisplay::Bgr24ToBgr0_32(s, d, n);
+        s += 3 * done;
+        d += 4 * done;
+        n -= done;
+    }
+    for (int i = 0; i < n; ++i, d += 4, s += 3) {
+        const std::uint32_t pixel =
+            s[0] | (static_cast<std::uint32_t>(s[1]) << 8) | (static_cast<std::uint32_t>(s[2]) << 16);
+        std::memcpy(d, &pixel, 4);
+    }
+}
+
+void gray8Clear(const BYTE* s, BYTE* d, int n, const CLQPalette*)
+{
+    for (int i = 0; i < n; ++i, d += 4) {
+        const std::uint32_t pixel = s[i] * 0x010101u;
+        std::memcpy(d, &pixel, 4);
+    }
+}
+
 void rgba8(const BYTE* s, BYTE* d, int n, const CLQPalette*)
 {
     std::memcpy(d, s, static_cast<size_t>(n) * 4);
@@ -537,4 +560,16 @@ LQRowConverter LQF_GetRowConverter(int m)
     default:
         return nullptr;
     }
+}
+
+LQRowConverter LQF_GetClearRowConverter(int m)
+{
+    const LQRowConverter convert = LQF_GetRowConverter(m);
+    if (convert == gray8)
+        return gray8Clear;
+    if (convert == rgb8)
+        return rgb8Clear;
+    if (convert == rgba8)
+        return rgba8;
+    return nullptr;
 }

@@ -9,3 +9,8 @@
 // only for model 155 (copied). Null for a model without a conversion.
 using LQRowConverter = void (*)(const BYTE* src, BYTE* dst, int count, const CLQPalette* palette);
 LQRowConverter LQF_GetRowConverter(int colorModel);
+
+// For rows whose alpha byte is to be 0 (model 155: the source's): a converter that writes whole pixels
+// without reading dst, giving what zeroing dst and then LQF_GetRowConverter's converter give. Null for a
+// model without one; the caller then zeroes the row first.
+LQRowConverter LQF_GetClearRowConverter(int colorModel);

@@ -114,6 +114,31 @@ TEST(CLQLayer, ColourModelsConvertToBlueGreenRed)
     }
 }
 
+// Rows of 24-bit pixels as long as a vector step, shorter and with a tail: every pixel takes its colours
+// and keeps the destination's alpha.
+TEST(CLQLayer, TwentyFourBitRowsKeepTheDestinationAlphaAtEveryWidth)
+{
+    for (const int w : {1, 5, 6, 7, 21, 22, 70, 85}) {
+        SCOPED_TRACE(w);
+        CLQLayer layer;
+        CLQImage image;
+        ASSERT_TRUE(image.Create(106, w, 2, 1));
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < w * 3; ++x)
+                image.GetLine(y)[x] = static_cast<BYTE>(x * 5 + y + 1);
+        layer.SetImage(image);
+        CLQImage d = destination(w, 2, 9);
+        ASSERT_EQ(layer.CopyImage(d, LQRect(0, 0, w, 2)), 1);
+        int differ = 0;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < w; ++x) {
+                const BYTE* s = image.GetLine(y) + x * 3;
+                differ += pixel(d, x, y) != std::vector<BYTE>{s[0], s[1], s[2], 9};
+            }
+        EXPECT_EQ(differ, 0);
+    }
+}
+
 TEST(CLQLayer, UnlistedModelsAndPaletteIndexesPastTheEndAreSafe)
 {
     CLQLayer grayAlpha = single(16, {1, 2});
