@@ -9,6 +9,7 @@
 #include <quendalsettings/CGVLConfig.h>
 
 #include <testsupport/ScriptedMessageBoxes.h>
+#include <testsupport/ProgramToolsScene.h>
 #include <testsupport/TempRegistry.h>
 
 #include "../../../engine/core/tests/GETestInput.h"
@@ -258,32 +259,13 @@ struct Links
 
 using Log = std::vector<std::string>;
 
-class LinkedHub : public lqtest::TempRegistry
+class LinkedHub : public lqtest::ProgramToolsScene
 {
 protected:
+    LinkedHub() : ProgramToolsScene(false) {}
     void SetUp() override
     {
-        lqtest::TestApp();
-        TempRegistry::SetUp();
-        m_boxes = std::make_unique<lqtest::ScriptedMessageBoxes>();
-        m_savedInfo = LQF_GetGlobalAppInfo();
-        CLQAppInfo info;
-        info.LoadDefaultInfo(LQPRODUCT_QUENDAL);
-        info.SetDocumentPath(CString((m_home->Path().string() + "/").c_str()));
-        LQF_GetProductManager().SetAppInfo(info);
-        LQF_GetProductManager().SetGlobalAppInfo(LQPRODUCT_QUENDAL);
-        // The built-in tools start afresh, so a point measure is a built-in measure program.
-        const struct
-        {
-            CGEToolManager& tools;
-            unsigned int first, last;
-        } palettes[] = {{GetGEInputToolManager(), 1520, 1549},
-                        {GetGEMeasureProgramToolManager(), 1550, 1579}};
-        for (const auto& p : palettes) {
-            p.tools.SetCmdIDRange(LQRange<unsigned int>(p.first, p.last));
-            p.tools.CGEToolManager::RemoveAll();
-            p.tools.Initialize();
-        }
+        ProgramToolsScene::SetUp();
         fs::create_directories(LQF_GetGlobalAppInfo().GetToolPath(1).GetString());
         if (!Hub().GetSafeHwnd())
             ASSERT_TRUE(Hub().Create());
@@ -298,9 +280,7 @@ protected:
         Hub().SetLinks({});
         GetGVLActionManager().RemoveAll();
         GetGVLRunningNames().ClearNumbers();
-        m_boxes.reset();
-        LQF_GetProductManager().SetAppInfo(m_savedInfo);
-        TempRegistry::TearDown();
+        ProgramToolsScene::TearDown();
     }
     static CGVLExtMessageManager& Hub() { return GetGVLExtMessageManager(); }
     static LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
@@ -320,8 +300,6 @@ protected:
     std::string Folder() const { return m_home->Path().string(); }
 
     Links m_links;
-    std::unique_ptr<lqtest::ScriptedMessageBoxes> m_boxes;
-    CLQAppInfo m_savedInfo;
 };
 
 TEST_F(LinkedHub, EachEventReachesThePanesItConcerns)

@@ -21,9 +21,7 @@
 #include <mfcwnd/CWnd.h>
 #include <mfcwnd/DialogMessages.h>
 
-#include <testsupport/ScriptedMessageBoxes.h>
-#include <testsupport/TempRegistry.h>
-#include <testsupport/TestApp.h>
+#include <testsupport/ProgramToolsScene.h>
 
 #include <QCoreApplication>
 
@@ -43,34 +41,12 @@ public:
     std::vector<UINT> commands;
 };
 
-class PaneTestScene : public lqtest::TempRegistry
+class PaneTestScene : public lqtest::ProgramToolsScene
 {
 protected:
     void SetUp() override
     {
-        lqtest::TestApp();
-        TempRegistry::SetUp();
-        m_boxes = std::make_unique<lqtest::ScriptedMessageBoxes>();
-        // The engine's tool and program files land in the temporary folder.
-        m_savedInfo = LQF_GetGlobalAppInfo();
-        CLQAppInfo info;
-        info.LoadDefaultInfo(LQPRODUCT_QUENDAL);
-        info.SetDocumentPath(CString((m_home->Path().string() + "/").c_str()));
-        LQF_GetProductManager().SetAppInfo(info);
-        LQF_GetProductManager().SetGlobalAppInfo(LQPRODUCT_QUENDAL);
-        const struct
-        {
-            CGEToolManager& manager;
-            unsigned int first, last;
-        } ranges[] = {{GetGEInputToolManager(), 1520, 1549},
-                      {GetGEMeasureProgramToolManager(), 1550, 1579},
-                      {GetGEPartProgramToolManager(), 1580, 1609}};
-        for (const auto& r : ranges) {
-            r.manager.SetCmdIDRange(LQRange<unsigned int>(r.first, r.last));
-            // The palettes' own RemoveAll keeps their tools: the built-in tools start afresh.
-            r.manager.CGEToolManager::RemoveAll();
-            r.manager.Initialize();
-        }
+        ProgramToolsScene::SetUp();
         CGVLConfig::ToolStateProperty.Initialize();
         CGVLPaneHooks hooks;
         hooks.inputToolArmed = [this](const CLQGUID& id) { m_armed.push_back(id); };
@@ -95,9 +71,7 @@ protected:
             m->RemoveAll();
         CGEToolPtrArray none;
         GetGEPartProgramToolManager().SetShowTools(none);
-        m_boxes.reset();
-        LQF_GetProductManager().SetAppInfo(m_savedInfo);
-        TempRegistry::TearDown();
+        ProgramToolsScene::TearDown();
     }
     // Appends a user tool of the type to the manager's shown tools; its tool id.
     static CLQGUID AddUserTool(CGEToolManager& manager, GEToolType type, const char* name)
@@ -119,8 +93,6 @@ protected:
     // Made once the application exists; the panes of a test go before it.
     std::unique_ptr<RecordingParent> m_parentWnd;
     RecordingParent& Parent() { return *m_parentWnd; }
-    CLQAppInfo m_savedInfo;
-    std::unique_ptr<lqtest::ScriptedMessageBoxes> m_boxes;
     std::vector<CLQGUID> m_armed;
     std::vector<UINT> m_shownPanes;
     int m_statusClosed = 0;
