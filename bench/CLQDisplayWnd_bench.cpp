@@ -254,7 +254,11 @@ void BM_Rows24To32(benchmark::State& state)
     static Blend b;
     CLQLayer rgb;
     CLQImage image;
-    image.Create(106, kWidth, kHeight, 1);
+    image.Create(106, kWidth, kHeight, 0);
+    // Real pixels: pages never written all read one shared zero page, which no camera frame does.
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth * 3; ++x)
+            image.GetLine(y)[x] = static_cast<BYTE>(x * 7 + y);
     rgb.SetImage(image);
     for (auto _ : state)
         rgb.CopyImage(b.destination, LQRect(0, 0, kWidth, kHeight));

@@ -791,6 +791,14 @@ private:
             lqip::LumaRow16(s + static_cast<std::size_t>(w - 1) * bpp, &last, 1, bpp, 6);
         std::fill(d, d + inA, first);
         std::fill(d + inB, d + m_cols, last);
+        // The rows come one after the other: ask for the next one now, while this one is sorted and
+        // gathered, so that its luminance pass does not wait on memory.
+        const int next = std::clamp(2 * y - m_lastFilled, 0, m_src->Height() - 1);
+        m_lastFilled = y;
+        const BYTE* n = m_src->GetLine(next) + static_cast<std::ptrdiff_t>(m_x0 + inA) * bpp;
+        const std::size_t bytes = static_cast<std::size_t>(inB - inA) * bpp;
+        for (std::size_t i = 0; i < bytes; i += 64)
+            __builtin_prefetch(n + i);
     }
 
     const CLQImageBase* m_src;
@@ -800,6 +808,7 @@ private:
     int m_slots;
     mutable std::vector<uint16_t> m_rows;
     mutable std::vector<int> m_rowOf;
+    mutable int m_lastFilled = 0;
 };
 
 // The 3 x 3 picks taken from the source rows in place: the windows inside the image by the vector gather,

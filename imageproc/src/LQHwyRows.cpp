@@ -639,7 +639,7 @@ void Median9Picks16Impl(const std::uint16_t* l0, const std::uint16_t* l1, const 
     const auto smin = [](std::uint16_t a, std::uint16_t b) { return std::min(a, b); };
     const auto smax = [](std::uint16_t a, std::uint16_t b) { return std::max(a, b); };
     // Sorted columns of one chunk of windows, kept in the first-level cache.
-    constexpr std::size_t kChunk = 512;
+    constexpr std::size_t kChunk = 1024;
     HWY_ALIGN std::uint16_t lo[kChunk + 2], mid[kChunk + 2], hi[kChunk + 2];
     const V one = hn::Set(d16, 1), two = hn::Set(d16, 2), row1 = hn::Set(d16, 4), row2 = hn::Set(d16, 8);
     for (std::size_t x0 = 0; x0 < n; x0 += kChunk) {
