@@ -432,6 +432,19 @@ void operator delete(void* p) noexcept
 void operator delete[](void* p) noexcept { operator delete(p); }
 void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
+// The nothrow forms too: a sanitizer's runtime would otherwise hand out blocks without the size header that
+// the delete above reads.
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept
+{
+    try {
+        return operator new(n);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t n, const std::nothrow_t& tag) noexcept { return operator new(n, tag); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { operator delete(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { operator delete(p); }
 
 BENCHMARK(BM_UpdateCanvas)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DrawClientScale1)->Unit(benchmark::kMillisecond)->UseRealTime();
