@@ -126,13 +126,6 @@ protected:
         m_wnd->SetVideoWindow(TRUE);
         m_wnd->AttachInputManager();
     }
-    void SetSync(int value)
-    {
-        CLQRegistry registry;
-        ASSERT_TRUE(registry.CreateKey(CLQRegistry::HKeyCurrentUser,
-                                       LQF_GetGlobalAppInfo().GetRegistryTotalRootKey().GetString()));
-        ASSERT_TRUE(registry.SetValue("ObjectSyncLive", value));
-    }
 
     template <class Measure> Measure* Create(const GUID& kind, const std::vector<LQPoint3D>& points)
     {

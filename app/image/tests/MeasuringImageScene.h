@@ -13,6 +13,12 @@
 #include <lqcalibrationmanager/CLQCalibrationGroup.h>
 #include <lqcalibrationmanager/CLQCalibrationManager.h>
 
+#include <lqappinfo/CLQProductManager.h>
+
+#include <lqbase/CLQRegistry.h>
+
+#include <gtest/gtest.h>
+
 class MeasuringImageScene : public ImageTestScene
 {
 protected:
@@ -39,6 +45,15 @@ protected:
         GetGEResultStringManager().RemoveAll();
         CGEConfig::ResultProperty.SetDecimalSize(m_decimals, 3);
         ImageTestScene::TearDown();
+    }
+
+    // "ObjectSyncLive" in the program's registry root: whether linked live copies follow their measure.
+    static void SetSync(int value)
+    {
+        CLQRegistry registry;
+        ASSERT_TRUE(registry.CreateKey(CLQRegistry::HKeyCurrentUser,
+                                       LQF_GetGlobalAppInfo().GetRegistryTotalRootKey().GetString()));
+        ASSERT_TRUE(registry.SetValue("ObjectSyncLive", value));
     }
 
     int m_decimals = 3;
