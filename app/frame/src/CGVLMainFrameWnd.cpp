@@ -332,6 +332,11 @@ void CGVLMainFrameWnd::SetPaneHooks()
         dialog->raise();
         dialog->activateWindow();
     };
+    hooks.selectMeasures = [](const CLQGUIDArray& ids) { GetGVLResultExportManager().SelectMeasures(ids); };
+    hooks.unselectMeasures = [](const CLQGUIDArray& ids) {
+        GetGVLResultExportManager().UnselectMeasures(ids);
+    };
+    hooks.deleteSelectedResults = [] { GetGVLResultExportManager().DeleteSelectedResults(FALSE); };
     CGVLPaneLinks::SetHooks(std::move(hooks));
 }
 

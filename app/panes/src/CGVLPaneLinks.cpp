@@ -67,6 +67,21 @@ void CGVLPaneLinks::CloseStatusDockingPane() { call(Hooks().closePartProgramStat
 void CGVLPaneLinks::RepaintDiagram() { call(Hooks().repaintDiagram); }
 void CGVLPaneLinks::ClearResults() { call(Hooks().clearResults); }
 void CGVLPaneLinks::PlayConfirmSound() { call(Hooks().playConfirmSound); }
+void CGVLPaneLinks::SelectMeasures(const CLQGUIDArray& shapeIds)
+{
+    call<const CLQGUIDArray&>(Hooks().selectMeasures, shapeIds);
+}
+void CGVLPaneLinks::UnselectMeasures(const CLQGUIDArray& shapeIds)
+{
+    call<const CLQGUIDArray&>(Hooks().unselectMeasures, shapeIds);
+}
+BOOL CGVLPaneLinks::DeleteSelectedResults()
+{
+    if (!Hooks().deleteSelectedResults)
+        return FALSE;
+    Hooks().deleteSelectedResults();
+    return TRUE;
+}
 
 CGVLInputWnd* CGVLPaneLinks::GetInputPane() { return links().input; }
 CGVLMeasureWnd* CGVLPaneLinks::GetMeasurePane() { return links().measure; }

@@ -120,8 +120,9 @@ private:
     LQPointF StagePosition() const;
     // Walks the selected objects' styles (getters: last to first, until `visit` returns true; setters:
     // first to last, all of them) whose property type carries `kind` (0: any style).
-    template <class Visit> BOOL ReadSelectedStyle(int kind, Visit visit);
-    template <class Change> BOOL ChangeSelectedStyle(int kind, bool recordLine, Change change);
+    template <class Property, class Visit> BOOL ReadSelectedStyle(int kind, Visit visit);
+    template <class Property, class Change>
+    BOOL ChangeSelectedStyle(int kind, bool recordLine, Change change);
 
     CGEMeasureObjectManager* m_pMeasureManager = nullptr;
     CGEAlignObjectManager* m_pAlignManager = nullptr;

@@ -10,6 +10,7 @@
 #include <functional>
 
 class CGVLDiagramWnd;
+class CLQGUIDArray;
 class CGVLInputWnd;
 class CGVLMeasureWnd;
 class CGVLPartProgramStatusWnd;
@@ -34,6 +35,13 @@ struct CGVLPaneHooks
     std::function<CWnd*()> navigatorDialog;
     // Starts the navigator's alignment for task 0 (DXF export) or 1 (DXF import).
     std::function<void(CWnd* navigator, int task)> startAlignment;
+
+    // The diagram's selection mirrored into the result windows (shape ids, in selection order), and its
+    // Delete key: the result export manager's SelectMeasures, UnselectMeasures and
+    // DeleteSelectedResults(FALSE).
+    std::function<void(const CLQGUIDArray& shapeIds)> selectMeasures;
+    std::function<void(const CLQGUIDArray& shapeIds)> unselectMeasures;
+    std::function<void()> deleteSelectedResults;
 };
 
 class CGVLPaneLinks
@@ -52,6 +60,10 @@ public:
     static void RepaintDiagram();
     static void ClearResults();
     static void PlayConfirmSound();
+    static void SelectMeasures(const CLQGUIDArray& shapeIds);
+    static void UnselectMeasures(const CLQGUIDArray& shapeIds);
+    // FALSE when nobody deletes results (no hook).
+    static BOOL DeleteSelectedResults();
 
     // The latest pane of each kind, null when there is none (a pane leaves when destroyed). Registering
     // a tool pane also lets the tool-state record select tools on the registered panes.
