@@ -118,7 +118,12 @@ CString resultPart(CGEMeasureBase* measure)
 } // namespace
 
 CGVLDiagramDisplayWnd::CGVLDiagramDisplayWnd() = default;
-CGVLDiagramDisplayWnd::~CGVLDiagramDisplayWnd() = default;
+CGVLDiagramDisplayWnd::~CGVLDiagramDisplayWnd()
+{
+    // Here, while OnDestroy is still this class's: the managers are emptied and the zoom kept.
+    if (GetSafeHwnd())
+        DestroyWindow();
+}
 
 BOOL CGVLDiagramDisplayWnd::HasSelection() const
 {
