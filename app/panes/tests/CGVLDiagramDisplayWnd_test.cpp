@@ -108,7 +108,8 @@ protected:
     static CGEMeasureObjectCircle* Circle(double cx, double cy, double r)
     {
         CGEMeasureObjectManager& measures = GetGEMeasureObjectManager();
-        auto* circle = dynamic_cast<CGEMeasureObjectCircle*>(measures.CreateObject(CLQGUID(GEID_MEASURE_CIRCLE)));
+        auto* circle =
+            dynamic_cast<CGEMeasureObjectCircle*>(measures.CreateObject(CLQGUID(GEID_MEASURE_CIRCLE)));
         EXPECT_NE(circle, nullptr);
         if (!circle)
             return nullptr;
@@ -300,9 +301,12 @@ TEST_F(DiagramSurface, StackedCrossHairPositionsAreDrawnExceptForThePointInput)
     {
         const GUID& kind;
         bool drawn;
-    } cases[] = {{GEID_INPUT_CROSSHAIR_POINT, false},        {GEID_INPUT_CROSSHAIR_LINE_POINT, true},
-                 {GEID_INPUT_CROSSHAIR_CIRCLE_POINT, true},   {GEID_INPUT_CROSSHAIR_EDGE_POINT, true},
-                 {GEID_INPUT_CROSSHAIR_INTERSECT_POINT, true}, {GEID_INPUT_CROSSHAIR_RECTANGLE_POINT, true},
+    } cases[] = {{GEID_INPUT_CROSSHAIR_POINT, false},
+                 {GEID_INPUT_CROSSHAIR_LINE_POINT, true},
+                 {GEID_INPUT_CROSSHAIR_CIRCLE_POINT, true},
+                 {GEID_INPUT_CROSSHAIR_EDGE_POINT, true},
+                 {GEID_INPUT_CROSSHAIR_INTERSECT_POINT, true},
+                 {GEID_INPUT_CROSSHAIR_RECTANGLE_POINT, true},
                  {GEID_INPUT_CLICK_POINT, false}};
     for (const Case& c : cases) {
         CGETool tool;
@@ -356,7 +360,8 @@ TEST_F(DiagramSurface, SelectionsAreMirroredAndDeleteGoesThroughTheResults)
     ids.Add(Id(b));
     ids.Add(Id(a));
     measures.SelectObjects(ids);
-    EXPECT_EQ(wnd.SendMessage(LQGOM_SELECTED, reinterpret_cast<WPARAM>(&measures.GetSelectedObjectList())), 0);
+    EXPECT_EQ(wnd.SendMessage(LQGOM_SELECTED, reinterpret_cast<WPARAM>(&measures.GetSelectedObjectList())),
+              0);
     EXPECT_TRUE(wnd.HasSelection());
     ASSERT_EQ(m_selected.size(), 1u);
     EXPECT_EQ(m_selected[0], (std::vector<CLQGUID>{Id(b), Id(a)}));
@@ -412,7 +417,8 @@ TEST_F(DiagramSurface, TheOverlappedMenuNamesProgramsMeasuresAndResultsAndToggle
     };
     ASSERT_EQ(texts.size(), 2u);
     // Last to first: the owned circle first.
-    EXPECT_EQ(texts[0], "Select - Gauge<" + std::string(owned->GetMeasureName().GetString()) + ">" + result(owned));
+    EXPECT_EQ(texts[0],
+              "Select - Gauge<" + std::string(owned->GetMeasureName().GetString()) + ">" + result(owned));
     EXPECT_EQ(texts[1], "Unselect - " + result(loose));
     EXPECT_EQ(states, (std::vector<UINT>{0, MF_CHECKED}));
     // The second item was chosen: the loose circle is deselected.
