@@ -2,10 +2,12 @@
 
 #include <quendalpanes/CGVLDiagramDisplayWnd.h>
 
+#include <quendalhub/CGVLActionManager.h>
 #include <quendalhub/GVLMessages.h>
 
 #include <quendalservices/CGVLStageMonitor.h>
 
+#include <gaugeengine/CGEActionMeasure.h>
 #include <gaugeengine/CGEAlignObjectManager.h>
 #include <gaugeengine/CGEHelper.h>
 #include <gaugeengine/CGEInputBase.h>
@@ -466,6 +468,53 @@ TEST_F(DiagramSurface, StyleGettersAnswerFromTheLastSelectedAndSettersChangeAll)
     EXPECT_EQ(hidden, 0);
     ASSERT_TRUE(wnd.GetSelectedLineColor(colour));
     EXPECT_EQ(colour, RGB(10, 20, 30));
+}
+
+TEST_F(DiagramSurface, LineSettersKeepTheRecordedStepInStepAndFontSettersDoNot)
+{
+    CGEMeasureObjectCircle* circle = Circle(0.0, 0.0, 10.0);
+    auto* step = new CGEActionMeasure;
+    step->SetMeasure(circle);
+    ASSERT_NE(step->GetMeasure(), nullptr);
+    ASSERT_EQ(GetGVLActionManager().AddAction(step), 1);
+    CGVLDiagramDisplayWnd& wnd = Create();
+    CLQGUIDArray ids;
+    ids.Add(Id(circle));
+    GetGEMeasureObjectManager().SelectObjects(ids);
+    const auto recordedWeight = [&] {
+        return step->GetMeasure()->GetGraphicObject()->GetObjectProperty()->GetLineWeight();
+    };
+    ASSERT_TRUE(wnd.SetSelectedLineWeight(4.5f));
+    EXPECT_FLOAT_EQ(recordedWeight(), 4.5f);
+    // A font change is the shown object's alone.
+    circle->GetObjectProperty()->SetLineWeight(2.0f);
+    wnd.SetSelectedFontBold(TRUE);
+    EXPECT_FLOAT_EQ(recordedWeight(), 4.5f);
+    GetGVLActionManager().RemoveAll();
+}
+
+TEST_F(DiagramSurface, ThePointsOfTheMeasureInProgressAreDrawnInTheirColour)
+{
+    CGVLConfig::DiagramProperty.m_crMeasurePoint = RGB(0, 0, 200);
+    CGVLDiagramDisplayWnd& wnd = Create();
+    wnd.Zoom(0.25f);
+    EXPECT_EQ(CountBlue(Paint()), 0);
+    ASSERT_TRUE(GetGEProgramLogicManager().CreateAndActiveProgram(CLQGUID(GEID_MEASURE_CIRCLE)));
+    LQPoint3D p(20.0, 30.0, 0.0);
+    GetGEProgramLogicManager().AddDevicePoint(p);
+    ASSERT_NE(GetGEProgramLogicManager().GetCurrentMeasure(), nullptr);
+    EXPECT_GT(CountBlue(Paint()), 0);
+}
+
+TEST_F(DiagramSurface, TheRightButtonPansAndGivesTheMouseBackToTheMeasures)
+{
+    CGVLDiagramDisplayWnd& wnd = Create();
+    wnd.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(50, 50));
+    EXPECT_TRUE(wnd.IsMouseScroll());
+    EXPECT_EQ(wnd.GetActionMode(), LQDWAM_HAND);
+    wnd.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(60, 60));
+    EXPECT_FALSE(wnd.IsMouseScroll());
+    EXPECT_EQ(wnd.GetActionMode(), static_cast<LQDisplayWndActionMode>(4));
 }
 
 } // namespace
