@@ -67,7 +67,8 @@ struct DiagramScene
             const double cx = (i % side) * 3.0, cy = (i / side) * 3.0;
             for (double degrees : {10.0, 130.0, 250.0})
                 circle->AddDevicePoint(
-                    LQPoint3D(cx + std::cos(degrees * kPi / 180), cy + std::sin(degrees * kPi / 180), 0.0), -1);
+                    LQPoint3D(cx + std::cos(degrees * kPi / 180), cy + std::sin(degrees * kPi / 180), 0.0),
+                    -1);
             if (!circle->IsFinished())
                 return false;
         }
@@ -93,9 +94,9 @@ DiagramScene* scene(benchmark::State& state)
 
 void perMeasure(benchmark::State& state)
 {
-    state.counters["per_measure"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                       benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+    state.counters["per_measure"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_FitDiagramReset(benchmark::State& state)
