@@ -22,6 +22,7 @@
 #include <lqstagemanager/CLQStageConfig.h>
 #include <lqstagemanager/CLQStageManager.h>
 
+#include <lqdisplay/CLQGraphicObjectPolyline.h>
 #include <lqdisplay/CLQGraphicObjectPtrArray.h>
 #include <lqdisplay/LQGraphicObjectManagerMessages.h>
 
@@ -391,6 +392,12 @@ TEST_F(DiagramSurface, TheOverlappedMenuNamesProgramsMeasuresAndResultsAndToggle
     owned->SetProgramBase(&program);
     CGVLDiagramDisplayWnd& wnd = Create();
     CGEMeasureObjectManager& measures = GetGEMeasureObjectManager();
+    // A part of the owned circle's drawing, listed by its style's name.
+    auto* part = new CLQGraphicObjectPolyline(&measures);
+    part->SetParentID(Id(owned));
+    ASSERT_NE(part->GetObjectProperty(), nullptr);
+    part->GetObjectProperty()->SetName("Radius");
+    measures.AddObject(part);
     CLQGUIDArray ids;
     ids.Add(Id(loose));
     measures.SelectObjects(ids);
@@ -404,26 +411,28 @@ TEST_F(DiagramSurface, TheOverlappedMenuNamesProgramsMeasuresAndResultsAndToggle
             texts.push_back(text.GetString());
             states.push_back(menu.GetMenuState(i, MF_BYPOSITION) & MF_CHECKED);
         }
-        return 2;
+        return 3;
     });
     CLQGraphicObjectPtrArray& under = measures.GetOverlappedObjectList();
     under.RemoveAll();
     under.Add(loose);
     under.Add(nullptr);
     under.Add(owned);
+    under.Add(part);
     EXPECT_EQ(wnd.SendMessage(LQGOM_OVERLAPPED, reinterpret_cast<WPARAM>(&under)), 0);
 
     const auto result = [](CGEMeasureBase* m) {
         CGEResultElement* e = m->GetMeasureResult(0)->GetResultElement(0);
         return std::string(" (") + e->GetName().GetString() + " : " + e->GetStringMeasure().GetString() + ")";
     };
-    ASSERT_EQ(texts.size(), 2u);
-    // Last to first: the owned circle first.
-    EXPECT_EQ(texts[0],
-              "Select - Gauge<" + std::string(owned->GetMeasureName().GetString()) + ">" + result(owned));
-    EXPECT_EQ(texts[1], "Unselect - " + result(loose));
-    EXPECT_EQ(states, (std::vector<UINT>{0, MF_CHECKED}));
-    // The second item was chosen: the loose circle is deselected.
+    ASSERT_EQ(texts.size(), 3u);
+    // Last to first: the part, the owned circle, the loose one.
+    const std::string named = "Gauge<" + std::string(owned->GetMeasureName().GetString()) + ">";
+    EXPECT_EQ(texts[0], "Select - " + named + " (Radius)");
+    EXPECT_EQ(texts[1], "Select - " + named + result(owned));
+    EXPECT_EQ(texts[2], "Unselect - " + result(loose));
+    EXPECT_EQ(states, (std::vector<UINT>{0, 0, MF_CHECKED}));
+    // The third item was chosen: the loose circle is deselected.
     EXPECT_FALSE(loose->IsSelected());
     EXPECT_FALSE(wnd.HasSelection());
     owned->SetProgramBase(nullptr);
