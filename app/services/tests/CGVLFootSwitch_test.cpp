@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -54,6 +55,7 @@ protected:
     void SetUp() override
     {
         lqtest::TestApp();
+        m_receiver = std::make_unique<Receiver>();
         const char* saved = std::getenv("XDG_STATE_HOME");
         m_savedState = saved ? saved : "";
         ::setenv("XDG_STATE_HOME", m_state.Path().c_str(), 1);
@@ -64,6 +66,7 @@ protected:
     void TearDown() override
     {
         m_switch.Close();
+        m_receiver.reset();
         ::setenv("XDG_STATE_HOME", m_savedState.c_str(), 1);
     }
     CLQDelcomSimBackend::State& Sim() { return m_sim->GetState(); }
@@ -76,7 +79,7 @@ protected:
     void OpenWithReceiver()
     {
         ASSERT_EQ(m_switch.Open(), 1);
-        m_switch.Register({CLQGUID(GVLGUID_FOOTSWITCH_CLIENT), nullptr, m_receiver.GetSafeHwnd(), kTakePoint});
+        m_switch.Register({CLQGUID(GVLGUID_FOOTSWITCH_CLIENT), nullptr, m_receiver->GetSafeHwnd(), kTakePoint});
         m_switch.SetActiveClient(CLQGUID(GVLGUID_FOOTSWITCH_CLIENT));
     }
     std::string Log() const
@@ -91,7 +94,8 @@ protected:
     std::string m_savedState;
     std::shared_ptr<CLQDelcomSimBackend> m_sim = std::make_shared<CLQDelcomSimBackend>();
     CGVLFootSwitch m_switch;
-    Receiver m_receiver;
+    // Made once the application exists.
+    std::unique_ptr<Receiver> m_receiver;
 };
 
 TEST_F(FootSwitchPolls, OnlyLineZeroLowAloneIsAPress)
@@ -105,11 +109,11 @@ TEST_F(FootSwitchPolls, OnlyLineZeroLowAloneIsAPress)
     } cases[] = {{0xFE, 0xFF, 1}, {0xFE, 0x00, 1}, {0xFC, 0xFF, 0}, {0x7E, 0xFF, 0},
                  {0xFF, 0xFE, 0}, {0x00, 0xFF, 0}, {0xFD, 0xFF, 0}};
     for (const auto& c : cases) {
-        const int before = m_receiver.m_presses;
+        const int before = m_receiver->m_presses;
         const unsigned beeps = BeepCount();
         m_sim->Script({{c.port0, c.port1}, {0xFF, 0xFF}});
         Ticks(2);
-        EXPECT_EQ(m_receiver.m_presses - before, c.press) << int(c.port0) << " " << int(c.port1);
+        EXPECT_EQ(m_receiver->m_presses - before, c.press) << int(c.port0) << " " << int(c.port1);
         EXPECT_EQ(BeepCount() - beeps, static_cast<unsigned>(c.press)) << int(c.port0);
     }
     EXPECT_FALSE(m_switch.IsPressed());
@@ -124,11 +128,11 @@ TEST_F(FootSwitchPolls, AHeldPedalIsOnePressAndOneBeep)
     EXPECT_TRUE(m_switch.IsPressed());
     Ticks(1);
     EXPECT_FALSE(m_switch.IsPressed());
-    EXPECT_EQ(m_receiver.m_presses, 1) << "two seconds held";
+    EXPECT_EQ(m_receiver->m_presses, 1) << "two seconds held";
     EXPECT_EQ(BeepCount() - beeps, 1u);
     m_sim->Press(1);
     Ticks(2);
-    EXPECT_EQ(m_receiver.m_presses, 2) << "pressed again after the release";
+    EXPECT_EQ(m_receiver->m_presses, 2) << "pressed again after the release";
 }
 
 TEST_F(FootSwitchPolls, ThePressGoesToTheCurrentClientOnly)
@@ -140,13 +144,13 @@ TEST_F(FootSwitchPolls, ThePressGoesToTheCurrentClientOnly)
     EXPECT_EQ(BeepCount() - beeps, 1u) << "no client: the beep alone";
 
     const CLQGUID hub(GVLGUID_FOOTSWITCH_CLIENT);
-    const CLQGUID tiling(CLQGUID(7));
-    m_switch.Register({hub, nullptr, m_receiver.GetSafeHwnd(), kTakePoint});
+    const CLQGUID tiling(1);
+    m_switch.Register({hub, nullptr, m_receiver->GetSafeHwnd(), kTakePoint});
     EXPECT_EQ(m_switch.Register({hub, &countPress, nullptr, 0}), 0);
     m_switch.SetActiveClient(hub);
     m_sim->Press(1);
     Ticks(2);
-    EXPECT_EQ(m_receiver.m_presses, 1);
+    EXPECT_EQ(m_receiver->m_presses, 1);
     EXPECT_EQ(g_callbacks, 0) << "the first record of an id stays";
 
     // The tiling add-on lends the switch and gives it back.
@@ -156,20 +160,20 @@ TEST_F(FootSwitchPolls, ThePressGoesToTheCurrentClientOnly)
     Ticks(2);
     EXPECT_EQ(g_callbacks, 1);
     EXPECT_EQ(g_callbackArgument, 0);
-    EXPECT_EQ(m_receiver.m_presses, 1);
+    EXPECT_EQ(m_receiver->m_presses, 1);
     m_switch.SetActiveClient(hub);
     m_sim->Press(1);
     Ticks(2);
-    EXPECT_EQ(m_receiver.m_presses, 2);
+    EXPECT_EQ(m_receiver->m_presses, 2);
     EXPECT_EQ(g_callbacks, 1);
 
     // A client with a window but no message, or neither, gets nothing and breaks nothing.
-    const CLQGUID silent(CLQGUID(8));
-    m_switch.Register({silent, nullptr, m_receiver.GetSafeHwnd(), 0});
+    const CLQGUID silent(1);
+    m_switch.Register({silent, nullptr, m_receiver->GetSafeHwnd(), 0});
     m_switch.SetActiveClient(silent);
     m_sim->Press(1);
     Ticks(2);
-    EXPECT_EQ(m_receiver.m_presses, 2);
+    EXPECT_EQ(m_receiver->m_presses, 2);
 }
 
 TEST_F(FootSwitchPolls, EachRunOfFailedPollsLogsOneLineAndPollingGoesOn)
@@ -181,6 +185,7 @@ TEST_F(FootSwitchPolls, EachRunOfFailedPollsLogsOneLineAndPollingGoesOn)
     Sim().failReads = 3;
     Ticks(3);
     EXPECT_EQ(Log(), "writeports err\nreadports err\n");
+    Ticks(1);
     // A write failing straight after a read failure continues the same run.
     Sim().failReads = 1;
     Ticks(1);
@@ -189,7 +194,7 @@ TEST_F(FootSwitchPolls, EachRunOfFailedPollsLogsOneLineAndPollingGoesOn)
     EXPECT_EQ(Log(), "writeports err\nreadports err\nreadports err\n");
     m_sim->Press(1);
     Ticks(2);
-    EXPECT_EQ(m_receiver.m_presses, 1) << "polling went on";
+    EXPECT_EQ(m_receiver->m_presses, 1) << "polling went on";
 
     struct stat file{};
     struct stat folder{};
@@ -217,13 +222,14 @@ TEST_F(FootSwitchPolls, TheLogFollowsNoLink)
 
 TEST_F(FootSwitchPolls, WithoutADeviceOpenFailsAndClientsStillWork)
 {
-    m_switch.Register({CLQGUID(3), nullptr, nullptr, 1});
+    const CLQGUID early(1);
+    m_switch.Register({early, nullptr, nullptr, 1});
     Sim().present = FALSE;
     EXPECT_EQ(m_switch.Open(), 0);
     EXPECT_EQ(m_switch.GetClientCount(), 0) << "Open starts a fresh client list";
     EXPECT_FALSE(m_switch.IsPolling());
-    EXPECT_EQ(m_switch.Register({CLQGUID(3), nullptr, nullptr, 1}), 1);
-    EXPECT_EQ(m_switch.SetActiveClient(CLQGUID(3)), 1);
+    EXPECT_EQ(m_switch.Register({early, nullptr, nullptr, 1}), 1);
+    EXPECT_EQ(m_switch.SetActiveClient(early), 1);
     Ticks(3);
     EXPECT_EQ(Sim().reads, 0);
 
@@ -238,7 +244,7 @@ TEST_F(FootSwitchPolls, TheTimerPollsUntilClose)
     OpenWithReceiver();
     EXPECT_TRUE(m_switch.IsPolling());
     m_sim->Press(2);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_receiver.m_presses == 1 && !m_switch.IsPressed(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_receiver->m_presses == 1 && !m_switch.IsPressed(); }, 3000));
     EXPECT_EQ(m_switch.Open(), 1) << "opening again replaces the device";
     EXPECT_EQ(Sim().closes, 1);
     EXPECT_EQ(m_switch.Close(), 1);
