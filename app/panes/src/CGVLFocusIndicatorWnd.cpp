@@ -98,7 +98,8 @@ int CGVLFocusIndicatorWnd::OnCreate(CREATESTRUCT* createStruct)
     const UINT commands[] = {kPlayId, kPauseId, kResetId};
     const std::vector<QImage> pictures = GVLLoadToolBarPictures(kAlphaToolBarBitmap, kToolBarBitmap, 3);
     for (std::size_t i = 0; i < std::size(commands); ++i)
-        bar->AddControl(std::make_unique<GVLPaneToolButton>(commands[i], GVLCommandTip(commands[i]), pictures[i]));
+        bar->AddControl(
+            std::make_unique<GVLPaneToolButton>(commands[i], GVLCommandTip(commands[i]), pictures[i]));
     m_pToolBar = std::move(bar);
     if (!m_hAccel)
         m_hAccel = LoadAcceleratorsA(nullptr, MAKEINTRESOURCE(kAcceleratorTable));
@@ -116,7 +117,8 @@ BOOL CGVLFocusIndicatorWnd::OnInitDialog()
     GetClientRect(&client);
     LayoutToolBar(client.Width());
     if (!m_focusGraph.GetSafeHwnd())
-        m_focusGraph.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, childRect(this, kGraphId), this, kGraphId);
+        m_focusGraph.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, childRect(this, kGraphId), this,
+                            kGraphId);
     // The graph takes the placeholder's id; the placeholder itself stays hidden below it.
     SetResize(kGraphId, 0, 0, 1, 1);
     SetResize(kMaxId, 0, 1, 0, 1);

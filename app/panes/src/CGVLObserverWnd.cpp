@@ -121,8 +121,8 @@ BOOL CGVLObserverWnd::OnInitDialog()
         const std::vector<QImage> pictures = GVLLoadToolBarPictures(kAlphaToolBarBitmap, kToolBarBitmap, 4);
         const UINT commands[] = {kUndoId, kRedoId, kDeleteId, kDeleteAllId};
         for (int i = 0; i < 4; ++i)
-            m_pToolBar->AddControl(std::make_unique<GVLPaneToolButton>(commands[i], GVLCommandTip(commands[i]),
-                                                                       pictures[static_cast<std::size_t>(i)]));
+            m_pToolBar->AddControl(std::make_unique<GVLPaneToolButton>(
+                commands[i], GVLCommandTip(commands[i]), pictures[static_cast<std::size_t>(i)]));
     }
     m_hAccel = LoadAcceleratorsA(nullptr, MAKEINTRESOURCE(kAcceleratorTable));
 

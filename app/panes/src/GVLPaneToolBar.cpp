@@ -14,7 +14,8 @@ namespace {
 constexpr int kIcon = 16;
 }
 
-GVLPaneToolButton::GVLPaneToolButton(UINT id, const CString& tip, QImage picture) : m_picture(std::move(picture))
+GVLPaneToolButton::GVLPaneToolButton(UINT id, const CString& tip, QImage picture)
+    : m_picture(std::move(picture))
 {
     SetID(id);
     SetCaption(m_picture.isNull() ? tip : CString());

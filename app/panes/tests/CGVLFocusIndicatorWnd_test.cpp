@@ -70,7 +70,8 @@ TEST(FocusValue, IsTheLaplacianSummedOverTheArea)
             << c.area.left << "," << c.area.top << " " << c.area.right << "," << c.area.bottom;
     }
     CLQGImage gray = randomGray(16, 16, 9);
-    EXPECT_EQ(CGVLFocusIndicatorWnd::FocusValue(gray, nullptr, CRect(20, 20, 30, 30)), 0u) << "outside the image";
+    EXPECT_EQ(CGVLFocusIndicatorWnd::FocusValue(gray, nullptr, CRect(20, 20, 30, 30)), 0u)
+        << "outside the image";
     EXPECT_EQ(CGVLFocusIndicatorWnd::FocusValue(gray, nullptr, CRect(8, 8, 4, 4)), 0u) << "an empty area";
 }
 
@@ -196,7 +197,9 @@ TEST_F(FocusPane, TheReadoutShowsTheBestZAndMaxEntersIt)
     ASSERT_TRUE(GetGEProgramLogicManager().CreateAndActiveProgram(CLQGUID(GEID_MEASURE_CIRCLE)));
     CGEMeasureBase* circle = GetGEProgramLogicManager().GetCurrentMeasure();
     ASSERT_NE(circle, nullptr);
-    m_pane->SendMessage(WM_COMMAND, static_cast<WPARAM>(CGVLFocusIndicatorWnd::kMaxId) | (static_cast<WPARAM>(BN_CLICKED) << 16), 0);
+    m_pane->SendMessage(
+        WM_COMMAND,
+        static_cast<WPARAM>(CGVLFocusIndicatorWnd::kMaxId) | (static_cast<WPARAM>(BN_CLICKED) << 16), 0);
     ASSERT_EQ(circle->GetDevicePointCount(-1), 1);
     EXPECT_FLOAT_EQ(circle->GetDevicePoint(0, -1).Z, 2.5F);
     EXPECT_EQ(Count(), 0);

@@ -125,7 +125,8 @@ int CGVLFootSwitch::Open()
     m_device->WritePorts(0xFF, 0xFF);
 
     m_window = std::make_unique<PollWindow>(*this);
-    if (!m_window->Create(nullptr, "LQ Message Window", WS_CHILD, RECT{0, 0, 0, 0}, CWnd::GetDesktopWindow(), 0)) {
+    if (!m_window->Create(nullptr, "LQ Message Window", WS_CHILD, RECT{0, 0, 0, 0}, CWnd::GetDesktopWindow(),
+                          0)) {
         m_window.reset();
         m_device.reset();
         return 0;

@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -79,7 +77,8 @@ protected:
     void OpenWithReceiver()
     {
         ASSERT_EQ(m_switch.Open(), 1);
-        m_switch.Register({CLQGUID(GVLGUID_FOOTSWITCH_CLIENT), nullptr, m_receiver->GetSafeHwnd(), kTakePoint});
+        m_switch.Register(
+            {CLQGUID(GVLGUID_FOOTSWITCH_CLIENT), nullptr, m_receiver->GetSafeHwnd(), kTakePoint});
         m_switch.SetActiveClient(CLQGUID(GVLGUID_FOOTSWITCH_CLIENT));
     }
     std::string Log() const
@@ -167,7 +166,7 @@ TEST_F(FootSwitchPolls, ThePressGoesToTheCurrentClientOnly)
     EXPECT_EQ(m_receiver->m_presses, 2);
     EXPECT_EQ(g_callbacks, 1);
 
-    // A client with a window but no message, or neither, gets nothing and breaks nothing.
+    // A client with a window but no message gets nothing.
     const CLQGUID silent(1);
     m_switch.Register({silent, nullptr, m_receiver->GetSafeHwnd(), 0});
     m_switch.SetActiveClient(silent);
@@ -196,19 +195,19 @@ TEST_F(FootSwitchPolls, EachRunOfFailedPollsLogsOneLineAndPollingGoesOn)
     Ticks(2);
     EXPECT_EQ(m_receiver->m_presses, 1) << "polling went on";
 
-    struct stat file{};
-    struct stat folder{};
-    ASSERT_EQ(::stat(CGVLFootSwitch::GetLogPath().c_str(), &file), 0);
-    ASSERT_EQ(::stat((m_state.Path() / "quendal").c_str(), &folder), 0);
-    EXPECT_EQ(file.st_mode & 0777, 0600u);
-    EXPECT_EQ(folder.st_mode & 0777, 0700u);
+    namespace fs = std::filesystem;
+    EXPECT_EQ(fs::status(CGVLFootSwitch::GetLogPath()).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(m_state.Path() / "quendal").permissions(), fs::perms::owner_all);
 }
 
 TEST_F(FootSwitchPolls, TheLogFollowsNoLink)
 {
     OpenWithReceiver();
     const std::filesystem::path target = m_state.Path() / "elsewhere";
-    { std::ofstream(target) << "kept\n"; }
+    {
+        std::ofstream(target) << "kept\n";
+    }
     std::filesystem::create_directories(m_state.Path() / "quendal");
     std::filesystem::create_symlink(target, CGVLFootSwitch::GetLogPath());
     Sim().failReads = 1;

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<BYTE> report(data + at, data + at + length);
         BYTE port0 = 0x5A;
         BYTE port1 = 0xA5;
-        const int mapped = DelcomMapInputReport(report.empty() ? nullptr : report.data(), length, port0, port1);
+        const int mapped =
+            DelcomMapInputReport(report.empty() ? nullptr : report.data(), length, port0, port1);
         const bool known = length == DELCOM_REPORT_SHORT || length == DELCOM_REPORT_PADDED;
         if (mapped != (known ? 1 : 0))
             std::abort();

@@ -13,7 +13,8 @@ int main(int argc, char** argv)
         lqfuzz::WriteFile(dir + "/pressed", pressed.data(), pressed.size());
         lqfuzz::WriteFile(dir + "/padded-released", padded.data(), padded.size());
         lqfuzz::WriteFile(dir + "/wrong-lengths", wrong.data(), wrong.size());
-        lqfuzz::WriteFile(dir + "/press-then-release", (pressed + padded).data(), pressed.size() + padded.size());
+        lqfuzz::WriteFile(dir + "/press-then-release", (pressed + padded).data(),
+                          pressed.size() + padded.size());
         return 0;
     });
 }

@@ -47,7 +47,8 @@ public:
             const int length = hid_read_timeout(m_device, buffer.data(), buffer.size(), 0);
             if (length == 0)
                 break;
-            if (length < 0 || !DelcomMapInputReport(buffer.data(), static_cast<std::size_t>(length), p0, p1)) {
+            if (length < 0 ||
+                !DelcomMapInputReport(buffer.data(), static_cast<std::size_t>(length), p0, p1)) {
                 // A device that comes back gets its ports written again.
                 m_bResend = true;
                 return 1;

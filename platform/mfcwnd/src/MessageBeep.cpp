@@ -13,7 +13,7 @@ void ringBell()
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         QApplication::beep();
 }
-}
+} // namespace
 
 BOOL MessageBeep(UINT)
 {
