@@ -156,6 +156,16 @@ private:
     CGVLDiagramWnd*& m_pane;
 };
 
+class HubFocusPane : public IGVLHubFocusPane
+{
+public:
+    explicit HubFocusPane(CGVLFocusIndicatorWnd& pane) : m_pane(pane) {}
+    void RefreshFocusText(BOOL withValue) override { m_pane.RefreshFocusText(withValue); }
+
+private:
+    CGVLFocusIndicatorWnd& m_pane;
+};
+
 } // namespace
 
 class CGVLFrameHubLinks : public IGVLHubFrame, public IGVLHubStatusPane, public IGVLHubDROPane
@@ -163,7 +173,8 @@ class CGVLFrameHubLinks : public IGVLHubFrame, public IGVLHubStatusPane, public 
 public:
     explicit CGVLFrameHubLinks(CGVLMainFrameWnd& frame)
         : m_frame(frame), m_observer(frame.m_wndObserver), m_input(frame.m_wndInput),
-          m_measure(frame.m_wndMeasure), m_partProgram(frame.m_wndPartProgram), m_diagram(frame.m_pDiagramWnd)
+          m_measure(frame.m_wndMeasure), m_partProgram(frame.m_wndPartProgram),
+          m_diagram(frame.m_pDiagramWnd), m_focus(frame.m_wndFocusIndicator)
     {
         GVLHubLinks links;
         links.frame = this;
@@ -174,6 +185,7 @@ public:
         links.status = this;
         links.diagram = &m_diagram;
         links.dro = this;
+        links.focus = &m_focus;
         links.results = GetGVLResultExportManager().GetHubLink();
         GetGVLExtMessageManager().SetLinks(links);
         GetGVLResultExportManager().SetPaneSelector([&frame](UINT id) {
@@ -219,6 +231,7 @@ private:
     HubToolPane m_measure;
     HubToolPane m_partProgram;
     HubDiagramPane m_diagram;
+    HubFocusPane m_focus;
 };
 
 void CGVLMainFrameWnd::SetHubLinks() { m_pHubLinks = std::make_unique<CGVLFrameHubLinks>(*this); }
@@ -351,6 +364,10 @@ void CGVLMainFrameWnd::SetImageWindowServices()
     s.frameLock = [this] { return &m_csFrame; };
     s.focusIndicatorShown = [this] {
         return m_wndFocusIndicator.GetSafeHwnd() && m_wndFocusIndicator.IsWindowVisible();
+    };
+    s.updateFocus = [this](CLQGImage& gray, CLQGImage& mask, const CRect& rect) {
+        CRect area = rect;
+        m_wndFocusIndicator.SetFocusImage(&gray, &mask, &area);
     };
     s.mainFrame = [this]() -> CWnd* { return this; };
     CGVLImageWnd::SetServices(std::move(s));

@@ -1,0 +1,4 @@
+#include <lqdelcomlayer/CLQDelcomBackend.h>
+
+CLQDelcomDevice::~CLQDelcomDevice() = default;
+CLQDelcomBackend::~CLQDelcomBackend() = default;
