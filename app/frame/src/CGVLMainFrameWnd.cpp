@@ -186,6 +186,7 @@ public:
         links.diagram = &m_diagram;
         links.dro = this;
         links.focus = &m_focus;
+        links.history = &frame.m_wndHistory;
         links.results = GetGVLResultExportManager().GetHubLink();
         GetGVLExtMessageManager().SetLinks(links);
         GetGVLResultExportManager().SetPaneSelector([&frame](UINT id) {

@@ -31,7 +31,6 @@ namespace {
 constexpr UINT kAcceleratorTable = 110;
 constexpr UINT kToolBarBitmap = 233;
 constexpr UINT kAlphaToolBarBitmap = 234;
-constexpr UINT kAfxIdwToolBar = 0xE800;
 constexpr DWORD kToolBarStyle = 0x50400010;
 constexpr int kReadoutIntegerPlaces = 3;
 
@@ -89,18 +88,11 @@ int CGVLFocusIndicatorWnd::OnCreate(CREATESTRUCT* createStruct)
 {
     if (CLQDockingDialog::OnCreate(createStruct) == -1)
         return -1;
-    auto bar = std::make_unique<GVLPaneToolBar>();
-    if (!bar->Create(this, kAfxIdwToolBar))
+    m_pToolBar = GVLPaneToolBar::Create(this, kToolBarId, {kPlayId, kPauseId, kResetId},
+                                        GVLPaneToolBar::LoadPictures(kAlphaToolBarBitmap, kToolBarBitmap, 3));
+    if (!m_pToolBar)
         return -1;
-    bar->ModifyStyle(0, kToolBarStyle);
-    bar->SetBarID(kToolBarId);
-    bar->SetAccelTips(TRUE);
-    const UINT commands[] = {kPlayId, kPauseId, kResetId};
-    const std::vector<QImage> pictures = GVLLoadToolBarPictures(kAlphaToolBarBitmap, kToolBarBitmap, 3);
-    for (std::size_t i = 0; i < std::size(commands); ++i)
-        bar->AddControl(
-            std::make_unique<GVLPaneToolButton>(commands[i], GVLCommandTip(commands[i]), pictures[i]));
-    m_pToolBar = std::move(bar);
+    m_pToolBar->ModifyStyle(0, kToolBarStyle);
     if (!m_hAccel)
         m_hAccel = LoadAcceleratorsA(nullptr, MAKEINTRESOURCE(kAcceleratorTable));
     return 0;

@@ -27,6 +27,7 @@
 #include <lqui/LQUiColorRef.h>
 #include <lqui/LQUiControl.h>
 
+#include <gdi/BitmapFile.h>
 #include <gdi/Painting.h>
 #include <gdi/SysColor.h>
 
@@ -39,6 +40,7 @@
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -52,7 +54,6 @@ constexpr UINT kAlphaToolBarBitmap = 228;
 constexpr UINT kAcceleratorTable = 110;
 constexpr UINT kOnString = 505;
 constexpr UINT kOffString = 506;
-constexpr UINT kAfxIdwToolBar = 0xE800;
 
 CString loadString(UINT id)
 {
@@ -112,18 +113,8 @@ BOOL CGVLObserverWnd::OnInitDialog()
 {
     CLQDockingDialog::OnInitDialog();
     // The tool bar across the top: Undo, Redo, Delete, Delete All.
-    m_pToolBar = std::make_unique<GVLPaneToolBar>();
-    if (!m_pToolBar->Create(this, kAfxIdwToolBar)) {
-        m_pToolBar.reset();
-    } else {
-        m_pToolBar->SetBarID(kToolBarResource);
-        m_pToolBar->SetAccelTips(TRUE);
-        const std::vector<QImage> pictures = GVLLoadToolBarPictures(kAlphaToolBarBitmap, kToolBarBitmap, 4);
-        const UINT commands[] = {kUndoId, kRedoId, kDeleteId, kDeleteAllId};
-        for (int i = 0; i < 4; ++i)
-            m_pToolBar->AddControl(std::make_unique<GVLPaneToolButton>(
-                commands[i], GVLCommandTip(commands[i]), pictures[static_cast<std::size_t>(i)]));
-    }
+    m_pToolBar = GVLPaneToolBar::Create(this, kToolBarResource, {kUndoId, kRedoId, kDeleteId, kDeleteAllId},
+                                        GVLPaneToolBar::LoadPictures(kAlphaToolBarBitmap, kToolBarBitmap, 4));
     m_hAccel = LoadAcceleratorsA(nullptr, MAKEINTRESOURCE(kAcceleratorTable));
 
     m_header.SubclassDlgItem(kHeaderId, this);
@@ -315,19 +306,7 @@ void CGVLObserverWnd::UpdateControls()
     for (CLQButton* button : {&m_finish, &m_multi, &m_getPoint})
         if (button->GetSafeHwnd())
             ::EnableWindow(button->GetSafeHwnd(), IsCommandEnabled(button->GetDlgCtrlID()));
-    if (!m_pToolBar)
-        return;
-    bool changed = false;
-    for (int i = 0; i < m_pToolBar->GetControlCount(); ++i) {
-        LQUiControl* control = m_pToolBar->GetControl(i);
-        const BOOL enabled = IsCommandEnabled(control->GetID());
-        if (control->GetEnabled() != enabled) {
-            control->SetEnabled(enabled);
-            changed = true;
-        }
-    }
-    if (changed)
-        m_pToolBar->Invalidate();
+    GVLPaneToolBar::UpdateButtons(m_pToolBar.get(), [this](UINT id) { return IsCommandEnabled(id); });
 }
 
 // ---- Points ----------------------------------------------------------------------------------------------
