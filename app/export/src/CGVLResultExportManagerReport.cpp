@@ -54,6 +54,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -102,7 +103,10 @@ void sayWithPath(UINT id, const CString& path)
     say(text);
 }
 
-CString timeStamp() { return CString(QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toUtf8().constData()); }
+CString timeStamp()
+{
+    return CString(QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toUtf8().constData());
+}
 
 CString withSheet(const CString& sheet, const CString& cell)
 {
@@ -136,6 +140,13 @@ CGEReportStructItem valueItem(const CString& text, const CString& cell)
     CGEReportStructItem item(text, text);
     item.m_nVisible = 1;
     item.m_strCell = cell;
+    return item;
+}
+
+CGEReportStructItem gridValue(const CString& text, const CString& cell)
+{
+    CGEReportStructItem item = valueItem(text, cell);
+    item.m_nType = kGridValueType;
     return item;
 }
 
@@ -245,7 +256,7 @@ CString gridBookPath(const CLQExcelReportProperty& property, const CString& stam
         path.Format("%s%s_%s.xls", folder.GetString(), prefix.GetString(), stamp.GetString());
         break;
     case kNumberedBooks:
-        for (int n = 1; n > 0; ++n) {
+        for (int n = 1; n < std::numeric_limits<int>::max(); ++n) {
             path.Format("%s%s(%d).xls", folder.GetString(), prefix.GetString(), n);
             if (!fileExists(path))
                 break;
@@ -388,7 +399,8 @@ void CGVLResultExportManager::FillReport(CGEReportStruct* report, CLQReportSetti
         sheet = formSheet;
         if (setting->IsAddToDataSheet()) {
             LQF_GetReportManager().GetNextDataSheet(setting);
-            sheet.Format("%s%d", setting->GetDataSheetPrefix().GetString(), setting->GetCurrentDataSheetIndex());
+            sheet.Format("%s%d", setting->GetDataSheetPrefix().GetString(),
+                         setting->GetCurrentDataSheetIndex());
         } else if (setting->GetExcelSuffixMode() == kNumberedBooks) {
             setting->SetFileNumberIndex(setting->GetFileNumberIndex() + 1);
         }
@@ -434,7 +446,8 @@ void CGVLResultExportManager::AddWindowImages(CGEReportStruct& report, CLQReport
     for (int i = 0; i < CGVLImageWndContainer::GetImageWindowCount(); ++i) {
         CLQImageItem entry;
         renderWindow(i, entry.m_Image);
-        if (const CGVLImageWnd* window = CGVLImageWndContainer::GetImageWindow(i); window && window->HasFilePath())
+        if (const CGVLImageWnd* window = CGVLImageWndContainer::GetImageWindow(i);
+            window && window->HasFilePath())
             entry.m_strName = window->GetTitle();
         entries.Add(entry);
     }
@@ -452,8 +465,8 @@ void CGVLResultExportManager::AddWindowImages(CGEReportStruct& report, CLQReport
     }
     if (entries.GetSize() == 0)
         return;
-    const INT_PTR chosen =
-        m_imageChooser ? m_imageChooser(entries) : LQF_GetReportManagerUI().ShowSendImageSelect(nullptr, &entries);
+    const INT_PTR chosen = m_imageChooser ? m_imageChooser(entries)
+                                          : LQF_GetReportManagerUI().ShowSendImageSelect(nullptr, &entries);
     if (chosen != 1)
         return;
     const CLQReprtCellType placement(setting.GetImagePos());
@@ -515,8 +528,9 @@ int CGVLResultExportManager::SendToExcelGrid(CGEReportStruct* report, const CLQE
     report->GetHeader()->SetTitle(loaded(IDS_REPORT_TITLE));
     const CString modelPath = property->GetExcelGridScriptFilePath();
     CLQArchiveManager archive;
-    const CLQArchiveElement* root =
-        archive.Read(modelPath.GetString()) && !archive.IsDamaged() ? archive.GetRootElement(kGridModelRoot) : nullptr;
+    const CLQArchiveElement* root = archive.Read(modelPath.GetString()) && !archive.IsDamaged()
+                                        ? archive.GetRootElement(kGridModelRoot)
+                                        : nullptr;
     if (!root) {
         sayWithPath(IDS_GRID_MODEL_UNREADABLE, modelPath);
         return 0;
@@ -542,17 +556,14 @@ int CGVLResultExportManager::SendToExcelGrid(CGEReportStruct* report, const CLQE
         CString text;
         switch (mapping->GetDataType()) {
         case 0:
-            report->GetUserData()->AddItem(valueItem(mapping->GetName(), cell));
+            report->GetUserData()->AddItem(gridValue(mapping->GetName(), cell));
             break;
         case 1:
         case 2: {
             const bool statistic = mapping->GetDataType() == 2;
             CGVLResultWnd* window = GetResultWndOf(statistic ? kStatisticSlot : kBasicSlot);
-            if (cellText(window, index, mapping->GetCellID(), statistic, text)) {
-                CGEReportStructItem item = valueItem(text, cell);
-                item.m_nType = kGridValueType;
-                report->GetUserData()->AddItem(item);
-            }
+            if (cellText(window, index, mapping->GetCellID(), statistic, text))
+                report->GetUserData()->AddItem(gridValue(text, cell));
             break;
         }
         case 3: {
@@ -563,7 +574,8 @@ int CGVLResultExportManager::SendToExcelGrid(CGEReportStruct* report, const CLQE
                     !m_pDiagramObjects->GetCanvasImage(image, LQSizeF(kDiagramImageSide, kDiagramImageSide)))
                     return 0;
                 path = folder + m_strTimeStamp + "(D).jpg";
-            } else if (index >= kFirstWindowImageIndex && renderWindow(index - kFirstWindowImageIndex, image)) {
+            } else if (index >= kFirstWindowImageIndex &&
+                       renderWindow(index - kFirstWindowImageIndex, image)) {
                 path.Format("%s%s(%d).jpg", folder.GetString(), m_strTimeStamp.GetString(), index);
             } else {
                 break;

@@ -192,14 +192,14 @@ protected:
         manager.SetReportFolder(m_folder.string().c_str());
         manager.SetProgramFolder((m_home->Path() / "bin").string().c_str());
         manager.SetExcelVersion(10.0f);
-        manager.SetProgramRunner([this](const CString& program, const CStringArray& args,
-                                        std::function<void(int)>) {
-            m_started.push_back(program.str());
-            m_arguments.clear();
-            for (INT_PTR i = 0; i < args.GetSize(); ++i)
-                m_arguments.push_back(args[i].str());
-            return TRUE;
-        });
+        manager.SetProgramRunner(
+            [this](const CString& program, const CStringArray& args, std::function<void(int)>) {
+                m_started.push_back(program.str());
+                m_arguments.clear();
+                for (INT_PTR i = 0; i < args.GetSize(); ++i)
+                    m_arguments.push_back(args[i].str());
+                return TRUE;
+            });
         LQF_GetReportManager().SetFileOpener([](const CString&) {});
     }
     void TearDown() override
@@ -237,8 +237,13 @@ protected:
     void FillBasic()
     {
         Fill(*m_basic,
-             {{kAlign, "Align"}, {kIcon, "Icon"}, {columnId(1), "Tool"}, {kDiagram, "Diagram"},
-              {columnId(2), "Hidden", FALSE}, {columnId(3), "Value"}, {columnId(4), "Nominal"}},
+             {{kAlign, "Align"},
+              {kIcon, "Icon"},
+              {columnId(1), "Tool"},
+              {kDiagram, "Diagram"},
+              {columnId(2), "Hidden", FALSE},
+              {columnId(3), "Value"},
+              {columnId(4), "Nominal"}},
              {{{"a", "i", "Circle", "d", "h", "1.5", "1.0"}},
               {{"a", "i", "Line", "d", "h", "2.5"}},
               {{"a", "i", "Program", "d", "h", "3", "3"}, {{"a", "i", "Child", "d", "h", "4", "4"}}, FALSE}});
@@ -289,10 +294,10 @@ TEST_F(ReportExport, TheTableLeavesOutAlignIconAndDiagramAndKeepsEveryRowAsWideA
     ASSERT_EQ(Manager().BuildReportTable(table, &basic), 1);
     EXPECT_EQ(Header(table), (Texts{"Tool", "Value", "Nominal"}));
     // The collapsed program row brings its child; a missing item gives an empty cell.
-    EXPECT_EQ(Rows(table), (std::vector<Texts>{{"Circle", "1.5", "1.0"},
-                                               {"Line", "2.5", ""},
-                                               {"Program", "3", "3"},
-                                               {"Child", "4", "4"}}));
+    EXPECT_EQ(
+        Rows(table),
+        (std::vector<Texts>{
+            {"Circle", "1.5", "1.0"}, {"Line", "2.5", ""}, {"Program", "3", "3"}, {"Child", "4", "4"}}));
     table.RemoveAll();
 
     // Any other window: every shown column, the three left out there too.
@@ -358,8 +363,14 @@ TEST_F(ReportExport, ThePlacementRunsAlongARowOrDownAColumnFromTheStartCell)
         std::vector<Texts> cells;
     } cases[] = {
         {"B", "3", 1, 1, "", {{"B3", "B4", "B5"}, {"C3", "C4", "C5"}, {"D3", "D4", "D5"}}},
-        {"A", "1", 0, 1, "Data1", {{"Data1!A1", "Data1!B1", "Data1!C1"}, {"Data1!A2", "Data1!B2", "Data1!C2"},
-                                   {"Data1!A3", "Data1!B3", "Data1!C3"}}},
+        {"A",
+         "1",
+         0,
+         1,
+         "Data1",
+         {{"Data1!A1", "Data1!B1", "Data1!C1"},
+          {"Data1!A2", "Data1!B2", "Data1!C2"},
+          {"Data1!A3", "Data1!B3", "Data1!C3"}}},
         {"ZY", "7", 0, 0, "", {{"ZY7", "ZZ7", "AAA7"}, {"ZY8", "ZZ8", "AAA8"}}},
         {"C", "2", 5, 1, "", {{"C2", "C2", "C2"}, {"C2", "C2", "C2"}, {"C2", "C2", "C2"}}},
     };
@@ -468,8 +479,12 @@ TEST_F(ReportExport, TheReportProgramFollowsTheExcelVersion)
         float version;
         const char* program;
     } cases[] = {
-        {9.0f, "VARezizeZozov2000"},       {10.0f, "GVReportExcel2002"}, {11.0f, "VIDoraduRoduv2003"},
-        {16.0f, "VIDoraduRoduv2003"},      {10.5f, nullptr},            {8.0f, nullptr},
+        {9.0f, "VARezizeZozov2000"},
+        {10.0f, "GVReportExcel2002"},
+        {11.0f, "VIDoraduRoduv2003"},
+        {16.0f, "VIDoraduRoduv2003"},
+        {10.5f, nullptr},
+        {8.0f, nullptr},
     };
     for (const auto& c : cases) {
         m_started.clear();
@@ -518,7 +533,8 @@ TEST_F(ReportExport, TheStandInReportProgramGetsThePathAsItsOneArgument)
     const std::filesystem::path record = m_home->Path() / "arguments.txt";
     {
         std::ofstream script(program);
-        script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << record.string() << "'; done\n";
+        script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << record.string()
+               << "'; done\n";
     }
     CLQReportSettingProperty setting = Setting(138);
     // Not executable: the start fails and says which program.
@@ -618,14 +634,14 @@ TEST_F(GridReport, ValuesImagesAndTheNextFreeNumberedWorkbook)
 
     const std::string model = WriteModel({
         {0, "Fixed, \"text\"", "A1", CLQGUID(), -1},
-        {1, "", "B2", columnId(3), 1},     // the Value of the second basic row
-        {1, "", "B3", columnId(4), 1},     // that row has no Nominal: nothing
-        {1, "", "B4", columnId(3), 9},     // no such row
-        {2, "", "C2", columnId(1), 0},     // statistic by position
-        {2, "", "C4", columnId(1), 2},     // the last statistic row
-        {2, "", "C5", columnId(1), 3},     // past the rows
-        {3, "", "E1", CLQGUID(), 3},       // the second image window
-        {3, "", "E9", CLQGUID(), 4},       // no third window
+        {1, "", "B2", columnId(3), 1}, // the Value of the second basic row
+        {1, "", "B3", columnId(4), 1}, // that row has no Nominal: nothing
+        {1, "", "B4", columnId(3), 9}, // no such row
+        {2, "", "C2", columnId(1), 0}, // statistic by position
+        {2, "", "C4", columnId(1), 2}, // the last statistic row
+        {2, "", "C5", columnId(1), 3}, // past the rows
+        {3, "", "E1", CLQGUID(), 3},   // the second image window
+        {3, "", "E9", CLQGUID(), 4},   // no third window
         {3, "", "E20", CLQGUID(), 0},
     });
     const CLQExcelReportProperty property = Property(model);
@@ -633,6 +649,10 @@ TEST_F(GridReport, ValuesImagesAndTheNextFreeNumberedWorkbook)
     ASSERT_EQ(Manager().SendToExcelGrid(&report, &property), 1);
     using Pairs = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(Values(report), (Pairs{{"A1", "Fixed, \"text\""}, {"B2", "2.5"}, {"C2", "1.25"}, {"C4", "5"}}));
+    const CGEReportStructItemArray& values = *report.GetUserData()->GetItemArray();
+    for (INT_PTR i = 0; i < values.GetSize(); ++i)
+        EXPECT_TRUE(values[i].m_nType == 6 && values[i].m_nVisible == 1 &&
+                    values[i].m_strName == values[i].m_strData);
     EXPECT_EQ(report.GetConfig()->GetExcelPathName().str(), (books / "Rep(3).xls").string());
     EXPECT_EQ(report.GetConfig()->GetExcelSheetName(), "Sheet1");
     EXPECT_EQ(ImageCells(report), Texts{"E1"});
@@ -683,12 +703,11 @@ TEST_F(ReportFiles, CsvHoldsTheHeaderAndEveryRowWithItsExactTexts)
     std::vector<Column> columns = {{kAlign, "Align"}, {kIcon, "Icon"}};
     for (std::size_t i = 0; i < kTrickyCells.size(); ++i)
         columns.push_back({columnId(static_cast<int>(i)), kTrickyCells[i].c_str()});
-    Fill(*m_basic, columns,
-         {{Texts{"a", "i"}}, {Texts{"a", "i", "only one"}}, {[] {
-              Texts row = {"a", "i"};
-              row.insert(row.end(), kTrickyCells.begin(), kTrickyCells.end());
-              return row;
-          }()}});
+    Fill(*m_basic, columns, {{Texts{"a", "i"}}, {Texts{"a", "i", "only one"}}, {[] {
+                                 Texts row = {"a", "i"};
+                                 row.insert(row.end(), kTrickyCells.begin(), kTrickyCells.end());
+                                 return row;
+                             }()}});
     const std::filesystem::path folder = ExportFolder("csv");
     const std::filesystem::path csv = folder / "results.csv";
     CLQReportSettingProperty setting = Setting(138);

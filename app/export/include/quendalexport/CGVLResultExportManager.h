@@ -201,7 +201,6 @@ public:
     static void LocalizeUserData(CLQReportUserDataProperty* userData);
 
 private:
-
     // Removes the rows for which `doomed` holds from the window; the number of records removed.
     int RemoveRows(CGVLResultWnd* window, const std::function<bool(const CGVLResultRecord*)>& doomed);
     void AddMeasureRows(CGEMeasureBase* measure, CGVLResultRecord*& userTop, CGVLResultRecord*& basicTop);
