@@ -225,7 +225,7 @@ private:
     std::function<float()> m_versionProbe;
     std::function<INT_PTR(CArray<CLQImageItem>&)> m_imageChooser;
     CLQGraphicObjectManager* m_pDiagramObjects = nullptr;
-    // Window images to send and the files they were saved to.
+    // The image windows' pictures as report images: one unasked, several as the user chooses.
     void AddWindowImages(CGEReportStruct& report, CLQReportSettingProperty& setting, const CString& sheet);
 };
 
