@@ -4,6 +4,8 @@
 // and deleting 100 rows at 1,000, 10,000 and 100,000 rows, which must grow no faster than the rows.
 // Measures alternate between two kinds of three result elements each (six result columns in the basic
 // window), the first element shown (one row per measure in the user window's thirteen columns).
+// The export leg: the basic window's 100,000 rows as a report table and CSV file (BuildReportTable and
+// SaveAsCSV) against the same writer on the same texts held by a QStandardItemModel.
 
 #include "BenchOneCpu.h"
 #include "BenchTimes.h"
@@ -17,6 +19,10 @@
 #include <testsupport/ResultModelScene.h>
 
 #include <gaugeengine/CGEConfig.h>
+
+#include <lqreportmanager/CLQReportManager.h>
+#include <lqreportmanager/CLQReportSettingProperty.h>
+#include <lqreportmanager/CLQReportTable.h>
 
 #include <lquiex/CLQReportControl.h>
 #include <lquiex/CLQReportPaintManager.h>
@@ -43,6 +49,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -272,6 +280,92 @@ void SelectOrDelete(benchmark::State& state, bool remove)
 void BM_SelectMeasures(benchmark::State& state) { SelectOrDelete(state, false); }
 void BM_DeleteSelectedResults(benchmark::State& state) { SelectOrDelete(state, true); }
 
+// The CSV file both export legs write.
+std::string CsvPath() { return (QDir::homePath() + "/results.csv").toStdString(); }
+
+// Skips unless the file holds the header and one line per measure (not timed).
+void CheckCsv(benchmark::State& state, int written)
+{
+    state.PauseTiming();
+    std::ifstream file(CsvPath(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::size_t lines = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
+        ++lines;
+    if (!written || lines != static_cast<std::size_t>(kMeasures) + 1)
+        state.SkipWithError("CSV not written whole");
+    state.ResumeTiming();
+}
+
+// The basic window holding every measure's row, and a setting that sends them all.
+struct BasicRows
+{
+    BasicRows()
+    {
+        GetGVLResultColumnManager().SetDefault();
+        window = host.Make<CGVLResultBasicWnd>();
+        for (CGEMeasureBase* measure : SharedMeasures().all)
+            GetGVLResultExportManager().AddMeasureResults(measure);
+        setting.SetResultWindowID(138);
+        LQF_GetReportManager().SetFileOpener([](const CString&) {});
+    }
+    Host host;
+    std::unique_ptr<CGVLResultBasicWnd> window;
+    CLQReportSettingProperty setting;
+};
+
+void BM_BasicReportCsv(benchmark::State& state)
+{
+    BasicRows rows;
+    for (auto _ : state) {
+        CLQReportTable table;
+        const int built = GetGVLResultExportManager().BuildReportTable(table, &rows.setting);
+        const int written = LQF_GetReportManager().SaveAsCSV(table, CsvPath().c_str());
+        if (!built || table.GetRowCount() != kMeasures)
+            state.SkipWithError("rows missing");
+        CheckCsv(state, written);
+        table.RemoveAll();
+    }
+}
+
+void BM_BasicTableViewReportCsv(benchmark::State& state)
+{
+    BasicRows rows;
+    // The texts the export takes, held by the model.
+    CLQReportTable source;
+    GetGVLResultExportManager().BuildReportTable(source, &rows.setting);
+    QStandardItemModel model(0, static_cast<int>(source.GetHeader().GetSize()));
+    for (INT_PTR c = 0; c < source.GetHeader().GetSize(); ++c)
+        model.setHorizontalHeaderItem(static_cast<int>(c),
+                                      new QStandardItem(source.GetHeader()[c].GetValue().GetString()));
+    for (int r = 0; r < source.GetRowCount(); ++r) {
+        CLQReportTableRow cells;
+        source.GetRow(r, &cells);
+        QList<QStandardItem*> items;
+        for (INT_PTR c = 0; c < cells.GetSize(); ++c)
+            items.push_back(new QStandardItem(cells[c].GetValue().GetString()));
+        model.appendRow(items);
+    }
+    source.RemoveAll();
+    for (auto _ : state) {
+        CLQReportTable table;
+        for (int c = 0; c < model.columnCount(); ++c)
+            table.GetHeader().Add(
+                CLQReportTableItem(model.horizontalHeaderItem(c)->text().toUtf8().constData()));
+        for (int r = 0; r < model.rowCount(); ++r) {
+            auto* row = new CLQReportTableRow;
+            for (int c = 0; c < model.columnCount(); ++c)
+                row->Add(CLQReportTableItem(model.item(r, c)->text().toUtf8().constData()));
+            table.AddRow(row);
+        }
+        const int written = LQF_GetReportManager().SaveAsCSV(table, CsvPath().c_str());
+        if (table.GetRowCount() != kMeasures)
+            state.SkipWithError("rows missing");
+        CheckCsv(state, written);
+        table.RemoveAll();
+    }
+}
+
 void PrintGrowth(const BenchTimesReporter& reporter, const char* what, const std::string& name)
 {
     const auto time = [&](int rows) {
@@ -293,6 +387,8 @@ BENCHMARK(BM_BasicScrollPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 BENCHMARK(BM_BasicTableViewScrollPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_UserScrollPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_UserTableViewScrollPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_BasicReportCsv)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_BasicTableViewReportCsv)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_SelectMeasures)
     ->Arg(1000)
     ->Arg(10000)
@@ -334,6 +430,9 @@ int main(int argc, char** argv)
     reporter.PrintCpuRatioPer("user: scroll-paint at 800 x 600, per page",
                               "BM_UserScrollPaint/iterations:1/real_time",
                               "BM_UserTableViewScrollPaint/iterations:1/real_time", "pages", 52);
+    reporter.PrintCpuRatioPer("basic: report table and CSV of 100,000 rows",
+                              "BM_BasicReportCsv/iterations:1/real_time",
+                              "BM_BasicTableViewReportCsv/iterations:1/real_time", "pages", 52);
     std::printf("\ngrowth of real time for 10x the rows (10k/1k, 100k/10k; 10 is linear)\n");
     PrintGrowth(reporter, "SelectMeasures of 100 ids", "BM_SelectMeasures");
     PrintGrowth(reporter, "DeleteSelectedResults of 100 rows", "BM_DeleteSelectedResults");

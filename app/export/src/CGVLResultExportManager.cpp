@@ -6,13 +6,8 @@
 #include <quendalresults/CGVLResultUserWnd.h>
 #include <quendalresults/CGVLResultWnd.h>
 
-#include <gaugeengine/CGEReportStruct.h>
-
 #include <lqreportmanager/CLQExcelGridManagerProperty.h>
-#include <lqreportmanager/CLQExcelReportProperty.h>
-#include <lqreportmanager/CLQReportManager.h>
 #include <lqreportmanager/CLQReportSettingProperty.h>
-#include <lqreportmanager/CLQReportTable.h>
 #include <lqreportmanager/CLQReportUserDataProperty.h>
 
 #include <lquiex/CLQReportColumn.h>
@@ -23,35 +18,14 @@
 #include <lqui/LQUiReportRecordItem.h>
 #include <lqui/LQUiReportRow.h>
 
-#include <mfcwnd/MessageBox.h>
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QProcess>
-
 #include <memory>
 #include <vector>
 
 namespace {
 constexpr UINT IDS_USER_DATA_COMPANY = 760;
-constexpr UINT IDS_CSV_FAILED = 565;
-constexpr UINT IDS_PROGRAM_NOT_STARTED = 566;
-constexpr UINT IDS_REPORT_NOT_WRITTEN = 567;
-constexpr UINT IDS_PROGRAM_FAILED = 568;
 constexpr int kBuiltinRowTypes = 6;
 // The windows' ids are also their pane ids and the string ids of their titles.
 constexpr int kResultWindowIds[] = {137, 138, 139, 145};
-constexpr int kUserResultWindow = 137;
-constexpr int kStatisticResultWindow = 139;
-
-void sayWithPath(UINT id, const CString& path)
-{
-    CString text;
-    text.LoadString(id);
-    // Put in as text: a path with "%" in it formats nothing.
-    text.Replace("%s", path.GetString());
-    AfxMessageBox(text.GetString(), MB_OK | MB_ICONEXCLAMATION);
-}
 
 int rowCount(const CGVLResultWnd* pane)
 {
@@ -70,29 +44,6 @@ template <typename Visit> void forShownColumns(CLQReportControl* report, Visit v
     }
 }
 
-// The default runner: a QProcess that deletes itself once the program has ended.
-BOOL runWithQProcess(const CString& program, const CStringArray& arguments, std::function<void(int)> finished)
-{
-    auto* process = new QProcess(QCoreApplication::instance());
-    QStringList args;
-    for (INT_PTR i = 0; i < arguments.GetSize(); ++i)
-        args << QString::fromUtf8(arguments[i].GetString());
-    process->setProgram(QString::fromUtf8(program.GetString()));
-    process->setArguments(args);
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
-    QObject::connect(process, &QProcess::finished, process,
-                     [process, finished](int code, QProcess::ExitStatus status) {
-                         if (finished)
-                             finished(status == QProcess::NormalExit ? code : -1);
-                         process->deleteLater();
-                     });
-    process->start();
-    if (!process->waitForStarted(5000)) {
-        delete process;
-        return FALSE;
-    }
-    return TRUE;
-}
 constexpr UINT IDS_NAME = 431;
 constexpr UINT IDS_DIAGRAM = 136;
 constexpr const char* kImageItemId = "{DEBB81DC-4034-4A9F-BFCD-3249F4AA7638}";
@@ -265,16 +216,6 @@ int CGVLResultExportManager::GetResultRecordCount() const
     return user > 0 ? user : rowCount(m_pBasic);
 }
 
-CGVLResultWnd* CGVLResultExportManager::PaneOfSetting(const CLQReportSettingProperty* setting) const
-{
-    const int id = setting ? setting->GetResultWindowID() : 0;
-    if (id == kUserResultWindow)
-        return m_pUser;
-    if (id == kStatisticResultWindow)
-        return m_pStatistic;
-    return m_pBasic;
-}
-
 CLQGUID CGVLResultExportManager::GetColumnID(const LQUiReportColumn* column)
 {
     if (!column)
@@ -298,123 +239,6 @@ LQUiReportRecordItem* CGVLResultExportManager::FindResultCell(CLQReportControl* 
             cell = record->GetItem(column->GetItemIndex());
     });
     return cell;
-}
-
-void CGVLResultExportManager::BuildTable(CLQReportControl* report, CLQReportTable& table)
-{
-    table.RemoveAll();
-    table.GetHeader().RemoveAll();
-    if (!report)
-        return;
-    std::vector<LQUiReportColumn*> shown;
-    forShownColumns(report, [&](LQUiReportColumn* column) { shown.push_back(column); });
-    for (LQUiReportColumn* column : shown)
-        table.GetHeader().Add(CLQReportTableItem(column->GetCaption()));
-    LQUiReportRows* rows = report->GetRows();
-    for (int r = 0; r < rows->GetCount(); ++r) {
-        LQUiReportRecord* record = rows->GetAt(r) ? rows->GetAt(r)->GetRecord() : nullptr;
-        if (!record)
-            continue;
-        auto row = std::make_unique<CLQReportTableRow>();
-        for (LQUiReportColumn* column : shown) {
-            LQUiReportRecordItem* cell = record->GetItem(column->GetItemIndex());
-            row->Add(CLQReportTableItem(cell ? cell->GetCaption(column) : CString()));
-        }
-        table.AddRow(row.release());
-    }
-}
-
-int CGVLResultExportManager::SaveResultsAsText(const CString& path, CLQReportSettingProperty* setting)
-{
-    CGVLResultWnd* pane = PaneOfSetting(setting);
-    CLQReportTable table;
-    BuildTable(pane ? pane->GetReportControl() : nullptr, table);
-    const int saved = LQF_GetReportManager().SaveAsCSV(table, path);
-    table.RemoveAll();
-    if (!saved)
-        sayWithPath(IDS_CSV_FAILED, path);
-    return saved ? 1 : 0;
-}
-
-int CGVLResultExportManager::SendToExcelBasic(CLQReportSettingProperty* setting)
-{
-    if (!setting)
-        return 0;
-    CGEReportStruct report;
-    CGEReportStructConfig* config = report.GetConfig();
-    const CString book = setting->GetExcelSaveBookName();
-    config->SetExcelPathName(book);
-    config->SetExcelModelPathName(setting->GetExcelTemplateFile());
-    config->SetExcelSheetName(setting->GetFormSheetName());
-    CGVLResultWnd* pane = PaneOfSetting(setting);
-    CLQReportTable table;
-    BuildTable(pane ? pane->GetReportControl() : nullptr, table);
-    CLQReportTableRow cells;
-    for (int r = 0; r < table.GetRowCount(); ++r) {
-        cells.RemoveAll();
-        table.GetRow(r, &cells);
-        CGEReportStructResultItem result;
-        for (INT_PTR k = 0; k < cells.GetSize() && k < table.GetHeader().GetSize(); ++k) {
-            CGEReportStructItem item(table.GetHeader()[k].GetValue(), cells[k].GetValue());
-            item.m_nVisible = 1;
-            result.Add(item);
-        }
-        report.GetResult()->AddItemArray(result);
-    }
-    table.RemoveAll();
-    return RunReportProgram(report, book);
-}
-
-int CGVLResultExportManager::SendToExcelAdvanced(CGEReportStruct* report,
-                                                 const CLQExcelReportProperty& property)
-{
-    if (!report)
-        return 0;
-    CString book = property.GetFolder();
-    if (!book.IsEmpty() && book.Right(1) != "/" && book.Right(1) != "\\")
-        book += "/";
-    book += property.GetPrefix() + ".xls";
-    CGEReportStructConfig* config = report->GetConfig();
-    config->SetExcelPathName(book);
-    if (property.IsUseModelFile())
-        config->SetExcelModelPathName(property.GetModelFilePath());
-    config->SetExcelSheetName(property.GetSheetName());
-    return RunReportProgram(*report, book);
-}
-
-CString CGVLResultExportManager::GetReportProgramPath() const
-{
-    if (!m_strReportProgram.IsEmpty())
-        return m_strReportProgram;
-    return CString((QCoreApplication::applicationDirPath() + "/" + kReportProgram).toUtf8().constData());
-}
-
-int CGVLResultExportManager::RunReportProgram(CGEReportStruct& report, const CString& book)
-{
-    CString folder = m_strReportFolder;
-    if (folder.IsEmpty())
-        folder = CString((QDir::tempPath() + "/QuendalReports").toUtf8().constData());
-    CString xmlPath;
-    xmlPath.Format("%s/Report-%lld-%d.xml", folder.GetString(),
-                   static_cast<long long>(QCoreApplication::applicationPid()), ++m_nReportCounter);
-    if (!report.SaveXML(xmlPath)) {
-        sayWithPath(IDS_REPORT_NOT_WRITTEN, xmlPath);
-        return 0;
-    }
-    const CString program = GetReportProgramPath();
-    CStringArray arguments;
-    arguments.Add(xmlPath);
-    auto finished = [book](int exitCode) {
-        if (exitCode != 0)
-            sayWithPath(IDS_PROGRAM_FAILED, book);
-    };
-    const BOOL started =
-        m_runner ? m_runner(program, arguments, finished) : runWithQProcess(program, arguments, finished);
-    if (!started) {
-        sayWithPath(IDS_PROGRAM_NOT_STARTED, program);
-        return 0;
-    }
-    return 1;
 }
 
 void CGVLResultExportManager::FillExcelGridItems(CLQExcelGridManagerProperty& property,

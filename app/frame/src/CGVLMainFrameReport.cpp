@@ -115,7 +115,7 @@ void CGVLMainFrameWnd::OnSendToExcelAdvanced()
         return;
     }
     CGEReportStruct report;
-    GetGVLResultExportManager().SendToExcelAdvanced(&report, property);
+    GetGVLResultExportManager().SendToExcelGrid(&report, &property);
 }
 
 void CGVLMainFrameWnd::OnReportAdvancedCombo()

@@ -58,7 +58,8 @@ protected:
         GetGVLResultColumnManager().GetColumns().clear();
         CGVLResultExportManager& exports = GetGVLResultExportManager();
         exports.SetProgramRunner(nullptr);
-        exports.SetReportProgramPath(CString());
+        exports.SetProgramFolder(CString());
+        exports.SetExcelVersion(0.0f);
         exports.SetReportFolder(CString());
         LQF_GetReportManager().SetFileOpener(nullptr);
         FrameTestScene::TearDown();
@@ -171,7 +172,7 @@ TEST_F(Reports, ExportsThatFailSayWhereAndCountAsNotSent)
     std::ifstream written(good);
     std::string header;
     std::getline(written, header);
-    EXPECT_EQ(header, "Icon,Align,Tool\r");
+    EXPECT_EQ(header, "Tool\r") << "the row marks stay in the program";
 
     // A folder that cannot exist: its parent is a file.
     const std::string bad = good + "/out.csv";
@@ -183,8 +184,10 @@ TEST_F(Reports, ExportsThatFailSayWhereAndCountAsNotSent)
     // The report program: missing, ending with an error, succeeding.
     m_boxes->ClearQuestions();
     exports.SetReportFolder((m_home->Path() / "reports").string().c_str());
-    const std::string missing = (m_home->Path() / "no-such-program").string();
-    exports.SetReportProgramPath(missing.c_str());
+    const std::string folder = (m_home->Path() / "no-such-folder").string();
+    const std::string missing = folder + "/GVReportExcel2002";
+    exports.SetProgramFolder(folder.c_str());
+    exports.SetExcelVersion(10.0f);
     EXPECT_EQ(exports.SendToExcelBasic(setting), 0);
     ASSERT_EQ(m_boxes->Questions().size(), 1u);
     EXPECT_NE(m_boxes->Questions()[0].find(missing), std::string::npos);

@@ -305,15 +305,21 @@ void CString::AppendFormatV(const char* format, va_list args)
 {
     if (!format)
         return;
+    // Most texts (numbers, cell names) fit the stack buffer: one pass, no allocation.
+    char small[256];
     va_list copy;
     va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, format, copy);
+    const int n = std::vsnprintf(small, sizeof(small), format, copy);
     va_end(copy);
     if (n <= 0)
         return;
+    if (static_cast<std::size_t>(n) < sizeof(small)) {
+        m_str.append(small, static_cast<std::size_t>(n));
+        return;
+    }
     std::vector<char> buf(static_cast<std::size_t>(n) + 1);
     std::vsnprintf(buf.data(), buf.size(), format, args);
-    m_str.append(buf.data(), n);
+    m_str.append(buf.data(), static_cast<std::size_t>(n));
 }
 
 char* CString::GetBuffer(int minLength)

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 using lqexcel::CellRange;
 using lqexcel::WorkbookError;
@@ -30,10 +31,11 @@ CString CLQExcelSheet::GetColumnString(int col)
 {
     if (col < 26)
         return CString(static_cast<char>(65 + col));
-    CString text;
-    text += static_cast<char>(64 + col / 26);
-    text += static_cast<char>(65 + col % 26);
-    return text;
+    // Letters count from A = 1 with no zero digit, so past ZZ comes AAA, not a character after Z.
+    std::string text;
+    for (long long n = static_cast<long long>(col) + 1; n > 0; n = (n - 1) / 26)
+        text.insert(text.begin(), static_cast<char>('A' + (n - 1) % 26));
+    return CString(text.c_str());
 }
 
 CString CLQExcelSheet::GetCellColumnString(int col) { return col < 0 ? CString() : GetColumnString(col); }

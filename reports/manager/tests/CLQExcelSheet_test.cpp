@@ -30,6 +30,9 @@ TEST(CLQExcelSheet, CellNames)
         EXPECT_EQ(pos.cx, col) << text;
         EXPECT_EQ(pos.cy, row) << text;
     }
+    // Past ZZ the letters go on as a sheet names them.
+    EXPECT_EQ(CLQExcelSheet::GetColumnString(702), "AAA");
+    EXPECT_EQ(CLQExcelSheet::GetColumnString(18277), "ZZZ");
 }
 
 class SheetOnFake : public ::testing::Test

@@ -30,6 +30,8 @@ class CLQGUIDArray;
 class IGVLHubResultExport;
 class CLQExcelGridManagerProperty;
 class CLQExcelReportProperty;
+class CLQGraphicObjectManager;
+class CLQImageItem;
 class CLQReportControl;
 class CLQReportSettingProperty;
 class CLQReportTable;
@@ -128,15 +130,59 @@ public:
     // What the hub calls: the row operations and exports above.
     IGVLHubResultExport* GetHubLink() { return m_hubLink.get(); }
 
+    // ---- reports: CSV, the basic Excel report and the Excel-grid report (CGVLResultExportManagerReport.cpp)
     // The setting's result window as CSV at `path` (written whole or not at all), then shown by the
-    // desktop's viewer. 1 on success; 0 after a message that names the path.
+    // desktop's viewer. 1 on success; 0 when the window has no rows (nothing written) or after a message
+    // that names the path.
     int SaveResultsAsText(const CString& path, CLQReportSettingProperty* setting);
-    // The report XML of the setting's results, handed to the report program. 1 when the program
-    // started; 0 after a message naming the path that failed. A program that ends with an error says
-    // so with the workbook's path.
+    // The header (shown columns but Align, Icon and Diagram) and the rows of the setting's window, new or
+    // selected rows only as the setting says; a row counts as reported once it was looked at. A cell
+    // without an item is empty, so every row has the header's width. 0 without the window or rows, else 1.
+    int BuildReportTable(CLQReportTable& table, CLQReportSettingProperty* setting);
+    // The report XML of the setting (time-stamped, with its images) in the report folder, handed to the
+    // report program. 1 when the program started; 0 after a message (invalid setting, unwritable XML, no
+    // suitable report program, failed start).
     int SendToExcelBasic(CLQReportSettingProperty* setting);
-    // The report (given its workbook from the grid property) to the report program, as above.
-    int SendToExcelAdvanced(CGEReportStruct* report, const CLQExcelReportProperty& property);
+    // Title, user data, workbook configuration, placed results and images of the setting. A table that
+    // was built without a cell ends the filling after message 544.
+    void FillReport(CGEReportStruct* report, CLQReportSettingProperty* setting);
+    // The header and rows as result items from the setting's start cell: d = 0 along a row, 1 down a
+    // column; each cell prefixed with "sheet!" when the sheet name is not empty.
+    static void PlaceResultTable(CGEReportStruct& report, const CLQReportTable& table,
+                                 const CLQReportSettingProperty& setting, const CString& sheet);
+    // The grid model's values and images as report XML, handed to the report program. 1 when the program
+    // started; 0 for a null entry, a grid model that cannot be read (after a message naming it), a
+    // diagram that cannot be rendered, or the failures of SendToExcelBasic.
+    int SendToExcelGrid(CGEReportStruct* report, const CLQExcelReportProperty* property);
+    // Starts the report program the Excel version asks for on the report XML: by absolute path in the
+    // program folder, the path as its one argument. 1 when started; 0 after a message.
+    int RunReportProgram(const CString& xmlPath);
+    // The time stamp of the last send; part of every file it wrote.
+    CString GetTimeStamp() const { return m_strTimeStamp; }
+
+    // The report program: null brings back the default (QProcess). The folder holding the report programs;
+    // empty: the program's own folder.
+    void SetProgramRunner(ProgramRunner runner) { m_runner = std::move(runner); }
+    void SetProgramFolder(const CString& folder) { m_strProgramFolder = folder; }
+    // Where report XML files and images go; empty: the document folder's report folder.
+    void SetReportFolder(const CString& folder) { m_strReportFolder = folder; }
+    // The report folder, ending in "/".
+    CString GetReportFolder() const;
+    // The Excel version the report program is chosen by: 0 until known; a send asks the probe (by default
+    // the office run time's version) while it is 0.
+    void SetExcelVersion(float version) { m_fExcelVersion = version; }
+    float GetExcelVersion() const { return m_fExcelVersion; }
+    void SetExcelVersionProbe(std::function<float()> probe) { m_versionProbe = std::move(probe); }
+    // Lets the user choose among several window images (the send mark of each entry); 1 sends the chosen.
+    // Null brings back the image selection dialog.
+    void SetImageChooser(std::function<INT_PTR(CArray<CLQImageItem>& images)> chooser)
+    {
+        m_imageChooser = std::move(chooser);
+    }
+    // The diagram display's measure-object manager, whose objects make the diagram image; null: none.
+    void SetDiagramObjectManager(CLQGraphicObjectManager* manager) { m_pDiagramObjects = manager; }
+    // ---- end of reports
+
     // The partner program's export: nothing goes out yet.
     int SendToPartner(CLQReportSettingProperty*) { return 0; }
 
@@ -149,26 +195,12 @@ public:
     // column and row), the statistic table, and the diagram (index 1) with the image windows of these
     // titles (index 2 on).
     void FillExcelGridItems(CLQExcelGridManagerProperty& property, const CStringArray& imageTitles) const;
-    // Header: the shown columns' captions; one row of cell texts per row of the control.
-    static void BuildTable(CLQReportControl* report, CLQReportTable& table);
-
-    // The report program: null brings back the default (QProcess); an empty path the program folder's.
-    void SetProgramRunner(ProgramRunner runner) { m_runner = std::move(runner); }
-    void SetReportProgramPath(const CString& path) { m_strReportProgram = path; }
-    CString GetReportProgramPath() const;
-    // Where the report XML files go; empty: a folder below the system's temporary folder.
-    void SetReportFolder(const CString& folder) { m_strReportFolder = folder; }
 
     // Rows of type 0 to 5 (Company ... Description) take the names of the current display language
     // (strings 760 to 765); other rows and every row's contents stay.
     static void LocalizeUserData(CLQReportUserDataProperty* userData);
 
 private:
-    // The pane a setting reads: 137 user, 139 statistic, else basic.
-    CGVLResultWnd* PaneOfSetting(const CLQReportSettingProperty* setting) const;
-    // Writes the report XML and starts the report program on it; `book` names the workbook in messages.
-    int RunReportProgram(CGEReportStruct& report, const CString& book);
-
     // Removes the rows for which `doomed` holds from the window; the number of records removed.
     int RemoveRows(CGVLResultWnd* window, const std::function<bool(const CGVLResultRecord*)>& doomed);
     void AddMeasureRows(CGEMeasureBase* measure, CGVLResultRecord*& userTop, CGVLResultRecord*& basicTop);
@@ -184,10 +216,17 @@ private:
     std::function<void(const CLQGUIDArray&)> m_liveCopyRemover;
     std::function<void(CGEMeasureBase*, CGEProgramBase*)> m_mesHandOver;
     std::unique_ptr<IGVLHubResultExport> m_hubLink;
+    // Reports.
     ProgramRunner m_runner;
-    CString m_strReportProgram;
+    CString m_strProgramFolder;
     CString m_strReportFolder;
-    int m_nReportCounter = 0;
+    CString m_strTimeStamp;
+    float m_fExcelVersion = 0.0f;
+    std::function<float()> m_versionProbe;
+    std::function<INT_PTR(CArray<CLQImageItem>&)> m_imageChooser;
+    CLQGraphicObjectManager* m_pDiagramObjects = nullptr;
+    // The image windows' pictures as report images: one unasked, several as the user chooses.
+    void AddWindowImages(CGEReportStruct& report, CLQReportSettingProperty& setting, const CString& sheet);
 };
 
 CGVLResultExportManager& GetGVLResultExportManager();
