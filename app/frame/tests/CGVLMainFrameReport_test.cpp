@@ -103,13 +103,13 @@ TEST_F(Reports, ThePropertyCheckNamesTheWindowTheSelectedSettingReads)
 {
     CGVLMainFrameWnd& frame = MakeFrame();
     EXPECT_EQ(frame.OnPartnerPropertyCheck(), CGVLMainFrameWnd::kPropertyCheckNoSetting);
-    EXPECT_EQ(frame.OnPartnerSendRequest(), 1);
+    EXPECT_EQ(frame.OnPartnerSendRequest("/nowhere.ini"), GVLPartner::kNoSetting);
     EXPECT_EQ(m_boxes->Questions(), (std::vector<std::string>{kNoSetting.str(), kNoSetting.str()}));
     m_boxes->ClearQuestions();
     for (const auto& [window, answer] : {std::pair{137, 1}, {138, 2}, {139, -1}, {145, -1}}) {
         SelectSetting(frame, window);
         EXPECT_EQ(frame.OnPartnerPropertyCheck(), answer) << window;
-        EXPECT_EQ(frame.OnPartnerSendRequest(), 1);
+        EXPECT_EQ(frame.OnPartnerSendRequest("relative.ini"), GVLPartner::kBadPath);
     }
     EXPECT_TRUE(m_boxes->Questions().empty());
 }

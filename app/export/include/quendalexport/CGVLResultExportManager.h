@@ -6,6 +6,8 @@
 
 #include <quendalresults/IGVLResultManager.h>
 
+#include <quendalexport/GVLPartnerFrame.h>
+
 #include <lquimanager/CLQReportManagerUI.h>
 
 #include <lqdata/CLQGUID.h>
@@ -137,8 +139,19 @@ public:
     int SendToExcelBasic(CLQReportSettingProperty* setting);
     // The report (given its workbook from the grid property) to the report program, as above.
     int SendToExcelAdvanced(CGEReportStruct* report, const CLQExcelReportProperty& property);
-    // The partner program's export: nothing goes out yet.
-    int SendToPartner(CLQReportSettingProperty*) { return 0; }
+    // ---- The partner program's export (CGVLResultExportManagerPartner.cpp) ----
+    // The partner's data file (absolute; a regular file of the user's, at most 1 MiB) as a report with
+    // the setting: kNoSetting without one, kBadPath for a refused path, kEmptyTable after message 544
+    // when the file gives no cell and measured data is sent, kFailed when the report did not go out.
+    GVLPartner::Status SendToPartner(CLQReportSettingProperty* setting, const CString& path);
+    // The canonical path of an acceptable data file; FALSE (and empty) for any other.
+    static BOOL CheckPartnerPath(const CString& path, CString& canonical);
+    // One row per section in file order; the columns every key name, once, in order of first
+    // appearance, captioned in Korean (language 18) for the usual names. A key a section lacks is empty.
+    static void ReadPartnerTable(const CString& path, UINT language, CLQReportTable& table);
+    static CString PartnerCaption(const CString& key, UINT language);
+    // The table's rows as result items of the report, each cell under its header text.
+    static void AddTableToReport(const CLQReportTable& table, CGEReportStruct& report);
 
     // The record's cell in the shown column of that id; null when the record or such a column is missing.
     static LQUiReportRecordItem* FindResultCell(CLQReportControl* report, LQUiReportRecord* record,
