@@ -265,6 +265,9 @@ std::string CGVLPartnerLink::answer(const Frame& frame)
 {
     switch (frame.type) {
     case kSendToGavrel: {
+        // A zero inside would cut the path short into another file's name.
+        if (frame.payload.find('\0') != std::string::npos)
+            return EncodeReply(kSendToGavrel, kBadPath);
         const Status status =
             m_handlers.sendToGavrel ? m_handlers.sendToGavrel(CString(frame.payload.c_str())) : kFailed;
         return EncodeReply(kSendToGavrel, status);

@@ -318,6 +318,7 @@ TEST_F(PartnerLink, AnswersEveryRequestAndOutlivesBrokenPeers)
     const std::string check = hex(EncodeFrame(kPropertyCheck));
     const std::string storage = hex(EncodeFrame(kSendToStorage, "x"));
     const std::string send = hex(EncodeFrame(kSendToGavrel, "/data/run 1.ini"));
+    const std::string cut = hex(EncodeFrame(kSendToGavrel, std::string("/data/a.ini\0.txt", 16)));
 
     // Peers that break the protocol each lose their connection after an error reply.
     const struct
@@ -343,9 +344,10 @@ TEST_F(PartnerLink, AnswersEveryRequestAndOutlivesBrokenPeers)
         EXPECT_TRUE(spinUntil([this] { return m_link.GetConnectionCount() == 0; })) << c.name;
     }
 
-    // The next peer is served: three requests pipelined, three replies in order; then it waits for the
-    // program to close and hears the quit once, however often the frame says it.
-    auto peer = StartPeer("send:" + check + storage + send);
+    // The next peer is served: four requests pipelined, four replies in order (a path with a zero in it
+    // is refused unseen); then it waits for the program to close and hears the quit once, however often
+    // the frame says it.
+    auto peer = StartPeer("send:" + check + storage + send + cut);
     ASSERT_TRUE(spinUntil([this] { return m_paths.size() == 1 && m_link.GetConnectionCount() == 1; }));
     m_link.SendQuit();
     m_link.SendQuit();
@@ -353,7 +355,7 @@ TEST_F(PartnerLink, AnswersEveryRequestAndOutlivesBrokenPeers)
     m_link.Stop();
     ASSERT_TRUE(peer->Finished());
     const std::vector<Frame> got = peer->Received();
-    ASSERT_EQ(got.size(), 4u);
+    ASSERT_EQ(got.size(), 5u);
     std::int32_t status = 0;
     std::int32_t value = 0;
     EXPECT_EQ(got[0].type, kPropertyCheck);
@@ -364,8 +366,9 @@ TEST_F(PartnerLink, AnswersEveryRequestAndOutlivesBrokenPeers)
     EXPECT_EQ(statusOf(got[1]), kUnsupported);
     EXPECT_EQ(got[2].type, kSendToGavrel);
     EXPECT_EQ(statusOf(got[2]), kEmptyTable);
-    EXPECT_EQ(got[3].type, kStorageQuit);
-    EXPECT_TRUE(got[3].payload.empty());
+    EXPECT_EQ(statusOf(got[3]), kBadPath);
+    EXPECT_EQ(got[4].type, kStorageQuit);
+    EXPECT_TRUE(got[4].payload.empty());
     EXPECT_EQ(m_paths, (std::vector<std::string>{"/data/run 1.ini"}));
 }
 
