@@ -242,10 +242,20 @@ std::vector<std::string> sectionLines(const Profile& profile, std::string_view s
     if (header < 0)
         return items;
     const std::size_t end = profile.End(static_cast<std::size_t>(header));
-    for (std::size_t i = static_cast<std::size_t>(header) + 1; i < end; ++i)
-        if (profile.lines[i].kind == LineKind::Key)
-            items.push_back(withValues ? profile.lines[i].name + "=" + profile.lines[i].value
-                                       : profile.lines[i].name);
+    for (std::size_t i = static_cast<std::size_t>(header) + 1; i < end; ++i) {
+        const Line& line = profile.lines[i];
+        if (line.kind == LineKind::Key) {
+            items.push_back(withValues ? line.name + "=" + line.value : line.name);
+            continue;
+        }
+        // The whole section also lists its lines that hold no key ("=x", text without "="), as written;
+        // blank lines, comments and lines never read stay out.
+        if (!withValues || line.text.size() > kProfileLineLimit || line.text.find('\0') != std::string::npos)
+            continue;
+        const std::string_view body = trim(line.text);
+        if (!body.empty() && body.front() != ';')
+            items.emplace_back(body);
+    }
     return items;
 }
 

@@ -116,6 +116,25 @@ TEST_F(ProfileTest, ShortBuffersAreCutAndStillClosed)
     EXPECT_EQ(GetPrivateProfileStringA("Alpha", "key", "", buffer, 0, file.c_str()), 0u);
 }
 
+TEST_F(ProfileTest, WholeSectionsListTheirLinesInFileOrder)
+{
+    const std::string longValue(700, 'v');
+    Write("[S]\n  Name  =x\n=y\nloose text\n; note\n\nlong=" + longValue + "\nb=2\n[T]\nc=3\n");
+    char list[1024];
+    DWORD n = GetPrivateProfileSectionA("s", list, sizeof list, file.c_str());
+    EXPECT_EQ(Split(list, n),
+              (std::vector<std::string>{"Name=x", "=y", "loose text", "long=" + longValue, "b=2"}));
+    n = GetPrivateProfileStringA("S", nullptr, "", list, sizeof list, file.c_str());
+    EXPECT_EQ(Split(list, n), (std::vector<std::string>{"Name", "long", "b"})) << "only keys are key names";
+
+    // A long value comes back whole when the buffer holds it, cut to size - 1 when not.
+    EXPECT_EQ(GetPrivateProfileStringA("S", "long", "", list, sizeof list, file.c_str()), 700u);
+    EXPECT_EQ(std::string(list), longValue);
+    EXPECT_EQ(GetPrivateProfileStringA("S", "long", "", list, 512, file.c_str()), 511u);
+    EXPECT_EQ(GetPrivateProfileSectionA("S", list, 8, file.c_str()), 6u) << "a cut list returns size - 2";
+    EXPECT_EQ(std::string(list, 8), std::string("Name=x\0\0", 8));
+}
+
 TEST_F(ProfileTest, IntegersReadTheLeadingNumber)
 {
     const struct

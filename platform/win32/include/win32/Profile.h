@@ -33,7 +33,9 @@ WIN32LAYER_EXPORT DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPC
 // signed reading does ("-6" gives (UINT)-6); `defaultValue` when the key is missing or empty, 0 when
 // the value starts with no digit.
 WIN32LAYER_EXPORT UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR fileName);
-// The section's "key=value" pairs as a zero-terminated list closed by a second zero; length as above.
+// The section's lines as a zero-terminated list closed by a second zero, in file order: "key=value" for
+// each key, and the lines holding no key ("=x", text without "=") as written without their outer
+// blanks; comments and blank lines are left out. Length as above.
 WIN32LAYER_EXPORT DWORD GetPrivateProfileSectionA(LPCSTR section, LPSTR buffer, DWORD size, LPCSTR fileName);
 // The section names in file order (each once) as such a list.
 WIN32LAYER_EXPORT DWORD GetPrivateProfileSectionNamesA(LPSTR buffer, DWORD size, LPCSTR fileName);
