@@ -55,7 +55,9 @@ bool ownPrivateFolder(const CString& folder)
 {
     if (::mkdir(folder.GetString(), 0700) != 0 && errno != EEXIST)
         return false;
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::lstat(folder.GetString(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
         return false;
     return (st.st_mode & 077) == 0 || ::chmod(folder.GetString(), 0700) == 0;
@@ -67,7 +69,10 @@ CGVLPartnerLink::CGVLPartnerLink() : m_peerUid(::getuid()) {}
 
 CGVLPartnerLink::~CGVLPartnerLink() { Stop(); }
 
-CString CGVLPartnerLink::SocketPathFor(const CString& runtimeFolder) { return runtimeFolder + "/quendal/partner"; }
+CString CGVLPartnerLink::SocketPathFor(const CString& runtimeFolder)
+{
+    return runtimeFolder + "/quendal/partner";
+}
 
 BOOL CGVLPartnerLink::IsListening() const { return m_server && m_server->isListening(); }
 
@@ -78,7 +83,9 @@ BOOL CGVLPartnerLink::Start(Handlers handlers)
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (!runtime || runtime[0] != '/')
         return FALSE;
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::stat(runtime, &st) != 0 || !S_ISDIR(st.st_mode))
         return FALSE;
     return listenAt(CString(runtime));
@@ -90,7 +97,9 @@ BOOL CGVLPartnerLink::listenAt(const CString& runtime)
     sockaddr_un address{};
     if (!fillAddress(path, address) || !ownPrivateFolder(runtime + "/quendal"))
         return FALSE;
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::lstat(path.GetString(), &st) == 0) {
         // Only a socket of ours that nobody serves any more is taken over.
         if (!S_ISSOCK(st.st_mode) || st.st_uid != ::getuid() || someoneServes(address))
@@ -133,7 +142,9 @@ void CGVLPartnerLink::Stop()
         drop(m_connections.back().get());
     if (!m_server)
         return;
-    struct stat st{};
+    struct stat st
+    {
+    };
     // Removed only while it is still ours: a later program may have put its own there.
     if (::lstat(m_strSocketPath.GetString(), &st) == 0 && st.st_dev == m_socketDevice &&
         st.st_ino == m_socketInode)
@@ -275,7 +286,8 @@ std::string CGVLPartnerLink::answer(const Frame& frame)
     case kPropertyCheck: {
         int value = 0;
         const Status status = m_handlers.propertyCheck ? m_handlers.propertyCheck(value) : kFailed;
-        return status == kDone ? EncodeReply(kPropertyCheck, status, value) : EncodeReply(kPropertyCheck, status);
+        return status == kDone ? EncodeReply(kPropertyCheck, status, value)
+                               : EncodeReply(kPropertyCheck, status);
     }
     case kSendToStorage:
         return EncodeReply(kSendToStorage, kUnsupported);

@@ -112,7 +112,9 @@ BOOL CGVLResultExportManager::CheckPartnerPath(const CString& path, CString& can
     const int fd = ::open(resolved, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return FALSE;
-    struct stat st{};
+    struct stat st
+    {
+    };
     const bool sound = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid() &&
                        st.st_size <= kMaxDataFileBytes;
     ::close(fd);
@@ -152,7 +154,8 @@ void CGVLResultExportManager::ReadPartnerTable(const CString& path, UINT languag
                 present = keysOfSection[static_cast<std::size_t>(s)][k] == columns[c];
             // A key the section lacks is an empty cell, whatever default the reader would give.
             row->Add(CLQReportTableItem(
-                present ? ini.GetStringText(sections[s].GetString(), columns[c].GetString(), "") : CString()));
+                present ? ini.GetStringText(sections[s].GetString(), columns[c].GetString(), "")
+                        : CString()));
         }
         table.AddRow(row.release());
     }
@@ -174,7 +177,8 @@ void CGVLResultExportManager::AddTableToReport(const CLQReportTable& table, CGER
     }
 }
 
-GVLPartner::Status CGVLResultExportManager::SendToPartner(CLQReportSettingProperty* setting, const CString& path)
+GVLPartner::Status CGVLResultExportManager::SendToPartner(CLQReportSettingProperty* setting,
+                                                          const CString& path)
 {
     if (!setting)
         return GVLPartner::kNoSetting;

@@ -55,7 +55,8 @@ bool DecodeReply(const Frame& frame, std::int32_t& status, std::int32_t* value)
         return false;
     status = static_cast<std::int32_t>(getLE(frame.payload.data(), 4));
     if (value)
-        *value = frame.payload.size() >= 8 ? static_cast<std::int32_t>(getLE(frame.payload.data() + 4, 4)) : 0;
+        *value =
+            frame.payload.size() >= 8 ? static_cast<std::int32_t>(getLE(frame.payload.data() + 4, 4)) : 0;
     return true;
 }
 

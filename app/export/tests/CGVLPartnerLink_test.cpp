@@ -267,7 +267,9 @@ TEST(PartnerFrames, TheReaderCutsFramesAndRefusesDamagedHeadersAtOnce)
     EXPECT_EQ(both[1].type, kSendToGavrel);
     EXPECT_EQ(both[1].payload, "/tmp/data.ini");
     // The exact bytes of a reply: header, status, value, little-endian.
-    EXPECT_EQ(hex(EncodeReply(kPropertyCheck, kDone, -1)), "514e504c0100020008000000" "00000000" "ffffffff");
+    EXPECT_EQ(hex(EncodeReply(kPropertyCheck, kDone, -1)), "514e504c0100020008000000"
+                                                           "00000000"
+                                                           "ffffffff");
 }
 
 TEST_F(PartnerLink, StartsOnlyInAPrivateFolderOfTheUser)
@@ -281,7 +283,9 @@ TEST_F(PartnerLink, StartsOnlyInAPrivateFolderOfTheUser)
     // A folder left open to others is closed again; the socket is the user's alone.
     ASSERT_EQ(::mkdir(Folder().c_str(), 0755), 0);
     ASSERT_TRUE(m_link.Start(m_handlers));
-    struct stat st{};
+    struct stat st
+    {
+    };
     ASSERT_EQ(::stat(Folder().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     ASSERT_EQ(::lstat(m_link.GetSocketPath().GetString(), &st), 0);
@@ -390,7 +394,8 @@ TEST_F(PartnerLink, DropsHalfFramesSlowPeersStrangersAndTheNinthPeer)
     std::vector<std::unique_ptr<Peer>> peers;
     for (int i = 0; i < CGVLPartnerLink::kMaxConnections; ++i)
         peers.push_back(StartPeer(""));
-    ASSERT_TRUE(spinUntil([this] { return m_link.GetConnectionCount() == CGVLPartnerLink::kMaxConnections; }));
+    ASSERT_TRUE(
+        spinUntil([this] { return m_link.GetConnectionCount() == CGVLPartnerLink::kMaxConnections; }));
     auto ninth = StartPeer("");
     ASSERT_TRUE(ninth->Finished());
     got = ninth->Received();

@@ -134,11 +134,12 @@ TEST_F(PartnerExport, SendsTheFileAsAReportOrSaysWhyNot)
     CGVLResultExportManager& exports = GetGVLResultExportManager();
     exports.SetReportFolder(m_dir.File("reports").c_str());
     std::vector<std::string> started;
-    exports.SetProgramRunner([&](const CString&, const CStringArray& args, std::function<void(int)> finished) {
-        started.push_back(args.GetSize() ? args[0].str() : std::string());
-        finished(0);
-        return TRUE;
-    });
+    exports.SetProgramRunner(
+        [&](const CString&, const CStringArray& args, std::function<void(int)> finished) {
+            started.push_back(args.GetSize() ? args[0].str() : std::string());
+            finished(0);
+            return TRUE;
+        });
     lqtest::ScriptedMessageBoxes boxes;
     CLQReportSettingProperty setting;
     setting.SetResultWindowID(138);

@@ -20,9 +20,9 @@ constexpr std::uint32_t kMaxPayload = 4096;
 enum Type : std::uint16_t
 {
     kError = 0,
-    kSendToGavrel = 1, // "Send to Gavrel": payload the data file's path; reply a status
+    kSendToGavrel = 1,  // "Send to Gavrel": payload the data file's path; reply a status
     kPropertyCheck = 2, // "Property Check": no payload; reply a status and, when done, the answer
-    kStorageQuit = 3, // "Storage Quit": the program is closing; no payload, sent by the program only
+    kStorageQuit = 3,   // "Storage Quit": the program is closing; no payload, sent by the program only
     kSendToStorage = 4, // "Send to Storage": reply kUnsupported
 };
 constexpr std::uint16_t kLastType = kSendToStorage;
@@ -31,14 +31,14 @@ constexpr std::uint16_t kLastType = kSendToStorage;
 enum Status : std::int32_t
 {
     kDone = 0,
-    kNoSetting = 1, // no report setting selected (the program shows its message)
-    kBadPath = 2, // the data file's path was refused
+    kNoSetting = 1,  // no report setting selected (the program shows its message)
+    kBadPath = 2,    // the data file's path was refused
     kEmptyTable = 3, // the data file gave no cell
     kUnsupported = 4,
-    kFailed = 5, // the report was not written or its program did not start
+    kFailed = 5,   // the report was not written or its program did not start
     kBadFrame = 6, // error reply; the connection closes
-    kBusy = 7, // error reply: too many peers; the connection closes
-    kTimeout = 8, // error reply: a frame stayed incomplete too long; the connection closes
+    kBusy = 7,     // error reply: too many peers; the connection closes
+    kTimeout = 8,  // error reply: a frame stayed incomplete too long; the connection closes
 };
 
 struct Frame
@@ -60,7 +60,7 @@ class FrameReader
 public:
     enum Result
     {
-        kNeedMore, // no whole frame yet
+        kNeedMore,   // no whole frame yet
         kFrameReady, // `frame` holds the next one
         kBadMagic,
         kBadVersion,
