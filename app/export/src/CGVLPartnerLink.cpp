@@ -39,13 +39,14 @@ bool fillAddress(const CString& path, sockaddr_un& address)
     return true;
 }
 
-// Whether a program serves at the socket now.
+// Whether a program serves at the socket now. Never waits: a full queue of a live program counts as served.
 bool someoneServes(const sockaddr_un& address)
 {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
         return true;
-    const bool served = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    const bool served = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
+                        errno == EAGAIN || errno == EINPROGRESS;
     ::close(fd);
     return served;
 }

@@ -305,6 +305,16 @@ TEST_F(PartnerLink, StartsOnlyInAPrivateFolderOfTheUser)
     EXPECT_FALSE(m_link.Start(m_handlers));
     EXPECT_EQ(::unlink(socket.c_str()), 0);
 
+    // A socket left behind by a program that ended without removing it is taken over.
+    const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socket.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(stale, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(stale);
+    EXPECT_TRUE(m_link.Start(m_handlers));
+    m_link.Stop();
+
     if (::getuid() == 0) {
         // Another user's folder or socket is refused.
         ASSERT_EQ(::chown(Folder().c_str(), 65534, 65534), 0);
