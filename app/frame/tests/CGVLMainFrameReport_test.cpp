@@ -1,6 +1,7 @@
 #include "FrameTestScene.h"
 #include "ResultPaneRows.h"
 
+#include <quendalexport/CGVLPartnerLink.h>
 #include <quendalexport/CGVLResultExportManager.h>
 #include <quendalresults/CGVLResultBasicWnd.h>
 #include <quendalresults/CGVLResultColumnManager.h>
@@ -19,9 +20,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -257,3 +268,66 @@ TEST_F(Reports, TheCommandsNeedRowsASettingAndAValidAdvancedProperty)
 }
 
 } // namespace
+
+TEST_F(Reports, ThePartnerChannelServesWhileTheFrameLivesAndSaysQuitAtClose)
+{
+    const std::filesystem::path runtime = m_home->Path() / "run";
+    std::filesystem::create_directories(runtime);
+    const char* old = std::getenv("XDG_RUNTIME_DIR");
+    const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    CGVLMainFrameServices services;
+    services.partnerLink = true;
+    CGVLMainFrameWnd::SetServices(services);
+    CGVLMainFrameWnd& frame = MakeFrame();
+    SelectSetting(frame, 138);
+
+    const int peer = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = CGVLPartnerLink::SocketPathFor(runtime.c_str()).str();
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::connect(peer, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << path;
+    const std::string check = GVLPartner::EncodeFrame(GVLPartner::kPropertyCheck);
+    ASSERT_EQ(::send(peer, check.data(), check.size(), 0), static_cast<ssize_t>(check.size()));
+    // What the program sent, until it closed the connection or the time was up.
+    std::string received;
+    const auto receive = [&](std::size_t bytes) {
+        for (int round = 0; round < 4000 && received.size() < bytes; ++round) {
+            QCoreApplication::processEvents();
+            char buffer[256];
+            const ssize_t n = ::recv(peer, buffer, sizeof buffer, 0);
+            if (n == 0)
+                break;
+            if (n > 0)
+                received.append(buffer, static_cast<std::size_t>(n));
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    receive(20);
+    GVLPartner::FrameReader reader;
+    reader.Feed(received.data(), received.size());
+    GVLPartner::Frame reply;
+    ASSERT_EQ(reader.Next(reply), GVLPartner::FrameReader::kFrameReady);
+    std::int32_t status = -1;
+    std::int32_t value = 0;
+    ASSERT_TRUE(GVLPartner::DecodeReply(reply, status, &value));
+    EXPECT_EQ(status, GVLPartner::kDone);
+    EXPECT_EQ(value, 2);
+
+    received.clear();
+    frame.SendMessage(WM_CLOSE);
+    receive(1000);
+    reader.Feed(received.data(), received.size());
+    GVLPartner::Frame quit;
+    ASSERT_EQ(reader.Next(quit), GVLPartner::FrameReader::kFrameReady);
+    EXPECT_EQ(quit.type, GVLPartner::kStorageQuit);
+    EXPECT_EQ(reader.Next(quit), GVLPartner::FrameReader::kNeedMore) << "one quit, then the end";
+    ::close(peer);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    if (saved)
+        ::setenv("XDG_RUNTIME_DIR", saved->c_str(), 1);
+    else
+        ::unsetenv("XDG_RUNTIME_DIR");
+}
