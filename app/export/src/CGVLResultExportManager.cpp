@@ -349,18 +349,7 @@ int CGVLResultExportManager::SendToExcelBasic(CLQReportSettingProperty* setting)
     CGVLResultWnd* pane = PaneOfSetting(setting);
     CLQReportTable table;
     BuildTable(pane ? pane->GetReportControl() : nullptr, table);
-    CLQReportTableRow cells;
-    for (int r = 0; r < table.GetRowCount(); ++r) {
-        cells.RemoveAll();
-        table.GetRow(r, &cells);
-        CGEReportStructResultItem result;
-        for (INT_PTR k = 0; k < cells.GetSize() && k < table.GetHeader().GetSize(); ++k) {
-            CGEReportStructItem item(table.GetHeader()[k].GetValue(), cells[k].GetValue());
-            item.m_nVisible = 1;
-            result.Add(item);
-        }
-        report.GetResult()->AddItemArray(result);
-    }
+    AddTableToReport(table, report);
     table.RemoveAll();
     return RunReportProgram(report, book);
 }

@@ -33,6 +33,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -280,7 +281,6 @@ TEST_F(Reports, ThePartnerChannelServesWhileTheFrameLivesAndSaysQuitAtClose)
     services.partnerLink = true;
     CGVLMainFrameWnd::SetServices(services);
     CGVLMainFrameWnd& frame = MakeFrame();
-    SelectSetting(frame, 138);
 
     const int peer = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
     sockaddr_un address{};
@@ -289,7 +289,6 @@ TEST_F(Reports, ThePartnerChannelServesWhileTheFrameLivesAndSaysQuitAtClose)
     std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
     ASSERT_EQ(::connect(peer, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << path;
     const std::string check = GVLPartner::EncodeFrame(GVLPartner::kPropertyCheck);
-    ASSERT_EQ(::send(peer, check.data(), check.size(), 0), static_cast<ssize_t>(check.size()));
     // What the program sent, until it closed the connection or the time was up.
     std::string received;
     const auto receive = [&](std::size_t bytes) {
@@ -305,16 +304,27 @@ TEST_F(Reports, ThePartnerChannelServesWhileTheFrameLivesAndSaysQuitAtClose)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     };
-    receive(20);
     GVLPartner::FrameReader reader;
-    reader.Feed(received.data(), received.size());
-    GVLPartner::Frame reply;
-    ASSERT_EQ(reader.Next(reply), GVLPartner::FrameReader::kFrameReady);
-    std::int32_t status = -1;
-    std::int32_t value = 0;
-    ASSERT_TRUE(GVLPartner::DecodeReply(reply, status, &value));
-    EXPECT_EQ(status, GVLPartner::kDone);
-    EXPECT_EQ(value, 2);
+    // Without a selected setting the answer says so, after the message; then the setting's window.
+    for (const auto& [select, expected, value] :
+         {std::tuple{false, GVLPartner::kNoSetting, 0}, std::tuple{true, GVLPartner::kDone, 2}}) {
+        if (select)
+            SelectSetting(frame, 138);
+        m_boxes->ClearQuestions();
+        received.clear();
+        ASSERT_EQ(::send(peer, check.data(), check.size(), 0), static_cast<ssize_t>(check.size()));
+        receive(value ? 20 : 16);
+        reader.Feed(received.data(), received.size());
+        GVLPartner::Frame reply;
+        ASSERT_EQ(reader.Next(reply), GVLPartner::FrameReader::kFrameReady) << select;
+        std::int32_t status = -1;
+        std::int32_t answer = 0;
+        ASSERT_TRUE(GVLPartner::DecodeReply(reply, status, &answer));
+        EXPECT_EQ(status, expected);
+        EXPECT_EQ(answer, value);
+        EXPECT_EQ(m_boxes->Questions(),
+                  select ? std::vector<std::string>{} : std::vector<std::string>{kNoSetting.str()});
+    }
 
     received.clear();
     frame.SendMessage(WM_CLOSE);
