@@ -197,6 +197,8 @@ void CGVLPartnerLink::onNewConnection()
             socket->deleteLater();
             continue;
         }
+        // A peer that sends faster than it is answered waits in its own socket, not in our memory.
+        socket->setReadBufferSize(static_cast<qint64>(kHeaderSize + kMaxPayload));
         auto connection = std::make_unique<Connection>();
         connection->id = g_nextConnection++;
         connection->socket = socket;

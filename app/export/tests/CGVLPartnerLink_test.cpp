@@ -36,7 +36,8 @@ namespace {
 
 // ---- Peer mode --------------------------------------------------------------------------------------
 // LQ_PARTNER_PEER: the socket; LQ_PARTNER_SCRIPT: steps split by ";": "send:<hex>", "sleep:<ms>",
-// "read:<n>" (until n bytes came in all), "close" (hang up at once); after the last step the peer reads
+// "read:<n>" (until n bytes came in all), "flood:<n>" (n frames of the longest payload), "close" (hang up
+// at once); after the last step the peer reads
 // until the program closes. Everything received goes to LQ_PARTNER_OUT. Runs before main, so the test
 // program never starts its tests in this role.
 std::string fromHex(const std::string& hex)
@@ -80,6 +81,12 @@ int runPeer(const char* socketPath)
         } else if (step.rfind("read:", 0) == 0) {
             while (received.size() < std::stoul(argument) && readSome()) {
             }
+        } else if (step.rfind("flood:", 0) == 0) {
+            // Frames of the longest payload, more than any buffer on the way holds.
+            const std::string frame = EncodeFrame(kSendToStorage, std::string(kMaxPayload, 'f'));
+            for (int i = 0; i < std::stoi(argument); ++i)
+                if (::send(fd, frame.data(), frame.size(), MSG_NOSIGNAL) < 0)
+                    break;
         } else if (step == "close") {
             closed = true;
         }
@@ -357,6 +364,17 @@ TEST_F(PartnerLink, AnswersEveryRequestAndOutlivesBrokenPeers)
         }
         EXPECT_TRUE(spinUntil([this] { return m_link.GetConnectionCount() == 0; })) << c.name;
     }
+
+    // A peer that sends far more than it reads is answered in full, frame by frame.
+    constexpr int kFlood = 64;
+    auto flood =
+        StartPeer("flood:" + std::to_string(kFlood) + ";read:" + std::to_string(kFlood * 16) + ";close");
+    ASSERT_TRUE(flood->Finished());
+    const std::vector<Frame> answers = flood->Received();
+    ASSERT_EQ(answers.size(), static_cast<std::size_t>(kFlood));
+    for (const Frame& frame : answers)
+        EXPECT_EQ(statusOf(frame), kUnsupported);
+    EXPECT_TRUE(spinUntil([this] { return m_link.GetConnectionCount() == 0; }));
 
     // The next peer is served: four requests pipelined, four replies in order (a path with a zero in it
     // is refused unseen); then it waits for the program to close and hears the quit once, however often
