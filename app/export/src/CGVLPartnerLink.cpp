@@ -28,6 +28,7 @@ struct CGVLPartnerLink::Connection
 namespace {
 
 quint64 g_nextConnection = 1;
+constexpr qint64 kMaxUnsentBytes = 64 * 1024;
 
 bool fillAddress(const CString& path, sockaddr_un& address)
 {
@@ -80,6 +81,7 @@ BOOL CGVLPartnerLink::IsListening() const { return m_server && m_server->isListe
 BOOL CGVLPartnerLink::Start(Handlers handlers)
 {
     Stop();
+    m_bQuitting = false;
     m_handlers = std::move(handlers);
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (!runtime || runtime[0] != '/')
@@ -157,6 +159,7 @@ void CGVLPartnerLink::Stop()
 
 void CGVLPartnerLink::SendQuit()
 {
+    m_bQuitting = true;
     const std::string quit = EncodeFrame(kStorageQuit);
     for (const auto& connection : m_connections) {
         if (connection->quitSent)
@@ -213,6 +216,10 @@ void CGVLPartnerLink::onNewConnection()
             if (Connection* c = find(socket))
                 service(c);
         });
+        QObject::connect(socket, &QLocalSocket::bytesWritten, this, [this, socket] {
+            if (Connection* c = find(socket))
+                service(c);
+        });
         QObject::connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
             if (Connection* c = find(socket))
                 drop(c);
@@ -236,7 +243,8 @@ void CGVLPartnerLink::serviceAll()
 void CGVLPartnerLink::service(Connection* connection)
 {
     // A request is being answered (perhaps behind a message box): the others wait in their sockets.
-    if (m_bBusy)
+    // After the quit nothing more is answered.
+    if (m_bBusy || m_bQuitting)
         return;
     const quint64 id = connection->id;
     QLocalSocket* socket = connection->socket;
@@ -263,6 +271,9 @@ void CGVLPartnerLink::service(Connection* connection)
             closeWithError(connection, kBadFrame);
             return;
         }
+        // A peer that does not read its replies is not read either until they went out.
+        if (socket->bytesToWrite() > kMaxUnsentBytes)
+            break;
         const std::size_t wanted = connection->reader.Wanted();
         const QByteArray bytes = socket->read(static_cast<qint64>(std::max<std::size_t>(wanted, 1)));
         if (bytes.isEmpty())
@@ -302,6 +313,8 @@ std::string CGVLPartnerLink::answer(const Frame& frame)
 
 void CGVLPartnerLink::closeWithError(Connection* connection, Status status)
 {
+    // Flushing reports the bytes written at once: nothing of this connection may run again.
+    QObject::disconnect(connection->socket, nullptr, this, nullptr);
     const std::string reply = EncodeReply(kError, status);
     connection->socket->write(reply.data(), static_cast<qint64>(reply.size()));
     connection->socket->flush();

@@ -45,7 +45,7 @@ public:
     // Listens at the socket below XDG_RUNTIME_DIR. FALSE leaves the link off: no runtime folder, a folder
     // or socket owned by another user or not what it should be, another program serving there.
     BOOL Start(Handlers handlers);
-    // Sends every connected peer "Storage Quit", once per peer.
+    // Sends every connected peer "Storage Quit", once per peer; no request is answered after it.
     void SendQuit();
     // Closes every connection and removes the socket.
     void Stop();
@@ -81,4 +81,5 @@ private:
     ino_t m_socketInode = 0;
     uid_t m_peerUid;
     bool m_bBusy = false;
+    bool m_bQuitting = false;
 };
