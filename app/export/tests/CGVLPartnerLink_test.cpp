@@ -445,3 +445,29 @@ TEST_F(PartnerLink, DropsHalfFramesSlowPeersStrangersAndTheNinthPeer)
     EXPECT_TRUE(stranger->Received().empty());
     EXPECT_EQ(m_link.GetConnectionCount(), 0);
 }
+
+TEST_F(PartnerLink, ARequestBehindAMessageBoxKeepsTheNextWaiting)
+{
+    std::vector<std::string> order;
+    std::unique_ptr<Peer> second;
+    m_handlers.sendToGavrel = [&](const CString&) {
+        order.push_back("send begins");
+        // As a message box does: the event loop runs on while the request is answered.
+        second = StartPeer("send:" + hex(EncodeFrame(kPropertyCheck)) + ";read:20;close");
+        spinUntil([] { return false; }, 500);
+        order.push_back("send ends");
+        return kDone;
+    };
+    m_handlers.propertyCheck = [&](int& answer) {
+        order.push_back("check");
+        answer = 1;
+        return kDone;
+    };
+    ASSERT_TRUE(m_link.Start(m_handlers));
+    auto first = StartPeer("send:" + hex(EncodeFrame(kSendToGavrel, "/a.ini")) + ";read:16;close");
+    ASSERT_TRUE(first->Finished());
+    ASSERT_TRUE(second && second->Finished());
+    EXPECT_EQ(order, (std::vector<std::string>{"send begins", "send ends", "check"}));
+    ASSERT_EQ(second->Received().size(), 1u);
+    EXPECT_EQ(statusOf(second->Received()[0]), kDone);
+}
