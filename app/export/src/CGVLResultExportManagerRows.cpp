@@ -191,6 +191,7 @@ public:
         if (ids)
             m_manager.SelectMeasures(*ids);
     }
+    void UnselectAll() override { m_manager.UnselectAll(); }
     void DeleteSelectedResults(BOOL keep) override { m_manager.DeleteSelectedResults(keep); }
     void ClearResults() override { m_manager.ClearResults(); }
     void SendToExcel(CLQReportSettingProperty* setting) override { m_manager.SendToExcelBasic(setting); }

@@ -175,6 +175,7 @@ public:
         links.status = this;
         links.diagram = &m_diagram;
         links.dro = this;
+        links.history = &frame.m_wndHistory;
         links.results = GetGVLResultExportManager().GetHubLink();
         GetGVLExtMessageManager().SetLinks(links);
         GetGVLResultExportManager().SetPaneSelector([&frame](UINT id) {

@@ -2,6 +2,8 @@
 
 #include <quendalpanes/CGVLPaneLinks.h>
 
+#include "GVLPaneToolBar.h"
+
 #include <quendalsettings/CGVLConfig.h>
 #include <quendalsettings/CGVLObserverUndoItem.h>
 
@@ -49,88 +51,9 @@ namespace {
 constexpr UINT kToolBarResource = 131;
 constexpr UINT kToolBarBitmap = 227;
 constexpr UINT kAlphaToolBarBitmap = 228;
-constexpr int kToolBarIcon = 16;
 constexpr UINT kAcceleratorTable = 110;
 constexpr UINT kOnString = 505;
 constexpr UINT kOffString = 506;
-constexpr UINT kAfxIdwToolBar = 0xE800;
-
-// A tool bar button showing its picture (its command's short name without one); clicks reach the pane as
-// the command.
-class ObserverToolButton : public LQUiControl
-{
-public:
-    ObserverToolButton(UINT id, const CString& tip, QImage picture) : m_picture(std::move(picture))
-    {
-        SetID(id);
-        SetCaption(m_picture.isNull() ? tip : CString());
-        SetTooltip(tip);
-    }
-    CSize GetSize(HDC dc) override
-    {
-        const CSize size = LQUiControl::GetSize(dc);
-        return CSize(std::max<LONG>(size.cx, 23), std::max<LONG>(size.cy, 22));
-    }
-    void Draw(HDC dc) override
-    {
-        LQUiControl::Draw(dc);
-        QImage view = GdiDCImage(dc);
-        if (view.isNull())
-            return;
-        QPainter painter(&view);
-        const CRect r = GetRect();
-        if (!GetEnabled())
-            painter.setOpacity(0.35);
-        if (!m_picture.isNull()) {
-            painter.drawImage(r.left + (r.Width() - m_picture.width()) / 2,
-                              r.top + (r.Height() - m_picture.height()) / 2, m_picture);
-            return;
-        }
-        painter.drawText(QRect(r.left, r.top, r.Width(), r.Height()), Qt::AlignCenter,
-                         QString::fromUtf8(GetCaption().GetString()));
-    }
-
-private:
-    QImage m_picture;
-};
-
-// The four 16 x 16 pictures of the tool bar: the alpha strip when there is one, else the one whose
-// magenta is transparent.
-std::vector<QImage> toolBarPictures()
-{
-    for (const UINT id : {kAlphaToolBarBitmap, kToolBarBitmap}) {
-        const LPCSTR name = MAKEINTRESOURCE(id);
-        HMODULE module = FindResourceModule(name, MAKEINTRESOURCE(RT_BITMAP));
-        HRSRC found = FindResourceA(module, name, MAKEINTRESOURCE(RT_BITMAP));
-        const void* bytes = found ? LockResource(found) : nullptr;
-        QImage strip = bytes ? DecodeBitmapBytes(bytes, SizeofResource(module, found)) : QImage();
-        if (strip.width() < 4 * kToolBarIcon || strip.height() < kToolBarIcon)
-            continue;
-        strip = strip.convertToFormat(QImage::Format_ARGB32);
-        if (id == kToolBarBitmap)
-            for (int y = 0; y < strip.height(); ++y)
-                for (int x = 0; x < strip.width(); ++x)
-                    if ((strip.pixel(x, y) & 0xFFFFFF) == 0xFF00FF)
-                        strip.setPixel(x, y, 0);
-        std::vector<QImage> pictures;
-        for (int i = 0; i < 4; ++i)
-            pictures.push_back(strip.copy(i * kToolBarIcon, 0, kToolBarIcon, kToolBarIcon));
-        return pictures;
-    }
-    return std::vector<QImage>(4);
-}
-
-class ObserverToolBar : public CLQToolBarEx
-{
-protected:
-    void OnLButtonUp(UINT flags, CPoint point) override
-    {
-        CLQToolBarEx::OnLButtonUp(flags, point);
-        LQUiControl* control = HitTest(point);
-        if (control && control->GetEnabled() && GetParent())
-            GetParent()->SendMessage(WM_COMMAND, static_cast<WPARAM>(LOWORD(control->GetID())), 0);
-    }
-};
 
 CString loadString(UINT id)
 {
@@ -190,21 +113,8 @@ BOOL CGVLObserverWnd::OnInitDialog()
 {
     CLQDockingDialog::OnInitDialog();
     // The tool bar across the top: Undo, Redo, Delete, Delete All.
-    m_pToolBar = std::make_unique<ObserverToolBar>();
-    if (!m_pToolBar->Create(this, kAfxIdwToolBar)) {
-        m_pToolBar.reset();
-    } else {
-        m_pToolBar->SetBarID(kToolBarResource);
-        m_pToolBar->SetAccelTips(TRUE);
-        const std::vector<QImage> pictures = toolBarPictures();
-        const UINT commands[] = {kUndoId, kRedoId, kDeleteId, kDeleteAllId};
-        for (int i = 0; i < 4; ++i) {
-            const CString prompt = loadString(commands[i]);
-            const int tip = prompt.Find('\n');
-            m_pToolBar->AddControl(std::make_unique<ObserverToolButton>(
-                commands[i], tip >= 0 ? prompt.Mid(tip + 1) : prompt, pictures[static_cast<std::size_t>(i)]));
-        }
-    }
+    m_pToolBar = GVLPaneToolBar::Create(this, kToolBarResource, {kUndoId, kRedoId, kDeleteId, kDeleteAllId},
+                                        GVLPaneToolBar::LoadPictures(kAlphaToolBarBitmap, kToolBarBitmap, 4));
     m_hAccel = LoadAcceleratorsA(nullptr, MAKEINTRESOURCE(kAcceleratorTable));
 
     m_header.SubclassDlgItem(kHeaderId, this);
@@ -396,19 +306,7 @@ void CGVLObserverWnd::UpdateControls()
     for (CLQButton* button : {&m_finish, &m_multi, &m_getPoint})
         if (button->GetSafeHwnd())
             ::EnableWindow(button->GetSafeHwnd(), IsCommandEnabled(button->GetDlgCtrlID()));
-    if (!m_pToolBar)
-        return;
-    bool changed = false;
-    for (int i = 0; i < m_pToolBar->GetControlCount(); ++i) {
-        LQUiControl* control = m_pToolBar->GetControl(i);
-        const BOOL enabled = IsCommandEnabled(control->GetID());
-        if (control->GetEnabled() != enabled) {
-            control->SetEnabled(enabled);
-            changed = true;
-        }
-    }
-    if (changed)
-        m_pToolBar->Invalidate();
+    GVLPaneToolBar::UpdateButtons(m_pToolBar.get(), [this](UINT id) { return IsCommandEnabled(id); });
 }
 
 // ---- Points ----------------------------------------------------------------------------------------------

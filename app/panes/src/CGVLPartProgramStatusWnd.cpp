@@ -2,6 +2,8 @@
 
 #include <quendalpanes/CGVLPaneLinks.h>
 
+#include "GVLStepList.h"
+
 #include <gaugeengine/CGEActionAlign.h>
 #include <gaugeengine/CGEActionConstruct.h>
 #include <gaugeengine/CGEActionDelete.h>
@@ -36,12 +38,6 @@
 IMPLEMENT_DYNCREATE(CGVLPartProgramStatusWnd, CLQDockingDialog)
 
 namespace {
-constexpr UINT IDS_TOOL_COLUMN = 422;
-constexpr DWORD kStepListStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | 0x115;
-constexpr int kIconSize = 16;
-// Column alignments: centred both ways, and left and vertically centred.
-constexpr int kCentred = DT_CENTER | DT_VCENTER;
-constexpr int kLeft = DT_LEFT | DT_VCENTER;
 
 // A step's small picture (the caller frees it) and name; false for a kind the pane does not list.
 struct StepContent
@@ -84,17 +80,6 @@ StepContent stepContent(CLQAction* action)
     return {};
 }
 
-// Icon i of the strip is its i-th 16-pixel square.
-void loadIcons(LQUiImageManager& icons)
-{
-    CBitmap strip;
-    if (!strip.LoadBitmap(CGVLPartProgramStatusWnd::kIconBitmap))
-        return;
-    const QImage image = LQUiBitmapToImage(strip);
-    for (int i = 0; (i + 1) * kIconSize <= image.width(); ++i)
-        icons.SetIcon(image.copy(i * kIconSize, 0, kIconSize, std::min(kIconSize, image.height())),
-                      static_cast<UINT>(i));
-}
 } // namespace
 
 COLORREF CGVLPartProgramStatusWnd::GetPendingColor() { return LQUiTheme::GetColor(COLOR_3DFACE); }
@@ -124,25 +109,9 @@ int CGVLPartProgramStatusWnd::OnCreate(CREATESTRUCT* createStruct)
 {
     if (CLQDockingDialog::OnCreate(createStruct) == -1)
         return -1;
-    auto* list = new CLQReportControl;
-    if (!list->Create(kStepListStyle, RECT{0, 0, 0, 0}, this, kStepListId)) {
-        delete list;
+    m_pStepList = GVLStepList::Create(this, kStepListId, kIconBitmap);
+    if (!m_pStepList)
         return -1;
-    }
-    m_pStepList = list;
-    list->GetKitPaintManager()->m_clrGridLine = GetSysColor(COLOR_3DFACE);
-    list->AllowColumnReorder(FALSE);
-    list->AllowColumnRemove(FALSE);
-    loadIcons(*list->GetImageManager());
-
-    auto* icon = new LQUiReportColumn(0, CString(), 32, FALSE, 0, FALSE);
-    icon->SetAlignment(kCentred);
-    list->AddColumn(icon);
-    CString caption;
-    caption.LoadString(IDS_TOOL_COLUMN);
-    auto* step = new LQUiReportColumn(1, caption, 100, TRUE, static_cast<UINT>(-1), FALSE);
-    step->SetAlignment(kLeft);
-    list->AddColumn(step);
 
     // The frame's keys work while the pane has the focus.
     if (!m_hAccel)

@@ -44,11 +44,18 @@ void DeleteProgramAndTool(CGVLToolPaneWnd& pane, CGEProgramManager& programs, co
     manager.GetShowTools(tools);
     tools.RemoveTool(toolId, 1);
     manager.SetShowTools(tools);
-    // The file is replaced whole or not at all: on failure the previous palette stays on disk and the
-    // user hears of it once, while the pane shows the tools as they are now.
-    if (!manager.Write(CString()))
-        tell(IDS_TOOL_FILE_NOT_WRITTEN);
+    WriteToolFile(manager);
     pane.RebuildTools();
+}
+
+bool WriteToolFile(CGEToolManager& manager)
+{
+    // The file is replaced whole or not at all: on failure the previous palette stays on disk and the
+    // user hears of it once, while the panes show the tools as they are now.
+    if (manager.Write(CString()))
+        return true;
+    tell(IDS_TOOL_FILE_NOT_WRITTEN);
+    return false;
 }
 
 void ChooseProgramTool(const CLQGUID& toolId, bool measure)

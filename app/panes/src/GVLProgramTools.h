@@ -21,6 +21,9 @@ void FinishToolEdit(CGVLToolPaneWnd& pane, UINT editedCommand);
 // the pane.
 void DeleteProgramAndTool(CGVLToolPaneWnd& pane, CGEProgramManager& programs, const CLQGUID& toolId);
 
+// Writes the manager's tool file; a failed write is reported to the user (the previous file stays).
+bool WriteToolFile(CGEToolManager& manager);
+
 // The record of the chosen tools takes the tool of the pane's kind (measure or part program); switching
 // kinds clears the other pane's highlight. Then the tool's program is created and started.
 void ChooseProgramTool(const CLQGUID& toolId, bool measure);

@@ -24,12 +24,12 @@ void setTitles(CLQCodecLibrary& library, const char* prefix)
 }
 
 // A library of one own filter.
-std::unique_ptr<CLQCodecLibrary> ownLibrary(std::unique_ptr<CLQCodecFilter>& filter, const char* format,
+std::unique_ptr<CLQCodecLibrary> ownLibrary(std::unique_ptr<CLQCodecFilter>& filter, int codecID,
                                             const char* extension, const char* description,
                                             const char* titlePrefix)
 {
     auto library = std::make_unique<CLQCodecLibrary>();
-    filter = std::make_unique<CLQCodecFilter>(format, extension, description);
+    filter = std::make_unique<CLQCodecFilter>("", extension, description, codecID);
     library->AddCodec(filter.get());
     setTitles(*library, titlePrefix);
     return library;
@@ -80,7 +80,7 @@ CLQCodecLibrary& CGVLFileDialogManager::GetDiagramLibrary()
 {
     auto& l = m_libraries->diagram;
     if (!l)
-        l = ownLibrary(m_libraries->diagramFilter, "", "*.df", "Diagram Files", "Diagram ");
+        l = ownLibrary(m_libraries->diagramFilter, 2001, "*.df", "Diagram Files", "Diagram ");
     return *l;
 }
 
@@ -88,7 +88,7 @@ CLQCodecLibrary& CGVLFileDialogManager::GetDXFLibrary()
 {
     auto& l = m_libraries->dxf;
     if (!l)
-        l = ownLibrary(m_libraries->dxfFilter, "", "*.dxf", "DXF(Drawing Interchange File) Files", "DXF ");
+        l = ownLibrary(m_libraries->dxfFilter, 2001, "*.dxf", "DXF(Drawing Interchange File) Files", "DXF ");
     return *l;
 }
 
@@ -96,7 +96,7 @@ CLQCodecLibrary& CGVLFileDialogManager::GetCSVLibrary()
 {
     auto& l = m_libraries->csv;
     if (!l)
-        l = ownLibrary(m_libraries->csvFilter, "", "*.csv", "CSV Files", "CSV ");
+        l = ownLibrary(m_libraries->csvFilter, 2003, "*.csv", "CSV Files", "CSV ");
     return *l;
 }
 

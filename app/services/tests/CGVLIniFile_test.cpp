@@ -74,10 +74,8 @@ TEST_F(IniFileTest, KeyNameBuffersFollowTheCountConvention)
         DWORD written;
         std::string list;
     } cases[] = {
-        {8, 8, std::string("Alpha\0B\0\0", 9)},
-        {6, 6, std::string("Alpha\0\0", 7)},
-        {3, 3, std::string("Al\0\0", 4)},
-        {1, 0, std::string("\0", 1)},
+        {8, 8, std::string("Alpha\0B\0\0", 9)}, {6, 6, std::string("Alpha\0\0", 7)},
+        {3, 3, std::string("Al\0\0", 4)},       {1, 0, std::string("\0", 1)},
         {0, 0, std::string("\0", 1)},
     };
     for (const auto& c : cases) {
@@ -125,8 +123,8 @@ TEST_F(IniFileTest, MissingPiecesGiveTheDefault)
         const char* fallback;
         const char* expected;
     } cases[] = {
-        {"S", "Key", "d", "value"},  {"S", "Other", "d", "d"},   {"S", "Other", nullptr, ""},
-        {nullptr, "Key", "d", "d"},  {"S", nullptr, "d", "d"},   {nullptr, nullptr, nullptr, ""},
+        {"S", "Key", "d", "value"},   {"S", "Other", "d", "d"}, {"S", "Other", nullptr, ""},
+        {nullptr, "Key", "d", "d"},   {"S", nullptr, "d", "d"}, {nullptr, nullptr, nullptr, ""},
         {"Missing", "Key", "d", "d"},
     };
     for (const auto& c : cases) {

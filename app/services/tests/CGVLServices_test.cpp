@@ -44,6 +44,9 @@ TEST(FileDialogs, EveryKindIsPreparedUnderTheProductRoot)
         EXPECT_STREQ(c.library.GetOpenTitle().GetString(), c.openTitle);
         EXPECT_STREQ(c.library.GetAllFileInfo().GetString(), "All Files");
     }
+    EXPECT_EQ(m.GetDiagramLibrary().FindCodec("/a/b.df"), 2001);
+    EXPECT_EQ(m.GetDXFLibrary().FindCodec("/a/b.DXF"), 2001);
+    EXPECT_EQ(m.GetCSVLibrary().FindCodec("/a/b.csv"), 2003);
     EXPECT_EQ(m.GetImageCodecLibrary()->FindCodec("/a/b.qvi"), LQCODEC_QVI);
     EXPECT_EQ(m.GetImageCodecLibrary()->FindCodec("/a/b.png"), LQCODEC_PNG);
     EXPECT_EQ(m.GetTiffCodecLibrary()->FindCodec("/a/b.png"), LQCODEC_NONE) << "TIFF alone";

@@ -17,6 +17,7 @@ public:
 
     // The pane the rows go to; null for none.
     void SetHistoryPane(IGVLHubHistoryPane* pane) { m_pHistory = pane; }
+    IGVLHubHistoryPane* GetHistoryPane() const { return m_pHistory; }
 
 private:
     IGVLHubHistoryPane* m_pHistory = nullptr;

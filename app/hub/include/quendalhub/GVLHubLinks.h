@@ -90,6 +90,8 @@ public:
     virtual void AddProgramResults(CGEProgramBase* program) = 0;
     virtual void RefreshResults() = 0;
     virtual void SelectMeasures(CLQGUIDArray* ids) = 0;
+    // Unselects every result row.
+    virtual void UnselectAll() {}
     virtual void DeleteSelectedResults(BOOL ask) = 0;
     virtual void ClearResults() = 0;
     virtual void SendToExcel(CLQReportSettingProperty* setting) = 0;
