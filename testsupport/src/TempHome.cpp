@@ -16,7 +16,12 @@ TempHome::TempHome() : m_path(MakeTempFolder("lqhome"))
         {"XDG_CACHE_HOME", m_path / ".cache"},
         {"XDG_STATE_HOME", m_path / ".local/state"},
         {"LQ_REGISTRY_FILE", m_path / "registry"},
+        // Sockets of the program (the partner channel) go here, never into the user's session folder.
+        {"XDG_RUNTIME_DIR", m_path / "run"},
     };
+    std::error_code made;
+    std::filesystem::create_directory(m_path / "run", made);
+    std::filesystem::permissions(m_path / "run", std::filesystem::perms::owner_all, made);
     for (const auto& [name, value] : vars) {
         const char* old = std::getenv(name);
         m_saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);

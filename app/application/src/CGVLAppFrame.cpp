@@ -26,6 +26,7 @@ BOOL CGVLApp::CreateMainFrame()
     services.stopStageMonitor = [] { GetGVLStageMonitor().Stop(); };
     services.closeFootSwitch = [] { GetGVLFootSwitch().Close(); };
     services.releaseStageUI = [] { LQF_GetStageManagerUI().Release(); };
+    services.partnerLink = true;
     services.createNavigatorDlg = []() -> CWnd* {
         auto* dialog = new CGVLNavigatorDlg(nullptr);
         if (!dialog->Create(CGVLNavigatorDlg::IDD, nullptr)) {

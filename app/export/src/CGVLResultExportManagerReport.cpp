@@ -375,43 +375,49 @@ void CGVLResultExportManager::PlaceResultTable(CGEReportStruct& report, const CL
     }
 }
 
-void CGVLResultExportManager::FillReport(CGEReportStruct* report, CLQReportSettingProperty* setting)
+CString CGVLResultExportManager::FillReportSettings(CGEReportStruct& report,
+                                                    CLQReportSettingProperty& setting)
 {
-    if (!report || !setting)
-        return;
-    report->GetHeader()->SetTitle(loaded(IDS_REPORT_TITLE));
-    const CString formSheet = setting->GetFormSheetName();
-    if (setting->IsSendReportInfo()) {
-        for (int i = 0; i < setting->GetUserDataCount(); ++i) {
-            const CLQInfoItem* row = setting->GetUserDataItem(i);
+    report.GetHeader()->SetTitle(loaded(IDS_REPORT_TITLE));
+    const CString formSheet = setting.GetFormSheetName();
+    if (setting.IsSendReportInfo()) {
+        for (int i = 0; i < setting.GetUserDataCount(); ++i) {
+            const CLQInfoItem* row = setting.GetUserDataItem(i);
             if (!row)
                 continue;
             CGEReportStructItem item(row->GetName(), row->GetContents());
             item.m_nVisible = row->IsVisible();
             item.m_nType = row->GetType();
             item.m_strCell = formSheet + "!" + row->GetColumnPos() + row->GetRowPos();
-            report->GetUserData()->AddItem(item);
+            report.GetUserData()->AddItem(item);
         }
     }
-    CGEReportStructConfig* config = report->GetConfig();
+    CGEReportStructConfig* config = report.GetConfig();
     CString sheet;
-    if (setting->IsSendMeasureData()) {
+    if (setting.IsSendMeasureData()) {
         sheet = formSheet;
-        if (setting->IsAddToDataSheet()) {
-            LQF_GetReportManager().GetNextDataSheet(setting);
-            sheet.Format("%s%d", setting->GetDataSheetPrefix().GetString(),
-                         setting->GetCurrentDataSheetIndex());
-        } else if (setting->GetExcelSuffixMode() == kNumberedBooks) {
-            setting->SetFileNumberIndex(setting->GetFileNumberIndex() + 1);
+        if (setting.IsAddToDataSheet()) {
+            LQF_GetReportManager().GetNextDataSheet(&setting);
+            sheet.Format("%s%d", setting.GetDataSheetPrefix().GetString(),
+                         setting.GetCurrentDataSheetIndex());
+        } else if (setting.GetExcelSuffixMode() == kNumberedBooks) {
+            setting.SetFileNumberIndex(setting.GetFileNumberIndex() + 1);
         }
         config->SetExcelDataSheetName(sheet);
-        setting->SetCurrentBookPathName(CString());
+        setting.SetCurrentBookPathName(CString());
     }
-    config->SetExcelPathName(setting->GetCurrentBookPathName());
-    if (setting->IsUseExcelTemplateFile())
-        config->SetExcelModelPathName(setting->GetExcelTemplateFile());
+    config->SetExcelPathName(setting.GetCurrentBookPathName());
+    if (setting.IsUseExcelTemplateFile())
+        config->SetExcelModelPathName(setting.GetExcelTemplateFile());
     config->SetExcelSheetName(formSheet);
+    return sheet;
+}
 
+void CGVLResultExportManager::FillReport(CGEReportStruct* report, CLQReportSettingProperty* setting)
+{
+    if (!report || !setting)
+        return;
+    const CString sheet = FillReportSettings(*report, *setting);
     if (setting->IsSendMeasureData()) {
         CLQReportTable table;
         const int built = BuildReportTable(table, setting);
@@ -502,10 +508,14 @@ int CGVLResultExportManager::SendToExcelBasic(CLQReportSettingProperty* setting)
         say(loaded(IDS_ERROR) + loaded(IDS_NO_EXCEL_FILE));
         return 0;
     }
-    m_strTimeStamp = timeStamp();
-    m_strTimeStamp.Replace(":", "-");
+    NewTimeStamp();
     CGEReportStruct report;
     FillReport(&report, setting);
+    return SendReportXML(report, *setting);
+}
+
+int CGVLResultExportManager::SendReportXML(CGEReportStruct& report, CLQReportSettingProperty& setting)
+{
     const CString xmlPath = GetReportFolder() + m_strTimeStamp + ".xml";
     report.SetXSLName(m_strTimeStamp);
     int started = 0;
@@ -516,8 +526,14 @@ int CGVLResultExportManager::SendToExcelBasic(CLQReportSettingProperty* setting)
     } else {
         sayWithPath(IDS_REPORT_NOT_WRITTEN, xmlPath);
     }
-    setting->SetCurrentBookPathName(CString());
+    setting.SetCurrentBookPathName(CString());
     return started;
+}
+
+void CGVLResultExportManager::NewTimeStamp()
+{
+    m_strTimeStamp = timeStamp();
+    m_strTimeStamp.Replace(":", "-");
 }
 
 int CGVLResultExportManager::SendToExcelGrid(CGEReportStruct* report, const CLQExcelReportProperty* property)

@@ -8,6 +8,7 @@
 #include <quendalimage/CGVLImageWnd.h>
 #include <quendalimage/CGVLImageWndContainer.h>
 
+#include <quendalexport/CGVLPartnerLink.h>
 #include <quendalexport/CGVLResultExportManager.h>
 #include <quendalservices/CGVLFileDialogManager.h>
 #include <quendalsettings/CGVLConfig.h>
@@ -155,11 +156,34 @@ void CGVLMainFrameWnd::FillExcelGridItems(CLQExcelGridManagerProperty& property)
     GetGVLResultExportManager().FillExcelGridItems(property, titles);
 }
 
-LRESULT CGVLMainFrameWnd::OnPartnerSendRequest()
+int CGVLMainFrameWnd::OnPartnerSendRequest(const CString& path)
 {
-    if (CLQReportSettingProperty* setting = SelectedSettingOrSay())
-        GetGVLResultExportManager().SendToPartner(setting);
-    return 1;
+    CLQReportSettingProperty* setting = SelectedSettingOrSay();
+    return setting ? GetGVLResultExportManager().SendToPartner(setting, path) : GVLPartner::kNoSetting;
+}
+
+void CGVLMainFrameWnd::StartPartnerLink()
+{
+    CGVLPartnerLink::Handlers handlers;
+    handlers.sendToGavrel = [this](const CString& path) {
+        return static_cast<GVLPartner::Status>(OnPartnerSendRequest(path));
+    };
+    handlers.propertyCheck = [this](int& answer) {
+        answer = OnPartnerPropertyCheck();
+        return answer == kPropertyCheckNoSetting ? GVLPartner::kNoSetting : GVLPartner::kDone;
+    };
+    m_pPartnerLink = std::make_unique<CGVLPartnerLink>();
+    // Without a private runtime folder the program runs on without the channel.
+    if (!m_pPartnerLink->Start(std::move(handlers)))
+        m_pPartnerLink.reset();
+}
+
+void CGVLMainFrameWnd::StopPartnerLink()
+{
+    if (!m_pPartnerLink)
+        return;
+    m_pPartnerLink->SendQuit();
+    m_pPartnerLink.reset();
 }
 
 int CGVLMainFrameWnd::OnPartnerPropertyCheck()

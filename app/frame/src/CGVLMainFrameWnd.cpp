@@ -1,4 +1,5 @@
 #include <quendalframe/CGVLMainFrameWnd.h>
+#include <quendalexport/CGVLPartnerLink.h>
 #include <quendalexport/CGVLResultExportManager.h>
 #include <quendalhub/CGVLExtMessageManager.h>  // the hub's links
 #include <gaugeengine/CGEInputObjectManager.h> // the hub's links
@@ -314,6 +315,8 @@ int CGVLMainFrameWnd::OnCreate(CREATESTRUCT* createStruct)
         m_pNavigatorDlg = services().createNavigatorDlg();
     RegisterPedalInput();
     StartMESModule(services().mesLink);
+    if (services().partnerLink)
+        StartPartnerLink();
     SetImageWindowServices();
     SetPaneHooks();
     SetHubLinks(); // the hub's links
@@ -522,6 +525,7 @@ void CGVLMainFrameWnd::OnClose()
     acquisition.ReleaseAll();
     SaveLayouts();
     ::PostMessage(HWND_BROADCAST, RegisterWindowMessageA(kPartnerQuitMessage), 0, 0);
+    StopPartnerLink();
     EndMESModule();
     const bool mainWindow = AfxGetMainWnd() == this;
     DestroyWindow();

@@ -1,6 +1,7 @@
 #include "FrameTestScene.h"
 #include "ResultPaneRows.h"
 
+#include <quendalexport/CGVLPartnerLink.h>
 #include <quendalexport/CGVLResultExportManager.h>
 #include <quendalresults/CGVLResultBasicWnd.h>
 #include <quendalresults/CGVLResultColumnManager.h>
@@ -19,9 +20,20 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -104,13 +116,13 @@ TEST_F(Reports, ThePropertyCheckNamesTheWindowTheSelectedSettingReads)
 {
     CGVLMainFrameWnd& frame = MakeFrame();
     EXPECT_EQ(frame.OnPartnerPropertyCheck(), CGVLMainFrameWnd::kPropertyCheckNoSetting);
-    EXPECT_EQ(frame.OnPartnerSendRequest(), 1);
+    EXPECT_EQ(frame.OnPartnerSendRequest("/nowhere.ini"), GVLPartner::kNoSetting);
     EXPECT_EQ(m_boxes->Questions(), (std::vector<std::string>{kNoSetting.str(), kNoSetting.str()}));
     m_boxes->ClearQuestions();
     for (const auto& [window, answer] : {std::pair{137, 1}, {138, 2}, {139, -1}, {145, -1}}) {
         SelectSetting(frame, window);
         EXPECT_EQ(frame.OnPartnerPropertyCheck(), answer) << window;
-        EXPECT_EQ(frame.OnPartnerSendRequest(), 1);
+        EXPECT_EQ(frame.OnPartnerSendRequest("relative.ini"), GVLPartner::kBadPath);
     }
     EXPECT_TRUE(m_boxes->Questions().empty());
 }
@@ -260,3 +272,75 @@ TEST_F(Reports, TheCommandsNeedRowsASettingAndAValidAdvancedProperty)
 }
 
 } // namespace
+
+TEST_F(Reports, ThePartnerChannelServesWhileTheFrameLivesAndSaysQuitAtClose)
+{
+    const std::filesystem::path runtime = m_home->Path() / "run";
+    std::filesystem::create_directories(runtime);
+    const char* old = std::getenv("XDG_RUNTIME_DIR");
+    const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    CGVLMainFrameServices services;
+    services.partnerLink = true;
+    CGVLMainFrameWnd::SetServices(services);
+    CGVLMainFrameWnd& frame = MakeFrame();
+
+    const int peer = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = CGVLPartnerLink::SocketPathFor(runtime.c_str()).str();
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::connect(peer, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << path;
+    const std::string check = GVLPartner::EncodeFrame(GVLPartner::kPropertyCheck);
+    // What the program sent, until it closed the connection or the time was up.
+    std::string received;
+    const auto receive = [&](std::size_t bytes) {
+        for (int round = 0; round < 4000 && received.size() < bytes; ++round) {
+            QCoreApplication::processEvents();
+            char buffer[256];
+            const ssize_t n = ::recv(peer, buffer, sizeof buffer, 0);
+            if (n == 0)
+                break;
+            if (n > 0)
+                received.append(buffer, static_cast<std::size_t>(n));
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    GVLPartner::FrameReader reader;
+    // Without a selected setting the answer says so, after the message; then the setting's window.
+    for (const auto& [select, expected, value] :
+         {std::tuple{false, GVLPartner::kNoSetting, 0}, std::tuple{true, GVLPartner::kDone, 2}}) {
+        if (select)
+            SelectSetting(frame, 138);
+        m_boxes->ClearQuestions();
+        received.clear();
+        ASSERT_EQ(::send(peer, check.data(), check.size(), 0), static_cast<ssize_t>(check.size()));
+        receive(value ? 20 : 16);
+        reader.Feed(received.data(), received.size());
+        GVLPartner::Frame reply;
+        ASSERT_EQ(reader.Next(reply), GVLPartner::FrameReader::kFrameReady) << select;
+        std::int32_t status = -1;
+        std::int32_t answer = 0;
+        ASSERT_TRUE(GVLPartner::DecodeReply(reply, status, &answer));
+        EXPECT_EQ(status, expected);
+        EXPECT_EQ(answer, value);
+        EXPECT_EQ(m_boxes->Questions(),
+                  select ? std::vector<std::string>{} : std::vector<std::string>{kNoSetting.str()});
+    }
+
+    received.clear();
+    frame.SendMessage(WM_CLOSE);
+    receive(1000);
+    reader.Feed(received.data(), received.size());
+    GVLPartner::Frame quit;
+    ASSERT_EQ(reader.Next(quit), GVLPartner::FrameReader::kFrameReady);
+    EXPECT_EQ(quit.type, GVLPartner::kStorageQuit);
+    EXPECT_EQ(reader.Next(quit), GVLPartner::FrameReader::kNeedMore) << "one quit, then the end";
+    ::close(peer);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    if (saved)
+        ::setenv("XDG_RUNTIME_DIR", saved->c_str(), 1);
+    else
+        ::unsetenv("XDG_RUNTIME_DIR");
+}

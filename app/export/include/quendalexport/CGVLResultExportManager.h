@@ -6,6 +6,8 @@
 
 #include <quendalresults/IGVLResultManager.h>
 
+#include <quendalexport/GVLPartnerFrame.h>
+
 #include <lquimanager/CLQReportManagerUI.h>
 
 #include <lqdata/CLQGUID.h>
@@ -146,6 +148,14 @@ public:
     // Title, user data, workbook configuration, placed results and images of the setting. A table that
     // was built without a cell ends the filling after message 544.
     void FillReport(CGEReportStruct* report, CLQReportSettingProperty* setting);
+    // Title, report information, sheets, workbook and model of the setting (no results); the sheet the
+    // results go to (empty when no measured data is sent).
+    static CString FillReportSettings(CGEReportStruct& report, CLQReportSettingProperty& setting);
+    // The filled report as XML under the current time stamp in the report folder, handed to the report
+    // program (the Excel version asked again while unknown); the setting's current workbook is reset.
+    int SendReportXML(CGEReportStruct& report, CLQReportSettingProperty& setting);
+    // A new time stamp for the next send ("%Y%m%d-%H%M%S").
+    void NewTimeStamp();
     // The header and rows as result items from the setting's start cell: d = 0 along a row, 1 down a
     // column; each cell prefixed with "sheet!" when the sheet name is not empty.
     static void PlaceResultTable(CGEReportStruct& report, const CLQReportTable& table,
@@ -183,8 +193,17 @@ public:
     void SetDiagramObjectManager(CLQGraphicObjectManager* manager) { m_pDiagramObjects = manager; }
     // ---- end of reports
 
-    // The partner program's export: nothing goes out yet.
-    int SendToPartner(CLQReportSettingProperty*) { return 0; }
+    // ---- The partner program's export (CGVLResultExportManagerPartner.cpp) ----
+    // The partner's data file (absolute; a regular file of the user's, at most 1 MiB) as a report with
+    // the setting: kNoSetting without one, kBadPath for a refused path, kEmptyTable after message 544
+    // when the file gives no cell and measured data is sent, kFailed when the report did not go out.
+    GVLPartner::Status SendToPartner(CLQReportSettingProperty* setting, const CString& path);
+    // The canonical path of an acceptable data file; FALSE (and empty) for any other.
+    static BOOL CheckPartnerPath(const CString& path, CString& canonical);
+    // One row per section in file order; the columns every key name, once, in order of first
+    // appearance, captioned in Korean (language 18) for the usual names. A key a section lacks is empty.
+    static void ReadPartnerTable(const CString& path, UINT language, CLQReportTable& table);
+    static CString PartnerCaption(const CString& key, UINT language);
 
     // The record's cell in the shown column of that id; null when the record or such a column is missing.
     static LQUiReportRecordItem* FindResultCell(CLQReportControl* report, LQUiReportRecord* record,

@@ -46,6 +46,7 @@ class CCmdUI;
 class CDMClientImageInfo;
 class CDepthMerge;
 class CGVLDiagramWnd;
+class CGVLPartnerLink;
 class CLQImage;
 class CLQReportSettingProperty;
 class LQUiControlComboBox;
@@ -69,6 +70,8 @@ struct CGVLMainFrameServices
     std::function<void()> releaseStageUI;
     // The MES module's link; unset: not configured.
     std::shared_ptr<CGVLMESLink> mesLink;
+    // Whether the frame serves the partner program's channel while it exists.
+    bool partnerLink = false;
 };
 
 // The record of message 0x530 (the kit asks for the bar of a popup control): the bar to return (the
@@ -541,8 +544,9 @@ public:
         kButtonEndMeasure = 7,
         kButtonSendToExcel = 8
     };
-    // The partner's export request: 1 in every case; message 564 without a selected setting.
-    LRESULT OnPartnerSendRequest();
+    // The partner's export request for its data file: the reply's status (GVLPartner::Status);
+    // kNoSetting after message 564 without a selected setting.
+    int OnPartnerSendRequest(const CString& path);
     // Which result window the selected setting reads (kPropertyCheck...), or kPropertyCheckNoSetting
     // after message 564.
     int OnPartnerPropertyCheck();
@@ -584,6 +588,11 @@ private:
     std::unique_ptr<win32::RawKeyboardReader> m_pPedalReader;
     // The link while its module runs; null when missing, damaged, not configured or ended.
     std::shared_ptr<CGVLMESLink> m_pMESLink;
+    // The partner program's channel: started at creation when the services ask for it; at close every
+    // peer hears the quit once. Null while off.
+    void StartPartnerLink();
+    void StopPartnerLink();
+    std::unique_ptr<CGVLPartnerLink> m_pPartnerLink;
 
 public:
     // ---- end of report commands --------------------------------------------------------------------
