@@ -174,6 +174,7 @@ public:
         links.status = this;
         links.diagram = &m_diagram;
         links.dro = this;
+        links.stageMonitor = &GetGVLStageMonitor();
         links.results = GetGVLResultExportManager().GetHubLink();
         GetGVLExtMessageManager().SetLinks(links);
         GetGVLResultExportManager().SetPaneSelector([&frame](UINT id) {
@@ -206,7 +207,7 @@ public:
     void ShowCurrentStep() override { m_frame.m_wndPartProgramStatus.ShowCurrentStep(); }
     void CloseStatus() override { m_frame.m_wndPartProgramStatus.CloseStatus(); }
 
-    void FillPCSList() override {}
+    void FillPCSList() override { m_frame.m_wndDRO.FillPCSList(); }
     void UpdateUnitCaption() override
     {
         m_frame.m_wndDRO.UpdateUnit(CGVLExtMessageManager::GetCurrentOutputUnit());
