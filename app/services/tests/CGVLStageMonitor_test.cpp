@@ -4,6 +4,14 @@
 
 #include <quendalservices/CGVLStageMonitor.h>
 
+#include "../../image/tests/MeasuringImageScene.h"
+
+#include <quendalimage/CGVLLinkList.h>
+
+#include <gaugeengine/CGEMeasureObjectCircle.h>
+#include <gaugeengine/CGEMeasureObjectManager.h>
+#include <gaugeengine/GEKindIDs.h>
+
 #include <gaugeengine/CGEAlignManager.h>
 #include <gaugeengine/CGEAlignObjectXYOrigin.h>
 #include <gaugeengine/CGEConfig.h>
@@ -16,6 +24,10 @@
 #include <lqappinfo/CLQProductManager.h>
 
 #include <lqbase/CLQRegistry.h>
+
+#include <lqdata/CLQImage.h>
+
+#include <lqdisplay/CLQGraphicObjectBase.h>
 
 #include <testsupport/PtyPeer.h>
 #include <testsupport/TempDir.h>
@@ -61,6 +73,40 @@ public:
     std::vector<std::vector<std::string>> texts;
 };
 
+// The test stage driver in a folder of its own, loaded; active with millimetres in and out and three
+// output decimals when `active`.
+CLQStageBase* loadTestStage(const fs::path& root, bool active)
+{
+    const fs::path drivers = root / "Stage", settings = root / "Settings";
+    fs::create_directories(drivers);
+    fs::create_directories(settings);
+    if (!fs::exists(drivers / "test.so")) {
+        fs::copy_file(LQ_TEST_STAGE_DRIVER, drivers / "test.so");
+        fs::permissions(drivers, fs::perms::owner_all);
+        std::ofstream(drivers / "StageDevice.cfg") << "[Test]\nFile Name = test.so\n";
+    }
+    std::ofstream(settings / "ActiveStage") << (active ? "Test Stage" : "");
+    CLQStageManager& manager = LQF_GetStageManager();
+    manager.LoadDrivers(drivers.string().c_str(), settings.string().c_str());
+    CLQStageBase* stage = manager.GetActiveStage();
+    if (stage) {
+        stage->LoadDefaultConfig();
+        stage->GetActiveConfig()->SetInputFormat(LQCU_MM);
+        stage->GetActiveConfig()->SetOutputFormat(LQCU_MM);
+        stage->GetActiveConfig()->SetOutputDecimalSize(3);
+    }
+    return stage;
+}
+
+// Runs the UI thread's queue until the condition holds or two seconds passed.
+template <class Condition> bool processUntil(Condition done)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!done() && std::chrono::steady_clock::now() < end)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
 class StageMonitor : public lqtest::TempRegistry
 {
 protected:
@@ -68,11 +114,6 @@ protected:
     {
         lqtest::TestApp();
         TempRegistry::SetUp();
-        fs::create_directories(m_drivers);
-        fs::create_directories(m_settings);
-        fs::copy_file(LQ_TEST_STAGE_DRIVER, m_drivers / "test.so");
-        fs::permissions(m_drivers, fs::perms::owner_all);
-        std::ofstream(m_drivers / "StageDevice.cfg") << "[Test]\nFile Name = test.so\n";
         CGEConfig::DROProperty.Initialize();
         GetGEAlignManager().RemoveAll();
         GetGEAlignManager().Initialize();
@@ -89,29 +130,7 @@ protected:
         CGEConfig::DROProperty.Initialize();
         TempRegistry::TearDown();
     }
-    // Loads the driver list; the test stage active with millimetres in and out when `active`.
-    CLQStageBase* load(bool active)
-    {
-        std::ofstream(m_settings / "ActiveStage") << (active ? "Test Stage" : "");
-        CLQStageManager& manager = LQF_GetStageManager();
-        manager.LoadDrivers(m_drivers.string().c_str(), m_settings.string().c_str());
-        CLQStageBase* stage = manager.GetActiveStage();
-        if (stage) {
-            stage->LoadDefaultConfig();
-            stage->GetActiveConfig()->SetInputFormat(LQCU_MM);
-            stage->GetActiveConfig()->SetOutputFormat(LQCU_MM);
-            stage->GetActiveConfig()->SetOutputDecimalSize(3);
-        }
-        return stage;
-    }
-    // Runs the UI thread's queue until the condition holds or two seconds passed.
-    template <class Condition> static bool processUntil(Condition done)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (!done() && std::chrono::steady_clock::now() < end)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        return done();
-    }
+    CLQStageBase* load(bool active) { return loadTestStage(m_dir.Path(), active); }
     std::vector<std::string> lastTexts() const
     {
         return m_dro.texts.empty() ? std::vector<std::string>{} : m_dro.texts.back();
@@ -119,8 +138,6 @@ protected:
 
     RecordingDRO m_dro;
     lqtest::TempDir m_dir;
-    fs::path m_drivers = m_dir.Path() / "Stage";
-    fs::path m_settings = m_dir.Path() / "Settings";
 };
 
 TEST_F(StageMonitor, PositionsAreRoundedToTheDROFormatAndRepeatsUpdateNothing)
@@ -292,21 +309,132 @@ TEST_F(StageMonitor, PositionsStreamedOverTheDriversSerialLineReachTheDRO)
     monitor.Stop();
 }
 
-TEST_F(StageMonitor, LiveCopiesStayWithoutSyncVideoOrCalibration)
+// A live image window with a copy of a measured circle, the test stage active.
+class LiveCopies : public MeasuringImageScene
+{
+protected:
+    void SetUp() override
+    {
+        MeasuringImageScene::SetUp();
+        CGEConfig::DROProperty.Initialize();
+        GetGVLStageMonitor().SetDROWnd(&m_dro);
+        CGVLImageWndServices services;
+        services.frameLock = [this] { return &m_drawLock; };
+        CGVLImageWnd::SetServices(std::move(services));
+        m_stage = loadTestStage(m_dir.Path(), true);
+        ASSERT_NE(m_stage, nullptr);
+        ASSERT_EQ(GetGVLStageMonitor().Start(), 1);
+        CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(m_frame.get(), nullptr, nullptr);
+        ASSERT_NE(child, nullptr);
+        m_wnd = child->GetContainer().GetActiveImageWnd();
+        ASSERT_NE(m_wnd, nullptr);
+        CLQImage image;
+        image.Create(LQCM_GRAY8, 400, 300, 1);
+        m_wnd->SetImage(image);
+        m_wnd->SetVideoWindow(TRUE);
+        m_wnd->AttachInputManager();
+
+        CGEMeasureObjectManager& measures = GetGEMeasureObjectManager();
+        CLQGraphicObjectBase* shape = measures.CreateObject(CLQGUID(GEID_MEASURE_CIRCLE));
+        auto* circle = dynamic_cast<CGEMeasureObjectCircle*>(shape);
+        ASSERT_NE(circle, nullptr);
+        measures.AddObject(shape);
+        for (const LQPoint3D& p :
+             {LQPoint3D(0.3, 0.0, 0.0), LQPoint3D(0.0, 0.3, 0.0), LQPoint3D(-0.3, 0.0, 0.0)})
+            circle->AddDevicePoint(p, -1);
+        ASSERT_TRUE(circle->IsFinished());
+        m_wnd->AddMeasureAnnotations(FALSE);
+        ASSERT_EQ(m_wnd->GetLabelLinks().GetCount(), 1);
+        m_copy = m_wnd->GetLabelLinks().GetAt(0)->m_pLabel;
+    }
+    void TearDown() override
+    {
+        GetGVLStageMonitor().Stop();
+        GetGVLStageMonitor().ResetDROWnd(&m_dro);
+        QCoreApplication::processEvents();
+        LQF_GetStageManager().SetActiveStage(nullptr);
+        CGEConfig::DROProperty.Initialize();
+        MeasuringImageScene::TearDown();
+        CGVLImageWnd::SetServices({});
+    }
+    std::vector<LQPointF> CopyPoints() const
+    {
+        std::vector<LQPointF> points;
+        for (int i = 0; i < m_copy->GetPointCount(); ++i)
+            points.push_back(m_copy->GetPoint(i));
+        return points;
+    }
+    static void SetCalibration(bool present)
+    {
+        CLQCalibrationManager& calibrations = LQF_GetCalibrationManager();
+        calibrations.RemoveAll();
+        if (!present)
+            return;
+        CLQCalibration calibration;
+        calibration.SetUPP(LQCU_MM, CLQUPP(0.01, 0.01));
+        CLQCalibrationGroup group;
+        group.Add(calibration, 1);
+        calibrations.AddGroup(group, 1);
+    }
+
+    RecordingDRO m_dro;
+    CCriticalSection m_drawLock;
+    lqtest::TempDir m_dir;
+    CLQStageBase* m_stage = nullptr;
+    CGVLImageWnd* m_wnd = nullptr;
+    CLQGraphicObjectBase* m_copy = nullptr;
+};
+
+TEST_F(LiveCopies, CopiesFollowTheStageOnlyWithSyncLiveVideoAndCalibration)
 {
     CGVLStageMonitor& monitor = GetGVLStageMonitor();
-    CLQRegistry registry;
-    ASSERT_TRUE(registry.CreateKey(CLQRegistry::HKeyCurrentUser,
-                                   LQF_GetGlobalAppInfo().GetRegistryTotalRootKey().GetString()));
-    const int passes = monitor.GetLiveCopyPassCount();
-    // No image window shows live video here; with the sync off as well nothing is ever queued.
-    for (int sync : {0, 1}) {
-        ASSERT_TRUE(registry.SetValue("ObjectSyncLive", sync));
-        monitor.OnStagePosition(sync + 1.0, 0.0, 0.0);
-        EXPECT_FALSE(monitor.IsLiveCopyPassPending()) << sync;
-        QCoreApplication::processEvents();
+    ASSERT_EQ(GetGVLActiveImageWnd(), m_wnd);
+    struct
+    {
+        int sync;
+        BOOL video;
+        bool calibration;
+        bool moves;
+    } const cases[] = {
+        {1, TRUE, true, true},   {0, TRUE, true, false}, {1, FALSE, true, false},
+        {1, TRUE, false, false}, {1, TRUE, true, true},
+    };
+    // A first pass puts the copy where the stage says.
+    double x = 0.5;
+    double placed = x;
+    std::thread([&] { m_stage->OnChangePos(x, 0.0, 0.0, 1); }).join();
+    ASSERT_TRUE(processUntil([&] { return monitor.GetLiveCopyPassCount() > 0; }));
+    for (const auto& c : cases) {
+        SetSync(c.sync);
+        m_wnd->SetVideoWindow(c.video);
+        SetCalibration(c.calibration);
+        const std::vector<LQPointF> before = CopyPoints();
+        const int passes = monitor.GetLiveCopyPassCount();
+        x += 1.0;
+        std::thread([&] { m_stage->OnChangePos(x, 0.0, 0.0, 1); }).join();
+        ASSERT_TRUE(
+            processUntil([&] { return !monitor.IsHandOverPending() && !monitor.IsLiveCopyPassPending(); }));
+        EXPECT_EQ(monitor.GetPosition(), LQPoint3D(x, 0.0, 0.0));
+        EXPECT_EQ(monitor.GetLiveCopyPassCount(), passes + (c.moves ? 1 : 0)) << c.sync << c.video;
+        // The copy's first point stands for the circle's result point; a millimetre of stage is a hundred
+        // pixels at 0.01 mm per pixel.
+        const std::vector<LQPointF> after = CopyPoints();
+        ASSERT_FALSE(after.empty());
+        if (c.moves) {
+            EXPECT_NEAR(std::abs(after[0].X - before[0].X), 100.0 * (x - placed), 1e-2);
+            placed = x;
+        } else {
+            EXPECT_EQ(after[0].X, before[0].X) << c.sync << c.video << c.calibration;
+        }
+        EXPECT_NEAR(after[0].Y, before[0].Y, 1e-3);
     }
-    EXPECT_EQ(monitor.GetLiveCopyPassCount(), passes);
+    // The frame's draw lock is free again.
+    std::atomic<bool> locked{false};
+    std::thread([&] {
+        locked = m_drawLock.Lock() != FALSE;
+        m_drawLock.Unlock();
+    }).join();
+    EXPECT_TRUE(locked);
 }
 
 } // namespace
