@@ -171,8 +171,12 @@ void CGVLStageMonitor::Queue(std::function<void()> call)
         return;
     }
     std::lock_guard lock(m_lock);
-    if (!m_pDispatcher || !m_pStage)
-        return;
+    if (m_pDispatcher && m_pStage)
+        PostLocked(std::move(call));
+}
+
+void CGVLStageMonitor::PostLocked(std::function<void()> call)
+{
     const unsigned generation = m_generation;
     QMetaObject::invokeMethod(
         m_pDispatcher.get(),
@@ -203,19 +207,7 @@ void CGVLStageMonitor::Report(const LQPoint3D& position, bool basePoints, bool f
     if (m_bHandOverPending || !m_pDispatcher)
         return;
     m_bHandOverPending = true;
-    const unsigned generation = m_generation;
-    QMetaObject::invokeMethod(
-        m_pDispatcher.get(),
-        [this, generation] {
-            std::lock_guard running(m_runLock);
-            {
-                std::lock_guard lock(m_lock);
-                if (generation != m_generation)
-                    return;
-            }
-            HandOver();
-        },
-        Qt::QueuedConnection);
+    PostLocked([this] { HandOver(); });
 }
 
 void CGVLStageMonitor::HandOver()
@@ -294,6 +286,8 @@ void CGVLStageMonitor::SetDecimals(int decimals, int second)
         return;
     if (m_hooks.focusDecimals)
         m_hooks.focusDecimals();
+    else if (IGVLHubFocusPane* focus = GetGVLExtMessageManager().GetLinks().focus)
+        focus->RefreshFocusText(FALSE);
     RefreshDRO();
 }
 
@@ -333,21 +327,14 @@ void CGVLStageMonitor::QueueLiveCopyPass()
     if (m_bPassPending || !m_pDispatcher)
         return;
     m_bPassPending = true;
-    const unsigned generation = m_generation;
     // Queued behind what is waiting: a run of positions costs one pass, as the reports do.
-    QMetaObject::invokeMethod(
-        m_pDispatcher.get(),
-        [this, generation] {
-            std::lock_guard running(m_runLock);
-            {
-                std::lock_guard lock(m_lock);
-                if (generation != m_generation)
-                    return;
-                m_bPassPending = false;
-            }
-            MoveLiveCopies();
-        },
-        Qt::QueuedConnection);
+    PostLocked([this] {
+        {
+            std::lock_guard lock(m_lock);
+            m_bPassPending = false;
+        }
+        MoveLiveCopies();
+    });
 }
 
 void CGVLStageMonitor::MoveLiveCopies()

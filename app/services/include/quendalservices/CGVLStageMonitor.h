@@ -39,7 +39,7 @@ struct CGVLStageMonitorHooks
 {
     // The stage navigator dialog, when it exists and tracks, gets each position as reported (unrounded).
     std::function<void(double x, double y, double z)> navigatorPosition;
-    // The focus indicator pane applies the DRO decimals again.
+    // The focus indicator pane applies the DRO decimals again; unset, the hub's focus pane link does.
     std::function<void()> focusDecimals;
 };
 
@@ -91,8 +91,10 @@ private:
     void Report(const LQPoint3D& position, bool basePoints, bool fromStage);
     // Call with m_lock held.
     void makeDispatcher();
-    // Queues a call that runs on the UI thread unless Stop comes first.
+    // Runs the call on the UI thread: at once there, else queued unless Stop comes first.
     void Queue(std::function<void()> call);
+    // Call with m_lock held: queues the call on the UI thread; once Stop came it does nothing.
+    void PostLocked(std::function<void()> call);
     // UI thread.
     void HandOver();
     void TakeOver(const LQPoint3D& position);
