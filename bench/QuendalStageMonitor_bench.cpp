@@ -11,6 +11,7 @@
 #include <mfcwnd/CWnd.h>
 
 #include <QApplication>
+#include <QEventLoop>
 
 #include <benchmark/benchmark.h>
 
@@ -91,7 +92,8 @@ void BM_DROUpdatesAt1000PerSecond(benchmark::State& state)
         TimedDRO dro(pane);
         monitor.SetDROWnd(&dro);
         std::set<long> rounded;
-        std::atomic<bool> done{false};
+        // The UI thread waits in its event loop, as the program's does, until the driver is through.
+        QEventLoop loop;
         std::thread driver([&] {
             auto next = Clock::now();
             for (int i = 1; i <= kPositions; ++i) {
@@ -106,10 +108,9 @@ void BM_DROUpdatesAt1000PerSecond(benchmark::State& state)
                 next += kInterval;
                 std::this_thread::sleep_until(next);
             }
-            done = true;
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
         });
-        while (!done)
-            QApplication::processEvents(QEventLoop::AllEvents, 1);
+        loop.exec();
         driver.join();
         while (monitor.IsHandOverPending())
             QApplication::processEvents();
