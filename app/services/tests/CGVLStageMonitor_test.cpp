@@ -282,6 +282,17 @@ TEST_F(StageMonitor, StopDuringABurstLeavesNothingPendingAndReleasesTheStage)
     EXPECT_FALSE(monitor.IsHandOverPending());
 }
 
+TEST_F(StageMonitor, AttachingTakesTheStagesOutputDecimals)
+{
+    CLQStageBase* stage = load(true);
+    ASSERT_NE(stage, nullptr);
+    stage->GetActiveConfig()->SetOutputDecimalSize(2);
+    ASSERT_EQ(GetGVLStageMonitor().Start(), 1);
+    EXPECT_EQ(CGEConfig::DROProperty.GetDecimalSize(), 2);
+    GetGVLStageMonitor().OnStagePosition(1.234, 0.0, 0.0);
+    EXPECT_EQ(lastTexts()[0], "  1.23");
+}
+
 TEST_F(StageMonitor, WithoutAnActiveStageNothingIsHooked)
 {
     load(false);
