@@ -330,7 +330,10 @@ protected:
         CGEConfig::DROProperty.Initialize();
         GetGVLStageMonitor().SetDROWnd(&m_dro);
         CGVLImageWndServices services;
-        services.frameLock = [this] { return &m_drawLock; };
+        services.frameLock = [this] {
+            m_bLockAsked = true;
+            return &m_drawLock;
+        };
         CGVLImageWnd::SetServices(std::move(services));
         m_stage = loadTestStage(m_dir.Path(), true);
         ASSERT_NE(m_stage, nullptr);
@@ -390,6 +393,7 @@ protected:
 
     RecordingDRO m_dro;
     CCriticalSection m_drawLock;
+    std::atomic<bool> m_bLockAsked{false};
     lqtest::TempDir m_dir;
     CLQStageBase* m_stage = nullptr;
     CGVLImageWnd* m_wnd = nullptr;
@@ -446,6 +450,43 @@ TEST_F(LiveCopies, CopiesFollowTheStageOnlyWithSyncLiveVideoAndCalibration)
         m_drawLock.Unlock();
     }).join();
     EXPECT_TRUE(locked);
+}
+
+TEST_F(LiveCopies, AStopFromAnotherThreadWaitsForThePassInProgress)
+{
+    CGVLStageMonitor& monitor = GetGVLStageMonitor();
+    // Painting on another thread holds the draw lock, so the pass waits for it.
+    std::atomic<bool> held{false}, release{false}, stopCalled{false}, stopped{false}, stoppedEarly{true};
+    std::thread painter([&] {
+        m_drawLock.Lock();
+        held = true;
+        while (!stopCalled)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        stoppedEarly = stopped.load();
+        m_drawLock.Unlock();
+    });
+    std::thread stopper([&] {
+        while (!m_bLockAsked)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        stopCalled = true;
+        monitor.Stop();
+        stopped = true;
+    });
+    while (!held)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    m_bLockAsked = false;
+    const int passes = monitor.GetLiveCopyPassCount();
+    std::thread([&] { m_stage->OnChangePos(2.0, 0.0, 0.0, 1); }).join();
+    // Runs the hand-over and then the pass, which waits for the painter.
+    processUntil([&] { return monitor.GetLiveCopyPassCount() > passes; });
+    stopper.join();
+    painter.join();
+    EXPECT_EQ(monitor.GetLiveCopyPassCount(), passes + 1);
+    EXPECT_FALSE(stoppedEarly);
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(monitor.GetHookedStage(), nullptr);
+    EXPECT_FALSE(monitor.IsLiveCopyPassPending());
 }
 
 } // namespace
