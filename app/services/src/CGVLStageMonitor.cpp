@@ -98,13 +98,18 @@ int CGVLStageMonitor::Start()
     CLQStageBase* stage = LQF_GetStageManager().GetActiveStage();
     if (!stage)
         return 0;
+    CLQStageBase* previous = nullptr;
     {
         std::lock_guard lock(m_lock);
         if (m_pStage == stage)
             return 0;
+        previous = m_pStage;
         m_pStage = stage;
         makeDispatcher();
     }
+    // Another stage became active: the one before reports to nobody.
+    if (previous)
+        previous->SetCallback(nullptr, nullptr);
     stage->SetCallback(this, &CGVLStageMonitor::OnStageMessage);
     return 1;
 }
