@@ -456,7 +456,7 @@ TEST_F(LiveCopies, AStopFromAnotherThreadWaitsForThePassInProgress)
 {
     CGVLStageMonitor& monitor = GetGVLStageMonitor();
     // Painting on another thread holds the draw lock, so the pass waits for it.
-    std::atomic<bool> held{false}, release{false}, stopCalled{false}, stopped{false}, stoppedEarly{true};
+    std::atomic<bool> held{false}, stopCalled{false}, stopped{false}, stoppedEarly{true};
     std::thread painter([&] {
         m_drawLock.Lock();
         held = true;
