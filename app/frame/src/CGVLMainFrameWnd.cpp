@@ -188,6 +188,7 @@ public:
         links.dro = this;
         links.focus = &m_focus;
         links.history = &frame.m_wndHistory;
+        links.stageMonitor = &GetGVLStageMonitor();
         links.results = GetGVLResultExportManager().GetHubLink();
         GetGVLExtMessageManager().SetLinks(links);
         GetGVLResultExportManager().SetPaneSelector([&frame](UINT id) {
@@ -220,7 +221,7 @@ public:
     void ShowCurrentStep() override { m_frame.m_wndPartProgramStatus.ShowCurrentStep(); }
     void CloseStatus() override { m_frame.m_wndPartProgramStatus.CloseStatus(); }
 
-    void FillPCSList() override {}
+    void FillPCSList() override { m_frame.m_wndDRO.FillPCSList(); }
     void UpdateUnitCaption() override
     {
         m_frame.m_wndDRO.UpdateUnit(CGVLExtMessageManager::GetCurrentOutputUnit());

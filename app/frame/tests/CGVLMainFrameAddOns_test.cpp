@@ -148,6 +148,9 @@ protected:
     {
         if (CLQStageBase* stage = m_stage)
             std::thread([=] { stage->OnChangePos(x, y, z, 1); }).join();
+        // The monitor takes the report over on the UI thread.
+        while (GetGVLStageMonitor().IsHandOverPending())
+            QCoreApplication::processEvents();
     }
     // A still window whose image came with the stage at height z (when a stage is active).
     CGVLImageWnd* StillWindow(CGVLMainFrameWnd& frame, const char* path, double z)

@@ -465,6 +465,25 @@ BOOL PostMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     return TRUE;
 }
 
+BOOL SendNotifyMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    bool own = false;
+    {
+        std::lock_guard lock(table().mutex);
+        auto it = table().entries.find(key(hWnd));
+        if (it == table().entries.end() && hWnd != HWND_BROADCAST) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return FALSE;
+        }
+        own = it != table().entries.end() && it->second.owner == std::this_thread::get_id();
+    }
+    // A sender on another thread must not wait for the owner: the message goes through its queue.
+    if (!own)
+        return PostMessageA(hWnd, message, wParam, lParam);
+    SendMessageA(hWnd, message, wParam, lParam);
+    return TRUE;
+}
+
 UINT RegisterWindowMessageA(LPCSTR name)
 {
     if (!name || !*name) {

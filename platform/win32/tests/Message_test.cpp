@@ -107,6 +107,27 @@ TEST(Message, PostIsQueuedOnTheEventLoopAndDroppedWhenTheWindowIsGone)
     DestroyWindow(h);
 }
 
+TEST(Message, SendNotifyRunsAtOnceOnTheOwnerAndIsQueuedFromOtherThreads)
+{
+    lqtest::TestApp();
+    Recorder r;
+    HWND h = CreateMessageHandle(&r, nullptr);
+    EXPECT_TRUE(SendNotifyMessageA(h, WM_USER + 4, 1, 0));
+    ASSERT_EQ(r.calls.size(), 1u);
+    // The worker returns before the owner ran anything: nothing waits for the answer.
+    BOOL sent = FALSE;
+    std::thread([&] { sent = SendNotifyMessageA(h, WM_USER + 5, 2, 0); }).join();
+    EXPECT_TRUE(sent);
+    EXPECT_EQ(r.calls.size(), 1u);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(r.calls.size(), 2u);
+    EXPECT_EQ(r.calls[1].message, WM_USER + 5u);
+    EXPECT_EQ(r.calls[1].thread, std::this_thread::get_id());
+    DestroyWindow(h);
+    EXPECT_FALSE(SendNotifyMessageA(h, WM_USER, 0, 0));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
+}
+
 TEST(Message, MessageOnlyWindowsAreHiddenAndMissBroadcasts)
 {
     lqtest::TestApp();

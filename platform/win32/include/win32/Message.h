@@ -112,6 +112,9 @@ WIN32LAYER_EXPORT BOOL IsWindowOnCurrentThread(HWND hWnd);
 WIN32LAYER_EXPORT LRESULT SendMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Queues the message on the owner thread's event loop. FALSE for an invalid handle.
 WIN32LAYER_EXPORT BOOL PostMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+// On the owner thread the procedure runs at once, as SendMessage; from any other thread the message is
+// queued on the owner's event loop and the call returns at once. FALSE for an invalid handle.
+WIN32LAYER_EXPORT BOOL SendNotifyMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 // The same id for the same name (case-insensitive) for the life of the process, from 0xC000;
 // 0 for an empty name or when the range is used up.
 WIN32LAYER_EXPORT UINT RegisterWindowMessageA(LPCSTR name);
@@ -123,5 +126,9 @@ inline LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam
 inline BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return PostMessageA(hWnd, message, wParam, lParam);
+}
+inline BOOL SendNotifyMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return SendNotifyMessageA(hWnd, message, wParam, lParam);
 }
 inline UINT RegisterWindowMessage(LPCSTR name) { return RegisterWindowMessageA(name); }
