@@ -37,6 +37,8 @@
 #include <QImage>
 
 #include <cmath>
+#include <QCoreApplication>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -64,6 +66,7 @@ protected:
         m_wnd.reset();
         LQUiCommandBars::SetPopupMenuHook({});
         GetGVLStageMonitor().Stop();
+        GetGVLStageMonitor().ResetDROWnd(&m_dro);
         LQF_GetStageManager().SetActiveStage(nullptr);
         GetGEMeasureObjectManager().RemoveAll();
         GetGEAlignObjectManager().RemoveAll();
@@ -101,11 +104,15 @@ protected:
             m_stage->LoadDefaultConfig();
             m_stage->GetActiveConfig()->SetInputFormat(LQCU_MM);
             m_stage->GetActiveConfig()->SetOutputFormat(LQCU_MM);
+            // The monitor takes positions over only while a read-out is shown.
+            GetGVLStageMonitor().SetDROWnd(&m_dro);
             GetGVLStageMonitor().Start();
         }
         CLQStageBase* stage = m_stage;
         // Reported from the stage's own thread, as its poller does.
         std::thread([=] { stage->OnChangePos(x, y, 0.0, 1); }).join();
+        // The monitor takes the position over on this thread.
+        QCoreApplication::processEvents();
         ASSERT_EQ(GetGVLStageMonitor().GetPosition(), LQPoint3D(x, y, 0.0));
     }
     static CGEMeasureObjectCircle* Circle(double cx, double cy, double r)
@@ -152,6 +159,13 @@ protected:
         return n;
     }
 
+    // A shown read-out that keeps no texts.
+    struct ShownDRO : IGVLStageMonitorDRO
+    {
+        bool HasDROWindow() const override { return true; }
+        void SetDecimalPoint(int, int) override {}
+        void SetPositionText(const CString&, const CString&, const CString&) override {}
+    } m_dro;
     std::unique_ptr<CGVLDiagramDisplayWnd> m_wnd;
     CLQStageBase* m_stage = nullptr;
     std::vector<std::vector<CLQGUID>> m_selected;
