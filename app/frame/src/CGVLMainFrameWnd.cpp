@@ -337,6 +337,12 @@ void CGVLMainFrameWnd::SetPaneHooks()
         GetGVLResultExportManager().UnselectMeasures(ids);
     };
     hooks.deleteSelectedResults = [] { GetGVLResultExportManager().DeleteSelectedResults(FALSE); };
+    hooks.clearResults = [] { GetGVLResultExportManager().ClearResults(); };
+    hooks.addMeasureResults = [](CGEMeasureBase* measure) {
+        GetGVLResultExportManager().AddMeasureResults(measure);
+    };
+    hooks.refreshResults = [] { GetGVLResultExportManager().RefreshResults(); };
+    hooks.resultCount = [] { return GetGVLResultExportManager().GetResultRecordCount(); };
     CGVLPaneLinks::SetHooks(std::move(hooks));
 }
 

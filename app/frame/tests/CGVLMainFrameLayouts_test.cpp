@@ -218,14 +218,14 @@ TEST_F(Layouts, TheWindowLayoutLockFixesPanesAndBars)
         EXPECT_EQ(frame.GetBarStyle(bar) & CGVLMainFrameWnd::kLockedBarStyles, 0u);
     }
     EXPECT_FALSE(frame.IsMenuBarClosable());
-    EXPECT_FALSE(frame.m_pDiagramWnd->AreBarsAllowed());
+    EXPECT_FALSE(frame.m_pDiagramWnd->AreToolBarsUnlocked());
     for (UINT id : {35001u, 1360u, 1365u, 1375u})
         EXPECT_EQ(Update(frame, id).enabled, FALSE) << id;
     // A toggle still runs when sent, as the design's handler does; the lock works through the update.
     frame.ApplyWindowLayoutLock(TRUE);
     EXPECT_TRUE(frame.IsBarClosable(frame.m_pStandardBar));
     EXPECT_TRUE(frame.IsMenuBarClosable());
-    EXPECT_TRUE(frame.m_pDiagramWnd->AreBarsAllowed());
+    EXPECT_TRUE(frame.m_pDiagramWnd->AreToolBarsUnlocked());
     EXPECT_EQ(frame.GetBarStyle(frame.m_pStandardBar) & CGVLMainFrameWnd::kLockedBarStyles,
               CGVLMainFrameWnd::kLockedBarStyles);
     EXPECT_TRUE(frame.GetPaneManager().FindPane(130)->GetDockWidget()->features() &
