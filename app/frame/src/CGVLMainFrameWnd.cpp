@@ -150,7 +150,13 @@ public:
         if (m_pane)
             m_pane->SetModified(modified);
     }
-    void FitDiagram(BOOL) override { CGVLPaneLinks::RepaintDiagram(); }
+    void FitDiagram(BOOL recompute) override
+    {
+        if (!HasWindow())
+            return;
+        m_pane->GetDisplayWnd().FitDiagram(recompute);
+        m_pane->GetDisplayWnd().Invalidate(FALSE);
+    }
 
 private:
     CGVLDiagramWnd*& m_pane;

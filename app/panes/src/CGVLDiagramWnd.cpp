@@ -728,35 +728,33 @@ void takeCreated(CGEMeasurePtrArray& created)
 
 void CGVLDiagramWnd::OnConstructTool(UINT commandId)
 {
-    CGETool* tool = GetGEConstructToolManager().FindTool(commandId);
-    if (!tool)
-        return;
-    CLQGUIDArray ids;
-    selectionIds(tool->GetToolID(), ids);
-    CGEMeasurePtrArray created;
-    if (!GetGEConstructManager().CreateConstruct(tool->GetToolID(), created, nullptr))
-        return;
-    takeCreated(created);
-    sendToHub(GVLMSG_USER_CONSTRUCTS_CREATED, reinterpret_cast<WPARAM>(&ids),
-              reinterpret_cast<LPARAM>(&created));
-    created.RemoveAll();
-    if (m_wndDisplay.GetSafeHwnd())
-        m_wndDisplay.Invalidate(FALSE);
+    RunCreationTool(GetGEConstructToolManager().FindTool(commandId), GVLMSG_USER_CONSTRUCTS_CREATED,
+                    [](const CLQGUID& id, CGEMeasurePtrArray& created) {
+                        return GetGEConstructManager().CreateConstruct(id, created, nullptr);
+                    });
 }
 
 void CGVLDiagramWnd::OnRelationTool(UINT commandId)
 {
-    CGETool* tool = GetGERelationToolManager().FindTool(commandId);
+    RunCreationTool(GetGERelationToolManager().FindTool(commandId), GVLMSG_USER_RELATIONS_CREATED,
+                    [](const CLQGUID& id, CGEMeasurePtrArray& created) {
+                        return GetGERelationManager().CreateRelation(id, created, nullptr);
+                    });
+}
+
+void CGVLDiagramWnd::RunCreationTool(const CGETool* tool, UINT message,
+                                     const std::function<int(const CLQGUID&, CGEMeasurePtrArray&)>& create)
+{
     if (!tool)
         return;
     CLQGUIDArray ids;
     selectionIds(tool->GetToolID(), ids);
     CGEMeasurePtrArray created;
-    if (!GetGERelationManager().CreateRelation(tool->GetToolID(), created, nullptr))
+    if (!create(tool->GetToolID(), created))
         return;
     takeCreated(created);
-    sendToHub(GVLMSG_USER_RELATIONS_CREATED, reinterpret_cast<WPARAM>(&ids),
-              reinterpret_cast<LPARAM>(&created));
+    sendToHub(message, reinterpret_cast<WPARAM>(&ids), reinterpret_cast<LPARAM>(&created));
+    // The hub keeps what it recorded; the array only lent the measures.
     created.RemoveAll();
     if (m_wndDisplay.GetSafeHwnd())
         m_wndDisplay.Invalidate(FALSE);

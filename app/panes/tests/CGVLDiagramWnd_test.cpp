@@ -4,6 +4,7 @@
 
 #include <gaugeengine/CGEAlignManager.h>
 #include <gaugeengine/CGEAlignToolManager.h>
+#include <gaugeengine/CGEConstructManager.h>
 #include <gaugeengine/CGEConstructToolManager.h>
 #include <gaugeengine/CGEMeasureBase.h>
 #include <gaugeengine/CGEMeasureObjectManager.h>
@@ -15,10 +16,14 @@
 #include <lqcalibrationmanager/CLQCalibrationGroup.h>
 #include <lqcalibrationmanager/CLQCalibrationManager.h>
 
+#include <lqdata/CLQGUIDArray.h>
+
 #include <lqui/LQUiControl.h>
 #include <lqui/LQUiToolBar.h>
 
 #include <mfcwnd/CFileDialog.h>
+
+#include <testsupport/DimeSanitizerOptions.h>
 
 #include <QFileDialog>
 
@@ -296,6 +301,46 @@ TEST_F(DiagramPane, DXFNeedsACalibrationAndABadOrCancelledImportKeepsTheMeasurem
     EXPECT_TRUE(std::filesystem::exists(drawing));
     EXPECT_FALSE(m_pane->IsModified());
     EXPECT_EQ(m_pane->GetDiagramPath(), CString(drawing.c_str()));
+
+    // A good drawing clears the diagram first, is then imported and remembered for the next import.
+    m_boxes->ClearQuestions();
+    ChooseFile(drawing);
+    m_pane->ShowDXFImport();
+    EXPECT_TRUE(m_boxes->Questions().empty());
+    EXPECT_EQ(m_cleared, 1);
+    EXPECT_TRUE(m_pane->IsModified());
+    EXPECT_EQ(m_pane->GetDiagramPath(), CString(drawing.c_str()));
+    EXPECT_EQ(m_pane->GetLastDXFPath(), CString(drawing.c_str()));
+}
+
+TEST_F(DiagramPane, AConstructionFromTheSelectionJoinsTheDiagramAsAProgramOfItsOwn)
+{
+    MeasurePoints({1.0, 5.0});
+    CGEMeasurePtrArray points;
+    GetGEMeasureObjectManager().GetMeasures(points);
+    ASSERT_EQ(points.GetSize(), 2);
+    CLQGUIDArray ids;
+    ids.Add(points[0]->GetID());
+    ids.Add(points[1]->GetID());
+    GetGEMeasureObjectManager().SelectObjects(ids);
+    // The middle point asks nothing.
+    CGEToolPtrArray tools;
+    GetGEConstructToolManager().GetShowTools(tools);
+    const CGETool* middle = tools.FindTool(CLQGUID(GEID_CONSTRUCT_MID_POINT));
+    ASSERT_NE(middle, nullptr);
+    ASSERT_TRUE(GetGEConstructManager().QueryCanConstruct(middle->GetToolID()));
+    const UINT command = middle->GetCmdID();
+    const int programs = GetGEProgramLogicManager().GetProgramCount();
+    m_pane->SendMessage(WM_COMMAND, command, 0);
+    EXPECT_TRUE(m_boxes->Questions().empty());
+    CGEMeasurePtrArray after;
+    GetGEMeasureObjectManager().GetMeasures(after);
+    ASSERT_EQ(after.GetSize(), 3);
+    EXPECT_EQ(GetGEProgramLogicManager().GetProgramCount(), programs + 1);
+    EXPECT_EQ(m_resultsAdded, 1);
+    // A command no shown tool has does nothing.
+    m_pane->OnConstructTool(CGVLDiagramWnd::kLastConstructTool);
+    EXPECT_EQ(GetGEProgramLogicManager().GetProgramCount(), programs + 1);
 }
 
 TEST_F(DiagramPane, ToolBarsHoldTheCommandsAndOneButtonPerShownTool)

@@ -12,8 +12,22 @@
 #include <testsupport/ArchiveFuzz.h>
 #include <testsupport/FuzzSupport.h>
 
+#include <mfcwnd/MessageBox.h>
+
+#include <QApplication>
+
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
+
+// The diagram file's measures draw their labels with fonts.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QApplication app(*argc, *argv);
+    SetMessageBoxHook([](const MessageBoxRequest&) { return IDOK; });
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

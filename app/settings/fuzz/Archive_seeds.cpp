@@ -18,12 +18,17 @@
 #include <lqdata/LQArchiveFields.h>
 #include <lqdata/LQArchiveValues.h>
 
+#include <QApplication>
+
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 #include <vector>
 
 int main(int argc, char** argv)
 {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
     return lqfuzz::SeedMain(argc, argv, [](const std::string& folder) {
         std::filesystem::create_directories(folder);
         CGVLConfig::SetDefaults();

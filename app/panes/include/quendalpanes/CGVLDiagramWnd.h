@@ -13,7 +13,12 @@
 
 #include <mfc/CString.h>
 
+#include <functional>
+
+class CGEMeasurePtrArray;
+class CGETool;
 class CGEToolManager;
+class CLQGUID;
 class LQUiToolBar;
 
 class CGVLDiagramWnd : public CLQDockingFrame
@@ -28,8 +33,6 @@ public:
     static constexpr UINT kConstructBarTitle = 416;
     static constexpr UINT kAccelerators = 110;
     static constexpr const char* kCommandBarsSection = "CommandBarLayouts\\DIAGRAM_COMMAND_BARS_VERSION_1.2";
-    // The kit's registry section of its own settings.
-    static constexpr const char* kUISection = "UI_SETTING";
 
     static constexpr UINT ID_NEW_DIAGRAM = 1400;
     static constexpr UINT ID_EXPORT_DXF = 1404;
@@ -155,6 +158,9 @@ private:
     // Deletes the live copies of the diagram's objects in the image window.
     static void DeleteLiveCopies(class CGVLImageWnd* image);
     BOOL ImportFrom(const CString& path, double angle);
+    // A construction or relation tool: the created measures join the diagram, then the hub hears of them.
+    void RunCreationTool(const CGETool* tool, UINT message,
+                         const std::function<int(const CLQGUID&, CGEMeasurePtrArray&)>& create);
 
     CGVLDiagramDisplayWnd m_wndDisplay;
     LQUiCommandBars m_commandBars;
