@@ -7,6 +7,8 @@
 
 #include "FrameTestScene.h"
 
+#include <gaugeengine/CGEConstructToolManager.h>
+
 #include <lqui/LQUiToolBar.h>
 
 #include <mfcwnd/CCmdUI.h>
@@ -255,6 +257,11 @@ TEST_F(Layouts, TheLockRuleDecidesCustomizeAndTheToggles)
 
 TEST_F(Layouts, TogglesShowAndHideTheirBars)
 {
+    // The diagram's "Construct" bar holds the shown construction tools, as at start-up.
+    CGEConstructToolManager& constructs = GetGEConstructToolManager();
+    constructs.SetCmdIDRange(LQRange<unsigned int>(1670, 1699));
+    constructs.CGEToolManager::RemoveAll();
+    constructs.Initialize();
     CGVLMainFrameWnd& frame = MakeFrame();
     struct
     {
