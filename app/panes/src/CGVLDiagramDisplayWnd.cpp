@@ -69,10 +69,15 @@ Gdiplus::Color opaque(COLORREF color)
     return Gdiplus::Color(255, GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
-// A filled shape shows its outline with its own flag; any other shape is shown or hidden whole.
+// A style of the fill kind shows its outline with its own flag; any other is shown or hidden whole.
+FillStyle* fillKind(AnyStyle& style)
+{
+    return (style.GetPropertyType() & LQPT_FILL) != 0 ? dynamic_cast<FillStyle*>(&style) : nullptr;
+}
+
 void showLine(AnyStyle& style, int show)
 {
-    if (auto* fill = dynamic_cast<FillStyle*>(&style))
+    if (FillStyle* fill = fillKind(style))
         fill->SetShowLine(show);
     else
         style.SetShow(show);
@@ -80,7 +85,7 @@ void showLine(AnyStyle& style, int show)
 
 int isLineShown(AnyStyle& style)
 {
-    if (auto* fill = dynamic_cast<FillStyle*>(&style))
+    if (FillStyle* fill = fillKind(style))
         return fill->IsShowLine();
     return style.IsShow();
 }
@@ -118,7 +123,12 @@ CString resultPart(CGEMeasureBase* measure)
 } // namespace
 
 CGVLDiagramDisplayWnd::CGVLDiagramDisplayWnd() = default;
-CGVLDiagramDisplayWnd::~CGVLDiagramDisplayWnd() = default;
+CGVLDiagramDisplayWnd::~CGVLDiagramDisplayWnd()
+{
+    // Here, while OnDestroy is still this class's: the managers are emptied and the zoom kept.
+    if (GetSafeHwnd())
+        DestroyWindow();
+}
 
 BOOL CGVLDiagramDisplayWnd::HasSelection() const
 {
