@@ -3,6 +3,7 @@
 #include <quendalpanes/CGVLDiagramWnd.h>
 
 #include <gaugeengine/CGEAlignManager.h>
+#include <gaugeengine/CGEAlignObjectManager.h>
 #include <gaugeengine/CGEAlignToolManager.h>
 #include <gaugeengine/CGEConstructManager.h>
 #include <gaugeengine/CGEConstructToolManager.h>
@@ -341,6 +342,35 @@ TEST_F(DiagramPane, AConstructionFromTheSelectionJoinsTheDiagramAsAProgramOfItsO
     // A command no shown tool has does nothing.
     m_pane->OnConstructTool(CGVLDiagramWnd::kLastConstructTool);
     EXPECT_EQ(GetGEProgramLogicManager().GetProgramCount(), programs + 1);
+}
+
+TEST_F(DiagramPane, AnAlignToolMakesTheSystemOnlyWhenConfirmed)
+{
+    MeasurePoints({1.0});
+    CGEMeasurePtrArray points;
+    GetGEMeasureObjectManager().GetMeasures(points);
+    ASSERT_EQ(points.GetSize(), 1);
+    CLQGUIDArray ids;
+    ids.Add(points[0]->GetID());
+    CGEToolPtrArray tools;
+    GetGEAlignToolManager().GetShowTools(tools);
+    const CGETool* origin = tools.FindTool(CLQGUID(GEID_ALIGN_XY_ORIGIN));
+    ASSERT_NE(origin, nullptr);
+    CGEAlignManager& systems = GetGEAlignManager();
+    const int before = systems.GetAlignCount();
+    const int shapes = GetGEAlignObjectManager().GetObjectCount(1);
+    for (int answer : {IDCANCEL, IDOK}) {
+        SCOPED_TRACE(answer);
+        GetGEMeasureObjectManager().SelectObjects(ids);
+        m_boxes->ClearQuestions();
+        m_boxes->Answer({answer});
+        m_pane->SendMessage(WM_COMMAND, origin->GetCmdID(), 0);
+        EXPECT_EQ(m_boxes->Questions(), std::vector<std::string>{Text(CGVLDiagramWnd::kAlignQuestion)});
+    }
+    // The cancelled preview left nothing behind; the confirmed system is the active one.
+    EXPECT_EQ(systems.GetAlignCount(), before + 1);
+    EXPECT_EQ(GetGEAlignObjectManager().GetObjectCount(1), shapes + 1);
+    EXPECT_EQ(systems.GetActiveAlign(), systems.GetAlign(systems.GetAlignCount() - 1));
 }
 
 TEST_F(DiagramPane, ToolBarsHoldTheCommandsAndOneButtonPerShownTool)
