@@ -53,7 +53,10 @@
 #include <win32/Resource.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 IMPLEMENT_DYNCREATE(CGVLDiagramWnd, CLQDockingFrame)
@@ -103,8 +106,19 @@ CString commandTip(UINT id)
     return feed >= 0 ? text.Mid(feed + 1) : text;
 }
 
-// A diagram that was never saved or opened has a name only.
-bool hasFolder(const CString& path) { return path.Find('/') >= 0; }
+// A path the diagram file may be written to without asking: one that was opened or saved as a diagram.
+// A new diagram has a name only, and after a DXF exchange the path names the drawing, which a save must
+// not overwrite with a diagram file.
+bool isDiagramFile(const CString& path)
+{
+    const std::string text = path.GetString();
+    constexpr std::string_view extension = ".df";
+    if (text.find('/') == std::string::npos || text.size() <= extension.size())
+        return false;
+    const std::string tail = text.substr(text.size() - extension.size());
+    return std::equal(tail.begin(), tail.end(), extension.begin(), extension.end(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
 
 void sendToHub(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -512,7 +526,7 @@ void CGVLDiagramWnd::OpenDiagram(const CString& given)
 BOOL CGVLDiagramWnd::SaveDiagram()
 {
     CString path = m_strDiagramPath;
-    if (!hasFolder(path)) {
+    if (!isDiagramFile(path)) {
         path = askPath(GetGVLFileDialogManager().GetDiagramLibrary(), LQCODEC_DIALOG_SAVE);
         if (path.IsEmpty())
             return FALSE;

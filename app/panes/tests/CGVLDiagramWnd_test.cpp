@@ -24,6 +24,7 @@
 
 #include <mfcwnd/CFileDialog.h>
 
+#include <testsupport/DamagedArchives.h>
 #include <testsupport/DimeSanitizerOptions.h>
 
 #include <QFileDialog>
@@ -302,6 +303,14 @@ TEST_F(DiagramPane, DXFNeedsACalibrationAndABadOrCancelledImportKeepsTheMeasurem
     EXPECT_TRUE(std::filesystem::exists(drawing));
     EXPECT_FALSE(m_pane->IsModified());
     EXPECT_EQ(m_pane->GetDiagramPath(), CString(drawing.c_str()));
+    // Saving then asks for a diagram file rather than writing over the drawing.
+    const std::string written = lqtest::FileText(drawing);
+    m_pane->SetModified(TRUE);
+    const int dialogs = m_dialogs;
+    ChooseFile("");
+    EXPECT_FALSE(m_pane->SaveDiagram());
+    EXPECT_EQ(m_dialogs, dialogs + 1);
+    EXPECT_EQ(lqtest::FileText(drawing), written);
 
     // A good drawing clears the diagram first, is then imported and remembered for the next import.
     m_boxes->ClearQuestions();

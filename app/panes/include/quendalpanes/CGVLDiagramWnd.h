@@ -92,8 +92,8 @@ public:
     // Empty path: asks with the diagram-file dialog. The file is read whole first: only a good file
     // replaces the current diagram; a bad one is reported and changes nothing.
     void OpenDiagram(const CString& path);
-    // A new diagram asks for a path. FALSE when cancelled or not written (reported; the diagram stays
-    // modified and an older file whole).
+    // A new diagram, or one whose path names a DXF drawing, asks for a path. FALSE when cancelled or not
+    // written (reported; the diagram stays modified and an older file whole).
     BOOL SaveDiagram();
     // Always asks for the path.
     void SaveDiagramAs();
