@@ -269,9 +269,9 @@ void CGVLMainFrameWnd::OnEditDelete(bool all)
             DeleteOnImage(GetActiveImageWnd());
     } else if (target == EditTarget::Diagram && m_pDiagramWnd) {
         if (all)
-            m_pDiagramWnd->ClearResults(1);
+            m_pDiagramWnd->ClearDiagram();
         else
-            m_pDiagramWnd->DeleteSelectedResults(1, 0);
+            m_pDiagramWnd->DeleteSelectedResults();
     } else if (target == EditTarget::Observer) {
         if (all)
             m_wndObserver.DeleteAllPoints();
@@ -355,7 +355,7 @@ void CGVLMainFrameWnd::DeleteOnImage(CGVLImageWnd* window)
             RemoveResultRows(linked);
             measures.SelectObjects(linked);
             if (m_pDiagramWnd)
-                m_pDiagramWnd->DeleteSelectedResults(1, 0);
+                m_pDiagramWnd->DeleteSelectedResults();
         }
     }
     window->DeleteSelectedAnnotations();

@@ -97,9 +97,9 @@ void CGVLMainFrameWnd::RegisterFileCommands()
     diagram(
         kSaveDiagramAsCommand, [](CGVLDiagramWnd& d) { d.SaveDiagramAs(); }, false);
     diagram(
-        kExportDXFCommand, [](CGVLDiagramWnd& d) { d.ExportDXF(); }, true);
+        kExportDXFCommand, [](CGVLDiagramWnd& d) { d.ShowDXFExport(); }, true);
     diagram(
-        kImportDXFCommand, [](CGVLDiagramWnd& d) { d.ImportDXF(); }, true);
+        kImportDXFCommand, [](CGVLDiagramWnd& d) { d.ShowDXFImport(); }, true);
     for (UINT id : {kNewDiagramCommand, kOpenDiagramCommand, kSaveDiagramAsCommand, kExportDXFCommand})
         OnUpdateCommandUI(id,
                           [this](CCmdUI* ui) { ui->Enable(m_pDiagramWnd && m_pDiagramWnd->HasObjects()); });

@@ -362,7 +362,7 @@ BOOL CGVLMainFrameWnd::CreateDockingPanes()
         {131, m_wndObserver.Create(this)},
         {133, m_wndMeasure.Create(this)},
         {134, m_wndPartProgram.Create(this)},
-        {136, m_pDiagramWnd->Create(this)},
+        {136, m_pDiagramWnd->CreatePane(this)},
         {137, m_pResultUserWnd->CreatePane(this)},
         {138, m_pResultBasicWnd->CreatePane(this)},
         {139, m_pResultStatisticWnd->CreatePane(this)},
@@ -454,7 +454,7 @@ void CGVLMainFrameWnd::ApplyWindowLayoutLock(BOOL allowed)
     if (!allowed)
         m_commandBars.SetCustomizeMode(FALSE);
     if (m_pDiagramWnd && m_pDiagramWnd->GetSafeHwnd())
-        m_pDiagramWnd->ApplyLayoutLock(allowed);
+        m_pDiagramWnd->SetToolBarsUnlocked(allowed);
 }
 
 void CGVLMainFrameWnd::ApplyHistoryLock()

@@ -184,7 +184,7 @@ void CGVLMainFrameWnd::RegisterNotifyCommands()
     });
     OnCommand(kDiagramUnselectCommand, CN_COMMAND, [this] {
         if (m_pDiagramWnd)
-            m_pDiagramWnd->UnselectAll();
+            m_pDiagramWnd->RevokeSelection();
     });
     OnCommand(kCloseCommand, CN_COMMAND, [this] { OnCloseImage(); });
     OnCommand(kHelpTopicsCommand, CN_COMMAND, [this] { OnHelpTopics(); });
@@ -212,7 +212,7 @@ CWnd* CGVLMainFrameWnd::PaneWindow(UINT paneId)
     case 134:
         return make(&m_wndPartProgram, [this] { return m_wndPartProgram.Create(this); });
     case 136:
-        return make(m_pDiagramWnd, [this] { return m_pDiagramWnd->Create(this); });
+        return make(m_pDiagramWnd, [this] { return m_pDiagramWnd->CreatePane(this); });
     case 137:
         return make(m_pResultUserWnd, [this] { return m_pResultUserWnd->CreatePane(this); });
     case 138:

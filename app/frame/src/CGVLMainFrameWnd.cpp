@@ -151,7 +151,13 @@ public:
         if (m_pane)
             m_pane->SetModified(modified);
     }
-    void FitDiagram(BOOL) override { CGVLPaneLinks::RepaintDiagram(); }
+    void FitDiagram(BOOL recompute) override
+    {
+        if (!HasWindow())
+            return;
+        m_pane->GetDisplayWnd().FitDiagram(recompute);
+        m_pane->GetDisplayWnd().Invalidate(FALSE);
+    }
 
 private:
     CGVLDiagramWnd*& m_pane;
@@ -355,6 +361,12 @@ void CGVLMainFrameWnd::SetPaneHooks()
         GetGVLResultExportManager().UnselectMeasures(ids);
     };
     hooks.deleteSelectedResults = [] { GetGVLResultExportManager().DeleteSelectedResults(FALSE); };
+    hooks.clearResults = [] { GetGVLResultExportManager().ClearResults(); };
+    hooks.addMeasureResults = [](CGEMeasureBase* measure) {
+        GetGVLResultExportManager().AddMeasureResults(measure);
+    };
+    hooks.refreshResults = [] { GetGVLResultExportManager().RefreshResults(); };
+    hooks.resultCount = [] { return GetGVLResultExportManager().GetResultRecordCount(); };
     CGVLPaneLinks::SetHooks(std::move(hooks));
 }
 

@@ -402,7 +402,14 @@ TEST_F(FileCommands, TheDXFCommandsNeedACalibration)
     }
     ActivateCalibration(0.01);
     m_boxes->ClearQuestions();
+    // With a calibration the DXF file is asked for; a cancelled dialog ends the import quietly.
+    int dialogs = 0;
+    CFileDialog::SetTestHook([&dialogs](QFileDialog&) {
+        ++dialogs;
+        return IDCANCEL;
+    });
     Run(CGVLMainFrameWnd::kImportDXFCommand);
+    EXPECT_EQ(dialogs, 1);
     EXPECT_TRUE(m_boxes->Questions().empty());
 }
 

@@ -7,6 +7,8 @@
 
 #include "FrameTestScene.h"
 
+#include <gaugeengine/CGEConstructToolManager.h>
+
 #include <lqui/LQUiToolBar.h>
 
 #include <mfcwnd/CCmdUI.h>
@@ -218,14 +220,14 @@ TEST_F(Layouts, TheWindowLayoutLockFixesPanesAndBars)
         EXPECT_EQ(frame.GetBarStyle(bar) & CGVLMainFrameWnd::kLockedBarStyles, 0u);
     }
     EXPECT_FALSE(frame.IsMenuBarClosable());
-    EXPECT_FALSE(frame.m_pDiagramWnd->AreBarsAllowed());
+    EXPECT_FALSE(frame.m_pDiagramWnd->AreToolBarsUnlocked());
     for (UINT id : {35001u, 1360u, 1365u, 1375u})
         EXPECT_EQ(Update(frame, id).enabled, FALSE) << id;
     // A toggle still runs when sent, as the design's handler does; the lock works through the update.
     frame.ApplyWindowLayoutLock(TRUE);
     EXPECT_TRUE(frame.IsBarClosable(frame.m_pStandardBar));
     EXPECT_TRUE(frame.IsMenuBarClosable());
-    EXPECT_TRUE(frame.m_pDiagramWnd->AreBarsAllowed());
+    EXPECT_TRUE(frame.m_pDiagramWnd->AreToolBarsUnlocked());
     EXPECT_EQ(frame.GetBarStyle(frame.m_pStandardBar) & CGVLMainFrameWnd::kLockedBarStyles,
               CGVLMainFrameWnd::kLockedBarStyles);
     EXPECT_TRUE(frame.GetPaneManager().FindPane(130)->GetDockWidget()->features() &
@@ -255,6 +257,11 @@ TEST_F(Layouts, TheLockRuleDecidesCustomizeAndTheToggles)
 
 TEST_F(Layouts, TogglesShowAndHideTheirBars)
 {
+    // The diagram's "Construct" bar holds the shown construction tools, as at start-up.
+    CGEConstructToolManager& constructs = GetGEConstructToolManager();
+    constructs.SetCmdIDRange(LQRange<unsigned int>(1670, 1699));
+    constructs.CGEToolManager::RemoveAll();
+    constructs.Initialize();
     CGVLMainFrameWnd& frame = MakeFrame();
     struct
     {

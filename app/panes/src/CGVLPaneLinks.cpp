@@ -7,6 +7,8 @@
 
 #include <quendalsettings/CGVLToolStateProperty.h>
 
+#include <quendalhub/CGVLActionManager.h>
+
 namespace {
 struct Links
 {
@@ -81,6 +83,19 @@ BOOL CGVLPaneLinks::DeleteSelectedResults()
         return FALSE;
     Hooks().deleteSelectedResults();
     return TRUE;
+}
+void CGVLPaneLinks::AddMeasureResults(CGEMeasureBase* measure)
+{
+    call<CGEMeasureBase*>(Hooks().addMeasureResults, measure);
+}
+void CGVLPaneLinks::RefreshResults() { call(Hooks().refreshResults); }
+int CGVLPaneLinks::GetResultCount() { return Hooks().resultCount ? Hooks().resultCount() : 0; }
+void CGVLPaneLinks::DeleteAllSteps()
+{
+    if (Hooks().deleteAllSteps)
+        Hooks().deleteAllSteps();
+    else
+        GetGVLActionManager().RemoveAll();
 }
 
 CGVLInputWnd* CGVLPaneLinks::GetInputPane() { return links().input; }

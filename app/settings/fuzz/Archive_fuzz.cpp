@@ -1,13 +1,33 @@
 // Reads arbitrary bytes as the program configuration file and, element by element, as each of its
-// settings records, writing back what read; then as the result-column file, written back when read.
+// settings records, writing back what read; then as the result-column file, written back when read; then
+// as a diagram file, applied and written back when read.
 
 #include <quendalresults/CGVLResultColumnManager.h>
 #include <quendalsettings/CGVLConfig.h>
+#include <quendalsettings/CGVLDiagramFile.h>
+
+#include <gaugeengine/CGEAlignManager.h>
+#include <gaugeengine/CGEProgramLogicManager.h>
 
 #include <testsupport/ArchiveFuzz.h>
 #include <testsupport/FuzzSupport.h>
 
+#include <mfcwnd/MessageBox.h>
+
+#include <QApplication>
+
 #include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+// The diagram file's measures draw their labels with fonts.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QApplication app(*argc, *argv);
+    SetMessageBoxHook([](const MessageBoxRequest&) { return IDOK; });
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -29,5 +49,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CGVLResultColumnManager manager;
     if (manager.Read(CString(columns.c_str())))
         manager.Write(CString((columns + ".out").c_str()));
+
+    const std::string diagram = lqfuzz::WriteInput("diagram.df", data, size);
+    CGVLDiagramFile file;
+    if (file.Read(CString(diagram.c_str()))) {
+        std::vector<CGEProgramBase*> added;
+        file.Apply(added);
+        CGVLDiagramFile::Write(CString((diagram + ".out").c_str()));
+        GetGEProgramLogicManager().RemoveAll();
+        GetGEAlignManager().RemoveAll();
+        GetGEAlignManager().Initialize();
+    }
     return 0;
 }

@@ -1,8 +1,16 @@
 // Seeds of the program configuration fuzzer: the file the program writes, with records changed from
-// their defaults, and a result-column file with a result column besides the fixed ones.
+// their defaults, a result-column file with a result column besides the fixed ones, and a diagram file
+// with a measured point and circle.
 
 #include <quendalresults/CGVLResultColumnManager.h>
 #include <quendalsettings/CGVLConfig.h>
+#include <quendalsettings/CGVLDiagramFile.h>
+
+#include <gaugeengine/CGEAlignManager.h>
+#include <gaugeengine/CGEProgramLogicManager.h>
+#include <gaugeengine/GEKindIDs.h>
+
+#include <lqdata/LQPoint3D.h>
 
 #include <testsupport/FuzzSupport.h>
 
@@ -10,10 +18,17 @@
 #include <lqdata/LQArchiveFields.h>
 #include <lqdata/LQArchiveValues.h>
 
+#include <QApplication>
+
+#include <cstdlib>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 int main(int argc, char** argv)
 {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
     return lqfuzz::SeedMain(argc, argv, [](const std::string& folder) {
         std::filesystem::create_directories(folder);
         CGVLConfig::SetDefaults();
@@ -43,6 +58,21 @@ int main(int argc, char** argv)
         diameter->Alignment = 6;
         if (!columns.Write(CString((folder + "/columns.pff").c_str())))
             return 1;
-        return archive.Write((folder + "/records.pff").c_str()) ? 0 : 1;
+        if (!archive.Write((folder + "/records.pff").c_str()))
+            return 1;
+        GetGEAlignManager().Initialize();
+        CGEProgramLogicManager& logic = GetGEProgramLogicManager();
+        const std::pair<GUID, std::vector<LQPoint3D>> measures[] = {
+            {GEID_MEASURE_POINT, {LQPoint3D(1.0, 2.0, 0.0)}},
+            {GEID_MEASURE_CIRCLE,
+             {LQPoint3D(3.0, 0.0, 0.0), LQPoint3D(0.0, 3.0, 0.0), LQPoint3D(-3.0, 0.0, 0.0)}}};
+        for (const auto& [kind, points] : measures) {
+            logic.CreateAndActiveProgram(CLQGUID(kind));
+            for (LQPoint3D point : points)
+                logic.AddDevicePoint(point);
+        }
+        const BOOL written = CGVLDiagramFile::Write(CString((folder + "/diagram.df").c_str()));
+        logic.RemoveAll();
+        return written ? 0 : 1;
     });
 }

@@ -248,12 +248,20 @@ int CGEAlignManager::Save(CString folder)
             CLQFileOperation::Create(folder);
     }
     CLQArchiveManager archive;
-    CLQArchiveElement* root = archive.AddRootElement("LQ Align Manager");
-    WriteArchiveAttribute(root, "Multi PCS", m_multiPCS);
-    m_aligns.Write(root->AddChild("Align Objects"));
-    if (m_active && m_active->GetGraphicObject())
-        WriteArchiveAttribute(root, "Active Align ID", m_active->GetID());
+    if (!Write(archive.AddRootElement("LQ Align Manager")))
+        return 0;
     return archive.Write(folder + "Property.cfg");
+}
+
+int CGEAlignManager::Write(CLQArchiveElement* element)
+{
+    if (!element)
+        return 0;
+    WriteArchiveAttribute(element, "Multi PCS", m_multiPCS);
+    m_aligns.Write(element->AddChild("Align Objects"));
+    if (m_active && m_active->GetGraphicObject())
+        WriteArchiveAttribute(element, "Active Align ID", m_active->GetID());
+    return 1;
 }
 
 int CGEAlignManager::Load(CString path)
@@ -264,7 +272,12 @@ int CGEAlignManager::Load(CString path)
     if (archive.ReadWhole(path) <= 0)
         return 0;
     RemoveAll();
-    CLQArchiveElement* root = archive.GetRootElement("LQ Align Manager");
+    return Read(archive.GetRootElement("LQ Align Manager"));
+}
+
+int CGEAlignManager::Read(CLQArchiveElement* root)
+{
+    RemoveAll();
     if (!root)
         return 0;
     int multi = m_multiPCS;

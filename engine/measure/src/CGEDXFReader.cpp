@@ -211,19 +211,71 @@ CGEDXFReader::~CGEDXFReader() { m_thumbnail.DeleteObject(); }
 
 CGEDXFReader& GetGEDXFReader() { return g_reader; }
 
-int CGEDXFReader::Read(CString path, CDialog* dialog, CDC* dc, double angle, CGEInputObjectManager* target)
+namespace {
+// The file's bytes, false when it cannot be read or is larger than a drawing may be.
+bool readFileBytes(const CString& path, std::string& bytes)
 {
     std::ifstream file(path.GetString(), std::ios::binary);
     if (!file)
-        return 0;
-    std::string bytes;
+        return false;
     char chunk[65536];
     while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
         bytes.append(chunk, static_cast<std::size_t>(file.gcount()));
         if (bytes.size() > kGEDXFMaxBytes)
-            return 0;
+            return false;
     }
+    return true;
+}
+} // namespace
+
+int CGEDXFReader::Read(CString path, CDialog* dialog, CDC* dc, double angle, CGEInputObjectManager* target)
+{
+    std::string bytes;
+    if (!readFileBytes(path, bytes))
+        return 0;
     return ReadBytes(bytes, dialog, dc, angle, target);
+}
+
+int CGEDXFReader::CanRead(CString path)
+{
+    std::string bytes;
+    std::vector<GEDXFEntity> entities;
+    std::unique_ptr<dimeModel, ModelDeleter> model;
+    return readFileBytes(path, bytes) && Parse(bytes, entities, model) ? 1 : 0;
+}
+
+bool CGEDXFReader::Parse(std::string_view bytes, std::vector<GEDXFEntity>& entities,
+                         std::unique_ptr<dimeModel, ModelDeleter>& parsed)
+{
+    std::string screened;
+    if (!GEScreenDXF(bytes, screened))
+        return false;
+    try {
+        // dime reads what the screen passed, from memory.
+        const int fd = memfd_create("dxf", MFD_CLOEXEC);
+        if (fd < 0)
+            return false;
+        std::size_t written = 0;
+        while (written < screened.size()) {
+            const ssize_t n = ::write(fd, screened.data() + written, screened.size() - written);
+            if (n <= 0) {
+                ::close(fd);
+                return false;
+            }
+            written += static_cast<std::size_t>(n);
+        }
+        ::lseek(fd, 0, SEEK_SET);
+        std::unique_ptr<dimeModel, ModelDeleter> model(new dimeModel);
+        dimeInput in;
+        if (!in.setFilePointer(fd) || !model->read(&in))
+            return false;
+        if (!GEFlattenDXF(*model, entities))
+            return false;
+        parsed = std::move(model);
+    } catch (...) {
+        return false;
+    }
+    return true;
 }
 
 int CGEDXFReader::ReadBytes(std::string_view bytes, CDialog* dialog, CDC* dc, double angle,
@@ -233,35 +285,9 @@ int CGEDXFReader::ReadBytes(std::string_view bytes, CDialog* dialog, CDC* dc, do
     // Without a calibration no drawing point has a pixel.
     if (!Frame(target, angle).valid)
         return 0;
-    std::string screened;
-    if (!GEScreenDXF(bytes, screened))
-        return 0;
     std::vector<GEDXFEntity> entities;
-    try {
-        // dime reads what the screen passed, from memory.
-        const int fd = memfd_create("dxf", MFD_CLOEXEC);
-        if (fd < 0)
-            return 0;
-        std::size_t written = 0;
-        while (written < screened.size()) {
-            const ssize_t n = ::write(fd, screened.data() + written, screened.size() - written);
-            if (n <= 0) {
-                ::close(fd);
-                return 0;
-            }
-            written += static_cast<std::size_t>(n);
-        }
-        ::lseek(fd, 0, SEEK_SET);
-        std::unique_ptr<dimeModel, ModelDeleter> model(new dimeModel);
-        dimeInput in;
-        if (!in.setFilePointer(fd) || !model->read(&in))
-            return 0;
-        if (!GEFlattenDXF(*model, entities))
-            return 0;
-        m_model = std::move(model);
-    } catch (...) {
+    if (!Parse(bytes, entities, m_model))
         return 0;
-    }
 
     m_angle = angle;
     m_context = Context{target, this};

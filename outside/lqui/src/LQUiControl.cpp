@@ -168,6 +168,7 @@ void LQUiControl::Copy(const LQUiControl* source, BOOL)
     m_nStyle = source->m_nStyle;
     m_nIconId = source->m_nIconId;
     m_strPrompt = source->m_strPrompt;
+    m_bBeginGroup = source->m_bBeginGroup;
 }
 
 LQUiControl* LQUiControl::Clone(BOOL recursive) const

@@ -34,6 +34,8 @@ IMPLEMENT_DYNAMIC(LQUiToolBar, CWnd)
 
 namespace {
 constexpr int kBarThickness = 26;
+// The room of a separator before a control that starts a group.
+constexpr int kSeparatorWidth = 6;
 constexpr int kMaxCaption = 1024;
 
 // A DC with the bar's font to measure controls before the bar is painted.
@@ -478,6 +480,8 @@ void LQUiToolBar::RecalcLayout()
         if (!control->IsVisible())
             continue;
         CSize size = control->GetSize(measure.Get());
+        if (control->GetBeginGroup() && along > 2)
+            along += kSeparatorWidth;
         if (vertical) {
             if (size.cy <= 0)
                 size.cy = 23;
@@ -560,11 +564,28 @@ void LQUiToolBar::OnPaint()
     HBRUSH face = CreateSolidBrush(LQUiTheme::GetColor(LQUI_COLOR_TOOLBAR_FACE));
     FillRect(dc, &client, face);
     DeleteObject(face);
+    const bool vertical = m_nPosition == LQUI_BAR_LEFT || m_nPosition == LQUI_BAR_RIGHT;
+    HPEN line = CreatePen(PS_SOLID, 1, LQUiTheme::GetColor(COLOR_3DSHADOW));
+    bool first = true;
     for (const auto& control : m_controls) {
         if (!control->IsVisible())
             continue;
+        if (control->GetBeginGroup() && !first) {
+            const CRect r = control->GetRect();
+            HGDIOBJ old = SelectObject(dc, line);
+            if (vertical) {
+                MoveToEx(dc, r.left, r.top - kSeparatorWidth / 2, nullptr);
+                LineTo(dc, r.right, r.top - kSeparatorWidth / 2);
+            } else {
+                MoveToEx(dc, r.left - kSeparatorWidth / 2, r.top + 2, nullptr);
+                LineTo(dc, r.left - kSeparatorWidth / 2, r.bottom - 2);
+            }
+            SelectObject(dc, old);
+        }
+        first = false;
         control->Draw(dc);
     }
+    DeleteObject(line);
 }
 
 QMimeData* LQUiToolBar::CreateCommandMimeData(UINT id, const CString& caption)

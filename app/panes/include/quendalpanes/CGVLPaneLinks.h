@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class CGEMeasureBase;
 class CGVLDiagramWnd;
 class CLQGUIDArray;
 class CGVLInputWnd;
@@ -42,6 +43,13 @@ struct CGVLPaneHooks
     std::function<void(const CLQGUIDArray& shapeIds)> selectMeasures;
     std::function<void(const CLQGUIDArray& shapeIds)> unselectMeasures;
     std::function<void()> deleteSelectedResults;
+
+    // The diagram pane's document: the result export manager's AddMeasureResults, RefreshResults and
+    // GetResultCount, and the history pane's DeleteAllSteps (without it the step list is emptied).
+    std::function<void(CGEMeasureBase* measure)> addMeasureResults;
+    std::function<void()> refreshResults;
+    std::function<int()> resultCount;
+    std::function<void()> deleteAllSteps;
 };
 
 class CGVLPaneLinks
@@ -64,6 +72,11 @@ public:
     static void UnselectMeasures(const CLQGUIDArray& shapeIds);
     // FALSE when nobody deletes results (no hook).
     static BOOL DeleteSelectedResults();
+    static void AddMeasureResults(CGEMeasureBase* measure);
+    static void RefreshResults();
+    // 0 without the hook.
+    static int GetResultCount();
+    static void DeleteAllSteps();
 
     // The latest pane of each kind, null when there is none (a pane leaves when destroyed). Registering
     // a tool pane also lets the tool-state record select tools on the registered panes.

@@ -16,6 +16,8 @@
 #include <mfc/CString.h>
 #include <win32/Types.h>
 
+class CLQArchiveElement;
+
 class GAUGEENGINE_EXPORT CGEAlignManager
 {
 public:
@@ -72,6 +74,9 @@ public:
     // with the list empty. Loaded systems are registered with the align object manager; the stored
     // active system becomes active, else entry 0.
     int Load(CString path);
+    // The same content in an element of another file; Read empties the list first and answers as Load.
+    int Write(CLQArchiveElement* element);
+    int Read(CLQArchiveElement* element);
 
     // Clones of the other's systems (not registered), the same flag, receiver and active id.
     CGEAlignManager& operator=(const CGEAlignManager& other);

@@ -23,6 +23,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class CDialog;
 class CGEInputObjectManager;
@@ -58,6 +59,9 @@ public:
     int ReadBytes(std::string_view bytes, CDialog* dialog, CDC* dc, double angle,
                   CGEInputObjectManager* target);
 
+    // 1 when the file is a drawing Read would take (within the size bound, screened and parsed); nothing
+    // is placed and no calibration is needed.
+    static int CanRead(CString path);
     // Grows the extents of the context's reader to hold the pixel point (truncated toward zero); the
     // first point after a reset sets them.
     static void UpdateExtents(void* context, const LQPointF& point);
@@ -81,6 +85,9 @@ private:
     {
         void operator()(dimeModel* model) const;
     };
+    // Screens and parses the bytes into the flattened entities and the model: false when refused.
+    static bool Parse(std::string_view bytes, std::vector<GEDXFEntity>& entities,
+                      std::unique_ptr<dimeModel, ModelDeleter>& model);
     void Draw(const GEDXFEntity& entity);
     void Import(const GEDXFEntity& entity);
     void Extents(const GEDXFEntity& entity);

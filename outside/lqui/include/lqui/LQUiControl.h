@@ -87,6 +87,9 @@ public:
     int GetStyle() const { return m_nStyle; }
     void SetStyle(int style) { m_nStyle = style; }
     // The command whose image the control shows; its own id while none is set.
+    // A control that starts a group has a separator before it in its bar.
+    BOOL GetBeginGroup() const { return m_bBeginGroup; }
+    void SetBeginGroup(BOOL begin) { m_bBeginGroup = begin; }
     UINT GetIconId() const { return m_nIconId ? m_nIconId : m_nID; }
     void SetIconId(UINT id) { m_nIconId = id; }
     // The status-bar text of the control.
@@ -127,6 +130,7 @@ protected:
     int m_nStyle = LQUI_BUTTON_AUTOMATIC;
     UINT m_nIconId = 0;
     CString m_strPrompt;
+    BOOL m_bBeginGroup = FALSE;
     std::unique_ptr<LQUiToolBar> m_pCommandBar;
     BOOL m_bHot = FALSE;
 };
