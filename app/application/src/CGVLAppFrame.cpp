@@ -26,6 +26,8 @@ BOOL CGVLApp::CreateMainFrame()
     services.stopStageMonitor = [] { GetGVLStageMonitor().Stop(); };
     services.closeFootSwitch = [] { GetGVLFootSwitch().Close(); };
     services.releaseStageUI = [] { LQF_GetStageManagerUI().Release(); };
+    // The site's MES module, in its own host process beside the program.
+    services.mesLink = CreateGVLMESHostLink(LQF_GetGlobalAppInfo().GetAppPath());
     services.createNavigatorDlg = []() -> CWnd* {
         auto* dialog = new CGVLNavigatorDlg(nullptr);
         if (!dialog->Create(CGVLNavigatorDlg::IDD, nullptr)) {

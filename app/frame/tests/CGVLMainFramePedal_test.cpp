@@ -206,7 +206,7 @@ TEST_F(Pedal, TheMESModuleIsAskedOnlyWhileItRuns)
     } cases[] = {
         {CGVLMESLink::kNotConfigured, {}, {"start"}},
         {CGVLMESLink::kMissing, {kMESMissing}, {"start"}},
-        {CGVLMESLink::kDamaged, {kMESDamaged}, {"start"}},
+        {CGVLMESLink::kDamaged, {kMESDamaged}, {"start", "offer 256", "end"}},
         {CGVLMESLink::kStarted, {}, {"start", "offer 256", "end"}},
     };
     for (const auto& c : cases) {
