@@ -168,6 +168,8 @@ CGVLMESHostLink::Answer CGVLMESHostLink::Start()
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, childEnd, gvlmes::kHostFd);
+        // Nothing else the program has open reaches the module.
+        posix_spawn_file_actions_addclosefrom_np(&actions, gvlmes::kHostFd + 1);
         const std::string host = m_hostPath.GetString();
         const std::string module = m_modulePath.GetString();
         char* argv[] = {const_cast<char*>(host.c_str()), const_cast<char*>(module.c_str()), nullptr};

@@ -7,16 +7,28 @@
 
 #include <lqreportmanager/CLQReportPropertyManager.h>
 
+#include <quendalexport/CGVLResultExportManager.h>
+
+#include <testsupport/ResultModelScene.h>
+
+#include <gaugeengine/GEResultIDs.h>
+
 #include <gaugeengine/GEKindIDs.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -226,6 +238,48 @@ TEST_F(Pedal, TheMESModuleIsAskedOnlyWhileItRuns)
         EXPECT_EQ(link->calls, c.calls) << c.answer;
         m_frame.reset();
     }
+}
+
+TEST_F(Pedal, TheFramesMESLinkStartsTheHostAndHandsItEveryFinishedMeasure)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string dir = folder.path().toStdString();
+    ::chmod(dir.c_str(), 0700);
+    ASSERT_TRUE(QFile::copy(QUENDAL_FAKE_MES_RECORDING, folder.filePath("CarvoyMES.so")));
+    ASSERT_TRUE(QFile::copy(QUENDAL_MES_HOST, folder.filePath("QuendalMESHost")));
+    ::chmod((dir + "/CarvoyMES.so").c_str(), 0755);
+    ::chmod((dir + "/QuendalMESHost").c_str(), 0755);
+    const std::string log = dir + "/calls.log";
+    ::setenv("QUENDAL_FAKE_MES_LOG", log.c_str(), 1);
+    ::setenv("QUENDAL_FAKE_MES_INDEX", "0", 1);
+    lqtest::ResultElementSpec x;
+    x.id = CLQGUID(GEID_RESULT_X);
+    x.measure = 1.5;
+    lqtest::ResultModelScene scene;
+    CGEMeasureBase* measure = scene.AddMeasure("Point", {{x}});
+
+    CGVLMainFrameServices services;
+    services.mesLink = CreateGVLMESHostLink(CString(dir.c_str()));
+    CGVLMainFrameWnd::SetServices(services);
+    CGVLMainFrameWnd& frame = MakeFrame();
+    GetGVLResultExportManager().AddMeasureResults(measure);
+    frame.SendMessage(WM_CLOSE);
+    QCoreApplication::processEvents();
+    // Nothing reaches the module once it has ended.
+    GetGVLResultExportManager().AddMeasureResults(measure);
+    m_frame.reset();
+    ::unsetenv("QUENDAL_FAKE_MES_LOG");
+    ::unsetenv("QUENDAL_FAKE_MES_INDEX");
+
+    std::vector<std::string> calls;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);)
+        calls.push_back(line);
+    // The stage's unit without a stage is millimetres.
+    EXPECT_EQ(calls, (std::vector<std::string>{"StartModule", "IsRequest", "GetItemValue", "SetValue 1500",
+                                               "EndModule"}));
+    EXPECT_TRUE(m_boxes->Questions().empty());
 }
 
 } // namespace
