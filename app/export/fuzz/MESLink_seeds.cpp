@@ -34,11 +34,14 @@ int main(int argc, char** argv)
         const std::string exchange = frames({reply(gvlmes::kIsRequest, 1), reply(gvlmes::kGetItemValue, 0),
                                              reply(gvlmes::kSetValue), reply(gvlmes::kSetValue)});
         const std::string seeds[] = {
-            frames({all, reply(gvlmes::kStartModule)}) + exchange + exchange + frames({reply(gvlmes::kEndModule)}),
-            frames({all, reply(gvlmes::kStartModule), reply(gvlmes::kIsRequest, 0), reply(gvlmes::kIsRequest, 0),
-                    reply(gvlmes::kEndModule)}),
+            frames({all, reply(gvlmes::kStartModule)}) + exchange + exchange +
+                frames({reply(gvlmes::kEndModule)}),
+            frames({all, reply(gvlmes::kStartModule), reply(gvlmes::kIsRequest, 0),
+                    reply(gvlmes::kIsRequest, 0), reply(gvlmes::kEndModule)}),
             frames({{gvlmes::kReady, gvlmes::kLoaded, gvlmes::kAllExports & ~gvlmes::kHasSetValue, 0.0},
-                    reply(gvlmes::kStartModule), reply(gvlmes::kIsRequest, 1), reply(gvlmes::kGetItemValue, 16)}),
+                    reply(gvlmes::kStartModule),
+                    reply(gvlmes::kIsRequest, 1),
+                    reply(gvlmes::kGetItemValue, 16)}),
             frames({{gvlmes::kReady, gvlmes::kRefused, 0, 0.0}}),
         };
         int n = 0;

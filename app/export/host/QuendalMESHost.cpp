@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr const char* kExportNames[] = {"StartModule", "EndModule",    "IsRequest",
-                                        "GetItemValue", "SetValue", "GetDialog"};
+constexpr const char* kExportNames[] = {"StartModule",  "EndModule", "IsRequest",
+                                        "GetItemValue", "SetValue",  "GetDialog"};
 
 bool sendFrame(const gvlmes::Frame& frame)
 {

@@ -174,7 +174,8 @@ CGVLMESHostLink::Answer CGVLMESHostLink::Start()
         const std::string module = m_modulePath.GetString();
         char* argv[] = {const_cast<char*>(host.c_str()), const_cast<char*>(module.c_str()), nullptr};
         pid_t pid = -1;
-        const int spawned = childEnd >= 0 ? ::posix_spawn(&pid, host.c_str(), &actions, nullptr, argv, environ) : -1;
+        const int spawned =
+            childEnd >= 0 ? ::posix_spawn(&pid, host.c_str(), &actions, nullptr, argv, environ) : -1;
         posix_spawn_file_actions_destroy(&actions);
         if (childEnd >= 0)
             ::close(childEnd);
@@ -261,7 +262,8 @@ void CGVLMESHostLink::Exchange(CGEMeasureBase* measure)
     const CLQGUID kind = KindOfIndex(index);
     if (kind == CLQGUID())
         return;
-    const LQCalibrationUnit unit = m_outputUnit ? m_outputUnit() : LQF_GetStageManager().GetActiveOutputFormat();
+    const LQCalibrationUnit unit =
+        m_outputUnit ? m_outputUnit() : LQF_GetStageManager().GetActiveOutputFormat();
     for (int r = 0; r < measure->GetMeasureResultCount(); ++r) {
         CGEResultBase* result = measure->GetMeasureResult(r);
         if (!result)

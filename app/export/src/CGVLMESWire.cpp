@@ -66,8 +66,7 @@ bool Decode(const std::uint8_t* bytes, std::size_t size, Frame& frame)
     if (!isKnownType(frame.type))
         return false;
     if (frame.type == kSetValue) {
-        const std::uint64_t bits =
-            get32(bytes + 8) | (static_cast<std::uint64_t>(get32(bytes + 12)) << 32);
+        const std::uint64_t bits = get32(bytes + 8) | (static_cast<std::uint64_t>(get32(bytes + 12)) << 32);
         std::memcpy(&frame.number, &bits, sizeof bits);
         frame.value = 0;
         return frame.status == kDone;
@@ -94,13 +93,17 @@ Trust CheckModule(const std::string& path, int fd)
 {
     if (path.empty() || path.front() != '/')
         return Trust::kMissing;
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (fd >= 0 ? ::fstat(fd, &st) != 0 : ::lstat(path.c_str(), &st) != 0)
         return Trust::kMissing;
     if (!S_ISREG(st.st_mode) || !safeOwnerAndMode(st))
         return Trust::kRefused;
     const std::string folder = path.substr(0, std::max<std::size_t>(path.rfind('/'), 1));
-    struct stat dir{};
+    struct stat dir
+    {
+    };
     if (::stat(folder.c_str(), &dir) != 0 || !S_ISDIR(dir.st_mode) || !safeOwnerAndMode(dir))
         return Trust::kRefused;
     return Trust::kTrusted;

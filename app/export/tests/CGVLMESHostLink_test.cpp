@@ -30,7 +30,8 @@ namespace {
 
 using lqtest::ResultElementSpec;
 
-const std::string kStopped = "The MES module stopped answering and was shut down. Measuring goes on without it.";
+const std::string kStopped =
+    "The MES module stopped answering and was shut down. Measuring goes on without it.";
 
 // The line the fake module writes for a value.
 std::string setValue(double value)
@@ -64,7 +65,8 @@ protected:
     }
     void TearDown() override
     {
-        for (const char* name : {"QUENDAL_FAKE_MES_LOG", "QUENDAL_FAKE_MES_REQUEST", "QUENDAL_FAKE_MES_INDEX"})
+        for (const char* name :
+             {"QUENDAL_FAKE_MES_LOG", "QUENDAL_FAKE_MES_REQUEST", "QUENDAL_FAKE_MES_INDEX"})
             ::unsetenv(name);
     }
 
@@ -80,7 +82,8 @@ protected:
     }
     std::unique_ptr<CGVLMESHostLink> Link()
     {
-        auto link = std::make_unique<CGVLMESHostLink>(CString(ModulePath().c_str()), CString(QUENDAL_MES_HOST));
+        auto link =
+            std::make_unique<CGVLMESHostLink>(CString(ModulePath().c_str()), CString(QUENDAL_MES_HOST));
         link->SetOutputUnit([this] { return m_unit; });
         return link;
     }
@@ -114,12 +117,40 @@ TEST_F(MESLink, StartAnswersWhatTheProgramFolderHolds)
         bool refusedMessage;
     } cases[] = {
         {"missing", nullptr, 0755, 0700, CGVLMESHostLink::kMissing, false, {}, false},
-        {"recording", QUENDAL_FAKE_MES_RECORDING, 0755, 0700, CGVLMESHostLink::kStarted, true, {"StartModule"}, false},
+        {"recording",
+         QUENDAL_FAKE_MES_RECORDING,
+         0755,
+         0700,
+         CGVLMESHostLink::kStarted,
+         true,
+         {"StartModule"},
+         false},
         {"no StartModule", QUENDAL_FAKE_MES_NO_START, 0755, 0700, CGVLMESHostLink::kDamaged, true, {}, false},
         {"not a library", "", 0644, 0700, CGVLMESHostLink::kDamaged, false, {}, false},
-        {"module writable by others", QUENDAL_FAKE_MES_RECORDING, 0757, 0700, CGVLMESHostLink::kFailed, false, {}, true},
-        {"module writable by group", QUENDAL_FAKE_MES_RECORDING, 0775, 0700, CGVLMESHostLink::kFailed, false, {}, true},
-        {"folder writable by others", QUENDAL_FAKE_MES_RECORDING, 0755, 0777, CGVLMESHostLink::kFailed, false, {}, true},
+        {"module writable by others",
+         QUENDAL_FAKE_MES_RECORDING,
+         0757,
+         0700,
+         CGVLMESHostLink::kFailed,
+         false,
+         {},
+         true},
+        {"module writable by group",
+         QUENDAL_FAKE_MES_RECORDING,
+         0775,
+         0700,
+         CGVLMESHostLink::kFailed,
+         false,
+         {},
+         true},
+        {"folder writable by others",
+         QUENDAL_FAKE_MES_RECORDING,
+         0755,
+         0777,
+         CGVLMESHostLink::kFailed,
+         false,
+         {},
+         true},
     };
     for (const auto& c : cases) {
         QFile::remove(QString::fromStdString(ModulePath()));
@@ -154,16 +185,29 @@ TEST_F(MESLink, ValuesGoInMicrometresOnlyForTheRequestedKind)
         std::vector<ResultElementSpec> elements;
         std::vector<std::string> values;
     } cases[] = {
-        {"diameter in mm", 15, LQCU_MM,
+        {"diameter in mm",
+         15,
+         LQCU_MM,
          {element(GEID_RESULT_RADIUS, 1.25), element(GEID_RESULT_DIAMETER, 2.5)},
          {"SetValue 2500"}},
-        {"micrometres need no rounding", 14, LQCU_MM, {element(GEID_RESULT_RADIUS, 1.234)},
+        {"micrometres need no rounding",
+         14,
+         LQCU_MM,
+         {element(GEID_RESULT_RADIUS, 1.234)},
          {setValue(1.234 * 1000.0)}},
         {"area by the factor squared", 16, LQCU_MM, {element(GEID_RESULT_AREA, 2.0)}, {"SetValue 2000000"}},
         {"inch length", 33, LQCU_INCH, {element(GEID_RESULT_LENGTH, 1.0)}, {"SetValue 25400"}},
-        {"angle as it is", 10, LQCU_MM, {element(GEID_RESULT_ANGLE, 45.5, GEANGLE_OUTPUT_DECIMAL)}, {"SetValue 45.5"}},
+        {"angle as it is",
+         10,
+         LQCU_MM,
+         {element(GEID_RESULT_ANGLE, 45.5, GEANGLE_OUTPUT_DECIMAL)},
+         {"SetValue 45.5"}},
         // Its text reads 45°30'00": the number, not the text, goes.
-        {"DMS angle in degrees", 10, LQCU_MM, {element(GEID_RESULT_ANGLE, 45.5, GEANGLE_OUTPUT_DMS)}, {"SetValue 45.5"}},
+        {"DMS angle in degrees",
+         10,
+         LQCU_MM,
+         {element(GEID_RESULT_ANGLE, 45.5, GEANGLE_OUTPUT_DMS)},
+         {"SetValue 45.5"}},
         {"polar azimuth as it is", 5, LQCU_MM, {element(GEID_RESULT_POLAR_AZIMUTH, 30.0)}, {"SetValue 30"}},
         {"circular mils as they are", 38, LQCU_MM, {element(GEID_RESULT_CIRCULAR_MIL, 7.0)}, {"SetValue 7"}},
         {"no such index", 39, LQCU_MM, {element(GEID_RESULT_X, 1.0)}, {}},
@@ -312,8 +356,9 @@ TEST(MESWire, OnlyWellFormedFramesDecode)
         std::size_t at;
         std::uint8_t byte;
     } broken[] = {
-        {"magic", 0, 'X'},          {"version", 4, 2},           {"unknown type", 5, 0x42},
-        {"reply to no request", 5, 0x86}, {"status", 6, 2},      {"reserved byte", 7, 1},
+        {"magic", 0, 'X'},         {"version", 4, 2},
+        {"unknown type", 5, 0x42}, {"reply to no request", 5, 0x86},
+        {"status", 6, 2},          {"reserved byte", 7, 1},
         {"int padding", 12, 1},
     };
     for (const auto& b : broken) {

@@ -74,7 +74,8 @@ public:
     static CLQGUID KindOfIndex(int index);
     // The element's measured value as the module gets it: lengths in micrometres, areas by the factor
     // squared, angles and ratios as they are. False when the element has no measured value.
-    static bool ValueToSend(const CGEResultElement& element, int index, LQCalibrationUnit unit, double& value);
+    static bool ValueToSend(const CGEResultElement& element, int index, LQCalibrationUnit unit,
+                            double& value);
 
 private:
     // One request and its answer; false after the host was stopped.
