@@ -10,7 +10,12 @@ class HostMESLink : public CGVLMESLink
 {
 public:
     explicit HostMESLink(const CString& programFolder) : m_host(programFolder) {}
-    ~HostMESLink() override { HandOver(false); }
+    ~HostMESLink() override
+    {
+        // Only while handed over: at exit the export manager may be gone already.
+        if (m_handedOver)
+            HandOver(false);
+    }
 
     Answer Start() override
     {
@@ -43,6 +48,7 @@ public:
 private:
     void HandOver(bool on)
     {
+        m_handedOver = on;
         GetGVLResultExportManager().SetMESHandOver(
             on ? std::function<void(CGEMeasureBase*, CGEProgramBase*)>(
                      [this](CGEMeasureBase* measure, CGEProgramBase* program) {
@@ -55,6 +61,7 @@ private:
     }
 
     CGVLMESHostLink m_host;
+    bool m_handedOver = false;
 };
 
 } // namespace
