@@ -7,6 +7,7 @@
 
 #include <quendalapplication/CGVLApp.h>
 
+#include <quendalexport/CGVLMESHostLink.h>
 #include <quendalframe/CGVLMainFrameWnd.h>
 #include <quendalimage/CGVLChildFrameWnd.h>
 #include <quendalimage/CGVLImageWnd.h>
@@ -266,6 +267,9 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlateTheUsersWay)
     auto* frame = dynamic_cast<CGVLMainFrameWnd*>(app.GetMainFrame());
     ASSERT_NE(frame, nullptr);
     QApplication::processEvents();
+    // The build folder holds no site MES module: the frame says so once and runs on.
+    EXPECT_EQ(boxes.Questions(), std::vector<std::string>{CGVLMESHostLink::kMissingText});
+    boxes.ClearQuestions();
 
     // The first image window is the live one; it fills the MDI client with room for the picture.
     ASSERT_EQ(CGVLImageWndContainer::GetImageWindowCount(), 1);

@@ -27,6 +27,8 @@ BOOL CGVLApp::CreateMainFrame()
     services.closeFootSwitch = [] { GetGVLFootSwitch().Close(); };
     services.releaseStageUI = [] { LQF_GetStageManagerUI().Release(); };
     services.partnerLink = true;
+    // The site's MES module, in its own host process beside the program.
+    services.mesLink = CreateGVLMESHostLink(LQF_GetGlobalAppInfo().GetAppPath());
     services.createNavigatorDlg = []() -> CWnd* {
         auto* dialog = new CGVLNavigatorDlg(nullptr);
         if (!dialog->Create(CGVLNavigatorDlg::IDD, nullptr)) {

@@ -1,6 +1,7 @@
 // The four-button pedal, its button functions and the MES module's steps.
 #include <quendalframe/CGVLMainFrameWnd.h>
 
+#include <quendalexport/CGVLMESHostLink.h>
 #include <quendalexport/CGVLResultExportManager.h>
 #include <quendalsettings/CGVLConfig.h>
 
@@ -23,10 +24,8 @@ CGVLMainFrameWnd::PedalDevice& pedalDevice()
 // The stage commands of the reset functions 1 to 4.
 constexpr int kResetStageCommands[] = {0, 1, 2, 4};
 
-constexpr const char* kMESMissingText =
-    "CARVOY 통신 모듈이 존재하지 않습니다. 메뉴얼을 참조하여 재설치 하십시오.";
-constexpr const char* kMESDamagedText =
-    "CARVOY 통신 모듈이 손상되었습니다. 메뉴얼을 참조하여 재설치 하십시오.";
+constexpr const char* kMESMissingText = CGVLMESHostLink::kMissingText;
+constexpr const char* kMESDamagedText = CGVLMESHostLink::kDamagedText;
 
 } // namespace
 
@@ -123,8 +122,9 @@ void CGVLMainFrameWnd::StartMESModule(std::shared_ptr<CGVLMESLink> link)
         AfxMessageBox(kMESMissingText, MB_OK);
         break;
     case CGVLMESLink::kDamaged:
-        // A module that does not start is asked nothing more.
+        // A module without its start stays: its exchange and end still run.
         AfxMessageBox(kMESDamagedText, MB_OK);
+        m_pMESLink = std::move(link);
         break;
     case CGVLMESLink::kNotConfigured:
         break;

@@ -7,21 +7,35 @@
 
 #include <lqreportmanager/CLQReportPropertyManager.h>
 
+#include <quendalexport/CGVLResultExportManager.h>
+
+#include <testsupport/ResultModelScene.h>
+
+#include <gaugeengine/GEResultIDs.h>
+
 #include <gaugeengine/GEKindIDs.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
 const std::string kNoSetting = "No report property is selected.\nSelects report property first!";
 const std::string kMESMissing = "CARVOY 통신 모듈이 존재하지 않습니다. 메뉴얼을 참조하여 재설치 하십시오.";
+const std::string kMESStopped =
+    "The MES module stopped answering and was shut down. Measuring goes on without it.";
 const std::string kMESDamaged = "CARVOY 통신 모듈이 손상되었습니다. 메뉴얼을 참조하여 재설치 하십시오.";
 
 // Counts the two input steps the button functions 6 and 7 run.
@@ -206,7 +220,7 @@ TEST_F(Pedal, TheMESModuleIsAskedOnlyWhileItRuns)
     } cases[] = {
         {CGVLMESLink::kNotConfigured, {}, {"start"}},
         {CGVLMESLink::kMissing, {kMESMissing}, {"start"}},
-        {CGVLMESLink::kDamaged, {kMESDamaged}, {"start"}},
+        {CGVLMESLink::kDamaged, {kMESDamaged}, {"start", "offer 256", "end"}},
         {CGVLMESLink::kStarted, {}, {"start", "offer 256", "end"}},
     };
     for (const auto& c : cases) {
@@ -225,6 +239,67 @@ TEST_F(Pedal, TheMESModuleIsAskedOnlyWhileItRuns)
         EXPECT_EQ(m_boxes->Questions(), c.boxes) << c.answer;
         EXPECT_EQ(link->calls, c.calls) << c.answer;
         m_frame.reset();
+    }
+}
+
+TEST_F(Pedal, TheFramesMESLinkStartsTheHostAndHandsItEveryFinishedMeasure)
+{
+    const struct
+    {
+        const char* module;
+        std::vector<std::string> calls;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        // The stage's unit without a stage is millimetres.
+        {QUENDAL_FAKE_MES_RECORDING,
+         {"StartModule", "IsRequest", "GetItemValue", "SetValue 1500", "EndModule"},
+         {}},
+        // The module dies in its first call: one message, and the next measurement is not offered.
+        {QUENDAL_FAKE_MES_ABORTING, {"StartModule", "IsRequest"}, {kMESStopped}},
+    };
+    lqtest::ResultElementSpec x;
+    x.id = CLQGUID(GEID_RESULT_X);
+    x.measure = 1.5;
+    lqtest::ResultModelScene scene;
+    CGEMeasureBase* measure = scene.AddMeasure("Point", {{x}});
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const std::string dir = folder.path().toStdString();
+        ::chmod(dir.c_str(), 0700);
+        ASSERT_TRUE(QFile::copy(c.module, folder.filePath("CarvoyMES.so")));
+        ASSERT_TRUE(QFile::copy(QUENDAL_MES_HOST, folder.filePath("QuendalMESHost")));
+        ::chmod((dir + "/CarvoyMES.so").c_str(), 0755);
+        ::chmod((dir + "/QuendalMESHost").c_str(), 0755);
+        const std::string log = dir + "/calls.log";
+        ::setenv("QUENDAL_FAKE_MES_LOG", log.c_str(), 1);
+        ::setenv("QUENDAL_FAKE_MES_INDEX", "0", 1);
+        m_boxes->ClearQuestions();
+
+        CGVLMainFrameServices services;
+        services.mesLink = CreateGVLMESHostLink(CString(dir.c_str()));
+        CGVLMainFrameWnd::SetServices(services);
+        CGVLMainFrameWnd& frame = MakeFrame();
+        GetGVLResultExportManager().AddMeasureResults(measure);
+        GetGVLResultExportManager().AddMeasureResults(measure);
+        frame.SendMessage(WM_CLOSE);
+        QCoreApplication::processEvents();
+        // Nothing reaches the module once it has ended.
+        GetGVLResultExportManager().AddMeasureResults(measure);
+        m_frame.reset();
+        ::unsetenv("QUENDAL_FAKE_MES_LOG");
+        ::unsetenv("QUENDAL_FAKE_MES_INDEX");
+
+        std::vector<std::string> calls;
+        std::ifstream in(log);
+        for (std::string line; std::getline(in, line);)
+            calls.push_back(line);
+        std::vector<std::string> expected = c.calls;
+        // A sound module hears both measurements before its end.
+        if (c.boxes.empty())
+            expected.insert(expected.end() - 1, {"IsRequest", "GetItemValue", "SetValue 1500"});
+        EXPECT_EQ(calls, expected) << c.module;
+        EXPECT_EQ(m_boxes->Questions(), c.boxes) << c.module;
     }
 }
 

@@ -5,6 +5,10 @@
 
 #include <mfcwnd/DialogMessages.h>
 
+#include <mfc/CString.h>
+
+#include <memory>
+
 class CGVLMESLink
 {
 public:
@@ -14,7 +18,7 @@ public:
         kNotConfigured,
         // The module's library is not there.
         kMissing,
-        // The library is there but does not start.
+        // The library is there but does not start; what it has still runs.
         kDamaged,
         kStarted
     };
@@ -34,3 +38,7 @@ public:
     void OfferMessage(const MSG&) override {}
     void End() override {}
 };
+
+// The link through the module host in the program folder: the exchange of every finished measurement or
+// user program goes to it while it runs. The module never sees the program's messages.
+std::shared_ptr<CGVLMESLink> CreateGVLMESHostLink(const CString& programFolder);
