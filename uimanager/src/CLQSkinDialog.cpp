@@ -4,9 +4,7 @@
 
 #include <win32/Resource.h>
 
-#include <QAbstractButton>
 #include <QBitmap>
-#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -100,78 +98,4 @@ void CLQSkinDialog::mousePressEvent(QMouseEvent* e)
         return;
     }
     CDialog::mousePressEvent(e);
-}
-
-CHoverButton::CHoverButton() = default;
-
-BOOL CHoverButton::SetBitmap(UINT id)
-{
-    const QPixmap strip = UILoadImage(id, RT_BITMAP);
-    if (strip.isNull() || strip.width() < 4)
-        return FALSE;
-    const int w = strip.width() / 4;
-    for (int i = 0; i < 4; ++i)
-        m_states[i] = strip.copy(i * w, 0, w, strip.height());
-    resize(w, strip.height());
-    if (QAbstractButton* button = GetButtonWidget()) {
-        button->removeEventFilter(this);
-        button->installEventFilter(this);
-        button->setText(QString());
-        button->setIconSize(m_states[0].size());
-        button->setStyleSheet("border: none; padding: 0px;");
-        button->setGeometry(0, 0, w, strip.height());
-    }
-    Refresh();
-    return TRUE;
-}
-
-void CHoverButton::SetToolTipText(UINT stringId)
-{
-    if (!stringId)
-        return;
-    setToolTip(QString::fromLocal8Bit(UILoadString(stringId).GetString()));
-}
-
-int CHoverButton::GetState() const
-{
-    const QAbstractButton* button = GetButtonWidget();
-    if (!isEnabled() || (button && !button->isEnabled()))
-        return 3;
-    if (button && button->isDown())
-        return 2;
-    return m_bHover ? 1 : 0;
-}
-
-void CHoverButton::Refresh()
-{
-    if (QAbstractButton* button = GetButtonWidget(); button && !m_states[0].isNull())
-        button->setIcon(QIcon(m_states[GetState()]));
-}
-
-bool CHoverButton::eventFilter(QObject* watched, QEvent* e)
-{
-    switch (e->type()) {
-    case QEvent::Enter:
-        m_bHover = true;
-        break;
-    case QEvent::Leave:
-        m_bHover = false;
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::EnabledChange:
-        break;
-    default:
-        return CButton::eventFilter(watched, e);
-    }
-    const bool handled = CButton::eventFilter(watched, e);
-    Refresh();
-    return handled;
-}
-
-CTransparentStatic::CTransparentStatic()
-{
-    setAutoFillBackground(false);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setAttribute(Qt::WA_TranslucentBackground);
 }

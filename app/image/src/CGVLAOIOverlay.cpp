@@ -10,6 +10,8 @@
 
 #include <gdi/GdiObjects.h>
 
+#include <utility>
+
 CGVLAOIOverlay::CGVLAOIOverlay()
     : m_nPenStyle(CGVLConfig::AOIProperty.m_nPenStyle), m_nPenWeight(CGVLConfig::AOIProperty.m_nPenWeight),
       m_crPenColor(CGVLConfig::AOIProperty.m_crPenColor), m_rect(0, 0, 0, 0),
@@ -28,10 +30,15 @@ void CGVLAOIOverlay::Draw(CDC* dc) const
     brush.CreateBrushIndirect(&hollow);
     const HGDIOBJ oldPen = dc->SelectObject(&pen);
     const HGDIOBJ oldBrush = dc->SelectObject(&brush);
-    dc->Rectangle(static_cast<int>(static_cast<float>(m_rect.left) * scale),
-                  static_cast<int>(static_cast<float>(m_rect.top) * scale),
-                  static_cast<int>(static_cast<float>(m_rect.right) * scale),
-                  static_cast<int>(static_cast<float>(m_rect.bottom) * scale));
+    const auto scaled = [scale](LONG v) { return static_cast<int>(static_cast<float>(v) * scale); };
+    // A rectangle given the wrong way round is drawn normalised.
+    int left = scaled(m_rect.left), top = scaled(m_rect.top);
+    int right = scaled(m_rect.right), bottom = scaled(m_rect.bottom);
+    if (left > right)
+        std::swap(left, right);
+    if (top > bottom)
+        std::swap(top, bottom);
+    dc->Rectangle(left, top, right, bottom);
     dc->SelectObject(oldBrush);
     dc->SelectObject(oldPen);
 }

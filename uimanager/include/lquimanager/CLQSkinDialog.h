@@ -3,11 +3,11 @@
 // bitmap, frameless where the skin's key colour is, dragged by its client area; buttons from strips of
 // four state pictures; statics that paint on their parent's pixels.
 
+#include <lquimanager/CHoverButton.h>
+#include <lquimanager/CTransparentStatic.h>
 #include <lquimanager/lquimanager_export.h>
 
-#include <mfcwnd/CButton.h>
 #include <mfcwnd/CDialog.h>
-#include <mfcwnd/CStatic.h>
 
 #include <QPixmap>
 
@@ -54,33 +54,4 @@ private:
     BOOL m_bDrag = FALSE;
     BOOL m_bKeyed = FALSE;
     COLORREF m_key = 0;
-};
-
-// A button drawn from a strip of four equal state pictures: normal, mouse over, pressed, disabled.
-class LQUIMANAGER_EXPORT CHoverButton : public CButton
-{
-public:
-    CHoverButton();
-
-    // The button takes the size of one state picture; FALSE when the strip cannot be loaded.
-    BOOL SetBitmap(UINT id);
-    // Nothing for id 0.
-    void SetToolTipText(UINT stringId);
-    // The state picture shown now (0 normal, 1 over, 2 pressed, 3 disabled).
-    int GetState() const;
-    void Refresh();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
-private:
-    QPixmap m_states[4];
-    bool m_bHover = false;
-};
-
-// Static text without a background of its own.
-class LQUIMANAGER_EXPORT CTransparentStatic : public CStatic
-{
-public:
-    CTransparentStatic();
 };
