@@ -2,7 +2,8 @@
 //
 // LQ_SCREENSHOT=<file>: after the main window's first paint the window is saved to the file (its path is
 // printed) and closed as the user would close it, so a run on a virtual screen can be checked. The
-// device choices the start-up offers are cancelled then, as a user without devices would.
+// device choices the start-up offers are cancelled then, as a user without devices would, and its
+// messages (a site module that is not installed, say) are answered as by Escape, their text printed.
 
 #include <quendalapplication/CGVLApp.h>
 
@@ -10,7 +11,10 @@
 #include <mfcwnd/CWnd.h>
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QPushButton>
 #include <QEvent>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
@@ -88,8 +92,19 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsEmpty("LQ_SCREENSHOT")) {
         QTimer::singleShot(0, &screenshot, [&screenshot] { screenshot.Arm(); });
         QObject::connect(&cancelChoices, &QTimer::timeout, [] {
-            if (auto* dialog = dynamic_cast<CDialog*>(QApplication::activeModalWidget()))
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = dynamic_cast<CDialog*>(modal)) {
                 dialog->EndDialog(IDCANCEL);
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                std::fprintf(stderr, "Answered message: %s\n", box->text().toLocal8Bit().constData());
+                QAbstractButton* button = box->escapeButton();
+                if (!button)
+                    button = box->defaultButton();
+                if (button)
+                    button->click();
+                else
+                    box->reject();
+            }
         });
         cancelChoices.start(50);
     }

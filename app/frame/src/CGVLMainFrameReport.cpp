@@ -1,4 +1,5 @@
 // The frame's report and export commands and the partner program's requests.
+#include <gaugeengine/CGEMeasureObjectManager.h>
 #include <quendalframe/CGVLMainFrameWnd.h>
 
 #include <quendalresults/CGVLResultBasicWnd.h>
@@ -47,6 +48,8 @@ void sayString(UINT id)
 void CGVLMainFrameWnd::RegisterReportCommands()
 {
     GetGVLResultExportManager().SetResultPanes(m_pResultUserWnd, m_pResultBasicWnd, m_pResultStatisticWnd);
+    // The diagram image of a report draws the objects the diagram pane shows.
+    GetGVLResultExportManager().SetDiagramObjectManager(&GetGEMeasureObjectManager());
     OnCommand(kSendToNotepadCommand, CN_COMMAND, [this] { OnSendToNotepad(); });
     OnCommand(kSendToExcelBasicCommand, CN_COMMAND, [this] { OnSendToExcelBasic(); });
     OnCommand(kReportBasicComboCommand, CN_COMMAND, [this] { OnReportBasicCombo(); });
