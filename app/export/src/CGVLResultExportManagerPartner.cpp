@@ -26,7 +26,6 @@
 namespace {
 
 constexpr UINT IDS_NO_RESULT_ITEMS = 544;
-constexpr UINT IDS_REPORT_TITLE = 6004;
 constexpr UINT kKoreanLanguage = 18;
 constexpr long long kMaxDataFileBytes = 1 << 20;
 
