@@ -442,6 +442,8 @@ TEST(CLQAcquisitionManager, StoppingCompletesWhileThePluginDeliversNothing)
     EXPECT_EQ(control->framesDuringSetup, 0);
     const int after = control->acquireFastCalls;
     EXPECT_TRUE(WaitFor([control, after] { return control->acquireFastCalls > after; }));
+    // Live grabs into the test's image: stopped before the image goes.
+    EXPECT_EQ(Manager().StopVideo(), 1);
     Manager().SetRepaintFunction(nullptr);
 }
 
