@@ -15,10 +15,19 @@ public:
     // The live settings may be null: the page then applies nothing.
     CGVLHistoryPropertyWnd(CGVLHistoryProperty* live, CWnd* parent = nullptr);
 
+    BOOL OnInitDialog() override;
+    // Copies all seven fields into the live settings when they differ.
+    void OnPreferenceApply() override;
+    // The working copy again from the live settings.
+    void OnPreferenceReset() override;
+
     CGVLHistoryProperty* GetLiveProperty() const { return m_pLive; }
     const CGVLHistoryProperty& GetProperty() const { return m_property; }
 
 private:
+    void ShowChecks();
+    void OnCheckClicked(UINT id);
+
     CGVLHistoryProperty* m_pLive;
     CGVLHistoryProperty m_property;
 };
