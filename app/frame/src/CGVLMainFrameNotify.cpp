@@ -63,6 +63,7 @@
 #include <lqui/LQUiControlComboBox.h>
 #include <lqui/LQUiTaskPanel.h>
 
+#include <lqappinfo/CLQAdminInfoManager.h>
 #include <lqappinfo/CLQAppInfo.h>
 #include <lqappinfo/CLQProductManager.h>
 
@@ -514,7 +515,19 @@ int CGVLMainFrameWnd::ShowPreferenceDialog(int startPage)
         {1210, angle},
         {1209, new CGVLAlignPropertyWnd(&GetGEAlignManager(), nullptr)},
     };
-    return runPreferenceDialog(this, CString(), kPreferenceSection, pages, startPage, g_savedLayouts);
+    // Locks applied on their page reach the layouts and the history at once.
+    const auto previous = CGVLAdminLockPropertyWnd::SetLocksAppliedHandler([this] {
+        SaveLayouts();
+        LoadLayouts();
+        const CLQAdminInfoManager& admin = LQF_AdminInfoManager();
+        const CLQAdminLockProperty* lock0 = admin.FindAdminLockProperty(0);
+        ApplyWindowLayoutLock(!(admin.IsAuthenticated() && lock0 && lock0->GetUse()));
+        ApplyHistoryLock();
+    });
+    const int result =
+        runPreferenceDialog(this, CString(), kPreferenceSection, pages, startPage, g_savedLayouts);
+    CGVLAdminLockPropertyWnd::SetLocksAppliedHandler(previous);
+    return result;
 }
 
 int CGVLMainFrameWnd::ShowCustomizeToolsDialog(int startPage)
