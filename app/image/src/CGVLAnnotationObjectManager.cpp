@@ -1,8 +1,12 @@
 #include <quendalimage/CGVLAnnotationObjectManager.h>
 
+#include <quendalimage/CGVLAnnotationTextBox.h>
+
 #include <quendalsettings/CGVLConfig.h>
 
 #include <lquimanager/CLQScaleBarObject.h>
+
+#include <lqdisplay/LQGraphicObjectKinds.h>
 
 CGVLAnnotationObjectManager::~CGVLAnnotationObjectManager() { RemoveAll(); }
 
@@ -13,6 +17,8 @@ CLQGraphicObjectBaseProperty* CGVLAnnotationObjectManager::GetObjectDefaultPrope
 
 CLQGraphicObjectBase* CGVLAnnotationObjectManager::CreateObject(const CLQGUID& kind)
 {
+    if (kind == CLQGUID(LQGUID_GRAPHIC_TEXTBOX))
+        return new CGVLAnnotationTextBox(this);
     if (kind == CLQGUID(LQGUID_SCALEBAR))
         return new CLQScaleBarObject(this);
     return CLQGraphicObjectManager::CreateObject(kind);

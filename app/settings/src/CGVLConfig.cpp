@@ -107,6 +107,7 @@ void CGVLConfig::SetDefaults()
     ToolStateProperty.Initialize();
     AnnotationProperty.RemoveAll();
     AnnotationProperty.Initialize();
+    AnnotationProperty.SetUseSelectionPen(0);
     LQF_GetChartObjectPropertyManager()->Initialize();
 }
 
