@@ -35,7 +35,8 @@ public:
     // 1 ".jpg", 2 ".png", 3 ".tif", 4 ".qvi", none for any other value; a missing value is written as 1.
     static CString GetCaptureExtension();
     // A name part from a calibration file or a camera plug-in made fit for a file name: path separators,
-    // ":", ".." and control characters become "_", at most kMaxNamePart bytes (never a broken UTF-8 sequence).
+    // ":", ".." and control characters become "_", at most kMaxNamePart bytes (never a broken UTF-8
+    // sequence).
     static CString SanitizeNamePart(const CString& part);
     // The path of the next captured image in the capture folder: "%d - [group] [calibration] Grab using
     // server" and the capture extension; the counter advances. Empty (the counter unchanged) without a
