@@ -233,6 +233,8 @@ int CGVLApp::ExitInstance()
     }
     delete m_frame.data();
     m_pMainWnd = nullptr;
+    // While the application still runs, so the trash can take a run's unused capture folder.
+    CGVLConfig::MainUIOption.RemoveEmptyCaptureFolder();
     return CWinApp::ExitInstance();
 }
 

@@ -229,6 +229,24 @@ TEST_F(Startup, ANormalExitWritesInTheDesignsOrder)
     EXPECT_EQ(written, expected);
 }
 
+TEST_F(Startup, TheRunsCaptureFolderGoesAtExitOnlyWhenNothingWasCaptured)
+{
+    for (const bool captured : {false, true}) {
+        SCOPED_TRACE(captured);
+        CGVLApp app;
+        ASSERT_TRUE(app.InitInstance());
+        const fs::path folder(CGVLConfig::MainUIOption.m_strCaptureFolder.GetString());
+        ASSERT_TRUE(fs::is_directory(folder)) << folder;
+        if (captured)
+            std::ofstream(folder / "0 - [None] [None] Grab using Cam.jpg") << "x";
+        app.ExitInstance();
+        EXPECT_EQ(fs::exists(folder), captured);
+        fs::remove_all(folder);
+        // Runs within one second share a folder name.
+        CGVLConfig::MainUIOption.m_strCaptureFolder.Empty();
+    }
+}
+
 TEST_F(Startup, AColumnFileThatCannotBeWrittenIsReportedAtExit)
 {
     CGVLApp app;

@@ -534,11 +534,9 @@ void CGVLImageWnd::RefreshPanes(UINT flags)
     CGVLNavigatorWnd* navigator = CGVLNavigatorWnd::GetNavigatorWnd();
     if ((flags & kRefreshNavigatorPosition) && navigator && navigator->GetSafeHwnd())
         navigator->UpdatePosition(0);
-    if ((flags & kRefreshNavigatorImage) && navigator && navigator->GetSafeHwnd()) {
-        if (CGVLImageWnd* active = ::GetActiveImageWnd())
-            navigator->SetDisplayWnd(active);
+    // The pane binds itself to the active image window.
+    if ((flags & kRefreshNavigatorImage) && navigator && navigator->GetSafeHwnd())
         navigator->UpdateImage(1);
-    }
     CGVLZoomWnd* zoom = CGVLZoomWnd::GetZoomWnd();
     if ((flags & kRefreshZoomPane) && zoom && zoom->GetSafeHwnd())
         zoom->UpdatePosition(CPoint(static_cast<int>(m_ptCursor.X), static_cast<int>(m_ptCursor.Y)));

@@ -1,5 +1,10 @@
 #include <quendalimage/CGVLNavigatorWnd.h>
 
+#include <quendalimage/CGVLImageWnd.h>
+#include <quendalimage/CGVLImageWndContainer.h>
+
+#include <quendalsettings/CGVLConfig.h>
+
 IMPLEMENT_DYNCREATE(CGVLNavigatorWnd, CLQNavigatorWnd)
 
 namespace {
@@ -10,8 +15,8 @@ CGVLNavigatorWnd* g_pNavigatorWnd = nullptr;
 
 CGVLNavigatorWnd::CGVLNavigatorWnd()
 {
-    if (!g_pNavigatorWnd)
-        g_pNavigatorWnd = this;
+    g_pNavigatorWnd = this;
+    SetProperty(CGVLConfig::NavigatorProperty);
 }
 
 CGVLNavigatorWnd::~CGVLNavigatorWnd()
@@ -21,3 +26,9 @@ CGVLNavigatorWnd::~CGVLNavigatorWnd()
 }
 
 CGVLNavigatorWnd* CGVLNavigatorWnd::GetNavigatorWnd() { return g_pNavigatorWnd; }
+
+void CGVLNavigatorWnd::UpdateImage(BOOL force)
+{
+    SetDisplayWnd(GetGVLActiveImageWnd());
+    CLQNavigatorWnd::UpdateImage(force);
+}

@@ -1,5 +1,10 @@
 #include <quendalimage/CGVLZoomWnd.h>
 
+#include <quendalimage/CGVLImageWnd.h>
+#include <quendalimage/CGVLImageWndContainer.h>
+
+#include <quendalsettings/CGVLConfig.h>
+
 IMPLEMENT_DYNCREATE(CGVLZoomWnd, CLQZoomWnd)
 
 namespace {
@@ -10,8 +15,8 @@ CGVLZoomWnd* g_pZoomWnd = nullptr;
 
 CGVLZoomWnd::CGVLZoomWnd()
 {
-    if (!g_pZoomWnd)
-        g_pZoomWnd = this;
+    g_pZoomWnd = this;
+    SetProperty(CGVLConfig::ZoomProperty);
 }
 
 CGVLZoomWnd::~CGVLZoomWnd()
@@ -21,3 +26,11 @@ CGVLZoomWnd::~CGVLZoomWnd()
 }
 
 CGVLZoomWnd* CGVLZoomWnd::GetZoomWnd() { return g_pZoomWnd; }
+
+void CGVLZoomWnd::UpdatePosition(CPoint point)
+{
+    CGVLImageWnd* active = GetGVLActiveImageWnd();
+    SetDisplayWnd(active);
+    if (active)
+        CLQZoomWnd::UpdatePosition(point);
+}

@@ -3,6 +3,7 @@
 #include <lqappinfo/CLQProductManager.h>
 #include <lqdata/LQArchiveFields.h>
 
+#include <lqbase/CLQFileOperation.h>
 #include <lqbase/CLQRegistry.h>
 
 #include <ctime>
@@ -38,9 +39,7 @@ int CGVLMainUIOption::CreateCaptureFolder()
     name.imbue(std::locale::classic());
     name << std::put_time(&local, "%Y.%m.%d-%p.%I.%M.%S");
     m_strCaptureFolder = LQF_GetGlobalAppInfo().GetCapturePath(1) + name.str().c_str() + "/";
-    std::error_code error;
-    std::filesystem::create_directories(m_strCaptureFolder.GetString(), error);
-    return std::filesystem::is_directory(m_strCaptureFolder.GetString(), error) ? 1 : 0;
+    return CLQFileOperation::Create(m_strCaptureFolder.GetString());
 }
 
 void CGVLMainUIOption::RemoveEmptyCaptureFolder()
@@ -49,8 +48,12 @@ void CGVLMainUIOption::RemoveEmptyCaptureFolder()
         return;
     std::error_code error;
     const std::filesystem::path folder(m_strCaptureFolder.GetString());
-    if (std::filesystem::is_directory(folder, error) && std::filesystem::is_empty(folder, error))
-        std::filesystem::remove(folder, error);
+    if (!std::filesystem::is_directory(folder, error) || !std::filesystem::is_empty(folder, error) || error)
+        return;
+    // Into the trash, without questions: the user can still get the folder back.
+    CLQFileOperation operation;
+    operation.SetSlientMode(1);
+    operation.Delete(nullptr, m_strCaptureFolder.GetString(), TRUE, TRUE);
 }
 
 void CGVLMainUIOption::Initialize()
@@ -115,7 +118,7 @@ CString CGVLMainUIOption::SanitizeNamePart(const CString& part)
     std::string text = part.GetString();
     for (char& c : text) {
         const auto u = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7F)
+        if (c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7F)
             c = '_';
     }
     for (std::size_t at = text.find(".."); at != std::string::npos; at = text.find("..", at))

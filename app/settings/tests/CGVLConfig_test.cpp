@@ -17,6 +17,7 @@
 
 #include <clocale>
 #include <ctime>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -267,6 +268,10 @@ TEST_F(ConfigFile, ARunsCaptureFolderIsNamedByTheTimeInTheCLocaleAndGoesWhenEmpt
     fs::remove(folder / "0 - [None] [None] Grab using Cam.jpg");
     option.RemoveEmptyCaptureFolder();
     EXPECT_FALSE(fs::exists(folder));
+    // Into the desktop trash, where the user can still restore it.
+    const char* data = std::getenv("XDG_DATA_HOME");
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(fs::is_directory(fs::path(data) / "Trash" / "files" / folder.parent_path().filename()));
 }
 
 std::string today()

@@ -11,9 +11,15 @@ class CGVLNavigatorWnd : public CLQNavigatorWnd
     DECLARE_DYNCREATE(CGVLNavigatorWnd)
 
 public:
+    // Becomes the program's navigator pane and takes the program's navigator settings.
     CGVLNavigatorWnd();
     ~CGVLNavigatorWnd() override;
 
     // The program's navigator pane; null before one is constructed.
     static CGVLNavigatorWnd* GetNavigatorWnd();
+
+    // Binds the pane to the image window active now (unbinds it without one), then rebuilds the thumbnail.
+    void UpdateImage(BOOL force) override;
 };
+
+inline CGVLNavigatorWnd* GetGVLNavigatorWnd() { return CGVLNavigatorWnd::GetNavigatorWnd(); }

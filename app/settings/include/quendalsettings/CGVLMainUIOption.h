@@ -24,7 +24,7 @@ public:
     // "%Y.%m.%d-%p.%I.%M.%S" (C locale, so AM or PM whatever the user's language) and "/", created with
     // its parents. 0 when it cannot be made.
     int CreateCaptureFolder();
-    // Removes the capture folder when it holds no entry at all.
+    // Moves the capture folder to the desktop trash when it holds no entry at all.
     void RemoveEmptyCaptureFolder();
     // The name of a new image, without folder: "Image 1", "Image 2", ... counted through this run.
     CString GetNewImageName();
@@ -35,7 +35,8 @@ public:
     // 1 ".jpg", 2 ".png", 3 ".tif", 4 ".qvi", none for any other value; a missing value is written as 1.
     static CString GetCaptureExtension();
     // A name part from a calibration file or a camera plug-in made fit for a file name: path separators,
-    // ".." and control characters become "_", at most kMaxNamePart bytes (never a broken UTF-8 sequence).
+    // ":", ".." and control characters become "_", at most kMaxNamePart bytes (never a broken UTF-8
+    // sequence).
     static CString SanitizeNamePart(const CString& part);
     // The path of the next captured image in the capture folder: "%d - [group] [calibration] Grab using
     // server" and the capture extension; the counter advances. Empty (the counter unchanged) without a
