@@ -23,6 +23,7 @@
 #include <mfcwnd/CDialog.h>
 #include <mfcwnd/CEdit.h>
 #include <mfcwnd/CListBox.h>
+#include <mfcwnd/WindowFunctions.h>
 
 #include <testsupport/LanguageFolder.h>
 #include <testsupport/TempRegistry.h>
@@ -396,6 +397,38 @@ TEST_F(AlignPage, RenameTakesTheNewNameAndACancelChangesNothing)
         }
         page.DestroyWindow();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AlignPage, ButtonsFollowTheSelectionWhileIdle)
+{
+    const struct
+    {
+        std::vector<int> selected;
+        int current;
+        bool rename, remove;
+    } cases[] = {
+        {{}, 1, false, false},    {{0}, 0, true, false},     {{2}, 2, true, true},
+        {{1, 2}, 2, false, true}, {{0, 1}, 0, false, false},
+    };
+    CGVLAlignPropertyWnd page(&m_live);
+    Open(page);
+    auto enabled = [&](int id) { return IsWindowEnabled(*page.GetDlgItem(id)) != FALSE; };
+    for (const auto& c : cases) {
+        page.SelectLines(c.selected, c.current);
+        page.OnKickIdle(0, 0);
+        EXPECT_EQ(enabled(921), c.rename) << c.current;
+        EXPECT_EQ(enabled(925), c.rename) << c.current;
+        EXPECT_EQ(enabled(922), c.remove) << c.current;
+        EXPECT_TRUE(enabled(923));
+    }
+    page.OnDeleteAll();
+    page.OnKickIdle(0, 0);
+    EXPECT_FALSE(enabled(923)) << "one line left";
+    page.DestroyWindow();
 }
 
 } // namespace
