@@ -128,8 +128,10 @@ void CGVLDisplayPropertyWnd::Refresh()
         m_cpBackground.SetColor(m_property.GetBKOutsideColor());
         m_cpBackground.SetDefaultColor(m_property.GetBKDefaultOutsideColor());
     }
-    setCheck(this, kDocking, m_property.GetDockingSite() == 0);
-    setCheck(this, kFloating, m_property.GetDockingSite() == 1);
+    // The enumeration names only the docking site; the floating one is the value 1.
+    const int site = static_cast<int>(m_property.GetDockingSite());
+    setCheck(this, kDocking, site == 0);
+    setCheck(this, kFloating, site == 1);
     setCheck(this, kFocusImage, m_property.IsFocusImage() == 0);
     setCheck(this, kAutoSave, m_property.IsAutoSave() != 0);
 }
