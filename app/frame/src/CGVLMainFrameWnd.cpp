@@ -21,6 +21,8 @@
 #include <quendalimage/CGVLZoomWnd.h>
 
 #include <quendalsettings/CGVLConfig.h>
+#include <quendalsettings/CGVLAlignPropertyWnd.h>
+#include <quendalsettings/CGVLDisplayPropertyWnd.h>
 
 #include <lqacquisitionmanager/CLQAcquisitionManager.h>
 
@@ -201,9 +203,15 @@ public:
             if (LQUiDockingPane* pane = frame.GetPaneManager().FindPane(id))
                 pane->Select();
         });
+        // What the Display and PCS preference pages change beyond their settings.
+        CGVLDisplayPropertyWnd::SetDockingSiteMover(
+            [](int site) { CGVLImageWnd::SetVideoDockingSite(site, FALSE); });
+        CGVLAlignPropertyWnd::SetAppliedHandler([&frame] { frame.m_wndDRO.FillPCSList(); });
     }
     ~CGVLFrameHubLinks() override
     {
+        CGVLDisplayPropertyWnd::SetDockingSiteMover(nullptr);
+        CGVLAlignPropertyWnd::SetAppliedHandler(nullptr);
         GetGVLResultExportManager().SetPaneSelector(nullptr);
         GetGVLExtMessageManager().SetLinks({});
     }
