@@ -36,6 +36,7 @@
 
 #include <lqdata/CLQImage.h>
 
+#include <mfcwnd/CStatic.h>
 #include <mfcwnd/WindowFunctions.h>
 
 #include <mfc/CBitmap.h>
@@ -270,6 +271,13 @@ protected:
         return m_dlg->SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy));
     }
     void Pump() { QCoreApplication::processEvents(); }
+    // The text colour a status text answers when it paints.
+    COLORREF TextColour(UINT id)
+    {
+        auto* text = dynamic_cast<CStatic*>(m_dlg->GetDlgItem(id));
+        CStatic::CtlColors colors{CStatic::CLR_NONE, CStatic::CLR_NONE};
+        return text && text->CtlColor(colors) ? colors.text : CStatic::CLR_NONE;
+    }
     CLQReportControl* Report() { return m_rescan->GetReportControl(); }
     LQUiReportRecord* Group(int index) { return Report()->GetRecords()->GetAt(index); }
     static CString Cell(LQUiReportRecord* row, int cell) { return row->GetItem(cell)->GetCaption(nullptr); }
@@ -302,6 +310,9 @@ TEST_F(Navigator, ProgressShowsTheShareOfDoneCopiesAndFinishesWhenAllAreDone)
     m_dlg->UpdateProgress();
     EXPECT_STREQ(m_dlg->GetPercentText().GetString(), "66.00%");
     EXPECT_EQ(m_dlg->GetUpdateColor(), 0x0000C8C8u);
+    EXPECT_EQ(TextColour(CGVLNavigatorDlg::kUpdateTextId), 0x0000C8C8u);
+    EXPECT_EQ(GetWindowTextString(m_dlg->GetDlgItem(CGVLNavigatorDlg::kUpdateTextId)->GetSafeHwnd()),
+              "66.00%");
     EXPECT_TRUE(m_dlg->IsTrackingMode());
     EXPECT_FALSE(::IsWindowEnabled(m_dlg->GetFinishButton().GetSafeHwnd()));
 
@@ -591,6 +602,7 @@ TEST_F(NavigatorCamera, TheLastLiveFrameIsPastedWhereTheCameraIs)
     Pump();
     EXPECT_STREQ(m_dlg->GetClearText().GetString(), "Ok");
     EXPECT_EQ(m_dlg->GetClearColor(), CGVLNavigatorDlg::kColorGreen);
+    EXPECT_EQ(TextColour(CGVLNavigatorDlg::kClearTextId), CGVLNavigatorDlg::kColorGreen);
     const CImageLayer* frame = m_dlg->GetPicture().FindLayer(CGVLNavigatorDlg::kCurrentLayer);
     ASSERT_NE(frame, nullptr);
     const QImage& mosaic = m_dlg->GetMosaic();
@@ -775,7 +787,9 @@ TEST_F(Navigator, CloseAsksInTheAlignmentAndTrackingStepsAndYesHides)
         } else {
             SendPreview(RECT{0, 0, 2530, 1210});
         }
-        m_dlg->SendMessage(CGVLNavigatorDlg::kSysCommand, CGVLNavigatorDlg::kSysClose, 0);
+        // The close button posts the close request.
+        Click(CGVLNavigatorDlg::kCloseId);
+        Pump();
         ASSERT_EQ(m_boxes->Questions().size(), 1u);
         EXPECT_EQ(m_boxes->Questions()[0], c.question);
         EXPECT_EQ(!m_dlg->IsWindowVisible(), c.hidden);
