@@ -633,22 +633,25 @@ TEST_F(Navigator, APreviewOfAnotherSizeIsRefused)
 
 TEST_F(Navigator, PositionsFromAnotherThreadStayWhole)
 {
-    std::atomic<bool> stop{false};
+    std::atomic<bool> started{false}, done{false};
     std::thread writer([&] {
-        for (int i = 0; i < 5000 && !stop; ++i)
+        started = true;
+        for (int i = 0; i < 20000; ++i)
             m_dlg->SetStagePosition(i, i, i);
+        done = true;
     });
-    bool whole = true;
-    for (int i = 0; i < 2000; ++i) {
+    while (!started)
+        std::this_thread::yield();
+    int torn = 0;
+    while (!done) {
         const LQPoint3D p = m_dlg->GetStagePosition();
-        whole = whole && p.X == p.Y && p.Y == p.Z;
-        if (i % 100 == 0)
-            Pump();
+        if (p.X != p.Y || p.Y != p.Z)
+            ++torn;
     }
-    stop = true;
     writer.join();
     Pump();
-    EXPECT_TRUE(whole);
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(m_dlg->GetStagePosition().X, 19999);
 }
 
 // ---- rescan groups ------------------------------------------------------------------------------------
