@@ -1,5 +1,6 @@
 #include "LineSumsHwy.h"
 
+#include <cstdint>
 #include <limits>
 
 #include <hwy/cache_control.h>
@@ -163,9 +164,6 @@ HWY_INLINE void AddPhase(const double* v, VDD keep, VDD r, VDD rn, PhaseSums& a)
     a.hi = hn::Max(a.hi, raw);
 }
 
-// How far on the first phase asks for points, in bytes.
-constexpr std::size_t kAhead = 4096;
-
 void TripleBlockSumsImpl(const double* xyz, std::size_t n, const double shift[2], double sums[5],
                          double& zero, double box[4])
 {
@@ -185,6 +183,8 @@ void TripleBlockSumsImpl(const double* xyz, std::size_t n, const double shift[2]
     double t[5] = {}, tz = 0.0;
     double b[4] = {box[0], box[1], box[2], box[3]};
     HWY_ALIGN double ls[kMost], lq[kMost], lc[kMost], llo[kMost], lhi[kMost];
+    // An address only, past the array at its end.
+    std::uintptr_t ahead = reinterpret_cast<std::uintptr_t>(xyz) + 6 * n * sizeof(double);
     for (std::size_t p = 0; p < 3; ++p) {
         const VDD kp = hn::Load(d, keep + p * lanes), r = hn::Load(d, at + p * lanes),
                   rn = hn::Load(d, next + p * lanes);
@@ -193,11 +193,10 @@ void TripleBlockSumsImpl(const double* xyz, std::size_t n, const double shift[2]
         const double* v = xyz + p * lanes;
         std::size_t k = 0;
         for (; k + 2 <= steps; k += 2, v += 6 * lanes) {
-            // The first phase meets the block in memory first: it asks for the points some way on, which
-            // the processor alone fetches too late for one core to reach the memory's rate.
-            if (p == 0)
-                for (std::size_t line = 0; line < 6 * lanes * sizeof(double); line += 64)
-                    hwy::Prefetch(reinterpret_cast<const char*>(v) + kAhead + line);
+            // The n points after the next n are asked for, a line a step spread over the three phases:
+            // the processor alone fetches them too late for one core to reach the memory's rate.
+            hwy::Prefetch(reinterpret_cast<const char*>(ahead));
+            ahead += 64;
             AddPhase(v, kp, r, rn, a);
             AddPhase(v + 3 * lanes, kp, r, rn, e);
         }

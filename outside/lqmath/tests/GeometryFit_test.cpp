@@ -2,6 +2,7 @@
 
 #include <Eigen/Dense>
 #include <gtest/gtest.h>
+#include <hwy/targets.h>
 
 #include <algorithm>
 #include <cmath>
@@ -102,9 +103,9 @@ TEST(GeometryFit, PointIsTheMean)
     EXPECT_EQ(p.X, 7.5);
 }
 
-// Exact and scattered lines against the test's own principal axis; the ends are the outermost
-// projections. The long ones, far from the origin, span several blocks of the sums and a partial one.
-TEST(GeometryFit, LineMatchesLongDoubleReference)
+namespace {
+
+void lineMatchesLongDoubleReference()
 {
     std::mt19937 random(7);
     std::normal_distribution<double> noise(0.0, 0.01);
@@ -148,6 +149,21 @@ TEST(GeometryFit, LineMatchesLongDoubleReference)
         EXPECT_EQ(e.Z, points.back().Z);
         ASSERT_EQ(deviations.GetSize(), c.count);
     }
+}
+
+} // namespace
+
+// Exact and scattered lines against the test's own principal axis; the ends are the outermost
+// projections. The long ones, far from the origin, span several blocks of the sums and a partial one;
+// all run once for every instruction set of the vector sums that this processor runs.
+TEST(GeometryFit, LineMatchesLongDoubleReference)
+{
+    for (const std::int64_t target : hwy::SupportedAndGeneratedTargets()) {
+        hwy::SetSupportedTargetsForTest(target);
+        SCOPED_TRACE(hwy::TargetName(target));
+        lineMatchesLongDoubleReference();
+    }
+    hwy::SetSupportedTargetsForTest(0);
 }
 
 // Float points take the vector sums (lanes, tails and blocks of every length); they fit as the same values
