@@ -15,6 +15,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -32,9 +33,31 @@ template <int Bytes, class Op, class Row> int Walk(CLQIPBase& frame, Op op, Row 
     if (r.Width() <= 0 || r.Height() <= 0)
         return 1;
     const bool full = frame.IsAOIFull();
+    const std::ptrdiff_t rowBytes = static_cast<std::ptrdiff_t>(r.Width()) * Bytes;
+    // Whole rows that follow one another in memory, in both images the same way round: one span.
+    const auto span = [&](const CLQImageBase& image, int first, int last) -> std::ptrdiff_t {
+        if (r.left != 0 || r.Width() != image.Width() || last - first < 2 ||
+            rowBytes * (last - first) > std::numeric_limits<int>::max())
+            return 0;
+        const std::ptrdiff_t step = image.GetLine(first + 1) - image.GetLine(first);
+        return (step == rowBytes || step == -rowBytes) &&
+                       image.GetLine(last - 1) - image.GetLine(first) == step * (last - 1 - first)
+                   ? step
+                   : 0;
+    };
     lqip::ForEachRowBand(
         r.top, r.bottom, r.Width(),
         [&](int first, int last) {
+            if (full) {
+                const std::ptrdiff_t step = span(src, first, last);
+                if (step != 0 && step == span(dst, first, last)) {
+                    const int lowest = step > 0 ? first : last - 1;
+                    row(src.GetLine(lowest), dst.GetLine(lowest),
+                        static_cast<int>(rowBytes * (last - first)));
+                    lqip::FlushStreamedStores();
+                    return;
+                }
+            }
             lqip::ForEachRowInMemoryOrder(first, last, [&](int y) {
                 const BYTE* s = src.GetLine(y);
                 BYTE* d = dst.GetLine(y);

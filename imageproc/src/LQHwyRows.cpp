@@ -21,7 +21,19 @@ void ComplementBytesImpl(const std::uint8_t* s, std::uint8_t* d, std::size_t n)
 {
     const hn::ScalableTag<std::uint8_t> d8;
     const std::size_t lanes = hn::Lanes(d8);
-    std::size_t i = 0;
+    // Bytes one at a time up to the first aligned vector of d (which may be s itself): no store then
+    // spans two cache lines. Four vectors a step, all read before any is written.
+    std::size_t i = std::min(n, (lanes - reinterpret_cast<std::uintptr_t>(d) % lanes) % lanes);
+    for (std::size_t k = 0; k < i; ++k)
+        d[k] = static_cast<std::uint8_t>(~s[k]);
+    for (; i + 4 * lanes <= n; i += 4 * lanes) {
+        const auto a = hn::LoadU(d8, s + i), b = hn::LoadU(d8, s + i + lanes),
+                   c = hn::LoadU(d8, s + i + 2 * lanes), e = hn::LoadU(d8, s + i + 3 * lanes);
+        hn::StoreU(hn::Not(a), d8, d + i);
+        hn::StoreU(hn::Not(b), d8, d + i + lanes);
+        hn::StoreU(hn::Not(c), d8, d + i + 2 * lanes);
+        hn::StoreU(hn::Not(e), d8, d + i + 3 * lanes);
+    }
     for (; i + lanes <= n; i += lanes)
         hn::StoreU(hn::Not(hn::LoadU(d8, s + i)), d8, d + i);
     for (; i < n; ++i)

@@ -112,8 +112,9 @@ TEST(ColorControl, OnlyTheAreaOfInterestChanges)
 } // namespace
 
 // The whole-row byte loops against the per-pixel rule, on random images of widths off the vector length,
-// with a mask that leaves some rows whole and cuts others; inverted images also at a size whose rows are
-// streamed past the caches.
+// with a mask that leaves some rows whole and cuts others, and without one (rows that follow one another
+// in memory go as one span), into another image and in place; inverted images also at a size whose rows
+// are streamed past the caches.
 TEST(ColorControl, RowLoopsEqualThePerPixelRule)
 {
     struct Case
@@ -129,32 +130,38 @@ TEST(ColorControl, RowLoopsEqualThePerPixelRule)
         int w, h;
     };
     for (const Case& c : cases)
-        for (const auto [w, h] : {Size{33, 9}, Size{70, 9}, Size{2051, 2049}}) {
-            if (w > 70 && c.offset)
-                continue;
-            CLQImage src = lqtest::Random(c.model, w, h, static_cast<unsigned>(w + c.offset)), dst;
-            CLQGImage mask;
-            mask.Create(w, h, 0);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    mask.SetAt(x, y, y % 3 == 1 && x % 4 == 0 ? 0 : 255);
-            CRect rect(0, 0, w, h);
-            CLQIPColorControl op;
-            ASSERT_EQ(op.SetImage(&dst, &src, &mask, &rect), 1);
-            ASSERT_EQ(c.offset ? op.ChangeBrightness(c.offset) : op.Invert(), 1);
-            const int bpp = src.GetByteCount();
-            const int packed = c.offset >= 0 ? (c.offset & 255) : -((-c.offset) & 255);
-            const int add = c.model == LQCM_GRAY8 ? c.offset : packed;
-            int wrong = 0;
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    for (int k = 0; k < bpp; ++k) {
-                        const int v = src.GetAt(x, y)[k];
-                        const int expected = !mask.GetAt(x, y) ? 0
-                                             : c.offset        ? std::clamp(v + add, 0, 255)
-                                                               : 255 - v;
-                        wrong += dst.GetAt(x, y)[k] != expected;
-                    }
-            EXPECT_EQ(wrong, 0) << c.model << " " << c.offset << " " << w;
-        }
+        for (const auto [w, h] : {Size{33, 9}, Size{72, 9}, Size{2051, 2049}})
+            for (const int mode : {0, 1, 2}) { // masked, whole, whole in place
+                if (w > 72 && c.offset)
+                    continue;
+                CLQImage src = lqtest::Random(c.model, w, h, static_cast<unsigned>(w + c.offset));
+                CLQImage dst = mode == 2 ? src : CLQImage();
+                CLQGImage mask;
+                mask.Create(w, h, 0);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        mask.SetAt(x, y, mode == 0 && y % 3 == 1 && x % 4 == 0 ? 0 : 255);
+                CRect rect(0, 0, w, h);
+                CLQIPColorControl op;
+                if (mode == 2)
+                    ASSERT_EQ(op.SetImage(&dst, 1, nullptr, nullptr), 1);
+                else
+                    ASSERT_EQ(
+                        op.SetImage(&dst, &src, mode == 0 ? &mask : nullptr, mode == 0 ? &rect : nullptr), 1);
+                ASSERT_EQ(c.offset ? op.ChangeBrightness(c.offset) : op.Invert(), 1);
+                const int bpp = src.GetByteCount();
+                const int packed = c.offset >= 0 ? (c.offset & 255) : -((-c.offset) & 255);
+                const int add = c.model == LQCM_GRAY8 ? c.offset : packed;
+                int wrong = 0;
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        for (int k = 0; k < bpp; ++k) {
+                            const int v = src.GetAt(x, y)[k];
+                            const int expected = !mask.GetAt(x, y) ? 0
+                                                 : c.offset        ? std::clamp(v + add, 0, 255)
+                                                                   : 255 - v;
+                            wrong += dst.GetAt(x, y)[k] != expected;
+                        }
+                EXPECT_EQ(wrong, 0) << c.model << " " << c.offset << " " << w << " " << mode;
+            }
 }

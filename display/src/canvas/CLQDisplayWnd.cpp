@@ -584,7 +584,11 @@ void CLQDisplayWnd::UpdateCanvas(LQRect r)
             const LQRowConverter convert = clear ? clear : LQF_GetRowConverter(image.GetColorModel());
             const LQPoint start = base.GetStartPoint();
             const int bpp = image.GetByteCount();
-            for (int k = 0; k < r.Height; ++k) {
+            // The frame's rows in their memory order, the canvas's then the other way up: reading the
+            // rows against their order costs more than writing them so.
+            const bool upward = image.Height() > 1 && image.GetLine(1) < image.GetLine(0);
+            for (int i = 0; i < r.Height; ++i) {
+                const int k = upward ? r.Height - 1 - i : i;
                 BYTE* d = canvasRow(r.Y + k);
                 if (!clear)
                     std::memset(d, 0, static_cast<std::size_t>(r.Width) * 4);

@@ -28,9 +28,10 @@ template <class A> bool finitePoints(const A& points)
 }
 
 // The mean and centred second moments of the points' XY in one pass over memory: each block is summed
-// about its own mean while it is in the cache, and the blocks are merged (the pairwise update of Chan,
-// Golub and LeVeque), as accurate as two passes over the whole array. False when a coordinate (z
-// included) is not finite.
+// about its own mean while it is in the cache (double 3-D points in one pass about the block's first
+// point, which bounds the loss to that of a few more additions), and the blocks are merged (the pairwise
+// update of Chan, Golub and LeVeque), as accurate as two passes over the whole array. False when a
+// coordinate (z included) is not finite.
 struct PlanarMoments
 {
     V2 mean;
@@ -80,10 +81,19 @@ bool planarMoments(const P* data, INT_PTR n, PlanarMoments& m, std::vector<Block
     // Four sums of each kind, so that no loop waits on one running sum.
     constexpr int kWays = 4;
     double count = 0.0, poison = 0.0;
+    // One block of k points of mean (mx, my) and centred sums bxx, bxy, byy into the whole.
+    const auto merge = [&](double mx, double my, double k, double bxx, double bxy, double byy) {
+        const double total = count + k, dx = mx - m.mean.x, dy = my - m.mean.y, w = count * k / total;
+        m.sxx += bxx + dx * dx * w;
+        m.sxy += bxy + dx * dy * w;
+        m.syy += byy + dy * dy * w;
+        m.mean = m.mean + V2{dx, dy} * (k / total);
+        count = total;
+    };
     for (INT_PTR b = 0; b < n; b += kBlock) {
         const INT_PTR e = std::min(n, b + kBlock);
         double sx[kWays] = {}, sy[kWays] = {}, zero[kWays] = {};
-        INT_PTR i = pairs || triples ? e : b;
+        INT_PTR i = pairs ? e : b;
         if (pairs) {
             double sums[2];
             PairSums(pairs + 2 * b, static_cast<std::size_t>(e - b), sums);
@@ -91,12 +101,18 @@ bool planarMoments(const P* data, INT_PTR n, PlanarMoments& m, std::vector<Block
             sy[0] = sums[1];
         } else if (triples) {
             constexpr double inf = std::numeric_limits<double>::infinity();
-            double sums[2], box[4] = {inf, -inf, inf, -inf};
-            TripleSums(triples + 3 * b, static_cast<std::size_t>(e - b), sums, zero[0], box);
-            sx[0] = sums[0];
-            sy[0] = sums[1];
+            const double* block = triples + 3 * b;
+            const double shift[2] = {block[0], block[1]};
+            double sums[5], box[4] = {inf, -inf, inf, -inf};
+            TripleBlockSums(block, static_cast<std::size_t>(e - b), shift, sums, zero[0], box);
             if (boxes)
                 boxes->push_back({box[0], box[1], box[2], box[3]});
+            const double k = static_cast<double>(e - b), ox = sums[0] / k, oy = sums[1] / k;
+            // A coordinate that is not finite leaves its block's sums infinite or NaN.
+            poison += zero[0] + ox * 0.0 + oy * 0.0;
+            merge(shift[0] + ox, shift[1] + oy, k, sums[2] - sums[0] * ox, sums[3] - sums[0] * oy,
+                  sums[4] - sums[1] * oy);
+            continue;
         }
         for (; i + kWays <= e; i += kWays)
             for (int w = 0; w < kWays; ++w) {
@@ -120,13 +136,10 @@ bool planarMoments(const P* data, INT_PTR n, PlanarMoments& m, std::vector<Block
         // A coordinate that is not finite leaves its block's sum infinite or NaN.
         poison += (zero[0] + zero[1]) + (zero[2] + zero[3]) + mx * 0.0 + my * 0.0;
         double bxx[kWays] = {}, bxy[kWays] = {}, byy[kWays] = {};
-        i = pairs || triples ? e : b;
-        if (pairs || triples) {
+        i = pairs ? e : b;
+        if (pairs) {
             double sums[3];
-            if (pairs)
-                PairMoments(pairs + 2 * b, static_cast<std::size_t>(e - b), mx, my, sums);
-            else
-                TripleMoments(triples + 3 * b, static_cast<std::size_t>(e - b), mx, my, sums);
+            PairMoments(pairs + 2 * b, static_cast<std::size_t>(e - b), mx, my, sums);
             bxx[0] = sums[0];
             bxy[0] = sums[1];
             byy[0] = sums[2];
@@ -145,12 +158,8 @@ bool planarMoments(const P* data, INT_PTR n, PlanarMoments& m, std::vector<Block
             bxy[0] += dx * dy;
             byy[0] += dy * dy;
         }
-        const double total = count + k, dx = mx - m.mean.x, dy = my - m.mean.y, w = count * k / total;
-        m.sxx += ((bxx[0] + bxx[1]) + (bxx[2] + bxx[3])) + dx * dx * w;
-        m.sxy += ((bxy[0] + bxy[1]) + (bxy[2] + bxy[3])) + dx * dy * w;
-        m.syy += ((byy[0] + byy[1]) + (byy[2] + byy[3])) + dy * dy * w;
-        m.mean = m.mean + V2{dx, dy} * (k / total);
-        count = total;
+        merge(mx, my, k, (bxx[0] + bxx[1]) + (bxx[2] + bxx[3]), (bxy[0] + bxy[1]) + (bxy[2] + bxy[3]),
+              (byy[0] + byy[1]) + (byy[2] + byy[3]));
     }
     return poison == 0.0;
 }

@@ -1,6 +1,9 @@
 #include "LineSumsHwy.h"
 
+#include <cstdint>
 #include <limits>
+
+#include <hwy/cache_control.h>
 
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "LineSumsHwy.cpp"
@@ -140,72 +143,102 @@ void PairExtentsImpl(const float* xy, std::size_t n, double dx, double dy, doubl
 // Points of three doubles (x, y, z).
 using VDD = hn::Vec<hn::ScalableTag<double>>;
 
-void TripleSumsImpl(const double* xyz, std::size_t n, double sums[2], double& zero, double box[4])
+// One coordinate phase of the flat doubles: 3 vectors hold `lanes` whole points, and lane l of the p-th of
+// them always holds coordinate (p x lanes + l) % 3. Its sums of shifted values (z lanes: z * 0), squares
+// and products with the vector one double on (which puts each point's y over its x), and its least and
+// greatest values, two steps of points at a time.
+struct PhaseSums
+{
+    VDD s, q, c, lo, hi;
+};
+
+HWY_INLINE void AddPhase(const double* v, VDD keep, VDD r, VDD rn, PhaseSums& a)
+{
+    const hn::ScalableTag<double> d;
+    const VDD raw = hn::LoadU(d, v);
+    const VDD x = hn::MulSub(raw, keep, r), y = hn::Sub(hn::LoadU(d, v + 1), rn);
+    a.s = hn::Add(a.s, x);
+    a.q = hn::MulAdd(x, x, a.q);
+    a.c = hn::MulAdd(x, y, a.c);
+    a.lo = hn::Min(a.lo, raw);
+    a.hi = hn::Max(a.hi, raw);
+}
+
+void TripleBlockSumsImpl(const double* xyz, std::size_t n, const double shift[2], double sums[5],
+                         double& zero, double box[4])
 {
     const hn::ScalableTag<double> d;
     const std::size_t lanes = hn::Lanes(d);
-    VDD sx = hn::Zero(d), sy = sx, sz = sx;
-    VDD x0 = hn::Set(d, box[0]), x1 = hn::Set(d, box[1]), y0 = hn::Set(d, box[2]), y1 = hn::Set(d, box[3]);
-    std::size_t i = 0;
-    for (; i + lanes <= n; i += lanes) {
-        VDD x, y, z;
-        hn::LoadInterleaved3(d, xyz + 3 * i, x, y, z);
-        sx = hn::Add(sx, x);
-        sy = hn::Add(sy, y);
-        sz = hn::Add(sz, hn::Mul(z, hn::Zero(d)));
-        x0 = hn::Min(x0, x);
-        x1 = hn::Max(x1, x);
-        y0 = hn::Min(y0, y);
-        y1 = hn::Max(y1, y);
+    constexpr std::size_t kMost = HWY_MAX_BYTES / sizeof(double);
+    // Per lane of the three vectors: 1 to keep the coordinate, 0 for z; its shift; the shift of the
+    // coordinate one double on.
+    HWY_ALIGN double keep[3 * kMost], at[3 * kMost], next[3 * kMost];
+    for (std::size_t k = 0; k < 3 * lanes; ++k) {
+        keep[k] = k % 3 < 2 ? 1.0 : 0.0;
+        at[k] = k % 3 < 2 ? shift[k % 3] : 0.0;
+        next[k] = (k + 1) % 3 < 2 ? shift[(k + 1) % 3] : 0.0;
     }
-    double tx = hn::GetLane(hn::SumOfLanes(d, sx)), ty = hn::GetLane(hn::SumOfLanes(d, sy)),
-           tz = hn::GetLane(hn::SumOfLanes(d, sz));
-    double b[4] = {hn::GetLane(hn::MinOfLanes(d, x0)), hn::GetLane(hn::MaxOfLanes(d, x1)),
-                   hn::GetLane(hn::MinOfLanes(d, y0)), hn::GetLane(hn::MaxOfLanes(d, y1))};
-    for (; i < n; ++i) {
-        const double x = xyz[3 * i], y = xyz[3 * i + 1];
-        tx += x;
-        ty += y;
+    // The copy one double on reads the x after a step's last point: one point must follow.
+    const std::size_t steps = n > 0 ? (n - 1) / lanes : 0;
+    double t[5] = {}, tz = 0.0;
+    double b[4] = {box[0], box[1], box[2], box[3]};
+    HWY_ALIGN double ls[kMost], lq[kMost], lc[kMost], llo[kMost], lhi[kMost];
+    // An address only, past the array at its end.
+    std::uintptr_t ahead = reinterpret_cast<std::uintptr_t>(xyz) + 6 * n * sizeof(double);
+    for (std::size_t p = 0; p < 3; ++p) {
+        const VDD kp = hn::Load(d, keep + p * lanes), r = hn::Load(d, at + p * lanes),
+                  rn = hn::Load(d, next + p * lanes);
+        const VDD inf = hn::Set(d, std::numeric_limits<double>::infinity());
+        PhaseSums a{hn::Zero(d), hn::Zero(d), hn::Zero(d), inf, hn::Neg(inf)}, e = a;
+        const double* v = xyz + p * lanes;
+        std::size_t k = 0;
+        for (; k + 2 <= steps; k += 2, v += 6 * lanes) {
+            // The n points after the next n are asked for, a line a step spread over the three phases:
+            // the processor alone fetches them too late for one core to reach the memory's rate.
+            hwy::Prefetch(reinterpret_cast<const char*>(ahead));
+            ahead += 64;
+            AddPhase(v, kp, r, rn, a);
+            AddPhase(v + 3 * lanes, kp, r, rn, e);
+        }
+        if (k < steps)
+            AddPhase(v, kp, r, rn, a);
+        hn::Store(hn::Add(a.s, e.s), d, ls);
+        hn::Store(hn::Add(a.q, e.q), d, lq);
+        hn::Store(hn::Add(a.c, e.c), d, lc);
+        hn::Store(hn::Min(a.lo, e.lo), d, llo);
+        hn::Store(hn::Max(a.hi, e.hi), d, lhi);
+        for (std::size_t l = 0; l < lanes; ++l) {
+            const std::size_t c = (p * lanes + l) % 3;
+            if (c == 2) {
+                tz += ls[l];
+                continue;
+            }
+            t[c] += ls[l];
+            t[2 + 2 * c] += lq[l];
+            if (c == 0)
+                t[3] += lc[l];
+            b[2 * c] = llo[l] < b[2 * c] ? llo[l] : b[2 * c];
+            b[2 * c + 1] = lhi[l] > b[2 * c + 1] ? lhi[l] : b[2 * c + 1];
+        }
+    }
+    for (std::size_t i = steps * lanes; i < n; ++i) {
+        const double x = xyz[3 * i], y = xyz[3 * i + 1], dx = x - shift[0], dy = y - shift[1];
+        t[0] += dx;
+        t[1] += dy;
+        t[2] += dx * dx;
+        t[3] += dx * dy;
+        t[4] += dy * dy;
         tz += xyz[3 * i + 2] * 0.0;
         b[0] = x < b[0] ? x : b[0];
         b[1] = x > b[1] ? x : b[1];
         b[2] = y < b[2] ? y : b[2];
         b[3] = y > b[3] ? y : b[3];
     }
-    sums[0] = tx;
-    sums[1] = ty;
+    for (int k = 0; k < 5; ++k)
+        sums[k] = t[k];
     zero = tz;
     for (int k = 0; k < 4; ++k)
         box[k] = b[k];
-}
-
-void TripleMomentsImpl(const double* xyz, std::size_t n, double mx, double my, double out[3])
-{
-    const hn::ScalableTag<double> d;
-    const std::size_t lanes = hn::Lanes(d);
-    const VDD vx = hn::Set(d, mx), vy = hn::Set(d, my);
-    VDD a = hn::Zero(d), b = a, c = a;
-    std::size_t i = 0;
-    for (; i + lanes <= n; i += lanes) {
-        VDD x, y, z;
-        hn::LoadInterleaved3(d, xyz + 3 * i, x, y, z);
-        x = hn::Sub(x, vx);
-        y = hn::Sub(y, vy);
-        a = hn::MulAdd(x, x, a);
-        b = hn::MulAdd(x, y, b);
-        c = hn::MulAdd(y, y, c);
-    }
-    double sxx = hn::GetLane(hn::SumOfLanes(d, a)), sxy = hn::GetLane(hn::SumOfLanes(d, b)),
-           syy = hn::GetLane(hn::SumOfLanes(d, c));
-    for (; i < n; ++i) {
-        const double dx = xyz[3 * i] - mx, dy = xyz[3 * i + 1] - my;
-        sxx += dx * dx;
-        sxy += dx * dy;
-        syy += dy * dy;
-    }
-    out[0] = sxx;
-    out[1] = sxy;
-    out[2] = syy;
 }
 
 void TripleReachImpl(const double* xyz, std::size_t n, double mx, double my, double dx, double dy,
@@ -253,8 +286,7 @@ namespace lqm {
 HWY_EXPORT(PairSumsImpl);
 HWY_EXPORT(PairMomentsImpl);
 HWY_EXPORT(PairExtentsImpl);
-HWY_EXPORT(TripleSumsImpl);
-HWY_EXPORT(TripleMomentsImpl);
+HWY_EXPORT(TripleBlockSumsImpl);
 HWY_EXPORT(TripleReachImpl);
 
 void PairSums(const float* xy, std::size_t n, double sums[2])
@@ -272,14 +304,10 @@ void PairExtents(const float* xy, std::size_t n, double dx, double dy, double& l
     HWY_DYNAMIC_DISPATCH(PairExtentsImpl)(xy, n, dx, dy, lowest, highest);
 }
 
-void TripleSums(const double* xyz, std::size_t n, double sums[2], double& zero, double box[4])
+void TripleBlockSums(const double* xyz, std::size_t n, const double shift[2], double sums[5], double& zero,
+                     double box[4])
 {
-    HWY_DYNAMIC_DISPATCH(TripleSumsImpl)(xyz, n, sums, zero, box);
-}
-
-void TripleMoments(const double* xyz, std::size_t n, double mx, double my, double out[3])
-{
-    HWY_DYNAMIC_DISPATCH(TripleMomentsImpl)(xyz, n, mx, my, out);
+    HWY_DYNAMIC_DISPATCH(TripleBlockSumsImpl)(xyz, n, shift, sums, zero, box);
 }
 
 void TripleReach(const double* xyz, std::size_t n, double mx, double my, double dx, double dy, double sign,

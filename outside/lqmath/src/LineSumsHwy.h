@@ -17,12 +17,12 @@ void PairMoments(const float* xy, std::size_t n, double mx, double my, double ou
 // lowest and highest, which keep their values where the pairs do not pass them.
 void PairExtents(const float* xy, std::size_t n, double dx, double dy, double& lowest, double& highest);
 
-// Over n points of three doubles (x, y, z): sums[0..1] = sums of x and y; zero = the sum of z * 0 (0 unless
-// a z is not finite); box = least x, greatest x, least y, greatest y, of the points and the values it holds.
-void TripleSums(const double* xyz, std::size_t n, double sums[2], double& zero, double box[4]);
-
-// out[0..2] = sums of (x - mx)^2, (x - mx)(y - my), (y - my)^2 over the triples.
-void TripleMoments(const double* xyz, std::size_t n, double mx, double my, double out[3]);
+// Over n points of three doubles (x, y, z), in one pass, with dx = x - shift[0] and dy = y - shift[1]:
+// sums[0..4] = sums of dx, dy, dx^2, dx dy, dy^2; zero = the sum of z * 0 (0 unless a coordinate is not
+// finite); box = least x, greatest x, least y, greatest y, of the points and the values it holds. Asks the
+// memory for the points of the block after the next one of the same length (never read here).
+void TripleBlockSums(const double* xyz, std::size_t n, const double shift[2], double sums[5], double& zero,
+                     double box[4]);
 
 // The greatest ((x - mx) dx + (y - my) dy) x sign over the n >= 1 triples (rounded like the plain
 // expression) into best, and the first index that gives it into at.

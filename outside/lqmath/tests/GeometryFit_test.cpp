@@ -2,6 +2,7 @@
 
 #include <Eigen/Dense>
 #include <gtest/gtest.h>
+#include <hwy/targets.h>
 
 #include <algorithm>
 #include <cmath>
@@ -102,23 +103,30 @@ TEST(GeometryFit, PointIsTheMean)
     EXPECT_EQ(p.X, 7.5);
 }
 
-// Exact and scattered lines against the test's own principal axis; the ends are the outermost
-// projections.
-TEST(GeometryFit, LineMatchesLongDoubleReference)
+namespace {
+
+void lineMatchesLongDoubleReference()
 {
     std::mt19937 random(7);
     std::normal_distribution<double> noise(0.0, 0.01);
     struct Case
     {
         double x0, y0, degrees, length, sigma;
+        int count = 25;
     };
-    const Case cases[] = {{0, 0, 0, 10, 0},  {5, -3, 30, 20, 0}, {1e6, 1e6, 123.4, 2, 0},
-                          {-2, 7, 90, 4, 0}, {0, 0, 17, 50, 1},  {3e5, -4e5, 271, 7, 1}};
+    const Case cases[] = {{0, 0, 0, 10, 0},
+                          {5, -3, 30, 20, 0},
+                          {1e6, 1e6, 123.4, 2, 0},
+                          {-2, 7, 90, 4, 0},
+                          {0, 0, 17, 50, 1},
+                          {3e5, -4e5, 271, 7, 1},
+                          {2e6, -7e5, 41, 3, 1, 3001},
+                          {-5e4, 9e4, 200, 1e-3, 1e-3, 1539}};
     for (const Case& c : cases) {
         std::vector<LQPoint3D> points;
         const double ux = std::cos(c.degrees * kPi / 180), uy = std::sin(c.degrees * kPi / 180);
-        for (int i = 0; i < 25; ++i) {
-            const double t = c.length * i / 24.0, e = c.sigma * noise(random);
+        for (int i = 0; i < c.count; ++i) {
+            const double t = c.length * i / (c.count - 1.0), e = c.sigma * noise(random);
             points.emplace_back(c.x0 + t * ux - e * uy, c.y0 + t * uy + e * ux, 0.5 * i);
         }
         LQPoint3D s, e;
@@ -139,8 +147,23 @@ TEST(GeometryFit, LineMatchesLongDoubleReference)
         }
         EXPECT_EQ(s.Z, points.front().Z);
         EXPECT_EQ(e.Z, points.back().Z);
-        ASSERT_EQ(deviations.GetSize(), 25);
+        ASSERT_EQ(deviations.GetSize(), c.count);
     }
+}
+
+} // namespace
+
+// Exact and scattered lines against the test's own principal axis; the ends are the outermost
+// projections. The long ones, far from the origin, span several blocks of the sums and a partial one;
+// all run once for every instruction set of the vector sums that this processor runs.
+TEST(GeometryFit, LineMatchesLongDoubleReference)
+{
+    for (const std::int64_t target : hwy::SupportedAndGeneratedTargets()) {
+        hwy::SetSupportedTargetsForTest(target);
+        SCOPED_TRACE(hwy::TargetName(target));
+        lineMatchesLongDoubleReference();
+    }
+    hwy::SetSupportedTargetsForTest(0);
 }
 
 // Float points take the vector sums (lanes, tails and blocks of every length); they fit as the same values
