@@ -53,6 +53,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDockWidget>
+#include <QFont>
+#include <QFontMetrics>
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QTimer>
@@ -450,8 +452,17 @@ void CheckEveryPage(CLQPreferenceDialog& dialog, const std::vector<ShownPage>& p
         CString description;
         group->GetDescription(description);
         EXPECT_EQ(description, p.description);
+        // What a click on the group does: the navigator opens it and tells the dialog.
+        dialog.GetPanel().ExpandGroup(group, TRUE);
         dialog.SendMessage(LQUI_TASKPANEL_NOTIFY, LQUI_TPN_CLICK, reinterpret_cast<LPARAM>(group));
         QApplication::processEvents();
+        QFont bold = dialog.GetPanel().font();
+        bold.setBold(true);
+        EXPECT_LE(QFontMetrics(bold).horizontalAdvance(p.caption) + 16, group->GetItemRect().width());
+        const QRect box = group->FindItem(LQ_DESCRIPTION_ITEM_ID)->GetItemRect();
+        const QRect needed =
+            QFontMetrics(dialog.GetPanel().font()).boundingRect(box, Qt::TextWordWrap, p.description);
+        EXPECT_TRUE(box.contains(needed)) << "the description shows whole";
         CLQPreferencePage* page = dialog.GetCurrentPage();
         ASSERT_EQ(page, dialog.GetPage(static_cast<int>(i)));
         EXPECT_TRUE(page->isVisible());

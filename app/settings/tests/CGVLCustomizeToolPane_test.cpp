@@ -9,10 +9,12 @@
 
 #include <lqui/LQUiTaskPanel.h>
 
+#include <testsupport/DialogLayout.h>
 #include <testsupport/ProgramToolsScene.h>
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -64,6 +66,9 @@ TEST_F(CustomizeToolPane, ApplyingWithoutMovesHandsBackTheSameLists)
     ASSERT_TRUE(page.Create(nullptr));
     EXPECT_EQ(Ids(page.GetShowItemIDArray()), shown);
     EXPECT_EQ(Ids(page.GetHideItemIDArray()), hidden);
+    page.show();
+    EXPECT_EQ(lqtest::LayoutFaults(page), std::vector<std::string>{});
+    lqtest::KeepShot(page, "customize_measure_tools");
     page.OnPreferenceApply();
     EXPECT_EQ(Ids(manager.GetShowTools()), shown);
     EXPECT_EQ(Ids(manager.GetHideTools()), hidden);

@@ -1,6 +1,6 @@
 #pragma once
 // What a user would see wrong in a dialog made from a template: a control reaching out of the window, two
-// controls on top of each other, a group box cutting through a control, a text too wide for its control.
+// controls on top of each other, a group box cutting through a control, a text too big for its control.
 // Optionally a picture of the window to look at. Header-only: a test that includes it links MfcWndLayer.
 
 #include <mfcwnd/CButton.h>
@@ -25,47 +25,66 @@ namespace layout_detail {
 constexpr DWORD kButtonTypeMask = 0x0F;
 constexpr DWORD kGroupBox = 0x07;
 constexpr DWORD kStaticTypeMask = 0x1F;
-// Static texts: left, centred, right, simple, left without wrapping; the rest are pictures and frames.
-inline bool IsStaticText(DWORD style)
+// Static texts: left, centred and right wrap their lines; simple and left-without-wrapping keep one.
+inline bool IsWrappingText(DWORD style) { return (style & kStaticTypeMask) <= 0x02; }
+inline bool IsOneLineText(DWORD style)
 {
     const DWORD type = style & kStaticTypeMask;
-    return type <= 0x02 || type == 0x0B || type == 0x0C;
+    return type == 0x0B || type == 0x0C;
+}
+// Rectangles and frames (black, grey, white, etched) mark a place another control fills.
+inline bool IsFrame(DWORD style)
+{
+    const DWORD type = style & kStaticTypeMask;
+    return (type >= 0x04 && type <= 0x09) || (type >= 0x10 && type <= 0x12);
 }
 
 inline std::string Name(const CWnd& control)
 {
-    return std::to_string(control.GetDlgCtrlID()) + " \"" +
-           GetWindowTextString(control.m_hWnd).GetString() + "\"";
+    return std::to_string(control.GetDlgCtrlID()) + " \"" + GetWindowTextString(control.m_hWnd).GetString() +
+           "\"";
 }
 
-inline bool IsGroupBox(const CWnd& control)
+// A group box or a frame: it may hold other controls whole.
+inline bool IsContainer(const CWnd& control)
 {
-    return dynamic_cast<const CButton*>(&control) &&
-           (control.GetStyle() & kButtonTypeMask) == kGroupBox;
+    if (dynamic_cast<const CButton*>(&control))
+        return (control.GetStyle() & kButtonTypeMask) == kGroupBox;
+    return dynamic_cast<const CStatic*>(&control) && IsFrame(control.GetStyle());
 }
 
-// The width the control's text needs, or 0 where it is not a one-line caption.
-inline int NeededWidth(const CWnd& control)
+// The size the control's text needs (wrapped texts within the control's width); empty where the control
+// shows no text of its own.
+inline QSize NeededSize(const CWnd& control)
 {
     QString text = QString::fromUtf8(GetWindowTextString(control.m_hWnd).GetString());
     text.remove(QLatin1Char('&'));
-    if (text.isEmpty() || text.contains(QLatin1Char('\n')))
-        return 0;
-    const int advance = QFontMetrics(control.font()).horizontalAdvance(text);
+    if (text.isEmpty())
+        return QSize();
+    const QFontMetrics metrics(control.font());
+    const DWORD style = control.GetStyle();
     if (const auto* button = dynamic_cast<const CButton*>(&control)) {
-        const DWORD type = control.GetStyle() & kButtonTypeMask;
+        if (text.contains(QLatin1Char('\n')))
+            return QSize();
+        const int advance = metrics.horizontalAdvance(text);
+        const DWORD type = style & kButtonTypeMask;
         if (type == kGroupBox)
-            return advance + 16;
+            return QSize(advance + 16, metrics.height());
         const QAbstractButton* widget = button->GetButtonWidget();
-        const QStyle* style = widget ? widget->style() : control.style();
+        const QStyle* look = widget ? widget->style() : control.style();
         if (type >= 0x02 && type <= 0x09)
-            return advance + style->pixelMetric(QStyle::PM_IndicatorWidth) +
-                   style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
-        return advance + 4;
+            return QSize(advance + look->pixelMetric(QStyle::PM_IndicatorWidth) +
+                             look->pixelMetric(QStyle::PM_CheckBoxLabelSpacing),
+                         metrics.height());
+        return QSize(advance + 4, metrics.height());
     }
-    if (dynamic_cast<const CStatic*>(&control) && IsStaticText(control.GetStyle()))
-        return advance;
-    return 0;
+    if (!dynamic_cast<const CStatic*>(&control))
+        return QSize();
+    if (IsOneLineText(style))
+        return QSize(metrics.horizontalAdvance(text), metrics.height());
+    if (IsWrappingText(style))
+        return metrics.boundingRect(QRect(0, 0, control.width(), 1 << 20), Qt::TextWordWrap, text).size();
+    return QSize();
 }
 
 } // namespace layout_detail
@@ -87,16 +106,18 @@ inline std::vector<std::string> LayoutFaults(CWnd& window)
             faults.push_back(Name(a) + " has no size");
         else if (!inside.contains(ra))
             faults.push_back(Name(a) + " reaches out of the window");
-        if (const int needed = NeededWidth(a); needed > ra.width())
-            faults.push_back(Name(a) + " cuts its text: " + std::to_string(needed) + " wide in " +
-                             std::to_string(ra.width()));
+        if (const QSize needed = NeededSize(a);
+            needed.isValid() && (needed.width() > ra.width() || needed.height() > ra.height()))
+            faults.push_back(Name(a) + " cuts its text: " + std::to_string(needed.width()) + " x " +
+                             std::to_string(needed.height()) + " in " + std::to_string(ra.width()) + " x " +
+                             std::to_string(ra.height()));
         for (size_t j = i + 1; j < controls.size(); ++j) {
             const CWnd& b = *controls[j];
             const QRect rb = b.geometry();
             if (!ra.intersects(rb))
                 continue;
-            // A group box holds its controls whole, and group boxes nest.
-            if ((IsGroupBox(a) && ra.contains(rb)) || (IsGroupBox(b) && rb.contains(ra)))
+            // A group box or a frame holds its controls whole, and they nest.
+            if ((IsContainer(a) && ra.contains(rb)) || (IsContainer(b) && rb.contains(ra)))
                 continue;
             faults.push_back(Name(a) + " overlaps " + Name(b));
         }
