@@ -480,38 +480,44 @@ TEST_F(Notify, EveryPreferencePageFitsItsPlace)
     CGVLMainFrameWnd& frame = MakeFrame();
     int language = 9;
     CGVLMainFrameWnd::SetPreferenceHost(&language, nullptr);
-    const std::vector<ShownPage> preference = {
-        {1202, "User Interface", "Changes the language and window layout property."},
-        {1203, "Administrator Lock", "Changes the administartor lock property."},
-        {1204, "Display", "Changes the image window and live window property."},
-        {1205, "Zoom & Navigator", "Changes the zoom & navigator window property."},
-        {1208, "History", "Changes the history property."},
-        {1210, "Angle", "Angle output"},
-        {1209, "PCS", "Changes the PCS property."},
+    const struct
+    {
+        const char* name;
+        std::function<int()> show;
+        std::vector<ShownPage> pages;
+    } dialogs[] = {
+        {"preference",
+         [&] { return frame.ShowPreferenceDialog(0); },
+         {
+             {1202, "User Interface", "Changes the language and window layout property."},
+             {1203, "Administrator Lock", "Changes the administartor lock property."},
+             {1204, "Display", "Changes the image window and live window property."},
+             {1205, "Zoom & Navigator", "Changes the zoom & navigator window property."},
+             {1208, "History", "Changes the history property."},
+             {1210, "Angle", "Angle output"},
+             {1209, "PCS", "Changes the PCS property."},
+         }},
+        {"tools",
+         [&] { return frame.ShowCustomizeToolsDialog(0); },
+         {
+             {480, "Input Tool", "Changes the input tool property."},
+             {481, "Measure Tool", "Changes the measure tool property."},
+             {482, "Part-Program Tool", "Changes the part-program tool property."},
+             {484, "Align Tool", "Changes the align tool property."},
+             {485, "Construct Tool", "Changes the construct tool property."},
+             {486, "Relation Tool", "Changes the relation tool property."},
+         }},
     };
-    QTimer::singleShot(0, [&] {
-        auto* dialog = dynamic_cast<CLQPreferenceDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        CheckEveryPage(*dialog, preference, "preference");
-        dialog->OnCancel();
-    });
-    EXPECT_EQ(frame.ShowPreferenceDialog(0), IDCANCEL);
-
-    const std::vector<ShownPage> tools = {
-        {480, "Input Tool", "Changes the input tool property."},
-        {481, "Measure Tool", "Changes the measure tool property."},
-        {482, "Part-Program Tool", "Changes the part-program tool property."},
-        {484, "Align Tool", "Changes the align tool property."},
-        {485, "Construct Tool", "Changes the construct tool property."},
-        {486, "Relation Tool", "Changes the relation tool property."},
-    };
-    QTimer::singleShot(0, [&] {
-        auto* dialog = dynamic_cast<CLQPreferenceDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        CheckEveryPage(*dialog, tools, "tools");
-        dialog->OnCancel();
-    });
-    EXPECT_EQ(frame.ShowCustomizeToolsDialog(0), IDCANCEL);
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        QTimer::singleShot(0, [&d] {
+            auto* dialog = dynamic_cast<CLQPreferenceDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            CheckEveryPage(*dialog, d.pages, d.name);
+            dialog->OnCancel();
+        });
+        EXPECT_EQ(d.show(), IDCANCEL);
+    }
 }
 
 TEST_F(Notify, TheZoomComboListsTheStepsAndTheWindowsOwnScale)
