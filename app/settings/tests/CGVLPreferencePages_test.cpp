@@ -10,6 +10,7 @@
 #include <quendalsettings/CGVLHistoryPropertyWnd.h>
 #include <quendalsettings/GVLDialogIcon.h>
 
+#include <testsupport/DialogLayout.h>
 #include <testsupport/LanguageFolder.h>
 #include <testsupport/TestApp.h>
 
@@ -25,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -76,7 +78,7 @@ TEST_F(PreferencePages, EachPageIsMadeEmbeddedFromItsOwnTemplate)
     }
 }
 
-TEST_F(PreferencePages, APageOnItsOwnShowsItsIcon)
+TEST_F(PreferencePages, APageOnItsOwnShowsItsIconAndAllItsControls)
 {
     const auto picture = [](UINT id) {
         const LPCSTR name = MAKEINTRESOURCE(id);
@@ -110,6 +112,11 @@ TEST_F(PreferencePages, APageOnItsOwnShowsItsIcon)
         ASSERT_TRUE(page->Create(nullptr));
         const QImage shown = page->windowIcon().pixmap(expected.size()).toImage();
         EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32), expected);
+        // On its own the page keeps its OK and Cancel, inside the window beside the rest.
+        page->show();
+        EXPECT_TRUE(page->GetDlgItem(IDOK)->isVisible());
+        EXPECT_EQ(lqtest::LayoutFaults(*page), std::vector<std::string>{});
+        lqtest::KeepShot(*page, std::string("alone_") + c.name);
         page->DestroyWindow();
     }
     CLQPreferencePage other;
