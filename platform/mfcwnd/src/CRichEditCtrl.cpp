@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 
+#include <cstring>
+
 IMPLEMENT_DYNAMIC(CRichEditCtrl, CEdit)
 
 namespace {
@@ -22,12 +24,27 @@ BOOL CRichEditCtrl::SetDefaultCharFormat(const CHARFORMAT2A& format)
     QPlainTextEdit* text = GetTextEdit();
     if (!text)
         return FALSE;
-    m_default = format;
-    m_default.cbSize = sizeof(m_default);
-    // A face name from a damaged style need not be terminated.
-    m_default.szFaceName[sizeof(m_default.szFaceName) - 1] = '\0';
-    QFont font = text->font();
+    // Members outside the mask keep what an earlier format set.
     const DWORD mask = format.dwMask;
+    // Each effect bit has the mask bit of the same value (CFE_AUTOCOLOR is CFM_COLOR's).
+    m_default.cbSize = sizeof(m_default);
+    m_default.dwEffects = (m_default.dwEffects & ~mask) | (format.dwEffects & mask);
+    m_default.dwMask |= mask;
+    if (mask & CFM_SIZE)
+        m_default.yHeight = format.yHeight;
+    if (mask & CFM_OFFSET)
+        m_default.yOffset = format.yOffset;
+    if (mask & CFM_COLOR)
+        m_default.crTextColor = format.crTextColor;
+    if (mask & CFM_CHARSET)
+        m_default.bCharSet = format.bCharSet;
+    if (mask & CFM_FACE) {
+        m_default.bPitchAndFamily = format.bPitchAndFamily;
+        // A face name from a damaged style need not be terminated.
+        std::memcpy(m_default.szFaceName, format.szFaceName, sizeof(m_default.szFaceName) - 1);
+        m_default.szFaceName[sizeof(m_default.szFaceName) - 1] = '\0';
+    }
+    QFont font = text->font();
     if ((mask & CFM_FACE) && m_default.szFaceName[0])
         font.setFamily(QString::fromUtf8(m_default.szFaceName));
     if ((mask & CFM_SIZE) && format.yHeight > 0)

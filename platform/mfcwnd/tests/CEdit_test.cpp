@@ -142,4 +142,7 @@ TEST(CRichEditCtrl, TheDefaultFormatIsTheWholeTextsFontAndColour)
     EXPECT_TRUE(text->font().bold());
     EXPECT_DOUBLE_EQ(text->font().pointSizeF(), 9.75);
     EXPECT_EQ(text->palette().color(QPalette::Text), QColor(200, 10, 20));
+    EXPECT_EQ(edit.GetDefaultCharFormat(read), format.dwMask);
+    EXPECT_EQ(read.yHeight, 195) << "kept from the first format";
+    EXPECT_EQ(read.dwEffects & (CFE_BOLD | CFE_ITALIC), CFE_BOLD | CFE_ITALIC);
 }

@@ -23,7 +23,8 @@ public:
     // Takes the members the mask names: face, size (twips), bold, italic, underline, strike-out and the
     // text colour (ignored with CFE_AUTOCOLOR). FALSE before the window exists.
     BOOL SetDefaultCharFormat(const CHARFORMAT2A& format);
-    // The format last set; returns its mask.
+    // The members set so far (an earlier format's members stay where a later mask leaves them out);
+    // returns the mask of those members.
     DWORD GetDefaultCharFormat(CHARFORMAT2A& format) const;
 
 private:
