@@ -38,6 +38,8 @@
 #include <lqui/LQUiControlComboBox.h>
 #include <lqui/LQUiTaskPanel.h>
 
+#include <lquiex/CLQPreferencePanelGroup.h>
+
 #include <lqdisplay/CLQGraphicObjectManager.h>
 
 #include <lqdata/CLQImage.h>
@@ -46,9 +48,13 @@
 
 #include <win32/WindowInput.h>
 
+#include <testsupport/DialogLayout.h>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDockWidget>
+#include <QFont>
+#include <QFontMetrics>
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QTimer>
@@ -420,6 +426,98 @@ TEST_F(Notify, TheCustomizeToolsDialogHasSixToolPagesAndItsOwnTitle)
     EXPECT_EQ(pages, 6);
     EXPECT_EQ(title, "Customize Tools");
     EXPECT_EQ(section, CGVLMainFrameWnd::kCustomizeToolsSection);
+}
+
+namespace {
+
+// Shows each page of the open preference dialog in turn, as a click on its group does, and checks that the
+// navigator names it and that it fills the page's place without a fault a user would see.
+struct ShownPage
+{
+    UINT id;
+    const char* caption;
+    const char* description;
+};
+
+void CheckEveryPage(CLQPreferenceDialog& dialog, const std::vector<ShownPage>& pages,
+                    const std::string& shots)
+{
+    ASSERT_EQ(dialog.GetPageCount(), static_cast<int>(pages.size()));
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const ShownPage& p = pages[i];
+        SCOPED_TRACE(p.caption);
+        auto* group = dynamic_cast<CLQPreferencePanelGroup*>(dialog.GetPanel().FindGroup(p.id));
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->GetCaption(), p.caption);
+        CString description;
+        group->GetDescription(description);
+        EXPECT_EQ(description, p.description);
+        // What a click on the group does: the navigator opens it and tells the dialog.
+        dialog.GetPanel().ExpandGroup(group, TRUE);
+        dialog.SendMessage(LQUI_TASKPANEL_NOTIFY, LQUI_TPN_CLICK, reinterpret_cast<LPARAM>(group));
+        QApplication::processEvents();
+        QFont bold = dialog.GetPanel().font();
+        bold.setBold(true);
+        EXPECT_LE(QFontMetrics(bold).horizontalAdvance(p.caption) + 16, group->GetItemRect().width());
+        const QRect box = group->FindItem(LQ_DESCRIPTION_ITEM_ID)->GetItemRect();
+        const QRect needed =
+            QFontMetrics(dialog.GetPanel().font()).boundingRect(box, Qt::TextWordWrap, p.description);
+        EXPECT_TRUE(box.contains(needed)) << "the description shows whole";
+        CLQPreferencePage* page = dialog.GetCurrentPage();
+        ASSERT_EQ(page, dialog.GetPage(static_cast<int>(i)));
+        EXPECT_TRUE(page->isVisible());
+        const CRect place = dialog.GetPageRect();
+        EXPECT_EQ(page->geometry(), QRect(place.left, place.top, place.Width(), place.Height()));
+        EXPECT_EQ(lqtest::LayoutFaults(*page), std::vector<std::string>{});
+        lqtest::KeepShot(dialog, shots + "_" + std::to_string(p.id));
+    }
+}
+
+} // namespace
+
+TEST_F(Notify, EveryPreferencePageFitsItsPlace)
+{
+    CGVLMainFrameWnd& frame = MakeFrame();
+    int language = 9;
+    CGVLMainFrameWnd::SetPreferenceHost(&language, nullptr);
+    const struct
+    {
+        const char* name;
+        std::function<int()> show;
+        std::vector<ShownPage> pages;
+    } dialogs[] = {
+        {"preference",
+         [&] { return frame.ShowPreferenceDialog(0); },
+         {
+             {1202, "User Interface", "Changes the language and window layout property."},
+             {1203, "Administrator Lock", "Changes the administartor lock property."},
+             {1204, "Display", "Changes the image window and live window property."},
+             {1205, "Zoom & Navigator", "Changes the zoom & navigator window property."},
+             {1208, "History", "Changes the history property."},
+             {1210, "Angle", "Angle output"},
+             {1209, "PCS", "Changes the PCS property."},
+         }},
+        {"tools",
+         [&] { return frame.ShowCustomizeToolsDialog(0); },
+         {
+             {480, "Input Tool", "Changes the input tool property."},
+             {481, "Measure Tool", "Changes the measure tool property."},
+             {482, "Part-Program Tool", "Changes the part-program tool property."},
+             {484, "Align Tool", "Changes the align tool property."},
+             {485, "Construct Tool", "Changes the construct tool property."},
+             {486, "Relation Tool", "Changes the relation tool property."},
+         }},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        QTimer::singleShot(0, [&d] {
+            auto* dialog = dynamic_cast<CLQPreferenceDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            CheckEveryPage(*dialog, d.pages, d.name);
+            dialog->OnCancel();
+        });
+        EXPECT_EQ(d.show(), IDCANCEL);
+    }
 }
 
 TEST_F(Notify, TheZoomComboListsTheStepsAndTheWindowsOwnScale)

@@ -1,5 +1,7 @@
 #include <quendalimage/CGVLAnnotationTextBox.h>
 
+#include <quendalsettings/GVLDialogIcon.h>
+
 #include <lqdisplay/CLQGraphicObjectTextBoxProperty.h>
 
 #include <lqbase/CLQWindowPos.h>
@@ -8,10 +10,6 @@
 #include <mfcwnd/CRichEditCtrl.h>
 
 #include <gdi/LogicalDpi.h>
-
-#include <QFont>
-#include <QPalette>
-#include <QPlainTextEdit>
 
 #include <cstdlib>
 #include <cstring>
@@ -22,7 +20,6 @@ namespace {
 constexpr DWORD kMaskBackColor = 0x04000000;
 constexpr DWORD kEffectAutoBackColor = kMaskBackColor;
 constexpr LONG kTwipsPerInch = 1440;
-constexpr double kTwipsPerPoint = 20.0;
 
 } // namespace
 
@@ -82,6 +79,7 @@ void CGVLAnnotationTextBoxDlg::DoDataExchange(CDataExchange* dx)
 BOOL CGVLAnnotationTextBoxDlg::OnInitDialog()
 {
     CLQResizeDialog::OnInitDialog();
+    GVLSetBigIcon(this, kIconId);
     auto* style = m_pTextBox ? dynamic_cast<CLQGraphicObjectTextBoxProperty*>(m_pTextBox->GetObjectProperty())
                              : nullptr;
     if (!style)
@@ -89,7 +87,8 @@ BOOL CGVLAnnotationTextBoxDlg::OnInitDialog()
     m_strText = m_pTextBox->GetText();
     UpdateData(FALSE);
     m_format = MakeCharFormat(style->GetLogFont(), style->GetFontColor(), GdiLogicalDpi());
-    applyCharFormat();
+    if (auto* edit = dynamic_cast<CRichEditCtrl*>(GetDlgItem(static_cast<int>(kTextEdit))))
+        edit->SetDefaultCharFormat(m_format);
 
     SetResize(kTextEdit, 0, 0, 1, 1);
     SetResize(IDOK, 1, 1, 1, 1);
@@ -97,24 +96,4 @@ BOOL CGVLAnnotationTextBoxDlg::OnInitDialog()
     SetSection(kPositionName);
     CLQWindowPos(this).LoadWindowPos(kPositionName);
     return TRUE;
-}
-
-void CGVLAnnotationTextBoxDlg::applyCharFormat()
-{
-    auto* edit = dynamic_cast<CRichEditCtrl*>(GetDlgItem(static_cast<int>(kTextEdit)));
-    QPlainTextEdit* text = edit ? edit->GetTextEdit() : nullptr;
-    if (!text)
-        return;
-    QFont font(QString::fromLocal8Bit(m_format.szFaceName));
-    if (m_format.yHeight > 0)
-        font.setPointSizeF(m_format.yHeight / kTwipsPerPoint);
-    font.setBold((m_format.dwEffects & CFE_BOLD) != 0);
-    font.setItalic((m_format.dwEffects & CFE_ITALIC) != 0);
-    font.setUnderline((m_format.dwEffects & CFE_UNDERLINE) != 0);
-    font.setStrikeOut((m_format.dwEffects & CFE_STRIKEOUT) != 0);
-    text->setFont(font);
-    QPalette palette = text->palette();
-    palette.setColor(QPalette::Text, QColor(GetRValue(m_format.crTextColor), GetGValue(m_format.crTextColor),
-                                            GetBValue(m_format.crTextColor)));
-    text->setPalette(palette);
 }

@@ -16,6 +16,7 @@
 
 #include <gdi/LogicalDpi.h>
 
+#include <testsupport/DialogLayout.h>
 #include <testsupport/TempRegistry.h>
 #include <testsupport/TestApp.h>
 
@@ -27,6 +28,8 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -152,7 +155,14 @@ TEST_F(AnnotationText, TheEditShowsTheStyleAndTheDialogItsLastPlace)
     QSize closedAt;
     RunDialog([&](CGVLAnnotationTextBoxDlg& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QString("Input Annotation Text"));
+        EXPECT_FALSE(dialog.windowIcon().isNull());
+        EXPECT_EQ(lqtest::LayoutFaults(dialog), std::vector<std::string>{});
+        lqtest::KeepShot(dialog, "annotation_text");
         EXPECT_EQ(dialog.GetCharFormat().yHeight, 195);
+        CHARFORMAT2A control{};
+        ASSERT_NE(Edit(dialog), nullptr);
+        EXPECT_NE(Edit(dialog)->GetDefaultCharFormat(control) & CFM_SIZE, 0u);
+        EXPECT_EQ(control.yHeight, 195) << "the control's default format is the style's";
         QPlainTextEdit* text = Edit(dialog) ? Edit(dialog)->GetTextEdit() : nullptr;
         ASSERT_NE(text, nullptr);
         EXPECT_DOUBLE_EQ(text->font().pointSizeF(), 9.75);

@@ -1,5 +1,7 @@
 #include <quendalsettings/CGVLAdminLockPropertyWnd.h>
 
+#include <quendalsettings/GVLDialogIcon.h>
+
 #include <lqappinfo/CLQAdminInfoManager.h>
 
 #include <mfcwnd/DialogMessages.h>
@@ -46,6 +48,7 @@ bool CGVLAdminLockPropertyWnd::LockInForce() { return LQF_AdminInfoManager().IsA
 BOOL CGVLAdminLockPropertyWnd::OnInitDialog()
 {
     CLQPreferencePage::OnInitDialog();
+    GVLSetBigIcon(this, kIconId);
     m_list.SubclassDlgItem(IDC_LOCK_LIST, this);
     const CLQAdminInfoManager& admin = LQF_AdminInfoManager();
     m_list.ResetContent();

@@ -1,5 +1,7 @@
 #include <quendalsettings/CGVLAlignPropertyWnd.h>
 
+#include <quendalsettings/GVLDialogIcon.h>
+
 #include <quendalexport/CGVLResultExportManager.h>
 
 #include <gaugeengine/CGEAlignBase.h>
@@ -126,6 +128,7 @@ CGEAlignBase* CGVLAlignPropertyWnd::GetLineAlign(int line) const
 BOOL CGVLAlignPropertyWnd::OnInitDialog()
 {
     CLQPreferencePage::OnInitDialog();
+    GVLSetBigIcon(this, kIconId);
     m_cpColor.SubclassDlgItem(kColor, this);
     m_group.SubclassDlgItem(kGroup, this);
     if (IsPage())

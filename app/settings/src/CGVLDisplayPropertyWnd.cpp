@@ -1,5 +1,7 @@
 #include <quendalsettings/CGVLDisplayPropertyWnd.h>
 
+#include <quendalsettings/GVLDialogIcon.h>
+
 #include <lqappinfo/CLQAppInfo.h>
 #include <lqappinfo/CLQProductManager.h>
 #include <lqbase/CLQRegistry.h>
@@ -103,6 +105,7 @@ void CGVLDisplayPropertyWnd::SetDockingSiteMover(std::function<void(int site)> m
 BOOL CGVLDisplayPropertyWnd::OnInitDialog()
 {
     CLQPreferencePage::OnInitDialog();
+    GVLSetBigIcon(this, kIconId);
     m_cpBackground.SubclassDlgItem(kBackgroundPicker, this);
     for (int i = 0; i < 5; ++i) {
         m_groups[i].SubclassDlgItem(kGroupIds[i], this);

@@ -1,6 +1,7 @@
 #include <quendalsettings/CGVLGeneralPropertyWnd.h>
 
 #include <quendalsettings/CGVLConfig.h>
+#include <quendalsettings/GVLDialogIcon.h>
 
 #include <lqappinfo/CLQAppInfo.h>
 #include <lqappinfo/CLQLanguageInfo.h>
@@ -96,6 +97,7 @@ CComboBox* CGVLGeneralPropertyWnd::Combo(UINT id) const
 BOOL CGVLGeneralPropertyWnd::OnInitDialog()
 {
     CLQPreferencePage::OnInitDialog();
+    GVLSetBigIcon(this, kIconId);
     m_bFilling = true;
     FillLanguages();
 

@@ -1,5 +1,7 @@
 #include <quendalsettings/CGVLHistoryPropertyWnd.h>
 
+#include <quendalsettings/GVLDialogIcon.h>
+
 #include <mfcwnd/CButton.h>
 #include <mfcwnd/DialogMessages.h>
 
@@ -31,6 +33,7 @@ CGVLHistoryPropertyWnd::CGVLHistoryPropertyWnd(CGVLHistoryProperty* live, CWnd* 
 BOOL CGVLHistoryPropertyWnd::OnInitDialog()
 {
     CLQPreferencePage::OnInitDialog();
+    GVLSetBigIcon(this, kIconId);
     if (m_pLive)
         ShowChecks();
     SetResize(901, 0, 0, 1, 0);

@@ -9,10 +9,12 @@
 
 #include <lqui/LQUiTaskPanel.h>
 
+#include <testsupport/DialogLayout.h>
 #include <testsupport/ProgramToolsScene.h>
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -43,6 +45,14 @@ protected:
         shown->RemoveItem(item);
         page.AddLinkItemToHideGroup(CGVLCustomizeToolPane::kHideGroup, id, static_cast<int>(id));
     }
+    static void Show(CGVLCustomizeToolPane& page, int hiddenIndex)
+    {
+        LQUiTaskPanelGroup* hidden = page.GetHideCommandPanel()->FindGroup(CGVLCustomizeToolPane::kHideGroup);
+        LQUiTaskPanelItem* item = hidden->GetItem(hiddenIndex);
+        const UINT id = item->GetID();
+        hidden->RemoveItem(item);
+        page.AddLinkItemToShowGroup(CGVLCustomizeToolPane::kShowGroup, id, static_cast<int>(id));
+    }
 };
 
 TEST_F(CustomizeToolPane, ApplyingWithoutMovesHandsBackTheSameLists)
@@ -56,6 +66,9 @@ TEST_F(CustomizeToolPane, ApplyingWithoutMovesHandsBackTheSameLists)
     ASSERT_TRUE(page.Create(nullptr));
     EXPECT_EQ(Ids(page.GetShowItemIDArray()), shown);
     EXPECT_EQ(Ids(page.GetHideItemIDArray()), hidden);
+    page.show();
+    EXPECT_EQ(lqtest::LayoutFaults(page), std::vector<std::string>{});
+    lqtest::KeepShot(page, "customize_measure_tools");
     page.OnPreferenceApply();
     EXPECT_EQ(Ids(manager.GetShowTools()), shown);
     EXPECT_EQ(Ids(manager.GetHideTools()), hidden);
@@ -81,6 +94,27 @@ TEST_F(CustomizeToolPane, AppliedMovesFollowThePanelsAndResetShowsThem)
     page.OnPreferenceReset();
     EXPECT_EQ(Ids(page.GetShowItemIDArray()), shown) << "the applied state, not the one at opening";
     EXPECT_EQ(Ids(page.GetHideItemIDArray()), hidden);
+    page.DestroyWindow();
+}
+
+TEST_F(CustomizeToolPane, AToolHiddenAndShownAgainTakesItsPlaceInThePanel)
+{
+    CGEToolManager& manager = GetGEMeasureProgramToolManager();
+    std::vector<UINT> shown = Ids(manager.GetShowTools());
+    const std::vector<UINT> hidden = Ids(manager.GetHideTools());
+    ASSERT_GT(shown.size(), 2u);
+    CGVLCustomizeToolPane page(&manager);
+    page.SetPage(TRUE);
+    ASSERT_TRUE(page.Create(nullptr));
+    Hide(page, 0);
+    Show(page, static_cast<int>(hidden.size()));
+    // Back at the end of the shown panel, where the panel put it.
+    shown.push_back(shown.front());
+    shown.erase(shown.begin());
+    EXPECT_EQ(Ids(page.GetShowItemIDArray()), shown);
+    page.OnPreferenceApply();
+    EXPECT_EQ(Ids(manager.GetShowTools()), shown);
+    EXPECT_EQ(Ids(manager.GetHideTools()), hidden);
     page.DestroyWindow();
 }
 

@@ -139,6 +139,25 @@ TEST_F(DisplayAlignPages, TheFormatListShowsTheStoredValueAndKeepsOneOutsideTheL
     }
 }
 
+TEST_F(DisplayAlignPages, TheSyncBoxIsOnForAnyStoredNumberButZeroAndApplyStoresOneOrZero)
+{
+    const struct
+    {
+        int stored;
+        int check;
+    } cases[] = {{0, BST_UNCHECKED}, {1, BST_CHECKED}, {7, BST_CHECKED}, {-1, BST_CHECKED}};
+    for (const auto& c : cases) {
+        Registry().SetValue(kSyncLive, c.stored);
+        CLQDisplayProperty live;
+        CGVLDisplayPropertyWnd page(live);
+        Open(page);
+        EXPECT_EQ(Button(page, 889)->GetCheck(), c.check) << c.stored;
+        page.OnPreferenceApply();
+        EXPECT_EQ(Stored(kSyncLive), c.check == BST_CHECKED ? 1 : 0) << c.stored;
+        page.DestroyWindow();
+    }
+}
+
 TEST_F(DisplayAlignPages, TheFocusBoxIsTheInverseOfTheFlagBothWays)
 {
     for (int flag : {0, 1}) {

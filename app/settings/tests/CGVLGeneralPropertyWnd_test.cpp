@@ -25,6 +25,7 @@ constexpr UINT IDC_DOCUMENT_FOLDER = 952;
 constexpr UINT IDC_DOCUMENT_METHOD = 953;
 constexpr UINT IDC_DOCUMENT_PATH = 954;
 constexpr UINT IDC_CAPTURE_PATH = 958;
+constexpr UINT IDC_CAPTURE_FOLDER = 959;
 constexpr UINT IDC_USE_SWITCH = 965;
 constexpr UINT kFunctionLists[4] = {955, 957, 960, 961};
 
@@ -209,4 +210,28 @@ TEST_F(GeneralPage, OnlyAnotherLanguageIsAChangeAndApplyWritesIt)
     EXPECT_GT(reg.GetValue(info.GetRegistryLanguage().GetString(), stored), 0);
     EXPECT_EQ(stored, 0x12);
     page.DestroyWindow();
+}
+
+TEST_F(GeneralPage, AStoredCaptureFolderIsShownOnlyWhileItExists)
+{
+    lqtest::TempDir dir;
+    const std::string existing = (dir.Path() / "captures").string() + "/";
+    fs::create_directories(existing);
+    CLQAppInfo& info = LQF_GetGlobalAppInfo();
+    info.SetCaptureRegistry("/no/such/folder/");
+    const CString fallback = info.GetCapturePath(1);
+    ASSERT_NE(fallback, "/no/such/folder/");
+    const struct
+    {
+        std::string stored;
+        CString shown;
+    } cases[] = {{existing, existing.c_str()}, {"/no/such/folder/", fallback}};
+    for (const auto& c : cases) {
+        info.SetCaptureRegistry(c.stored.c_str());
+        CGVLGeneralPropertyWnd page(&m_language);
+        ASSERT_TRUE(Embed(page));
+        EXPECT_EQ(page.GetCaptureFolder(), c.shown) << c.stored;
+        EXPECT_EQ(Text(page, IDC_CAPTURE_FOLDER), c.shown) << c.stored;
+        page.DestroyWindow();
+    }
 }

@@ -8,9 +8,17 @@
 #include <quendalsettings/CGVLDisplayPropertyWnd.h>
 #include <quendalsettings/CGVLGeneralPropertyWnd.h>
 #include <quendalsettings/CGVLHistoryPropertyWnd.h>
+#include <quendalsettings/GVLDialogIcon.h>
 
+#include <testsupport/DialogLayout.h>
 #include <testsupport/LanguageFolder.h>
 #include <testsupport/TestApp.h>
+
+#include <win32/Resource.h>
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -67,6 +76,52 @@ TEST_F(PreferencePages, EachPageIsMadeEmbeddedFromItsOwnTemplate)
         EXPECT_FALSE(page->IsModified()) << c.name;
         page->DestroyWindow();
     }
+}
+
+TEST_F(PreferencePages, APageOnItsOwnShowsItsIconAndAllItsControls)
+{
+    const auto picture = [](UINT id) {
+        const LPCSTR name = MAKEINTRESOURCE(id);
+        HMODULE module = FindResourceModule(name, MAKEINTRESOURCE(RT_ICON));
+        HRSRC found = FindResourceA(module, name, MAKEINTRESOURCE(RT_ICON));
+        QImage image;
+        if (found)
+            image.loadFromData(static_cast<const uchar*>(LockResource(found)), SizeofResource(module, found));
+        return image.convertToFormat(QImage::Format_ARGB32);
+    };
+    CLQDisplayProperty display;
+    CGVLHistoryProperty history;
+    int language = 9;
+    const struct
+    {
+        const char* name;
+        std::function<CLQPreferencePage*()> make;
+        UINT icon;
+    } pages[] = {
+        {"general", [&] { return new CGVLGeneralPropertyWnd(&language); }, 300},
+        {"lock", [] { return new CGVLAdminLockPropertyWnd; }, 300},
+        {"display", [&] { return new CGVLDisplayPropertyWnd(display); }, 300},
+        {"history", [&] { return new CGVLHistoryPropertyWnd(&history); }, 301},
+        {"pcs", [] { return new CGVLAlignPropertyWnd(nullptr); }, 305},
+    };
+    for (const auto& c : pages) {
+        SCOPED_TRACE(c.name);
+        const QImage expected = picture(c.icon);
+        ASSERT_FALSE(expected.isNull());
+        std::unique_ptr<CLQPreferencePage> page(c.make());
+        ASSERT_TRUE(page->Create(nullptr));
+        const QImage shown = page->windowIcon().pixmap(expected.size()).toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32), expected);
+        // On its own the page keeps its OK and Cancel, inside the window beside the rest.
+        page->show();
+        EXPECT_TRUE(page->GetDlgItem(IDOK)->isVisible());
+        EXPECT_EQ(lqtest::LayoutFaults(*page), std::vector<std::string>{});
+        lqtest::KeepShot(*page, std::string("alone_") + c.name);
+        page->DestroyWindow();
+    }
+    CLQPreferencePage other;
+    EXPECT_FALSE(GVLSetBigIcon(&other, 9999)) << "no such icon";
+    EXPECT_FALSE(GVLSetBigIcon(nullptr, 300));
 }
 
 TEST_F(PreferencePages, PagesWorkOnCopiesTakenWhenTheyAreMade)

@@ -112,6 +112,7 @@ TEST_F(CaptureName, OutsidePartsStayInsideTheCaptureFolder)
         const char* name;
     } cases[] = {
         {"a/../b", "Cal1", "Cam", "[a____b] [Cal1] Grab using Cam.png"},
+        {"../x", "Cal1", "Cam", "[___x] [Cal1] Grab using Cam.png"},
         {"..", "../../etc/passwd", "C:\\cam", "[__] [______etc_passwd] Grab using C__cam.png"},
         {"tab\there", "line\nbreak", "bell\x07", "[tab_here] [line_break] Grab using bell_.png"},
     };

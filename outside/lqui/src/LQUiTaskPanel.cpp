@@ -498,8 +498,8 @@ void LQUiTaskPanelPaintManager::DrawGroupCaption(QPainter& painter, LQUiTaskPane
     bold.setBold(true);
     bold.setUnderline(panel->GetHotItem() == group);
     painter.setFont(bold);
-    painter.drawText(rect.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::TextShowMnemonic,
-                     qt(group->GetCaption()));
+    // A caption names a group and is no accelerator: an "&" in it is shown as written.
+    painter.drawText(rect.adjusted(8, 0, -8, 0), Qt::AlignVCenter, qt(group->GetCaption()));
     if (panel->GetFocusedItem() == group && panel->hasFocus())
         painter.drawRect(rect.adjusted(1, 1, -2, -2));
     painter.setFont(panel->font());

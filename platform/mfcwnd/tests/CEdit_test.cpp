@@ -1,15 +1,18 @@
 #include <mfcwnd/CEdit.h>
 
+#include <mfcwnd/CRichEditCtrl.h>
 #include <mfcwnd/CSpinButtonCtrl.h>
 #include <mfcwnd/WindowFunctions.h>
 
 #include <testsupport/TestApp.h>
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -102,4 +105,44 @@ TEST(CSpinButtonCtrl, ArrowsProposeADeltaThatTheParentMayRefuse)
     EXPECT_EQ(spin.GetPos(), 9);
     QTest::mouseClick(&spin, Qt::LeftButton, {}, QPoint(8, 2));
     EXPECT_EQ(parent.deltas.back(), 1);
+}
+
+TEST(CRichEditCtrl, TheDefaultFormatIsTheWholeTextsFontAndColour)
+{
+    lqtest::TestApp();
+    Parent parent;
+    CRichEditCtrl edit;
+    CHARFORMAT2A format{};
+    format.dwMask = CFM_FACE | CFM_SIZE | CFM_BOLD | CFM_ITALIC | CFM_COLOR;
+    format.dwEffects = CFE_BOLD;
+    format.yHeight = 195;
+    format.crTextColor = RGB(200, 10, 20);
+    std::memset(format.szFaceName, 'x', sizeof(format.szFaceName)); // not terminated
+    EXPECT_FALSE(edit.SetDefaultCharFormat(format)) << "no window yet";
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, RECT{0, 0, 100, 60}, &parent, 7));
+    ASSERT_TRUE(edit.SetDefaultCharFormat(format));
+    const QPlainTextEdit* text = edit.GetTextEdit();
+    ASSERT_NE(text, nullptr);
+    EXPECT_DOUBLE_EQ(text->font().pointSizeF(), 9.75);
+    EXPECT_TRUE(text->font().bold());
+    EXPECT_FALSE(text->font().italic());
+    EXPECT_EQ(text->font().family(), QString(31, QLatin1Char('x')));
+    EXPECT_EQ(text->palette().color(QPalette::Text), QColor(200, 10, 20));
+    CHARFORMAT2A read{};
+    EXPECT_EQ(edit.GetDefaultCharFormat(read), format.dwMask);
+    EXPECT_EQ(read.yHeight, 195);
+
+    // Members outside the mask and an automatic colour leave the control as it is.
+    CHARFORMAT2A italic{};
+    italic.dwMask = CFM_ITALIC | CFM_COLOR;
+    italic.dwEffects = CFE_ITALIC | CFE_AUTOCOLOR;
+    italic.crTextColor = RGB(0, 0, 255);
+    ASSERT_TRUE(edit.SetDefaultCharFormat(italic));
+    EXPECT_TRUE(text->font().italic());
+    EXPECT_TRUE(text->font().bold());
+    EXPECT_DOUBLE_EQ(text->font().pointSizeF(), 9.75);
+    EXPECT_EQ(text->palette().color(QPalette::Text), QColor(200, 10, 20));
+    EXPECT_EQ(edit.GetDefaultCharFormat(read), format.dwMask);
+    EXPECT_EQ(read.yHeight, 195) << "kept from the first format";
+    EXPECT_EQ(read.dwEffects & (CFE_BOLD | CFE_ITALIC), CFE_BOLD | CFE_ITALIC);
 }

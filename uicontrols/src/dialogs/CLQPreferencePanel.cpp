@@ -4,6 +4,8 @@
 
 #include <mfcwnd/DialogMessages.h>
 
+#include <QFontMetrics>
+
 IMPLEMENT_DYNAMIC(CLQPreferencePanel, CWnd)
 
 CLQPreferencePanelGroup::CLQPreferencePanelGroup(CLQPreferencePanel* panel) : CLQTaskPanelGroup(panel) {}
@@ -78,8 +80,11 @@ BOOL CLQPreferencePanel::Create(DWORD style, const RECT& rect, CWnd* parent, UIN
     if (!CLQTaskPanel::Create(style, rect, parent, id))
         return FALSE;
     // A chosen theme keeps the kit's look; otherwise the navigator draws its groups itself.
-    if (m_theme == -1)
+    if (m_theme == -1) {
         SetPaintManager(new CLQPreferencePanelPaintManager);
+        // Its only items are descriptions: room for two lines, which they wrap into.
+        SetIconSize(CSize(0, 2 * QFontMetrics(font()).lineSpacing()));
+    }
     return TRUE;
 }
 

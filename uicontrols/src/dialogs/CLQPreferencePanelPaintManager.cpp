@@ -2,6 +2,8 @@
 
 #include <lquiex/CLQPreferencePanelGroup.h>
 
+#include <QPainter>
+
 void CLQPreferencePanelPaintManager::DrawGroupClientItems(QPainter& painter, LQUiTaskPanelGroup* group,
                                                           const QRect& rect)
 {
@@ -14,4 +16,17 @@ void CLQPreferencePanelPaintManager::DrawGroupClientItems(QPainter& painter, LQU
             continue;
         item->OnDrawItem(painter, item->GetItemRectInGroup().translated(0, top));
     }
+}
+
+void CLQPreferencePanelPaintManager::DrawItem(QPainter& painter, LQUiTaskPanelItem* item, const QRect& rect)
+{
+    if (item->GetID() != LQ_DESCRIPTION_ITEM_ID) {
+        LQUiTaskPanelExplorerTheme::DrawItem(painter, item, rect);
+        return;
+    }
+    const LQUiTaskPanel* panel = item->GetTaskPanel();
+    painter.setFont(panel->font());
+    painter.setPen(panel->palette().color(QPalette::Text));
+    painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                     QString::fromUtf8(item->GetCaption().GetString()));
 }

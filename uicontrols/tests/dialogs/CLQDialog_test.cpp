@@ -177,3 +177,24 @@ TEST(CLQResizeGroupBox, BackgroundColourBehindFrameAndCaptionNotOverChildren)
     EXPECT_EQ(after.pixelColor(30, 120), QColor(Qt::white));
     EXPECT_EQ(after.pixelColor(90, 75), before.pixelColor(90, 75)) << "the button inside is not painted over";
 }
+
+TEST(CLQResizeGroupBox, ABoxInsideAnotherDrawsItsFrame)
+{
+    lqtest::TestApp();
+    CWnd host;
+    ASSERT_TRUE(host.Create(nullptr, "host", WS_POPUP, RECT{0, 0, 200, 150}, nullptr, 0));
+    CLQResizeGroupBox outer;
+    ASSERT_TRUE(outer.Create("Outer", WS_VISIBLE | BS_GROUPBOX, RECT{10, 10, 190, 140}, &host, 10));
+    CLQResizeGroupBox inner;
+    ASSERT_TRUE(inner.Create("Inner", WS_VISIBLE | BS_GROUPBOX, RECT{30, 40, 170, 120}, &host, 11));
+    outer.SetBKColor(RGB(255, 255, 255));
+    inner.SetBKColor(RGB(255, 255, 255));
+    host.show();
+    const QImage shot = host.grab().toImage();
+    // The inner box's left edge runs down its first columns, below its caption.
+    int drawn = 0;
+    for (int y = 70; y < 110; ++y)
+        for (int x = 30; x < 34; ++x)
+            drawn += shot.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
+    EXPECT_GT(drawn, 0) << "the enclosing box does not hide it";
+}

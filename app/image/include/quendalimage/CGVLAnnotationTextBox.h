@@ -29,6 +29,7 @@ public:
     static constexpr UINT IDD = 930;
     static constexpr UINT kTextEdit = 931;
     static constexpr const char* kPositionName = "AnnotationTextBox Dialog";
+    static constexpr UINT kIconId = 304;
 
     explicit CGVLAnnotationTextBoxDlg(CGVLAnnotationTextBox* textBox, CWnd* parent = nullptr);
 
@@ -44,8 +45,6 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
 
 private:
-    void applyCharFormat();
-
     CGVLAnnotationTextBox* m_pTextBox;
     CHARFORMAT2A m_format{};
 };

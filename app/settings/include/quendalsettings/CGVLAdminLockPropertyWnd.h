@@ -14,6 +14,8 @@ class CGVLAdminLockPropertyWnd : public CLQPreferencePage
 public:
     static constexpr UINT IDD = 960;
     static constexpr const char* kPositionName = "AdminLockProperty Window";
+    // The window icon when the page runs on its own.
+    static constexpr UINT kIconId = 300;
     static constexpr UINT IDC_LOCK_LIST = 962;
     static constexpr UINT IDC_SELECT_ALL = 963;
     static constexpr UINT IDC_UNSELECT_ALL = 964;

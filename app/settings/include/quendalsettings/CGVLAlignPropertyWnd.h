@@ -20,6 +20,8 @@ class CGVLAlignPropertyWnd : public CLQPreferencePage
 public:
     static constexpr UINT IDD = 915;
     static constexpr const char* kPositionName = "AlignProperty Window";
+    // The window icon when the page runs on its own.
+    static constexpr UINT kIconId = 305;
 
     // The manager is not owned and may be null.
     CGVLAlignPropertyWnd(CGEAlignManager* manager, CWnd* parent = nullptr);

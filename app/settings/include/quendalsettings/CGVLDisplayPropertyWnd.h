@@ -16,6 +16,8 @@ class CGVLDisplayPropertyWnd : public CLQPreferencePage
 public:
     static constexpr UINT IDD = 877;
     static constexpr const char* kPositionName = "DisplayProperty Window";
+    // The window icon when the page runs on its own.
+    static constexpr UINT kIconId = 300;
     static constexpr int kFormatCount = 5;
 
     // The live property must outlive the page.

@@ -15,6 +15,8 @@ class CGVLGeneralPropertyWnd : public CLQPreferencePage
 public:
     static constexpr UINT IDD = 863;
     static constexpr const char* kPositionName = "GeneralProperty Window";
+    // The window icon when the page runs on its own.
+    static constexpr UINT kIconId = 300;
     // Document-folder methods, the entries of list 953.
     static constexpr int kMyDocumentFolder = 0;
     static constexpr int kProgramFolder = 1;

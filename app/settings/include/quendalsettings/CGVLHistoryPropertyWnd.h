@@ -11,6 +11,8 @@ class CGVLHistoryPropertyWnd : public CLQPreferencePage
 public:
     static constexpr UINT IDD = 900;
     static constexpr const char* kPositionName = "HistoryProperty Window";
+    // The window icon when the page runs on its own.
+    static constexpr UINT kIconId = 301;
 
     // The live settings may be null: the page then applies nothing.
     CGVLHistoryPropertyWnd(CGVLHistoryProperty* live, CWnd* parent = nullptr);
