@@ -779,6 +779,8 @@ void CGVLNavigatorDlg::OnFinish()
 
 void CGVLNavigatorDlg::FillSampleData()
 {
+    // A new sample restarts the group numbers, list or not.
+    m_nModifyCount = 0;
     CGVLResultRescanWnd* rescan = rescanWindow();
     CLQReportControl* report = rescan ? rescan->GetReportControl() : nullptr;
     if (!report)
@@ -792,7 +794,6 @@ void CGVLNavigatorDlg::FillSampleData()
     report->Populate();
     showLastRow(report);
     lockPainting(report, FALSE);
-    m_nModifyCount = 0;
 }
 
 void CGVLNavigatorDlg::AddModifiedRows()

@@ -701,6 +701,46 @@ TEST_F(Navigator, FinishAddsModifiedGroupsNumberedUpAndMarksWhatDiffers)
     EXPECT_STREQ(Cell(Group(1), CGVLResultRescanRecord::kItemCaption).GetString(), "Modified - 1");
 }
 
+TEST_F(Navigator, ANewSampleStartsTheGroupNumbersOverEvenWithoutTheRescanList)
+{
+    m_slots.windows.clear();
+    m_dlg->AddModifiedRows();
+    m_dlg->AddModifiedRows();
+    EXPECT_EQ(m_dlg->GetModifyCounter(), 2);
+    SendPreview(RECT{0, 0, 2530, 1210});
+    EXPECT_EQ(m_dlg->GetModifyCounter(), 0);
+}
+
+TEST_F(Navigator, AMeasureNameShowsOnlyOnTheRowOfItsVeryFirstElement)
+{
+    AddCopy(Values({1.0}));
+    // M2's first element is not shown: its name shows on no row at all.
+    lqtest::ResultSpecs hiddenFirst = Values({2.0, 3.0});
+    hiddenFirst[0][0].showResult = 0;
+    AddCopy(hiddenFirst);
+    // M3's second result starts with an element that is not the measure's first.
+    lqtest::ResultSpecs twoResults = Values({4.0});
+    twoResults.push_back(Values({5.0})[0]);
+    AddCopy(twoResults);
+    SendPreview(RECT{0, 0, 2530, 1210});
+    m_dlg->AddModifiedRows();
+    ASSERT_EQ(Report()->GetRecords()->GetCount(), 2);
+    for (int g = 0; g < 2; ++g) {
+        LQUiReportRecord* group = Group(g);
+        EXPECT_STREQ(Cell(group, CGVLResultRescanRecord::kItemMeasureName).GetString(), "M1") << g;
+        std::vector<std::string> names, values;
+        for (int i = 0; i < group->GetChilds()->GetCount(); ++i) {
+            LQUiReportRecord* row = group->GetChilds()->GetAt(i);
+            names.push_back(Cell(row, CGVLResultRescanRecord::kItemMeasureName).GetString());
+            values.push_back(Cell(row, CGVLResultRescanRecord::kItemMeasure).GetString());
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{"", "M3", ""})) << g;
+        ASSERT_EQ(values.size(), 3u);
+        EXPECT_EQ(std::atof(values[0].c_str()), 3.0);
+        EXPECT_EQ(std::atof(values[2].c_str()), 5.0);
+    }
+}
+
 TEST_F(Navigator, EqualValuesStayUncolouredAndTheGroupGreen)
 {
     AddCopy(Values({1.5, 2.0}));
