@@ -362,7 +362,8 @@ private:
     void ZoomActive(const std::function<void(class CGVLImageWnd&)>& step);
     void OnSelectZoom();
     void RefreshZoomPane(int follow);
-    void ReanchorStageMarkers();
+    // After a zoom: the live window's focus box back at its start.
+    void ResetFocusBoxHandles();
     void OnFullScreen();
     void OnChartShow();
     void OnUpdateChartShow(CCmdUI* cmdUI);

@@ -37,7 +37,7 @@ class CLQGraphicObjectBaseProperty;
 class CLQImageCalibrationInfo;
 class CLQStringArray;
 class CGVLImageWndContainer;
-class CGVLStageMarkerManager;
+class CGVLFocusBoxManager;
 class CLQCalibrationObjectManager;
 class CLQChartObjectManager;
 class CLQGraphicObjectManager;
@@ -137,10 +137,12 @@ public:
     CLQGraphicObjectManager* GetAnnotationManager() const { return m_pAnnotationManager; }
 
     void CreateReticleManager();
-    void CreateNavigationManager();
+    // Made at creation: the focus box that the stage navigator shows during its alignment; hidden until
+    // then. A second call replaces it.
+    void CreateFocusBoxManager();
     CLQChartObjectManager* GetReticleManager() const { return m_pReticleManager; }
     CLQCalibrationObjectManager* GetCalibrationManager() const { return m_pCalibrationManager; }
-    CGVLStageMarkerManager* GetNavigationManager() const { return m_pNavigationManager; }
+    CGVLFocusBoxManager* GetFocusBoxManager() const { return m_pFocusBoxManager; }
     // The chart property window was given this window's reticle styles once; later openings hand it
     // none, so its pages keep the styles they edit.
     BOOL IsChartPropertyCollected() const { return m_bChartPropertyCollected; }
@@ -194,7 +196,6 @@ public:
     static BOOL CreateInputShape(const CLQGUID& tool, CGEInputObjectManager* manager);
     void RestartActiveInput();
     void StartReticleShape(const CLQGUID& kind);
-    void StartNavigationShape(const CLQGUID& kind);
     void StartCalibration();
 
     // Annotation edit operations (pair (1, 3) except paste).
@@ -348,6 +349,8 @@ private:
     template <class Manager> void DestroyManager(Manager*& manager);
     // Added to the window, drawn in normal quality, the new object selected.
     void AddOverlayManager(CLQGraphicObjectManager* manager);
+    // The focus box on the window's present calibration and display size (new image, live video).
+    void FitFocusBox();
 
     BOOL m_bLButtonDown = FALSE;
     CLQGUID m_ID;
@@ -370,7 +373,7 @@ private:
     CGEInputObjectManager* m_pInputManager = nullptr;
     CLQChartObjectManager* m_pReticleManager = nullptr;
     CLQCalibrationObjectManager* m_pCalibrationManager = nullptr;
-    CGVLStageMarkerManager* m_pNavigationManager = nullptr;
+    CGVLFocusBoxManager* m_pFocusBoxManager = nullptr;
     BOOL m_bChartPropertyCollected = FALSE;
 
     // Annotation state (CGVLImageWndAnnotations.cpp).
