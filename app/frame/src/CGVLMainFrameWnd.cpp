@@ -359,8 +359,9 @@ void CGVLMainFrameWnd::SetPaneHooks()
         auto* dialog = dynamic_cast<CGVLNavigatorDlg*>(navigator);
         if (!dialog)
             return;
-        dialog->SetMode(task);
+        dialog->StartAlignment(task);
         dialog->ShowWindow(SW_RESTORE);
+        dialog->SetBitmapMode(4);
         dialog->raise();
         dialog->activateWindow();
     };
