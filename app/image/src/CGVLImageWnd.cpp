@@ -1035,8 +1035,7 @@ void CGVLImageWnd::OnLButtonDown(UINT nFlags, CPoint point)
     m_bLButtonDown = TRUE;
     if (m_pFocusBoxManager && m_pFocusBoxManager->IsShow()) {
         const LQPoint p = MapToBuffer(LQPoint(point.x, point.y), 0);
-        m_pFocusBoxManager->OnLButtonDown(nFlags,
-                                            LQPointF(static_cast<float>(p.X), static_cast<float>(p.Y)));
+        m_pFocusBoxManager->OnLButtonDown(nFlags, LQPointF(static_cast<float>(p.X), static_cast<float>(p.Y)));
     }
     CLQDisplayWnd::OnLButtonDown(nFlags, point);
     ApplyLabelSelectionRule();

@@ -63,6 +63,10 @@ struct CGVLImageWndServices
     std::function<void(CLQGImage& gray, CLQGImage& mask, const CRect& rect)> updateFocus;
     // The main frame (its placement is kept around full screen).
     std::function<CWnd*()> mainFrame;
+    // The stage navigator dialog exists; its progress, after moved live copies were taken over and
+    // marked done.
+    std::function<bool()> navigatorExists;
+    std::function<void()> updateNavigatorProgress;
 };
 
 class CGVLImageWnd : public CLQDisplayWnd, public PreTranslateTarget
