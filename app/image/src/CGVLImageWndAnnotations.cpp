@@ -526,7 +526,7 @@ LRESULT CGVLImageWnd::OnObjectsMoved(WPARAM movedObjects, LPARAM)
         return 0;
     PruneLabelLinks();
     const UnitContext units = liveUnitContext();
-    const bool navigator = services().navigatorExists && services().navigatorExists();
+    const bool navigator = Services().navigatorExists && Services().navigatorExists();
     bool remeasured = false;
     bool marked = false;
     for (INT_PTR m = 0; m < moved->GetSize(); ++m) {
@@ -552,8 +552,8 @@ LRESULT CGVLImageWnd::OnObjectsMoved(WPARAM movedObjects, LPARAM)
         GetGEMeasureObjectManager().PrepareDrawPath();
         invalidateDiagram();
     }
-    if (marked && services().updateNavigatorProgress)
-        services().updateNavigatorProgress();
+    if (marked && Services().updateNavigatorProgress)
+        Services().updateNavigatorProgress();
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include <quendalimage/CGVLFullScreenDlg.h>
 #include <quendalimage/CGVLLiveImageDlg.h>
 
+#include <quendalnavigator/CGVLFocusBox.h>
 #include <quendalnavigator/CGVLFocusBoxManager.h>
 
 #include <lqacquisitionmanager/CLQAcquisitionManager.h>
