@@ -33,10 +33,12 @@
 #include <mfcwnd/CDialog.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -319,6 +321,26 @@ TEST_F(ImageWnd, TheFocusBoxFitsEachNewImageAndTakesTheMouseOnlyWhileShown)
     EXPECT_FLOAT_EQ(box->GetPoint(0).X, 300.0F * s - 10.0F);
     EXPECT_FLOAT_EQ(box->GetPoint(0).Y, 50.0F * s);
     EXPECT_DOUBLE_EQ(focus->GetAxisAngle(), 0.0);
+
+    // Drawn only while shown: its horizontal axis crosses the whole canvas in light green.
+    const auto longestGreenRun = [this] {
+        m_window->Invalidate(FALSE);
+        m_window->UpdateWindow();
+        const QImage shown = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int longest = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            int run = 0;
+            for (int x = 0; x < shown.width(); ++x) {
+                run = shown.pixel(x, y) == qRgb(0x90, 0xEE, 0x90) ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        }
+        return longest;
+    };
+    EXPECT_EQ(longestGreenRun(), 0);
+    focus->SetShow(1);
+    EXPECT_GE(longestGreenRun(), static_cast<int>(300.0F * s) - 2);
+    focus->SetShow(0);
 
     const LQPoint handle(static_cast<int>(std::lround(box->GetPoint(0).X / s)), 50);
     Mouse(WM_LBUTTONDOWN, handle, MK_LBUTTON);
