@@ -26,13 +26,14 @@
 #include <lqdata/CLQGUID.h>
 #include <lqdata/LQPoint3D.h>
 
-#include <mfc/CBitmap.h>
 #include <mfc/CCriticalSection.h>
 #include <mfc/CString.h>
 
 #include <mfcwnd/PreTranslate.h>
 
 #include <win32/Types.h>
+
+#include <QImage>
 
 #include <functional>
 #include <memory>
@@ -81,6 +82,11 @@ public:
     static constexpr UINT kCloseId = 957;
     static constexpr UINT kAlignId = 960;
 
+    // The system command (WM_SYSCOMMAND) and the two requests the title buttons post.
+    static constexpr UINT kSysCommand = 0x0112;
+    static constexpr WPARAM kSysClose = 0xF060;
+    static constexpr WPARAM kSysMinimize = 0xF020;
+
     // Layers of the picture.
     static constexpr int kLiveLayer = 100;
     static constexpr int kDiagramLayer = 101;
@@ -119,7 +125,8 @@ public:
     int GetCounterRetries() const { return m_nRetry; }
 
     // A frame is sharp when the mean of its strong neighbour differences (d > 30 with
-    // d = |b0 - b0'| + 2 |b1 - b1'| of horizontal neighbours) is greater than 37. 32-bit frames only.
+    // d = |b0 - b0'| + 2 |b1 - b1'| of horizontal neighbours) is greater than 37, b0 and b1 the first two
+    // bytes of its 32-bit pixels; a frame of another pixel format is converted to 32 bits first.
     static BOOL IsImageClear(const CLQImage& frame);
 
     // The rescan window's first group, "Sample Data", from the active image window's live copies.
@@ -137,8 +144,9 @@ public:
     int GetModifyCounter() const { return m_nModifyCount; }
     // The drawing's extents of the last preview.
     const RECT& GetDrawingExtents() const { return m_rcDrawing; }
-    const CImageLayerCtrl& GetPicture() const { return m_wndPicture; }
-    const CBitmap& GetMosaic() const { return m_bmpMosaic; }
+    CImageLayerCtrl& GetPicture() { return m_wndPicture; }
+    // The sharp live frames pasted so far, picture client size.
+    const QImage& GetMosaic() const { return m_mosaic; }
     CHoverButton& GetFinishButton() { return m_btnFinish; }
     CHoverButton& GetAlignButton() { return m_btnAlign; }
     LQPoint3D GetStagePosition() const;
@@ -173,6 +181,8 @@ private:
     BOOL ReadCounter();
     void FinishAlign();
     void MoveLiveCopies();
+    // A live frame into the mosaic at the field of view's place when it is sharp; the Clear Image label.
+    void PasteFrame(const QRect& place);
     void ShowFocusBox(BOOL show);
     void SetClearText(LPCSTR text, COLORREF color);
     // Korean bitmaps and texts with display language 18.
@@ -194,7 +204,7 @@ private:
     int m_bTrackingMode = 0;
     LQPoint3D m_ptStageOrigin;
     LQPoint3D m_ptStage;
-    CBitmap m_bmpMosaic;
+    QImage m_mosaic;
     mutable CCriticalSection m_lock;
     COLORREF m_crClear = kColorOrange;
     COLORREF m_crUpdate = kColorOrange;

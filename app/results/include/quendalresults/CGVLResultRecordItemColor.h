@@ -1,5 +1,5 @@
 #pragma once
-// A cell filled with one colour, RGB(0, 200, 0).
+// A cell filled with one colour, RGB(0, 200, 0) unless set.
 
 #include <quendalresults/CGVLResultRecordItemLink.h>
 
@@ -14,6 +14,7 @@ public:
 
     int Draw(LQUI_REPORTRECORDITEM_DRAWARGS* args) override;
     COLORREF GetColor() const { return m_clrColor; }
+    void SetColor(COLORREF color) { m_clrColor = color; }
 
 private:
     COLORREF m_clrColor;
