@@ -11,6 +11,11 @@
 #include <quendalimage/CGVLImageWnd.h>
 #include <quendalimage/CGVLImageWndContainer.h>
 
+#include <quendalnavigator/CGVLFocusBoxManager.h>
+#include <quendalnavigator/CGVLNavigatorDlg.h>
+
+#include <quendalpanes/CGVLPaneLinks.h>
+
 #include <quendalsettings/CGVLConfig.h>
 
 #include <gaugeengine/CGEInputObjectManager.h>
@@ -411,6 +416,56 @@ TEST_F(FileCommands, TheDXFCommandsNeedACalibration)
     Run(CGVLMainFrameWnd::kImportDXFCommand);
     EXPECT_EQ(dialogs, 1);
     EXPECT_TRUE(m_boxes->Questions().empty());
+}
+
+TEST_F(FileCommands, TheDXFImportRunsThroughTheNavigatorsAlignment)
+{
+    CGVLMainFrameServices services;
+    services.createNavigatorDlg = []() -> CWnd* {
+        auto* dialog = new CGVLNavigatorDlg(nullptr);
+        if (dialog->Create(CGVLNavigatorDlg::IDD, nullptr))
+            return dialog;
+        delete dialog;
+        return nullptr;
+    };
+    CGVLMainFrameWnd::SetServices(services);
+    MakeFrame();
+    auto* navigator = dynamic_cast<CGVLNavigatorDlg*>(m_frame->m_pNavigatorDlg);
+    ASSERT_NE(navigator, nullptr);
+    EXPECT_FALSE(navigator->IsWindowVisible());
+    EXPECT_EQ(navigator->geometry().topLeft(), QPoint(0, 0));
+    CGVLImageWnd* live = NewImageWindow();
+    ASSERT_NE(live, nullptr);
+    live->SetVideoWindow(TRUE);
+    CGVLFocusBoxManager* focus = live->GetFocusBoxManager();
+    ASSERT_NE(focus, nullptr);
+    ActivateCalibration(0.01);
+    int dialogs = 0;
+    CFileDialog::SetTestHook([&dialogs](QFileDialog&) {
+        ++dialogs;
+        return IDCANCEL;
+    });
+
+    Run(CGVLMainFrameWnd::kImportDXFCommand);
+    EXPECT_EQ(dialogs, 0) << "the file waits for ALIGN";
+    EXPECT_TRUE(navigator->IsZeroBaseMode());
+    EXPECT_EQ(navigator->GetTask(), GVLNAVIGATOR_IMPORT);
+    EXPECT_TRUE(navigator->IsWindowVisible());
+    EXPECT_TRUE(focus->IsShow()) << "the live window's focus box";
+    EXPECT_EQ(navigator->size(),
+              QSize(CGVLMainFrameWnd::kNavigatorWidth, CGVLMainFrameWnd::kNavigatorHeight));
+
+    // ALIGN without a stage: the counter reads zero at once and the diagram asks for the drawing.
+    navigator->SendMessage(WM_COMMAND, CGVLNavigatorDlg::kAlignId, 0);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_FALSE(focus->IsShow());
+    EXPECT_FALSE(navigator->IsZeroBaseMode());
+    EXPECT_TRUE(m_boxes->Questions().empty());
+
+    // The preview of an import is made for the navigator's picture.
+    EXPECT_EQ(CGVLPaneLinks::GetNavigatorView(), navigator->GetDlgItem(CGVLNavigatorDlg::kPictureId));
+    EXPECT_NE(CGVLPaneLinks::GetNavigatorView(), nullptr);
+    live->SetVideoWindow(FALSE);
 }
 
 TEST_F(FileCommands, APartProgramStartsOnlyForAShownTool)

@@ -73,7 +73,7 @@ protected:
         s.createNavigatorDlg = [this] {
             auto* dialog = new CWnd;
             // Shown somewhere else: the frame places and hides it.
-            dialog->Create(nullptr, "navigator", WS_VISIBLE, RECT{50, 60, 100, 100}, nullptr, 0);
+            dialog->Create(nullptr, "navigator", WS_POPUP | WS_VISIBLE, RECT{50, 60, 100, 100}, nullptr, 0);
             m_steps.push_back("navigator made");
             return dialog;
         };
@@ -136,9 +136,7 @@ TEST_F(Closing, AfterTheQuestionsTheStepsRunWithoutAskingAgain)
     EXPECT_EQ(m_steps, (std::vector<std::string>{"navigator made", "MES start"}));
     // Made once, hidden in the top left corner at its bitmap's size.
     ASSERT_NE(frame.m_pNavigatorDlg, nullptr);
-    CRect placed;
-    frame.m_pNavigatorDlg->GetWindowRect(&placed);
-    EXPECT_EQ(placed, CRect(0, 0, 294, 240));
+    EXPECT_EQ(frame.m_pNavigatorDlg->geometry(), QRect(0, 0, 294, 240));
     EXPECT_FALSE(frame.m_pNavigatorDlg->IsWindowVisible());
     ModifiedImageFrame(frame);
     ModifiedImageFrame(frame);

@@ -200,7 +200,8 @@ protected:
     }
 
     // A live copy (a line on the image) of a new engine point measure with these results.
-    CGVLLabelLink* AddCopy(const lqtest::ResultSpecs& results, LQPointF from = {100, 100}, LQPointF to = {200, 100})
+    CGVLLabelLink* AddCopy(const lqtest::ResultSpecs& results, LQPointF from = {100, 100},
+                           LQPointF to = {200, 100})
     {
         CGEMeasureObjectManager& measures = GetGEMeasureObjectManager();
         CLQGraphicObjectBase* shape = measures.CreateObject(CLQGUID(GEID_MEASURE_POINT));
@@ -265,7 +266,8 @@ protected:
     static CString Cell(LQUiReportRecord* row, int cell) { return row->GetItem(cell)->GetCaption(nullptr); }
     static COLORREF GroupColour(LQUiReportRecord* row)
     {
-        return dynamic_cast<CGVLResultRecordItemColor*>(row->GetItem(CGVLResultRescanRecord::kItemColor))->GetColor();
+        return dynamic_cast<CGVLResultRecordItemColor*>(row->GetItem(CGVLResultRescanRecord::kItemColor))
+            ->GetColor();
     }
 
     ResultSlots m_slots;
@@ -355,19 +357,19 @@ TEST(NavigatorFrames, AFrameIsClearWhenItsStrongDifferencesAverageAbove37)
         int step0, step1;
         BOOL clear;
     } cases[] = {
-        {37, 0, FALSE}, // mean exactly 37
-        {38, 0, TRUE},
-        {30, 0, FALSE}, // no difference above 30
-        {0, 19, TRUE},  // the second byte counts twice: 38
-        {0, 15, FALSE}, // 30
+        {37, 0, FALSE},                   // mean exactly 37
+        {38, 0, TRUE},    {30, 0, FALSE}, // no difference above 30
+        {0, 19, TRUE},                    // the second byte counts twice: 38
+        {0, 15, FALSE},                   // 30
         {255, 255, TRUE},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CGVLNavigatorDlg::IsImageClear(stripes(c.step0, c.step1)), c.clear) << c.step0 << " " << c.step1;
+        EXPECT_EQ(CGVLNavigatorDlg::IsImageClear(stripes(c.step0, c.step1)), c.clear)
+            << c.step0 << " " << c.step1;
     EXPECT_FALSE(CGVLNavigatorDlg::IsImageClear(CLQImage()));
     // Grey and 24-bit frames count as their 32-bit conversion: every channel steps, so d = 3 x step.
     for (int model : {LQCM_GRAY8, LQCM_RGB8}) {
-        EXPECT_TRUE(CGVLNavigatorDlg::IsImageClear(greyStripes(model, 13))) << model; // 39
+        EXPECT_TRUE(CGVLNavigatorDlg::IsImageClear(greyStripes(model, 13))) << model;  // 39
         EXPECT_FALSE(CGVLNavigatorDlg::IsImageClear(greyStripes(model, 12))) << model; // 36
     }
     // One column: no neighbours at all.
@@ -497,7 +499,8 @@ protected:
     POINT ExpectedFrame(const RECT& extents, double k, double ox, double oy)
     {
         const LQPoint3D cross = GetGEInputObjectManager().GetCrossHairPosition(1);
-        const double wc = LQF_GetAcquisitionManager().GetWidth(), hc = LQF_GetAcquisitionManager().GetHeight();
+        const double wc = LQF_GetAcquisitionManager().GetWidth(),
+                     hc = LQF_GetAcquisitionManager().GetHeight();
         return POINT{static_cast<LONG>(std::trunc((cross.X - extents.left) * k + ox - wc * k * 0.5)),
                      static_cast<LONG>(std::trunc((cross.Y - extents.top) * k + oy - hc * k * 0.5))};
     }
@@ -639,11 +642,14 @@ TEST_F(Navigator, FinishAddsModifiedGroupsNumberedUpAndMarksWhatDiffers)
     ASSERT_EQ(Group(0)->GetChilds()->GetCount(), 2);
     // The measure name shows on the first row of each measure only.
     EXPECT_STREQ(Cell(Group(0), CGVLResultRescanRecord::kItemMeasureName).GetString(), "M1");
-    EXPECT_STREQ(Cell(Group(0)->GetChilds()->GetAt(0), CGVLResultRescanRecord::kItemMeasureName).GetString(), "");
-    EXPECT_STREQ(Cell(Group(0)->GetChilds()->GetAt(1), CGVLResultRescanRecord::kItemMeasureName).GetString(), "M2");
+    EXPECT_STREQ(Cell(Group(0)->GetChilds()->GetAt(0), CGVLResultRescanRecord::kItemMeasureName).GetString(),
+                 "");
+    EXPECT_STREQ(Cell(Group(0)->GetChilds()->GetAt(1), CGVLResultRescanRecord::kItemMeasureName).GetString(),
+                 "M2");
 
     // The first measure's second value changes.
-    ResultModelScene::Recompute(GetGEMeasureObjectManager().GetMeasure(first->m_pMeasure), Values({1.5, 2.5}));
+    ResultModelScene::Recompute(GetGEMeasureObjectManager().GetMeasure(first->m_pMeasure),
+                                Values({1.5, 2.5}));
     Click(CGVLNavigatorDlg::kFinishId);
     Click(CGVLNavigatorDlg::kFinishId);
     ASSERT_EQ(Report()->GetRecords()->GetCount(), 3);
@@ -654,11 +660,14 @@ TEST_F(Navigator, FinishAddsModifiedGroupsNumberedUpAndMarksWhatDiffers)
 
     LQUiReportRecord* group = Group(1);
     EXPECT_EQ(GroupColour(group), 0x000000C8u);
-    EXPECT_EQ(group->GetItem(CGVLResultRescanRecord::kItemMeasure)->GetBackgroundColor(), LQUI_REPORT_COLOR_NONE);
-    EXPECT_EQ(group->GetChilds()->GetAt(0)->GetItem(CGVLResultRescanRecord::kItemMeasure)->GetBackgroundColor(),
-              LQUiColorRef::LIGHTRED);
-    EXPECT_EQ(group->GetChilds()->GetAt(1)->GetItem(CGVLResultRescanRecord::kItemMeasure)->GetBackgroundColor(),
+    EXPECT_EQ(group->GetItem(CGVLResultRescanRecord::kItemMeasure)->GetBackgroundColor(),
               LQUI_REPORT_COLOR_NONE);
+    EXPECT_EQ(
+        group->GetChilds()->GetAt(0)->GetItem(CGVLResultRescanRecord::kItemMeasure)->GetBackgroundColor(),
+        LQUiColorRef::LIGHTRED);
+    EXPECT_EQ(
+        group->GetChilds()->GetAt(1)->GetItem(CGVLResultRescanRecord::kItemMeasure)->GetBackgroundColor(),
+        LQUI_REPORT_COLOR_NONE);
     EXPECT_EQ(GroupColour(group->GetChilds()->GetAt(0)), 0x00FFFFFFu);
 
     // The import task starts over at "Modified - 1".
@@ -675,9 +684,11 @@ TEST_F(Navigator, EqualValuesStayUncolouredAndTheGroupGreen)
     m_dlg->AddModifiedRows();
     LQUiReportRecord* group = Group(1);
     EXPECT_EQ(GroupColour(group), static_cast<COLORREF>(RGB(0, 200, 0)));
-    EXPECT_EQ(group->GetItem(CGVLResultRescanRecord::kItemMeasure)->GetBackgroundColor(), LQUI_REPORT_COLOR_NONE);
-    EXPECT_EQ(group->GetChilds()->GetAt(0)->GetItem(CGVLResultRescanRecord::kItemMeasure)->GetBackgroundColor(),
+    EXPECT_EQ(group->GetItem(CGVLResultRescanRecord::kItemMeasure)->GetBackgroundColor(),
               LQUI_REPORT_COLOR_NONE);
+    EXPECT_EQ(
+        group->GetChilds()->GetAt(0)->GetItem(CGVLResultRescanRecord::kItemMeasure)->GetBackgroundColor(),
+        LQUI_REPORT_COLOR_NONE);
 }
 
 TEST_F(Navigator, ElementsBeyondTheSampleGroupCountAsDifferingAndNoGroupMarksNothing)
@@ -689,10 +700,12 @@ TEST_F(Navigator, ElementsBeyondTheSampleGroupCountAsDifferingAndNoGroupMarksNot
     m_dlg->AddModifiedRows();
     LQUiReportRecord* group = Group(1);
     ASSERT_EQ(group->GetChilds()->GetCount(), 2);
-    EXPECT_EQ(group->GetItem(CGVLResultRescanRecord::kItemMeasure)->GetBackgroundColor(), LQUI_REPORT_COLOR_NONE);
+    EXPECT_EQ(group->GetItem(CGVLResultRescanRecord::kItemMeasure)->GetBackgroundColor(),
+              LQUI_REPORT_COLOR_NONE);
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(group->GetChilds()->GetAt(i)->GetItem(CGVLResultRescanRecord::kItemMeasure)->GetBackgroundColor(),
-                  LQUiColorRef::LIGHTRED);
+        EXPECT_EQ(
+            group->GetChilds()->GetAt(i)->GetItem(CGVLResultRescanRecord::kItemMeasure)->GetBackgroundColor(),
+            LQUiColorRef::LIGHTRED);
     EXPECT_EQ(GroupColour(group), 0x000000C8u);
 
     // An empty list has no reference: the new group is the first and is not marked.
