@@ -49,6 +49,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -454,6 +455,12 @@ TEST_F(FileCommands, TheDXFImportRunsThroughTheNavigatorsAlignment)
     EXPECT_TRUE(focus->IsShow()) << "the live window's focus box";
     EXPECT_EQ(navigator->size(),
               QSize(CGVLMainFrameWnd::kNavigatorWidth, CGVLMainFrameWnd::kNavigatorHeight));
+    // The guide's background with its heading rule; LQ_NAVIGATOR_SHOT keeps the picture for a look.
+    const QImage guide = navigator->grab().toImage();
+    if (const char* keep = std::getenv("LQ_NAVIGATOR_SHOT"))
+        guide.save(keep);
+    const QColor rule(0x44, 0x5A, 0x80);
+    EXPECT_EQ(QColor(guide.pixel(100, 63)), rule);
 
     // ALIGN without a stage: the counter reads zero at once and the diagram asks for the drawing.
     navigator->SendMessage(WM_COMMAND, CGVLNavigatorDlg::kAlignId, 0);
@@ -461,6 +468,8 @@ TEST_F(FileCommands, TheDXFImportRunsThroughTheNavigatorsAlignment)
     EXPECT_FALSE(focus->IsShow());
     EXPECT_FALSE(navigator->IsZeroBaseMode());
     EXPECT_TRUE(m_boxes->Questions().empty());
+    navigator->ShowWindow(SW_SHOW);
+    EXPECT_NE(QColor(navigator->grab().toImage().pixel(100, 63)), rule) << "the normal background";
 
     // The preview of an import is made for the navigator's picture.
     EXPECT_EQ(CGVLPaneLinks::GetNavigatorView(), navigator->GetDlgItem(CGVLNavigatorDlg::kPictureId));
