@@ -16,8 +16,11 @@
 
 #include <quendalpanes/CGVLPaneLinks.h>
 
+#include <quendalservices/CGVLStageMonitor.h>
+
 #include <quendalsettings/CGVLConfig.h>
 
+#include <gaugeengine/CGEDXFReader.h>
 #include <gaugeengine/CGEInputObjectManager.h>
 #include <gaugeengine/CGEPartProgramToolManager.h>
 #include <gaugeengine/CGETool.h>
@@ -33,6 +36,10 @@
 #include <lqdata/CLQImage.h>
 
 #include <gdi/Bitmap.h>
+#include <gdi/BitmapFile.h>
+
+#include <mfc/CBitmap.h>
+#include <mfc/CDC.h>
 
 #include <mfcwnd/CCmdUI.h>
 #include <mfcwnd/CDialog.h>
@@ -474,7 +481,29 @@ TEST_F(FileCommands, TheDXFImportRunsThroughTheNavigatorsAlignment)
     // The preview of an import is made for the navigator's picture.
     EXPECT_EQ(CGVLPaneLinks::GetNavigatorView(), navigator->GetDlgItem(CGVLNavigatorDlg::kPictureId));
     EXPECT_NE(CGVLPaneLinks::GetNavigatorView(), nullptr);
+
+    // Stage positions reach the navigator only while it tracks a drawing, which its preview starts.
+    CGVLStageMonitor& monitor = GetGVLStageMonitor();
+    ASSERT_EQ(GetGVLActiveImageWnd(), live);
+    monitor.OnStagePosition(1.0, 2.0, 3.0);
+    EXPECT_EQ(navigator->GetStagePosition(), LQPoint3D());
+    QImage thumbnail(GEDXF_THUMBNAIL_WIDTH, GEDXF_THUMBNAIL_HEIGHT, QImage::Format_RGB32);
+    thumbnail.fill(Qt::white);
+    CBitmap bitmap;
+    bitmap.Attach(CreateBitmapFromImage(thumbnail));
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    RECT extents{0, 0, 2530, 1210};
+    GEDXFPreviewData preview{&dc, &bitmap, &extents};
+    COPYDATASTRUCT copy{0, static_cast<DWORD>(sizeof preview), &preview};
+    navigator->SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy));
+    ASSERT_TRUE(navigator->IsTrackingMode());
+    // As reported, not rounded to the DRO's decimals.
+    monitor.OnStagePosition(4.123456, 5.5, 6.0);
+    EXPECT_EQ(navigator->GetStagePosition(), LQPoint3D(4.123456, 5.5, 6.0));
+    QCoreApplication::processEvents();
     live->SetVideoWindow(FALSE);
+    monitor.OnStagePosition(0.0, 0.0, 0.0); // the stage back home for the tests that follow
 }
 
 TEST_F(FileCommands, APartProgramStartsOnlyForAShownTool)
