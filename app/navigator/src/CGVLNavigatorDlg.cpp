@@ -115,6 +115,18 @@ QImage whiteImage(int width, int height)
     return image;
 }
 
+// The field-of-view frame: white (the layer's key) with a 1-pixel green border.
+QImage frameImage(int width, int height)
+{
+    QImage frame = whiteImage(width, height);
+    if (!frame.isNull()) {
+        QPainter painter(&frame);
+        painter.setPen(qcolor(kFrameGreen));
+        painter.drawRect(0, 0, width - 1, height - 1);
+    }
+    return frame;
+}
+
 CImageLayer makeLayer(int id, const char* name, BOOL transparent, POINT at, const QImage& picture)
 {
     CImageLayer layer;
@@ -363,19 +375,10 @@ BOOL CGVLNavigatorDlg::OnInitDialog()
 
 void CGVLNavigatorDlg::InitLayers()
 {
-    RECT client{};
-    m_wndPicture.GetClientRect(&client);
-    m_mosaic = whiteImage(client.right, client.bottom);
-    m_wndPicture.AddLayer(makeLayer(kLiveLayer, "Live Image", FALSE, POINT{0, 0}, m_mosaic));
+    ResetLiveLayer();
     m_wndPicture.AddLayer(
         makeLayer(kDiagramLayer, "Diagram", TRUE, POINT{0, 0}, whiteImage(kPreviewWidth, kPreviewHeight)));
-    QImage frame = whiteImage(30, 26);
-    {
-        QPainter painter(&frame);
-        painter.setPen(qcolor(kFrameGreen));
-        painter.drawRect(0, 0, frame.width() - 1, frame.height() - 1);
-    }
-    m_wndPicture.AddLayer(makeLayer(kCurrentLayer, "Current Image", TRUE, POINT{1, 1}, frame));
+    m_wndPicture.AddLayer(makeLayer(kCurrentLayer, "Current Image", TRUE, POINT{1, 1}, frameImage(30, 26)));
     m_wndPicture.ShowLayer(kLiveLayer, 1);
     m_wndPicture.ShowLayer(kDiagramLayer, 0);
     m_wndPicture.ShowLayer(kCurrentLayer, 0);
@@ -386,9 +389,14 @@ void CGVLNavigatorDlg::ResetLiveLayer()
 {
     RECT client{};
     m_wndPicture.GetClientRect(&client);
+    m_mosaic = whiteImage(client.right, client.bottom);
+    ShowMosaic();
+}
+
+void CGVLNavigatorDlg::ShowMosaic()
+{
     m_wndPicture.ShowLayer(kLiveLayer, 0);
     m_wndPicture.RemoveLayer(kLiveLayer);
-    m_mosaic = whiteImage(client.right, client.bottom);
     m_wndPicture.AddLayer(makeLayer(kLiveLayer, "Live Image", FALSE, POINT{0, 0}, m_mosaic));
 }
 
@@ -676,13 +684,7 @@ LRESULT CGVLNavigatorDlg::OnPositionUpdate()
         if (placeable) {
             const POINT at{static_cast<LONG>(std::trunc(fx)), static_cast<LONG>(std::trunc(fy))};
             const int w = static_cast<int>(fw), h = static_cast<int>(fh);
-            QImage frame = whiteImage(w, h);
-            {
-                QPainter painter(&frame);
-                painter.setPen(qcolor(kFrameGreen));
-                painter.drawRect(0, 0, w - 1, h - 1);
-            }
-            m_wndPicture.AddLayer(makeLayer(kCurrentLayer, "Current Image", TRUE, at, frame));
+            m_wndPicture.AddLayer(makeLayer(kCurrentLayer, "Current Image", TRUE, at, frameImage(w, h)));
             if (-263 < fx && fx < 263 && -131 < fy && fy < 131)
                 PasteFrame(QRect(at.x, at.y, w, h));
         }
@@ -711,9 +713,7 @@ void CGVLNavigatorDlg::PasteFrame(const QRect& place)
             painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
             painter.drawImage(place, picture);
         }
-        m_wndPicture.ShowLayer(kLiveLayer, 0);
-        m_wndPicture.RemoveLayer(kLiveLayer);
-        m_wndPicture.AddLayer(makeLayer(kLiveLayer, "Live Image", FALSE, POINT{0, 0}, m_mosaic));
+        ShowMosaic();
         SetClearText("Ok", kColorGreen);
     } else {
         SetClearText("Fail", kColorOrange);

@@ -36,6 +36,7 @@
 
 #include <lqdata/CLQImage.h>
 
+#include <mfcwnd/CStatic.h>
 #include <mfcwnd/WindowFunctions.h>
 
 #include <mfc/CBitmap.h>
@@ -45,6 +46,15 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+
+#include <lqappinfo/CLQAppInfo.h>
+#include <lqappinfo/CLQProductManager.h>
+
+#include <mfcwnd/CWinApp.h>
+
+#include <win32/Resource.h>
+
+#include <dlfcn.h>
 
 #include <gtest/gtest.h>
 
@@ -261,6 +271,13 @@ protected:
         return m_dlg->SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy));
     }
     void Pump() { QCoreApplication::processEvents(); }
+    // The text colour a status text answers when it paints.
+    COLORREF TextColour(UINT id)
+    {
+        auto* text = dynamic_cast<CStatic*>(m_dlg->GetDlgItem(id));
+        CStatic::CtlColors colors{CStatic::CLR_NONE, CStatic::CLR_NONE};
+        return text && text->CtlColor(colors) ? colors.text : CStatic::CLR_NONE;
+    }
     CLQReportControl* Report() { return m_rescan->GetReportControl(); }
     LQUiReportRecord* Group(int index) { return Report()->GetRecords()->GetAt(index); }
     static CString Cell(LQUiReportRecord* row, int cell) { return row->GetItem(cell)->GetCaption(nullptr); }
@@ -293,6 +310,9 @@ TEST_F(Navigator, ProgressShowsTheShareOfDoneCopiesAndFinishesWhenAllAreDone)
     m_dlg->UpdateProgress();
     EXPECT_STREQ(m_dlg->GetPercentText().GetString(), "66.00%");
     EXPECT_EQ(m_dlg->GetUpdateColor(), 0x0000C8C8u);
+    EXPECT_EQ(TextColour(CGVLNavigatorDlg::kUpdateTextId), 0x0000C8C8u);
+    EXPECT_EQ(GetWindowTextString(m_dlg->GetDlgItem(CGVLNavigatorDlg::kUpdateTextId)->GetSafeHwnd()),
+              "66.00%");
     EXPECT_TRUE(m_dlg->IsTrackingMode());
     EXPECT_FALSE(::IsWindowEnabled(m_dlg->GetFinishButton().GetSafeHwnd()));
 
@@ -582,6 +602,7 @@ TEST_F(NavigatorCamera, TheLastLiveFrameIsPastedWhereTheCameraIs)
     Pump();
     EXPECT_STREQ(m_dlg->GetClearText().GetString(), "Ok");
     EXPECT_EQ(m_dlg->GetClearColor(), CGVLNavigatorDlg::kColorGreen);
+    EXPECT_EQ(TextColour(CGVLNavigatorDlg::kClearTextId), CGVLNavigatorDlg::kColorGreen);
     const CImageLayer* frame = m_dlg->GetPicture().FindLayer(CGVLNavigatorDlg::kCurrentLayer);
     ASSERT_NE(frame, nullptr);
     const QImage& mosaic = m_dlg->GetMosaic();
@@ -612,22 +633,25 @@ TEST_F(Navigator, APreviewOfAnotherSizeIsRefused)
 
 TEST_F(Navigator, PositionsFromAnotherThreadStayWhole)
 {
-    std::atomic<bool> stop{false};
+    std::atomic<bool> started{false}, done{false};
     std::thread writer([&] {
-        for (int i = 0; i < 5000 && !stop; ++i)
+        started = true;
+        for (int i = 0; i < 20000; ++i)
             m_dlg->SetStagePosition(i, i, i);
+        done = true;
     });
-    bool whole = true;
-    for (int i = 0; i < 2000; ++i) {
+    while (!started)
+        std::this_thread::yield();
+    int torn = 0;
+    while (!done) {
         const LQPoint3D p = m_dlg->GetStagePosition();
-        whole = whole && p.X == p.Y && p.Y == p.Z;
-        if (i % 100 == 0)
-            Pump();
+        if (p.X != p.Y || p.Y != p.Z)
+            ++torn;
     }
-    stop = true;
     writer.join();
     Pump();
-    EXPECT_TRUE(whole);
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(m_dlg->GetStagePosition().X, 19999);
 }
 
 // ---- rescan groups ------------------------------------------------------------------------------------
@@ -766,7 +790,9 @@ TEST_F(Navigator, CloseAsksInTheAlignmentAndTrackingStepsAndYesHides)
         } else {
             SendPreview(RECT{0, 0, 2530, 1210});
         }
-        m_dlg->SendMessage(CGVLNavigatorDlg::kSysCommand, CGVLNavigatorDlg::kSysClose, 0);
+        // The close button posts the close request.
+        Click(CGVLNavigatorDlg::kCloseId);
+        Pump();
         ASSERT_EQ(m_boxes->Questions().size(), 1u);
         EXPECT_EQ(m_boxes->Questions()[0], c.question);
         EXPECT_EQ(!m_dlg->IsWindowVisible(), c.hidden);
@@ -775,6 +801,43 @@ TEST_F(Navigator, CloseAsksInTheAlignmentAndTrackingStepsAndYesHides)
         m_boxes->Answer({IDYES});
         m_dlg->SendMessage(CGVLNavigatorDlg::kSysCommand, CGVLNavigatorDlg::kSysClose, 0);
     }
+}
+
+TEST_F(Navigator, KoreanTextsComeWithTheKoreanDisplayLanguage)
+{
+    void* module = dlopen(QUENDAL_KO_MODULE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    const auto handle = static_cast<HMODULE>(module);
+    ASSERT_TRUE(RegisterModuleResourcesFromExport(handle));
+    const HINSTANCE previous = AfxGetResourceHandle();
+    AfxSetResourceHandle(handle);
+    CLQAppInfo& info = LQF_GetGlobalAppInfo();
+    const UINT language = info.GetCurrentLanguage();
+    info.SetCurrentLanguage(18);
+    m_dlg->DestroyWindow();
+    m_dlg = std::make_unique<CGVLNavigatorDlg>();
+    ASSERT_TRUE(m_dlg->Create(CGVLNavigatorDlg::IDD, nullptr));
+
+    AddCopy(Values({1.0}));
+    SendPreview(RECT{0, 0, 2530, 1210});
+    m_dlg->AddModifiedRows();
+    // Closing the alignment step first, then the tracking that goes on under it.
+    m_boxes->Answer({IDYES, IDYES});
+    m_dlg->StartAlignment(GVLNAVIGATOR_REPEAT);
+    m_dlg->SendMessage(CGVLNavigatorDlg::kSysCommand, CGVLNavigatorDlg::kSysClose, 0);
+    m_dlg->SendMessage(CGVLNavigatorDlg::kSysCommand, CGVLNavigatorDlg::kSysClose, 0);
+    const std::vector<std::string> questions = m_boxes->Questions();
+    const CString sample = Cell(Group(0), CGVLResultRescanRecord::kItemCaption);
+    const CString modified = Cell(Group(1), CGVLResultRescanRecord::kItemCaption);
+
+    info.SetCurrentLanguage(language);
+    AfxSetResourceHandle(previous);
+    UnregisterModuleResources(handle);
+    dlclose(module);
+    EXPECT_STREQ(sample.GetString(), "샘플 데이타");
+    EXPECT_STREQ(modified.GetString(), "개체갱신 - 1");
+    EXPECT_EQ(questions, (std::vector<std::string>{"원점정렬을 취소하시겠습니까?",
+                                                   "DXF 객체수정 모드를 종료하시겠습니까?"}));
 }
 
 TEST_F(Navigator, MissingBitmapsLeaveAWorkingDialog)

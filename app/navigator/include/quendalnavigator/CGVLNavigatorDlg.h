@@ -175,6 +175,8 @@ private:
     void InitLayers();
     // The white mosaic and layer 100 of the picture's client size.
     void ResetLiveLayer();
+    // Layer 100 again with a copy of the mosaic.
+    void ShowMosaic();
     void RestackLayers();
     void ShowNormalStep();
     // The counter wait's reading; TRUE when the wait is over (the work goes on or was given up).
