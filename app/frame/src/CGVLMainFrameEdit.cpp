@@ -13,9 +13,10 @@
 #include <quendalimage/CGVLFullScreenDlg.h>
 #include <quendalimage/CGVLImageWnd.h>
 #include <quendalimage/CGVLImageWndContainer.h>
-#include <quendalimage/CGVLStageMarkerManager.h>
 #include <quendalimage/CGVLZoomWnd.h>
 #include <quendalimage/GVLZoomList.h>
+
+#include <quendalnavigator/CGVLFocusBoxManager.h>
 
 #include <quendalsettings/CGVLConfig.h>
 
@@ -378,7 +379,7 @@ void CGVLMainFrameWnd::ZoomActive(const std::function<void(CGVLImageWnd&)>& step
     step(*active);
     RefreshZoomCombo();
     RefreshZoomPane(1);
-    ReanchorStageMarkers();
+    ResetFocusBoxHandles();
 }
 
 void CGVLMainFrameWnd::OnSelectZoom()
@@ -402,18 +403,13 @@ void CGVLMainFrameWnd::RefreshZoomPane(int follow)
     active->RefreshPanes(CGVLImageWnd::kRefreshZoomPane);
 }
 
-void CGVLMainFrameWnd::ReanchorStageMarkers()
+void CGVLMainFrameWnd::ResetFocusBoxHandles()
 {
     CGVLImageWnd* live = CGVLImageWnd::GetVideoWnd();
-    CGVLStageMarkerManager* markers = live ? live->GetNavigationManager() : nullptr;
-    if (!markers)
+    CGVLFocusBoxManager* focus = live ? live->GetFocusBoxManager() : nullptr;
+    if (!focus)
         return;
-    // The marker may still be the object the layer is placing.
-    for (int i = 0; i < markers->GetObjectCount(1); ++i)
-        CGVLStageMarkerManager::ReanchorOverlayObject(markers->GetObject(i), live->GetCanvasSize(),
-                                                      live->GetScale());
-    CGVLStageMarkerManager::ReanchorOverlayObject(markers->GetCreatingGraphicObject(), live->GetCanvasSize(),
-                                                  live->GetScale());
+    focus->ResetHandles();
     live->Invalidate(FALSE);
 }
 
@@ -423,7 +419,7 @@ void CGVLMainFrameWnd::OnFullScreen()
     if (!active)
         return;
     CGVLFullScreenDlg::ShowFullScreen(active);
-    ReanchorStageMarkers();
+    ResetFocusBoxHandles();
 }
 
 void CGVLMainFrameWnd::OnChartShow()

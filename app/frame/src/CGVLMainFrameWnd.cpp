@@ -10,8 +10,10 @@
 #include <quendalresults/CGVLResultStatisticWnd.h>
 #include <quendalresults/CGVLResultUserWnd.h>
 
+#include <quendalpanes/CGVLInputWnd.h>
 #include <quendalpanes/CGVLPaneLinks.h>
 
+#include <quendalnavigator/CGVLFocusBoxManager.h>
 #include <quendalnavigator/CGVLNavigatorDlg.h>
 
 #include <quendalimage/CGVLChildFrameWnd.h>
@@ -19,6 +21,8 @@
 #include <quendalimage/CGVLImageWndContainer.h>
 #include <quendalimage/CGVLNavigatorWnd.h>
 #include <quendalimage/CGVLZoomWnd.h>
+
+#include <quendalservices/CGVLStageMonitor.h>
 
 #include <quendalsettings/CGVLConfig.h>
 #include <quendalsettings/CGVLAlignPropertyWnd.h>
@@ -264,6 +268,8 @@ CGVLMainFrameWnd::~CGVLMainFrameWnd()
     if (CGVLImageWnd::Services().mainFrame && CGVLImageWnd::Services().mainFrame() == this) {
         CGVLImageWnd::SetServices({});
         CGVLPaneLinks::SetHooks({});
+        CGVLNavigatorDlg::SetHooks({});
+        GetGVLStageMonitor().SetHooks({});
     }
     ReleaseWindows();
 }
@@ -326,16 +332,60 @@ int CGVLMainFrameWnd::OnCreate(CREATESTRUCT* createStruct)
     RecalcLayout();
     RestoreWindowPlacement();
     UpdateWindow();
-    if (!m_pNavigatorDlg && services().createNavigatorDlg)
+    if (!m_pNavigatorDlg && services().createNavigatorDlg) {
         m_pNavigatorDlg = services().createNavigatorDlg();
+        // Kept hidden until the diagram's DXF commands start it.
+        if (m_pNavigatorDlg) {
+            m_pNavigatorDlg->MoveWindow(0, 0, kNavigatorWidth, kNavigatorHeight);
+            m_pNavigatorDlg->ShowWindow(SW_HIDE);
+        }
+    }
     RegisterPedalInput();
     StartMESModule(services().mesLink);
     if (services().partnerLink)
         StartPartnerLink();
     SetImageWindowServices();
     SetPaneHooks();
+    SetNavigatorHooks();
     SetHubLinks(); // the hub's links
     return 0;
+}
+
+CGVLNavigatorDlg* CGVLMainFrameWnd::GetNavigatorDlg() const
+{
+    return dynamic_cast<CGVLNavigatorDlg*>(m_pNavigatorDlg);
+}
+
+void CGVLMainFrameWnd::SetNavigatorHooks()
+{
+    static_assert(CGVLDiagramWnd::kNavigatorExportTask == GVLNAVIGATOR_EXPORT &&
+                  CGVLDiagramWnd::kNavigatorImportTask == GVLNAVIGATOR_IMPORT);
+    CGVLNavigatorHooks hooks;
+    const auto onDiagram = [this](void (CGVLDiagramWnd::*work)(double)) {
+        return [this, work](double angle) {
+            if (m_pDiagramWnd)
+                (m_pDiagramWnd->*work)(angle);
+        };
+    };
+    hooks.exportDXF = onDiagram(&CGVLDiagramWnd::ExportDXF);
+    hooks.importDXF = onDiagram(&CGVLDiagramWnd::ImportDXF);
+    hooks.reimportDXF = onDiagram(&CGVLDiagramWnd::ReimportDXF);
+    hooks.selectInputTool = [](const CLQGUID& kind) {
+        if (CGVLInputWnd* input = CGVLPaneLinks::GetInputPane())
+            input->ArmInputTool(kind);
+    };
+    hooks.liveFocusBox = []() -> CGVLFocusBoxManager* {
+        CGVLImageWnd* live = GetGVLLiveImageWnd();
+        return live ? live->GetFocusBoxManager() : nullptr;
+    };
+    CGVLNavigatorDlg::SetHooks(std::move(hooks));
+    // The stage's notification path: only a tracking navigator takes positions.
+    CGVLStageMonitorHooks stage;
+    stage.navigatorPosition = [this](double x, double y, double z) {
+        if (CGVLNavigatorDlg* navigator = GetNavigatorDlg(); navigator && navigator->IsTrackingMode())
+            navigator->SetStagePosition(x, y, z);
+    };
+    GetGVLStageMonitor().SetHooks(std::move(stage));
 }
 
 void CGVLMainFrameWnd::SetPaneHooks()
@@ -355,6 +405,10 @@ void CGVLMainFrameWnd::SetPaneHooks()
             m_pDiagramWnd->Invalidate(FALSE);
     };
     hooks.navigatorDialog = [this] { return m_pNavigatorDlg; };
+    hooks.navigatorView = [this]() -> CWnd* {
+        CGVLNavigatorDlg* navigator = GetNavigatorDlg();
+        return navigator ? navigator->GetDlgItem(CGVLNavigatorDlg::kPictureId) : nullptr;
+    };
     hooks.startAlignment = [](CWnd* navigator, int task) {
         auto* dialog = dynamic_cast<CGVLNavigatorDlg*>(navigator);
         if (!dialog)
@@ -396,6 +450,11 @@ void CGVLMainFrameWnd::SetImageWindowServices()
         m_wndFocusIndicator.SetFocusImage(&gray, &mask, &area);
     };
     s.mainFrame = [this]() -> CWnd* { return this; };
+    s.navigatorExists = [this] { return m_pNavigatorDlg != nullptr; };
+    s.updateNavigatorProgress = [this] {
+        if (CGVLNavigatorDlg* navigator = GetNavigatorDlg())
+            navigator->UpdateProgress();
+    };
     CGVLImageWnd::SetServices(std::move(s));
 }
 

@@ -15,7 +15,7 @@
 
 #include <quendalimage/CGVLChildFrameWnd.h>
 #include <quendalimage/CGVLImageWnd.h>
-#include <quendalimage/CGVLStageMarkerManager.h>
+#include <quendalnavigator/CGVLFocusBoxManager.h>
 #include <quendalimage/GVLZoomList.h>
 
 #include <quendalsettings/CGVLConfig.h>
@@ -391,14 +391,13 @@ TEST_F(EditCommands, DeleteOnAStillWindowNeverTouchesMeasures)
     EXPECT_EQ(measures.GetSelectedObject(0), measure);
 }
 
-TEST_F(EditCommands, ZoomsFollowTheCombosPercentageAndKeepTheStageMarkerAnchored)
+TEST_F(EditCommands, ZoomsFollowTheCombosPercentageAndPutTheFocusBoxBack)
 {
     CGVLMainFrameWnd& frame = MakeFrame();
     EXPECT_EQ(Update(frame, CGVLMainFrameWnd::kZoomInCommand).enabled, 0);
     CGVLImageWnd* live = ImageWindow(frame, 400, 300);
     ASSERT_NE(live, nullptr);
     live->SetVideoWindow(TRUE);
-    live->CreateNavigationManager();
     ResetZoomList();
     LQUiControlComboBox combo;
     for (int i = 0; i < GetZoomCount(); ++i)
@@ -407,22 +406,40 @@ TEST_F(EditCommands, ZoomsFollowTheCombosPercentageAndKeepTheStageMarkerAnchored
     ASSERT_GE(combo.GetCurSel(), 0);
     frame.m_pZoomCombo = &combo;
     live->SetScale(2.5F);
+    CGVLFocusBoxManager* focus = live->GetFocusBoxManager();
+    ASSERT_NE(focus, nullptr);
+    ASSERT_EQ(focus->GetObjectCount(1), 1);
+    CLQGraphicObjectBase* box = focus->GetObject(0);
+    // Turned off the level, then every zoom command puts the handle back at (W - 10, H / 2).
+    const auto turn = [&] {
+        box->MoveOffset(LQPointF(-5.0F, -40.0F));
+        ASSERT_NE(focus->GetAxisAngle(), 0.0);
+    };
+    const auto expectBack = [&] {
+        EXPECT_FLOAT_EQ(box->GetPoint(0).X, 400.0F * live->GetScale() - 10.0F);
+        EXPECT_FLOAT_EQ(box->GetPoint(0).Y, 300.0F * live->GetScale() * 0.5F);
+        EXPECT_DOUBLE_EQ(focus->GetAxisAngle(), 0.0);
+    };
 
+    turn();
     Run(frame, CGVLMainFrameWnd::kSelectZoomCommand);
     EXPECT_FLOAT_EQ(live->GetScale(), 1.0F);
-    CGVLStageMarkerManager* markers = live->GetNavigationManager();
-    ASSERT_NE(markers, nullptr);
-    CLQGraphicObjectBase* marker = markers->GetCreatingGraphicObject();
-    ASSERT_NE(marker, nullptr);
-    EXPECT_FLOAT_EQ(marker->GetPoint(0).X, 390.0F);
-    EXPECT_FLOAT_EQ(marker->GetPoint(0).Y, 150.0F);
+    EXPECT_FLOAT_EQ(box->GetPoint(0).X, 390.0F);
+    EXPECT_FLOAT_EQ(box->GetPoint(0).Y, 150.0F);
+    expectBack();
 
+    turn();
     Run(frame, CGVLMainFrameWnd::kZoomInCommand);
     EXPECT_GT(live->GetScale(), 1.0F);
-    EXPECT_FLOAT_EQ(marker->GetPoint(0).X, 400.0F * live->GetScale() - 10.0F);
+    expectBack();
+    turn();
     Run(frame, CGVLMainFrameWnd::kZoomOutCommand);
     Run(frame, CGVLMainFrameWnd::kZoomOutCommand);
     EXPECT_LT(live->GetScale(), 1.0F);
+    expectBack();
+    turn();
+    Run(frame, CGVLMainFrameWnd::kZoomFitCommand);
+    expectBack();
 
     // Lock 3 in use refuses the zooms.
     EXPECT_EQ(Update(frame, CGVLMainFrameWnd::kSelectZoomCommand).enabled, 1);

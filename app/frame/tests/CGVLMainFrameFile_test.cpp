@@ -11,8 +11,16 @@
 #include <quendalimage/CGVLImageWnd.h>
 #include <quendalimage/CGVLImageWndContainer.h>
 
+#include <quendalnavigator/CGVLFocusBoxManager.h>
+#include <quendalnavigator/CGVLNavigatorDlg.h>
+
+#include <quendalpanes/CGVLPaneLinks.h>
+
+#include <quendalservices/CGVLStageMonitor.h>
+
 #include <quendalsettings/CGVLConfig.h>
 
+#include <gaugeengine/CGEDXFReader.h>
 #include <gaugeengine/CGEInputObjectManager.h>
 #include <gaugeengine/CGEPartProgramToolManager.h>
 #include <gaugeengine/CGETool.h>
@@ -28,6 +36,10 @@
 #include <lqdata/CLQImage.h>
 
 #include <gdi/Bitmap.h>
+#include <gdi/BitmapFile.h>
+
+#include <mfc/CBitmap.h>
+#include <mfc/CDC.h>
 
 #include <mfcwnd/CCmdUI.h>
 #include <mfcwnd/CDialog.h>
@@ -44,6 +56,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -411,6 +424,86 @@ TEST_F(FileCommands, TheDXFCommandsNeedACalibration)
     Run(CGVLMainFrameWnd::kImportDXFCommand);
     EXPECT_EQ(dialogs, 1);
     EXPECT_TRUE(m_boxes->Questions().empty());
+}
+
+TEST_F(FileCommands, TheDXFImportRunsThroughTheNavigatorsAlignment)
+{
+    CGVLMainFrameServices services;
+    services.createNavigatorDlg = []() -> CWnd* {
+        auto* dialog = new CGVLNavigatorDlg(nullptr);
+        if (dialog->Create(CGVLNavigatorDlg::IDD, nullptr))
+            return dialog;
+        delete dialog;
+        return nullptr;
+    };
+    CGVLMainFrameWnd::SetServices(services);
+    MakeFrame();
+    auto* navigator = dynamic_cast<CGVLNavigatorDlg*>(m_frame->m_pNavigatorDlg);
+    ASSERT_NE(navigator, nullptr);
+    EXPECT_FALSE(navigator->IsWindowVisible());
+    EXPECT_EQ(navigator->geometry().topLeft(), QPoint(0, 0));
+    CGVLImageWnd* live = NewImageWindow();
+    ASSERT_NE(live, nullptr);
+    live->SetVideoWindow(TRUE);
+    CGVLFocusBoxManager* focus = live->GetFocusBoxManager();
+    ASSERT_NE(focus, nullptr);
+    ActivateCalibration(0.01);
+    int dialogs = 0;
+    CFileDialog::SetTestHook([&dialogs](QFileDialog&) {
+        ++dialogs;
+        return IDCANCEL;
+    });
+
+    Run(CGVLMainFrameWnd::kImportDXFCommand);
+    EXPECT_EQ(dialogs, 0) << "the file waits for ALIGN";
+    EXPECT_TRUE(navigator->IsZeroBaseMode());
+    EXPECT_EQ(navigator->GetTask(), GVLNAVIGATOR_IMPORT);
+    EXPECT_TRUE(navigator->IsWindowVisible());
+    EXPECT_TRUE(focus->IsShow()) << "the live window's focus box";
+    EXPECT_EQ(navigator->size(),
+              QSize(CGVLMainFrameWnd::kNavigatorWidth, CGVLMainFrameWnd::kNavigatorHeight));
+    // The guide's background with its heading rule; LQ_NAVIGATOR_SHOT keeps the picture for a look.
+    const QImage guide = navigator->grab().toImage();
+    if (const char* keep = std::getenv("LQ_NAVIGATOR_SHOT"))
+        guide.save(keep);
+    const QColor rule(0x44, 0x5A, 0x80);
+    EXPECT_EQ(QColor(guide.pixel(100, 63)), rule);
+
+    // ALIGN without a stage: the counter reads zero at once and the diagram asks for the drawing.
+    navigator->SendMessage(WM_COMMAND, CGVLNavigatorDlg::kAlignId, 0);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_FALSE(focus->IsShow());
+    EXPECT_FALSE(navigator->IsZeroBaseMode());
+    EXPECT_TRUE(m_boxes->Questions().empty());
+    navigator->ShowWindow(SW_SHOW);
+    EXPECT_NE(QColor(navigator->grab().toImage().pixel(100, 63)), rule) << "the normal background";
+
+    // The preview of an import is made for the navigator's picture.
+    EXPECT_EQ(CGVLPaneLinks::GetNavigatorView(), navigator->GetDlgItem(CGVLNavigatorDlg::kPictureId));
+    EXPECT_NE(CGVLPaneLinks::GetNavigatorView(), nullptr);
+
+    // Stage positions reach the navigator only while it tracks a drawing, which its preview starts.
+    CGVLStageMonitor& monitor = GetGVLStageMonitor();
+    ASSERT_EQ(GetGVLActiveImageWnd(), live);
+    monitor.OnStagePosition(1.0, 2.0, 3.0);
+    EXPECT_EQ(navigator->GetStagePosition(), LQPoint3D());
+    QImage thumbnail(GEDXF_THUMBNAIL_WIDTH, GEDXF_THUMBNAIL_HEIGHT, QImage::Format_RGB32);
+    thumbnail.fill(Qt::white);
+    CBitmap bitmap;
+    bitmap.Attach(CreateBitmapFromImage(thumbnail));
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    RECT extents{0, 0, 2530, 1210};
+    GEDXFPreviewData preview{&dc, &bitmap, &extents};
+    COPYDATASTRUCT copy{0, static_cast<DWORD>(sizeof preview), &preview};
+    navigator->SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy));
+    ASSERT_TRUE(navigator->IsTrackingMode());
+    // As reported, not rounded to the DRO's decimals.
+    monitor.OnStagePosition(4.123456, 5.5, 6.0);
+    EXPECT_EQ(navigator->GetStagePosition(), LQPoint3D(4.123456, 5.5, 6.0));
+    QCoreApplication::processEvents();
+    live->SetVideoWindow(FALSE);
+    monitor.OnStagePosition(0.0, 0.0, 0.0); // the stage back home for the tests that follow
 }
 
 TEST_F(FileCommands, APartProgramStartsOnlyForAShownTool)

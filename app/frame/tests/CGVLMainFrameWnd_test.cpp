@@ -72,7 +72,8 @@ protected:
         s.closeFootSwitch = [this] { m_steps.push_back("foot switch"); };
         s.createNavigatorDlg = [this] {
             auto* dialog = new CWnd;
-            dialog->Create(nullptr, "navigator", 0, RECT{0, 0, 294, 240}, nullptr, 0);
+            // Shown somewhere else: the frame places and hides it.
+            dialog->Create(nullptr, "navigator", WS_POPUP | WS_VISIBLE, RECT{50, 60, 100, 100}, nullptr, 0);
             m_steps.push_back("navigator made");
             return dialog;
         };
@@ -133,6 +134,10 @@ TEST_F(Closing, AfterTheQuestionsTheStepsRunWithoutAskingAgain)
 {
     CGVLMainFrameWnd& frame = MakeFrame();
     EXPECT_EQ(m_steps, (std::vector<std::string>{"navigator made", "MES start"}));
+    // Made once, hidden in the top left corner at its bitmap's size.
+    ASSERT_NE(frame.m_pNavigatorDlg, nullptr);
+    EXPECT_EQ(frame.m_pNavigatorDlg->geometry(), QRect(0, 0, 294, 240));
+    EXPECT_FALSE(frame.m_pNavigatorDlg->IsWindowVisible());
     ModifiedImageFrame(frame);
     ModifiedImageFrame(frame);
     // The live window is asked nothing; its zoom becomes the default zoom.

@@ -44,15 +44,18 @@ BOOL CBitmapBackgroundDlg::SetBitmap(HBITMAP bitmap)
     return result;
 }
 
-BOOL CBitmapBackgroundDlg::SetBitmap(UINT id)
+QImage CBitmapBackgroundDlg::LoadBitmapResource(UINT id)
 {
     const LPCSTR name = MAKEINTRESOURCE(id);
     HMODULE module = FindResourceModule(name, MAKEINTRESOURCE(RT_BITMAP));
     HRSRC found = FindResourceA(module, name, MAKEINTRESOURCE(RT_BITMAP));
     const void* bytes = found ? LockResource(found) : nullptr;
-    if (!bytes)
-        return FALSE;
-    const QImage picture = DecodeBitmapBytes(bytes, SizeofResource(module, found));
+    return bytes ? DecodeBitmapBytes(bytes, SizeofResource(module, found)) : QImage();
+}
+
+BOOL CBitmapBackgroundDlg::SetBitmap(UINT id)
+{
+    const QImage picture = LoadBitmapResource(id);
     return !picture.isNull() && SetBitmap(CreateBitmapFromImage(picture));
 }
 

@@ -4,10 +4,12 @@
 #include <quendalimage/CGVLImageWndContainer.h>
 #include <quendalimage/CGVLLiveImageDlg.h>
 #include <quendalimage/CGVLNavigatorWnd.h>
-#include <quendalimage/CGVLStageMarkerManager.h>
 #include <quendalimage/CGVLZoomWnd.h>
 
 #include <quendalsettings/CGVLConfig.h>
+
+#include <quendalnavigator/CGVLFocusBox.h>
+#include <quendalnavigator/CGVLFocusBoxManager.h>
 
 #include <gaugeengine/CGEHelper.h>
 #include <gaugeengine/CGEInputBase.h>
@@ -159,7 +161,7 @@ CGVLImageWnd::~CGVLImageWnd()
     DestroyManager(m_pAnnotationManager);
     DestroyManager(m_pCalibrationManager);
     DestroyManager(m_pReticleManager);
-    DestroyManager(m_pNavigationManager);
+    DestroyManager(m_pFocusBoxManager);
     {
         // The frame's other holders walk the link records under its lock.
         CCriticalSection* frameLock = services().frameLock ? services().frameLock() : nullptr;
@@ -310,10 +312,9 @@ void CGVLImageWnd::StartVideo()
         tracker.SetImage(GetCanvasBIH(), LQITDR_TOP_FIRST);
     }
     tracker.SetCallback(this, &TrackerCallback);
-    if (!m_pNavigationManager)
-        CreateNavigationManager();
-    if (m_pNavigationManager)
-        m_pNavigationManager->SetShow(0);
+    if (!m_pFocusBoxManager)
+        CreateFocusBoxManager();
+    FitFocusBox();
     if (services().refreshZoomCombo)
         services().refreshZoomCombo();
 }
@@ -648,18 +649,32 @@ void CGVLImageWnd::CreateReticleManager()
         SetActiveGraphicManager(active->GetID());
 }
 
-void CGVLImageWnd::CreateNavigationManager()
+void CGVLImageWnd::CreateFocusBoxManager()
 {
-    DestroyManager(m_pNavigationManager);
-    auto* marker = new CGVLStageMarkerManager;
-    AddOverlayManager(marker);
-    m_pNavigationManager = marker;
+    DestroyManager(m_pFocusBoxManager);
+    auto* focus = new CGVLFocusBoxManager;
+    AddOverlayManager(focus);
+    m_pFocusBoxManager = focus;
     double x = 1.0;
     double y = 1.0;
     if (FindUPP(x, y))
-        marker->SetUPP(x, y);
-    StartNavigationShape(CGVLStageMarkerManager::kMarkerKind);
-    marker->PrepareDrawPath();
+        focus->SetUnitsPerPixel(static_cast<float>(x), static_cast<float>(y));
+    // The box is created and finished at once; the navigator shows it.
+    focus->SetCreatingGraphicObjectShape(GVLGUID_FOCUS_BOX);
+    focus->SetShow(0);
+    focus->PrepareDrawPath();
+}
+
+void CGVLImageWnd::FitFocusBox()
+{
+    if (!m_pFocusBoxManager)
+        return;
+    double x = 1.0;
+    double y = 1.0;
+    if (FindUPP(x, y))
+        m_pFocusBoxManager->SetUnitsPerPixel(static_cast<float>(x), static_cast<float>(y));
+    // The box lives in display pixels: a new canvas or scale leaves its handle off the window.
+    m_pFocusBoxManager->ResetHandles();
 }
 
 // ---- mode pair ------------------------------------------------------------------------------------------
@@ -811,12 +826,6 @@ void CGVLImageWnd::StartReticleShape(const CLQGUID& kind)
         m_pReticleManager->SetCreatingGraphicObjectShape(kind);
 }
 
-void CGVLImageWnd::StartNavigationShape(const CLQGUID& kind)
-{
-    if (m_pNavigationManager)
-        m_pNavigationManager->SetCreatingGraphicObjectShape(kind);
-}
-
 void CGVLImageWnd::StartCalibration()
 {
     for (CLQGraphicObjectManager* manager :
@@ -963,6 +972,7 @@ int CGVLImageWnd::OnCreate(CREATESTRUCT* createStruct)
         }
     }
     ModifyStyle(WS_CAPTION | WS_THICKFRAME, WS_CLIPCHILDREN);
+    CreateFocusBoxManager();
     if (g_pVideoWnd == this)
         g_hVideoWnd = GetSafeHwnd();
     return 0;
@@ -1023,10 +1033,9 @@ void CGVLImageWnd::OnVScroll(UINT nSBCode, UINT nPos, CWnd* scrollBar)
 void CGVLImageWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
     m_bLButtonDown = TRUE;
-    if (m_pNavigationManager && m_pNavigationManager->IsShow()) {
+    if (m_pFocusBoxManager && m_pFocusBoxManager->IsShow()) {
         const LQPoint p = MapToBuffer(LQPoint(point.x, point.y), 0);
-        m_pNavigationManager->OnLButtonDown(nFlags,
-                                            LQPointF(static_cast<float>(p.X), static_cast<float>(p.Y)));
+        m_pFocusBoxManager->OnLButtonDown(nFlags, LQPointF(static_cast<float>(p.X), static_cast<float>(p.Y)));
     }
     CLQDisplayWnd::OnLButtonDown(nFlags, point);
     ApplyLabelSelectionRule();
@@ -1038,9 +1047,9 @@ void CGVLImageWnd::OnLButtonDblClk(UINT nFlags, CPoint point) { OnLButtonDown(nF
 void CGVLImageWnd::OnLButtonUp(UINT nFlags, CPoint point)
 {
     m_bLButtonDown = FALSE;
-    if (m_pNavigationManager && m_pNavigationManager->IsShow()) {
+    if (m_pFocusBoxManager && m_pFocusBoxManager->IsShow()) {
         const LQPoint p = MapToBuffer(LQPoint(point.x, point.y), 0);
-        m_pNavigationManager->OnLButtonUp(nFlags, LQPointF(static_cast<float>(p.X), static_cast<float>(p.Y)));
+        m_pFocusBoxManager->OnLButtonUp(nFlags, LQPointF(static_cast<float>(p.X), static_cast<float>(p.Y)));
     }
     CLQDisplayWnd::OnLButtonUp(nFlags, point);
     ApplyLabelSelectionRule();
@@ -1049,9 +1058,9 @@ void CGVLImageWnd::OnLButtonUp(UINT nFlags, CPoint point)
 void CGVLImageWnd::OnMouseMove(UINT nFlags, CPoint point)
 {
     RefreshCursorPoint();
-    if (m_pNavigationManager && m_pNavigationManager->IsShow()) {
+    if (m_pFocusBoxManager && m_pFocusBoxManager->IsShow()) {
         const LQPoint p = MapToBuffer(LQPoint(point.x, point.y), 0);
-        m_pNavigationManager->OnMouseMove(nFlags, LQPointF(static_cast<float>(p.X), static_cast<float>(p.Y)));
+        m_pFocusBoxManager->OnMouseMove(nFlags, LQPointF(static_cast<float>(p.X), static_cast<float>(p.Y)));
     }
     CLQDisplayWnd::OnMouseMove(nFlags, point);
 }

@@ -526,7 +526,9 @@ LRESULT CGVLImageWnd::OnObjectsMoved(WPARAM movedObjects, LPARAM)
         return 0;
     PruneLabelLinks();
     const UnitContext units = liveUnitContext();
+    const bool navigator = Services().navigatorExists && Services().navigatorExists();
     bool remeasured = false;
+    bool marked = false;
     for (INT_PTR m = 0; m < moved->GetSize(); ++m) {
         CLQGraphicObjectBase* object = moved->GetAt(m);
         if (!object)
@@ -535,8 +537,14 @@ LRESULT CGVLImageWnd::OnObjectsMoved(WPARAM movedObjects, LPARAM)
             CGVLLabelLink& link = *m_labelLinks.GetAt(r);
             if (!object->GetParentID().IsEmpty() && object->GetParentID() == link.m_pLabel->GetID())
                 moveMeasureDimension(link, object);
-            if (object == link.m_pLabel)
-                remeasured = remeasure(link, units) || remeasured;
+            if (object != link.m_pLabel || !remeasure(link, units))
+                continue;
+            remeasured = true;
+            // Only a copy that reached its measure counts as done on the navigator.
+            if (navigator) {
+                link.m_nChanged = 1;
+                marked = true;
+            }
         }
     }
     // The diagram draws every measure: one refresh for the whole drag.
@@ -544,6 +552,8 @@ LRESULT CGVLImageWnd::OnObjectsMoved(WPARAM movedObjects, LPARAM)
         GetGEMeasureObjectManager().PrepareDrawPath();
         invalidateDiagram();
     }
+    if (marked && Services().updateNavigatorProgress)
+        Services().updateNavigatorProgress();
     return 0;
 }
 

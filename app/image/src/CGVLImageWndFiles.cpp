@@ -81,6 +81,7 @@ BOOL CGVLImageWnd::SetImage(const CLQImage& image, BOOL replaceLayers)
     SetCanvasSize(LQSize(image.Width(), image.Height()));
     UpdateCanvas(LQRect());
     SetWindowFit(1);
+    FitFocusBox();
     SetModified(1);
     if (GetTitle().IsEmpty())
         m_strPathName = CGVLConfig::MainUIOption.GetNewImageName();

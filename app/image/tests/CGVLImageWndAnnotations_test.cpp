@@ -468,6 +468,53 @@ TEST_F(Annotations, CopiesOnOneSpotAreNotRemeasured)
     }
 }
 
+TEST_F(Annotations, CopiesTakenOverAreMarkedDoneWhileTheNavigatorExists)
+{
+    MakeLive();
+    CGEMeasureObjectCircle* circle = Circle(0.5, 0.2, 0.3);
+    CGEMeasureObjectEllipse* ellipse =
+        Create<CGEMeasureObjectEllipse>(GEID_MEASURE_ELLIPSE, EllipsePoints(-0.5, 0.4, 0.3, 0.2));
+    m_wnd->AddMeasureAnnotations(FALSE);
+    const auto linkOf = [this](CGEMeasureBase* measure) -> CGVLLabelLink* {
+        for (int i = 0; i < m_wnd->GetLabelLinks().GetCount(); ++i)
+            if (m_wnd->GetLabelLinks().GetAt(i)->m_pMeasure == measure->GetGraphicObject())
+                return m_wnd->GetLabelLinks().GetAt(i);
+        return nullptr;
+    };
+    CGVLLabelLink* circleLink = linkOf(circle);
+    CGVLLabelLink* ellipseLink = linkOf(ellipse);
+    ASSERT_NE(circleLink, nullptr);
+    ASSERT_NE(ellipseLink, nullptr);
+    bool navigator = false;
+    std::vector<int> doneAtProgress; // the circle's flag each time the progress is asked for
+    CGVLImageWndServices services;
+    services.navigatorExists = [&navigator] { return navigator; };
+    services.updateNavigatorProgress = [&] { doneAtProgress.push_back(circleLink->m_nChanged); };
+    CGVLImageWnd::SetServices(services);
+
+    Drag(circleLink->m_pLabel, 10.0f, 0.0f);
+    EXPECT_EQ(circleLink->m_nChanged, 0) << "no navigator";
+    EXPECT_TRUE(doneAtProgress.empty());
+
+    navigator = true;
+    Drag(circleLink->m_pLabel, 10.0f, 0.0f);
+    EXPECT_EQ(doneAtProgress, std::vector<int>{1});
+    EXPECT_EQ(ellipseLink->m_nChanged, 0);
+    // A copy that could not be taken over (its axis collapsed) is not done.
+    ellipseLink->m_pLabel->SetPoint(ellipseLink->m_pLabel->GetPoint(0), 1);
+    Drag(ellipseLink->m_pLabel, 0.0f, 0.0f);
+    EXPECT_EQ(ellipseLink->m_nChanged, 0);
+    EXPECT_EQ(doneAtProgress.size(), 1u);
+    // Nor is one dragged while the copies do not follow the measures.
+    circleLink->m_nChanged = 0;
+    SetSync(0);
+    Drag(circleLink->m_pLabel, 10.0f, 0.0f);
+    EXPECT_EQ(circleLink->m_nChanged, 0);
+    EXPECT_EQ(doneAtProgress.size(), 1u);
+    SetSync(1);
+    CGVLImageWnd::SetServices({});
+}
+
 TEST_F(Annotations, AVerticalEllipseAxisKeepsItsDirection)
 {
     MakeLive();

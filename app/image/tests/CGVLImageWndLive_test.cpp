@@ -11,7 +11,9 @@
 #include <quendalimage/CGVLChildFrameWnd.h>
 #include <quendalimage/CGVLFullScreenDlg.h>
 #include <quendalimage/CGVLLiveImageDlg.h>
-#include <quendalimage/CGVLStageMarkerManager.h>
+
+#include <quendalnavigator/CGVLFocusBox.h>
+#include <quendalnavigator/CGVLFocusBoxManager.h>
 
 #include <lqacquisitionmanager/CLQAcquisitionManager.h>
 #include <lqsimframe/LqSimFrame.h>
@@ -131,8 +133,13 @@ TEST_F(LiveWnd, FramesReachTheVideoWindowAndTheRateIsShownOnceASecond)
     EXPECT_EQ(m_live->GetCanvasSize(), LQSize(640, 480));
     EXPECT_EQ(m_live->GetLayerCount(), 1);
     EXPECT_NE(m_live->GetInputManager(), nullptr);
-    ASSERT_NE(m_live->GetNavigationManager(), nullptr);
-    EXPECT_FALSE(m_live->GetNavigationManager()->IsShow());
+    CGVLFocusBoxManager* focus = m_live->GetFocusBoxManager();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_FALSE(focus->IsShow());
+    ASSERT_EQ(focus->GetObjectCount(1), 1);
+    // On the camera's canvas, not the empty one the window was made with.
+    EXPECT_FLOAT_EQ(focus->GetObject(0)->GetPoint(0).X, 640.0F * m_live->GetScale() - 10.0F);
+    EXPECT_FLOAT_EQ(focus->GetObject(0)->GetPoint(0).Y, 240.0F * m_live->GetScale());
 
     QElapsedTimer timer;
     timer.start();

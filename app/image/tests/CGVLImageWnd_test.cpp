@@ -7,7 +7,9 @@
 #include "ImageTestScene.h"
 
 #include <quendalimage/CGVLFullScreenDlg.h>
-#include <quendalimage/CGVLStageMarkerManager.h>
+
+#include <quendalnavigator/CGVLFocusBox.h>
+#include <quendalnavigator/CGVLFocusBoxManager.h>
 
 #include <gaugeengine/CGEInputBase.h>
 #include <gaugeengine/CGEInputManager.h>
@@ -31,10 +33,13 @@
 #include <mfcwnd/CDialog.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -298,18 +303,60 @@ TEST_F(ImageWnd, TheFocusSquareSitsOnTheIntegerHalfOfTheCanvas)
     EXPECT_FALSE(m_window->GetAOI().IsShow());
 }
 
-TEST_F(ImageWnd, TheStageMarkerTakesTheMouseOnlyWhileShown)
+TEST_F(ImageWnd, TheFocusBoxFitsEachNewImageAndTakesTheMouseOnlyWhileShown)
 {
-    m_window->CreateNavigationManager();
-    CGVLStageMarkerManager* marker = m_window->GetNavigationManager();
-    ASSERT_NE(marker, nullptr);
-    ASSERT_NE(marker->GetCreatingGraphicObject(), nullptr);
-    marker->SetShow(0);
-    Click(LQPoint(60, 60));
-    EXPECT_EQ(marker->GetObjectCount(1), 0);
-    marker->SetShow(1);
-    Click(LQPoint(60, 60));
-    EXPECT_EQ(marker->GetObjectCount(1), 1);
+    CGVLFocusBoxManager* focus = m_window->GetFocusBoxManager();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_FALSE(focus->IsShow());
+    ASSERT_EQ(focus->GetObjectCount(1), 1);
+    auto* box = dynamic_cast<CGVLFocusBox*>(focus->GetObject(0));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->IsFinished());
+
+    // The box lives in display pixels of the fitted canvas.
+    CLQImage image;
+    image.Create(LQCM_GRAY8, 300, 100, 1);
+    ASSERT_TRUE(m_window->SetImage(image));
+    const float s = m_window->GetScale();
+    EXPECT_FLOAT_EQ(box->GetPoint(0).X, 300.0F * s - 10.0F);
+    EXPECT_FLOAT_EQ(box->GetPoint(0).Y, 50.0F * s);
+    EXPECT_DOUBLE_EQ(focus->GetAxisAngle(), 0.0);
+
+    // Drawn only while shown: its horizontal axis crosses the whole canvas in light green.
+    const auto longestGreenRun = [this] {
+        m_window->Invalidate(FALSE);
+        m_window->UpdateWindow();
+        const QImage shown = m_window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int longest = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            int run = 0;
+            for (int x = 0; x < shown.width(); ++x) {
+                run = shown.pixel(x, y) == qRgb(0x90, 0xEE, 0x90) ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        }
+        return longest;
+    };
+    EXPECT_EQ(longestGreenRun(), 0);
+    focus->SetShow(1);
+    EXPECT_GE(longestGreenRun(), static_cast<int>(300.0F * s) - 2);
+    focus->SetShow(0);
+
+    const LQPoint handle(static_cast<int>(std::lround(box->GetPoint(0).X / s)), 50);
+    Mouse(WM_LBUTTONDOWN, handle, MK_LBUTTON);
+    EXPECT_FALSE(box->IsSelected()) << "hidden";
+    Mouse(WM_LBUTTONUP, handle);
+
+    focus->SetShow(1);
+    Mouse(WM_LBUTTONDOWN, handle, MK_LBUTTON);
+    EXPECT_TRUE(box->IsSelected());
+    // Up and right of the centre (150, 50): the axis turns onto the mouse.
+    Mouse(WM_MOUSEMOVE, LQPoint(250, 10), MK_LBUTTON);
+    EXPECT_NEAR(focus->GetAxisAngle(), std::atan(40.0 / -100.0) * 57.29577951308232, 1e-3);
+    Mouse(WM_LBUTTONUP, LQPoint(250, 10));
+    EXPECT_FALSE(box->IsSelected());
+    // The annotations kept their own mouse meanwhile: the press made no object there.
+    EXPECT_EQ(Annotations()->GetObjectCount(1), 0);
 }
 
 TEST_F(ImageWnd, CalibrationHidesTheOtherLayersAndHandsItsMarksToTheCalibrationWindow)

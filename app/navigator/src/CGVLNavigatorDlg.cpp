@@ -40,6 +40,8 @@
 #include <lqdata/CLQImage.h>
 
 #include <mfcwnd/CDataExchange.h>
+
+#include <QPixmap>
 #include <mfcwnd/MessageBox.h>
 #include <mfcwnd/WindowFunctions.h>
 
@@ -351,10 +353,12 @@ BOOL CGVLNavigatorDlg::OnInitDialog()
     ::SetWindowTextA(GetSafeHwnd(), m_strTitle.GetString());
     SetBitmapMode(kDrawModeResized);
 
-    m_btnClose.SetStripBitmap(kCloseBitmap);
-    m_btnMinimize.SetStripBitmap(kMinimizeBitmap);
-    m_btnAlign.SetStripBitmap(Pick(kAlignBitmap, kAlignBitmapKo));
-    m_btnFinish.SetStripBitmap(Pick(kFinishBitmap, kFinishBitmapKo));
+    // The strips are the program's own bitmaps, not the UI library's of the same ids.
+    const auto strip = [](UINT id) { return QPixmap::fromImage(LoadBitmapResource(id)); };
+    m_btnClose.SetStrip(strip(kCloseBitmap));
+    m_btnMinimize.SetStrip(strip(kMinimizeBitmap));
+    m_btnAlign.SetStrip(strip(Pick(kAlignBitmap, kAlignBitmapKo)));
+    m_btnFinish.SetStrip(strip(Pick(kFinishBitmap, kFinishBitmapKo)));
     m_btnClose.MoveWindow(271, 7, 15, 16);
     m_btnMinimize.MoveWindow(251, 7, 15, 16);
     m_btnAlign.MoveWindow(8, 185, 72, 21);

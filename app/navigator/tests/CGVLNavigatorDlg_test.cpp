@@ -65,6 +65,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -880,9 +881,19 @@ TEST_F(Navigator, KoreanTextsComeWithTheKoreanDisplayLanguage)
                                                    "DXF 객체수정 모드를 종료하시겠습니까?"}));
 }
 
-TEST_F(Navigator, MissingBitmapsLeaveAWorkingDialog)
+TEST_F(Navigator, TheButtonsWearTheProgramsStripsNotTheUILibrarysOfTheSameIds)
 {
-    // The test program carries none of the dialog's bitmaps.
+    // Four frames each: close and minimise 15 x 16, ALIGN and FINISH 72 x 21.
+    for (auto [button, width, height] :
+         {std::tuple{&m_dlg->GetCloseButton(), 15, 16}, std::tuple{&m_dlg->GetMinimizeButton(), 15, 16},
+          std::tuple{&m_dlg->GetAlignButton(), 72, 21}, std::tuple{&m_dlg->GetFinishButton(), 72, 21}}) {
+        EXPECT_EQ(button->GetFrameWidth(), width);
+        EXPECT_EQ(button->GetFrameHeight(), height);
+    }
+}
+
+TEST_F(Navigator, AlignWorksFromTheGuide)
+{
     m_dlg->StartAlignment(GVLNAVIGATOR_EXPORT);
     EXPECT_TRUE(m_dlg->GetAlignButton().isVisibleTo(m_dlg.get()));
     Click(CGVLNavigatorDlg::kAlignId);

@@ -47,6 +47,7 @@
 #include <lqui/LQUiToolBar.h>
 
 #include <mfcwnd/CCmdUI.h>
+#include <mfcwnd/CDialog.h>
 #include <mfcwnd/MenuResource.h>
 #include <mfcwnd/MessageBox.h>
 
@@ -561,8 +562,8 @@ void CGVLDiagramWnd::ShowDXFExport()
         AfxMessageBox(loadString(kNoCalibrationString).GetString(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    // The stage navigator's alignment gives no angle yet: the drawing keeps the machine's axes.
-    ExportDXF(0.0);
+    if (!CGVLPaneLinks::StartAlignment(kNavigatorExportTask))
+        ExportDXF(0.0);
 }
 
 void CGVLDiagramWnd::ShowDXFImport()
@@ -571,7 +572,8 @@ void CGVLDiagramWnd::ShowDXFImport()
         AfxMessageBox(loadString(kNoCalibrationString).GetString(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    ImportDXF(0.0);
+    if (!CGVLPaneLinks::StartAlignment(kNavigatorImportTask))
+        ImportDXF(0.0);
 }
 
 void CGVLDiagramWnd::ExportDXF(double angle)
@@ -597,7 +599,14 @@ BOOL CGVLDiagramWnd::ImportFrom(const CString& path, double angle)
     ClearDiagram();
     m_strDiagramPath = path;
     m_bModified = TRUE;
-    if (!GetGEInputObjectManager().ReadDXF(path, nullptr, nullptr, angle)) {
+    // The navigator shows the drawing's preview, made for its picture control.
+    auto* navigator = dynamic_cast<CDialog*>(CGVLPaneLinks::GetNavigatorDialog());
+    CWnd* view = navigator ? CGVLPaneLinks::GetNavigatorView() : nullptr;
+    CDC* dc = view && view->GetSafeHwnd() ? view->GetDC() : nullptr;
+    const int read = GetGEInputObjectManager().ReadDXF(path, navigator, dc, angle);
+    if (dc)
+        view->ReleaseDC(dc);
+    if (!read) {
         AfxMessageBox(loadString(kDXFReadFailedString).GetString(), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }

@@ -68,6 +68,19 @@ void CGVLPaneLinks::ClosePartProgramStatus()
 void CGVLPaneLinks::CloseStatusDockingPane() { call(Hooks().closePartProgramStatus); }
 void CGVLPaneLinks::RepaintDiagram() { call(Hooks().repaintDiagram); }
 void CGVLPaneLinks::ClearResults() { call(Hooks().clearResults); }
+CWnd* CGVLPaneLinks::GetNavigatorDialog()
+{
+    return Hooks().navigatorDialog ? Hooks().navigatorDialog() : nullptr;
+}
+CWnd* CGVLPaneLinks::GetNavigatorView() { return Hooks().navigatorView ? Hooks().navigatorView() : nullptr; }
+BOOL CGVLPaneLinks::StartAlignment(int task)
+{
+    CWnd* navigator = GetNavigatorDialog();
+    if (!navigator || !Hooks().startAlignment)
+        return FALSE;
+    Hooks().startAlignment(navigator, task);
+    return TRUE;
+}
 void CGVLPaneLinks::PlayConfirmSound() { call(Hooks().playConfirmSound); }
 void CGVLPaneLinks::SelectMeasures(const CLQGUIDArray& shapeIds)
 {

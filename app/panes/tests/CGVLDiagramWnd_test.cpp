@@ -7,6 +7,7 @@
 #include <gaugeengine/CGEAlignToolManager.h>
 #include <gaugeengine/CGEConstructManager.h>
 #include <gaugeengine/CGEConstructToolManager.h>
+#include <gaugeengine/CGEDXFReader.h>
 #include <gaugeengine/CGEMeasureBase.h>
 #include <gaugeengine/CGEMeasureObjectManager.h>
 #include <gaugeengine/CGERelationToolManager.h>
@@ -22,6 +23,7 @@
 #include <lqui/LQUiControl.h>
 #include <lqui/LQUiToolBar.h>
 
+#include <mfcwnd/CDialog.h>
 #include <mfcwnd/CFileDialog.h>
 
 #include <testsupport/DamagedArchives.h>
@@ -34,6 +36,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -321,6 +325,73 @@ TEST_F(DiagramPane, DXFNeedsACalibrationAndABadOrCancelledImportKeepsTheMeasurem
     EXPECT_TRUE(m_pane->IsModified());
     EXPECT_EQ(m_pane->GetDiagramPath(), CString(drawing.c_str()));
     EXPECT_EQ(m_pane->GetLastDXFPath(), CString(drawing.c_str()));
+}
+
+// The stage navigator as the diagram sees it: the preview message of each drawing import.
+class NavigatorStandIn : public CDialog
+{
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_COPYDATA)
+            return CDialog::WindowProc(message, wParam, lParam);
+        const auto* copy = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+        sizes.push_back(copy->cbData);
+        const auto* data = static_cast<const GEDXFPreviewData*>(copy->lpData);
+        BITMAP bitmap{};
+        data->bitmap->GetBitmap(&bitmap);
+        thumbnail = CSize(bitmap.bmWidth, bitmap.bmHeight);
+        return 1;
+    }
+    std::vector<DWORD> sizes;
+    CSize thumbnail;
+};
+
+TEST_F(DiagramPane, TheDXFCommandsStartTheNavigatorWhoseAlignmentRunsTheFileWork)
+{
+    NavigatorStandIn navigator;
+    ASSERT_TRUE(navigator.Create(nullptr, "", WS_POPUP, RECT{0, 0, 294, 240}, nullptr, 0));
+    CWnd view;
+    ASSERT_TRUE(view.Create(nullptr, "", WS_CHILD | WS_VISIBLE, RECT{16, 38, 278, 168}, &navigator, 952));
+    std::vector<std::pair<CWnd*, int>> started;
+    CGVLPaneHooks& hooks = CGVLPaneLinks::Hooks();
+    hooks.navigatorDialog = [&navigator] { return &navigator; };
+    hooks.navigatorView = [&view] { return &view; };
+    hooks.startAlignment = [&started](CWnd* n, int task) { started.emplace_back(n, task); };
+    MeasurePoints({5.0});
+    ChooseFile("");
+
+    m_pane->ShowDXFExport();
+    EXPECT_TRUE(started.empty()) << "no calibration";
+    Calibrate();
+    m_pane->ShowDXFExport();
+    m_pane->ShowDXFImport();
+    using Started = std::vector<std::pair<CWnd*, int>>;
+    EXPECT_EQ(started, (Started{{&navigator, CGVLDiagramWnd::kNavigatorExportTask},
+                                {&navigator, CGVLDiagramWnd::kNavigatorImportTask}}));
+    EXPECT_EQ(m_dialogs, 0) << "the files wait for ALIGN";
+    EXPECT_EQ(m_cleared, 0);
+
+    // What ALIGN calls: the export, then the import, whose preview reaches the navigator.
+    const std::string drawing = PathIn("plate.dxf");
+    ChooseFile(drawing);
+    m_pane->ExportDXF(0.0);
+    ASSERT_TRUE(std::filesystem::exists(drawing));
+    m_pane->ImportDXF(0.0);
+    EXPECT_EQ(navigator.sizes, std::vector<DWORD>{sizeof(GEDXFPreviewData)});
+    EXPECT_EQ(navigator.thumbnail, CSize(GEDXF_THUMBNAIL_WIDTH, GEDXF_THUMBNAIL_HEIGHT));
+    const int dialogs = m_dialogs;
+    m_pane->ReimportDXF(0.0);
+    EXPECT_EQ(navigator.sizes.size(), 2u);
+    EXPECT_EQ(m_dialogs, dialogs) << "the repeat asks for no file";
+
+    // Without a navigator the commands go straight to the file.
+    hooks.navigatorDialog = nullptr;
+    started.clear();
+    ChooseFile("");
+    m_pane->ShowDXFImport();
+    EXPECT_TRUE(started.empty());
+    EXPECT_EQ(m_dialogs, dialogs + 1);
 }
 
 TEST_F(DiagramPane, AConstructionFromTheSelectionJoinsTheDiagramAsAProgramOfItsOwn)

@@ -46,6 +46,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -122,6 +123,7 @@ protected:
     void TearDown() override
     {
         GetGVLStageMonitor().Stop();
+        GetGVLStageMonitor().SetHooks({});
         GetGVLStageMonitor().ResetDROWnd(&m_dro);
         QCoreApplication::processEvents();
         LQF_GetStageManager().SetActiveStage(nullptr);
@@ -364,6 +366,7 @@ protected:
     void TearDown() override
     {
         GetGVLStageMonitor().Stop();
+        GetGVLStageMonitor().SetHooks({});
         GetGVLStageMonitor().ResetDROWnd(&m_dro);
         QCoreApplication::processEvents();
         LQF_GetStageManager().SetActiveStage(nullptr);
@@ -419,6 +422,16 @@ TEST_F(LiveCopies, CopiesFollowTheStageOnlyWithSyncLiveVideoAndCalibration)
     double placed = x;
     std::thread([&] { m_stage->OnChangePos(x, 0.0, 0.0, 1); }).join();
     ASSERT_TRUE(processUntil([&] { return monitor.GetLiveCopyPassCount() > 0; }));
+    // The navigator is handed the positions that move the copies, as reported.
+    std::mutex handedLock;
+    std::vector<double> handed;
+    std::vector<double> expectedHanded;
+    CGVLStageMonitorHooks hooks;
+    hooks.navigatorPosition = [&](double hx, double, double) {
+        std::lock_guard<std::mutex> guard(handedLock);
+        handed.push_back(hx);
+    };
+    monitor.SetHooks(hooks);
     for (const auto& c : cases) {
         SetSync(c.sync);
         m_wnd->SetVideoWindow(c.video);
@@ -438,10 +451,16 @@ TEST_F(LiveCopies, CopiesFollowTheStageOnlyWithSyncLiveVideoAndCalibration)
         if (c.moves) {
             EXPECT_NEAR(std::abs(after[0].X - before[0].X), 100.0 * (x - placed), 1e-2);
             placed = x;
+            expectedHanded.push_back(x);
         } else {
             EXPECT_EQ(after[0].X, before[0].X) << c.sync << c.video << c.calibration;
         }
         EXPECT_NEAR(after[0].Y, before[0].Y, 1e-3);
+    }
+    monitor.SetHooks({});
+    {
+        std::lock_guard<std::mutex> guard(handedLock);
+        EXPECT_EQ(handed, expectedHanded);
     }
     // The frame's draw lock is free again.
     std::atomic<bool> locked{false};

@@ -50,6 +50,7 @@ class CGVLPartnerLink;
 class CLQImage;
 class CLQReportSettingProperty;
 class LQUiControlComboBox;
+class CGVLNavigatorDlg;
 class CGVLNavigatorWnd;
 class CGVLResultBasicWnd;
 class CGVLResultRescanWnd;
@@ -94,6 +95,9 @@ public:
     static constexpr UINT kLastPaneId = 145;
     static constexpr UINT kTemplatePaneId = 135; // never created
     static constexpr UINT kPartProgramStatusPane = 143;
+    // The stage navigator dialog's place while hidden: the top left corner, its bitmap's size.
+    static constexpr int kNavigatorWidth = 294;
+    static constexpr int kNavigatorHeight = 240;
     static constexpr UINT kCustomizeCommand = 35001;
     static constexpr UINT kFirstToggleCommand = 1360;
     static constexpr UINT kLastToggleCommand = 1376;
@@ -362,7 +366,8 @@ private:
     void ZoomActive(const std::function<void(class CGVLImageWnd&)>& step);
     void OnSelectZoom();
     void RefreshZoomPane(int follow);
-    void ReanchorStageMarkers();
+    // After a zoom: the live window's focus box back at its start.
+    void ResetFocusBoxHandles();
     void OnFullScreen();
     void OnChartShow();
     void OnUpdateChartShow(CCmdUI* cmdUI);
@@ -772,6 +777,11 @@ private:
     void SetImageWindowServices();
     // What the panes call of this frame; cleared with the image windows' services.
     void SetPaneHooks();
+    // What the stage navigator reaches of the diagram, the input pane and the live window, and the stage
+    // monitor's hand-over of positions to it.
+    void SetNavigatorHooks();
+    // Null when the dialog was not made.
+    CGVLNavigatorDlg* GetNavigatorDlg() const;
     // The command and update handlers of each group, registered by the constructor.
     void RegisterNotifyCommands();
     void RegisterFileCommands();

@@ -5,6 +5,8 @@
 
 #include <lquimanager/CLQSkinDialog.h>
 
+#include <QImage>
+
 #include <win32/Types.h>
 
 class CBitmapBackgroundDlg : public CLQSkinDialog
@@ -18,6 +20,8 @@ public:
     BOOL SetBitmap(HBITMAP bitmap);
     // The bitmap resource from the module that holds it; 0 when there is none.
     BOOL SetBitmap(UINT id);
+    // The picture of a bitmap resource of the program (its language module first); null when none.
+    static QImage LoadBitmapResource(UINT id);
     HBITMAP GetBitmap() const { return m_hBitmap; }
     int GetBitmapWidth() const { return m_nWidth; }
     int GetBitmapHeight() const { return m_nHeight; }

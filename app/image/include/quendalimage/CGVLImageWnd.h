@@ -37,7 +37,7 @@ class CLQGraphicObjectBaseProperty;
 class CLQImageCalibrationInfo;
 class CLQStringArray;
 class CGVLImageWndContainer;
-class CGVLStageMarkerManager;
+class CGVLFocusBoxManager;
 class CLQCalibrationObjectManager;
 class CLQChartObjectManager;
 class CLQGraphicObjectManager;
@@ -63,6 +63,10 @@ struct CGVLImageWndServices
     std::function<void(CLQGImage& gray, CLQGImage& mask, const CRect& rect)> updateFocus;
     // The main frame (its placement is kept around full screen).
     std::function<CWnd*()> mainFrame;
+    // The stage navigator dialog exists; its progress, after moved live copies were taken over and
+    // marked done.
+    std::function<bool()> navigatorExists;
+    std::function<void()> updateNavigatorProgress;
 };
 
 class CGVLImageWnd : public CLQDisplayWnd, public PreTranslateTarget
@@ -137,10 +141,12 @@ public:
     CLQGraphicObjectManager* GetAnnotationManager() const { return m_pAnnotationManager; }
 
     void CreateReticleManager();
-    void CreateNavigationManager();
+    // Made at creation: the focus box that the stage navigator shows during its alignment; hidden until
+    // then. A second call replaces it.
+    void CreateFocusBoxManager();
     CLQChartObjectManager* GetReticleManager() const { return m_pReticleManager; }
     CLQCalibrationObjectManager* GetCalibrationManager() const { return m_pCalibrationManager; }
-    CGVLStageMarkerManager* GetNavigationManager() const { return m_pNavigationManager; }
+    CGVLFocusBoxManager* GetFocusBoxManager() const { return m_pFocusBoxManager; }
     // The chart property window was given this window's reticle styles once; later openings hand it
     // none, so its pages keep the styles they edit.
     BOOL IsChartPropertyCollected() const { return m_bChartPropertyCollected; }
@@ -194,7 +200,6 @@ public:
     static BOOL CreateInputShape(const CLQGUID& tool, CGEInputObjectManager* manager);
     void RestartActiveInput();
     void StartReticleShape(const CLQGUID& kind);
-    void StartNavigationShape(const CLQGUID& kind);
     void StartCalibration();
 
     // Annotation edit operations (pair (1, 3) except paste).
@@ -348,6 +353,8 @@ private:
     template <class Manager> void DestroyManager(Manager*& manager);
     // Added to the window, drawn in normal quality, the new object selected.
     void AddOverlayManager(CLQGraphicObjectManager* manager);
+    // The focus box on the window's present calibration and display size (new image, live video).
+    void FitFocusBox();
 
     BOOL m_bLButtonDown = FALSE;
     CLQGUID m_ID;
@@ -370,7 +377,7 @@ private:
     CGEInputObjectManager* m_pInputManager = nullptr;
     CLQChartObjectManager* m_pReticleManager = nullptr;
     CLQCalibrationObjectManager* m_pCalibrationManager = nullptr;
-    CGVLStageMarkerManager* m_pNavigationManager = nullptr;
+    CGVLFocusBoxManager* m_pFocusBoxManager = nullptr;
     BOOL m_bChartPropertyCollected = FALSE;
 
     // Annotation state (CGVLImageWndAnnotations.cpp).

@@ -149,6 +149,8 @@ public:
     const QImage& GetMosaic() const { return m_mosaic; }
     CHoverButton& GetFinishButton() { return m_btnFinish; }
     CHoverButton& GetAlignButton() { return m_btnAlign; }
+    CHoverButton& GetCloseButton() { return m_btnClose; }
+    CHoverButton& GetMinimizeButton() { return m_btnMinimize; }
     LQPoint3D GetStagePosition() const;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -97,14 +97,19 @@ public:
     BOOL SaveDiagram();
     // Always asks for the path.
     void SaveDiagramAs();
-    // Without an active calibration message 546 and nothing else; then the export (import) at angle 0.
+    // The stage navigator's tasks these start.
+    static constexpr int kNavigatorExportTask = 0;
+    static constexpr int kNavigatorImportTask = 1;
+    // Without an active calibration message 546 and nothing else. Then the stage navigator's alignment
+    // for the export (import) task, whose ALIGN calls ExportDXF (ImportDXF) with the axis angle; without a
+    // navigator the export (import) runs at once at angle 0.
     void ShowDXFExport();
     void ShowDXFImport();
     // Asks for a DXF path and writes every finished measure there, each point turned by the angle.
     void ExportDXF(double angle);
     // Asks for a DXF file and checks it is a drawing first: cancel, or a bad file (reported), leaves the
     // diagram as it is. Then the diagram is cleared and the drawing imported; the last DXF path is kept
-    // only after a good import.
+    // only after a good import. The navigator gets the drawing's preview (WM_COPYDATA) during the import.
     void ImportDXF(double angle);
     // The same with the last DXF path and no dialog.
     void ReimportDXF(double angle);

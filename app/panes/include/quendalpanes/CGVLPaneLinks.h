@@ -34,7 +34,9 @@ struct CGVLPaneHooks
     std::function<void()> clearResults;
     // The stage navigator dialog that runs the DXF alignment; null for none.
     std::function<CWnd*()> navigatorDialog;
-    // Starts the navigator's alignment for task 0 (DXF export) or 1 (DXF import).
+    // The navigator's picture control, whose DC the drawing's preview is made for; null for none.
+    std::function<CWnd*()> navigatorView;
+    // Starts the navigator's alignment for task 0 (DXF export) or 1 (DXF import), shown and in front.
     std::function<void(CWnd* navigator, int task)> startAlignment;
 
     // The diagram's selection mirrored into the result windows (shape ids, in selection order), and its
@@ -77,6 +79,11 @@ public:
     // 0 without the hook.
     static int GetResultCount();
     static void DeleteAllSteps();
+    // Null without the hooks.
+    static CWnd* GetNavigatorDialog();
+    static CWnd* GetNavigatorView();
+    // FALSE when there is no navigator to start (no dialog or no hook).
+    static BOOL StartAlignment(int task);
 
     // The latest pane of each kind, null when there is none (a pane leaves when destroyed). Registering
     // a tool pane also lets the tool-state record select tools on the registered panes.
