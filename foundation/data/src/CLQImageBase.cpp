@@ -9,6 +9,19 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
+
+namespace {
+
+// The block starts on a cache line, so that vector loads and stores of the first row never split one.
+constexpr std::align_val_t kBlockAlign{64};
+
+struct BlockDelete
+{
+    void operator()(BYTE* p) const { ::operator delete[](p, kBlockAlign); }
+};
+
+} // namespace
 
 void CLQImageContext::Progress(int& /*current*/, int& /*total*/) {}
 
@@ -74,7 +87,9 @@ int CLQImageBase::Create(int format, int width, int height, int zeroFill)
         return 0;
 
     const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
-    std::unique_ptr<BYTE[]> data(zeroFill ? new BYTE[size]() : new BYTE[size]);
+    std::unique_ptr<BYTE, BlockDelete> data(static_cast<BYTE*>(::operator new[](size, kBlockAlign)));
+    if (zeroFill)
+        std::memset(data.get(), 0, size);
     std::unique_ptr<BYTE*[]> rows(new BYTE*[static_cast<std::size_t>(height)]);
     for (int y = 0; y < height; ++y)
         rows[y] = data.get() + static_cast<std::size_t>(height - 1 - y) * stride;
@@ -92,7 +107,7 @@ int CLQImageBase::Create(int format, int width, int height, int zeroFill)
 
 int CLQImageBase::Destroy()
 {
-    delete[] m_data;
+    BlockDelete()(m_data);
     delete[] m_rows;
     delete m_aoi;
     m_data = nullptr;

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 TEST(LQImageFormat, TableAndStride)
@@ -50,6 +52,21 @@ TEST(CLQImageBase, BottomUpRowsAndPadding)
     EXPECT_EQ(img.Height(), 4);
     EXPECT_TRUE(img.IsCreated());
     EXPECT_EQ(img.GetLine(0), img.GetData() + 3 * img.GetStride());
+}
+
+TEST(CLQImageBase, BlockStartsOnACacheLine)
+{
+    // Small blocks come from the heap, large ones from their own pages: both start on 64 bytes.
+    for (const int width : {1, 641, 4000}) {
+        SCOPED_TRACE(width);
+        CLQImageBase img;
+        ASSERT_EQ(img.Create(LQIDF_BGR24, width, 300, 1), 1);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(img.GetData()) % 64, 0u);
+        const BYTE* p = img.GetData();
+        EXPECT_TRUE(std::all_of(p, p + img.GetDataSize(), [](BYTE b) { return b == 0; }));
+        const CLQImageBase copy(img);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(copy.GetData()) % 64, 0u);
+    }
 }
 
 TEST(CLQImageBase, CreateRefusesBadFormatsAndSizes)
