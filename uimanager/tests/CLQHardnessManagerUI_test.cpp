@@ -17,6 +17,9 @@
 #include <testsupport/TempHome.h>
 #include <testsupport/TestApp.h>
 
+#include <QObject>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -62,6 +65,9 @@ protected:
         fs::create_directories(m_settings);
         fs::copy_file(LQ_TEST_HARDNESS_HM, m_drivers / "hm.so");
         fs::permissions(m_drivers, fs::perms::owner_all);
+        // The manager outlives the test and its drivers keep their settings when no file is found: only
+        // this test's own copy of the library gives a tester no earlier test has changed.
+        LQF_GetHardnessManager().LoadDrivers(Drivers().c_str(), Settings().c_str());
     }
     void TearDown() override
     {
@@ -74,8 +80,6 @@ protected:
     CLQHardnessBase* Tester()
     {
         CLQHardnessManager& manager = LQF_GetHardnessManager();
-        if (manager.GetDeviceCount() == 0)
-            manager.LoadDrivers(Drivers().c_str(), Settings().c_str());
         CLQHardnessBase* tester = manager.GetDevice(0);
         if (!tester)
             return nullptr;
@@ -677,13 +681,16 @@ TEST_F(HardnessUI, ChoosingATesterStartsItOrAsksForItsSetup)
         std::vector<std::string> listed;
         std::string preselected;
         bool setupShown = false;
-        std::function<void()> step = [&] {
+        // The setup may not follow: its step goes with this case, not into the next test's dialog.
+        QObject thisCase;
+        const auto setup = [&] {
+            auto* dialog = dynamic_cast<CLQPreferenceDialog*>(uimtest::ModalDialog());
+            ASSERT_NE(dialog, nullptr);
+            setupShown = true;
+            uimtest::Click(dialog, IDCANCEL);
+        };
+        const auto step = [&] {
             CDialog* dialog = uimtest::ModalDialog();
-            if (auto* setup = dynamic_cast<CLQPreferenceDialog*>(dialog)) {
-                setupShown = true;
-                uimtest::Click(setup, IDCANCEL);
-                return;
-            }
             listed = ComboTexts(dialog, IDC_LQHARDNESS_SELECT_LIST);
             CComboBox* combo = Combo(dialog, IDC_LQHARDNESS_SELECT_LIST);
             CString text;
@@ -694,7 +701,7 @@ TEST_F(HardnessUI, ChoosingATesterStartsItOrAsksForItsSetup)
                 if (text == c.choose)
                     combo->SetCurSel(i);
             }
-            uimtest::WhenModal(step);
+            QTimer::singleShot(0, &thisCase, setup);
             uimtest::Click(dialog, IDOK);
         };
         uimtest::WhenModal(step);
