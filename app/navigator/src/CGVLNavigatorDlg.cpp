@@ -38,6 +38,7 @@
 #include <lqui/LQUiReportRecordItem.h>
 
 #include <lqdata/CLQImage.h>
+#include <lqdata/LQImageQt.h>
 
 #include <mfcwnd/CDataExchange.h>
 
@@ -277,17 +278,6 @@ BOOL toRGBA(const CLQImage& frame, CLQImage& out)
     CLQIPColorConversion conversion;
     return conversion.SetImage(&out, 1, nullptr, nullptr) && conversion.CONVERTtoRGBA8() &&
            out.GetColorModel() == LQCM_RGBA8 && out.IsCreated() && out.GetByteCount() == 4;
-}
-
-QImage toQImage(const CLQImage& frame)
-{
-    const int width = frame.Width(), height = frame.Height();
-    if (width <= 0 || height <= 0 || frame.GetByteCount() != 4 || frame.GetStride() < width * 4)
-        return QImage();
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        std::memcpy(image.scanLine(y), frame.GetLine(y), static_cast<std::size_t>(width) * 4);
-    return image;
 }
 
 } // namespace
@@ -711,7 +701,9 @@ void CGVLNavigatorDlg::PasteFrame(const QRect& place)
     }
     CLQImage rgba;
     if (obtained && toRGBA(frame, rgba) && IsImageClear(rgba) && !m_mosaic.isNull()) {
-        const QImage picture = toQImage(rgba);
+        // Drawn as a plain copy: the fourth byte of a frame is no alpha.
+        QImage picture = LQF_ImageToQImage(rgba);
+        picture.reinterpretAsFormat(QImage::Format_RGB32);
         {
             QPainter painter(&m_mosaic);
             painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
