@@ -258,6 +258,11 @@ TEST(CLQAcquisitionManager, LiveFramesReachTheClientAndAStillRestartsLive)
     EXPECT_EQ(Manager().GetCurrentMode(), LQACQ_MODE_STOP);
     control->stillResult = 0;
     EXPECT_EQ(Manager().Acquire(still), LQ_FAILURE);
+    // Live runs again after the still: stop it before the bitmap and its lock go out of scope, which
+    // happens before the folders' release.
+    Manager().StopVideo();
+    Manager().SetContinuousGrabImage(nullptr);
+    Manager().SetContinuousGrabImageCS(nullptr);
     Manager().SetRepaintFunction(nullptr);
 }
 
