@@ -209,6 +209,7 @@ private:
     BITMAPINFOHEADER* m_canvas = nullptr;
     // The memory m_canvas sits in, placed so that its pixels start on a cache line.
     BYTE* m_canvasBlock = nullptr;
+    std::size_t m_canvasBlockBytes = 0;
     // One band of rows of the composition, kept between calls.
     CLQImage m_composite;
     CCriticalSection m_paintLock;

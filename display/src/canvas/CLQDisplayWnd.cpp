@@ -8,6 +8,7 @@
 
 #include <lqdata/CLQArchiveElement.h>
 #include <lqdata/LQImageFormat.h>
+#include <lqdata/LQLargeBlock.h>
 #include <lqdata/LQRectF.h>
 
 #include <mfcwnd/Cursor.h>
@@ -327,8 +328,9 @@ void CLQDisplayWnd::SetCanvasSize(LQSize size)
 
 void CLQDisplayWnd::FreeCanvas()
 {
-    delete[] m_canvasBlock;
+    LQF_FreeBlock(m_canvasBlock, m_canvasBlockBytes);
     m_canvasBlock = nullptr;
+    m_canvasBlockBytes = 0;
     m_canvas = nullptr;
     m_composite.Remove();
 }
@@ -344,7 +346,10 @@ void CLQDisplayWnd::AllocateCanvas()
         return;
     // Pixels that start on a cache line: rows that are written whole never store across two lines.
     constexpr std::size_t line = 64;
-    m_canvasBlock = new BYTE[bytes + sizeof(BITMAPINFOHEADER) + line]();
+    const std::size_t blockBytes = bytes + sizeof(BITMAPINFOHEADER) + line;
+    m_canvasBlock = static_cast<BYTE*>(LQF_AllocateBlock(blockBytes));
+    m_canvasBlockBytes = blockBytes;
+    std::memset(m_canvasBlock, 0, blockBytes);
     const auto bits = reinterpret_cast<std::uintptr_t>(m_canvasBlock) + sizeof(BITMAPINFOHEADER);
     m_canvas = reinterpret_cast<BITMAPINFOHEADER*>(m_canvasBlock + (line - bits % line) % line);
     *m_canvas = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER),  size.Width, size.Height, 1, 32, BI_RGB,

@@ -1,4 +1,5 @@
 #include <lqdata/CLQImageBase.h>
+#include <lqdata/LQLargeBlock.h>
 
 #include <gdi/GdiplusRegion.h>
 #include <mfc/CRect.h>
@@ -13,12 +14,11 @@
 
 namespace {
 
-// The block starts on a cache line, so that vector loads and stores of the first row never split one.
-constexpr std::align_val_t kBlockAlign{64};
-
+// Blocks start on a cache line at least, so that vector loads and stores of the first row never split one.
 struct BlockDelete
 {
-    void operator()(BYTE* p) const { ::operator delete[](p, kBlockAlign); }
+    std::size_t bytes = 0;
+    void operator()(BYTE* p) const { LQF_FreeBlock(p, bytes); }
 };
 
 } // namespace
@@ -87,7 +87,7 @@ int CLQImageBase::Create(int format, int width, int height, int zeroFill)
         return 0;
 
     const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
-    std::unique_ptr<BYTE, BlockDelete> data(static_cast<BYTE*>(::operator new[](size, kBlockAlign)));
+    std::unique_ptr<BYTE, BlockDelete> data(static_cast<BYTE*>(LQF_AllocateBlock(size)), BlockDelete{size});
     if (zeroFill)
         std::memset(data.get(), 0, size);
     std::unique_ptr<BYTE*[]> rows(new BYTE*[static_cast<std::size_t>(height)]);
@@ -107,7 +107,7 @@ int CLQImageBase::Create(int format, int width, int height, int zeroFill)
 
 int CLQImageBase::Destroy()
 {
-    BlockDelete()(m_data);
+    BlockDelete{m_data ? GetDataSize() : 0}(m_data);
     delete[] m_rows;
     delete m_aoi;
     m_data = nullptr;

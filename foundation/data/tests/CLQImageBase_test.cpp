@@ -1,5 +1,6 @@
 #include <lqdata/CLQImageBase.h>
 #include <lqdata/LQImageFormat.h>
+#include <lqdata/LQLargeBlock.h>
 
 #include <gdi/GdiplusRegion.h>
 
@@ -67,6 +68,23 @@ TEST(CLQImageBase, BlockStartsOnACacheLine)
         const CLQImageBase copy(img);
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(copy.GetData()) % 64, 0u);
     }
+}
+
+TEST(CLQImageBase, FrameBlocksStartOnAHugePage)
+{
+    // 4 MiB and more: a 2 MiB boundary; just below, the cache line only. Freed with the alignment they were
+    // made with (the sanitizer build checks), also after a copy and a re-creation at another size.
+    CLQImageBase img;
+    ASSERT_EQ(img.Create(LQIDF_GRAY8, 2048, 2048, 1), 1);
+    ASSERT_GE(img.GetDataSize(), kLQLargeBlockBytes);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(img.GetData()) % (std::uintptr_t{1} << 21), 0u);
+    img.GetData()[img.GetDataSize() - 1] = 7;
+    const CLQImageBase copy(img);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(copy.GetData()) % (std::uintptr_t{1} << 21), 0u);
+    EXPECT_EQ(copy.GetData()[copy.GetDataSize() - 1], 7);
+    ASSERT_EQ(img.Create(LQIDF_GRAY8, 2048, 2047, 0), 1);
+    ASSERT_LT(img.GetDataSize(), kLQLargeBlockBytes);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(img.GetData()) % 64, 0u);
 }
 
 TEST(CLQImageBase, CreateRefusesBadFormatsAndSizes)
