@@ -445,6 +445,34 @@ void* operator new(std::size_t n, const std::nothrow_t&) noexcept
 void* operator new[](std::size_t n, const std::nothrow_t& tag) noexcept { return operator new(n, tag); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { operator delete(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { operator delete(p); }
+// Over-aligned blocks (frame-sized pixel blocks are): the size and the block's own start sit just before the
+// aligned pointer, which lies a whole alignment past the start.
+void* operator new(std::size_t n, std::align_val_t al)
+{
+    const std::size_t a = std::max<std::size_t>(static_cast<std::size_t>(al), 16);
+    void* base = std::aligned_alloc(a, (n + 2 * a - 1) / a * a);
+    if (!base)
+        throw std::bad_alloc();
+    char* p = static_cast<char*>(base) + a;
+    reinterpret_cast<std::size_t*>(p)[-2] = n;
+    reinterpret_cast<void**>(p)[-1] = base;
+    const long long live = g_live += static_cast<long long>(n);
+    long long peak = g_peak.load();
+    while (live > peak && !g_peak.compare_exchange_weak(peak, live)) {
+    }
+    return p;
+}
+void* operator new[](std::size_t n, std::align_val_t al) { return operator new(n, al); }
+void operator delete(void* p, std::align_val_t) noexcept
+{
+    if (!p)
+        return;
+    g_live -= static_cast<long long>(static_cast<std::size_t*>(p)[-2]);
+    std::free(static_cast<void**>(p)[-1]);
+}
+void operator delete[](void* p, std::align_val_t al) noexcept { operator delete(p, al); }
+void operator delete(void* p, std::size_t, std::align_val_t al) noexcept { operator delete(p, al); }
+void operator delete[](void* p, std::size_t, std::align_val_t al) noexcept { operator delete(p, al); }
 
 BENCHMARK(BM_UpdateCanvas)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DrawClientScale1)->Unit(benchmark::kMillisecond)->UseRealTime();
