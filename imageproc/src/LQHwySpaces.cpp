@@ -41,13 +41,27 @@ __attribute__((noinline)) void ExactRoots(const float* t, float* value, const st
                                           std::size_t len, std::size_t n, std::size_t bytes, float e)
 {
     const std::size_t vectors = (len + n - 1) / n;
-    for (std::size_t v = 0; v < vectors; ++v, flags += bytes) {
-        const std::size_t at = std::min(v * n, len - n);
-        for (std::size_t b = 0; b < bytes; ++b)
-            for (unsigned lanes = flags[b]; lanes != 0; lanes &= lanes - 1) {
-                const std::size_t i = at + 8 * b + static_cast<std::size_t>(__builtin_ctz(lanes));
+    if (n % 8 == 0) {
+        // The flags are one run of bits, bit i the value i but in the last vector.
+        const std::size_t last = (vectors - 1) * n, words = (vectors * n + 63) / 64;
+        for (std::size_t w = 0; w < words; ++w) {
+            std::uint64_t lanes = 0;
+            std::memcpy(&lanes, flags + 8 * w, std::min<std::size_t>(8, vectors * bytes - 8 * w));
+            for (; lanes != 0; lanes &= lanes - 1) {
+                std::size_t i = 64 * w + static_cast<std::size_t>(__builtin_ctzll(lanes));
+                if (i >= last)
+                    i += len - n - last;
                 value[i] = std::pow(t[i], e);
             }
+        }
+        return;
+    }
+    for (std::size_t v = 0; v < vectors; ++v, flags += bytes) {
+        const std::size_t at = std::min(v * n, len - n);
+        for (unsigned lanes = flags[0] & ((1u << n) - 1); lanes != 0; lanes &= lanes - 1) {
+            const std::size_t i = at + static_cast<std::size_t>(__builtin_ctz(lanes));
+            value[i] = std::pow(t[i], e);
+        }
     }
 }
 
@@ -131,15 +145,40 @@ struct CubeRoot
     }
 
     // Lanes whose double may round to another float than the power's exact value: the 29 bits below a
-    // float's within 2^21 units of their middle. They are all in the low words of the doubles.
+    // float's within 1.25 2^20 units of their middle. They are all in the low words of the doubles.
     static HWY_INLINE hn::Mask<DF> Close(hn::Vec<DD> lo, hn::Vec<DD> hi)
     {
-        const DU du;
-        const VU low = hn::ConcatEven(du, hn::BitCast(du, hi), hn::BitCast(du, lo));
-        const VU offset =
-            hn::Sub(hn::And(low, hn::Set(du, 0x1FFFFFFFu)), hn::Set(du, (1u << 28) - (1u << 21)));
-        return hn::RebindMask(DF(), hn::Eq(hn::ShiftRight<22>(offset), hn::Zero(du)));
+        const DI di;
+        const VI low = hn::ConcatEven(di, hn::BitCast(di, hi), hn::BitCast(di, lo));
+        const VI offset = hn::Abs(hn::Sub(hn::And(low, hn::Set(di, 0x1FFFFFFF)), hn::Set(di, 1 << 28)));
+        return hn::RebindMask(DF(), hn::Lt(offset, hn::Set(di, (1 << 20) + (1 << 18))));
     }
+
+#if HWY_NATIVE_FMA
+    // The same in single precision with fused steps: r = t z^2 as the unevaluated sum rh + rl (error-free
+    // products), d = t z^3 - 1 and the root r (1 + (-2/3 + 5/9 d) d + term) = rh + s rounded to y. That
+    // sum is within 2^-34.5 (relative) of t^e for every float of the domain; libm is the nearest float but
+    // where t^e is within 2^-33.2 of a rounding boundary. So where y + e (e = rh + s - y, exact) lies
+    // within 2^-31 of the binade of y from the boundary, or y is a power of two (the boundary below it is
+    // half as far), the lane is flagged.
+    static HWY_INLINE VF Refine(VF t, VF z, VF term, hn::Mask<DF>& close)
+    {
+        const DF df;
+        const DU du;
+        const VF ph = hn::Mul(t, z), pl = hn::MulSub(t, z, ph);
+        const VF rh = hn::Mul(ph, z), rl = hn::MulAdd(pl, z, hn::MulSub(ph, z, rh));
+        const VF d = hn::MulAdd(rl, z, hn::MulSub(rh, z, hn::Set(df, 1.0f)));
+        const VF q = hn::MulAdd(d, hn::Set(df, 5.0f / 9.0f), hn::Set(df, -2.0f / 3.0f));
+        const VF s = hn::MulAdd(rh, hn::MulAdd(q, d, term), rl);
+        const VF y = hn::Add(rh, s);
+        const VF e = hn::Sub(s, hn::Sub(y, rh));
+        const VU bits = hn::BitCast(du, y);
+        const VF binade = hn::BitCast(df, hn::And(bits, hn::Set(du, 0x7F800000u)));
+        close = hn::Or(hn::Gt(hn::Abs(e), hn::Mul(binade, hn::Set(df, 0x1p-24f - 0x1p-31f))),
+                       hn::RebindMask(df, hn::Eq(hn::And(bits, hn::Set(du, 0x007FFFFFu)), hn::Zero(du))));
+        return y;
+    }
+#endif
 
     // The form's constants as vectors, set once a row (the stores of the row may alias the form).
     struct Constants
@@ -176,14 +215,14 @@ struct CubeRoot
         const VF m =
             hn::BitCast(df, hn::Or(hn::And(bits, hn::Set(du, 0x007FFFFFu)), hn::Set(du, 0x3F800000u)));
         const VI k = hn::Sub(hn::BitCast(di, hn::ShiftRight<23>(bits)), hn::Set(di, 127));
-        const VI slot = hn::Add(k, hn::Set(di, 7));
-        const auto outside = hn::Ne(hn::BitCast(di, hn::ShiftRight<3>(hn::BitCast(du, slot))), hn::Zero(di));
-        const VI safeSlot = hn::IfThenZeroElse(outside, slot);
+        // Slots 0..7 hold every t from epsilon to 2; none of 8-bit colours is past 1.32.
+        const VI slot = hn::And(hn::Add(k, hn::Set(di, 7)), hn::Set(di, 7));
+        const auto outside = hn::Ge(t, hn::Set(df, 2.0f));
         const VF u = hn::MulAdd(m, hn::Set(df, 2.0f), hn::Set(df, -3.0f));
         // m^(-1/3) to 4.5e-5 in single precision (d below 1.4e-4), then t^(-1/3).
         static constexpr float kZ[] = {0.0017364250961691141f, -0.006208131089806557f, 0.021523043513298035f,
                                        -0.09690696746110916f, 0.8735804557800293f};
-        const VF z0 = hn::Mul(Horner(u, kZ), LookUpScale(safeSlot, *f.scales));
+        const VF z0 = hn::Mul(Horner(u, kZ), LookUpScale(slot, *f.scales));
         // The correction term (e - 1/3) ln t, with e - 1/3 = 2^-25 / 3, needs ln m to 5e-4 only.
         static constexpr float kLn[] = {0.013468357022266045f, -0.05887450304572134f, 0.33304448274091986f,
                                         0.4058900644420565f};
@@ -191,10 +230,15 @@ struct CubeRoot
         const VF lnt = hn::MulAdd(hn::ConvertTo(df, k), hn::Set(df, 0.6931472f), lnm);
         const VF term = hn::Mul(lnt, hn::Set(df, 0x1p-25f / 3.0f));
 
+#if HWY_NATIVE_FMA
+        const VF value = Refine(t, z0, term, exact);
+#else
         const auto lo = Power(hn::LowerHalf(dh, t), hn::LowerHalf(dh, z0), hn::LowerHalf(dh, term));
         const auto hi = Power(hn::UpperHalf(dh, t), hn::UpperHalf(dh, z0), hn::UpperHalf(dh, term));
         const VF value = hn::Combine(df, hn::DemoteTo(dh, hi), hn::DemoteTo(dh, lo));
-        exact = hn::And(above, hn::Or(Close(lo, hi), hn::RebindMask(df, outside)));
+        exact = Close(lo, hi);
+#endif
+        exact = hn::And(above, hn::Or(exact, outside));
         return hn::IfThenElse(above, value, linear);
     }
 };
@@ -378,26 +422,31 @@ bool ConvertLab(const SpaceRowForm& f, const std::uint8_t* s, std::uint8_t* d, s
         const std::size_t start = std::min(x0, width - n), len = std::min(kPiece, width - start),
                           len3 = 3 * len;
         // X / Xn, Y, Z / Zn of each pixel from its channels' contributions (the same products and sums).
+        // A pixel's bytes by one load of four: three-byte pixels but the row's last one.
         const std::uint8_t* p = s + Channels * start;
-        for (std::size_t i = 0; i < len; ++i, p += Channels) {
-            const auto sum = hn::Add(
-                hn::Add(hn::LoadU(d4, f.xyzTable + 4 * p[2]), hn::LoadU(d4, f.xyzTable + 1024 + 4 * p[1])),
-                hn::LoadU(d4, f.xyzTable + 2048 + 4 * p[0]));
+        const std::size_t words = Channels == 4 || start + len < width ? len : len - 1;
+        const auto contribution = [&](std::size_t i, std::uint32_t bgr) HWY_ATTR {
+            const float* table = f.xyzTable;
+            const auto sum = hn::Add(hn::Add(hn::LoadU(d4, table + ((bgr >> 14) & 0x3FC)),
+                                             hn::LoadU(d4, table + 1024 + ((bgr >> 6) & 0x3FC))),
+                                     hn::LoadU(d4, table + 2048 + ((bgr << 2) & 0x3FC)));
             hn::StoreU(hn::Mul(sum, white), d4, t + 3 * i);
+        };
+        for (std::size_t i = 0; i < words; ++i, p += Channels) {
+            std::uint32_t bgr;
+            std::memcpy(&bgr, p, sizeof bgr);
+            contribution(i, bgr);
         }
+        if (words < len)
+            contribution(words, p[0] | p[1] << 8 | p[2] << 16);
         std::uint8_t* flag = flags;
-        unsigned any = 0;
         ForEachVector(len3, [&](std::size_t i) HWY_ATTR {
             hn::Mask<DF> slow;
             hn::StoreU(CubeRoot::Eight(hn::LoadU(df, t + i), root, slow), df, fxyz + i);
             hn::StoreMaskBits(df, slow, flag);
-            any |= flag[0];
-            if (bytes > 1)
-                any |= flag[bytes - 1];
             flag += bytes;
         });
-        if (any != 0)
-            ExactRoots(t, fxyz, flags, len3, n, bytes, f.cubeRoot);
+        ExactRoots(t, fxyz, flags, len3, n, bytes, f.cubeRoot);
         float* out = reinterpret_cast<float*>(d + 12 * start);
         ForEachVector(len3, [&](std::size_t i) HWY_ATTR {
             const std::size_t phase = i % 3;
