@@ -172,10 +172,9 @@ struct CubeRoot
         const VF s = hn::MulAdd(rh, hn::MulAdd(q, d, term), rl);
         const VF y = hn::Add(rh, s);
         const VF e = hn::Sub(s, hn::Sub(y, rh));
-        const VU bits = hn::BitCast(du, y);
-        const VF binade = hn::BitCast(df, hn::And(bits, hn::Set(du, 0x7F800000u)));
-        close = hn::Or(hn::Gt(hn::Abs(e), hn::Mul(binade, hn::Set(df, 0x1p-24f - 0x1p-31f))),
-                       hn::RebindMask(df, hn::Eq(hn::And(bits, hn::Set(du, 0x007FFFFFu)), hn::Zero(du))));
+        const VF binade = hn::BitCast(df, hn::And(hn::BitCast(du, y), hn::Set(du, 0x7F800000u)));
+        close =
+            hn::Or(hn::Gt(hn::Abs(e), hn::Mul(binade, hn::Set(df, 0x1p-24f - 0x1p-31f))), hn::Eq(y, binade));
         return y;
     }
 #endif
@@ -207,9 +206,6 @@ struct CubeRoot
         const DH dh;
         const VF linear = hn::Mul(hn::Add(hn::Mul(f.kappa, t), hn::Set(df, 16.0f)), f.inv116);
         const auto above = hn::Gt(t, f.epsilon);
-        exact = hn::FirstN(df, 0);
-        if (hn::AllFalse(df, above))
-            return linear;
         // t = 2^k m with m in [1, 2).
         const VU bits = hn::BitCast(du, t);
         const VF m =
@@ -224,11 +220,10 @@ struct CubeRoot
                                        -0.09690696746110916f, 0.8735804557800293f};
         const VF z0 = hn::Mul(Horner(u, kZ), LookUpScale(slot, *f.scales));
         // The correction term (e - 1/3) ln t, with e - 1/3 = 2^-25 / 3, needs ln m to 5e-4 only.
-        static constexpr float kLn[] = {0.013468357022266045f, -0.05887450304572134f, 0.33304448274091986f,
-                                        0.4058900644420565f};
-        const VF lnm = Horner(u, kLn);
-        const VF lnt = hn::MulAdd(hn::ConvertTo(df, k), hn::Set(df, 0.6931472f), lnm);
-        const VF term = hn::Mul(lnt, hn::Set(df, 0x1p-25f / 3.0f));
+        constexpr float kDelta = 0x1p-25f / 3.0f;
+        static constexpr float kLn[] = {0.013468357022266045f * kDelta, -0.05887450304572134f * kDelta,
+                                        0.33304448274091986f * kDelta, 0.4058900644420565f * kDelta};
+        const VF term = hn::MulAdd(hn::ConvertTo(df, k), hn::Set(df, 0.6931472f * kDelta), Horner(u, kLn));
 
 #if HWY_NATIVE_FMA
         const VF value = Refine(t, z0, term, exact);
@@ -410,9 +405,9 @@ bool ConvertLab(const SpaceRowForm& f, const std::uint8_t* s, std::uint8_t* d, s
     alignas(16) const float whites[4] = {f.invWhiteX, 1.0f, f.invWhiteZ, 1.0f};
     const auto white = hn::Load(d4, whites);
     const LabPatterns& pattern = LabChannelPatterns();
-    // One spare value before and after the roots for the channels' neighbours, one after the arguments for
-    // the last pixel's fourth lane.
-    HWY_ALIGN float t[3 * kPiece + 1], value[3 * kPiece + 2];
+    // One spare value before and after the roots for the channels' neighbours, two after the arguments for
+    // the lanes past the last pixel that its stores write.
+    HWY_ALIGN float t[3 * kPiece + 2], value[3 * kPiece + 2];
     value[0] = value[3 * kPiece + 1] = 0.0f;
     float* fxyz = value + 1;
     const std::size_t bytes = (n + 7) / 8;
@@ -422,23 +417,37 @@ bool ConvertLab(const SpaceRowForm& f, const std::uint8_t* s, std::uint8_t* d, s
         const std::size_t start = std::min(x0, width - n), len = std::min(kPiece, width - start),
                           len3 = 3 * len;
         // X / Xn, Y, Z / Zn of each pixel from its channels' contributions (the same products and sums).
-        // A pixel's bytes by one load of four: three-byte pixels but the row's last one.
+        // A pixel's bytes by one load of four (of eight for two), reading no byte past the row.
         const std::uint8_t* p = s + Channels * start;
-        const std::size_t words = Channels == 4 || start + len < width ? len : len - 1;
-        const auto contribution = [&](std::size_t i, std::uint32_t bgr) HWY_ATTR {
-            const float* table = f.xyzTable;
-            const auto sum = hn::Add(hn::Add(hn::LoadU(d4, table + ((bgr >> 14) & 0x3FC)),
-                                             hn::LoadU(d4, table + 1024 + ((bgr >> 6) & 0x3FC))),
-                                     hn::LoadU(d4, table + 2048 + ((bgr << 2) & 0x3FC)));
-            hn::StoreU(hn::Mul(sum, white), d4, t + 3 * i);
+        const float* table = f.xyzTable;
+        const auto contribution = [&](std::uint32_t bgr) HWY_ATTR {
+            return hn::Add(hn::Add(hn::LoadU(d4, table + ((bgr >> 14) & 0x3FC)),
+                                   hn::LoadU(d4, table + 1024 + ((bgr >> 6) & 0x3FC))),
+                           hn::LoadU(d4, table + 2048 + ((bgr << 2) & 0x3FC)));
         };
-        for (std::size_t i = 0; i < words; ++i, p += Channels) {
+        const std::size_t spare = start + len < width ? 0 : 1; // pixels whose bytes end the row
+        std::size_t i = 0;
+#if HWY_CAP_GE256
+        // Two pixels a vector; the fourth lanes go out by a permute.
+        const hn::FixedTag<float, 8> d8;
+        const auto white8 = hn::Combine(d8, white, white);
+        alignas(32) static constexpr std::int32_t kPack[8] = {0, 1, 2, 4, 5, 6, 7, 7};
+        const auto pack = hn::SetTableIndices(d8, kPack);
+        for (; i + 2 + spare <= len; i += 2, p += 2 * Channels) {
+            std::uint64_t two;
+            std::memcpy(&two, p, sizeof two);
+            const auto sum = hn::Combine(d8, contribution(static_cast<std::uint32_t>(two >> (8 * Channels))),
+                                         contribution(static_cast<std::uint32_t>(two)));
+            hn::StoreU(hn::TableLookupLanes(hn::Mul(sum, white8), pack), d8, t + 3 * i);
+        }
+#endif
+        for (; i + spare < len; ++i, p += Channels) {
             std::uint32_t bgr;
             std::memcpy(&bgr, p, sizeof bgr);
-            contribution(i, bgr);
+            hn::StoreU(hn::Mul(contribution(bgr), white), d4, t + 3 * i);
         }
-        if (words < len)
-            contribution(words, p[0] | p[1] << 8 | p[2] << 16);
+        for (; i < len; ++i, p += Channels)
+            hn::StoreU(hn::Mul(contribution(p[0] | p[1] << 8 | p[2] << 16), white), d4, t + 3 * i);
         std::uint8_t* flag = flags;
         ForEachVector(len3, [&](std::size_t i) HWY_ATTR {
             hn::Mask<DF> slow;
