@@ -8,6 +8,7 @@
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "LQHwySpaces.cpp"
 #include <hwy/foreach_target.h> // IWYU pragma: keep
+#include <hwy/cache_control.h>
 #include <hwy/highway.h>
 
 #include "LQHwyPixelBlocks-inl.h"
@@ -449,14 +450,16 @@ bool ConvertLab(const SpaceRowForm& f, const std::uint8_t* s, std::uint8_t* d, s
         for (; i < len; ++i, p += Channels)
             hn::StoreU(hn::Mul(contribution(p[0] | p[1] << 8 | p[2] << 16), white), d4, t + 3 * i);
         std::uint8_t* flag = flags;
+        float* out = reinterpret_cast<float*>(d + 12 * start);
         ForEachVector(len3, [&](std::size_t i) HWY_ATTR {
+            // The output lines on their way while the roots take the time.
+            hwy::Prefetch(out + i);
             hn::Mask<DF> slow;
             hn::StoreU(CubeRoot::Eight(hn::LoadU(df, t + i), root, slow), df, fxyz + i);
             hn::StoreMaskBits(df, slow, flag);
             flag += bytes;
         });
         ExactRoots(t, fxyz, flags, len3, n, bytes, f.cubeRoot);
-        float* out = reinterpret_cast<float*>(d + 12 * start);
         ForEachVector(len3, [&](std::size_t i) HWY_ATTR {
             const std::size_t phase = i % 3;
             const auto first = hn::RebindMask(df, hn::MaskFromVec(hn::LoadU(di, pattern.first + phase)));
