@@ -59,10 +59,11 @@ __attribute__((noinline)) void ExactRoots(const float* t, float* value, const st
     }
     for (std::size_t v = 0; v < vectors; ++v, flags += bytes) {
         const std::size_t at = std::min(v * n, len - n);
-        for (unsigned lanes = flags[0] & ((1u << n) - 1); lanes != 0; lanes &= lanes - 1) {
-            const std::size_t i = at + static_cast<std::size_t>(__builtin_ctz(lanes));
-            value[i] = std::pow(t[i], e);
-        }
+        for (std::size_t b = 0; b < bytes; ++b)
+            for (unsigned lanes = flags[b]; lanes != 0; lanes &= lanes - 1) {
+                const std::size_t i = at + 8 * b + static_cast<std::size_t>(__builtin_ctz(lanes));
+                value[i] = std::pow(t[i], e);
+            }
     }
 }
 
@@ -121,12 +122,11 @@ template <std::size_t K> HWY_INLINE VF Horner(VF u, const float (&c)[K])
 }
 
 // Cube roots of Lab: std::pow(t, e) for t above epsilon (e the float nearest 1/3), without calling it for
-// most values. t^e = cbrt(t) (1 + (e - 1/3) ln t) is evaluated in double precision to a relative error
-// below 2^-35 and rounded to single precision. Where that value lies within 2^-32 (relative) of a rounding
-// boundary between two floats, std::pow itself is called, so libm's own rounding decides every close case;
-// elsewhere libm's result is the nearest float (its error, measured over every float of the domain, stays
-// below 2^-33 of the value), which is what the double value rounds to: the window is wider than both errors
-// together (2^-35 + 2^-33 < 2^-32).
+// most values. t^e = cbrt(t) (1 + (e - 1/3) ln t) is estimated well beyond single precision and rounded
+// to a float. libm's result is the float nearest t^e but where t^e lies within 2^-33.2 (relative) of a
+// rounding boundary between two floats (measured over every float of the domain). So a lane whose
+// estimate lies closer to a boundary than that and the estimate's own error together is flagged and
+// std::pow itself decides it; every other lane rounds to libm's float.
 struct CubeRoot
 {
     using DH = hn::Half<DF>;
@@ -134,7 +134,7 @@ struct CubeRoot
 
     // Half the lanes: t, the single-precision estimate z of t^(-1/3) and the correction term: t^e in
     // double precision. With r = t z^2 and w = t z^3 = 1 + d, t^(1/3) = r w^(-2/3) = r (1 - 2/3 d + 5/9 d^2)
-    // to 0.5 d^3, and t^e = t^(1/3) (1 + term).
+    // to 0.5 d^3, and t^e = t^(1/3) (1 + term): within 2^-36.9 of t^e over the domain.
     static HWY_INLINE hn::Vec<DD> Power(hn::Vec<DH> t, hn::Vec<DH> z0, hn::Vec<DH> term)
     {
         const DD dd;
@@ -145,8 +145,9 @@ struct CubeRoot
         return hn::MulAdd(r, hn::MulAdd(q, d, hn::PromoteTo(dd, term)), r);
     }
 
-    // Lanes whose double may round to another float than the power's exact value: the 29 bits below a
-    // float's within 1.25 2^20 units of their middle. They are all in the low words of the doubles.
+    // Lanes whose double may round to another float than libm: the 29 bits below a float's within 1.25 2^20
+    // units of their middle, 1.25 2^-33 of the value or more (> 2^-36.9 + 2^-33.2). They are all in the
+    // low words of the doubles.
     static HWY_INLINE hn::Mask<DF> Close(hn::Vec<DD> lo, hn::Vec<DD> hi)
     {
         const DI di;
@@ -158,10 +159,9 @@ struct CubeRoot
 #if HWY_NATIVE_FMA
     // The same in single precision with fused steps: r = t z^2 as the unevaluated sum rh + rl (error-free
     // products), d = t z^3 - 1 and the root r (1 + (-2/3 + 5/9 d) d + term) = rh + s rounded to y. That
-    // sum is within 2^-34.5 (relative) of t^e for every float of the domain; libm is the nearest float but
-    // where t^e is within 2^-33.2 of a rounding boundary. So where y + e (e = rh + s - y, exact) lies
-    // within 2^-31 of the binade of y from the boundary, or y is a power of two (the boundary below it is
-    // half as far), the lane is flagged.
+    // sum is within 2^-34.7 of t^e over the domain. Flagged: y + e (e = rh + s - y, exact) within 2^-31 of
+    // the binade of y, 2^-32 of the value or more (> 2^-34.7 + 2^-33.2), from the boundary, and y a power
+    // of two (the boundary below it is half as far).
     static HWY_INLINE VF Refine(VF t, VF z, VF term, hn::Mask<DF>& close)
     {
         const DF df;
