@@ -399,7 +399,7 @@ bool ConvertLab(const SpaceRowForm& f, const std::uint8_t* s, std::uint8_t* d, s
     const hn::Full128<float> d4;
     const std::size_t n = hn::Lanes(df);
     constexpr std::size_t kPiece = 512, kMaxLanes = LabPatterns::kLength - 3;
-    if (width < n || n > kMaxLanes)
+    if (width < n || n > kMaxLanes || f.xyzTable == nullptr)
         return false;
     const CubeRoot::Constants root = {hn::Set(df, f.kappa), hn::Set(df, f.inv116), hn::Set(df, f.epsilon),
                                       f.cubeRoot, &CubeRootScales()};
@@ -460,6 +460,7 @@ bool ConvertLab(const SpaceRowForm& f, const std::uint8_t* s, std::uint8_t* d, s
             flag += bytes;
         });
         ExactRoots(t, fxyz, flags, len3, n, bytes, f.cubeRoot);
+        fxyz[len3] = 0.0f; // read past a short piece's roots, not used
         ForEachVector(len3, [&](std::size_t i) HWY_ATTR {
             const std::size_t phase = i % 3;
             const auto first = hn::RebindMask(df, hn::MaskFromVec(hn::LoadU(di, pattern.first + phase)));
