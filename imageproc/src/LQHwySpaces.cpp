@@ -8,6 +8,7 @@
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "LQHwySpaces.cpp"
 #include <hwy/foreach_target.h> // IWYU pragma: keep
+#include <hwy/cache_control.h>
 #include <hwy/highway.h>
 
 #include "LQHwyPixelBlocks-inl.h"
@@ -17,40 +18,78 @@
 namespace lqcc {
 namespace {
 
-// 2^(k/3) for the exponents k = -7..0 of the values past epsilon (0.00886..2), as doubles and as their low
-// and high words (for a lane permute per half in place of a gather of doubles, which costs several times
-// more on some processors).
+// 2^(-k/3) for the exponents k = -7..0 of the values past epsilon (0.00886..2), padded for a lane permute of
+// up to 16 lanes.
 struct CubeRootTable
 {
-    alignas(64) double scale[8];
-    alignas(64) std::uint32_t low[8];
-    alignas(64) std::uint32_t high[8];
+    alignas(64) float scale[16];
 };
 
 const CubeRootTable& CubeRootScales()
 {
     static const CubeRootTable table = [] {
         CubeRootTable t{};
-        for (int k = -7; k <= 0; ++k) {
-            t.scale[k + 7] = std::cbrt(std::ldexp(1.0, k));
-            std::uint64_t bits;
-            std::memcpy(&bits, &t.scale[k + 7], sizeof bits);
-            t.low[k + 7] = static_cast<std::uint32_t>(bits);
-            t.high[k + 7] = static_cast<std::uint32_t>(bits >> 32);
-        }
+        for (int k = -7; k <= 0; ++k)
+            t.scale[k + 7] = static_cast<float>(std::cbrt(std::ldexp(1.0, -k)));
         return t;
     }();
     return table;
 }
 
-// The lanes the vector estimate cannot decide, from libm itself (out of line: the common path keeps its
-// registers).
-__attribute__((noinline)) void ExactRoots(const float* t, float* value, const std::uint8_t* slow,
-                                          std::size_t n, float e)
+// The roots the vector estimate cannot decide, from libm itself. `flags` holds a bit a lane for each of
+// the vectors of t, n lanes and `bytes` bytes each, the last one ending at len.
+__attribute__((noinline)) void ExactRoots(const float* t, float* value, const std::uint8_t* flags,
+                                          std::size_t len, std::size_t n, std::size_t bytes, float e)
 {
-    for (std::size_t i = 0; i < n; ++i)
-        if (slow[i])
-            value[i] = std::pow(t[i], e);
+    const std::size_t vectors = (len + n - 1) / n;
+    if (n % 8 == 0) {
+        // The flags are one run of bits, bit i the value i but in the last vector.
+        const std::size_t last = (vectors - 1) * n, words = (vectors * n + 63) / 64;
+        for (std::size_t w = 0; w < words; ++w) {
+            std::uint64_t lanes = 0;
+            std::memcpy(&lanes, flags + 8 * w, std::min<std::size_t>(8, vectors * bytes - 8 * w));
+            for (; lanes != 0; lanes &= lanes - 1) {
+                std::size_t i = 64 * w + static_cast<std::size_t>(__builtin_ctzll(lanes));
+                if (i >= last)
+                    i += len - n - last;
+                value[i] = std::pow(t[i], e);
+            }
+        }
+        return;
+    }
+    for (std::size_t v = 0; v < vectors; ++v, flags += bytes) {
+        const std::size_t at = std::min(v * n, len - n);
+        for (std::size_t b = 0; b < bytes; ++b)
+            for (unsigned lanes = flags[b]; lanes != 0; lanes &= lanes - 1) {
+                const std::size_t i = at + 8 * b + static_cast<std::size_t>(__builtin_ctz(lanes));
+                value[i] = std::pow(t[i], e);
+            }
+    }
+}
+
+// Period-3 patterns of the Lab channels from the roots fx, fy, fz of a pixel, as lanes of three floats a
+// pixel: channel = (A - B) x scale - offset with A = fy, fx, fy and B = 0, fy, fz. Lane j + phase of a
+// vector starting at a flat position of that phase mod 3.
+struct LabPatterns
+{
+    static constexpr std::size_t kLength = 3 + 64;
+    float scale[kLength], offset[kLength];
+    std::int32_t first[kLength]; // the lanes of channel L: A from the next value, B zero
+};
+
+const LabPatterns& LabChannelPatterns()
+{
+    static const LabPatterns patterns = [] {
+        LabPatterns p{};
+        for (std::size_t j = 0; j < LabPatterns::kLength; ++j) {
+            static constexpr float kScale[] = {116.0f, 500.0f, 200.0f};
+            p.scale[j] = kScale[j % 3];
+            p.offset[j] = j % 3 == 0 ? 16.0f : 0.0f;
+            p.first[j] = j % 3 == 0 ? -1 : 0;
+        }
+        return p;
+    }();
+    return patterns;
 }
 
 } // namespace
@@ -82,56 +121,64 @@ template <std::size_t K> HWY_INLINE VF Horner(VF u, const float (&c)[K])
     return v;
 }
 
-// The same for seven coefficients by Estrin's scheme: half the dependent steps.
-HWY_INLINE VF Estrin7(VF u, const float (&c)[7])
-{
-    const DF df;
-    const VF u2 = hn::Mul(u, u), u4 = hn::Mul(u2, u2);
-    const VF a = hn::MulAdd(hn::Set(df, c[5]), u, hn::Set(df, c[6]));
-    const VF b = hn::MulAdd(hn::Set(df, c[3]), u, hn::Set(df, c[4]));
-    const VF d = hn::MulAdd(hn::Set(df, c[0]), u2, hn::MulAdd(hn::Set(df, c[1]), u, hn::Set(df, c[2])));
-    return hn::MulAdd(u4, d, hn::MulAdd(u2, b, a));
-}
-
 // Cube roots of Lab: std::pow(t, e) for t above epsilon (e the float nearest 1/3), without calling it for
-// most values. t^e = cbrt(t) (1 + (e - 1/3) ln t) is evaluated in double precision to a relative error
-// below 2^-35 and rounded to single precision. Where that value lies within 2^-32 (relative) of a rounding
-// boundary between two floats, std::pow itself is called, so libm's own rounding decides every close case;
-// elsewhere libm's result is the nearest float (its error, measured over every float of the domain, stays
-// below 2^-33 of the value), which is what the double value rounds to: the window is wider than both errors
-// together (2^-35 + 2^-33 < 2^-32).
+// most values. t^e = cbrt(t) (1 + (e - 1/3) ln t) is estimated well beyond single precision and rounded
+// to a float. libm's result is the float nearest t^e but where t^e lies within 2^-33.2 (relative) of a
+// rounding boundary between two floats (measured over every float of the domain). So a lane whose
+// estimate lies closer to a boundary than that and the estimate's own error together is flagged and
+// std::pow itself decides it; every other lane rounds to libm's float.
 struct CubeRoot
 {
     using DH = hn::Half<DF>;
     using DD = hn::Repartition<double, DF>;
-    using DD64 = hn::RebindToSigned<DD>;
-    using DDU = hn::RebindToUnsigned<DD>;
 
-    // Half the lanes: mantissa m, the single-precision start z0 of m^(-1/3), the correction term and the
-    // slot of 2^(k/3): t^e in double precision.
-    static HWY_INLINE hn::Vec<DD> Power(hn::Vec<DH> m, hn::Vec<DH> z0, hn::Vec<DH> term, hn::Vec<DD> scale)
+    // Half the lanes: t, the single-precision estimate z of t^(-1/3) and the correction term: t^e in
+    // double precision. With r = t z^2 and w = t z^3 = 1 + d, t^(1/3) = r w^(-2/3) = r (1 - 2/3 d + 5/9 d^2)
+    // to 0.5 d^3, and t^e = t^(1/3) (1 + term): within 2^-36.9 of t^e over the domain.
+    static HWY_INLINE hn::Vec<DD> Power(hn::Vec<DH> t, hn::Vec<DH> z0, hn::Vec<DH> term)
     {
         const DD dd;
-        const auto one = hn::Set(dd, 1.0);
-        const auto md = hn::PromoteTo(dd, m);
-        auto z = hn::PromoteTo(dd, z0);
-        // One Newton step for m^(-1/3): the error becomes 2 eps^2.
-        const auto z3 = hn::Mul(hn::Mul(z, z), z);
-        const auto e = hn::NegMulAdd(md, z3, one);
-        z = hn::MulAdd(hn::Mul(z, e), hn::Set(dd, 1.0 / 3.0), z);
-        const auto root = hn::Mul(hn::Mul(md, hn::Mul(z, z)), scale);
-        return hn::MulAdd(root, hn::PromoteTo(dd, term), root);
+        const auto z = hn::PromoteTo(dd, z0);
+        const auto r = hn::Mul(hn::PromoteTo(dd, t), hn::Mul(z, z));
+        const auto d = hn::MulSub(r, z, hn::Set(dd, 1.0));
+        const auto q = hn::MulAdd(d, hn::Set(dd, 5.0 / 9.0), hn::Set(dd, -2.0 / 3.0));
+        return hn::MulAdd(r, hn::MulAdd(q, d, hn::PromoteTo(dd, term)), r);
     }
 
-    // Lanes whose double may round to another float than the power's exact value: the 29 bits below a
-    // float's within 2^21 units of their middle.
-    static HWY_INLINE hn::Mask<DD> Close(hn::Vec<DD> y)
+    // Lanes whose double may round to another float than libm: the 29 bits below a float's within 1.25 2^20
+    // units of their middle, 1.25 2^-33 of the value or more (> 2^-36.9 + 2^-33.2). They are all in the
+    // low words of the doubles.
+    static HWY_INLINE hn::Mask<DF> Close(hn::Vec<DD> lo, hn::Vec<DD> hi)
     {
-        const DDU du;
-        const auto low = hn::And(hn::BitCast(du, y), hn::Set(du, 0x1FFFFFFFull));
-        const auto offset = hn::Sub(low, hn::Set(du, (1ull << 28) - (1ull << 21)));
-        return hn::RebindMask(DD(), hn::Eq(hn::ShiftRight<22>(offset), hn::Zero(du)));
+        const DI di;
+        const VI low = hn::ConcatEven(di, hn::BitCast(di, hi), hn::BitCast(di, lo));
+        const VI offset = hn::Abs(hn::Sub(hn::And(low, hn::Set(di, 0x1FFFFFFF)), hn::Set(di, 1 << 28)));
+        return hn::RebindMask(DF(), hn::Lt(offset, hn::Set(di, (1 << 20) + (1 << 18))));
     }
+
+#if HWY_NATIVE_FMA
+    // The same in single precision with fused steps: r = t z^2 as the unevaluated sum rh + rl (error-free
+    // products), d = t z^3 - 1 and the root r (1 + (-2/3 + 5/9 d) d + term) = rh + s rounded to y. That
+    // sum is within 2^-34.7 of t^e over the domain. Flagged: y + e (e = rh + s - y, exact) within 2^-31 of
+    // the binade of y, 2^-32 of the value or more (> 2^-34.7 + 2^-33.2), from the boundary, and y a power
+    // of two (the boundary below it is half as far).
+    static HWY_INLINE VF Refine(VF t, VF z, VF term, hn::Mask<DF>& close)
+    {
+        const DF df;
+        const DU du;
+        const VF ph = hn::Mul(t, z), pl = hn::MulSub(t, z, ph);
+        const VF rh = hn::Mul(ph, z), rl = hn::MulAdd(pl, z, hn::MulSub(ph, z, rh));
+        const VF d = hn::MulAdd(rl, z, hn::MulSub(rh, z, hn::Set(df, 1.0f)));
+        const VF q = hn::MulAdd(d, hn::Set(df, 5.0f / 9.0f), hn::Set(df, -2.0f / 3.0f));
+        const VF s = hn::MulAdd(rh, hn::MulAdd(q, d, term), rl);
+        const VF y = hn::Add(rh, s);
+        const VF e = hn::Sub(s, hn::Sub(y, rh));
+        const VF binade = hn::BitCast(df, hn::And(hn::BitCast(du, y), hn::Set(du, 0x7F800000u)));
+        close =
+            hn::Or(hn::Gt(hn::Abs(e), hn::Mul(binade, hn::Set(df, 0x1p-24f - 0x1p-31f))), hn::Eq(y, binade));
+        return y;
+    }
+#endif
 
     // The form's constants as vectors, set once a row (the stores of the row may alias the form).
     struct Constants
@@ -141,34 +188,18 @@ struct CubeRoot
         const CubeRootTable* scales;
     };
 
-    // 2^(k/3) of the slots 0..7: the lower half of the lanes in lo, the upper in hi.
-    static HWY_INLINE void LookUpScales(VI slot, const CubeRootTable& t, hn::Vec<DD>& lo, hn::Vec<DD>& hi)
+    // 2^(-k/3) of the slots 0..7.
+    static HWY_INLINE VF LookUpScale(VI slot, const CubeRootTable& t)
     {
-        const DD dd;
-        const DD64 d64;
-        const hn::Half<DI> dhi;
-        if constexpr (hn::MaxLanes(DF()) == 8) {
-            const DU du;
-            const auto index = hn::IndicesFromVec(du, hn::BitCast(du, slot));
-            const VU low = hn::TableLookupLanes(hn::Load(du, t.low), index);
-            const VU high = hn::TableLookupLanes(hn::Load(du, t.high), index);
-            const VU a = hn::InterleaveLower(du, low, high); // doubles 0, 1 | 4, 5
-            const VU b = hn::InterleaveUpper(du, low, high); // doubles 2, 3 | 6, 7
-            lo = hn::BitCast(dd, hn::ConcatLowerLower(du, b, a));
-            hi = hn::BitCast(dd, hn::ConcatUpperUpper(du, b, a));
-        } else if constexpr (hn::MaxLanes(DD()) == 8) {
-            const auto table = hn::Load(dd, t.scale);
-            lo = hn::TableLookupLanes(table,
-                                      hn::IndicesFromVec(dd, hn::PromoteTo(d64, hn::LowerHalf(dhi, slot))));
-            hi = hn::TableLookupLanes(table,
-                                      hn::IndicesFromVec(dd, hn::PromoteTo(d64, hn::UpperHalf(dhi, slot))));
-        } else {
-            lo = hn::GatherIndex(dd, t.scale, hn::PromoteTo(d64, hn::LowerHalf(dhi, slot)));
-            hi = hn::GatherIndex(dd, t.scale, hn::PromoteTo(d64, hn::UpperHalf(dhi, slot)));
-        }
+        const DF df;
+        if constexpr (hn::MaxLanes(df) == 8 || hn::MaxLanes(df) == 16)
+            return hn::TableLookupLanes(hn::Load(df, t.scale), hn::IndicesFromVec(df, slot));
+        else
+            return hn::GatherIndex(df, t.scale, slot);
     }
 
-    static HWY_INLINE VF Eight(VF t, const Constants& f)
+    // The cube-root rule of the lanes of t; `exact` gets the lanes whose root must come from libm.
+    static HWY_INLINE VF Eight(VF t, const Constants& f, hn::Mask<DF>& exact)
     {
         const DF df;
         const DI di;
@@ -176,53 +207,34 @@ struct CubeRoot
         const DH dh;
         const VF linear = hn::Mul(hn::Add(hn::Mul(f.kappa, t), hn::Set(df, 16.0f)), f.inv116);
         const auto above = hn::Gt(t, f.epsilon);
-        if (hn::AllFalse(df, above))
-            return linear;
         // t = 2^k m with m in [1, 2).
         const VU bits = hn::BitCast(du, t);
         const VF m =
             hn::BitCast(df, hn::Or(hn::And(bits, hn::Set(du, 0x007FFFFFu)), hn::Set(du, 0x3F800000u)));
         const VI k = hn::Sub(hn::BitCast(di, hn::ShiftRight<23>(bits)), hn::Set(di, 127));
-        const VI slot = hn::Add(k, hn::Set(di, 7));
-        const auto outside = hn::Ne(hn::BitCast(di, hn::ShiftRight<3>(hn::BitCast(du, slot))), hn::Zero(di));
-        const VI safeSlot = hn::IfThenZeroElse(outside, slot);
-        const VF u = hn::Sub(hn::Add(m, m), hn::Set(df, 3.0f));
-        // m^(-1/3) to about 1.5e-6 in single precision.
-        static constexpr float kZ[] = {
-            0.00016122961309217456f, -0.0005285055142842453f, 0.0015348880641023962f, -0.005550628118592448f,
-            0.021573674313441274f,   -0.09706980108809815f,   0.8735803447516084f};
-        const VF z0 = Estrin7(u, kZ);
+        // Slots 0..7 hold every t from epsilon to 2; none of 8-bit colours is past 1.32.
+        const VI slot = hn::And(hn::Add(k, hn::Set(di, 7)), hn::Set(di, 7));
+        const auto outside = hn::Ge(t, hn::Set(df, 2.0f));
+        const VF u = hn::MulAdd(m, hn::Set(df, 2.0f), hn::Set(df, -3.0f));
+        // m^(-1/3) to 4.5e-5 in single precision (d below 1.4e-4), then t^(-1/3).
+        static constexpr float kZ[] = {0.0017364250961691141f, -0.006208131089806557f, 0.021523043513298035f,
+                                       -0.09690696746110916f, 0.8735804557800293f};
+        const VF z0 = hn::Mul(Horner(u, kZ), LookUpScale(slot, *f.scales));
         // The correction term (e - 1/3) ln t, with e - 1/3 = 2^-25 / 3, needs ln m to 5e-4 only.
-        static constexpr float kLn[] = {0.013468357022266045f, -0.05887450304572134f, 0.33304448274091986f,
-                                        0.4058900644420565f};
-        const VF lnm = Horner(u, kLn);
-        const VF lnt = hn::MulAdd(hn::ConvertTo(df, k), hn::Set(df, 0.6931472f), lnm);
-        const VF term = hn::Mul(lnt, hn::Set(df, 0x1p-25f / 3.0f));
+        constexpr float kDelta = 0x1p-25f / 3.0f;
+        static constexpr float kLn[] = {0.013468357022266045f * kDelta, -0.05887450304572134f * kDelta,
+                                        0.33304448274091986f * kDelta, 0.4058900644420565f * kDelta};
+        const VF term = hn::MulAdd(hn::ConvertTo(df, k), hn::Set(df, 0.6931472f * kDelta), Horner(u, kLn));
 
-        hn::Vec<DD> scaleLo, scaleHi;
-        LookUpScales(safeSlot, *f.scales, scaleLo, scaleHi);
-        const auto lo = Power(hn::LowerHalf(dh, m), hn::LowerHalf(dh, z0), hn::LowerHalf(dh, term), scaleLo);
-        const auto hi = Power(hn::UpperHalf(dh, m), hn::UpperHalf(dh, z0), hn::UpperHalf(dh, term), scaleHi);
-        VF value = hn::Combine(df, hn::DemoteTo(dh, hi), hn::DemoteTo(dh, lo));
-        // The close lanes of both halves as float lanes, in order.
-        const VU close = hn::ConcatEven(du, hn::BitCast(du, hn::VecFromMask(DD(), Close(hi))),
-                                        hn::BitCast(du, hn::VecFromMask(DD(), Close(lo))));
-        const auto slow = hn::And(
-            above, hn::RebindMask(df, hn::Or(hn::Ne(close, hn::Zero(du)), hn::RebindMask(du, outside))));
-        if (!hn::AllFalse(df, slow)) {
-            constexpr std::size_t kMax = (HWY_MAX_BYTES / sizeof(float));
-            const std::size_t n = hn::Lanes(df);
-            HWY_ALIGN float tv[kMax], rv[kMax];
-            HWY_ALIGN std::int32_t flags[kMax];
-            std::uint8_t lanes[kMax];
-            hn::Store(t, df, tv);
-            hn::Store(value, df, rv);
-            hn::Store(hn::VecFromMask(di, hn::RebindMask(di, slow)), di, flags);
-            for (std::size_t i = 0; i < n; ++i)
-                lanes[i] = flags[i] != 0;
-            ExactRoots(tv, rv, lanes, n, f.cubeRoot);
-            value = hn::Load(df, rv);
-        }
+#if HWY_NATIVE_FMA
+        const VF value = Refine(t, z0, term, exact);
+#else
+        const auto lo = Power(hn::LowerHalf(dh, t), hn::LowerHalf(dh, z0), hn::LowerHalf(dh, term));
+        const auto hi = Power(hn::UpperHalf(dh, t), hn::UpperHalf(dh, z0), hn::UpperHalf(dh, term));
+        const VF value = hn::Combine(df, hn::DemoteTo(dh, hi), hn::DemoteTo(dh, lo));
+        exact = Close(lo, hi);
+#endif
+        exact = hn::And(above, hn::Or(exact, outside));
         return hn::IfThenElse(above, value, linear);
     }
 };
@@ -293,43 +305,6 @@ template <> struct Forward<SpaceRowForm::Hsv>
     }
 };
 
-template <> struct Forward<SpaceRowForm::Lab>
-{
-    VF xyz[3][3], invWhiteX, invWhiteZ;
-    const float* table;
-    CubeRoot::Constants root;
-    explicit Forward(const SpaceRowForm& f) : table(f.table)
-    {
-        const DF df;
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-                xyz[i][j] = hn::Set(df, f.xyz[i][j]);
-        invWhiteX = hn::Set(df, f.invWhiteX);
-        invWhiteZ = hn::Set(df, f.invWhiteZ);
-        root = {hn::Set(df, f.kappa), hn::Set(df, f.inv116), hn::Set(df, f.epsilon), f.cubeRoot,
-                &CubeRootScales()};
-    }
-    HWY_INLINE VF Row(int i, VF R, VF G, VF B) const
-    {
-        return hn::Add(hn::Add(hn::Mul(xyz[i][0], R), hn::Mul(xyz[i][1], G)), hn::Mul(xyz[i][2], B));
-    }
-    HWY_INLINE void operator()(VU r, VU g, VU b, VF& c0, VF& c1, VF& c2) const
-    {
-        const DF df;
-        const DI di;
-        const VF R = hn::GatherIndex(df, table, hn::BitCast(di, r));
-        const VF G = hn::GatherIndex(df, table, hn::BitCast(di, g));
-        const VF B = hn::GatherIndex(df, table, hn::BitCast(di, b));
-        const VF X = Row(0, R, G, B), Y = Row(1, R, G, B), Z = Row(2, R, G, B);
-        const VF fx = CubeRoot::Eight(hn::Mul(X, invWhiteX), root);
-        const VF fy = CubeRoot::Eight(Y, root);
-        const VF fz = CubeRoot::Eight(hn::Mul(Z, invWhiteZ), root);
-        c0 = hn::Sub(hn::Mul(hn::Set(df, 116.0f), fy), hn::Set(df, 16.0f));
-        c1 = hn::Mul(hn::Set(df, 500.0f), hn::Sub(fx, fy));
-        c2 = hn::Mul(hn::Set(df, 200.0f), hn::Sub(fy, fz));
-    }
-};
-
 // B, G, R of the lanes' pixels `Channels` bytes apart, reading no byte past them.
 template <int Channels> HWY_INLINE void LoadPixels(const std::uint8_t* p, VU& r, VU& g, VU& b)
 {
@@ -371,37 +346,131 @@ template <int Channels> HWY_INLINE void LoadPixelsBlocks(const std::uint8_t* p, 
     }
 }
 
+// The pixels of a row from x on into 32-bit lanes: by blocks where the bytes they read past the vector's
+// pixels (two spare pixels of three bytes) are still in the row.
+template <int Channels>
+HWY_INLINE void LoadRowPixels(const std::uint8_t* s, std::size_t x, std::size_t width, VU& r, VU& g, VU& b)
+{
+    constexpr std::size_t kSpare = Channels == 3 ? 2 : 0;
+    if (x + hn::Lanes(DF()) + kSpare <= width)
+        LoadPixelsBlocks<Channels>(s + Channels * x, r, g, b);
+    else
+        LoadPixels<Channels>(s + Channels * x, r, g, b);
+}
+
+// body(x) for the vectors of `width` lanes, the last one a whole vector ending at width (some lanes again).
+template <class Body> HWY_INLINE void ForEachVector(std::size_t width, const Body& body)
+{
+    const std::size_t n = hn::Lanes(DF());
+    std::size_t x = 0;
+    for (; x + n <= width; x += n)
+        body(x);
+    if (x < width)
+        body(width - n);
+}
+
 template <SpaceRowForm::Kind Kind, int Channels>
 bool Convert(const SpaceRowForm& f, const std::uint8_t* s, std::uint8_t* d, std::size_t width)
 {
     const DF df;
-    const std::size_t n = hn::Lanes(df);
-    if (width < n)
+    if (width < hn::Lanes(df))
         return false;
     const Forward<Kind> forward(f);
-    // Blocks read up to 4 bytes past a vector's pixels: two spare pixels of three bytes.
-    constexpr std::size_t kSpare = Channels == 3 ? 2 : 0;
-    auto compute = [&](std::size_t x, VF& c0, VF& c1, VF& c2) HWY_ATTR {
-        VU r, g, b;
-        if (x + n + kSpare <= width)
-            LoadPixelsBlocks<Channels>(s + Channels * x, r, g, b);
-        else
-            LoadPixels<Channels>(s + Channels * x, r, g, b);
-        forward(r, g, b, c0, c1, c2);
-    };
-    auto store = [&](std::size_t x) HWY_ATTR {
-        VF c0, c1, c2;
-        compute(x, c0, c1, c2);
-        hn::StoreInterleaved3(c0, c1, c2, df, reinterpret_cast<float*>(d + 12 * x));
-    };
     // Plain stores even for images far larger than the caches: streamed rows of three floats measured
     // slower on one core.
-    std::size_t x = 0;
-    for (; x + n <= width; x += n)
-        store(x);
-    // The rest of the row as the last whole vector, some pixels again.
-    if (x < width)
-        store(width - n);
+    ForEachVector(width, [&](std::size_t x) HWY_ATTR {
+        VU r, g, b;
+        LoadRowPixels<Channels>(s, x, width, r, g, b);
+        VF c0, c1, c2;
+        forward(r, g, b, c0, c1, c2);
+        hn::StoreInterleaved3(c0, c1, c2, df, reinterpret_cast<float*>(d + 12 * x));
+    });
+    return true;
+}
+
+// Lab by pieces of a row in passes over buffers in the first cache, all of three floats a pixel as the
+// output: the roots' arguments of the pixels, their roots with the lanes to take from libm flagged, those
+// lanes in one scalar pass (no branch in the vector loops), then the channels.
+template <int Channels>
+bool ConvertLab(const SpaceRowForm& f, const std::uint8_t* s, std::uint8_t* d, std::size_t width)
+{
+    const DF df;
+    const DI di;
+    const hn::Full128<float> d4;
+    const std::size_t n = hn::Lanes(df);
+    constexpr std::size_t kPiece = 512, kMaxLanes = LabPatterns::kLength - 3;
+    if (width < n || n > kMaxLanes || f.xyzTable == nullptr)
+        return false;
+    const CubeRoot::Constants root = {hn::Set(df, f.kappa), hn::Set(df, f.inv116), hn::Set(df, f.epsilon),
+                                      f.cubeRoot, &CubeRootScales()};
+    alignas(16) const float whites[4] = {f.invWhiteX, 1.0f, f.invWhiteZ, 1.0f};
+    const auto white = hn::Load(d4, whites);
+    const LabPatterns& pattern = LabChannelPatterns();
+    // One spare value before and after the roots for the channels' neighbours, two after the arguments for
+    // the lanes past the last pixel that its stores write.
+    HWY_ALIGN float t[3 * kPiece + 2], value[3 * kPiece + 2];
+    value[0] = value[3 * kPiece + 1] = 0.0f;
+    float* fxyz = value + 1;
+    const std::size_t bytes = (n + 7) / 8;
+    std::uint8_t flags[(3 * kPiece / 4 + 1) * (kMaxLanes / 8 + 1) + 8];
+    for (std::size_t x0 = 0; x0 < width; x0 += kPiece) {
+        // A short last piece takes a whole vector, some pixels again.
+        const std::size_t start = std::min(x0, width - n), len = std::min(kPiece, width - start),
+                          len3 = 3 * len;
+        // X / Xn, Y, Z / Zn of each pixel from its channels' contributions (the same products and sums).
+        // A pixel's bytes by one load of four (of eight for two), reading no byte past the row.
+        const std::uint8_t* p = s + Channels * start;
+        const float* table = f.xyzTable;
+        const auto contribution = [&](std::uint32_t bgr) HWY_ATTR {
+            return hn::Add(hn::Add(hn::LoadU(d4, table + ((bgr >> 14) & 0x3FC)),
+                                   hn::LoadU(d4, table + 1024 + ((bgr >> 6) & 0x3FC))),
+                           hn::LoadU(d4, table + 2048 + ((bgr << 2) & 0x3FC)));
+        };
+        const std::size_t spare = start + len < width ? 0 : 1; // pixels whose bytes end the row
+        std::size_t i = 0;
+#if HWY_CAP_GE256
+        // Two pixels a vector; the fourth lanes go out by a permute.
+        const hn::FixedTag<float, 8> d8;
+        const auto white8 = hn::Combine(d8, white, white);
+        alignas(32) static constexpr std::int32_t kPack[8] = {0, 1, 2, 4, 5, 6, 7, 7};
+        const auto pack = hn::SetTableIndices(d8, kPack);
+        for (; i + 2 + spare <= len; i += 2, p += 2 * Channels) {
+            std::uint64_t two;
+            std::memcpy(&two, p, sizeof two);
+            const auto sum = hn::Combine(d8, contribution(static_cast<std::uint32_t>(two >> (8 * Channels))),
+                                         contribution(static_cast<std::uint32_t>(two)));
+            hn::StoreU(hn::TableLookupLanes(hn::Mul(sum, white8), pack), d8, t + 3 * i);
+        }
+#endif
+        for (; i + spare < len; ++i, p += Channels) {
+            std::uint32_t bgr;
+            std::memcpy(&bgr, p, sizeof bgr);
+            hn::StoreU(hn::Mul(contribution(bgr), white), d4, t + 3 * i);
+        }
+        for (; i < len; ++i, p += Channels)
+            hn::StoreU(hn::Mul(contribution(p[0] | p[1] << 8 | p[2] << 16), white), d4, t + 3 * i);
+        std::uint8_t* flag = flags;
+        float* out = reinterpret_cast<float*>(d + 12 * start);
+        ForEachVector(len3, [&](std::size_t i) HWY_ATTR {
+            // The output lines on their way while the roots take the time.
+            hwy::Prefetch(out + i);
+            hn::Mask<DF> slow;
+            hn::StoreU(CubeRoot::Eight(hn::LoadU(df, t + i), root, slow), df, fxyz + i);
+            hn::StoreMaskBits(df, slow, flag);
+            flag += bytes;
+        });
+        ExactRoots(t, fxyz, flags, len3, n, bytes, f.cubeRoot);
+        fxyz[len3] = 0.0f; // read past a short piece's roots, not used
+        ForEachVector(len3, [&](std::size_t i) HWY_ATTR {
+            const std::size_t phase = i % 3;
+            const auto first = hn::RebindMask(df, hn::MaskFromVec(hn::LoadU(di, pattern.first + phase)));
+            const VF a = hn::IfThenElse(first, hn::LoadU(df, fxyz + i + 1), hn::LoadU(df, fxyz + i - 1));
+            const VF b = hn::IfThenZeroElse(first, hn::LoadU(df, fxyz + i));
+            const VF c = hn::Sub(hn::Mul(hn::Sub(a, b), hn::LoadU(df, pattern.scale + phase)),
+                                 hn::LoadU(df, pattern.offset + phase));
+            hn::StoreU(c, df, out + i);
+        });
+    }
     return true;
 }
 
@@ -417,8 +486,7 @@ bool SpaceRowFromRgb8Impl(const SpaceRowForm& f, int channels, const std::uint8_
         return four ? Convert<SpaceRowForm::Hsv, 4>(f, s, d, width)
                     : Convert<SpaceRowForm::Hsv, 3>(f, s, d, width);
     case SpaceRowForm::Lab:
-        return four ? Convert<SpaceRowForm::Lab, 4>(f, s, d, width)
-                    : Convert<SpaceRowForm::Lab, 3>(f, s, d, width);
+        return four ? ConvertLab<4>(f, s, d, width) : ConvertLab<3>(f, s, d, width);
     }
     return false;
 }

@@ -25,6 +25,9 @@ struct SpaceRowForm
     float norm = 0;
     const float* table = nullptr;
     float xyz[3][3] = {};
+    // Lab: for the channels R, G, B in turn and each value 0..255, xyz[i][channel] x table[value] for i =
+    // 0..2 and a fourth 0.
+    const float* xyzTable = nullptr;
     float invWhiteX = 0, invWhiteZ = 0;
     float epsilon = 0, kappa = 0, inv116 = 0, cubeRoot = 0;
 };

@@ -574,6 +574,15 @@ template <> struct Vector<Lab>
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j)
                 f.xyz[i][j] = kRgbToXyz[i][j];
+        static const std::vector<float> contributions = [&] {
+            std::vector<float> t(3 * 256 * 4, 0.0f);
+            for (int c = 0; c < 3; ++c)
+                for (int v = 0; v < 256; ++v)
+                    for (int i = 0; i < 3; ++i)
+                        t[(c * 256 + v) * 4 + i] = kRgbToXyz[i][c] * f.table[v];
+            return t;
+        }();
+        f.xyzTable = contributions.data();
         f.invWhiteX = kInvWhiteX;
         f.invWhiteZ = kInvWhiteZ;
         f.epsilon = kEpsilon;

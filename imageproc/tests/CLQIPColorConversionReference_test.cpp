@@ -15,6 +15,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -242,6 +243,71 @@ TEST_P(ColorConversionTargets, NarrowRowsMatch)
                         << k.name << " width " << width << " pixel " << x << " row " << y;
                 }
             }
+        }
+    }
+}
+
+// Colours (a sample of the cube) one of whose Lab cube roots lies within 2^-30 of a rounding boundary
+// between two floats: the values a fast root is most likely to round the other way.
+const std::vector<Rgb>& ColoursNearRoundingBoundaries()
+{
+    static const std::vector<Rgb> colours = [] {
+        std::vector<Rgb> found;
+        for (int i = 0; i < kColours; i += 61) {
+            const Rgb c = Colour(i);
+            const float R = Decode(c.r), G = Decode(c.g), B = Decode(c.b);
+            const float t[] = {(0.412453f * R + 0.35758f * G + 0.180423f * B) * 1.0371066f,
+                               0.212671f * R + 0.71516f * G + 0.072169f * B,
+                               (0.019334f * R + 0.119193f * G + 0.950227f * B) * 1.2118113f};
+            for (float v : t) {
+                if (!(v > 0.008856452f))
+                    continue;
+                const long double exact = std::pow(static_cast<long double>(v), 0.3333333432674408L);
+                const float nearest = static_cast<float>(exact);
+                const float other = std::nextafter(nearest, exact > nearest ? 2.0f : 0.0f);
+                const long double middle = (static_cast<long double>(nearest) + other) / 2;
+                if (std::fabs(exact - middle) < std::ldexp(exact, -30)) {
+                    found.push_back(c);
+                    break;
+                }
+            }
+        }
+        return found;
+    }();
+    return colours;
+}
+
+// Lab converts long rows 512 pixels at a time: rows that end just before, at and after such a length, and
+// a few past two, of colours whose roots need care, so that such a root sits in every part of a row.
+TEST_P(ColorConversionTargets, LabRowEndsMatch)
+{
+    const std::vector<Rgb>& hard = ColoursNearRoundingBoundaries();
+    ASSERT_GT(hard.size(), 5000u);
+    std::size_t next = 0;
+    for (int channels : {3, 4}) {
+        for (int width : {505, 511, 512, 513, 515, 519, 520, 521, 1023, 1025, 1031}) {
+            CLQImage src, dst;
+            ASSERT_TRUE(src.Create(channels == 3 ? LQCM_RGB8 : LQCM_RGBA8, width, 2, 1));
+            for (int y = 0; y < 2; ++y)
+                for (int x = 0; x < width; ++x, next = (next + 1) % hard.size()) {
+                    BYTE* p = src.GetLine(y) + channels * x;
+                    p[0] = static_cast<BYTE>(hard[next].b);
+                    p[1] = static_cast<BYTE>(hard[next].g);
+                    p[2] = static_cast<BYTE>(hard[next].r);
+                    if (channels == 4)
+                        p[3] = static_cast<BYTE>(x);
+                }
+            CLQIPColorConversion op;
+            op.SetImage(&dst, &src, nullptr, nullptr);
+            ASSERT_EQ(channels == 3 ? op.RGB8toLab() : op.RGBA8toLab(), 1);
+            int mismatches = 0;
+            for (int y = 0; y < 2; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const BYTE* p = src.GetLine(y) + channels * x;
+                    const Float3 want = RefLab(p[2], p[1], p[0]);
+                    mismatches += std::memcmp(dst.GetLine(y) + 12 * x, &want, sizeof want) != 0;
+                }
+            EXPECT_EQ(mismatches, 0) << channels << " channels, width " << width;
         }
     }
 }
