@@ -630,26 +630,12 @@ template <int N> void meanRow(const RowCtx& c, std::vector<uint32_t>& col, BYTE*
 }
 
 // 16-bit sums for the common small windows: exact (255 x 25 fits) and twice as wide per vector.
-template <int N> void meanRowSmall(const RowCtx& c, std::vector<uint16_t>& col, BYTE* out)
+template <int N> void meanRowSmall(const RowCtx& c, BYTE* out)
 {
-    const int reach = c.count + (N - 1) * c.bpp;
     const BYTE* rows[N];
     for (int r = 0; r < N; ++r)
         rows[r] = c.band->Row(c.y - N / 2 + r);
-    uint16_t* cl = col.data();
-    for (int i = 0; i < reach; ++i) {
-        uint16_t s = 0;
-        for (int r = 0; r < N; ++r)
-            s = static_cast<uint16_t>(s + rows[r][i]);
-        cl[i] = s;
-    }
-    const int b = c.bpp;
-    for (int i = 0; i < c.count; ++i) {
-        uint16_t s = 0;
-        for (int k = 0; k < N; ++k)
-            s = static_cast<uint16_t>(s + cl[i + k * b]);
-        out[i] = static_cast<BYTE>(s / (N * N));
-    }
+    lqip::BoxMeanRow16(rows, N, static_cast<std::size_t>(c.bpp), out, static_cast<std::size_t>(c.count));
 }
 
 void minMaxRow(const RowCtx& c, std::vector<BYTE>& lo, std::vector<BYTE>& hi, BYTE* mn, BYTE* mx)
@@ -955,7 +941,6 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
             std::vector<BYTE> out(count), out2(count), lo(reach), hi(reach),
                 win(static_cast<std::size_t>(n) * n);
             std::vector<uint32_t> acc32(reach);
-            std::vector<uint16_t> acc16(reach);
             std::vector<uint64_t> keys(static_cast<std::size_t>(n) * n);
             std::vector<BYTE> picks;
             const bool colourMedian = kind == Hood::Median && bpp > 1;
@@ -970,9 +955,9 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
                 switch (kind) {
                 case Hood::Mean:
                     if (n == 3)
-                        meanRowSmall<3>(c, acc16, o);
+                        meanRowSmall<3>(c, o);
                     else if (n == 5)
-                        meanRowSmall<5>(c, acc16, o);
+                        meanRowSmall<5>(c, o);
                     else
                         meanRow<0>(c, acc32, o);
                     break;

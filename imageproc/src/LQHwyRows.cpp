@@ -447,7 +447,8 @@ inline int GaussQuotient(int sum, int divisor, bool rounded)
     return rounded && (2 * r > divisor || (2 * r == divisor && (q & 1))) ? q + 1 : q;
 }
 
-template <int Size>
+// Box: every weight 1 (the mean filters), else the Gaussian weights.
+template <int Size, bool Box = false>
 void GaussianRowN(const std::uint8_t* const* rows, std::size_t stride, int divisor, int offset, bool rounded,
                   const std::uint8_t* m, std::uint8_t* out, std::size_t n)
 {
@@ -467,14 +468,20 @@ void GaussianRowN(const std::uint8_t* const* rows, std::size_t stride, int divis
     // last vector of a row overlaps the one before it, so no output but those of rows shorter than a vector
     // takes the scalar path (its division costs more than a vector step).
     constexpr std::size_t kChunk = 1024;
-    constexpr std::size_t kMargin = 4 * 4; // the 5x5 window on 4-byte pixels
-    HWY_ALIGN std::uint16_t t[kChunk + kMargin], v1[Size == 5 ? kChunk + kMargin : 1],
-        v2[Size == 5 ? kChunk + kMargin : 1];
+    constexpr std::size_t kMargin = 4 * 4;     // the 5x5 window on 4-byte pixels
+    constexpr bool kThree = Size == 5 && !Box; // the 5x5 Gaussian keeps three column rows
+    HWY_ALIGN std::uint16_t t[kChunk + kMargin], v1[kThree ? kChunk + kMargin : 1],
+        v2[kThree ? kChunk + kMargin : 1];
     const std::size_t chunk = std::max(lanes, kChunk / lanes * lanes);
     if (margin > kMargin || chunk > kChunk)
         return;
     const auto column = [&](std::size_t j, std::uint16_t* pt, std::uint16_t* p1, std::uint16_t* p2) {
-        if constexpr (Size == 3) {
+        if constexpr (Box) {
+            int c = 0;
+            for (int k = 0; k < Size; ++k)
+                c += rows[k][j];
+            *pt = static_cast<std::uint16_t>(c);
+        } else if constexpr (Size == 3) {
             const int r0 = rows[1][j], r1 = rows[0][j] + rows[2][j];
             *pt = static_cast<std::uint16_t>(2 * r0 + r1);
         } else {
@@ -509,7 +516,12 @@ void GaussianRowN(const std::uint8_t* const* rows, std::size_t stride, int divis
             r[k] = rows[k] + x0;
         std::size_t j = 0;
         for (; j + lanes <= reach; j += lanes) {
-            if constexpr (Size == 3) {
+            if constexpr (Box) {
+                V c = load(r[0] + j);
+                for (int k = 1; k < Size; ++k)
+                    c = hn::Add(c, load(r[k] + j));
+                hn::Store(c, du16, t + j);
+            } else if constexpr (Size == 3) {
                 const V r0 = load(r[1] + j), r1 = hn::Add(load(r[0] + j), load(r[2] + j));
                 hn::Store(hn::Add(hn::ShiftLeft<1>(r0), r1), du16, t + j);
             } else {
@@ -522,12 +534,16 @@ void GaussianRowN(const std::uint8_t* const* rows, std::size_t stride, int divis
             }
         }
         for (; j < reach; ++j)
-            column(x0 + j, t + j, Size == 5 ? v1 + j : nullptr, Size == 5 ? v2 + j : nullptr);
+            column(x0 + j, t + j, kThree ? v1 + j : nullptr, kThree ? v2 + j : nullptr);
         std::uint8_t* o = out + x0;
         const std::uint8_t* mk = m ? m + x0 : nullptr;
         const auto step = [&](std::size_t i) {
             V sum;
-            if constexpr (Size == 3)
+            if constexpr (Box) {
+                sum = hn::LoadU(du16, t + i);
+                for (int c = 1; c < Size; ++c)
+                    sum = hn::Add(sum, hn::LoadU(du16, t + i + c * stride));
+            } else if constexpr (Size == 3)
                 sum = hn::Add(hn::ShiftLeft<1>(hn::LoadU(du16, t + i + stride)),
                               hn::Add(hn::LoadU(du16, t + i), hn::LoadU(du16, t + i + 2 * stride)));
             else
@@ -548,9 +564,15 @@ void GaussianRowN(const std::uint8_t* const* rows, std::size_t stride, int divis
         for (; i < count; ++i) {
             if (mk && !mk[i])
                 continue;
-            const int sum = Size == 3 ? 2 * t[i + stride] + t[i] + t[i + 2 * stride]
-                                      : 2 * t[i + 2 * stride] + v1[i + stride] + v1[i + 3 * stride] + v2[i] +
-                                            v2[i + 4 * stride];
+            int sum = 0;
+            if constexpr (Box) {
+                for (int c = 0; c < Size; ++c)
+                    sum += t[i + c * stride];
+            } else {
+                sum = Size == 3 ? 2 * t[i + stride] + t[i] + t[i + 2 * stride]
+                                : 2 * t[i + 2 * stride] + v1[i + stride] + v1[i + 3 * stride] + v2[i] +
+                                      v2[i + 4 * stride];
+            }
             o[i] =
                 static_cast<std::uint8_t>(std::clamp(GaussQuotient(sum, g.divisor, rounded) + off, 0, 255));
         }
@@ -565,6 +587,15 @@ void GaussianRow16Impl(const std::uint8_t* const* rows, int size, std::size_t st
         GaussianRowN<3>(rows, stride, divisor, offset, rounded, m, out, n);
     else
         GaussianRowN<5>(rows, stride, divisor, offset, rounded, m, out, n);
+}
+
+void BoxMeanRow16Impl(const std::uint8_t* const* rows, int size, std::size_t stride, std::uint8_t* out,
+                      std::size_t n)
+{
+    if (size == 3)
+        GaussianRowN<3, true>(rows, stride, 9, 0, false, nullptr, out, n);
+    else
+        GaussianRowN<5, true>(rows, stride, 25, 0, false, nullptr, out, n);
 }
 
 // Sorts a <= b <= c, on anything with min and max.
@@ -969,6 +1000,13 @@ void AbsShiftToBytes16(const std::int16_t* acc, std::size_t n, int shift, int of
 }
 HWY_EXPORT(AbsMaxToBytes16Impl);
 HWY_EXPORT(GaussianRow16Impl);
+HWY_EXPORT(BoxMeanRow16Impl);
+
+void BoxMeanRow16(const std::uint8_t* const* rows, int size, std::size_t stride, std::uint8_t* out,
+                  std::size_t n)
+{
+    HWY_DYNAMIC_DISPATCH(BoxMeanRow16Impl)(rows, size, stride, out, n);
+}
 
 void GaussianRow16(const std::uint8_t* const* rows, int size, std::size_t stride, int divisor, int offset,
                    bool rounded, const std::uint8_t* m, std::uint8_t* out, std::size_t n)

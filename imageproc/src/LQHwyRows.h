@@ -62,6 +62,11 @@ void Separable3x3Row16(const std::uint8_t* const* r, const std::int16_t* col, co
 void GaussianRow16(const std::uint8_t* const* rows, int size, std::size_t stride, int divisor, int offset,
                    bool rounded, const std::uint8_t* m, std::uint8_t* out, std::size_t n);
 
+// out[i] = the sum of rows[k][i + c x stride], k and c below size (3 or 5; stride 1 to 4), divided by
+// size x size truncated.
+void BoxMeanRow16(const std::uint8_t* const* rows, int size, std::size_t stride, std::uint8_t* out,
+                  std::size_t n);
+
 // out[i] = the middle of the nine bytes r[k][i + c], k and c in 0..2, by the 19-exchange network.
 void Median9Row(const std::uint8_t* r0, const std::uint8_t* r1, const std::uint8_t* r2, std::uint8_t* out,
                 std::size_t n);

@@ -323,6 +323,37 @@ TEST_P(HwyRowsTest, GaussiansMatchTheFullWindowSums)
     }
 }
 
+TEST_P(HwyRowsTest, BoxMeanRowsMatchTheTruncatedMean)
+{
+    std::mt19937 rng(59);
+    for (std::size_t n : Widths()) {
+        for (int size : {3, 5}) {
+            for (std::size_t stride : {1, 3, 4}) {
+                Bytes rows[5];
+                const std::uint8_t* p[5];
+                for (int k = 0; k < size; ++k) {
+                    rows[k] = RandomBytes(n + (size - 1) * stride, rng);
+                    // A full-scale start reaches the largest sum; values just around multiples of the
+                    // divisor follow from the random rest.
+                    if (n > 0)
+                        std::fill(rows[k].begin(), rows[k].begin() + (size - 1) * stride + 1, 255);
+                    p[k] = rows[k].data();
+                }
+                Bytes out(n, 0xAA);
+                lqip::BoxMeanRow16(p, size, stride, out.data(), n);
+                for (std::size_t i = 0; i < n; ++i) {
+                    int sum = 0;
+                    for (int k = 0; k < size; ++k)
+                        for (int c = 0; c < size; ++c)
+                            sum += rows[k][i + c * stride];
+                    ASSERT_EQ(out[i], sum / (size * size))
+                        << n << " " << i << " size " << size << " stride " << stride;
+                }
+            }
+        }
+    }
+}
+
 TEST_P(HwyRowsTest, StridedTapsAndFloatRoundingMatchTheScalarLoops)
 {
     std::mt19937 rng(23);
