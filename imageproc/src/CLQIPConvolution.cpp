@@ -819,7 +819,8 @@ class PlaneRows
 public:
     PlaneRows(const CLQImageBase& src, int firstColumn, int cols, int first)
         : m_src(&src), m_cols(cols), m_x0(firstColumn), m_first(first), m_planes(src.GetByteCount() + 1),
-          m_rows(static_cast<std::size_t>(m_cols) * m_planes * kSlots)
+          m_stride((static_cast<std::size_t>(cols) + kAlign - 1) / kAlign * kAlign),
+          m_rows(m_stride * m_planes * kSlots + kAlign)
     {
         m_rowOf.fill(first - 1);
     }
@@ -828,8 +829,11 @@ public:
     {
         const int slot = (y - m_first) % kSlots;
         std::array<BYTE*, 5> d{};
+        // Planes start on cache lines: fewer of the kernel's loads span two.
+        BYTE* base =
+            m_rows.data() + (kAlign - reinterpret_cast<std::uintptr_t>(m_rows.data()) % kAlign) % kAlign;
         for (int p = 0; p < m_planes; ++p)
-            d[p] = m_rows.data() + static_cast<std::size_t>(m_cols) * (slot * m_planes + p);
+            d[p] = base + m_stride * static_cast<std::size_t>(slot * m_planes + p);
         if (m_rowOf[slot] != y) {
             Fill(y, d.data());
             m_rowOf[slot] = y;
@@ -841,6 +845,7 @@ public:
 
 private:
     static constexpr int kSlots = 3;
+    static constexpr std::size_t kAlign = 64;
     // Columns outside the image repeat the edge pixel, as the band does.
     void Fill(int y, BYTE* const* d) const
     {
@@ -872,6 +877,7 @@ private:
     int m_x0;
     int m_first;
     int m_planes;
+    std::size_t m_stride;
     mutable std::vector<BYTE> m_rows;
     mutable std::array<int, kSlots> m_rowOf{};
     mutable int m_lastFilled = 0;
