@@ -651,6 +651,9 @@ void SplitPixelsN(const std::uint8_t* s, std::uint8_t* const* planes, std::size_
     const std::size_t lanes = hn::Lanes(d8);
     const auto lowByte = hn::Set(d16, std::uint16_t{0xFF});
     const auto top = hn::Set(d8, std::uint8_t{0x80});
+    // The plane pointers held apart from the array, which the stores could otherwise alias.
+    std::uint8_t* out[Channels + 1];
+    std::copy(planes, planes + Channels + 1, out);
     for (; x + lanes <= width; x += lanes) {
         hn::Vec<decltype(d8)> v[4];
         if constexpr (Channels == 3)
@@ -658,13 +661,13 @@ void SplitPixelsN(const std::uint8_t* s, std::uint8_t* const* planes, std::size_
         else
             hn::LoadInterleaved4(d8, s + 4 * x, v[0], v[1], v[2], v[3]);
         for (int c = 0; c < Channels; ++c)
-            hn::StoreU(v[c], d8, planes[c] + x);
+            hn::StoreU(v[c], d8, out[c] + x);
         // Even and odd pixels in 16-bit lanes, so that the luma bytes go back in place without a shuffle.
         const auto b = hn::BitCast(d16, v[0]), g = hn::BitCast(d16, v[1]), r = hn::BitCast(d16, v[2]);
         const auto even = LumaWords(d16, hn::And(b, lowByte), hn::And(g, lowByte), hn::And(r, lowByte));
         const auto odd = LumaWords(d16, hn::ShiftRight<8>(b), hn::ShiftRight<8>(g), hn::ShiftRight<8>(r));
         const auto luma = hn::BitCast(d8, hn::Or(even, hn::ShiftLeft<8>(odd)));
-        hn::StoreU(hn::Xor(luma, top), d8, planes[Channels] + x);
+        hn::StoreU(hn::Xor(luma, top), d8, out[Channels] + x);
     }
 #endif
     for (const std::uint8_t* p = s + Channels * x; x < width; ++x, p += Channels) {
