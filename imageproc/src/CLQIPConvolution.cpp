@@ -753,6 +753,18 @@ void medianGrayNetwork(const RowCtx& c, const lqip::SelectionNetwork& net, std::
     }
 }
 
+// The rows come one after the other: ask for the next one (`pixels` from column x) now, while this one is
+// worked on, so that its pass does not wait on memory.
+void prefetchNextRow(const CLQImageBase& src, int y, int& lastFilled, int x, int pixels)
+{
+    const int next = std::clamp(2 * y - lastFilled, 0, src.Height() - 1);
+    lastFilled = y;
+    const BYTE* n = src.GetLine(next) + static_cast<std::ptrdiff_t>(x) * src.GetByteCount();
+    const std::size_t bytes = static_cast<std::size_t>(pixels) * src.GetByteCount();
+    for (std::size_t i = 0; i < bytes; i += 64)
+        __builtin_prefetch(n + i);
+}
+
 // Luminance x 64 of the band's rows (the window index goes in the low bits of the sort keys), held like
 // the band's own rows: those of one window. Made from the source rows.
 class LumaRows
@@ -792,14 +804,7 @@ private:
             lqip::LumaRow16(s + static_cast<std::size_t>(w - 1) * bpp, &last, 1, bpp, 6);
         std::fill(d, d + inA, first);
         std::fill(d + inB, d + m_cols, last);
-        // The rows come one after the other: ask for the next one now, while this one is sorted and
-        // gathered, so that its luminance pass does not wait on memory.
-        const int next = std::clamp(2 * y - m_lastFilled, 0, m_src->Height() - 1);
-        m_lastFilled = y;
-        const BYTE* n = m_src->GetLine(next) + static_cast<std::ptrdiff_t>(m_x0 + inA) * bpp;
-        const std::size_t bytes = static_cast<std::size_t>(inB - inA) * bpp;
-        for (std::size_t i = 0; i < bytes; i += 64)
-            __builtin_prefetch(n + i);
+        prefetchNextRow(*m_src, y, m_lastFilled, m_x0 + inA, inB - inA);
     }
 
     const CLQImageBase* m_src;
@@ -862,14 +867,7 @@ private:
             std::fill(d[p], d[p] + inA, d[p][inA]);
             std::fill(d[p] + inB, d[p] + m_cols, d[p][inB - 1]);
         }
-        // The rows come one after the other: ask for the next one now, while this one is sorted and
-        // gathered, so that its split does not wait on memory.
-        const int next = std::clamp(2 * y - m_lastFilled, 0, m_src->Height() - 1);
-        m_lastFilled = y;
-        const BYTE* n = m_src->GetLine(next) + static_cast<std::ptrdiff_t>(m_x0 + inA) * bpp;
-        const std::size_t bytes = static_cast<std::size_t>(inB - inA) * bpp;
-        for (std::size_t i = 0; i < bytes; i += 64)
-            __builtin_prefetch(n + i);
+        prefetchNextRow(*m_src, y, m_lastFilled, m_x0 + inA, inB - inA);
     }
 
     const CLQImageBase* m_src;
