@@ -717,9 +717,10 @@ template <class V> HWY_INLINE V IfNegativeBytes(V v, V yes, V no)
 }
 #endif
 
-// The sorted columns give the middle luma m by the last ten exchanges; q = 4 - (the count below m), less
-// one at each window position equal to m, goes negative at the pick, and the blends stop following the
-// window there, so that no pick index is ever formed.
+// The middle luma m by the selection network; q = 4 - (the count below m), less one at each window
+// position equal to m, goes negative at the pick, and the blends stop following the window there, so that
+// no pick index is ever formed. The network works on the lumas the counts load anyway: cheaper here than
+// sorted columns kept in memory, as loads, not arithmetic, bound this loop.
 template <int Channels>
 void Median9ColourN(const std::uint8_t* const* planes, std::uint8_t* out, std::size_t n)
 {
@@ -740,63 +741,35 @@ void Median9ColourN(const std::uint8_t* const* planes, std::uint8_t* out, std::s
     for (int k = 0; k < 9; ++k)
         for (int c = 0; c < Channels; ++c)
             p[k][c] = reinterpret_cast<const std::int8_t*>(planes[(k / 3) * kPlanes + c]) + k % 3;
-    // Sorted columns of one chunk of windows, kept in the first-level cache; the last vector of a chunk
-    // overlaps the one before rather than going pixel by pixel.
-    constexpr std::size_t kChunk = 1024;
-    constexpr std::size_t kMaxLanes = HWY_MAX_BYTES;
-    HWY_ALIGN std::int8_t lo[kChunk + kMaxLanes + 2], mid[kChunk + kMaxLanes + 2], hi[kChunk + kMaxLanes + 2];
     const V four = hn::Set(d, std::int8_t{4});
     if (n >= lanes) {
-        for (std::size_t x0 = 0, count = 0; x0 < n; x0 += count) {
-            count = std::min(kChunk, n - x0);
-            if (count < lanes) {
-                x0 = n - lanes;
-                count = lanes;
-            }
-            const std::size_t cols = count + 2;
-            for (std::size_t j = 0;; j += lanes) {
-                j = std::min(j, cols - lanes);
-                V a = hn::LoadU(d, l[0] + x0 + j), b = hn::LoadU(d, l[1] + x0 + j),
-                  c = hn::LoadU(d, l[2] + x0 + j);
-                Sort3(a, b, c, vmin, vmax);
-                hn::StoreU(a, d, lo + j);
-                hn::StoreU(b, d, mid + j);
-                hn::StoreU(c, d, hi + j);
-                if (j + lanes == cols)
-                    break;
-            }
-            for (std::size_t x = 0;; x += lanes) {
-                x = std::min(x, count - lanes);
-                const V m =
-                    Median9OfSortedTriples(hn::LoadU(d, lo + x), hn::LoadU(d, mid + x), hn::LoadU(d, hi + x),
-                                           hn::LoadU(d, lo + x + 1), hn::LoadU(d, mid + x + 1),
-                                           hn::LoadU(d, hi + x + 1), hn::LoadU(d, lo + x + 2),
-                                           hn::LoadU(d, mid + x + 2), hn::LoadU(d, hi + x + 2), vmin, vmax);
-                const std::size_t at = x0 + x;
-                V v[9];
-                for (int k = 0; k < 9; ++k)
-                    v[k] = hn::LoadU(d, l[k / 3] + at + k % 3);
-                V q = four;
-                for (int k = 0; k < 9; ++k)
-                    q = hn::Add(q, hn::VecFromMask(d, hn::Lt(v[k], m)));
-                V o[Channels];
+        // The last vector overlaps the one before rather than going pixel by pixel.
+        for (std::size_t x = 0;; x += lanes) {
+            x = std::min(x, n - lanes);
+            V v[9];
+            for (int k = 0; k < 9; ++k)
+                v[k] = hn::LoadU(d, l[k / 3] + x + k % 3);
+            const V m = Median9(v[0], v[3], v[6], v[1], v[4], v[7], v[2], v[5], v[8], vmin, vmax);
+            V q = four;
+            for (int k = 0; k < 9; ++k)
+                q = hn::Add(q, hn::VecFromMask(d, hn::Lt(v[k], m)));
+            V o[Channels];
+            for (int c = 0; c < Channels; ++c)
+                o[c] = hn::LoadU(d, p[0][c] + x);
+            for (int k = 1; k < 9; ++k) {
+                q = hn::Add(q, hn::VecFromMask(d, hn::Eq(v[k - 1], m)));
                 for (int c = 0; c < Channels; ++c)
-                    o[c] = hn::LoadU(d, p[0][c] + at);
-                for (int k = 1; k < 9; ++k) {
-                    q = hn::Add(q, hn::VecFromMask(d, hn::Eq(v[k - 1], m)));
-                    for (int c = 0; c < Channels; ++c)
-                        o[c] = IfNegativeBytes(q, o[c], hn::LoadU(d, p[k][c] + at));
-                }
-                std::uint8_t* dst = out + at * Channels;
-                if constexpr (Channels == 3)
-                    hn::StoreInterleaved3(hn::BitCast(du, o[0]), hn::BitCast(du, o[1]), hn::BitCast(du, o[2]),
-                                          du, dst);
-                else
-                    hn::StoreInterleaved4(hn::BitCast(du, o[0]), hn::BitCast(du, o[1]), hn::BitCast(du, o[2]),
-                                          hn::BitCast(du, o[3]), du, dst);
-                if (x + lanes == count)
-                    break;
+                    o[c] = IfNegativeBytes(q, o[c], hn::LoadU(d, p[k][c] + x));
             }
+            std::uint8_t* dst = out + x * Channels;
+            if constexpr (Channels == 3)
+                hn::StoreInterleaved3(hn::BitCast(du, o[0]), hn::BitCast(du, o[1]), hn::BitCast(du, o[2]), du,
+                                      dst);
+            else
+                hn::StoreInterleaved4(hn::BitCast(du, o[0]), hn::BitCast(du, o[1]), hn::BitCast(du, o[2]),
+                                      hn::BitCast(du, o[3]), du, dst);
+            if (x + lanes == n)
+                break;
         }
         done = n;
     }
