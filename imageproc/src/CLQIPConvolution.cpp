@@ -863,10 +863,18 @@ private:
             at[p] = d[p] + inA;
         lqip::SplitPixels(s + static_cast<std::size_t>(m_x0 + inA) * bpp, at,
                           static_cast<std::size_t>(inB - inA), bpp);
-        for (int p = 0; p < m_planes; ++p) {
-            std::fill(d[p], d[p] + inA, d[p][inA]);
-            std::fill(d[p] + inB, d[p] + m_cols, d[p][inB - 1]);
-        }
+        // The edge pixel's planes, split on their own: the row may hold no column of the image.
+        const auto repeat = [&](const BYTE* pixel, int from, int to) {
+            if (from >= to)
+                return;
+            BYTE one[5];
+            BYTE* at1[5] = {one, one + 1, one + 2, one + 3, one + 4};
+            lqip::SplitPixels(pixel, at1, 1, bpp);
+            for (int p = 0; p < m_planes; ++p)
+                std::fill(d[p] + from, d[p] + to, one[p]);
+        };
+        repeat(s, 0, inA);
+        repeat(s + static_cast<std::size_t>(w - 1) * bpp, inB, m_cols);
         prefetchNextRow(*m_src, y, m_lastFilled, m_x0 + inA, inB - inA);
     }
 
