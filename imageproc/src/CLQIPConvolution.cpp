@@ -12,6 +12,7 @@
 #include <mfc/CRect.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <type_traits>
 #include <vector>
@@ -737,9 +739,20 @@ void medianGrayNetwork(const RowCtx& c, const lqip::SelectionNetwork& net, std::
     }
 }
 
+// The rows come one after the other: ask for the next one (`pixels` from column x) now, while this one is
+// worked on, so that its pass does not wait on memory.
+void prefetchNextRow(const CLQImageBase& src, int y, int& lastFilled, int x, int pixels)
+{
+    const int next = std::clamp(2 * y - lastFilled, 0, src.Height() - 1);
+    lastFilled = y;
+    const BYTE* n = src.GetLine(next) + static_cast<std::ptrdiff_t>(x) * src.GetByteCount();
+    const std::size_t bytes = static_cast<std::size_t>(pixels) * src.GetByteCount();
+    for (std::size_t i = 0; i < bytes; i += 64)
+        __builtin_prefetch(n + i);
+}
+
 // Luminance x 64 of the band's rows (the window index goes in the low bits of the sort keys), held like
-// the band's own rows: those of one window. Made from the source rows, so that a median that reads its
-// pixels in place needs no padded copy of them.
+// the band's own rows: those of one window. Made from the source rows.
 class LumaRows
 {
 public:
@@ -777,14 +790,7 @@ private:
             lqip::LumaRow16(s + static_cast<std::size_t>(w - 1) * bpp, &last, 1, bpp, 6);
         std::fill(d, d + inA, first);
         std::fill(d + inB, d + m_cols, last);
-        // The rows come one after the other: ask for the next one now, while this one is sorted and
-        // gathered, so that its luminance pass does not wait on memory.
-        const int next = std::clamp(2 * y - m_lastFilled, 0, m_src->Height() - 1);
-        m_lastFilled = y;
-        const BYTE* n = m_src->GetLine(next) + static_cast<std::ptrdiff_t>(m_x0 + inA) * bpp;
-        const std::size_t bytes = static_cast<std::size_t>(inB - inA) * bpp;
-        for (std::size_t i = 0; i < bytes; i += 64)
-            __builtin_prefetch(n + i);
+        prefetchNextRow(*m_src, y, m_lastFilled, m_x0 + inA, inB - inA);
     }
 
     const CLQImageBase* m_src;
@@ -797,33 +803,88 @@ private:
     mutable int m_lastFilled = 0;
 };
 
-// The 3 x 3 picks taken from the source rows in place: the windows inside the image by the vector gather,
-// the one or two at a side of the image pixel by pixel with the columns clamped as the band clamps them.
-void gatherPicks9InPlace(const CLQImageBase& src, int left, int y, const BYTE* picks, int pixels, BYTE* out)
+// The band's rows as planes for the 3 x 3 colour median: the channels and the luma of each pixel
+// (lqip::SplitPixels), held like the band's own rows and made from the source rows in place.
+class PlaneRows
 {
-    const int w = src.Width(), h = src.Height(), bpp = src.GetByteCount();
-    const BYTE* rows[3];
-    for (int k = 0; k < 3; ++k)
-        rows[k] = src.GetLine(std::clamp(y - 1 + k, 0, h - 1));
-    // Output pixel x reads columns left + x - 1 .. left + x + 1.
-    const int pa = std::clamp(1 - left, 0, pixels), pb = std::clamp(w - 1 - left, pa, pixels);
-    if (pb > pa) {
-        const BYTE* at[3];
-        for (int k = 0; k < 3; ++k)
-            at[k] = rows[k] + static_cast<std::size_t>(left - 1 + pa) * bpp;
-        lqip::GatherPicks9(at, picks + pa, bpp, out + static_cast<std::size_t>(pa) * bpp,
-                           static_cast<std::size_t>(pb - pa));
+public:
+    PlaneRows(const CLQImageBase& src, int firstColumn, int cols, int first)
+        : m_src(&src), m_cols(cols), m_x0(firstColumn), m_first(first), m_planes(src.GetByteCount() + 1),
+          m_stride((static_cast<std::size_t>(cols) + kAlign - 1) / kAlign * kAlign),
+          m_rows(m_stride * m_planes * kSlots + kAlign)
+    {
+        m_rowOf.fill(first - 1);
     }
-    const auto one = [&](int x) {
-        const int p = picks[x];
-        const int column = std::clamp(left + x - 1 + p % 3, 0, w - 1);
-        std::memcpy(out + static_cast<std::size_t>(x) * bpp,
-                    rows[p / 3] + static_cast<std::size_t>(column) * bpp, bpp);
-    };
-    for (int x = 0; x < pa; ++x)
-        one(x);
-    for (int x = pb; x < pixels; ++x)
-        one(x);
+    // The planes of row y: plane p at [p].
+    std::array<const BYTE*, 5> Row(int y) const
+    {
+        const int slot = (y - m_first) % kSlots;
+        std::array<BYTE*, 5> d{};
+        // Planes start on cache lines: fewer of the kernel's loads span two.
+        BYTE* base =
+            m_rows.data() + (kAlign - reinterpret_cast<std::uintptr_t>(m_rows.data()) % kAlign) % kAlign;
+        for (int p = 0; p < m_planes; ++p)
+            d[p] = base + m_stride * static_cast<std::size_t>(slot * m_planes + p);
+        if (m_rowOf[slot] != y) {
+            Fill(y, d.data());
+            m_rowOf[slot] = y;
+        }
+        std::array<const BYTE*, 5> r{};
+        std::copy(d.begin(), d.end(), r.begin());
+        return r;
+    }
+
+private:
+    static constexpr int kSlots = 3;
+    static constexpr std::size_t kAlign = 64;
+    // Columns outside the image repeat the edge pixel, as the band does.
+    void Fill(int y, BYTE* const* d) const
+    {
+        const int w = m_src->Width(), bpp = m_src->GetByteCount();
+        const int inA = std::clamp(-m_x0, 0, m_cols);
+        const int inB = std::clamp(w - m_x0, inA, m_cols);
+        const BYTE* s = m_src->GetLine(std::clamp(y, 0, m_src->Height() - 1));
+        BYTE* at[5];
+        for (int p = 0; p < m_planes; ++p)
+            at[p] = d[p] + inA;
+        lqip::SplitPixels(s + static_cast<std::size_t>(m_x0 + inA) * bpp, at,
+                          static_cast<std::size_t>(inB - inA), bpp);
+        // The edge pixel's planes, split on their own: the row may hold no column of the image.
+        const auto repeat = [&](const BYTE* pixel, int from, int to) {
+            if (from >= to)
+                return;
+            BYTE one[5];
+            BYTE* at1[5] = {one, one + 1, one + 2, one + 3, one + 4};
+            lqip::SplitPixels(pixel, at1, 1, bpp);
+            for (int p = 0; p < m_planes; ++p)
+                std::fill(d[p] + from, d[p] + to, one[p]);
+        };
+        repeat(s, 0, inA);
+        repeat(s + static_cast<std::size_t>(w - 1) * bpp, inB, m_cols);
+        prefetchNextRow(*m_src, y, m_lastFilled, m_x0 + inA, inB - inA);
+    }
+
+    const CLQImageBase* m_src;
+    int m_cols;
+    int m_x0;
+    int m_first;
+    int m_planes;
+    std::size_t m_stride;
+    mutable std::vector<BYTE> m_rows;
+    mutable std::array<int, kSlots> m_rowOf{};
+    mutable int m_lastFilled = 0;
+};
+
+// The 3 x 3 colour median of one row from the planes of its three window rows.
+void medianColour3(const RowCtx& c, const PlaneRows& planeRows, BYTE* out)
+{
+    const BYTE* planes[15];
+    const int per = c.bpp + 1;
+    for (int r = 0; r < 3; ++r) {
+        const std::array<const BYTE*, 5> row = planeRows.Row(c.y - 1 + r);
+        std::copy(row.begin(), row.begin() + per, planes + r * per);
+    }
+    lqip::Median9ColourRow(planes, c.bpp, out, static_cast<std::size_t>(c.count / c.bpp));
 }
 
 // out pixel x = the pixel at at[pk[x]] + x; 24-bit pixels go four bytes at a time, the next pixel
@@ -843,15 +904,15 @@ void gatherPixels(const BYTE* const* at, const BYTE* __restrict pk, int pixels, 
 
 // Colour median: the pixel of middle luminance; equal luminances keep the window order (row by row), as
 // a stable sort would.
-void medianColour(const RowCtx& c, const CLQImageBase& src, int left, const LumaRows& lumaRows,
-                  std::vector<uint64_t>& keys, const lqip::SelectionNetwork* net,
-                  std::vector<uint16_t>& keyBuffer, std::vector<BYTE>& picks, BYTE* out)
+void medianColour(const RowCtx& c, const LumaRows& lumaRows, std::vector<uint64_t>& keys,
+                  const lqip::SelectionNetwork* net, std::vector<uint16_t>& keyBuffer,
+                  std::vector<BYTE>& picks, BYTE* out)
 {
     const int n = c.n;
     const int area = n * n;
     const int mid = area / 2;
     const int pixels = c.count / c.bpp;
-    if (n == 3 || n == 5) {
+    if (n == 5) {
         // Keys luminance x 64 + window index are distinct, so the middle key names one pixel; the rows
         // hold the luminance already times 64, and a key is at most 255 x 64 + 24, so 16 bits hold it.
         const uint16_t* l[5];
@@ -859,11 +920,6 @@ void medianColour(const RowCtx& c, const CLQImageBase& src, int left, const Luma
         for (int r = 0; r < n; ++r)
             l[r] = lumaRows.Row(c.y - n / 2 + r);
         picks.resize(static_cast<std::size_t>(pixels));
-        if (n == 3) {
-            lqip::Median9Picks16(l[0], l[1], l[2], picks.data(), static_cast<std::size_t>(pixels));
-            gatherPicks9InPlace(src, left, c.y, picks.data(), pixels, out);
-            return;
-        }
         lqip::Median25Picks16(l, picks.data(), static_cast<std::size_t>(pixels));
         for (int r = 0; r < n; ++r)
             rows[r] = c.band->Row(c.y - n / 2 + r);
@@ -944,7 +1000,12 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
             std::vector<uint64_t> keys(static_cast<std::size_t>(n) * n);
             std::vector<BYTE> picks;
             const bool colourMedian = kind == Hood::Median && bpp > 1;
-            const LumaRows lumaRows(src, band, x0 - before, ya - before, colourMedian ? n : 1);
+            const bool colourMedian3 = colourMedian && n == 3;
+            const LumaRows lumaRows(src, band, x0 - before, ya - before,
+                                    colourMedian && !colourMedian3 ? n : 1);
+            std::optional<PlaneRows> planeRows;
+            if (colourMedian3)
+                planeRows.emplace(src, x0 - before, band.Cols(), ya - before);
             lqip::ForEachRowInMemoryOrder(ya, yb, [&](int y) {
                 const RowCtx c{&band, y, n, bpp, count};
                 BYTE* d = dstImage->GetLine(y) + static_cast<std::size_t>(x0) * bpp;
@@ -962,9 +1023,10 @@ int runHood(CLQImage* srcImage, CLQImage* dstImage, const CRect& rect, const CLQ
                         meanRow<0>(c, acc32, o);
                     break;
                 case Hood::Median:
-                    if (colourMedian)
-                        medianColour(c, src, x0, lumaRows, keys, network ? &net : nullptr, keyLanes, picks,
-                                     o);
+                    if (colourMedian3)
+                        medianColour3(c, *planeRows, o);
+                    else if (colourMedian)
+                        medianColour(c, lumaRows, keys, network ? &net : nullptr, keyLanes, picks, o);
                     else if (n == 3)
                         median3Gray(c, o);
                     else if (n == 5)

@@ -84,13 +84,18 @@ bool AllBytesSetImpl(const std::uint8_t* m, std::size_t n)
 // 307 R + 604 G + 113 B = 4 (76 R + 151 G + 28 B) + (3 R + B), and the sum's bits below 10 do not reach
 // the result, so (76 R + 151 G + 28 B + ((3 R + B) >> 2)) >> 8 is the same luma in 16-bit lanes: the
 // inner sum is at most 65280.
+template <class D16>
+HWY_INLINE hn::Vec<D16> LumaWords(D16 d16, hn::Vec<D16> b, hn::Vec<D16> g, hn::Vec<D16> r)
+{
+    const auto t = hn::Add(hn::Add(hn::Mul(b, hn::Set(d16, 28)), hn::Mul(g, hn::Set(d16, 151))),
+                           hn::Mul(r, hn::Set(d16, 76)));
+    const auto e = hn::ShiftRight<2>(hn::Add(hn::Add(r, hn::Add(r, r)), b));
+    return hn::ShiftRight<8>(hn::Add(t, e));
+}
+
 template <class D16, class V8> HWY_INLINE hn::Vec<D16> Luma16(D16 d16, V8 b, V8 g, V8 r)
 {
-    const auto wb = hn::PromoteTo(d16, b), wg = hn::PromoteTo(d16, g), wr = hn::PromoteTo(d16, r);
-    const auto t = hn::Add(hn::Add(hn::Mul(wb, hn::Set(d16, 28)), hn::Mul(wg, hn::Set(d16, 151))),
-                           hn::Mul(wr, hn::Set(d16, 76)));
-    const auto e = hn::ShiftRight<2>(hn::Add(hn::Add(wr, hn::Add(wr, wr)), wb));
-    return hn::ShiftRight<8>(hn::Add(t, e));
+    return LumaWords(d16, hn::PromoteTo(d16, b), hn::PromoteTo(d16, g), hn::PromoteTo(d16, r));
 }
 
 // Bytes, or 16-bit values shifted left by `shift`.
@@ -665,148 +670,157 @@ void Median9RowImpl(const std::uint8_t* r0, const std::uint8_t* r1, const std::u
                          r2[i + 2], smin, smax);
 }
 
-// Each source column's three keys are sorted once, with the row in their low bits (4 k), and shared by the
-// three windows that hold the column: adding the column within the window (c, below 4) keeps the column's
-// order, and the keys l + 4 k + c order as l + 3 k + c do. The windows then need only the last ten
-// exchanges.
-void Median9Picks16Impl(const std::uint16_t* l0, const std::uint16_t* l1, const std::uint16_t* l2,
-                        std::uint8_t* picks, std::size_t n)
-{
-    const hn::ScalableTag<std::uint16_t> d16;
-    const hn::Rebind<std::uint8_t, decltype(d16)> d8;
-    const hn::Rebind<std::int16_t, decltype(d16)> di16;
-    using V = hn::Vec<decltype(d16)>;
-    const std::size_t lanes = hn::Lanes(d16);
-    const auto vmin = [](V a, V b) { return hn::Min(a, b); };
-    const auto vmax = [](V a, V b) { return hn::Max(a, b); };
-    const auto smin = [](std::uint16_t a, std::uint16_t b) { return std::min(a, b); };
-    const auto smax = [](std::uint16_t a, std::uint16_t b) { return std::max(a, b); };
-    // Sorted columns of one chunk of windows, kept in the first-level cache.
-    constexpr std::size_t kChunk = 1024;
-    HWY_ALIGN std::uint16_t lo[kChunk + 2], mid[kChunk + 2], hi[kChunk + 2];
-    const V one = hn::Set(d16, 1), two = hn::Set(d16, 2), row1 = hn::Set(d16, 4), row2 = hn::Set(d16, 8);
-    for (std::size_t x0 = 0; x0 < n; x0 += kChunk) {
-        const std::size_t count = std::min(kChunk, n - x0);
-        const std::size_t cols = count + 2;
-        std::size_t j = 0;
-        for (; j + lanes <= cols; j += lanes) {
-            V a = hn::LoadU(d16, l0 + x0 + j), b = hn::Or(hn::LoadU(d16, l1 + x0 + j), row1),
-              c = hn::Or(hn::LoadU(d16, l2 + x0 + j), row2);
-            Sort3(a, b, c, vmin, vmax);
-            hn::Store(a, d16, lo + j);
-            hn::Store(b, d16, mid + j);
-            hn::Store(c, d16, hi + j);
-        }
-        for (; j < cols; ++j) {
-            std::uint16_t a = l0[x0 + j], b = static_cast<std::uint16_t>(l1[x0 + j] | 4),
-                          c = static_cast<std::uint16_t>(l2[x0 + j] | 8);
-            Sort3(a, b, c, smin, smax);
-            lo[j] = a;
-            mid[j] = b;
-            hi[j] = c;
-        }
-        std::uint8_t* out = picks + x0;
-        // The middle key's index 4 k + c, as the window index 3 k + c.
-        std::size_t x = 0;
-        for (; x + lanes <= count; x += lanes) {
-            const V m = Median9OfSortedTriples(
-                hn::LoadU(d16, lo + x), hn::LoadU(d16, mid + x), hn::LoadU(d16, hi + x),
-                hn::Add(hn::LoadU(d16, lo + x + 1), one), hn::Add(hn::LoadU(d16, mid + x + 1), one),
-                hn::Add(hn::LoadU(d16, hi + x + 1), one), hn::Add(hn::LoadU(d16, lo + x + 2), two),
-                hn::Add(hn::LoadU(d16, mid + x + 2), two), hn::Add(hn::LoadU(d16, hi + x + 2), two), vmin,
-                vmax);
-            const V k = hn::And(m, hn::Set(d16, std::uint16_t{15}));
-            const V index = hn::Sub(k, hn::ShiftRight<2>(k));
-            hn::StoreU(hn::DemoteTo(d8, hn::BitCast(di16, index)), d8, out + x);
-        }
-        for (; x < count; ++x) {
-            const auto at = [&](const std::uint16_t* p, std::size_t c) {
-                return static_cast<std::uint16_t>(p[x + c] + c);
-            };
-            const std::uint16_t m =
-                Median9OfSortedTriples(at(lo, 0), at(mid, 0), at(hi, 0), at(lo, 1), at(mid, 1), at(hi, 1),
-                                       at(lo, 2), at(mid, 2), at(hi, 2), smin, smax);
-            out[x] = static_cast<std::uint8_t>((m & 15) - ((m & 15) >> 2));
-        }
-    }
-}
-
-#if HWY_TARGET != HWY_SCALAR
-// The bytes at o of the window pixels that e names (4 k + c in every byte), stored at out + o.
-template <int Bpp, class D>
-HWY_INLINE void BlendPicks9(D d, hn::Vec<D> e, const std::uint8_t* r0, const std::uint8_t* r1,
-                            const std::uint8_t* r2, std::size_t o, std::uint8_t* out)
-{
-    const auto c1 = hn::TestBit(e, hn::Set(d, 1)), c2 = hn::TestBit(e, hn::Set(d, 2));
-    const auto k1 = hn::TestBit(e, hn::Set(d, 4)), k2 = hn::TestBit(e, hn::Set(d, 8));
-    const auto row = [&](const std::uint8_t* r) {
-        const auto at = [&](int c) { return hn::LoadU(d, r + o + c * Bpp); };
-        return hn::IfThenElse(c2, at(2), hn::IfThenElse(c1, at(1), at(0)));
-    };
-    hn::StoreU(hn::IfThenElse(k2, row(r2), hn::IfThenElse(k1, row(r1), row(r0))), d, out + o);
-}
-#endif
-
-// Picks the window pixel of each output pixel by blends instead of one load per pixel: 16 output bytes
-// are the blend of the nine windows' bytes at the same place, chosen by the bits of 4 k + c spread to
-// every byte of its pixel.
-template <int Bpp>
-void GatherPicks9N(const std::uint8_t* const* rows, const std::uint8_t* picks, std::uint8_t* out,
-                   std::size_t n)
+// The planes of a row of pixels: the channels as they are, the luma with its top bit flipped, so that
+// signed byte compares order it.
+template <int Channels>
+void SplitPixelsN(const std::uint8_t* s, std::uint8_t* const* planes, std::size_t width)
 {
     std::size_t x = 0;
 #if HWY_TARGET != HWY_SCALAR
-    const hn::Full128<std::uint8_t> d8;
-    // The byte's pixel within the 16 bytes, and the window index 3 k + c as 4 k + c.
-    alignas(16) static constexpr std::uint8_t kSpread[2][16] = {
-        {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5}, {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3}};
-    alignas(16) static constexpr std::uint8_t kBits[16] = {0, 1, 2, 4, 5, 6, 8, 9, 10, 0, 0, 0, 0, 0, 0, 0};
-    const auto spread = hn::Load(d8, kSpread[Bpp - 3]);
-    const auto bits = hn::Load(d8, kBits);
-    constexpr std::size_t kStep = 16 / Bpp;
-    const std::uint8_t* r0 = rows[0];
-    const std::uint8_t* r1 = rows[1];
-    const std::uint8_t* r2 = rows[2];
-#if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX2
-    {
-        // Two blocks a step: the second takes the pixels from kStep on (24-bit: from the sixth, whose
-        // first byte ends the first block), with its own spread of the picks.
-        const hn::Full256<std::uint8_t> d32;
-        const hn::Half<decltype(d32)> dh;
-        alignas(32) static constexpr std::uint8_t kSpread2[2][32] = {
-            {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5},
-            {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3}};
-        constexpr std::size_t kSecond = Bpp == 3 ? 5 : 4;
-        constexpr std::size_t kStep2 = 32 / Bpp;
-        const auto spread2 = hn::Load(d32, kSpread2[Bpp - 3]);
-        const auto bits2 = hn::Combine(d32, bits, bits);
-        // x + kSecond + 16 <= n keeps the picks' loads and the 32-byte store inside the row.
-        for (; x + kSecond + 16 <= n; x += kStep2) {
-            const auto p = hn::Combine(d32, hn::LoadU(dh, picks + x + kSecond), hn::LoadU(dh, picks + x));
-            const auto e = hn::TableLookupBytes(hn::TableLookupBytes(bits2, p), spread2);
-            BlendPicks9<Bpp>(d32, e, r0, r1, r2, x * Bpp, out);
-        }
+    const hn::ScalableTag<std::uint8_t> d8;
+    const hn::Repartition<std::uint16_t, decltype(d8)> d16;
+    const std::size_t lanes = hn::Lanes(d8);
+    const auto lowByte = hn::Set(d16, std::uint16_t{0xFF});
+    const auto top = hn::Set(d8, std::uint8_t{0x80});
+    // The plane pointers held apart from the array, which the stores could otherwise alias.
+    std::uint8_t* out[Channels + 1];
+    std::copy(planes, planes + Channels + 1, out);
+    for (; x + lanes <= width; x += lanes) {
+        hn::Vec<decltype(d8)> v[4];
+        if constexpr (Channels == 3)
+            hn::LoadInterleaved3(d8, s + 3 * x, v[0], v[1], v[2]);
+        else
+            hn::LoadInterleaved4(d8, s + 4 * x, v[0], v[1], v[2], v[3]);
+        for (int c = 0; c < Channels; ++c)
+            hn::StoreU(v[c], d8, out[c] + x);
+        // Even and odd pixels in 16-bit lanes, so that the luma bytes go back in place without a shuffle.
+        const auto b = hn::BitCast(d16, v[0]), g = hn::BitCast(d16, v[1]), r = hn::BitCast(d16, v[2]);
+        const auto even = LumaWords(d16, hn::And(b, lowByte), hn::And(g, lowByte), hn::And(r, lowByte));
+        const auto odd = LumaWords(d16, hn::ShiftRight<8>(b), hn::ShiftRight<8>(g), hn::ShiftRight<8>(r));
+        const auto luma = hn::BitCast(d8, hn::Or(even, hn::ShiftLeft<8>(odd)));
+        hn::StoreU(hn::Xor(luma, top), d8, out[Channels] + x);
     }
 #endif
-    // x + 16 <= n keeps the picks' load and the 16-byte store inside the row.
-    for (; x + 16 <= n; x += kStep) {
-        const auto e = hn::TableLookupBytes(hn::TableLookupBytes(bits, hn::LoadU(d8, picks + x)), spread);
-        BlendPicks9<Bpp>(d8, e, r0, r1, r2, x * Bpp, out);
-    }
-#endif
-    for (; x < n; ++x) {
-        const int p = picks[x];
-        std::memcpy(out + x * Bpp, rows[p / 3] + (x + static_cast<std::size_t>(p % 3)) * Bpp, Bpp);
+    for (const std::uint8_t* p = s + Channels * x; x < width; ++x, p += Channels) {
+        for (int c = 0; c < Channels; ++c)
+            planes[c][x] = p[c];
+        planes[Channels][x] =
+            static_cast<std::uint8_t>(((307u * p[2] + 604u * p[1] + 113u * p[0]) >> 10) ^ 0x80);
     }
 }
 
-void GatherPicks9Impl(const std::uint8_t* const* rows, const std::uint8_t* picks, int bpp, std::uint8_t* out,
-                      std::size_t n)
+void SplitPixelsImpl(const std::uint8_t* s, std::uint8_t* const* planes, std::size_t width, int channels)
 {
-    if (bpp == 3)
-        GatherPicks9N<3>(rows, picks, out, n);
+    if (channels == 3)
+        SplitPixelsN<3>(s, planes, width);
     else
-        GatherPicks9N<4>(rows, picks, out, n);
+        SplitPixelsN<4>(s, planes, width);
+}
+
+// The window index (row by row) of the middle of nine lumas sorted stably: with m their middle value and
+// c the count below it, the (4 - c)-th of those equal to m in window order.
+HWY_INLINE int StablePick9(const std::int8_t* v)
+{
+    const auto smin = [](std::int8_t a, std::int8_t b) { return std::min(a, b); };
+    const auto smax = [](std::int8_t a, std::int8_t b) { return std::max(a, b); };
+    const std::int8_t m = Median9(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], smin, smax);
+    int q = 4;
+    for (int k = 0; k < 9; ++k)
+        q -= v[k] < m;
+    int k = 0;
+    for (; k < 8; ++k) {
+        q -= v[k] == m;
+        if (q < 0)
+            break;
+    }
+    return k;
+}
+
+#if HWY_TARGET != HWY_SCALAR
+// IfNegativeThenElse for bytes; on SSSE3 that blends by whole-byte masks, so the sign is spread first.
+template <class V> HWY_INLINE V IfNegativeBytes(V v, V yes, V no)
+{
+#if HWY_TARGET == HWY_SSSE3
+    return hn::IfThenElse(hn::Lt(v, hn::Zero(hn::DFromV<V>())), yes, no);
+#else
+    return hn::IfNegativeThenElse(v, yes, no);
+#endif
+}
+#endif
+
+// The middle luma m by the selection network; q = 4 - (the count below m), less one at each window
+// position equal to m, goes negative at the pick, and the blends stop following the window there, so that
+// no pick index is ever formed. The network works on the lumas the counts load anyway: cheaper here than
+// sorted columns kept in memory, as loads, not arithmetic, bound this loop.
+template <int Channels>
+void Median9ColourN(const std::uint8_t* const* planes, std::uint8_t* out, std::size_t n)
+{
+    constexpr int kPlanes = Channels + 1;
+    const auto lumaAt = [&](int k) {
+        return reinterpret_cast<const std::int8_t*>(planes[k * kPlanes + Channels]);
+    };
+    std::size_t done = 0;
+#if HWY_TARGET != HWY_SCALAR
+    const hn::ScalableTag<std::int8_t> d;
+    const hn::RebindToUnsigned<decltype(d)> du;
+    using V = hn::Vec<decltype(d)>;
+    const std::size_t lanes = hn::Lanes(d);
+    const auto vmin = [](V a, V b) { return hn::Min(a, b); };
+    const auto vmax = [](V a, V b) { return hn::Max(a, b); };
+    const std::int8_t* l[3] = {lumaAt(0), lumaAt(1), lumaAt(2)};
+    const std::int8_t* p[9][Channels];
+    for (int k = 0; k < 9; ++k)
+        for (int c = 0; c < Channels; ++c)
+            p[k][c] = reinterpret_cast<const std::int8_t*>(planes[(k / 3) * kPlanes + c]) + k % 3;
+    const V four = hn::Set(d, std::int8_t{4});
+    if (n >= lanes) {
+        // The last vector overlaps the one before rather than going pixel by pixel.
+        for (std::size_t x = 0;; x += lanes) {
+            x = std::min(x, n - lanes);
+            V v[9];
+            for (int k = 0; k < 9; ++k)
+                v[k] = hn::LoadU(d, l[k / 3] + x + k % 3);
+            const V m = Median9(v[0], v[3], v[6], v[1], v[4], v[7], v[2], v[5], v[8], vmin, vmax);
+            V q = four;
+            for (int k = 0; k < 9; ++k)
+                q = hn::Add(q, hn::VecFromMask(d, hn::Lt(v[k], m)));
+            V o[Channels];
+            for (int c = 0; c < Channels; ++c)
+                o[c] = hn::LoadU(d, p[0][c] + x);
+            for (int k = 1; k < 9; ++k) {
+                q = hn::Add(q, hn::VecFromMask(d, hn::Eq(v[k - 1], m)));
+                for (int c = 0; c < Channels; ++c)
+                    o[c] = IfNegativeBytes(q, o[c], hn::LoadU(d, p[k][c] + x));
+            }
+            std::uint8_t* dst = out + x * Channels;
+            if constexpr (Channels == 3)
+                hn::StoreInterleaved3(hn::BitCast(du, o[0]), hn::BitCast(du, o[1]), hn::BitCast(du, o[2]), du,
+                                      dst);
+            else
+                hn::StoreInterleaved4(hn::BitCast(du, o[0]), hn::BitCast(du, o[1]), hn::BitCast(du, o[2]),
+                                      hn::BitCast(du, o[3]), du, dst);
+            if (x + lanes == n)
+                break;
+        }
+        done = n;
+    }
+#endif
+    for (std::size_t x = done; x < n; ++x) {
+        std::int8_t v[9];
+        for (int k = 0; k < 9; ++k)
+            v[k] = lumaAt(k / 3)[x + k % 3];
+        const int k = StablePick9(v);
+        for (int c = 0; c < Channels; ++c)
+            out[x * Channels + c] = planes[(k / 3) * kPlanes + c][x + k % 3];
+    }
+}
+
+void Median9ColourRowImpl(const std::uint8_t* const* planes, int channels, std::uint8_t* out, std::size_t n)
+{
+    if (channels == 3)
+        Median9ColourN<3>(planes, out, n);
+    else
+        Median9ColourN<4>(planes, out, n);
 }
 
 template <int Bytes>
@@ -937,13 +951,17 @@ HWY_EXPORT(AbsShiftToBytes16Impl);
 HWY_EXPORT(RoundDivideToBytes16Impl);
 HWY_EXPORT(Median9RowImpl);
 HWY_EXPORT(MirrorRowImpl);
-HWY_EXPORT(Median9Picks16Impl);
-HWY_EXPORT(GatherPicks9Impl);
+HWY_EXPORT(SplitPixelsImpl);
+HWY_EXPORT(Median9ColourRowImpl);
 
-void GatherPicks9(const std::uint8_t* const* rows, const std::uint8_t* picks, int bpp, std::uint8_t* out,
-                  std::size_t n)
+void SplitPixels(const std::uint8_t* s, std::uint8_t* const* planes, std::size_t width, int channels)
 {
-    HWY_DYNAMIC_DISPATCH(GatherPicks9Impl)(rows, picks, bpp, out, n);
+    HWY_DYNAMIC_DISPATCH(SplitPixelsImpl)(s, planes, width, channels);
+}
+
+void Median9ColourRow(const std::uint8_t* const* planes, int channels, std::uint8_t* out, std::size_t n)
+{
+    HWY_DYNAMIC_DISPATCH(Median9ColourRowImpl)(planes, channels, out, n);
 }
 HWY_EXPORT(LumaRow16Impl);
 
@@ -958,12 +976,6 @@ void Separable3x3Row16(const std::uint8_t* const* r, const std::int16_t* col, co
                        int shift, int offset, const std::uint8_t* m, std::uint8_t* out, std::size_t n)
 {
     HWY_DYNAMIC_DISPATCH(Separable3x3Row16Impl)(r, col, row, shift, offset, m, out, n);
-}
-
-void Median9Picks16(const std::uint16_t* l0, const std::uint16_t* l1, const std::uint16_t* l2,
-                    std::uint8_t* picks, std::size_t n)
-{
-    HWY_DYNAMIC_DISPATCH(Median9Picks16Impl)(l0, l1, l2, picks, n);
 }
 
 void MirrorRow(const std::uint8_t* s, std::uint8_t* d, std::size_t width, int bytes)

@@ -71,15 +71,15 @@ void BoxMeanRow16(const std::uint8_t* const* rows, int size, std::size_t stride,
 void Median9Row(const std::uint8_t* r0, const std::uint8_t* r1, const std::uint8_t* r2, std::uint8_t* out,
                 std::size_t n);
 
-// picks[x] = the window index (0..8, row by row) of the middle of the nine keys l[k][x + c] + 3 k + c, k and
-// c in 0..2, for keys whose low four bits are clear.
-void Median9Picks16(const std::uint16_t* l0, const std::uint16_t* l1, const std::uint16_t* l2,
-                    std::uint8_t* picks, std::size_t n);
+// Pixels of `channels` 3 (B, G, R) or 4 (B, G, R, A) bytes to planes: planes[c][x] = byte c of pixel x, and
+// planes[channels][x] = its luma (307 R + 604 G + 113 B) >> 10 with the top bit flipped (luma - 128 as a
+// signed byte).
+void SplitPixels(const std::uint8_t* s, std::uint8_t* const* planes, std::size_t width, int channels);
 
-// out pixel x = the pixel rows[p / 3] + (x + p % 3) x bpp, p = picks[x] (a window index 0..8, row by row),
-// for pixels of bpp 3 or 4; the rows hold n + 2 pixels.
-void GatherPicks9(const std::uint8_t* const* rows, const std::uint8_t* picks, int bpp, std::uint8_t* out,
-                  std::size_t n);
+// out pixel x = the middle of the nine window pixels (rows k, columns x + c, k and c in 0..2) sorted stably
+// by luma: whole pixels of `channels` 3 or 4 bytes, interleaved. planes[k * (channels + 1) + c] are the
+// planes of window row k as SplitPixels makes them, each of n + 2 pixels.
+void Median9ColourRow(const std::uint8_t* const* planes, int channels, std::uint8_t* out, std::size_t n);
 
 // out[i] = the middle of the 25 bytes rows[k][i + c], k and c in 0..4 (out apart from the rows).
 void Median25Row(const std::uint8_t* const* rows, std::uint8_t* out, std::size_t n);

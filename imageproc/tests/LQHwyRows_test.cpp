@@ -407,51 +407,70 @@ TEST_P(HwyRowsTest, MedianOfNineIsTheMiddleOfTheSortedWindow)
     }
 }
 
-TEST_P(HwyRowsTest, MedianPicksNameTheMiddleKey)
+// Pixels from a small palette whose colours come in pairs of equal luma, so that the window order decides,
+// and fully random ones; the planes against the scalar split, the median against a stable sort.
+TEST_P(HwyRowsTest, ColourMedianOfNineIsTheMiddleOfAStableSortByLuma)
 {
     std::mt19937 rng(37);
-    for (std::size_t n : Widths()) {
-        // Luminances times 16 with many ties, so that the window index decides.
-        std::vector<std::uint16_t> l[3];
-        for (auto& row : l) {
-            row.resize(n + 2);
-            for (std::uint16_t& v : row)
-                v = static_cast<std::uint16_t>((rng() % 4) * 16 * 60);
-        }
-        Bytes picks(n, 0xAA);
-        lqip::Median9Picks16(l[0].data(), l[1].data(), l[2].data(), picks.data(), n);
-        for (std::size_t x = 0; x < n; ++x) {
-            std::uint16_t k[9];
-            for (int i = 0; i < 9; ++i)
-                k[i] = static_cast<std::uint16_t>(l[i / 3][x + i % 3] | i);
-            std::nth_element(k, k + 4, k + 9);
-            ASSERT_EQ(picks[x], k[4] & 15) << n << " " << x;
-        }
-    }
-}
-
-TEST_P(HwyRowsTest, GatheredPixelsAreThePickedWindowPixels)
-{
-    std::mt19937 rng(43);
-    for (int bpp : {3, 4}) {
-        for (std::size_t n : Widths()) {
-            Bytes rows[3];
-            const std::uint8_t* r[3];
-            for (int k = 0; k < 3; ++k) {
-                rows[k] = RandomBytes((n + 2) * bpp, rng);
-                r[k] = rows[k].data();
+    const auto luma = [](const std::uint8_t* p) { return (307u * p[2] + 604u * p[1] + 113u * p[0]) >> 10; };
+    for (int channels : {3, 4}) {
+        for (bool palette : {true, false}) {
+            std::vector<Bytes> colours;
+            while (colours.size() < 6) {
+                const Bytes c = RandomBytes(static_cast<std::size_t>(channels), rng);
+                Bytes twin = c;
+                if (channels == 4)
+                    twin[3] = static_cast<std::uint8_t>(~c[3]);
+                for (int b = 0; b < 256; ++b) {
+                    twin[0] = static_cast<std::uint8_t>(b);
+                    if (b != c[0] && luma(twin.data()) == luma(c.data())) {
+                        colours.push_back(c);
+                        colours.push_back(twin);
+                        break;
+                    }
+                }
             }
-            Bytes picks(n);
-            for (std::uint8_t& p : picks)
-                p = static_cast<std::uint8_t>(rng() % 9);
-            // One byte more than the row, to see that nothing is written past it.
-            Bytes out(n * bpp + 1, 0xAA);
-            lqip::GatherPicks9(r, picks.data(), bpp, out.data(), n);
-            for (std::size_t x = 0; x < n; ++x)
-                for (int b = 0; b < bpp; ++b)
-                    ASSERT_EQ(out[x * bpp + b], rows[picks[x] / 3][(x + picks[x] % 3) * bpp + b])
-                        << bpp << " " << n << " " << x;
-            ASSERT_EQ(out[n * bpp], 0xAA) << bpp << " " << n;
+            for (std::size_t n : Widths()) {
+                const std::size_t cols = n + 2;
+                Bytes rows[3], planes[3][5];
+                const std::uint8_t* windowPlanes[15];
+                for (int k = 0; k < 3; ++k) {
+                    rows[k] = RandomBytes(cols * channels, rng);
+                    if (palette)
+                        for (std::size_t x = 0; x < cols; ++x)
+                            std::copy_n(colours[rng() % colours.size()].data(), channels,
+                                        &rows[k][x * channels]);
+                    std::uint8_t* at[5];
+                    for (int p = 0; p <= channels; ++p) {
+                        planes[k][p].assign(cols, 0xAA);
+                        at[p] = planes[k][p].data();
+                        windowPlanes[k * (channels + 1) + p] = at[p];
+                    }
+                    lqip::SplitPixels(rows[k].data(), at, cols, channels);
+                    for (std::size_t x = 0; x < cols; ++x) {
+                        const std::uint8_t* px = &rows[k][x * channels];
+                        for (int p = 0; p < channels; ++p)
+                            ASSERT_EQ(planes[k][p][x], px[p]) << channels << " " << n << " " << x;
+                        ASSERT_EQ(planes[k][channels][x], luma(px) ^ 0x80)
+                            << channels << " " << n << " " << x;
+                    }
+                }
+                // One byte more than the row, to see that nothing is written past it.
+                Bytes out(n * channels + 1, 0xAA);
+                lqip::Median9ColourRow(windowPlanes, channels, out.data(), n);
+                for (std::size_t x = 0; x < n; ++x) {
+                    std::vector<const std::uint8_t*> window;
+                    for (int k = 0; k < 9; ++k)
+                        window.push_back(&rows[k / 3][(x + k % 3) * channels]);
+                    std::stable_sort(
+                        window.begin(), window.end(),
+                        [&](const std::uint8_t* a, const std::uint8_t* b) { return luma(a) < luma(b); });
+                    for (int c = 0; c < channels; ++c)
+                        ASSERT_EQ(out[x * channels + c], window[4][c])
+                            << channels << " " << palette << " " << n << " " << x;
+                }
+                ASSERT_EQ(out[n * channels], 0xAA) << channels << " " << n;
+            }
         }
     }
 }
