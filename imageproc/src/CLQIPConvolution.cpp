@@ -811,27 +811,26 @@ public:
     PlaneRows(const CLQImageBase& src, int firstColumn, int cols, int first)
         : m_src(&src), m_cols(cols), m_x0(firstColumn), m_first(first), m_planes(src.GetByteCount() + 1),
           m_stride((static_cast<std::size_t>(cols) + kAlign - 1) / kAlign * kAlign),
-          m_rows(m_stride * m_planes * kSlots + kAlign)
+          m_rows(m_stride * m_planes * kSlots + kAlign),
+          // Planes start on cache lines: fewer of the kernel's loads span two.
+          m_base(m_rows.data() + (kAlign - reinterpret_cast<std::uintptr_t>(m_rows.data()) % kAlign) % kAlign)
     {
         m_rowOf.fill(first - 1);
     }
+    PlaneRows(const PlaneRows&) = delete; // m_base points into m_rows
+    PlaneRows& operator=(const PlaneRows&) = delete;
     // The planes of row y: plane p at [p].
     std::array<const BYTE*, 5> Row(int y) const
     {
         const int slot = (y - m_first) % kSlots;
-        std::array<BYTE*, 5> d{};
-        // Planes start on cache lines: fewer of the kernel's loads span two.
-        BYTE* base =
-            m_rows.data() + (kAlign - reinterpret_cast<std::uintptr_t>(m_rows.data()) % kAlign) % kAlign;
+        BYTE* d[5] = {};
         for (int p = 0; p < m_planes; ++p)
-            d[p] = base + m_stride * static_cast<std::size_t>(slot * m_planes + p);
+            d[p] = m_base + m_stride * static_cast<std::size_t>(slot * m_planes + p);
         if (m_rowOf[slot] != y) {
-            Fill(y, d.data());
+            Fill(y, d);
             m_rowOf[slot] = y;
         }
-        std::array<const BYTE*, 5> r{};
-        std::copy(d.begin(), d.end(), r.begin());
-        return r;
+        return {d[0], d[1], d[2], d[3], d[4]};
     }
 
 private:
@@ -870,7 +869,8 @@ private:
     int m_first;
     int m_planes;
     std::size_t m_stride;
-    mutable std::vector<BYTE> m_rows;
+    std::vector<BYTE> m_rows;
+    BYTE* m_base; // the rows' cache-aligned start, written through by Row
     mutable std::array<int, kSlots> m_rowOf{};
     mutable int m_lastFilled = 0;
 };
