@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace depthmerge {
@@ -115,9 +116,10 @@ Result Check(const std::vector<const CLQImage*>& images)
 
 cv::Mat FocusMeasure(const cv::Mat& grey, int imageStatus)
 {
-    cv::Mat wide;
-    grey.convertTo(wide, CV_16U);
-    cv::Mat focus = filtered(WZPROC_ABS_LAPLACIAN, wide, 3);
+    // The Laplacian of 8-bit grey stays below 1021; its sums over the window, squared ones above all,
+    // do not fit 16 bits on high-contrast detail, and saturated values would tie sharp and blurred records.
+    cv::Mat focus;
+    filtered(WZPROC_ABS_LAPLACIAN, grey, 3).convertTo(focus, CV_32S);
     focus = filtered(imageStatus == 1 ? WZPROC_BOX_SUM_SQUARED : WZPROC_BOX_SUM, focus, kFocusWindow);
     focus = filtered(WZPROC_SMOOTH, focus, 3);
     return filtered(WZPROC_SMOOTH_MASKED, focus, 3);
@@ -127,21 +129,23 @@ void Choose(const std::vector<cv::Mat>& focus, cv::Mat& labels, cv::Mat& best, c
 {
     const cv::Size size = focus.front().size();
     labels.create(size, CV_16UC1);
-    best.create(size, CV_16UC1);
+    best.create(size, CV_32SC1);
     confidence.create(size, CV_8UC1);
-    std::vector<const ushort*> rows(focus.size());
+    std::vector<const int*> rows(focus.size());
     for (int y = 0; y < size.height; ++y) {
         for (std::size_t i = 0; i < focus.size(); ++i)
-            rows[i] = focus[i].ptr<ushort>(y);
+            rows[i] = focus[i].ptr<int>(y);
         ushort* label = labels.ptr<ushort>(y);
-        ushort* top = best.ptr<ushort>(y);
+        int* top = best.ptr<int>(y);
         uchar* sure = confidence.ptr<uchar>(y);
         for (int x = 0; x < size.width; ++x) {
             // The two largest values are all the descending order is needed for; ">=" lets the later
             // record win a tie and pushes the tied value into second place.
-            unsigned first = 0, second = 0, k = 0;
+            // The measure is never negative.
+            std::uint64_t first = 0, second = 0;
+            unsigned k = 0;
             for (std::size_t i = 0; i < rows.size(); ++i) {
-                const unsigned v = rows[i][x];
+                const auto v = static_cast<std::uint64_t>(rows[i][x]);
                 if (v >= first) {
                     second = first;
                     first = v;
@@ -151,8 +155,10 @@ void Choose(const std::vector<cv::Mat>& focus, cv::Mat& labels, cv::Mat& best, c
                 }
             }
             label[x] = static_cast<ushort>(k);
-            top[x] = static_cast<ushort>(first);
-            sure[x] = second == 0 ? 0 : static_cast<uchar>(std::min((first - second) * 255 / first, 255u));
+            top[x] = static_cast<int>(first);
+            sure[x] = second == 0
+                          ? 0
+                          : static_cast<uchar>(std::min<std::uint64_t>((first - second) * 255 / first, 255));
         }
     }
 }
@@ -225,11 +231,16 @@ Result Merge(const std::vector<const CLQImage*>& images, const std::vector<float
 
     std::vector<cv::Mat> focus(images.size());
     for (int i = 0; i < n; ++i) {
-        const cv::Mat& measure = measures[i];
         if (!progress.Step())
             return Result::Stopped;
-        focus[i] = cv::Mat::zeros(frame, CV_16UC1);
-        measure.copyTo(focus[i](cv::Rect(placements[i], cv::Size(w, h))));
+        // Without offsets the measure already fills the frame.
+        if (frame == measures[i].size()) {
+            focus[i] = measures[i];
+        } else {
+            focus[i] = cv::Mat::zeros(frame, CV_32SC1);
+            measures[i].copyTo(focus[i](cv::Rect(placements[i], cv::Size(w, h))));
+        }
+        measures[i].release();
         if (!progress.Step())
             return Result::Stopped;
     }
@@ -240,6 +251,7 @@ Result Merge(const std::vector<const CLQImage*>& images, const std::vector<float
     focus.clear();
     SmoothChoice(labels, confidence, best, n);
 
+    // 8 bits of the 16-bit scale: a measure above it counts as fully in focus.
     cv::Mat best8;
     best.convertTo(best8, CV_8U, 1.0 / 256.0);
     const int mean = static_cast<int>(WzMean(best8));

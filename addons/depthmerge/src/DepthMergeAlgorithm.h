@@ -59,11 +59,11 @@ Result Check(const std::vector<const CLQImage*>& images);
 Result Merge(const std::vector<const CLQImage*>& images, const std::vector<float>& heights,
              const Settings& settings, Progress& progress, Output& output);
 
-// The 16-bit focus measure of an 8-bit grey image; larger is sharper.
+// The focus measure of an 8-bit grey image, 32-bit so that it never saturates; larger is sharper.
 cv::Mat FocusMeasure(const cv::Mat& grey, int imageStatus);
 
-// Per pixel of the 16-bit focus images: the label of the largest value (the later record on ties, so the
-// last where all are 0) as 16-bit, that value as 16-bit, and the confidence as 8-bit.
+// Per pixel of the 32-bit focus images: the label of the largest value (the later record on ties, so the
+// last where all are 0) as 16-bit, that value as 32-bit, and the confidence as 8-bit.
 void Choose(const std::vector<cv::Mat>& focus, cv::Mat& labels, cv::Mat& best, cv::Mat& confidence);
 
 // One pass of the confidence-weighted 3 x 3 mean of the labels (weights confidence x best); a pixel

@@ -211,6 +211,46 @@ void checkSeries(int n, bool shifted, int status)
 
 TEST(DepthMergeAccuracy, ThreeSlices) { checkSeries(3, false, 0); }
 
+// A sharp black and white checkerboard and two blurred copies of it: strong detail in every slice, so a
+// measure that saturates ties them all and the tie goes to a later, blurred slice.
+TEST(DepthMergeAccuracy, HighContrastDetailTakesTheSharpSliceInBothModes)
+{
+    const int w = 120, h = 96;
+    cv::Mat sharp(h, w, CV_8UC3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            sharp.at<cv::Vec3b>(y, x) = ((x / 8 + y / 8) % 2) ? cv::Vec3b(255, 255, 255) : cv::Vec3b(0, 0, 0);
+    cv::Mat blurred1, blurred2;
+    cv::GaussianBlur(sharp, blurred1, cv::Size(0, 0), 1.0);
+    cv::GaussianBlur(sharp, blurred2, cv::Size(0, 0), 2.0);
+    const std::vector<std::vector<cv::Mat>> orders = {{sharp, blurred1, blurred2},
+                                                      {blurred2, sharp, blurred1}};
+    const cv::Rect interior(8, 8, w - 16, h - 16);
+    for (std::size_t o = 0; o < orders.size(); ++o)
+        for (int status : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << "order " << o << ", status " << status);
+            std::vector<std::unique_ptr<CLQImage>> owned;
+            std::vector<const CLQImage*> images;
+            std::vector<float> heights;
+            float sharpHeight = -1.0f;
+            for (std::size_t i = 0; i < orders[o].size(); ++i) {
+                owned.push_back(mergetest::ToImage(orders[o][i]));
+                images.push_back(owned.back().get());
+                heights.push_back(static_cast<float>(10 * (i + 1)));
+                if (orders[o][i].data == sharp.data)
+                    sharpHeight = heights.back();
+            }
+            NoProgress progress;
+            depthmerge::Output out;
+            ASSERT_EQ(depthmerge::Merge(images, heights, {0, 1, status}, progress, out),
+                      depthmerge::Result::Done);
+            EXPECT_EQ(cv::countNonZero(out.heights(interior) != sharpHeight), 0);
+            cv::Mat ours;
+            cv::cvtColor(out.merged, ours, cv::COLOR_BGRA2BGR);
+            EXPECT_EQ(cv::norm(ours(interior), sharp(interior), cv::NORM_INF), 0);
+        }
+}
+
 TEST(DepthMergeAccuracy, NineSlicesShifted)
 {
     checkSeries(9, true, 0);

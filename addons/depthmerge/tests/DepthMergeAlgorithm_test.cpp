@@ -21,7 +21,7 @@ std::vector<cv::Mat> onePixelFocus(const std::vector<int>& values)
 {
     std::vector<cv::Mat> focus;
     for (int v : values)
-        focus.emplace_back(1, 1, CV_16UC1, cv::Scalar(v));
+        focus.emplace_back(1, 1, CV_32SC1, cv::Scalar(v));
     return focus;
 }
 
@@ -43,12 +43,15 @@ TEST(DepthMergeChoice, LargestWinsLaterOnTiesWithTheConfidenceOfTheGap)
         {{200, 199, 10}, 0, 200, 1},    // 255 / 200
         {{1, 65535, 3}, 1, 65535, 254}, // 65532 * 255 / 65535
         {{7, 3, 3, 3, 6}, 0, 7, 36},    // the second largest, not the last
+        // Beyond 16 bits, where the gap times 255 no longer fits 32 bits.
+        {{125888400, 70000, 65535}, 0, 125888400, 254},
+        {{65535, 65536, 0}, 1, 65536, 0},
     };
     for (const Case& c : cases) {
         cv::Mat labels, best, confidence;
         Choose(onePixelFocus(c.values), labels, best, confidence);
         EXPECT_EQ(labels.at<ushort>(0, 0), c.label) << c.values[0] << " " << c.values[1];
-        EXPECT_EQ(best.at<ushort>(0, 0), c.best) << c.values[0] << " " << c.values[1];
+        EXPECT_EQ(best.at<int>(0, 0), c.best) << c.values[0] << " " << c.values[1];
         EXPECT_EQ(confidence.at<uchar>(0, 0), c.confidence) << c.values[0] << " " << c.values[1];
     }
 }
@@ -59,7 +62,7 @@ TEST(DepthMergeChoice, SmoothingIsOnePassOfTheWeightedMeanOfTheNeighbours)
     // its neighbourhood as it was before the pass (a pass reading its own output would give 2 3 2 1 0).
     cv::Mat labels = (cv::Mat_<ushort>(1, 5) << 0, 4, 4, 0, 0);
     const cv::Mat ones(1, 5, CV_8UC1, cv::Scalar(1));
-    const cv::Mat best(1, 5, CV_16UC1, cv::Scalar(1));
+    const cv::Mat best(1, 5, CV_32SC1, cv::Scalar(1));
     SmoothChoice(labels, ones, best, 5);
     // means of (L + 1): 6/2 = 3; 11/3 = 3.67; 11/3; 7/3 = 2.33; 1, less one each
     const cv::Mat expected = (cv::Mat_<ushort>(1, 5) << 2, 3, 3, 1, 0);
@@ -67,7 +70,7 @@ TEST(DepthMergeChoice, SmoothingIsOnePassOfTheWeightedMeanOfTheNeighbours)
 
     // Halves round away from zero: mean of (L + 1) over {1, 2} is 1.5 -> 2, label 1.
     cv::Mat pair = (cv::Mat_<ushort>(1, 2) << 0, 1);
-    SmoothChoice(pair, cv::Mat(1, 2, CV_8UC1, cv::Scalar(3)), cv::Mat(1, 2, CV_16UC1, cv::Scalar(2)), 2);
+    SmoothChoice(pair, cv::Mat(1, 2, CV_8UC1, cv::Scalar(3)), cv::Mat(1, 2, CV_32SC1, cv::Scalar(2)), 2);
     EXPECT_EQ(pair.at<ushort>(0, 0), 1);
     EXPECT_EQ(pair.at<ushort>(0, 1), 1);
 }
@@ -76,7 +79,7 @@ TEST(DepthMergeChoice, APixelWithoutConfidentNeighboursKeepsItsLabel)
 {
     cv::Mat labels = (cv::Mat_<ushort>(3, 4) << 2, 2, 0, 0, 2, 1, 0, 0, 2, 2, 0, 3);
     cv::Mat confidence = cv::Mat::zeros(3, 4, CV_8UC1);
-    const cv::Mat best(3, 4, CV_16UC1, cv::Scalar(1000));
+    const cv::Mat best(3, 4, CV_32SC1, cv::Scalar(1000));
     // Only the far right column is confident: the left half has no weight around it.
     confidence.col(3) = 200;
     const cv::Mat before = labels.clone();
@@ -121,20 +124,28 @@ TEST(DepthMergeCheck, SizesAndColourModelsAreCheckedForEveryRecordFirst)
 
 TEST(DepthMergeFocus, SharperDetailMeasuresLargerInBothModes)
 {
-    cv::Mat sharp(64, 64, CV_8UC1);
+    cv::Mat noise(64, 64, CV_8UC1);
     cv::RNG rng(7);
-    rng.fill(sharp, cv::RNG::UNIFORM, 0, 256);
-    cv::Mat soft;
-    cv::GaussianBlur(sharp, soft, cv::Size(0, 0), 2.0);
-    for (int status : {0, 1}) {
-        const cv::Mat a = FocusMeasure(sharp, status);
-        const cv::Mat b = FocusMeasure(soft, status);
-        ASSERT_EQ(a.type(), CV_16UC1);
-        ASSERT_EQ(a.size(), sharp.size());
-        cv::Mat sharper;
-        cv::compare(a, b, sharper, cv::CMP_GT);
-        EXPECT_EQ(cv::countNonZero(sharper), 64 * 64) << status;
-    }
+    rng.fill(noise, cv::RNG::UNIFORM, 0, 256);
+    // Black and white squares: high contrast that a light blur keeps strong.
+    cv::Mat squares(64, 64, CV_8UC1);
+    for (int y = 0; y < squares.rows; ++y)
+        for (int x = 0; x < squares.cols; ++x)
+            squares.at<uchar>(y, x) = ((x / 4 + y / 4) % 2) ? 255 : 0;
+    for (const cv::Mat& sharp : {noise, squares})
+        for (double sigma : {1.0, 2.0}) {
+            cv::Mat soft;
+            cv::GaussianBlur(sharp, soft, cv::Size(0, 0), sigma);
+            for (int status : {0, 1}) {
+                const cv::Mat a = FocusMeasure(sharp, status);
+                const cv::Mat b = FocusMeasure(soft, status);
+                ASSERT_EQ(a.type(), CV_32SC1);
+                ASSERT_EQ(a.size(), sharp.size());
+                cv::Mat sharper;
+                cv::compare(a, b, sharper, cv::CMP_GT);
+                EXPECT_EQ(cv::countNonZero(sharper), 64 * 64) << "sigma " << sigma << ", status " << status;
+            }
+        }
     EXPECT_EQ(cv::countNonZero(FocusMeasure(cv::Mat(16, 16, CV_8UC1, cv::Scalar(90)), 0)), 0);
 }
 

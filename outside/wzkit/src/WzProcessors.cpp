@@ -2,6 +2,9 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 bool isOddSize(int size) { return size >= 1 && size % 2 == 1; }
@@ -10,6 +13,8 @@ bool isGrey(const cv::Mat& m) { return !m.empty() && m.channels() == 1; }
 
 bool isGrey8or16(const cv::Mat& m) { return isGrey(m) && (m.depth() == CV_8U || m.depth() == CV_16U); }
 
+bool isGreyInteger(const cv::Mat& m) { return isGrey8or16(m) || (isGrey(m) && m.depth() == CV_32S); }
+
 cv::Mat saturate16(const cv::Mat& m)
 {
     cv::Mat out;
@@ -17,18 +22,43 @@ cv::Mat saturate16(const cv::Mat& m)
     return out;
 }
 
-// Plain sums of 16-bit values over windows up to 15 x 15 stay below 2^24, exact in float; squares are
-// summed in double so that they cannot overflow or round before saturation.
+// Whether the sums of size x size windows of a 32-bit image's values (or of their squares) fit 32 bits,
+// so that they can be summed exactly in integers.
+bool sumsFit32(const cv::Mat& src, int size, bool squared)
+{
+    double lowest = 0.0, highest = 0.0;
+    cv::minMaxLoc(src, &lowest, &highest);
+    const double largest = std::max(-lowest, highest);
+    return (squared ? largest * largest : largest) * size * size <= double(std::numeric_limits<int>::max());
+}
+
+// Plain sums of 16-bit values over windows up to 15 x 15 stay below 2^24, exact in float; other squares
+// and 32-bit sums that might not fit 32 bits are summed in double, so that nothing overflows or rounds
+// (a running float sum would leave a residue in flat areas after strong detail) before the result is
+// stored.
 cv::Mat boxSum(const cv::Mat& src, int size, bool squared)
 {
+    const bool wideSource = src.depth() == CV_32S;
+    cv::Mat sum;
+    if (wideSource && sumsFit32(src, size, squared)) {
+        cv::boxFilter(squared ? cv::Mat(src.mul(src)) : src, sum, CV_32S, cv::Size(size, size),
+                      cv::Point(-1, -1), false, cv::BORDER_REPLICATE);
+        return sum;
+    }
     cv::Mat wide;
-    src.convertTo(wide, squared || size > 15 ? CV_64F : CV_32F);
+    src.convertTo(wide, squared || wideSource || size > 15 ? CV_64F : CV_32F);
     if (squared)
         wide = wide.mul(wide);
-    cv::Mat sum;
     cv::boxFilter(wide, sum, wide.depth(), cv::Size(size, size), cv::Point(-1, -1), false,
                   cv::BORDER_REPLICATE);
-    return saturate16(sum);
+    if (!wideSource)
+        return saturate16(sum);
+    // The conversion from double does not saturate by itself.
+    cv::Mat clamped = cv::min(cv::max(sum, double(std::numeric_limits<int>::min())),
+                              double(std::numeric_limits<int>::max()));
+    cv::Mat out;
+    clamped.convertTo(out, CV_32S);
+    return out;
 }
 
 cv::Mat smooth(const cv::Mat& src, int size)
@@ -39,9 +69,15 @@ cv::Mat smooth(const cv::Mat& src, int size)
         return out;
     }
     // Integer images round the mean rather than letting the filter's fixed-point path decide; float
-    // holds the sums of windows up to 15 x 15 exactly.
+    // holds the sums of 16-bit windows up to 15 x 15 exactly, 32-bit integers or double those of 32-bit
+    // values.
+    if (src.depth() == CV_32S && sumsFit32(src, size, false)) {
+        cv::boxFilter(src, out, CV_32S, cv::Size(size, size), cv::Point(-1, -1), false, cv::BORDER_REPLICATE);
+        out.convertTo(out, CV_32S, 1.0 / (size * size));
+        return out;
+    }
     cv::Mat wide;
-    src.convertTo(wide, size > 15 ? CV_64F : CV_32F);
+    src.convertTo(wide, size > 15 || src.depth() == CV_32S ? CV_64F : CV_32F);
     cv::blur(wide, wide, cv::Size(size, size), cv::Point(-1, -1), cv::BORDER_REPLICATE);
     wide.convertTo(out, src.type());
     return out;
@@ -71,19 +107,21 @@ bool WzFilterDirect(int processor, const cv::Mat& src, cv::Mat& dst, int kernelS
     case WZPROC_ABS_LAPLACIAN: {
         if (kernelSize != 3 || !isGrey8or16(src))
             return false;
+        // 8-bit responses lie within +-1020, exact in 16 bits.
         cv::Mat response;
-        cv::Laplacian(src, response, CV_32F, 1, 1.0, 0.0, cv::BORDER_REPLICATE);
+        cv::Laplacian(src, response, src.depth() == CV_8U ? CV_16S : CV_32F, 1, 1.0, 0.0,
+                      cv::BORDER_REPLICATE);
         out = saturate16(cv::abs(response));
         break;
     }
     case WZPROC_BOX_SUM:
     case WZPROC_BOX_SUM_SQUARED:
-        if (!isGrey8or16(src))
+        if (!isGreyInteger(src))
             return false;
         out = boxSum(src, kernelSize, processor == WZPROC_BOX_SUM_SQUARED);
         break;
     case WZPROC_SMOOTH:
-        if (!isGrey8or16(src))
+        if (!isGreyInteger(src))
             return false;
         out = smooth(src, kernelSize);
         break;

@@ -44,6 +44,12 @@ TEST(WzProcessors, LaplacianIsTheAbsoluteFourNeighbourResponse)
     EXPECT_EQ(cv::countNonZero(run(WZPROC_ABS_LAPLACIAN, cv::Mat(6, 6, CV_8UC1, cv::Scalar(200)))), 0)
         << "flat, edges included";
     EXPECT_EQ(run(WZPROC_ABS_LAPLACIAN, dot(CV_16UC1, 60000)).at<ushort>(4, 4), 65535) << "saturates";
+    cv::Mat bright = cv::Mat::zeros(9, 9, CV_8UC1);
+    bright.at<uchar>(4, 4) = 255;
+    const cv::Mat fromBytes = run(WZPROC_ABS_LAPLACIAN, bright);
+    ASSERT_EQ(fromBytes.type(), CV_16UC1);
+    EXPECT_EQ(fromBytes.at<ushort>(4, 4), 1020) << "8-bit input, the largest response";
+    EXPECT_EQ(fromBytes.at<ushort>(4, 3), 255);
 }
 
 TEST(WzProcessors, AccumulationsSumTheWindowAndSaturate)
@@ -51,30 +57,49 @@ TEST(WzProcessors, AccumulationsSumTheWindowAndSaturate)
     struct Case
     {
         int processor;
+        int type;
         int value;
-        int interior;
+        double interior;
     };
     const Case cases[] = {
-        {WZPROC_BOX_SUM, 3, 3 * 121},
-        {WZPROC_BOX_SUM, 1000, 65535},
-        {WZPROC_BOX_SUM_SQUARED, 3, 9 * 121},
-        {WZPROC_BOX_SUM_SQUARED, 30, 65535},
+        {WZPROC_BOX_SUM, CV_16UC1, 3, 3 * 121},
+        {WZPROC_BOX_SUM, CV_16UC1, 1000, 65535},
+        {WZPROC_BOX_SUM_SQUARED, CV_16UC1, 3, 9 * 121},
+        {WZPROC_BOX_SUM_SQUARED, CV_16UC1, 30, 65535},
+        // 32-bit images keep sums 16 bits cannot hold: the largest Laplacian of 8-bit grey, squared.
+        {WZPROC_BOX_SUM, CV_32SC1, 1000, 1000 * 121},
+        {WZPROC_BOX_SUM_SQUARED, CV_32SC1, 1020, 1020.0 * 1020 * 121},
+        // Beyond 32 bits they saturate rather than wrap.
+        {WZPROC_BOX_SUM_SQUARED, CV_32SC1, 100000, 2147483647.0},
+        {WZPROC_BOX_SUM, CV_32SC1, 20000000, 2147483647.0},
     };
     for (const Case& c : cases) {
-        const cv::Mat out = run(c.processor, cv::Mat(30, 30, CV_16UC1, cv::Scalar(c.value)), 11);
-        ASSERT_EQ(out.type(), CV_16UC1);
-        EXPECT_EQ(out.at<ushort>(15, 15), c.interior) << c.processor << " " << c.value;
-        EXPECT_EQ(out.at<ushort>(0, 0), c.interior) << "edges replicated";
+        const cv::Mat out = run(c.processor, cv::Mat(30, 30, c.type, cv::Scalar(c.value)), 11);
+        ASSERT_EQ(out.type(), c.type);
+        cv::Mat wide;
+        out.convertTo(wide, CV_64F);
+        EXPECT_EQ(wide.at<double>(15, 15), c.interior) << c.processor << " " << c.value;
+        EXPECT_EQ(wide.at<double>(0, 0), c.interior) << "edges replicated";
     }
     // A single response spreads over the window and nowhere else.
     const cv::Mat spread = run(WZPROC_BOX_SUM, cv::Mat(dot(CV_16UC1, 7)), 5);
     EXPECT_EQ(cv::countNonZero(spread), 25);
     EXPECT_EQ(cv::sum(spread)[0], 7 * 25);
+
+    // Strong detail leaves no residue in the flat part after it, down the rows and along them.
+    cv::Mat strong = cv::Mat::zeros(200, 200, CV_32SC1);
+    cv::randu(strong(cv::Rect(0, 0, 60, 60)), 0, 1020);
+    cv::Mat chain = run(WZPROC_BOX_SUM_SQUARED, strong, 11);
+    chain = run(WZPROC_SMOOTH, chain);
+    chain = run(WZPROC_SMOOTH_MASKED, chain);
+    ASSERT_EQ(chain.type(), CV_32SC1);
+    EXPECT_EQ(cv::countNonZero(chain(cv::Rect(0, 70, 200, 130))), 0);
+    EXPECT_EQ(cv::countNonZero(chain(cv::Rect(70, 0, 130, 200))), 0);
 }
 
 TEST(WzProcessors, SmoothingKeepsFlatImagesAndRoundsTheMean)
 {
-    for (int type : {CV_8UC1, CV_16UC1}) {
+    for (int type : {CV_8UC1, CV_16UC1, CV_32SC1}) {
         const cv::Mat flat(7, 7, type, cv::Scalar(77));
         EXPECT_EQ(cv::norm(run(WZPROC_SMOOTH, flat), flat, cv::NORM_INF), 0) << type;
     }

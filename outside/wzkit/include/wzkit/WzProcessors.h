@@ -7,22 +7,24 @@
 
 #include <vector>
 
-// Processor numbers of the kit. Results of 16-bit processors saturate to 0..65535.
+// Processor numbers of the kit. 8- and 16-bit images give 16-bit results that saturate to 0..65535; the
+// accumulations and smoothings also take 32-bit integer images and give 32-bit results, so that sums
+// which would saturate 16 bits keep their size.
 enum WzProcessor : int
 {
-    // Mean of the kernel-size square, rounded; 8- or 16-bit in, the same depth out.
+    // Mean of the kernel-size square, rounded; 8-, 16- or 32-bit in, the same depth out.
     WZPROC_SMOOTH = 10143,
     // The same smoothing, changing only the pixels where the mask is nonzero (all without a mask); any
     // depth and 1 to 4 channels, so it also smooths colour and float images.
     WZPROC_SMOOTH_MASKED = 10145,
-    // Unnormalised sum over the kernel-size square ("soft" accumulation); 16-bit out.
+    // Unnormalised sum over the kernel-size square ("soft" accumulation).
     WZPROC_BOX_SUM = 10148,
     // 255 where the label differs anywhere within the kernel-size square, else 0; 8- or 16-bit labels
     // in, 8-bit out.
     WZPROC_LABEL_CHANGE = 10152,
     // Absolute 3 x 3 Laplacian (4-neighbour kernel, edges replicated); 16-bit out.
     WZPROC_ABS_LAPLACIAN = 10159,
-    // Sum of squared values over the kernel-size square ("coarse" accumulation); 16-bit out.
+    // Sum of squared values over the kernel-size square ("coarse" accumulation).
     WZPROC_BOX_SUM_SQUARED = 10160,
 };
 
