@@ -493,8 +493,7 @@ int CMosaicBuilderDlg::takeFile(const CString& path)
     }
     if (!m_engine.TakeTileFromFile(image, path.GetString()))
         return 0;
-    const QRect visible = m_view->VisibleDisplayRect();
-    m_engine.PlaceCentred(cv::Rect(visible.x(), visible.y(), visible.width(), visible.height()));
+    placeCentred();
     m_view->UpdateFromEngine();
     return 1;
 }
@@ -515,8 +514,7 @@ int CMosaicBuilderDlg::OpenFiles(const CStringArray& paths)
         ++taken;
         if (!tileSet && m_engine.TakeTileFromFile(image, paths[i].GetString())) {
             tileSet = true;
-            const QRect visible = m_view->VisibleDisplayRect();
-            m_engine.PlaceCentred(cv::Rect(visible.x(), visible.y(), visible.width(), visible.height()));
+            placeCentred();
             m_view->UpdateFromEngine();
         }
     }
@@ -612,16 +610,26 @@ void CMosaicBuilderDlg::placeAgain()
 {
     if (m_engine.Tile().empty())
         return;
+    if (!m_stageOn || !placeByStage())
+        placeCentred();
+}
+
+bool CMosaicBuilderDlg::placeByStage()
+{
     CLQStageBase* stage = LQF_GetStageManager().GetActiveStage();
-    if (m_stageOn && stage && LQF_GetCalibrationManager().CheckActiveCalibration()) {
-        const LQPoint3D p = stage->Get3DPos(1);
-        const LQCalibrationUnit unit = LQF_GetStageManager().GetActiveOutputFormat();
-        m_engine.PlaceByStage(LQPointD(p.X, p.Y), [unit](const LQPointD& at, const LQPointD& pixelBase,
-                                                         const LQPointD& unitBase) {
-            return LQF_GetCalibrationManager().GetPixelPoint(at, pixelBase, unitBase, unit);
-        });
-        return;
-    }
+    if (!stage || !LQF_GetCalibrationManager().CheckActiveCalibration())
+        return false;
+    const LQPoint3D p = stage->Get3DPos(1);
+    const LQCalibrationUnit unit = LQF_GetStageManager().GetActiveOutputFormat();
+    m_engine.PlaceByStage(LQPointD(p.X, p.Y),
+                          [unit](const LQPointD& at, const LQPointD& pixelBase, const LQPointD& unitBase) {
+                              return LQF_GetCalibrationManager().GetPixelPoint(at, pixelBase, unitBase, unit);
+                          });
+    return true;
+}
+
+void CMosaicBuilderDlg::placeCentred()
+{
     const QRect visible = m_view->VisibleDisplayRect();
     m_engine.PlaceCentred(cv::Rect(visible.x(), visible.y(), visible.width(), visible.height()));
 }
@@ -673,14 +681,13 @@ void CMosaicBuilderDlg::OnCapture()
     }
     CLQImage frame;
     if (live->GetCanvasImage(frame)) {
+        // With a calibration and a stage the tile goes where the stage stands, Stage On or not, so that
+        // the mosaic's base points are the stage's; with a calibration but no stage it stays as it was.
         if (LQF_GetCalibrationManager().CheckActiveCalibration()) {
-            // With a calibration but no stage the tile stays as it was.
-            if (LQF_GetStageManager().GetActiveStage() && m_engine.TakeTile(frame, true)) {
-                placeAgain();
-            }
+            if (LQF_GetStageManager().GetActiveStage() && m_engine.TakeTile(frame, true))
+                placeByStage();
         } else if (m_engine.TakeTile(frame, true)) {
-            const QRect visible = m_view->VisibleDisplayRect();
-            m_engine.PlaceCentred(cv::Rect(visible.x(), visible.y(), visible.width(), visible.height()));
+            placeCentred();
         }
         m_view->UpdateFromEngine();
     }

@@ -57,6 +57,35 @@ float StoredZoom()
     return value;
 }
 
+// The test camera at 160 x 120 in 32 bits, the test stage in millimetres and an active calibration of
+// 0.01 mm a pixel: a millimetre of stage travel is 100 canvas pixels, 50 on the view at 50%.
+void CameraStageAndCalibration(AcqTestFolders& camera, CLQStageBase*& stage)
+{
+    camera.Serve("Full");
+    ASSERT_EQ(camera.Load(), LQ_SUCCESS);
+    const auto setFormat = camera.Export<int (*)(int, int, int)>("Full", "TestAcq_SetFormat");
+    ASSERT_TRUE(setFormat && setFormat(160, 120, 32));
+    stage = lqtest::ActivateTestStage(LQ_TEST_STAGE_DRIVER, LQCU_MM);
+    ASSERT_NE(stage, nullptr);
+    if (!stage->GetActiveConfig()) {
+        stage->LoadDefaultConfig();
+        stage = lqtest::ActivateTestStage(LQ_TEST_STAGE_DRIVER, LQCU_MM);
+    }
+    CLQCalibration calibration;
+    calibration.SetUPP(LQCU_MM, CLQUPP(0.01, 0.01));
+    CLQCalibrationGroup group;
+    group.Add(calibration, 1);
+    ASSERT_EQ(LQF_GetCalibrationManager().AddGroup(group, 1), 1);
+}
+
+// Moves the stage and captures; the tile's rectangle.
+cv::Rect CaptureAt(CMosaicBuilderDlg& dlg, CLQStageBase& stage, double x, double y)
+{
+    stage.OnChangePos(x, y, 0.0, 1);
+    dlg.OnCapture();
+    return dlg.Engine().TileRect();
+}
+
 TEST_F(TilingDialog, LiveFramesArriveAndCaptureMakesTheLastOneTheTile)
 {
     AcqTestFolders camera;
@@ -161,23 +190,9 @@ TEST_F(TilingDialog, ACaptureWithACalibrationButNoStageLeavesTheTile)
 TEST_F(TilingDialog, WithStageOnEachCaptureIsPlacedWhereTheStageStands)
 {
     AcqTestFolders camera;
-    camera.Serve("Full");
-    ASSERT_EQ(camera.Load(), LQ_SUCCESS);
-    const auto setFormat = camera.Export<int (*)(int, int, int)>("Full", "TestAcq_SetFormat");
-    ASSERT_TRUE(setFormat && setFormat(160, 120, 32));
-    CLQStageBase* stage = lqtest::ActivateTestStage(LQ_TEST_STAGE_DRIVER, LQCU_MM);
-    ASSERT_NE(stage, nullptr);
-    if (!stage->GetActiveConfig()) {
-        stage->LoadDefaultConfig();
-        stage = lqtest::ActivateTestStage(LQ_TEST_STAGE_DRIVER, LQCU_MM);
-    }
-    // 0.01 mm a pixel: a millimetre of stage travel is 100 canvas pixels, 50 on the view at 50%.
-    CLQCalibration calibration;
-    calibration.SetUPP(LQCU_MM, CLQUPP(0.01, 0.01));
-    CLQCalibrationGroup group;
-    group.Add(calibration, 1);
+    CLQStageBase* stage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(CameraStageAndCalibration(camera, stage));
     CLQCalibrationManager& calibrations = LQF_GetCalibrationManager();
-    ASSERT_EQ(calibrations.AddGroup(group, 1), 1);
     stage->OnChangePos(2.0, 3.0, 0.0, 1);
     CMosaicBuilder builder;
     CLQImage image;
@@ -187,11 +202,7 @@ TEST_F(TilingDialog, WithStageOnEachCaptureIsPlacedWhereTheStageStands)
         dlg.GetAction(CMosaicBuilderDlg::ID_STAGE_ON)->trigger();
         ASSERT_EQ(LQF_GetAcquisitionManager().GetCurrentMode(), LQACQ_MODE_PLAY);
         ASSERT_TRUE(PumpUntil([] { return CUILiveImageDlg::Existing()->Display().GetFrameCount() > 1; }));
-        const auto captureAt = [&](double x, double y) {
-            stage->OnChangePos(x, y, 0.0, 1);
-            dlg.OnCapture();
-            return dlg.Engine().TileRect();
-        };
+        const auto captureAt = [&](double x, double y) { return CaptureAt(dlg, *stage, x, y); };
         const cv::Rect first = captureAt(2.0, 3.0);
         EXPECT_TRUE(dlg.Engine().IsReferenceSet());
         EXPECT_EQ(dlg.Engine().ReferenceStage().X, 2.0);
@@ -214,6 +225,49 @@ TEST_F(TilingDialog, WithStageOnEachCaptureIsPlacedWhereTheStageStands)
     ASSERT_EQ(result, 1);
     EXPECT_EQ(builder.GetBasePoint2().X, 2.0F) << "the reference stage position";
     EXPECT_EQ(builder.GetBasePoint2().Y, 3.0F);
+    calibrations.RemoveAll();
+    lqtest::DeactivateTestDevices();
+}
+
+// Stage On only makes the tile follow the stage; with a calibration and a stage a capture is placed by
+// the stage all the same, and the mosaic's base points tie it to the stage.
+TEST_F(TilingDialog, WithStageOffACaptureIsStillPlacedByTheStageAndGivesItsBasePoints)
+{
+    AcqTestFolders camera;
+    CLQStageBase* stage = nullptr;
+    ASSERT_NO_FATAL_FAILURE(CameraStageAndCalibration(camera, stage));
+    CLQCalibrationManager& calibrations = LQF_GetCalibrationManager();
+    CMosaicBuilder builder;
+    CLQImage image;
+    const int result = ExecuteWith(builder, image, [&](CMosaicBuilderDlg& dlg) {
+        ASSERT_FALSE(dlg.IsStageOn());
+        ASSERT_EQ(dlg.OnLiveImage(), 1);
+        ASSERT_TRUE(PumpUntil([] { return CUILiveImageDlg::Existing()->Display().GetFrameCount() > 1; }));
+        const auto captureAt = [&](double x, double y) { return CaptureAt(dlg, *stage, x, y); };
+        const cv::Rect first = captureAt(2.0, 3.0);
+        EXPECT_TRUE(dlg.Engine().IsReferenceSet());
+        EXPECT_EQ(dlg.Engine().ReferenceStage().X, 2.0);
+        EXPECT_EQ(dlg.Engine().ReferenceStage().Y, 3.0);
+        dlg.OnManualStitch();
+        const cv::Rect origin = captureAt(2.0, 3.0);
+        EXPECT_EQ(origin.size(), first.size());
+        // Half a millimetre, so that the tile's centre stays on the small offscreen canvas.
+        const cv::Rect moved = captureAt(2.5, 3.0);
+        EXPECT_EQ(moved.x - origin.x, 25) << "half a millimetre to the right, at 50%";
+        EXPECT_EQ(moved.y, origin.y);
+        ASSERT_TRUE(dlg.Engine().IsStitchAllowed());
+        dlg.OnManualStitch();
+        dlg.GetAction(CMosaicBuilderDlg::ID_FINISH)->trigger();
+    });
+    ASSERT_EQ(result, 1);
+    // The two cropped 150 x 110 frames 50 pixels apart; the reference stage position lies at the first
+    // one's centre.
+    EXPECT_NEAR(image.Width(), 200, 2);
+    EXPECT_NEAR(image.Height(), 110, 2);
+    EXPECT_EQ(builder.GetBasePoint2().X, 2.0F);
+    EXPECT_EQ(builder.GetBasePoint2().Y, 3.0F);
+    EXPECT_NEAR(builder.GetBasePoint1().X, 75.0F, 2.0F);
+    EXPECT_NEAR(builder.GetBasePoint1().Y, 55.0F, 2.0F);
     calibrations.RemoveAll();
     lqtest::DeactivateTestDevices();
 }

@@ -127,6 +127,9 @@ private:
     void showColour();
     int startLive(bool minimised);
     void placeAgain();
+    // By the active stage through the active calibration; false, nothing placed, without either.
+    bool placeByStage();
+    void placeCentred();
     void stopLive();
     void closeLive();
 
