@@ -17,6 +17,8 @@
 
 #include <testsupport/ScriptedMessageBoxes.h>
 
+#include <gaugeengine/CGEAlignBase.h>
+#include <gaugeengine/CGEAlignManager.h>
 #include <gaugeengine/CGENominal.h>
 
 #include <lqui/LQUiColorRef.h>
@@ -341,6 +343,33 @@ TEST_F(ResultCells, PassFailIsColouredByTheDecision)
             red = p.red() > 180 && p.green() < 120 && p.blue() < 120;
         }
     EXPECT_TRUE(red);
+}
+
+// Only the measure's own system colours the cell: an id no system has (never stamped, or of a system since
+// deleted) draws nothing, neither in the active system's colour nor in that of the stand-in used while
+// none is active.
+TEST_F(ResultCells, TheAlignCellTakesTheColourOfTheMeasuresOwnSystemOnly)
+{
+    CGEAlignManager& systems = GetGEAlignManager();
+    systems.Initialize();
+    constexpr COLORREF kOwn = RGB(20, 160, 40);
+    systems.GetActiveAlign()->SetPCSColor(kOwn);
+    const CLQGUID own = systems.GetActiveAlign()->GetID();
+    const auto painted = [&](const CLQGUID& id, COLORREF color) {
+        m_report = std::make_unique<CLQReportControl>();
+        EXPECT_TRUE(m_report->Create(WS_CHILD | WS_VISIBLE, RECT{0, 0, 900, 200}, m_parent.get(), 100));
+        CGEMeasureBase* m = m_scene.AddMeasure("Measure", {{Length(1, 1)}});
+        m->SetAlignID(id);
+        Show(new Row(nullptr, m, ResultModelScene::Element(m, 0, 0), 0, nullptr));
+        return CellHas(Render(), Row::kItemAlign, color);
+    };
+    EXPECT_TRUE(painted(own, kOwn)) << "its own system";
+    EXPECT_FALSE(painted(CLQGUID(1), kOwn)) << "an id no system has";
+    EXPECT_FALSE(painted(CLQGUID(), kOwn)) << "never stamped";
+    systems.RemoveAll();
+    const COLORREF standIn = systems.GetActiveAlign()->GetPCSColor();
+    EXPECT_FALSE(painted(own, standIn)) << "a deleted system, none active";
+    EXPECT_FALSE(painted(own, kOwn));
 }
 
 TEST_F(ResultCells, TheDiagramFlagShowsTheAnnotationOnce)

@@ -2,16 +2,14 @@
 
 #include "GEConstructFrame.h"
 
-#include <gaugeengine/CGEAlignBase.h>
-#include <gaugeengine/CGEAlignManager.h>
 #include <gaugeengine/CGEHelper.h>
 #include <gaugeengine/CGEMeasureKindTable.h>
+#include <gaugeengine/CGEMeasureSystem.h>
 #include <gaugeengine/CGEMeasurePtrArray.h>
 #include <gaugeengine/CGEOptionDataBase.h>
 #include <gaugeengine/CGEResultPoint.h>
 #include <gaugeengine/GEKindIDs.h>
 
-#include <lqmath/CLQGeometryDatum.h>
 #include <lqmath/Geometry3D.h>
 #include <lqmath/GeometryConstruct.h>
 #include <lqmath/GeometryFit.h>
@@ -128,14 +126,11 @@ int CGEConstructObjectPoint::Calculate()
     const unsigned long by = value & ~(kMaximum | kMinimum);
     if (extreme != kMaximum && extreme != kMinimum)
         return GEConstructFrame::Fail(*this);
-    // An alignment id the manager does not know leaves the points in machine coordinates.
-    const CGEAlignBase* align = GetGEAlignManager().GetAlign(GetAlignID());
     int best = -1;
     double bestValue = 0.0;
     for (INT_PTR i = 0; i < group->GetSize(); ++i) {
-        LQPoint3D p = (*group)[i];
-        if (align)
-            align->GetGeometryDatum().TransformPoint(p);
+        // In the system the results are given in: an id the manager no longer holds means the active one.
+        const LQPoint3D p = CGEMeasureSystem::ToMeasureSystem(*this, (*group)[i]);
         double v = 0.0;
         if (!criterion(by, p, v))
             continue;

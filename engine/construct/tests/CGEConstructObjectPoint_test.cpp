@@ -66,7 +66,7 @@ TEST_F(PointConstructs, CriteriaPickThePointInTheConstructsSystem)
     }
 }
 
-TEST_F(PointConstructs, TiesGoToTheEarlierPointAndUnknownSystemsAreTheMachines)
+TEST_F(PointConstructs, TiesGoToTheEarlierPointAndUnknownSystemsAreTheActiveOne)
 {
     CGEOptionDataBase record;
     record.SetOption(O::kMinimum | O::kByDistance);
@@ -83,7 +83,12 @@ TEST_F(PointConstructs, TiesGoToTheEarlierPointAndUnknownSystemsAreTheMachines)
     CGEMeasurePtrArray measures;
     select(measures, {point(1, 9), point(7, 0)});
     made->AddMeasures(measures);
-    EXPECT_TRUE(Near9(result(made), P(7, 0)));
+    EXPECT_TRUE(Near9(result(made), P(7, 0))) << "none active: machine coordinates";
+    // With a part system turned by 90 degrees active, (1, 9) has the largest X there.
+    usePartSystem(LQPointD(0, 0), 90.0);
+    made->AddMeasures(measures);
+    EXPECT_TRUE(Near9(result(made), P(1, 9))) << "the active system";
+    GetGEAlignManager().RemoveAll();
 }
 
 TEST_F(PointConstructs, SelectionTests)

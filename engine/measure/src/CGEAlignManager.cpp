@@ -137,7 +137,7 @@ CGEAlignBase* CGEAlignManager::GetAlign(int index) const
 CGEAlignBase* CGEAlignManager::GetAlign(const CLQGUID& id) const
 {
     const int index = FindAlign(id);
-    return index >= 0 ? m_aligns[index] : GetActiveAlign();
+    return index >= 0 ? m_aligns[index] : nullptr;
 }
 
 int CGEAlignManager::FindAlign(const CLQGUID& id) const

@@ -86,7 +86,9 @@ TEST_F(AlignManagerTest, MultiPCSNamesTheLowestFreeNumberExactly)
     systems.DeleteAlign(secondId);
     EXPECT_EQ(systems.GetAlignCount(), 3);
     EXPECT_EQ(systems.FindAlign(secondId), -1);
-    EXPECT_EQ(systems.GetAlign(secondId), first);
+    EXPECT_EQ(systems.GetAlign(secondId), nullptr) << "a deleted system is not the active one";
+    EXPECT_EQ(systems.GetAlign(CLQGUID()), nullptr);
+    EXPECT_EQ(systems.GetAlign(first->GetID()), first);
     EXPECT_EQ(systems.GetNewAlignName(), "PCS 2");
     // A lower-case name does not take the number.
     first->GetGraphicObject()->GetObjectProperty()->SetName("pcs 1");

@@ -38,7 +38,8 @@ public:
     int GetAlignCount() const { return static_cast<int>(m_aligns.GetSize()); }
     // Null outside the list.
     CGEAlignBase* GetAlign(int index) const;
-    // The active system for an id not in the list.
+    // Null for an id not in the list (never stamped, or of a system since deleted); a measure that
+    // evaluates itself then takes the active system (CGEMeasureSystem).
     CGEAlignBase* GetAlign(const CLQGUID& id) const;
     // -1 when absent.
     int FindAlign(const CLQGUID& id) const;
