@@ -127,7 +127,8 @@ TEST_F(IniFileTest, ValuesAndKeyListsOfEveryLengthAroundTheBufferSizesComeBackWh
         EXPECT_EQ(std::string(ini.GetStringText("S", "Long", "")), value);
         CStringArray names;
         ini.GetKeyNames(&names, "Keys");
-        EXPECT_EQ(static_cast<std::size_t>(names.GetSize()), static_cast<std::size_t>(std::count(keys.begin(), keys.end(), '\n')));
+        EXPECT_EQ(static_cast<std::size_t>(names.GetSize()),
+                  static_cast<std::size_t>(std::count(keys.begin(), keys.end(), '\n')));
     }
 }
 
