@@ -182,6 +182,15 @@ bool CExcelReportConnection::Fill(const CReportXmlData& data, ReportOutput* outp
             skipped.push_back("[" + item.cell + "]\t" + CString(why));
             continue;
         }
+        lqexcel::CellRange range;
+        spec.Cells(range);
+        if (const long long count = static_cast<long long>(range.Rows()) * range.Columns();
+            count > kMaxRangeCells) {
+            skipped.push_back("[" + item.cell + "]\ta range of " + CString(std::to_string(count)) +
+                              " cells, more than the " + CString(std::to_string(kMaxRangeCells)) +
+                              " an item may fill");
+            continue;
+        }
         cells.emplace_back(spec, &item);
     }
     std::vector<ImagePlan> images;
@@ -340,8 +349,10 @@ bool CExcelReportConnection::Fill(const CReportXmlData& data, ReportOutput* outp
         dropCopy();
         Log("[Failed]\t" + CString(e.what()));
         Log("[Failed]\tthe report was not saved; the workbook is as it was: " + data.m_strPath);
-        AfxMessageBox(CString(e.what()) + "\n\nThe report was not saved; the workbook is as it was.",
-                      MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(
+            CString(e.what()) +
+                "\n\nThe report was not saved; the workbook is as it was and the report data is kept.",
+            MB_OK | MB_ICONEXCLAMATION);
         m_engine.reset();
         return false;
     }

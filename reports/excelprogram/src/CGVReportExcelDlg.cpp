@@ -63,6 +63,9 @@ CGVReportExcelDlg::CGVReportExcelDlg(const CString& xmlPath, CWnd* parent) : m_s
 BOOL CGVReportExcelDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    // A long report's log passes the edit's default 32767 characters.
+    if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(IDC_LOG)))
+        edit->SetLimitText(16 * 1024 * 1024);
     if (!m_strXmlPath.IsEmpty()) {
         if (Process(m_strXmlPath))
             EndDialog(IDOK);

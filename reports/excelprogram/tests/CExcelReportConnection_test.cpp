@@ -216,8 +216,8 @@ TEST_F(Connection, UnusableItemsAreNamedOnceAndTheWorkbookIsLeftAsItWas)
     CReportXmlData data;
     data.m_strPath = File("u.xlsx");
     data.m_strSheet = "Sheet1";
-    data.m_cells = {Cell("A1", "ok"), Cell("ZZZ1", "bad"), Cell("", "empty"), Cell("a:b!A1", "sheet"),
-                    Cell("A2", "ok2")};
+    data.m_cells = {Cell("A1", "ok"),        Cell("ZZZ1", "bad"),        Cell("", "empty"),
+                    Cell("a:b!A1", "sheet"), Cell("A1:IV65536", "huge"), Cell("A2", "ok2")};
     data.m_images = {Image(File("missing.jpg"), "A1", 1, 1, "JPG"),
                      Image(File("fake.jpg"), "A1", 1, 1, "JPG"), Image(File("a.jpg"), "B1", 200, 100, "JPG")};
     for (int run = 0; run < 2; ++run) {
@@ -225,7 +225,8 @@ TEST_F(Connection, UnusableItemsAreNamedOnceAndTheWorkbookIsLeftAsItWas)
         CExcelReportConnection connection;
         EXPECT_FALSE(connection.Fill(data));
         ASSERT_EQ(m_messages.size(), 1u);
-        for (const char* named : {"ZZZ1", "a:b!A1", "missing.jpg", "fake.jpg", "not changed"})
+        for (const char* named :
+             {"ZZZ1", "a:b!A1", "A1:IV65536", "16777216 cells", "missing.jpg", "fake.jpg", "not changed"})
             EXPECT_NE(m_messages[0].find(named), std::string::npos) << named;
         EXPECT_EQ(Bytes(File("u.xlsx")), before);
         EXPECT_EQ(m_probe.writeCalls, 0);
