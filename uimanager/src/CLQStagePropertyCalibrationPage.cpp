@@ -65,10 +65,8 @@ void CLQStagePropertyCalibrationPage::OnPreferenceApply()
                 takeEdited(this, IDC_LQSTAGE_DIMENSION[i], maximum);
                 takeEdited(this, IDC_LQSTAGE_PHYSICAL[i], physical);
                 takeEdited(this, IDC_LQSTAGE_REAL[i], real);
-                if (maximum != axis->GetMaxPos())
-                    axis->SetMaxPos(maximum);
-                if (real != axis->GetRealLength() || physical != axis->GetPhysicalLength())
-                    axis->SetCalibration(real, physical);
+                axis->SetMaxPos(maximum);
+                axis->SetCalibration(real, physical);
             }
     CLQPreferencePage::OnPreferenceApply();
 }

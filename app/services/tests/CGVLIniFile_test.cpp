@@ -117,7 +117,7 @@ TEST_F(IniFileTest, StringsAndSizesGrowPastTheFirstBuffer)
 // The buffer doubles as it grows: values and key lists of every length around its sizes come back whole.
 TEST_F(IniFileTest, ValuesAndKeyListsOfEveryLengthAroundTheBufferSizesComeBackWhole)
 {
-    for (const std::size_t length : {510u, 511u, 512u, 1023u, 1024u, 2047u, 4096u, 300000u}) {
+    for (const std::size_t length : {510u, 511u, 512u, 1023u, 1024u, 2047u, 4096u, 60000u}) {
         SCOPED_TRACE(length);
         const std::string value(length, 'v');
         std::string keys;

@@ -160,7 +160,7 @@ TEST_F(Actions, StepResultsOfUnknownKindsAreKeptInTheirPlacesAndWrittenBackUncha
         step->Write(&stored);
         CLQArchiveElement* list = stored.GetChild(c.list);
         ASSERT_NE(list, nullptr);
-        list->RemoveAll();
+        ASSERT_EQ(list->GetChildCount(), 0);
         // A circle, a measure of a kind no class makes here, a line.
         CGEMeasureBase* circle = NewMeasure(GEID_MEASURE_CIRCLE);
         CGEMeasureBase* line = NewMeasure(GEID_MEASURE_LINE);

@@ -308,24 +308,25 @@ TEST_F(ToolManager, NoToolGetsAnIndexPastTheRange)
 // the rest for good.
 TEST_F(ToolManager, ToolsPastTheRangeAreReadKeptAndFoundByTheirIdentifiers)
 {
+    // Part programs have no built-in tools that a read would add past the range.
     ErrorLog errors;
     const std::string file = Folder("Tools") + "Many.cfg";
     fs::create_directories(Folder("Tools"));
     {
-        CGEMeasureProgramToolManager unbounded;
+        CGEPartProgramToolManager unbounded;
         CGEToolPtrArray many;
         for (unsigned int i = 0; i < 34; ++i)
             many.Add(toolAt(i));
         unbounded.SetShowTools(many);
         ASSERT_EQ(unbounded.Write(CString(file.c_str())), 1);
     }
-    CGEMeasureProgramToolManager manager;
-    manager.SetCmdIDRange(LQRange<unsigned int>(1550, 1579));
+    CGEPartProgramToolManager manager;
+    manager.SetCmdIDRange(LQRange<unsigned int>(1580, 1609));
     ASSERT_EQ(manager.Read(CString(file.c_str())), 1);
     ASSERT_EQ(manager.GetShowToolCount(), 34);
-    EXPECT_EQ(manager.FindTool(1583u), manager.GetShowTools()[33]);
+    EXPECT_EQ(manager.FindTool(1613u), manager.GetShowTools()[33]);
     EXPECT_FALSE(manager.IsCmdIDInRange(manager.GetShowTools()[33]->GetCmdID()));
-    EXPECT_EQ(manager.FindTool(1549u), nullptr);
+    EXPECT_EQ(manager.FindTool(1579u), nullptr);
     // A reorder through clones, as the palette's pane does, keeps them too.
     CGEToolPtrArray reordered;
     manager.GetShowTools(reordered);
@@ -334,8 +335,8 @@ TEST_F(ToolManager, ToolsPastTheRangeAreReadKeptAndFoundByTheirIdentifiers)
     ASSERT_EQ(manager.GetShowToolCount(), 34);
     EXPECT_EQ(manager.GetShowTools()[0]->GetID(), 33u);
     ASSERT_EQ(manager.Write(CString(file.c_str())), 1);
-    CGEMeasureProgramToolManager again;
-    again.SetCmdIDRange(LQRange<unsigned int>(1550, 1579));
+    CGEPartProgramToolManager again;
+    again.SetCmdIDRange(LQRange<unsigned int>(1580, 1609));
     ASSERT_EQ(again.Read(CString(file.c_str())), 1);
     EXPECT_EQ(again.GetShowToolCount(), 34);
     // A new tool still gets no command past the range.

@@ -338,8 +338,8 @@ bool CExcelReportConnection::Fill(const CReportXmlData& data, ReportOutput* outp
         dropCopy();
     } catch (const WorkbookError& e) {
         // A book this run opened goes without being saved, so no later report to this path saves this
-        // run's writes.
-        if (m_hasBook && openedHere) {
+        // run's writes. An office that is gone took its books with it.
+        if (m_hasBook && openedHere && e.Code() != WorkbookError::kNoOffice) {
             try {
                 m_engine->CloseBook(m_book);
             } catch (const WorkbookError&) {
