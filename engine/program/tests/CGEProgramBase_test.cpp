@@ -290,6 +290,11 @@ TEST_F(AssignCommands, NumberNamesTakeTheNextFreeNumberAndDateNamesHaveNoColon)
     const std::string dated(file.GenerateNewName());
     EXPECT_EQ(dated.find(':'), std::string::npos);
     EXPECT_TRUE(std::regex_match(dated, std::regex(".*/Result \\d{8}-\\d{6}\\.csv"))) << dated;
+    // A second name in the same second (a file of that name is there) takes the next counter.
+    EXPECT_TRUE(std::filesystem::exists(dated));
+    const std::string again(file.GenerateNewName());
+    EXPECT_NE(again, dated);
+    EXPECT_TRUE(std::regex_match(again, std::regex(".*/Result \\d{8}-\\d{6}(-\\d+)?\\.csv"))) << again;
 
     for (const char* prefix : {"../up", "sub/name", "a\\b"}) {
         file.SetPrefix(prefix);
