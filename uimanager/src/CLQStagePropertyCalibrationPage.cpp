@@ -10,11 +10,21 @@ namespace {
 
 constexpr LQSAxisType kAxes[3] = {LQSAXIS_X, LQSAXIS_Y, LQSAXIS_Z};
 
-void setDouble(CDialog* page, UINT id, double value)
+CString shown(double value)
 {
     CString text;
     text.Format("%.2f", value);
-    LQF_SetItemText(page, id, text);
+    return text;
+}
+
+void setDouble(CDialog* page, UINT id, double value) { LQF_SetItemText(page, id, shown(value)); }
+
+// The field's value when the user changed its text; a text still as shown keeps the value at full
+// precision, which the two decimals shown would round.
+void takeEdited(CDialog* page, UINT id, double& value)
+{
+    if (LQF_GetItemText(page, id) != shown(value))
+        StageGetItemDouble(page, id, value);
 }
 
 } // namespace
@@ -52,9 +62,9 @@ void CLQStagePropertyCalibrationPage::OnPreferenceApply()
                 double maximum = axis->GetMaxPos();
                 double physical = axis->GetPhysicalLength();
                 double real = axis->GetRealLength();
-                StageGetItemDouble(this, IDC_LQSTAGE_DIMENSION[i], maximum);
-                StageGetItemDouble(this, IDC_LQSTAGE_PHYSICAL[i], physical);
-                StageGetItemDouble(this, IDC_LQSTAGE_REAL[i], real);
+                takeEdited(this, IDC_LQSTAGE_DIMENSION[i], maximum);
+                takeEdited(this, IDC_LQSTAGE_PHYSICAL[i], physical);
+                takeEdited(this, IDC_LQSTAGE_REAL[i], real);
                 axis->SetMaxPos(maximum);
                 axis->SetCalibration(real, physical);
             }

@@ -87,8 +87,9 @@ LQStatus CLQWindowLayoutManager::Load(const CString& folder, BOOL useName, const
     std::string line;
     while (NextLine(in, kMaxLine, budget, &line)) {
         const std::size_t open = line.find('[');
-        const std::size_t close = open == std::string::npos ? open : line.find(']', open + 1);
-        if (close == std::string::npos)
+        // The name runs to the last ']' of its line: names are written as they are, and may hold one.
+        const std::size_t close = open == std::string::npos ? open : line.rfind(']');
+        if (close == std::string::npos || close <= open)
             continue;
         CLQWindowLayout layout;
         layout.SetName(CString(line.substr(open + 1, close - open - 1)));

@@ -446,6 +446,28 @@ TEST_F(StageUI, SetupOkRestartsTheStageOnTheChosenPortAndWritesItsSettings)
     EXPECT_NE(settings.find("COM3"), std::string::npos);
 }
 
+// OK once wrote every axis back rounded to the two decimals shown, pages opened or not.
+TEST_F(StageUI, SetupOkKeepsTheAxesTheUserDidNotChangeAtFullPrecision)
+{
+    CLQStageBase* stage = StartFirst();
+    CLQStageAxis* x = stage->GetAxis(LQSAXIS_X);
+    CLQStageAxis* y = stage->GetAxis(LQSAXIS_Y);
+    x->SetMaxPos(100.0123);
+    x->SetCalibration(1.000083, 1);
+    y->SetMaxPos(50.0049);
+    y->SetCalibration(1.000083, 1);
+    OnSetupPage(1, [&](CLQPreferenceDialog* dialog, CLQPreferencePage* page) {
+        EXPECT_EQ(uimtest::ItemText(page, int(IDC_LQSTAGE_DIMENSION[0])), "100.01");
+        uimtest::Type(page, int(IDC_LQSTAGE_DIMENSION[1]), "60.25");
+        uimtest::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(LQF_GetStageManagerUI().ShowSetupDlg(), IDOK);
+    EXPECT_DOUBLE_EQ(x->GetMaxPos(), 100.0123);
+    EXPECT_DOUBLE_EQ(x->GetCalibration(), 1.000083);
+    EXPECT_DOUBLE_EQ(y->GetMaxPos(), 60.25) << "the field the user typed in";
+    EXPECT_DOUBLE_EQ(y->GetCalibration(), 1.000083);
+}
+
 TEST_F(StageUI, GeneralApplyTellsTheReceiverWhichOutputSettingsChanged)
 {
     CLQStageBase* stage = StartFirst();

@@ -106,6 +106,25 @@ TEST_F(Layouts, BracketedNamesGiveEntriesInOrderAndValidIdLinesKeepTheirIds)
                                         manager.GetLayout(2).GetID().ToString().GetString() + "\n");
 }
 
+// A name holding "]" once came back cut at it.
+TEST_F(Layouts, NamesWithBracketsComeBackWhole)
+{
+    CLQWindowLayoutManager manager;
+    manager.Load(Folder().c_str());
+    for (const char* name : {"Shop [left] view", "a]b", "[x]"}) {
+        CLQWindowLayout layout;
+        layout.SetName(name);
+        manager.AddLayout(layout);
+    }
+    ASSERT_EQ(manager.Save(), 1);
+    CLQWindowLayoutManager again;
+    again.Load(Folder().c_str());
+    ASSERT_EQ(again.GetLayoutCount(), 4);
+    EXPECT_EQ(again.GetLayout(1).GetName(), "Shop [left] view");
+    EXPECT_EQ(again.GetLayout(2).GetName(), "a]b");
+    EXPECT_EQ(again.GetLayout(3).GetName(), "[x]");
+}
+
 TEST_F(Layouts, FileNamesPutOneBlankBeforeASuffix)
 {
     CLQWindowLayoutManager manager;

@@ -176,13 +176,13 @@ int CLQAcquisitionDevicePropertiesManager::Save(const CString& path)
     CLQArchiveElement* sets = root->AddChild("Proeprty");
     for (std::size_t i = 0; i < m_sets.size(); ++i)
         m_sets[i]->Write(sets->AddChild(std::to_string(i).c_str()));
-    // What the damaged file held is kept beside it before it is replaced.
-    if (!m_damagedFile.IsEmpty() && m_damagedFile == path) {
-        const CString kept = path + ".damaged";
-        std::rename(path.GetString(), kept.GetString());
+    // The damaged file was copied aside when it was opened; the write replaces it through a temporary
+    // file, so a save that fails or is killed still leaves a settings file.
+    if (!archive.Write(path.GetString()))
+        return 0;
+    if (m_damagedFile == path)
         m_damagedFile.Empty();
-    }
-    return archive.Write(path.GetString()) ? 1 : 0;
+    return 1;
 }
 
 int CLQAcquisitionDevicePropertiesManager::Save()
@@ -195,7 +195,14 @@ int CLQAcquisitionDevicePropertiesManager::Save()
     return Save(LQF_GetAcquisitionServerInfo().GetPropertyPath() + name);
 }
 
-int CLQAcquisitionDevicePropertiesManager::Open(const CString& path) { return OpenFile(path, true); }
+int CLQAcquisitionDevicePropertiesManager::Open(const CString& path)
+{
+    const int whole = OpenFile(path, true);
+    // Kept before the next save replaces it: what the user may still recover from it.
+    if (!m_damagedFile.IsEmpty())
+        CLQArchiveManager::KeepDamagedCopy(m_damagedFile.GetString());
+    return whole;
+}
 
 int CLQAcquisitionDevicePropertiesManager::OpenFile(const CString& path, bool apply)
 {
@@ -248,8 +255,15 @@ int CLQAcquisitionDevicePropertiesManager::OpenFile(const CString& path, bool ap
 
 int CLQAcquisitionDevicePropertiesManager::Import(const CString& path)
 {
+    // A missing or unreadable file imports nothing: no fall-back set is added and the camera keeps its
+    // settings.
+    if (!fileExists(path))
+        return 0;
     CLQAcquisitionDevicePropertiesManager source;
-    const int whole = source.OpenFile(path, true);
+    if (!source.OpenFile(path, false)) {
+        source.ReleaseAll();
+        return 0;
+    }
     for (CLQAcquisitionDeviceProperties* from : source.m_sets) {
         auto* set = new CLQAcquisitionDeviceProperties;
         *set = *from;
@@ -258,7 +272,9 @@ int CLQAcquisitionDevicePropertiesManager::Import(const CString& path)
         m_sets.push_back(set);
     }
     source.ReleaseAll();
-    return whole;
+    // The current set does not change; it is pushed to the camera once more.
+    ApplyCurrentDeviceProperties();
+    return 1;
 }
 
 int CLQAcquisitionDevicePropertiesManager::ReadRecentProperty()

@@ -7,6 +7,7 @@
 #include <lqacquisitionmanager/ILQAcqExtendedColor.h>
 
 #include <testsupport/ArchiveKeys.h>
+#include <testsupport/DamagedArchives.h>
 
 #include <lqdata/CLQArchiveManager.h>
 #include <lqdata/LQArchiveFields.h>
@@ -17,6 +18,8 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -201,6 +204,62 @@ TEST(CLQAcquisitionDevicePropertiesManager, CopiesKeepTheSourceNameAndImportAppe
     Sets().Delete(1);
     EXPECT_EQ(Sets().GetDevicePropertiesCount(), 5);
     EXPECT_EQ(Sets().GetDeviceProperties(1)->m_strName, "Steel");
+}
+
+// An import once pushed the imported file's current set to the camera, and a missing file imported a
+// "Default" set and reset the camera.
+TEST(CLQAcquisitionDevicePropertiesManager, ImportKeepsTheCurrentSetOnTheCameraAndAFailedOneChangesNothing)
+{
+    Camera camera(1);
+    ASSERT_EQ(camera.status, LQ_SUCCESS);
+    Sets().GetCurrentDeviceProperty()->m_Hue.m_nValue = 77;
+    const std::string exported = camera.f.props.File("hue77.cfg");
+    ASSERT_EQ(Sets().Export(exported.c_str()), 1);
+    Sets().GetCurrentDeviceProperty()->m_Hue.m_nValue = 5;
+    ASSERT_EQ(Sets().ApplyCurrentDeviceProperties(), 1);
+    CLQAcquisitionDeviceProperties* current = Sets().GetCurrentDeviceProperties();
+
+    ASSERT_EQ(Sets().Import(exported.c_str()), 1);
+    EXPECT_EQ(Sets().GetDevicePropertiesCount(), 2);
+    EXPECT_EQ(Sets().GetCurrentDeviceProperties(), current);
+    EXPECT_EQ(camera.control->lastSetPropertyHue, 5) << "the user's current set reaches the camera";
+    EXPECT_EQ(Sets().GetDeviceProperties(1)->GetCurrentDeviceProperty()->m_Hue.m_nValue, 77);
+
+    const std::string damaged = camera.f.props.File("damaged.cfg");
+    AcqTestFolders::Write(damaged, "garbage");
+    for (const std::string& path : {camera.f.props.File("missing.cfg"), damaged}) {
+        SCOPED_TRACE(path);
+        const int calls = camera.control->setPropertyCalls;
+        EXPECT_EQ(Sets().Import(path.c_str()), 0);
+        EXPECT_EQ(Sets().GetDevicePropertiesCount(), 2);
+        EXPECT_EQ(Sets().GetCurrentDeviceProperties(), current);
+        EXPECT_EQ(camera.control->setPropertyCalls, calls) << "the camera keeps its settings";
+    }
+}
+
+// The first save after a damaged file once moved it aside before writing, so a save that failed left no
+// settings file at all.
+TEST(CLQAcquisitionDevicePropertiesManager, AFailedSaveAfterADamagedFileKeepsAFileInPlace)
+{
+    Camera camera(1, [](const std::string& path) { AcqTestFolders::Write(path, "garbage"); });
+    ASSERT_EQ(camera.status, LQ_SUCCESS);
+    ASSERT_EQ(Sets().IsFileDamaged(), 1);
+    const std::string file = camera.f.SettingsFile();
+    EXPECT_TRUE(std::filesystem::exists(file + ".damaged")) << "kept when it was opened";
+    // A folder in the way of the temporary file makes the write fail.
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    const bool writable = ::access(folder.c_str(), W_OK) == 0; // root writes anyway
+    const int saved = Sets().Save();
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    if (!writable)
+        EXPECT_EQ(saved, 0);
+    EXPECT_TRUE(std::filesystem::exists(file)) << "the old file stays until the new one replaces it";
+    ASSERT_EQ(Sets().Save(), 1);
+    EXPECT_EQ(Sets().IsFileDamaged(), 0);
+    EXPECT_EQ(lqtest::FileText(file + ".damaged"), "garbage");
 }
 
 TEST(CLQAcquisitionDevicePropertiesManager, NewSetsOfAPluginWithoutDevices)

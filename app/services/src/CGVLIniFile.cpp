@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr DWORD kGrowStep = 512;
+constexpr DWORD kFirstSize = 512;
 
 char* copyOf(const char* text)
 {
@@ -21,16 +21,18 @@ char* copyOf(const char* text)
     return copy;
 }
 
-// Calls `read(buffer, size)` with a buffer grown by 512 bytes until the answer plus `reserve` (the closing
-// zeros) fits below the buffer's size. The profile functions bound what they return, so this ends.
+// Calls `read(buffer, size)` with a buffer of 512 bytes, doubled until the answer plus `reserve` (the closing
+// zeros) fits below the buffer's size. Each call reads the whole file, so the buffer grows geometrically:
+// a large file costs a few reads, not one per 512 bytes. The profile functions bound what they return, so
+// this ends.
 template <typename Read> std::vector<char> readGrowing(DWORD reserve, DWORD& length, Read read)
 {
-    std::vector<char> buffer(kGrowStep);
+    std::vector<char> buffer(kFirstSize);
     for (;;) {
         length = read(buffer.data(), static_cast<DWORD>(buffer.size()));
         if (length + reserve < buffer.size())
             return buffer;
-        buffer.resize(buffer.size() + kGrowStep);
+        buffer.resize(buffer.size() * 2);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -111,6 +112,24 @@ TEST_F(IniFileTest, StringsAndSizesGrowPastTheFirstBuffer)
     EXPECT_EQ(names[99], "Key99");
     EXPECT_EQ(ini.GetSection(nullptr, nullptr, 0), 0u);
     EXPECT_EQ(ini.GetSectionNames(nullptr, 0), 9u) << "\"S\\0Many\\0\" and two zeros";
+}
+
+// The buffer doubles as it grows: values and key lists of every length around its sizes come back whole.
+TEST_F(IniFileTest, ValuesAndKeyListsOfEveryLengthAroundTheBufferSizesComeBackWhole)
+{
+    for (const std::size_t length : {510u, 511u, 512u, 1023u, 1024u, 2047u, 4096u, 60000u}) {
+        SCOPED_TRACE(length);
+        const std::string value(length, 'v');
+        std::string keys;
+        for (std::size_t i = 0; keys.size() < length; ++i)
+            keys += "K" + std::to_string(i) + "=\n";
+        Write("[S]\nLong=" + value + "\n[Keys]\n" + keys);
+        EXPECT_EQ(std::string(ini.GetStringText("S", "Long", "")), value);
+        CStringArray names;
+        ini.GetKeyNames(&names, "Keys");
+        EXPECT_EQ(static_cast<std::size_t>(names.GetSize()),
+                  static_cast<std::size_t>(std::count(keys.begin(), keys.end(), '\n')));
+    }
 }
 
 TEST_F(IniFileTest, MissingPiecesGiveTheDefault)

@@ -243,6 +243,29 @@ TEST_F(ConfigFile, ADamagedFileGivesTheDefaultsAndIsKeptBeforeTheExitWrites)
     EXPECT_FALSE(archive.IsDamaged());
 }
 
+// Saves killed half-way leave their temporary files beside the configuration; the next save removes them
+// and nothing else.
+TEST_F(ConfigFile, TheSaveRemovesTheTemporaryFilesOfKilledSavesOnly)
+{
+    const fs::path folder = m_path.parent_path();
+    const std::vector<fs::path> leftOvers = {folder / "gvlConfig.pff.Ab12Cd",
+                                             folder / "gvlConfig.pff.zzzzzz"};
+    const std::vector<fs::path> others = {folder / "gvlConfig.pff.damaged", folder / "gvlConfig.pff.Ab12Cd7",
+                                          folder / "other.pff.Ab12Cd"};
+    for (const fs::path& p : leftOvers)
+        std::ofstream(p) << "half";
+    for (const fs::path& p : others)
+        std::ofstream(p) << "keep";
+    CGVLConfig::Write();
+    for (const fs::path& p : leftOvers)
+        EXPECT_FALSE(fs::exists(p)) << p;
+    for (const fs::path& p : others) {
+        EXPECT_TRUE(fs::exists(p)) << p;
+        fs::remove(p);
+    }
+    EXPECT_TRUE(fs::exists(m_path));
+}
+
 TEST_F(ConfigFile, ARunsCaptureFolderIsNamedByTheTimeInTheCLocaleAndGoesWhenEmpty)
 {
     // Under a user locale with other day-half names the folder still says AM or PM.

@@ -17,7 +17,7 @@ constexpr const char* kRefs = "Reference Object IDs";
 constexpr const char* kResult = "Result";
 } // namespace
 
-CGEActionConstruct::CGEActionConstruct()
+CGEActionConstruct::CGEActionConstruct() : m_resultRecords(std::make_unique<geprogram::MeasureRecords>())
 {
     SetActionID(CLQGUID(GEACTION_CONSTRUCT));
     SetActionTitle(GELoadString(kConstructTitle));
@@ -31,6 +31,7 @@ void CGEActionConstruct::RemoveAll()
     geprogram::FreeTool(m_tool);
     m_refs.RemoveAll();
     geprogram::FreeMeasures(m_results);
+    m_resultRecords->Clear();
 }
 
 CLQAction& CGEActionConstruct::operator=(CLQAction& other)
@@ -43,6 +44,7 @@ CLQAction& CGEActionConstruct::operator=(CLQAction& other)
         m_refs.Copy(construct->m_refs);
         geprogram::FreeMeasures(m_results);
         SetResultMeasures(construct->m_results);
+        *m_resultRecords = *construct->m_resultRecords;
     }
     return *this;
 }
@@ -113,10 +115,8 @@ int CGEActionConstruct::Read(CLQArchiveElement* element)
     geprogram::ReadToolChild(element, kTool, m_tool);
     if (CLQArchiveElement* child = element->GetChild(kRefs))
         m_refs.Read(child);
-    if (CLQArchiveElement* child = element->GetChild(kResult)) {
-        geprogram::FreeMeasures(m_results);
-        m_results.Read(child);
-    }
+    if (CLQArchiveElement* child = element->GetChild(kResult))
+        m_resultRecords->Read(child, m_results);
     return 1;
 }
 
@@ -128,7 +128,7 @@ int CGEActionConstruct::Write(CLQArchiveElement* element)
     if (CLQArchiveElement* child = element->AddChild(kRefs))
         m_refs.Write(child);
     if (CLQArchiveElement* child = element->AddChild(kResult))
-        m_results.Write(child);
+        m_resultRecords->Write(child, m_results);
     return 1;
 }
 

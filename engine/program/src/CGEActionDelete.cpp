@@ -14,7 +14,7 @@ constexpr UINT kIcon = 18361;
 constexpr const char* kMeasures = "Delete Measures";
 } // namespace
 
-CGEActionDelete::CGEActionDelete()
+CGEActionDelete::CGEActionDelete() : m_records(std::make_unique<geprogram::MeasureRecords>())
 {
     SetActionID(CLQGUID(GEACTION_DELETE));
     SetActionTitle(GELoadString(kTitle));
@@ -31,6 +31,7 @@ void CGEActionDelete::RemoveAll()
 {
     CLQAction::RemoveAll();
     geprogram::FreeMeasures(m_measures);
+    m_records->Clear();
 }
 
 CLQAction& CGEActionDelete::operator=(CLQAction& other)
@@ -41,6 +42,7 @@ CLQAction& CGEActionDelete::operator=(CLQAction& other)
     if (auto* deletion = dynamic_cast<CGEActionDelete*>(&other)) {
         m_icon = deletion->m_icon;
         SetDeleteMeasures(deletion->m_measures);
+        *m_records = *deletion->m_records;
     }
     return *this;
 }
@@ -76,10 +78,8 @@ int CGEActionDelete::Read(CLQArchiveElement* element)
     if (!CLQAction::Read(element))
         return 0;
     SetActionTitle(GELoadString(kTitle));
-    if (CLQArchiveElement* child = element->GetChild(kMeasures)) {
-        geprogram::FreeMeasures(m_measures);
-        m_measures.Read(child);
-    }
+    if (CLQArchiveElement* child = element->GetChild(kMeasures))
+        m_records->Read(child, m_measures);
     return 1;
 }
 
@@ -88,6 +88,6 @@ int CGEActionDelete::Write(CLQArchiveElement* element)
     if (!CLQAction::Write(element))
         return 0;
     if (CLQArchiveElement* child = element->AddChild(kMeasures))
-        m_measures.Write(child);
+        m_records->Write(child, m_measures);
     return 1;
 }

@@ -134,7 +134,17 @@ CString CGEProgramBaseAssignCommandSaveAsFile::GenerateNewName()
         localtime_r(&now, &local);
         char stamp[32];
         std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-        return CString((start + " " + stamp + ".csv").c_str());
+        // Two saves in one second must not share a name: the next free one takes a counter, and the
+        // name is held by creating the file exclusively.
+        for (int tries = 0; tries < kMaxNumberTries; ++tries) {
+            const std::string path =
+                start + " " + stamp + (tries ? "-" + std::to_string(tries + 1) : std::string()) + ".csv";
+            if (createExclusively(path))
+                return CString(path.c_str());
+            if (errno != EEXIST)
+                return CString();
+        }
+        return CString();
     }
     if (m_suffix != GEFILENAME_SUFFIX_NUMBER)
         return CString(start.c_str());

@@ -3,6 +3,8 @@
 #include <gaugeengine/CGEInputManager.h>
 #include <gaugeengine/CGEMeasureProgramToolManager.h>
 #include <gaugeengine/CGEProgramManager.h>
+#include <gaugeengine/CGETemplateProgramToolManager.h>
+#include <gaugeengine/CGEPartProgramToolManager.h>
 #include <gaugeengine/CGETool.h>
 
 #include "GEProgramSupport.h"
@@ -204,8 +206,33 @@ CGEProgramBase* CGEProgramLogicManager::CreateProgram(CLQGUID programId)
     return new CGEProgramBase(GETOOL_NONE);
 }
 
+namespace {
+
+// A program tool of a palette whose program could not be loaded (its file is missing or damaged): running
+// it would run an empty program.
+const CGETool* toolWithoutProgram(const CLQGUID& id)
+{
+    if (CGEMeasureProgramToolManager::IsBuiltInMeasureProgram(id))
+        return nullptr;
+    const std::pair<CGEToolManager*, CGEProgramManager*> palettes[] = {
+        {&GetGEMeasureProgramToolManager(), &GetGEMeasureProgramManager()},
+        {&GetGEPartProgramToolManager(), &GetGEPartProgramManager()},
+        {&GetGETemplateProgramToolManager(), &GetGETemplateProgramManager()}};
+    for (const auto& [tools, programs] : palettes)
+        if (const CGETool* tool = tools->FindTool(id))
+            return programs->GetDefaultProgram(id) ? nullptr : tool;
+    return nullptr;
+}
+
+} // namespace
+
 int CGEProgramLogicManager::CreateAndActiveProgram(CLQGUID programId)
 {
+    if (const CGETool* tool = toolWithoutProgram(programId)) {
+        geprogram::ShowText(CString("The program of the tool \"") + tool->GetName() +
+                            "\" has no readable program file and cannot run.");
+        return 0;
+    }
     CGEProgramBase* program = CreateProgram(programId);
     if (!program)
         return 0;

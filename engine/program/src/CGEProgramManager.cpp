@@ -16,9 +16,11 @@
 
 #include <win32/Message.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -172,15 +174,34 @@ int CGEProgramManager::Load(CString path)
     m_unread.RemoveAll();
     if (!m_toolManager)
         return 1;
-    Load(m_toolManager->GetShowTools(), path);
-    Load(m_toolManager->GetHideTools(), path);
-    if (m_unread.GetSize() > 0)
-        geprogram::ShowText(CString("These program files could not be read and were left as they are:") +
-                            listed(m_unread));
+    CLQStringArray damaged, missing;
+    std::vector<CLQGUID> hide;
+    Load(m_toolManager->GetShowTools(), path, &damaged, &missing, &hide);
+    Load(m_toolManager->GetHideTools(), path, &damaged, nullptr, nullptr);
+    HideTools(hide);
+    CString text;
+    if (damaged.GetSize() > 0)
+        text += CString("These program files could not be read and were left as they are:") + listed(damaged);
+    if (missing.GetSize() > 0) {
+        if (!text.IsEmpty())
+            text += "\n\n";
+        text +=
+            CString("These program tools have no program file and cannot run; they were moved to the hidden "
+                    "tools until their files are back:") +
+            listed(missing);
+    }
+    if (!text.IsEmpty())
+        geprogram::ShowText(text);
     return 1;
 }
 
 int CGEProgramManager::Load(CGEToolPtrArray& tools, CString path)
+{
+    return Load(tools, path, nullptr, nullptr, nullptr);
+}
+
+int CGEProgramManager::Load(CGEToolPtrArray& tools, CString path, CLQStringArray* damaged,
+                            CLQStringArray* missing, std::vector<CLQGUID>* hide)
 {
     const bool part = m_toolManager && m_toolManager->GetToolType() == GETOOL_PART_PROGRAM;
     for (INT_PTR i = 0; i < tools.GetSize(); ++i) {
@@ -193,11 +214,20 @@ int CGEProgramManager::Load(CGEToolPtrArray& tools, CString path)
         if (!program->Read(base)) {
             const std::string file = std::string(base) + ".dat";
             const bool builtIn = CGEMeasureProgramToolManager::IsBuiltInMeasureProgram(id);
-            // A built-in program without a file (every first start) is simply made anew.
-            if (!builtIn || exists(file))
+            const bool present = exists(file);
+            // A built-in program without a file (every first start) is simply made anew. A shown tool
+            // without its file is reported once and hidden, so the next start does not report it again.
+            if (present || !builtIn) {
                 m_unread.Add(CString(file.c_str()));
+                if (present && damaged)
+                    damaged->Add(CString(file.c_str()));
+                if (!present && missing)
+                    missing->Add(tool->GetName() + " (" + file.c_str() + ")");
+                if (!present && hide)
+                    hide->push_back(id);
+            }
             if (!builtIn) {
-                // Its file stays untouched and the tool in its palette.
+                // Its file stays untouched and the tool in its palette's lists.
                 freeProgram(program);
                 continue;
             }
@@ -211,6 +241,25 @@ int CGEProgramManager::Load(CGEToolPtrArray& tools, CString path)
         m_programs.Add(program);
     }
     return 1;
+}
+
+void CGEProgramManager::HideTools(const std::vector<CLQGUID>& ids)
+{
+    if (ids.empty() || !m_toolManager)
+        return;
+    CGEToolPtrArray shown, hidden;
+    m_toolManager->GetShowTools(shown);
+    m_toolManager->GetHideTools(hidden);
+    for (INT_PTR i = shown.GetSize() - 1; i >= 0; --i) {
+        CGETool* tool = shown.GetAt(i);
+        if (!tool || std::find(ids.begin(), ids.end(), tool->GetToolID()) == ids.end())
+            continue;
+        shown.RemoveAt(i);
+        // Indexes are unique across both lists, so the tool keeps its own.
+        hidden.InsertTool(static_cast<int>(hidden.GetSize()), tool);
+    }
+    m_toolManager->SetShowTools(shown);
+    m_toolManager->SetHideTools(hidden);
 }
 
 int CGEProgramManager::Save(CString path)

@@ -183,7 +183,7 @@ void CGEToolManager::InitializeBuiltIn()
         if (m_showTools.FindTool(CLQGUID(row.kind)) || m_hideTools.FindTool(CLQGUID(row.kind)))
             continue;
         auto tool = std::make_unique<CGETool>(row.index, CLQGUID(row.kind), this, m_toolType);
-        if ((row.shown ? m_showTools : m_hideTools).AddTool(tool.get()) >= 0)
+        if (FitsRange(row.index) && (row.shown ? m_showTools : m_hideTools).AddTool(tool.get()) >= 0)
             tool.release();
         else
             ReportSkippedTool(*tool);
@@ -202,7 +202,7 @@ int CGEToolManager::CheckValidBuiltIn()
         if (m_showTools.FindTool(kind) || m_hideTools.FindTool(kind))
             continue;
         auto tool = std::make_unique<CGETool>(next, kind, this, m_traits->type);
-        if ((row.shown ? m_showTools : m_hideTools).AddTool(tool.get()) >= 0) {
+        if (FitsRange(next) && (row.shown ? m_showTools : m_hideTools).AddTool(tool.get()) >= 0) {
             tool.release();
             ++next;
         } else {
@@ -350,7 +350,7 @@ int CGEToolManager::Update(const CString& path)
         std::unique_ptr<CGETool> clone(tool->GetClone());
         clone->SetToolManager(this);
         clone->SetID(LowestIndexOfBoth());
-        if (m_showTools.AddTool(clone.get()) >= 0)
+        if (FitsRange(clone->GetID()) && m_showTools.AddTool(clone.get()) >= 0)
             clone.release();
         else
             ReportSkippedTool(*clone);

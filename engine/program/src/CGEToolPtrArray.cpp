@@ -40,10 +40,14 @@ int CGEToolPtrArray::AddTool(CGETool* tool)
 {
     if (!tool)
         return -1;
-    if (tool->GetID() == CGETool::kNoIndex)
-        tool->SetID(GetFreeIndex());
-    if (m_manager && !m_manager->FitsRange(tool->GetID()))
-        return -1;
+    // Only a new tool is held to the palette's command range: tools read from a file or copied keep their
+    // indexes, so a palette that grew past its range loses none of them.
+    if (tool->GetID() == CGETool::kNoIndex) {
+        const unsigned int index = GetFreeIndex();
+        if (m_manager && !m_manager->FitsRange(index))
+            return -1;
+        tool->SetID(index);
+    }
     return static_cast<int>(Add(tool));
 }
 
@@ -68,8 +72,9 @@ int CGEToolPtrArray::FindToolIndex(const CLQGUID& toolId) const
 
 int CGEToolPtrArray::FindToolIndex(const unsigned int& cmdId) const
 {
-    // Without a manager the identifier is the index itself, as GetCmdID answers.
-    if (m_manager && !m_manager->IsCmdIDInRange(cmdId) && m_manager->HasCmdIDRange())
+    // Without a manager the identifier is the index itself, as GetCmdID answers. Tools past the range's end
+    // are still found by their identifiers; below its start there are none.
+    if (m_manager && m_manager->HasCmdIDRange() && cmdId < m_manager->GetCmdIDRange().first)
         return -1;
     const unsigned int index = m_manager ? cmdId - m_manager->GetCmdIDRange().first : cmdId;
     for (INT_PTR i = 0; i < GetSize(); ++i)

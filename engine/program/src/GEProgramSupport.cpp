@@ -11,6 +11,12 @@
 
 #include <lqdisplay/CLQGraphicObjectBase.h>
 
+#include <lqframework/CLQAction.h>
+
+#include <gaugeengine/GEArchive.h>
+
+#include <lqbase/CLQString.h>
+
 namespace geprogram {
 
 constexpr UINT kExclamation = 0x30;
@@ -91,5 +97,58 @@ CString NameOr(const CGETool* tool, const CString& fallback)
 }
 
 HBITMAP BitmapOf(const CGETool* tool, int large) { return tool ? tool->GetBitmap(large) : nullptr; }
+
+MeasureRecords& MeasureRecords::operator=(const MeasureRecords& other)
+{
+    if (this == &other)
+        return *this;
+    m_kept.clear();
+    for (const Kept& kept : other.m_kept) {
+        auto record = std::make_unique<CLQArchiveElement>();
+        LQF_CopyArchiveContent(*kept.record, *record);
+        m_kept.push_back({kept.position, std::move(record)});
+    }
+    return *this;
+}
+
+void MeasureRecords::Read(CLQArchiveElement* element, CGEMeasurePtrArray& measures)
+{
+    FreeMeasures(measures);
+    m_kept.clear();
+    if (!element)
+        return;
+    for (int i = 0; i < element->GetChildCount(); ++i) {
+        CLQArchiveElement* child = element->GetChild(i);
+        CLQGraphicObjectBase shape;
+        shape.Read(child);
+        if (CGEMeasureBase* measure = GetGEMeasureObjectManager().CreateMeasure(shape.GetShape())) {
+            measure->Read(child);
+            measures.Add(measure);
+        } else {
+            auto record = std::make_unique<CLQArchiveElement>();
+            LQF_CopyArchiveContent(*child, *record);
+            m_kept.push_back({i, std::move(record)});
+        }
+    }
+}
+
+void MeasureRecords::Write(CLQArchiveElement* element, CGEMeasurePtrArray& measures) const
+{
+    if (!element)
+        return;
+    INT_PTR next = 0;
+    std::size_t kept = 0;
+    for (int position = 0; next < measures.GetSize() || kept < m_kept.size(); ++position) {
+        const CString name = CLQString::IntToString(position);
+        // A kept record goes back to its place; past the measures left, the rest follow in order.
+        if (kept < m_kept.size() && (m_kept[kept].position <= position || next >= measures.GetSize())) {
+            if (CLQArchiveElement* child = element->AddChild(name))
+                LQF_CopyArchiveContent(*m_kept[kept].record, *child);
+            ++kept;
+        } else if (CGEMeasureBase* measure = measures[next++]) {
+            WriteArchiveChild(element, name, *measure);
+        }
+    }
+}
 
 } // namespace geprogram

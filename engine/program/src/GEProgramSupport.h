@@ -8,6 +8,9 @@
 #include <mfc/CString.h>
 #include <win32/Types.h>
 
+#include <memory>
+#include <vector>
+
 class CGEMeasureBase;
 class CGEMeasurePtrArray;
 class CGETool;
@@ -30,5 +33,29 @@ void ShowText(const CString& text);
 // The tool's name, else the fallback.
 CString NameOr(const CGETool* tool, const CString& fallback);
 HBITMAP BitmapOf(const CGETool* tool, int large);
+
+// A step's list of measures as stored, with the records of kinds this build has no class for kept as read
+// in their places, so a program from a newer build loses none of its results when it is saved here.
+class MeasureRecords
+{
+public:
+    MeasureRecords() = default;
+    MeasureRecords(const MeasureRecords&) = delete;
+    MeasureRecords& operator=(const MeasureRecords& other);
+
+    // Frees `measures`, then reads each child into a new measure, or keeps it when no class makes it.
+    void Read(CLQArchiveElement* element, CGEMeasurePtrArray& measures);
+    // The measures and the kept records, each in its place, as children named by their positions.
+    void Write(CLQArchiveElement* element, CGEMeasurePtrArray& measures) const;
+    void Clear() { m_kept.clear(); }
+
+private:
+    struct Kept
+    {
+        int position;
+        std::unique_ptr<CLQArchiveElement> record;
+    };
+    std::vector<Kept> m_kept;
+};
 
 } // namespace geprogram

@@ -26,6 +26,7 @@
 #include <testsupport/TempDir.h>
 
 #include <filesystem>
+#include <memory>
 #include <regex>
 
 namespace {
@@ -140,6 +141,62 @@ TEST_F(Actions, MeasureStepsKeepWhatTheyCannotMakeAndWritingChangesNothing)
     EXPECT_EQ(back.GetMeasure()->GetID(), owned.GetMeasure()->GetID());
 }
 
+// Construct, relation and delete steps once dropped the results of kinds this build cannot make, so saving
+// a program from a newer build lost them.
+TEST_F(Actions, StepResultsOfUnknownKindsAreKeptInTheirPlacesAndWrittenBackUnchanged)
+{
+    struct Case
+    {
+        GUID kind;
+        const char* list;
+    };
+    for (const Case c : {Case{GEACTION_CONSTRUCT, "Result"}, Case{GEACTION_RELATION, "Result"},
+                         Case{GEACTION_DELETE, "Delete Measures"}}) {
+        SCOPED_TRACE(c.list);
+        CGEActionCreator creator;
+        std::unique_ptr<CLQAction> step(creator.CreateAction(CLQGUID(c.kind)));
+        ASSERT_NE(step, nullptr);
+        CLQArchiveElement stored;
+        step->Write(&stored);
+        CLQArchiveElement* list = stored.GetChild(c.list);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->GetChildCount(), 0);
+        // A circle, a measure of a kind no class makes here, a line.
+        CGEMeasureBase* circle = NewMeasure(GEID_MEASURE_CIRCLE);
+        CGEMeasureBase* line = NewMeasure(GEID_MEASURE_LINE);
+        WriteArchiveChild(list, "0", *circle);
+        CLQArchiveElement* foreign = list->AddChild("1");
+        WriteArchiveAttribute(foreign, "Shape", CLQGUID(1));
+        WriteArchiveAttribute(foreign, "Foreign Value", 42);
+        WriteArchiveChild(list, "2", *line);
+        Free(circle);
+        Free(line);
+
+        std::unique_ptr<CLQAction> read(creator.CreateAction(CLQGUID(c.kind)));
+        ASSERT_EQ(read->Read(&stored), 1);
+        std::unique_ptr<CLQAction> clone(read->GetClone());
+        for (CLQAction* back : {read.get(), clone.get()}) {
+            auto* construct = dynamic_cast<CGEActionConstruct*>(back);
+            auto* deletion = dynamic_cast<CGEActionDelete*>(back);
+            EXPECT_EQ((construct ? construct->GetResultMeasures() : deletion->GetDeleteMeasures()).GetSize(),
+                      2);
+            CLQArchiveElement again;
+            back->Write(&again);
+            CLQArchiveElement* written = again.GetChild(c.list);
+            ASSERT_NE(written, nullptr);
+            ASSERT_EQ(written->GetChildCount(), 3);
+            CLQGUID shape;
+            int value = 0;
+            EXPECT_EQ(ReadArchiveAttribute(written->GetChild("1"), "Foreign Value", value), 1);
+            EXPECT_EQ(value, 42);
+            ASSERT_EQ(ReadArchiveAttribute(written->GetChild("0"), "Shape", shape), 1);
+            EXPECT_EQ(shape, CLQGUID(GEID_MEASURE_CIRCLE));
+            ASSERT_EQ(ReadArchiveAttribute(written->GetChild("2"), "Shape", shape), 1);
+            EXPECT_EQ(shape, CLQGUID(GEID_MEASURE_LINE));
+        }
+    }
+}
+
 TEST_F(Actions, RenewedIdsKeepReferencesWithinTheProgramAndNoneOutside)
 {
     CGEProgramBase program;
@@ -233,6 +290,11 @@ TEST_F(AssignCommands, NumberNamesTakeTheNextFreeNumberAndDateNamesHaveNoColon)
     const std::string dated(file.GenerateNewName());
     EXPECT_EQ(dated.find(':'), std::string::npos);
     EXPECT_TRUE(std::regex_match(dated, std::regex(".*/Result \\d{8}-\\d{6}\\.csv"))) << dated;
+    // A second name in the same second (a file of that name is there) takes the next counter.
+    EXPECT_TRUE(std::filesystem::exists(dated));
+    const std::string again(file.GenerateNewName());
+    EXPECT_NE(again, dated);
+    EXPECT_TRUE(std::regex_match(again, std::regex(".*/Result \\d{8}-\\d{6}(-\\d+)?\\.csv"))) << again;
 
     for (const char* prefix : {"../up", "sub/name", "a\\b"}) {
         file.SetPrefix(prefix);

@@ -66,8 +66,20 @@ TEST_F(ProgramFiles, UnreadableFilesAreReportedAndNothingIsDeleted)
     EXPECT_EQ(std::string(parts.GetUnreadFiles()[0]), FileOf(ids[1]));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find(std::string(ids[2].ToString())), std::string::npos);
-    // The tools stay, the damaged file is as it was.
-    EXPECT_EQ(GetGEPartProgramToolManager().GetShowToolCount(), 3);
+    // The tools stay, the one without a file hidden so that it is not offered or reported again; the
+    // damaged file is as it was.
+    EXPECT_EQ(GetGEPartProgramToolManager().GetShowToolCount(), 2);
+    ASSERT_EQ(GetGEPartProgramToolManager().GetHideToolCount(), 1);
+    EXPECT_EQ(GetGEPartProgramToolManager().GetHideTools()[0]->GetToolID(), ids[2]);
+    boxes.clear();
+    ASSERT_EQ(parts.Load(CString(folder.c_str())), 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].find(std::string(ids[2].ToString())), std::string::npos) << "reported once";
+    // Running it is refused with a message, not an empty program.
+    boxes.clear();
+    EXPECT_EQ(GetGEProgramLogicManager().CreateAndActiveProgram(ids[2]), 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("cannot run"), std::string::npos) << boxes[0];
     EXPECT_EQ(Bytes(FileOf(ids[1])), "LQ ARCHIVE MANAGER but then nothing a reader can use");
 }
 

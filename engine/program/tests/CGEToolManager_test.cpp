@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -301,6 +302,49 @@ TEST_F(ToolManager, NoToolGetsAnIndexPastTheRange)
     EXPECT_EQ(manager.FindTool(1580u), nullptr);
     for (const CGETool* tool : manager.GetShowTools())
         EXPECT_TRUE(manager.IsCmdIDInRange(tool->GetCmdID()));
+}
+
+// A palette that grew past its range once kept 30 tools on reading, and the file written at shutdown lost
+// the rest for good.
+TEST_F(ToolManager, ToolsPastTheRangeAreReadKeptAndFoundByTheirIdentifiers)
+{
+    // Part programs have no built-in tools that a read would add past the range.
+    ErrorLog errors;
+    const std::string file = Folder("Tools") + "Many.cfg";
+    fs::create_directories(Folder("Tools"));
+    {
+        CGEPartProgramToolManager unbounded;
+        CGEToolPtrArray many;
+        for (unsigned int i = 0; i < 34; ++i)
+            many.Add(toolAt(i));
+        unbounded.SetShowTools(many);
+        ASSERT_EQ(unbounded.Write(CString(file.c_str())), 1);
+    }
+    CGEPartProgramToolManager manager;
+    manager.SetCmdIDRange(LQRange<unsigned int>(1580, 1609));
+    ASSERT_EQ(manager.Read(CString(file.c_str())), 1);
+    ASSERT_EQ(manager.GetShowToolCount(), 34);
+    EXPECT_EQ(manager.FindTool(1613u), manager.GetShowTools()[33]);
+    EXPECT_FALSE(manager.IsCmdIDInRange(manager.GetShowTools()[33]->GetCmdID()));
+    EXPECT_EQ(manager.FindTool(1579u), nullptr);
+    // A reorder through clones, as the palette's pane does, keeps them too.
+    CGEToolPtrArray reordered;
+    manager.GetShowTools(reordered);
+    reordered.MoveTool(reordered[33]->GetToolID(), 0);
+    manager.SetShowTools(reordered);
+    ASSERT_EQ(manager.GetShowToolCount(), 34);
+    EXPECT_EQ(manager.GetShowTools()[0]->GetID(), 33u);
+    ASSERT_EQ(manager.Write(CString(file.c_str())), 1);
+    CGEPartProgramToolManager again;
+    again.SetCmdIDRange(LQRange<unsigned int>(1580, 1609));
+    ASSERT_EQ(again.Read(CString(file.c_str())), 1);
+    EXPECT_EQ(again.GetShowToolCount(), 34);
+    // A new tool still gets no command past the range.
+    CGEToolPtrArray more;
+    again.GetShowTools(more);
+    std::unique_ptr<CGETool> extra(toolAt(CGETool::kNoIndex, GUID{900, 0, 0, {0}}));
+    EXPECT_LT(more.AddTool(extra.get()), 0);
+    EXPECT_TRUE(errors.texts.empty()) << errors.texts.front();
 }
 
 TEST_F(ToolManager, AnUnreadableToolFileIsKeptAsideAndReported)

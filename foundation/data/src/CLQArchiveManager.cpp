@@ -6,7 +6,9 @@
 #include <win32/LastError.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -198,16 +200,57 @@ int CLQArchiveManager::ReadWhole(const char* path)
     return 0;
 }
 
+namespace {
+
+// Stored archives are small; a damaged file larger than this is moved aside rather than copied, so a bad
+// file cannot fill the disk with a copy of itself.
+constexpr std::uintmax_t kMaxDamagedCopyBytes = std::uintmax_t{64} << 20;
+
+bool sameContent(std::FILE* a, std::FILE* b)
+{
+    char left[1 << 16];
+    char right[1 << 16];
+    for (;;) {
+        const std::size_t got = std::fread(left, 1, sizeof left, a);
+        if (std::fread(right, 1, sizeof right, b) != got || std::memcmp(left, right, got) != 0)
+            return false;
+        if (got < sizeof left)
+            return std::ferror(a) == 0 && std::ferror(b) == 0 && std::feof(a) && std::feof(b);
+    }
+}
+
+} // namespace
+
 int CLQArchiveManager::KeepDamagedCopy(const char* path)
 {
     if (!path || !*path)
         return 0;
+    const std::string copy = std::string(path) + ".damaged";
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error)
+        return 0;
+    if (size > kMaxDamagedCopyBytes) {
+        std::filesystem::rename(path, copy, error);
+        return error ? 0 : 1;
+    }
     std::FILE* fp = LQOpenForReading(path);
     if (!fp)
         return 0;
+    // The same damage read again (every start until the user mends it) is kept once.
+    if (std::filesystem::file_size(copy, error) == size && !error)
+        if (std::FILE* kept = LQOpenForReading(copy.c_str())) {
+            const bool same = sameContent(fp, kept);
+            std::fclose(kept);
+            if (same) {
+                std::fclose(fp);
+                return 1;
+            }
+            std::rewind(fp);
+        }
     // Owner-only: a damaged file may hold what its reader keeps private (a password hash).
-    const DWORD error = win32::ReplaceFile(
-        std::string(path) + ".damaged",
+    const DWORD written = win32::ReplaceFile(
+        copy,
         [fp](const win32::ReplaceSink& sink) {
             char buffer[1 << 16];
             std::size_t got = 0;
@@ -218,5 +261,5 @@ int CLQArchiveManager::KeepDamagedCopy(const char* path)
         },
         win32::ReplaceMode::OwnerOnly);
     std::fclose(fp);
-    return error == ERROR_SUCCESS ? 1 : 0;
+    return written == ERROR_SUCCESS ? 1 : 0;
 }

@@ -14,6 +14,7 @@
 #include <QDir>
 
 #include <csignal>
+#include <chrono>
 #include <filesystem>
 #include <sys/resource.h>
 
@@ -212,6 +213,30 @@ TEST(CLQArchiveManager, ReadStatusTellsWholeFilesFromDamagedOnes)
         EXPECT_EQ(part.GetReadStatus(), CLQArchiveManager::ReadStatus::Damaged);
         EXPECT_EQ(lqtest::FileText(path + ".damaged"), c.bytes);
         EXPECT_EQ(lqtest::FileText(path), c.bytes);
+    }
+
+    // The same damage read again keeps its one copy; other damage replaces it.
+    {
+        lqtest::PutFile(path, damaged.front().bytes);
+        std::filesystem::remove(path + ".damaged");
+        CLQArchiveManager again;
+        EXPECT_EQ(again.ReadWhole(path.c_str()), 0);
+        const auto first = std::filesystem::last_write_time(path + ".damaged");
+        std::filesystem::last_write_time(path + ".damaged", first - std::chrono::hours(1));
+        EXPECT_EQ(again.ReadWhole(path.c_str()), 0);
+        EXPECT_EQ(std::filesystem::last_write_time(path + ".damaged"), first - std::chrono::hours(1));
+        lqtest::PutFile(path, damaged.back().bytes);
+        EXPECT_EQ(again.ReadWhole(path.c_str()), 0);
+        EXPECT_EQ(lqtest::FileText(path + ".damaged"), damaged.back().bytes);
+    }
+    // A huge damaged file is moved aside, not copied.
+    {
+        const std::string huge = dir.File("huge.dat");
+        lqtest::PutFile(huge, damaged.front().bytes);
+        std::filesystem::resize_file(huge, std::uintmax_t{65} << 20);
+        EXPECT_EQ(CLQArchiveManager::KeepDamagedCopy(huge.c_str()), 1);
+        EXPECT_FALSE(std::filesystem::exists(huge));
+        EXPECT_EQ(std::filesystem::file_size(huge + ".damaged"), std::uintmax_t{65} << 20);
     }
 
     // A missing file is no damage; the tree stays and nothing is copied.

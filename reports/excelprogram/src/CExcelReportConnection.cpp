@@ -10,10 +10,12 @@
 #include <QImageReader>
 #include <QUrl>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using lqexcel::WorkbookEngine;
 using lqexcel::WorkbookError;
@@ -180,6 +182,15 @@ bool CExcelReportConnection::Fill(const CReportXmlData& data, ReportOutput* outp
             skipped.push_back("[" + item.cell + "]\t" + CString(why));
             continue;
         }
+        lqexcel::CellRange range;
+        spec.Cells(range);
+        if (const long long count = static_cast<long long>(range.Rows()) * range.Columns();
+            count > kMaxRangeCells) {
+            skipped.push_back("[" + item.cell + "]\ta range of " + CString(std::to_string(count)) +
+                              " cells, more than the " + CString(std::to_string(kMaxRangeCells)) +
+                              " an item may fill");
+            continue;
+        }
         cells.emplace_back(spec, &item);
     }
     std::vector<ImagePlan> images;
@@ -207,12 +218,31 @@ bool CExcelReportConnection::Fill(const CReportXmlData& data, ReportOutput* outp
     }
     for (const CString& line : skipped)
         Log("[Skipped]\t" + line);
+    // A run that cannot use every item writes nothing: a repeated run must not find half of it (every
+    // picture a second time) in the workbook.
+    if (!skipped.empty()) {
+        CString text = "These items could not be used, so the workbook was not changed:";
+        for (const CString& line : skipped)
+            text += "\n" + line;
+        Log("[Failed]\tthe workbook was not changed: " + data.m_strPath);
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
 
     if (!Connect()) {
         m_engine.reset();
         return false;
     }
 
+    // A model is copied under a temporary name and moves to PATH only with the finished report, so a
+    // damaged model leaves no copy at PATH that would block the later runs.
+    std::string copy;
+    const auto dropCopy = [&copy] {
+        if (!copy.empty())
+            ::unlink(copy.c_str());
+        copy.clear();
+    };
+    bool newFile = false;
     bool openedHere = true;
     try {
         if (IsRegularFile(path)) {
@@ -230,22 +260,41 @@ bool CExcelReportConnection::Fill(const CReportXmlData& data, ReportOutput* outp
                 m_book = m_engine->OpenBook(path);
             m_sheet = m_engine->ActiveSheet(m_book);
         } else if (modelGiven) {
-            std::error_code ec;
-            if (!std::filesystem::copy_file(model, path, std::filesystem::copy_options::none, ec)) {
-                AfxMessageBox("The MODEL workbook cannot be copied to\n" + data.m_strPath + "\n" +
-                              CString(ec.message()));
+            const std::filesystem::path target(path);
+            const std::string extension = target.extension().string();
+            std::string pattern =
+                (target.parent_path() / ("." + target.stem().string() + ".XXXXXX" + extension)).string();
+            const int fd = ::mkstemps(pattern.data(), static_cast<int>(extension.size()));
+            std::error_code ec(fd < 0 ? errno : 0, std::generic_category());
+            if (fd >= 0) {
+                ::close(fd);
+                copy = pattern;
+                std::filesystem::copy_file(model, copy, std::filesystem::copy_options::overwrite_existing,
+                                           ec);
+            }
+            if (ec) {
+                dropCopy();
+                AfxMessageBox("The MODEL workbook\n" + data.m_strModel + "\ncannot be copied beside\n" +
+                              data.m_strPath + "\n" + CString(ec.message()));
                 m_engine.reset();
                 return false;
             }
-            m_book = m_engine->OpenBook(path);
+            try {
+                m_book = m_engine->OpenBook(copy);
+            } catch (const WorkbookError& e) {
+                dropCopy();
+                throw WorkbookError(e.Code(),
+                                    "The MODEL workbook " + model + " cannot be opened: " + e.what());
+            }
             m_sheet = m_engine->ActiveSheet(m_book);
+            newFile = true;
         } else {
             m_book = m_engine->NewBook();
             m_sheet = m_engine->ActiveSheet(m_book);
             // A name the new book already bears ("Sheet1") is that sheet.
             SelectOrCreateSheet(sheet);
             SelectOrCreateSheet(dataSheet);
-            m_engine->SaveAs(m_book, path);
+            newFile = true;
         }
         m_hasBook = true;
         SelectOrCreateSheet(sheet);
@@ -279,11 +328,31 @@ bool CExcelReportConnection::Fill(const CReportXmlData& data, ReportOutput* outp
             m_engine->AddPicture(m_book, m_sheet, image.item->path.str(), rect);
         }
 
-        m_engine->Save(m_book);
+        if (newFile)
+            m_engine->SaveAs(m_book, path);
+        else
+            m_engine->Save(m_book);
         if (openedHere)
             m_engine->CloseBook(m_book);
+        m_hasBook = false;
+        dropCopy();
     } catch (const WorkbookError& e) {
-        AfxMessageBox(e.what(), MB_OK | MB_ICONEXCLAMATION);
+        // A book this run opened goes without being saved, so no later report to this path saves this
+        // run's writes. An office that is gone took its books with it.
+        if (m_hasBook && openedHere && e.Code() != WorkbookError::kNoOffice) {
+            try {
+                m_engine->CloseBook(m_book);
+            } catch (const WorkbookError&) {
+            }
+            m_hasBook = false;
+        }
+        dropCopy();
+        Log("[Failed]\t" + CString(e.what()));
+        Log("[Failed]\tthe report was not saved; the workbook is as it was: " + data.m_strPath);
+        AfxMessageBox(
+            CString(e.what()) +
+                "\n\nThe report was not saved; the workbook is as it was and the report data is kept.",
+            MB_OK | MB_ICONEXCLAMATION);
         m_engine.reset();
         return false;
     }
@@ -293,13 +362,5 @@ bool CExcelReportConnection::Fill(const CReportXmlData& data, ReportOutput* outp
         Opener()(path);
     else
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
-
-    if (!skipped.empty()) {
-        CString text = "These items could not be used and were skipped:";
-        for (const CString& line : skipped)
-            text += "\n" + line;
-        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
-        return false;
-    }
     return true;
 }

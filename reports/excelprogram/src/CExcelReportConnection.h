@@ -23,6 +23,8 @@ public:
 
     // Images larger than this in either direction are refused.
     static constexpr int kMaxImageSide = 16384;
+    // A cell item filling a range of more cells than this is refused (each cell holds the item's text).
+    static constexpr long long kMaxRangeCells = 65536;
 
     CExcelReportConnection();
     ~CExcelReportConnection();

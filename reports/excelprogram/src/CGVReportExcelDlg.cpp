@@ -125,6 +125,9 @@ BOOL CGVReportExcelDlg::OnInitDialog()
     CDialog::OnInitDialog();
     makeSystemMenu();
     setWindowIcon(QIcon(ProgramIcon()));
+    // A long report's log passes the edit's default 32767 characters.
+    if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(IDC_LOG)))
+        edit->SetLimitText(16 * 1024 * 1024);
     if (!m_strXmlPath.IsEmpty()) {
         if (Process(m_strXmlPath))
             EndDialog(IDOK);

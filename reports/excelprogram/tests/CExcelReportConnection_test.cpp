@@ -3,6 +3,7 @@
 #include "ReportRunFixture.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -137,6 +138,25 @@ TEST_F(Connection, TheModelIsCopiedWhenThePathIsMissing)
     EXPECT_FALSE(second.Fill(data));
     ASSERT_FALSE(m_messages.empty());
     EXPECT_NE(m_messages.back().find("MODEL"), std::string::npos);
+
+    // A damaged model once left its copy at PATH, and every later run failed on it, mended model or not.
+    const std::string good = Bytes(File("model.xls"));
+    std::ofstream(File("model.xls"), std::ios::trunc) << "damaged";
+    data.m_strPath = File("fresh.xls");
+    m_messages.clear();
+    CExcelReportConnection damaged;
+    EXPECT_FALSE(damaged.Fill(data));
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_NE(m_messages[0].find(File("model.xls")), std::string::npos) << m_messages[0];
+    EXPECT_FALSE(std::filesystem::exists(File("fresh.xls")));
+    std::ofstream(File("model.xls"), std::ios::binary | std::ios::trunc) << good;
+    CExcelReportConnection mended;
+    ASSERT_TRUE(mended.Fill(data));
+    EXPECT_EQ(CellText(Saved(File("fresh.xls")), "Model", 1, 1), "new");
+    // No temporary copy is left beside the workbooks.
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(File("fresh.xls")).parent_path()))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
 }
 
 TEST_F(Connection, ABookAlreadyOpenIsUsedAndLeftOpen)
@@ -186,25 +206,32 @@ TEST_F(Connection, VersionGateAndMissingOffice)
     EXPECT_FALSE(std::filesystem::exists(File("v.xls")));
 }
 
-TEST_F(Connection, UnusableItemsAreSkippedNamedOnceAndTheRestSaved)
+// A run that cannot use every item once saved the rest and then reported the failure, so repeating it
+// stacked every picture a second time.
+TEST_F(Connection, UnusableItemsAreNamedOnceAndTheWorkbookIsLeftAsItWas)
 {
     std::ofstream(File("fake.jpg")) << "not an image";
+    MakeBook(File("u.xlsx"), "Sheet1", "before");
+    const std::string before = Bytes(File("u.xlsx"));
     CReportXmlData data;
     data.m_strPath = File("u.xlsx");
     data.m_strSheet = "Sheet1";
-    data.m_cells = {Cell("A1", "ok"), Cell("ZZZ1", "bad"), Cell("", "empty"), Cell("a:b!A1", "sheet"),
-                    Cell("A2", "ok2")};
+    data.m_cells = {Cell("A1", "ok"),        Cell("ZZZ1", "bad"),        Cell("", "empty"),
+                    Cell("a:b!A1", "sheet"), Cell("A1:IV65536", "huge"), Cell("A2", "ok2")};
     data.m_images = {Image(File("missing.jpg"), "A1", 1, 1, "JPG"),
                      Image(File("fake.jpg"), "A1", 1, 1, "JPG"), Image(File("a.jpg"), "B1", 200, 100, "JPG")};
-    CExcelReportConnection connection;
-    EXPECT_FALSE(connection.Fill(data));
-    ASSERT_EQ(m_messages.size(), 1u);
-    for (const char* named : {"ZZZ1", "a:b!A1", "missing.jpg", "fake.jpg"})
-        EXPECT_NE(m_messages[0].find(named), std::string::npos) << named;
-    const auto book = Saved(File("u.xlsx"));
-    EXPECT_EQ(CellText(book, "Sheet1", 0, 1), "ok");
-    EXPECT_EQ(CellText(book, "Sheet1", 0, 2), "ok2");
-    EXPECT_EQ(lqexcel::FakeWorkbookEngine::FindSheet(book, "Sheet1")->pictures.size(), 1u);
+    for (int run = 0; run < 2; ++run) {
+        m_messages.clear();
+        CExcelReportConnection connection;
+        EXPECT_FALSE(connection.Fill(data));
+        ASSERT_EQ(m_messages.size(), 1u);
+        for (const char* named :
+             {"ZZZ1", "a:b!A1", "A1:IV65536", "16777216 cells", "missing.jpg", "fake.jpg", "not changed"})
+            EXPECT_NE(m_messages[0].find(named), std::string::npos) << named;
+        EXPECT_EQ(Bytes(File("u.xlsx")), before);
+        EXPECT_EQ(m_probe.writeCalls, 0);
+    }
+    EXPECT_TRUE(m_opened.empty());
 }
 
 TEST_F(Connection, AFailedCallStopsTheRunAndLeavesTheWorkbookFileWhole)

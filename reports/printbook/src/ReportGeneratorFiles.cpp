@@ -129,7 +129,9 @@ ReadResult ReadSettingsFile(const std::string& path, CReportColumnList& rows, Ch
                 return false;
             *f = *v;
         }
-        return in.Left() == 0;
+        // Whatever follows the last field is not part of the settings (a writer may pad the file): the
+        // rows and options read are whole.
+        return true;
     };
     if (!parse()) {
         KeepDamaged(path);
@@ -248,6 +250,10 @@ CString VisibleList(const CReportColumnList& columns)
     for (int i = 0; i < columns.GetCount(); ++i)
         if (columns.Get(i).visible)
             out += columns.Get(i).name + ";";
+    // An empty list reads as "every column visible": with every column hidden, a lone ";" (an empty first
+    // name, which ends the list) says "none".
+    if (out.IsEmpty() && columns.GetCount() > 0)
+        out = ";";
     return out;
 }
 

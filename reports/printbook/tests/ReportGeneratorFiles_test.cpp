@@ -57,6 +57,12 @@ TEST(ReportGeneratorFiles, SettingsFileReadsAndWritesByteForByte)
     ASSERT_TRUE(WriteSettingsFile(path, rows, options));
     EXPECT_EQ(lqtest::FileText(path), whole);
     EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+
+    // Bytes after the last field once made the whole file damaged and emptied the rows.
+    lqtest::PutFile(path, whole + '\x01');
+    ASSERT_EQ(ReadSettingsFile(path, rows, options), ReadResult::Read);
+    EXPECT_EQ(rows.GetCount(), 2);
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
 }
 
 TEST(ReportGeneratorFiles, DamagedSettingsFileIsKeptAsideAndIgnored)
@@ -85,7 +91,6 @@ TEST(ReportGeneratorFiles, DamagedSettingsFileIsKeptAsideAndIgnored)
     cases.push_back({"name length past the end", patched(kFirstName, 1000)});
     cases.push_back({"name length above 4096", patched(kFirstName, 5000)});
     cases.push_back({"name length 0", patched(kFirstName, 0)});
-    cases.push_back({"trailing garbage", whole + '\x01'});
     for (const lqtest::DamagedFile& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(path + ".damaged");
@@ -162,6 +167,16 @@ TEST(ReportGeneratorFiles, VisibleListChoosesTheDataColumns)
     columns.Add("y", "", 0);
     columns.Add("z", "", 1);
     EXPECT_EQ(VisibleList(columns), "x;z;");
+    // Every column hidden is stored apart from "all visible", and reads back so.
+    CReportColumnList hidden;
+    for (const char* name : {"a", "b"})
+        hidden.Add(name, "", 0);
+    EXPECT_EQ(VisibleList(hidden), ";");
+    hidden.SetVisible(0, 1);
+    ApplyVisibleList(VisibleList(CReportColumnList()), hidden);
+    EXPECT_EQ(hidden.GetVisibleCount(), 2) << "no columns at all store the empty list";
+    ApplyVisibleList(";", hidden);
+    EXPECT_EQ(hidden.GetVisibleCount(), 0);
     EXPECT_EQ(columns.GetVisibleCount(), 2);
     EXPECT_EQ(columns.IsVisibleByName("z"), 1);
     EXPECT_EQ(columns.IsVisibleByName("q"), 0);

@@ -13,7 +13,12 @@
 
 #include <win32/Types.h>
 
+#include <memory>
+
 class CGETool;
+namespace geprogram {
+class MeasureRecords;
+}
 
 class GAUGEENGINE_EXPORT CGEActionConstruct : public CLQAction
 {
@@ -49,6 +54,8 @@ protected:
     CGETool* m_tool = nullptr;
     CLQGUIDArray m_refs;
     CGEMeasurePtrArray m_results;
+    // Results of kinds without class here, kept as read.
+    std::unique_ptr<geprogram::MeasureRecords> m_resultRecords;
 };
 
 class GAUGEENGINE_EXPORT CGEActionRelation : public CGEActionConstruct

@@ -10,6 +10,12 @@
 
 #include <win32/Types.h>
 
+#include <memory>
+
+namespace geprogram {
+class MeasureRecords;
+}
+
 class GAUGEENGINE_EXPORT CGEActionDelete : public CLQAction
 {
 public:
@@ -32,4 +38,6 @@ public:
 private:
     CGEBitmapData m_icon;
     CGEMeasurePtrArray m_measures;
+    // Deleted measures of kinds without class here, kept as read.
+    std::unique_ptr<geprogram::MeasureRecords> m_records;
 };

@@ -4,7 +4,8 @@
 // CGEProgramBase). Loaded at start-up, cloned when a tool starts, replaced by edited programs, saved when
 // modified (atomically: a failed write leaves the old file whole).
 // A file that cannot be read is reported by name and nothing is deleted: the tool stays in its palette,
-// without default program; a built-in measure program is rebuilt in memory and its damaged file kept
+// without default program; a shown tool whose file is missing is reported once and moved to the hidden
+// tools (it cannot run); a built-in measure program is rebuilt in memory and its damaged file kept
 // beside as "<file>.damaged". A save that fails is reported by name and the program stays modified.
 
 #include <gaugeengine/gaugeengine_export.h>
@@ -18,6 +19,8 @@
 #include <mfc/CImageList.h>
 #include <mfc/CString.h>
 #include <win32/Types.h>
+
+#include <vector>
 
 class CGEProgramBase;
 class CGEToolManager;
@@ -78,6 +81,11 @@ protected:
 
 private:
     CString DefaultPath() const;
+    // Reads the tools' programs; files that are damaged or missing are added to the lists given, and the
+    // ids of missing ones to `hide`.
+    int Load(CGEToolPtrArray& tools, CString path, CLQStringArray* damaged, CLQStringArray* missing,
+             std::vector<CLQGUID>* hide);
+    void HideTools(const std::vector<CLQGUID>& ids);
     CLQStringArray m_unread;
     CLQStringArray m_unsaved;
 };

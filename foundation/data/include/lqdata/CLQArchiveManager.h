@@ -71,7 +71,8 @@ public:
     // "<path>.damaged" (replacing an older copy) so that the next save cannot take what the user may
     // still recover, and 0 is returned with IsDamaged() true. A caller reports the refusal its own way.
     int ReadWhole(const char* path);
-    // Copies the file at path to "<path>.damaged" (owner-only, written whole or not at all); 1 when copied.
+    // Copies the file at path to "<path>.damaged" (owner-only, written whole or not at all); 1 when copied
+    // or when that copy already holds the same bytes. A file above 64 MiB is renamed to it instead.
     static int KeepDamagedCopy(const char* path);
 
     int ReadXML(const char*) { return 0; }

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -21,6 +23,49 @@ namespace lqexcel {
 std::string OfficeProcess::AcceptString(const std::string& pipe)
 {
     return "pipe,name=" + pipe + ";urp;StarOffice.ComponentContext";
+}
+
+std::string OfficeProcess::PipePath(const std::string& pipe)
+{
+    const char* folder = ::access("/tmp", W_OK) == 0 ? "/tmp" : "/var/tmp";
+    return std::string(folder) + "/OSL_PIPE_" + std::to_string(::getuid()) + "_" + pipe;
+}
+
+bool OfficeProcess::PipeIsOurs(const std::string& pipe, std::string& error)
+{
+    const std::string path = PipePath(pipe);
+    struct stat st
+    {
+    };
+    if (::lstat(path.c_str(), &st) != 0)
+        return true; // no pipe yet: the office this engine starts makes it
+    if (!S_ISSOCK(st.st_mode) || st.st_uid != ::getuid()) {
+        error = "the office pipe " + path + " is not this user's; no workbook is sent through it";
+        return false;
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return true;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) {
+        ::close(fd);
+        error = "the office pipe name is too long: " + path;
+        return false;
+    }
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    bool ours = true;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        ucred cred{};
+        socklen_t size = sizeof cred;
+        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &size) != 0 || cred.uid != ::getuid()) {
+            error = "the office listening on " + path + " runs as another user; no workbook is sent to it";
+            ours = false;
+        }
+    }
+    // A pipe nobody listens on is left for the office to replace.
+    ::close(fd);
+    return ours;
 }
 
 bool OfficeProcess::PrepareProfile(const std::string& folder, std::string& error)

@@ -30,6 +30,12 @@ public:
     static std::string AcceptString(const std::string& pipe);
     // Prepares the profile folder; false when it cannot be made private.
     static bool PrepareProfile(const std::string& folder, std::string& error);
+    // Where the office's pipe of that name lives (the office's own rule: the temporary folder, the user's
+    // number, the name).
+    static std::string PipePath(const std::string& pipe);
+    // Whether the pipe, when it exists, is this user's: a socket owned by the user whose listener runs as
+    // the user. False with the reason in `error`; another user's office must never receive our workbooks.
+    static bool PipeIsOurs(const std::string& pipe, std::string& error);
 
 private:
     pid_t m_pid = -1;

@@ -74,6 +74,7 @@
 #include <cstdio>
 #include <deque>
 #include <fcntl.h>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -212,7 +213,13 @@ public:
         }
         Reference<css::bridge::XUnoUrlResolver> resolver = css::bridge::UnoUrlResolver::create(m_local);
         const OUString url = U("uno:" + OfficeProcess::AcceptString(m_options.pipe));
+        const auto checkPipe = [this] {
+            std::string error;
+            if (!OfficeProcess::PipeIsOurs(m_options.pipe, error))
+                throw WorkbookError(WorkbookError::kNoOffice, error);
+        };
         Reference<css::uno::XComponentContext> remote;
+        checkPipe();
         try {
             remote.set(resolver->resolve(url), UNO_QUERY);
         } catch (const css::connection::NoConnectException&) {
@@ -225,6 +232,7 @@ public:
                 std::chrono::steady_clock::now() + std::chrono::milliseconds(m_options.startTimeoutMs);
             while (!remote.is()) {
                 try {
+                    checkPipe();
                     remote.set(resolver->resolve(url), UNO_QUERY);
                 } catch (const css::connection::NoConnectException&) {
                     if (!m_process.Running()) {
@@ -429,7 +437,24 @@ public:
         const std::string format = SaveFormat(path);
         if (format.empty())
             throw WorkbookError(WorkbookError::kFile, "SaveAs: not a workbook file name: " + path);
-        const std::filesystem::path target = std::filesystem::absolute(path).lexically_normal();
+        std::filesystem::path target = std::filesystem::absolute(path).lexically_normal();
+        // A link is written through to the file it names, not replaced by a plain file.
+        std::error_code linkError;
+        if (std::filesystem::is_symlink(target, linkError))
+            target = std::filesystem::weakly_canonical(target, linkError);
+        struct stat old
+        {
+        };
+        const bool exists = ::stat(target.c_str(), &old) == 0;
+        if (exists && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+            throw WorkbookError(WorkbookError::kFile, "the workbook " + target.string() + " is read-only");
+        if (exists && ::access(target.c_str(), W_OK) != 0)
+            throw WorkbookError(WorkbookError::kFile,
+                                "the workbook " + target.string() + " may not be written");
+        if (const std::string holder = OpenElsewhere(target); !holder.empty())
+            throw WorkbookError(WorkbookError::kFile, "the workbook " + target.string() +
+                                                          " is open in another program" + holder +
+                                                          "; close it there first");
         std::string pattern =
             (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
         const int fd = ::mkstemp(pattern.data());
@@ -453,12 +478,30 @@ public:
             ::fsync(sync);
             ::close(sync);
         }
-        ::chmod(temp.c_str(), 0644 & ~CurrentUmask());
+        // The new file keeps the old one's permissions; a new workbook gets the usual ones.
+        ::chmod(temp.c_str(), exists ? (old.st_mode & 07777) : (0644 & ~CurrentUmask()));
         if (::rename(temp.c_str(), target.c_str()) != 0) {
             ::unlink(temp.c_str());
             throw WorkbookError(WorkbookError::kFile, "cannot replace " + path);
         }
         book.path = target.string();
+    }
+
+    // The lock file another office keeps beside a document it has open (" (by <who>)" when it names the
+    // user), or empty when there is none. This engine's own office keeps none.
+    static std::string OpenElsewhere(const std::filesystem::path& target)
+    {
+        const std::filesystem::path lock =
+            target.parent_path() / (".~lock." + target.filename().string() + "#");
+        std::ifstream in(lock);
+        if (!in)
+            return {};
+        std::string line;
+        std::getline(in, line);
+        // "<user name>,<system user>,<host>,<time>,<profile>"
+        const std::string who = line.substr(0, std::min<std::size_t>(line.find(','), 200));
+        return who.empty() ? std::string(" (a lock file " + lock.filename().string() + " is beside it)")
+                           : " (by " + who + ")";
     }
 
     static mode_t CurrentUmask()

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 using namespace lqexcel;
@@ -171,4 +172,87 @@ TEST(OfficeWorkbookEngine, AnOfficeItStartsIsRestartedOnceWhenKilledAndEndsWithT
     engine.reset();
     EXPECT_EQ(officetest::PipeOwner(options.pipe), -1);
     EXPECT_NE(::kill(second, 0), 0);
+}
+
+// Saves once replaced a read-only workbook, made a private one readable by all, replaced a link by a plain
+// file and wrote behind the back of an office that had the workbook open.
+TEST(OfficeWorkbookEngine, SavesKeepTheTargetsPermissionsLinksAndOtherOfficesLocks)
+{
+    lqtest::TempDir dir;
+    auto engine = Engine();
+    ASSERT_TRUE(engine);
+    namespace fs = std::filesystem;
+    const BookId book = engine->NewBook();
+    engine->WriteCells(book, 0, 0, 1, {{"first"}}, "");
+    const std::string target = dir.File("r.xlsx");
+    engine->SaveAs(book, target);
+    const auto modeOf = [](const std::string& path) {
+        return fs::status(path).permissions() & fs::perms::mask;
+    };
+
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    engine->WriteCells(book, 0, 0, 1, {{"private"}}, "");
+    engine->SaveAs(book, target);
+    EXPECT_EQ(modeOf(target), fs::perms::owner_read | fs::perms::owner_write);
+
+    const auto refused = [&](const std::string& path, const char* words) {
+        const std::uintmax_t before = fs::file_size(path);
+        try {
+            engine->SaveAs(book, path);
+            ADD_FAILURE() << words;
+        } catch (const WorkbookError& e) {
+            EXPECT_EQ(e.Code(), WorkbookError::kFile);
+            EXPECT_NE(std::string(e.what()).find(words), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(fs::file_size(path), before);
+    };
+    fs::permissions(target, fs::perms::owner_read);
+    refused(target, "read-only");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+
+    const std::string link = dir.File("link.xlsx");
+    fs::create_symlink(target, link);
+    engine->WriteCells(book, 0, 0, 1, {{"through the link"}}, "");
+    engine->SaveAs(book, link);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(CellOf(officetest::ReadBack(target), "Sheet1", "A1"), (QJsonArray{"through the link", "text"}));
+
+    std::ofstream(dir.File(".~lock.r.xlsx#")) << "Kim,kim,bench,30.12.2026 10:00,file:///home/kim;\n";
+    refused(target, "open in another program (by Kim)");
+    fs::remove(dir.File(".~lock.r.xlsx#"));
+    engine->SaveAs(book, target);
+}
+
+// Another user's socket on the office's pipe name must never receive a workbook.
+TEST(OfficeWorkbookEngine, AnOfficePipeOfAnotherUserIsRefused)
+{
+    OfficeOptions options = officetest::SharedOffice();
+    options.pipe += "-foreign";
+    options.profile += "-foreign";
+    const std::string path = "/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + options.pipe;
+    ::unlink(path.c_str());
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    // Root may hand the socket to another user; others cannot make this case.
+    if (::getuid() != 0 || ::chown(path.c_str(), 65534, 65534) != 0) {
+        ::close(listener);
+        ::unlink(path.c_str());
+        GTEST_SKIP() << "needs root to give the socket to another user";
+    }
+    auto engine = Engine(options);
+    ASSERT_TRUE(engine);
+    try {
+        engine->NewBook();
+        ADD_FAILURE();
+    } catch (const WorkbookError& e) {
+        EXPECT_EQ(e.Code(), WorkbookError::kNoOffice);
+        EXPECT_NE(std::string(e.what()).find("not this user's"), std::string::npos) << e.what();
+    }
+    ::close(listener);
+    ::unlink(path.c_str());
 }
