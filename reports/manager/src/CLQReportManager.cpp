@@ -667,6 +667,21 @@ void CLQReportManager::SendImages(CLQReportSettingProperty* setting, CLQExcelShe
     }
 }
 
+namespace {
+
+// A script value as the sheet must show it: text, never a formula, so a leading "=" is quoted as a text
+// mark. A value holding a line break cannot stand on a script line: false, and it is left out.
+bool scriptValue(const CString& value, CString& out)
+{
+    const std::string text = value.str();
+    if (text.find_first_of("\r\n") != std::string::npos)
+        return false;
+    out = !text.empty() && text.front() == '=' ? "'" + value : value;
+    return true;
+}
+
+} // namespace
+
 int CLQReportManager::SendToScript(CLQReportTable& table, CLQReportSettingProperty* setting,
                                    const CString& path)
 {
@@ -690,8 +705,12 @@ int CLQReportManager::SendToScript(CLQReportTable& table, CLQReportSettingProper
                 continue;
             const CString column = data->GetUserDataColumnPos(i);
             const CString row = data->GetUserDataRowPos(i);
-            WritePrivateProfileStringA("DATA", column + row + ":" + column + row, data->GetFieldContents(i),
-                                       path);
+            CString value;
+            if (!scriptValue(data->GetFieldContents(i), value)) {
+                AddReportLog("SendToScript", __LINE__, "left out, a line break in the value of " + column + row);
+                continue;
+            }
+            WritePrivateProfileStringA("DATA", column + row + ":" + column + row, value, path);
         }
     }
     if (setting->IsSendMeasureData()) {
@@ -705,7 +724,12 @@ int CLQReportManager::SendToScript(CLQReportTable& table, CLQReportSettingProper
                 if (value.IsEmpty())
                     continue;
                 const CString cell = CLQExcelSheet::GetCellString(c + static_cast<int>(i), r + w);
-                WritePrivateProfileStringA("RESULT", cell + ":" + cell, value, path);
+                CString text;
+                if (!scriptValue(value, text)) {
+                    AddReportLog("SendToScript", __LINE__, "left out, a line break in the value of " + cell);
+                    continue;
+                }
+                WritePrivateProfileStringA("RESULT", cell + ":" + cell, text, path);
             }
             AddReportLog("SendToScript", __LINE__, "");
         }

@@ -244,6 +244,18 @@ TEST_F(ReportExcel, TheScriptNamesTheCellsFromTheStartCell)
     EXPECT_EQ(text.find("D4:D4"), std::string::npos);
     EXPECT_NE(text.find("C5:C5=2"), std::string::npos);
     EXPECT_NE(text.find("PATH=" + m_setting.GetCurrentBookPathName().str()), std::string::npos);
+
+    // Values are text: a formula sign is quoted; a line break cannot stand on a line and is logged.
+    m_manager.Initialize();
+    m_table.AddRow(Row({"=HYPERLINK(1)", "two\nlines"}));
+    ASSERT_EQ(m_manager.SendToScript(m_table, &m_setting, CString(path)), 1);
+    std::ifstream again(path);
+    const std::string quoted((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
+    EXPECT_NE(quoted.find("C6:C6='=HYPERLINK(1)\n"), std::string::npos) << quoted;
+    EXPECT_EQ(quoted.find("D6:D6"), std::string::npos) << quoted;
+    std::ifstream log(m_manager.GetReportLogPath().str());
+    const std::string logged((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find("a line break in the value of D6"), std::string::npos) << logged;
 }
 
 TEST_F(ReportExcel, TheReportLogGoesToTheTemporaryFolder)
