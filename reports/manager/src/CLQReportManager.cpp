@@ -370,7 +370,9 @@ int CLQReportManager::SendProc_ExcelFile(CLQReportSettingProperty* setting, CLQE
         return 0;
     *book = nullptr;
     AddReportLog("SendProc_ExcelFile", __LINE__, "");
-    if (std::atof(app->GetVersion().GetString()) <= 10.0) {
+    // The workbook engine reports "10.0", the version the report program also takes: older ones are
+    // refused.
+    if (std::atof(app->GetVersion().GetString()) <= 9.0) {
         SendReportMessage(IDS_EXCEL_VERSION);
         return 0;
     }
@@ -707,7 +709,8 @@ int CLQReportManager::SendToScript(CLQReportTable& table, CLQReportSettingProper
             const CString row = data->GetUserDataRowPos(i);
             CString value;
             if (!scriptValue(data->GetFieldContents(i), value)) {
-                AddReportLog("SendToScript", __LINE__, "left out, a line break in the value of " + column + row);
+                AddReportLog("SendToScript", __LINE__,
+                             "left out, a line break in the value of " + column + row);
                 continue;
             }
             WritePrivateProfileStringA("DATA", column + row + ":" + column + row, value, path);

@@ -50,7 +50,7 @@ protected:
         LQF_GetMSGReceiver().SetCallback(nullptr, Record);
         m_previous = SetMessageBoxHook([](const MessageBoxRequest&) { return IDOK; });
         m_engine = std::make_shared<lqexcel::FakeWorkbookEngine>();
-        m_engine->SetVersion("11.0");
+        m_engine->SetVersion("10.0");
         CLQExcelApp::SetEngineFactory([this] { return m_engine; });
         m_manager.SetFileOpener([this](const CString& path) { m_opened.push_back(path.str()); });
         m_setting.SetExcelFileMode(0);
@@ -204,7 +204,8 @@ TEST_F(ReportExcel, UserDataAndTheTableLandInTheirCells)
 
 TEST_F(ReportExcel, TheVersionIsCheckedFirstAndOtherFailuresSendTheirMessages)
 {
-    m_engine->SetVersion("10.0");
+    // The engine's own "10.0" is taken; an older version is refused.
+    m_engine->SetVersion("9.0");
     m_table.AddRow(Row({"a"}));
     EXPECT_EQ(m_manager.SendToExcel(m_table, &m_setting), 0);
     EXPECT_EQ(g_messages,
