@@ -17,6 +17,7 @@
 #include "ModalAnswers.h"
 #include <quendalsettings/CGVLConfig.h>
 
+#include <testsupport/ConfiguredStage.h>
 #include <testsupport/LanguageFolder.h>
 #include <testsupport/ScriptedMessageBoxes.h>
 #include <testsupport/TempDir.h>
@@ -41,8 +42,6 @@
 #include <lqdisplay/CLQGraphicObjectBase.h>
 #include <lqreportmanager/CLQReportSettingProperty.h>
 #include <lqreportmanager/CLQReportTable.h>
-#include <lqstagemanager/CLQStageBase.h>
-#include <lqstagemanager/CLQStageConfig.h>
 #include <lqstagemanager/CLQStageManager.h>
 #include <lquiex/CLQControlStatic.h>
 #include <lquiex/CLQDigiStatic.h>
@@ -78,21 +77,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr UINT kStageDecimalsChanged = 0x10;
-
-// A stage that reports nothing; its active configuration is the one the test sets.
-class ConfiguredStage : public CLQStageBase
-{
-public:
-    explicit ConfiguredStage(int decimals)
-    {
-        CLQStageConfig config;
-        config.SetOutputFormat(LQCU_MM);
-        config.SetOutputDecimalSize(decimals);
-        SetActiveConfig(AddConfig(config));
-    }
-    int SetPos(double, LQSAxisType) override { return 1; }
-    int CheckPos(LQSAxisType) override { return 1; }
-};
 
 LRESULT SendToHub(UINT message, WPARAM wParam = 0)
 {
@@ -215,8 +199,9 @@ TEST(QuendalHub, EngineEventsReachThePanesAndFilesOfTheRealFrame)
 
     // The DRO without a stage: lit digits on its black fields, and the unit of an uncalibrated picture.
     Idle();
-    for (CLQDigiStatic* display : {&frame->m_wndDRO.GetValueDisplay(0), &frame->m_wndDRO.GetValueDisplay(1),
-                                   &frame->m_wndDRO.GetValueDisplay(2), &frame->m_wndDRO.GetDistanceDisplay()}) {
+    for (CLQDigiStatic* display :
+         {&frame->m_wndDRO.GetValueDisplay(0), &frame->m_wndDRO.GetValueDisplay(1),
+          &frame->m_wndDRO.GetValueDisplay(2), &frame->m_wndDRO.GetDistanceDisplay()}) {
         EXPECT_NE(QString::fromUtf8(display->GetText().GetString()).trimmed().toStdString(), "");
         const QImage shown = display->grab().toImage();
         const QRgb lit = QColor(GetRValue(display->GetOnColor()), GetGValue(display->GetOnColor()),
@@ -258,7 +243,7 @@ TEST(QuendalHub, EngineEventsReachThePanesAndFilesOfTheRealFrame)
     EXPECT_TRUE(HasNumberWithDecimals(BasicResultTexts(), 3)) << "the radius at the default decimals";
 
     // The stage setup's decimals are the results' decimals.
-    ConfiguredStage stage(5);
+    lqtest::ConfiguredStage stage(LQCU_MM, 5);
     LQF_GetStageManager().SetActiveStage(&stage);
     EXPECT_EQ(SendToHub(LQMSG_STAGE_SETUP_CHANGED, kStageDecimalsChanged), 1);
     EXPECT_EQ(CGEConfig::ResultProperty.GetDecimalSize(), 5);
@@ -283,6 +268,12 @@ TEST(QuendalHub, EngineEventsReachThePanesAndFilesOfTheRealFrame)
     CString percent;
     percent.Format("%d%%", static_cast<int>(still->GetScale() * 100 + 0.00005));
     EXPECT_EQ(frame->m_pZoomCombo->GetEditText(), percent);
+    // Back on the live window, the combo names its zoom again.
+    live->SetScale(0.5F);
+    frame->MDIActivate(live->GetParent());
+    Idle();
+    ASSERT_EQ(GetGVLActiveImageWnd(), live);
+    EXPECT_EQ(frame->m_pZoomCombo->GetEditText(), "50%");
 
     // Send to Notepad: a CSV dialog in the documents folder, and a name typed without ".csv" gets it.
     // Without a viewer on this desktop the user is told where the file went.

@@ -333,8 +333,11 @@ int CGVLResultExportManager::SaveResultsAsText(const CString& path, CLQReportSet
 void CGVLResultExportManager::OpenInViewer(const CString& path)
 {
     // Without a viewer for the type (or a desktop at all) the user still learns where the file went.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromUtf8(path.GetString()))))
-        sayWithPath(IDS_RESULTS_SAVED, path);
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromUtf8(path.GetString()))))
+        return;
+    CString text = loaded(IDS_RESULTS_SAVED);
+    text.Replace("%s", path.GetString());
+    AfxMessageBox(text.GetString(), MB_OK | MB_ICONINFORMATION);
 }
 
 CString CGVLResultExportManager::GetReportFolder() const

@@ -570,6 +570,9 @@ void CGVLMainFrameWnd::RefreshZoomCombo()
     for (int i = 0; i < GetZoomCount(); ++i)
         m_pZoomCombo->AddString(GetZoomText(i));
     m_pZoomCombo->SetEditText(zoomText(percent));
+    // The bar draws the combo's text: it shows the new one only once it repaints.
+    if (m_pViewBar && m_pViewBar->GetSafeHwnd())
+        m_pViewBar->Invalidate(FALSE);
 }
 
 void CGVLMainFrameWnd::SyncZoomCombo()

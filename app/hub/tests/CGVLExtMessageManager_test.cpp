@@ -8,6 +8,7 @@
 
 #include <quendalsettings/CGVLConfig.h>
 
+#include <testsupport/ConfiguredStage.h>
 #include <testsupport/ScriptedMessageBoxes.h>
 #include <testsupport/ProgramToolsScene.h>
 #include <testsupport/TempRegistry.h>
@@ -65,8 +66,9 @@ protected:
         lqtest::TestApp();
         ASSERT_TRUE(m_program.Install({{9, "en"}}));
         CGVLExtMessageManager& hub = GetGVLExtMessageManager();
-        if (!hub.GetSafeHwnd())
+        if (!hub.GetSafeHwnd()) {
             ASSERT_TRUE(hub.Create());
+        }
     }
 
     lqtest::LanguageFolder m_program;
@@ -269,8 +271,9 @@ protected:
     {
         ProgramToolsScene::SetUp();
         fs::create_directories(LQF_GetGlobalAppInfo().GetToolPath(1).GetString());
-        if (!Hub().GetSafeHwnd())
+        if (!Hub().GetSafeHwnd()) {
             ASSERT_TRUE(Hub().Create());
+        }
         Hub().SetLinks(m_links.All());
         Hub().ForgetConfirmedFolders();
     }
@@ -413,20 +416,7 @@ TEST_F(LinkedHub, LiveCopiesFollowUnlessObjectSyncLiveIsTheNumberZero)
     }
 }
 
-// A stage whose active configuration the test sets.
-class ConfiguredStage : public CLQStageBase
-{
-public:
-    ConfiguredStage(LQCalibrationUnit unit, int decimals)
-    {
-        CLQStageConfig config;
-        config.SetOutputFormat(unit);
-        config.SetOutputDecimalSize(decimals);
-        SetActiveConfig(AddConfig(config));
-    }
-    int SetPos(double, LQSAxisType) override { return 1; }
-    int CheckPos(LQSAxisType) override { return 1; }
-};
+using lqtest::ConfiguredStage;
 
 TEST_F(LinkedHub, AStageSetupChangeHandlesTheUnitBeforeTheDecimals)
 {
