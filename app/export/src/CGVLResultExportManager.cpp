@@ -7,6 +7,7 @@
 #include <quendalresults/CGVLResultWnd.h>
 
 #include <lqreportmanager/CLQExcelGridManagerProperty.h>
+#include <lqreportmanager/CLQReportManager.h>
 #include <lqreportmanager/CLQReportSettingProperty.h>
 #include <lqreportmanager/CLQReportUserDataProperty.h>
 
@@ -200,6 +201,7 @@ void CGVLResultExportManager::Initialize()
     }
     if (m_pStatistic)
         m_pStatistic->ResetRows();
+    LQF_GetReportManager().SetFileOpener(&CGVLResultExportManager::OpenInViewer);
 }
 
 void CGVLResultExportManager::SetResultPanes(CGVLResultWnd* user, CGVLResultWnd* basic,

@@ -48,9 +48,11 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QUrl>
 
 #include <cmath>
 #include <cstdlib>
@@ -71,6 +73,7 @@ constexpr UINT IDS_REPORT_MISSING = 569;
 constexpr UINT IDS_GRID_MODEL_UNREADABLE = 571;
 constexpr UINT IDS_EXCEL_NOT_INSTALLED = 572;
 constexpr UINT IDS_REPORT_TITLE = 6004;
+constexpr UINT IDS_RESULTS_SAVED = 24725;
 
 constexpr int kAlongRow = 0;
 constexpr int kDownColumn = 1;
@@ -325,6 +328,16 @@ int CGVLResultExportManager::SaveResultsAsText(const CString& path, CLQReportSet
     if (!saved)
         sayWithPath(IDS_CSV_FAILED, path);
     return saved ? 1 : 0;
+}
+
+void CGVLResultExportManager::OpenInViewer(const CString& path)
+{
+    // Without a viewer for the type (or a desktop at all) the user still learns where the file went.
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromUtf8(path.GetString()))))
+        return;
+    CString text = loaded(IDS_RESULTS_SAVED);
+    text.Replace("%s", path.GetString());
+    AfxMessageBox(text.GetString(), MB_OK | MB_ICONINFORMATION);
 }
 
 CString CGVLResultExportManager::GetReportFolder() const

@@ -158,11 +158,14 @@ void CGVLMainFrameWnd::RegisterEditCommands()
               [this] { ZoomActive([](CGVLImageWnd& w) { w.SetWindowFit(1); }); });
     OnCommand(kSelectZoomCommand, CN_COMMAND, [this] { OnSelectZoom(); });
     for (UINT id : {kZoomInCommand, kSelectZoomCommand, kZoomOutCommand, kZoomFitCommand})
-        OnUpdateCommandUI(id, [](CCmdUI* ui) {
-            if (!GetActiveImageWnd())
+        OnUpdateCommandUI(id, [this, id](CCmdUI* ui) {
+            if (!GetActiveImageWnd()) {
                 ui->Enable(FALSE);
-            else
-                UpdateByLockRule(ui, kViewLock);
+                return;
+            }
+            UpdateByLockRule(ui, kViewLock);
+            if (id == kSelectZoomCommand)
+                SyncZoomCombo();
         });
     OnCommand(kFullScreenCommand, CN_COMMAND, [this] { OnFullScreen(); });
     OnUpdateCommandUI(kFullScreenCommand, [](CCmdUI* ui) {

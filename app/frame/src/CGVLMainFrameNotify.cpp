@@ -156,6 +156,16 @@ int runPreferenceDialog(CWnd* notify, const CString& title, const char* section,
     return result;
 }
 
+// The zoom list's entry for a window: its scale in whole percent.
+int zoomPercent(const CGVLImageWnd& window) { return static_cast<int>(window.GetScale() * 100 + 0.00005); }
+
+CString zoomText(int percent)
+{
+    CString text;
+    text.Format("%d%%", percent);
+    return text;
+}
+
 } // namespace
 
 void CGVLMainFrameWnd::SetPreferenceHost(int* language, CLQWindowLayoutManager* savedLayouts)
@@ -554,14 +564,22 @@ void CGVLMainFrameWnd::RefreshZoomCombo()
         return;
     m_pZoomCombo->ResetContent();
     ResetZoomList();
-    const int percent = static_cast<int>(active->GetScale() * 100 + 0.00005);
+    const int percent = zoomPercent(*active);
     if (!HasZoom(percent))
         AddZoom(percent);
     for (int i = 0; i < GetZoomCount(); ++i)
         m_pZoomCombo->AddString(GetZoomText(i));
-    CString text;
-    text.Format("%d%%", percent);
-    m_pZoomCombo->SetEditText(text);
+    m_pZoomCombo->SetEditText(zoomText(percent));
+    // The bar draws the combo's text: it shows the new one only once it repaints.
+    if (m_pViewBar && m_pViewBar->GetSafeHwnd())
+        m_pViewBar->Invalidate(FALSE);
+}
+
+void CGVLMainFrameWnd::SyncZoomCombo()
+{
+    const CGVLImageWnd* active = GetActiveImageWnd();
+    if (active && m_pZoomCombo && m_pZoomCombo->GetEditText() != zoomText(zoomPercent(*active)))
+        RefreshZoomCombo();
 }
 
 BOOL CGVLMainFrameWnd::RefreshReportCombos()

@@ -349,9 +349,17 @@ void CGVLMainFrameWnd::OnCalibrationCombo(UINT id)
         ui.SetActiveDevice(text.GetString());
     else
         ui.SetActiveMagnification(text.GetString());
+    if (id == kDeviceComboCommand)
+        RefreshMagnificationCombo();
+    RefreshLiveCalibration();
+}
+
+void CGVLMainFrameWnd::RefreshLiveCalibration()
+{
     CGVLImageWnd* live = CGVLImageWnd::GetVideoWnd();
-    if (CGEInputBase* input =
-            live && live->GetInputManager() ? GetGEInputManager().GetActiveInput() : nullptr) {
+    if (!live)
+        return;
+    if (CGEInputBase* input = live->GetInputManager() ? GetGEInputManager().GetActiveInput() : nullptr) {
         const CLQGraphicObjectBase* shape = input->GetGraphicObject();
         if (CGEHelper::IsCrossHairTool(input->GetInputID()) ||
             (shape && CGEHelper::IsCrossHairTool(shape->GetShape())))
@@ -359,11 +367,8 @@ void CGVLMainFrameWnd::OnCalibrationCombo(UINT id)
         input->Process();
         input->PrepareResultPath();
     }
-    if (id == kDeviceComboCommand)
-        RefreshMagnificationCombo();
+    live->Invalidate(TRUE);
     UpdateChartIntervals();
-    if (live)
-        live->Invalidate(TRUE);
 }
 
 void CGVLMainFrameWnd::FillMagnificationCombo(LQUiControlComboBox* combo)

@@ -164,6 +164,11 @@ public:
         m_pane->GetDisplayWnd().FitDiagram(recompute);
         m_pane->GetDisplayWnd().Invalidate(FALSE);
     }
+    void UnSelectObjects() override
+    {
+        if (m_pane)
+            m_pane->RevokeSelection();
+    }
 
 private:
     CGVLDiagramWnd*& m_pane;
@@ -253,6 +258,9 @@ private:
     HubToolPane m_partProgram;
     HubDiagramPane m_diagram;
     HubFocusPane m_focus;
+
+public:
+    void RefreshLiveCalibration() override { m_frame.RefreshLiveCalibration(); }
 };
 
 void CGVLMainFrameWnd::SetHubLinks() { m_pHubLinks = std::make_unique<CGVLFrameHubLinks>(*this); }

@@ -376,8 +376,10 @@ LRESULT CGVLExtMessageManager::WindowProc(UINT message, WPARAM wParam, LPARAM lP
     case LQMSG_STAGE_SETUP_CHANGED:
         return OnStageSetupChanged(wParam);
     case LQMSG_CALIBRATION_UPDATE:
-        if (m_links.frame)
+        if (m_links.frame) {
             m_links.frame->CalibrationChanged();
+            m_links.frame->RefreshLiveCalibration();
+        }
         return 0;
     case LQMSG_CALIBRATION_WND_CLOSED:
         if (m_links.frame)
@@ -592,20 +594,10 @@ void CGVLExtMessageManager::SaveResultsAsFile(CGEProgramBaseAssignCommandSaveAsF
     CLQReportSettingProperty setting;
     setting.SetResultWindowID(kBasicResultWindow);
     setting.SetSendSelectOnly(0);
-    // Written beside the target and renamed over it, so a failed write keeps an earlier file whole.
-    const fs::path target(path.GetString());
-    fs::path part = target;
-    part += ".part";
-    std::error_code error;
-    const int written = m_links.results ? m_links.results->SaveAsCSV(part.string().c_str(), &setting) : 0;
-    if (written && fs::exists(part, error))
-        fs::rename(part, target, error);
-    else
-        error = std::make_error_code(std::errc::io_error);
-    if (error) {
-        fs::remove(part, error);
+    // The export replaces the file only once the new one is whole, so a failed write keeps an earlier
+    // file; the viewer opens the file under its own name.
+    if (!m_links.results || !m_links.results->SaveAsCSV(path, &setting))
         showString(kGVLResultsNotWrittenString, path);
-    }
 }
 
 LRESULT CGVLExtMessageManager::OnStageSetupChanged(WPARAM flags)
@@ -628,7 +620,8 @@ LRESULT CGVLExtMessageManager::OnStageSetupChanged(WPARAM flags)
         }
     } else if (flags & kDecimalsChanged) {
         const int decimals = config->GetOutputDecimalSize();
-        CGEConfig::DROProperty.SetDecimalSize(decimals, 3);
+        // The results' decimals; the stage monitor sets the read-out's.
+        CGEConfig::ResultProperty.SetDecimalSize(decimals, 3);
         if (m_links.results)
             m_links.results->RefreshResults();
         if (m_links.stageMonitor)

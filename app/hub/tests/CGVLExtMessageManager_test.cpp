@@ -8,6 +8,7 @@
 
 #include <quendalsettings/CGVLConfig.h>
 
+#include <testsupport/ConfiguredStage.h>
 #include <testsupport/ScriptedMessageBoxes.h>
 #include <testsupport/ProgramToolsScene.h>
 #include <testsupport/TempRegistry.h>
@@ -65,8 +66,9 @@ protected:
         lqtest::TestApp();
         ASSERT_TRUE(m_program.Install({{9, "en"}}));
         CGVLExtMessageManager& hub = GetGVLExtMessageManager();
-        if (!hub.GetSafeHwnd())
+        if (!hub.GetSafeHwnd()) {
             ASSERT_TRUE(hub.Create());
+        }
     }
 
     lqtest::LanguageFolder m_program;
@@ -170,6 +172,7 @@ struct Links
         }
         void SetModified(BOOL) override { l->Note("diagram mark"); }
         void FitDiagram(BOOL) override { l->Note("diagram fit"); }
+        void UnSelectObjects() override { l->Note("diagram unselect"); }
     } diagram;
     struct DRO : IGVLHubDROPane
     {
@@ -224,6 +227,7 @@ struct Links
         void PrintImages() override { l->Note("frame print"); }
         void ArmLiveInput() override { l->Note("frame live arm"); }
         void CalibrationChanged() override { l->Note("frame calibration"); }
+        void RefreshLiveCalibration() override { l->Note("frame live calibration"); }
         void CalibrationWindowClosed() override { l->Note("frame calibration closed"); }
     } frame;
 
@@ -267,8 +271,9 @@ protected:
     {
         ProgramToolsScene::SetUp();
         fs::create_directories(LQF_GetGlobalAppInfo().GetToolPath(1).GetString());
-        if (!Hub().GetSafeHwnd())
+        if (!Hub().GetSafeHwnd()) {
             ASSERT_TRUE(Hub().Create());
+        }
         Hub().SetLinks(m_links.All());
         Hub().ForgetConfirmedFolders();
     }
@@ -330,7 +335,7 @@ TEST_F(LinkedHub, EachEventReachesThePanesItConcerns)
         {GEMSG_DELETE_OBJECTS, 0, 1, {"diagram mark"}},
         {GEMSG_HOST_ACTION, 0, 1, {}},
         {LQMSG_STAGE_SETUP_CHANGED, 0, 1, {}},
-        {LQMSG_CALIBRATION_UPDATE, 0, 0, {"frame calibration"}},
+        {LQMSG_CALIBRATION_UPDATE, 0, 0, {"frame calibration", "frame live calibration"}},
         {LQMSG_CALIBRATION_WND_CLOSED, 0, 0, {"frame calibration closed"}},
         {GVLMSG_REFRESH_DIAGRAM, 7, 1, {"frame live input", "diagram post 25029 7"}},
         {GVLMSG_REFRESH_DRO, 0, 1, {"monitor dro"}},
@@ -411,20 +416,7 @@ TEST_F(LinkedHub, LiveCopiesFollowUnlessObjectSyncLiveIsTheNumberZero)
     }
 }
 
-// A stage whose active configuration the test sets.
-class ConfiguredStage : public CLQStageBase
-{
-public:
-    ConfiguredStage(LQCalibrationUnit unit, int decimals)
-    {
-        CLQStageConfig config;
-        config.SetOutputFormat(unit);
-        config.SetOutputDecimalSize(decimals);
-        SetActiveConfig(AddConfig(config));
-    }
-    int SetPos(double, LQSAxisType) override { return 1; }
-    int CheckPos(LQSAxisType) override { return 1; }
-};
+using lqtest::ConfiguredStage;
 
 TEST_F(LinkedHub, AStageSetupChangeHandlesTheUnitBeforeTheDecimals)
 {
@@ -450,7 +442,9 @@ TEST_F(LinkedHub, AStageSetupChangeHandlesTheUnitBeforeTheDecimals)
     Log decimals = {"results refresh", "monitor decimals 5", "focus 0"};
     decimals.insert(decimals.end(), tail.begin(), tail.end());
     EXPECT_EQ(m_links.log, decimals);
-    EXPECT_EQ(CGEConfig::DROProperty.GetDecimalSize(), 5);
+    // The results take the decimals; the read-out's are the stage monitor's to set.
+    EXPECT_EQ(CGEConfig::ResultProperty.GetDecimalSize(), 5);
+    CGEConfig::ResultProperty.Initialize();
 
     // No active stage: nothing.
     LQF_GetStageManager().SetActiveStage(nullptr);
@@ -580,11 +574,9 @@ TEST_F(FinishedProgram, AMissingReportSettingIsToldAndTheOtherCommandsStillRun)
     ASSERT_EQ(m_boxes->Questions().size(), 1u);
     EXPECT_EQ(m_boxes->Questions()[0], "Report setting id is invalid");
     EXPECT_EQ(m_links.log, (Log{"status close", "results csv 138", "frame print", "results clear"}));
-    // Written beside the file, then put in its place.
-    ASSERT_EQ(m_links.results.paths.size(), 1u);
-    EXPECT_EQ(m_links.results.paths[0], target + ".part");
+    // Under its own name: the export opens the viewer on the file it was given.
+    EXPECT_EQ(m_links.results.paths, std::vector<std::string>{target});
     EXPECT_TRUE(fs::exists(target));
-    EXPECT_FALSE(fs::exists(target + ".part"));
 }
 
 TEST_F(FinishedProgram, AResultFileThatCannotBeMadeIsToldAndTheOldOneKept)

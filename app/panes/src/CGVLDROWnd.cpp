@@ -10,6 +10,8 @@
 
 #include <lquimanager/CLQCalibrationManagerUI.h>
 
+#include <lqcalibrationmanager/CLQCalibrationManager.h>
+
 #include <lquiex/CLQControlStatic.h>
 #include <lquiex/CLQToolBarEx.h>
 
@@ -75,6 +77,11 @@ CString commandTip(UINT id)
     return feed >= 0 ? text.Mid(feed + 1) : text;
 }
 
+CString unitCaption(LQCalibrationUnit unit)
+{
+    return loadString(IDS_DRO_UNIT) + CLQCalibrationManagerUI::GetUnitMark(unit);
+}
+
 void notifyHub(UINT message)
 {
     if (HWND hub = GetGVLExtMessageManager().GetSafeHwnd())
@@ -118,7 +125,12 @@ void CGVLDROWnd::RegisterCommands()
     OnUpdateCommandUI(kPCSSettingCommand, [](CCmdUI* cmdUI) { cmdUI->Enable(IsPCSSettingAllowed()); });
     OnUpdateCommandUI(kPCSSelectorCommand,
                       [](CCmdUI* cmdUI) { cmdUI->Enable(GetGEAlignManager().GetAlignCount() > 0); });
-    OnUpdateCommandUI(kUnitCommand, [](CCmdUI* cmdUI) { cmdUI->Enable(TRUE); });
+    OnUpdateCommandUI(kUnitCommand, [this](CCmdUI* cmdUI) {
+        cmdUI->Enable(TRUE);
+        // A stage or a calibration may have come or gone since the caption was set.
+        if (unitCaption(GetReadoutUnit()) != m_strUnitCaption)
+            UpdateUnitCaption();
+    });
 }
 
 BOOL CGVLDROWnd::IsPCSSettingAllowed()
@@ -253,6 +265,9 @@ BOOL CGVLDROWnd::OnInitDialog()
     if (CLQStageBase* stage = LQF_GetStageManager().GetActiveStage()) {
         const LQPoint3D position = stage->Get3DPos(1);
         GetGVLStageMonitor().OnStagePosition(position.X, position.Y, position.Z);
+    } else {
+        // No stage reports: the read-out shows the position the program measures from, not blank fields.
+        GetGVLStageMonitor().RefreshDRO();
     }
     return TRUE;
 }
@@ -414,11 +429,20 @@ void CGVLDROWnd::OnPCSSetting()
 
 // ---- unit and axes ---------------------------------------------------------------------------------------
 
-void CGVLDROWnd::UpdateUnitCaption() { UpdateUnit(CGVLExtMessageManager::GetCurrentOutputUnit()); }
+LQCalibrationUnit CGVLDROWnd::GetReadoutUnit()
+{
+    // A stage reports in its output unit; without one the positions are the program's own, in pixels
+    // until a calibration is active.
+    if (LQF_GetStageManager().GetActiveStage() || LQF_GetCalibrationManager().CheckActiveCalibration())
+        return CGVLExtMessageManager::GetCurrentOutputUnit();
+    return LQCU_PIXEL;
+}
+
+void CGVLDROWnd::UpdateUnitCaption() { UpdateUnit(GetReadoutUnit()); }
 
 void CGVLDROWnd::UpdateUnit(LQCalibrationUnit unit)
 {
-    m_strUnitCaption = loadString(IDS_DRO_UNIT) + CLQCalibrationManagerUI::GetUnitMark(unit);
+    m_strUnitCaption = unitCaption(unit);
     if (!m_pUnitLabel)
         return;
     m_pUnitLabel->SetCaption(m_strUnitCaption);

@@ -68,11 +68,12 @@ CGEMeasureBase* currentMeasure() { return logic().GetCurrentMeasure(); }
 
 CString formatPoint(int index, const LQPoint3D& point)
 {
-    // "P%d-%.2f,%.2f,%.2f" at single precision, with a point for the decimals whatever the locale.
+    // "P%d: %.2f, %.2f, %.2f" at single precision, with a point for the decimals whatever the locale. A
+    // colon after the number, not a dash, so a negative first coordinate does not read as a range.
     const LQPoint3F p(point);
     CString line;
-    line.Format("P%d-", index);
-    line += CLQString::DataToString(p.X, 2) + "," + CLQString::DataToString(p.Y, 2) + "," +
+    line.Format("P%d: ", index);
+    line += CLQString::DataToString(p.X, 2) + ", " + CLQString::DataToString(p.Y, 2) + ", " +
             CLQString::DataToString(p.Z, 2);
     return line;
 }

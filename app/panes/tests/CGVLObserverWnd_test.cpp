@@ -108,16 +108,16 @@ TEST_F(ObserverPane, ThePointListShowsTheCurrentStepAndDeletesFromIt)
     EXPECT_FALSE(m_pane->CanDeleteAll());
     CGEMeasureBase* circle = StartMeasure(GEID_MEASURE_CIRCLE);
     ASSERT_NE(circle, nullptr);
-    for (LQPoint3D p : {LQPoint3D(1.0, 2.0, 0.0), LQPoint3D(3.25, -4.5, 1.0)})
+    for (LQPoint3D p : {LQPoint3D(1.0, 2.0, 0.0), LQPoint3D(-3.25, -4.5, 1.0)})
         GetGEProgramLogicManager().AddDevicePoint(p);
     EXPECT_EQ(m_pane->SendMessage(GEMSG_DEVICE_POINTS_CHANGED), 1);
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"P0-1.00,2.00,0.00", "P1-3.25,-4.50,1.00"}));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"P0: 1.00, 2.00, 0.00", "P1: -3.25, -4.50, 1.00"}));
     EXPECT_EQ(m_pane->GetPointCountText(), CString("2/3"));
     {
         // A comma locale leaves the decimal points alone.
         lqtest::CommaLocale comma;
         m_pane->ShowPoints();
-        EXPECT_EQ(Lines(), (std::vector<std::string>{"P0-1.00,2.00,0.00", "P1-3.25,-4.50,1.00"}))
+        EXPECT_EQ(Lines(), (std::vector<std::string>{"P0: 1.00, 2.00, 0.00", "P1: -3.25, -4.50, 1.00"}))
             << (comma.active() ? "comma locale" : "no comma locale here");
     }
 
@@ -130,7 +130,7 @@ TEST_F(ObserverPane, ThePointListShowsTheCurrentStepAndDeletesFromIt)
     EXPECT_TRUE(m_pane->CanDeleteSelected());
     const int steps = UndoSteps();
     m_pane->DeleteSelectedPoints();
-    EXPECT_EQ(Lines(), std::vector<std::string>{"P0-3.25,-4.50,1.00"});
+    EXPECT_EQ(Lines(), std::vector<std::string>{"P0: -3.25, -4.50, 1.00"});
     EXPECT_EQ(m_diagramRepaints, 1);
     EXPECT_EQ(UndoSteps(), steps + 1) << "the frame's Delete is an undo step too";
 

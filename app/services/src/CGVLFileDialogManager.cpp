@@ -2,7 +2,27 @@
 
 #include <lqdisplay/CLQQVICodecFilter.h>
 
+#include <lqappinfo/CLQAppInfo.h>
 #include <lqappinfo/CLQProductManager.h>
+
+#include <lqcodec/CLQCodecFileDialog.h>
+
+namespace {
+
+// A file type the program reads and writes itself (not an image of Qt's): always offered in the open and
+// the save dialogs, so a saved name gets its extension.
+class CGVLOwnFilter : public CLQCodecFilter
+{
+public:
+    CGVLOwnFilter(const char* extension, const char* description, int codecID)
+        : CLQCodecFilter("", extension, description, codecID)
+    {
+    }
+    BOOL CanRead() const override { return TRUE; }
+    BOOL CanWrite() const override { return TRUE; }
+};
+
+} // namespace
 
 struct CGVLFileDialogManager::Libraries
 {
@@ -29,10 +49,24 @@ std::unique_ptr<CLQCodecLibrary> ownLibrary(std::unique_ptr<CLQCodecFilter>& fil
                                             const char* titlePrefix)
 {
     auto library = std::make_unique<CLQCodecLibrary>();
-    filter = std::make_unique<CLQCodecFilter>("", extension, description, codecID);
+    filter = std::make_unique<CGVLOwnFilter>(extension, description, codecID);
     library->AddCodec(filter.get());
     setTitles(*library, titlePrefix);
     return library;
+}
+
+// Results are the user's documents: the CSV dialogs open in the documents folder, not wherever the program
+// was started.
+void startInDocuments(CLQCodecLibrary& library)
+{
+    if (!LQF_GetProductManager().IsGlobalAppInfoSet())
+        return;
+    const CString documents = LQF_GetGlobalAppInfo().GetDocumentPath();
+    if (documents.IsEmpty())
+        return;
+    for (int kind : {LQCODEC_DIALOG_OPEN, LQCODEC_DIALOG_SAVE, LQCODEC_DIALOG_SAVE_AS})
+        if (CLQCodecFileDialog* dialog = library.GetFileDialog(kind))
+            dialog->SetInitDir(documents);
 }
 
 } // namespace
@@ -95,8 +129,10 @@ CLQCodecLibrary& CGVLFileDialogManager::GetDXFLibrary()
 CLQCodecLibrary& CGVLFileDialogManager::GetCSVLibrary()
 {
     auto& l = m_libraries->csv;
-    if (!l)
+    if (!l) {
         l = ownLibrary(m_libraries->csvFilter, 2003, "*.csv", "CSV Files", "CSV ");
+        startInDocuments(*l);
+    }
     return *l;
 }
 
@@ -108,6 +144,7 @@ void CGVLFileDialogManager::SetDialogRootKey()
     for (CLQCodecLibrary* library :
          {&GetImageLibrary(), &GetTIFFLibrary(), &GetDiagramLibrary(), &GetDXFLibrary(), &GetCSVLibrary()})
         library->SetDialogRootKey(m_strRootKey);
+    startInDocuments(GetCSVLibrary());
 }
 
 void CGVLFileDialogManager::Release() { m_libraries = std::make_unique<Libraries>(); }

@@ -6,7 +6,16 @@
 #include <testsupport/LanguageFolder.h>
 #include <testsupport/TestApp.h>
 
+#include <lqappinfo/CLQAppInfo.h>
 #include <lqappinfo/CLQProductManager.h>
+#include <lqcodec/CLQCodecFileDialog.h>
+
+#include <mfcwnd/CFileDialog.h>
+#include <mfcwnd/MessageBox.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +63,54 @@ TEST(FileDialogs, EveryKindIsPreparedUnderTheProductRoot)
     EXPECT_EQ(m.GetImageCodecLibrary(), &m.GetImageLibrary()) << "made once";
     m.Release();
     EXPECT_EQ(m.GetCSVLibrary().GetCodecCount(), 1) << "made again after Release";
+}
+
+// The program's own file types are offered by name in the save dialogs and a name typed without the
+// extension gets it; results are saved from the documents folder on.
+TEST(FileDialogs, OwnTypesAreOfferedAndGiveSavedNamesTheirExtension)
+{
+    lqtest::TestApp();
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+    lqtest::LanguageFolder program;
+    ASSERT_TRUE(program.Install({{9, "en"}}));
+    CGVLFileDialogManager m;
+    m.Initialize();
+    const QString documents = QString::fromUtf8(LQF_GetGlobalAppInfo().GetDocumentPath().GetString());
+    ASSERT_FALSE(documents.isEmpty());
+    // The program makes it at start, as it makes its folders in it.
+    ASSERT_TRUE(QDir().mkpath(documents));
+    const struct
+    {
+        CLQCodecLibrary& library;
+        const char* filter;
+        const char* typed;
+        const char* saved;
+        bool inDocuments;
+    } cases[] = {
+        {m.GetCSVLibrary(), "CSV Files (*.csv)", "/tmp/results", "/tmp/results.csv", true},
+        {m.GetCSVLibrary(), "CSV Files (*.csv)", "/tmp/results.CSV", "/tmp/results.CSV", true},
+        {m.GetDiagramLibrary(), "Diagram Files (*.df)", "/tmp/plate", "/tmp/plate.df", false},
+        {m.GetDXFLibrary(), "DXF(Drawing Interchange File) Files (*.dxf)", "/tmp/plate", "/tmp/plate.dxf",
+         false},
+    };
+    for (const auto& c : cases) {
+        QStringList filters;
+        QString folder;
+        const CFileDialog::Hook previous = CFileDialog::SetTestHook([&](QFileDialog& dialog) {
+            filters = dialog.nameFilters();
+            folder = dialog.directory().absolutePath();
+            dialog.selectFile(QString::fromUtf8(c.typed));
+            return IDOK;
+        });
+        CLQCodecFileDialog* dialog = c.library.GetFileDialog(LQCODEC_DIALOG_SAVE);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->OpenDialog(), 1) << c.typed;
+        CFileDialog::SetTestHook(previous);
+        EXPECT_TRUE(filters.contains(QString::fromUtf8(c.filter))) << filters.join(" | ").toStdString();
+        EXPECT_STREQ(dialog->GetPathName().GetString(), c.saved);
+        if (c.inDocuments)
+            EXPECT_EQ(QDir(folder), QDir(documents)) << folder.toStdString();
+    }
 }
 
 TEST(FootSwitch, ClientsAreKeptOncePerId)

@@ -59,7 +59,7 @@ public:
 
     // The result windows a report setting can read, in this order: 137 "User Result", 138 "Basic
     // Result", 139 "Statistic Result", 145 "Dxf Object Result", each named from the string of its id.
-    // A second call starts the list anew.
+    // A second call starts the list anew. Written result files are shown with OpenInViewer from then on.
     void Initialize();
     CArray<CLQResultWndItem>& GetResultWindows() { return m_resultWindows; }
 
@@ -137,6 +137,9 @@ public:
     // desktop's viewer. 1 on success; 0 when the window has no rows (nothing written) or after a message
     // that names the path.
     int SaveResultsAsText(const CString& path, CLQReportSettingProperty* setting);
+    // Opens a written file in the desktop's viewer for its type; when none opens, a message tells
+    // where the file was saved.
+    static void OpenInViewer(const CString& path);
     // The header (shown columns but Align, Icon and Diagram) and the rows of the setting's window, new or
     // selected rows only as the setting says; a row counts as reported once it was looked at. A cell
     // without an item is empty, so every row has the header's width. 0 without the window or rows, else 1.

@@ -196,6 +196,9 @@ public:
     int ShowPreferenceDialog(int startPage);
     int ShowCustomizeToolsDialog(int startPage);
     void RefreshZoomCombo();
+    // Refills the zoom combo when it does not show the active window's zoom (a fit on opening, another
+    // window activated): the idle rule of the combo.
+    void SyncZoomCombo();
     BOOL RefreshReportCombos();
     CLQReportSettingProperty* GetSelectedReportSetting();
     // The live frame rate in the status bar's indicator 531.
@@ -426,6 +429,10 @@ public:
     // window's reticles take the calibration's units per pixel. Nothing without an active calibration or
     // a live window with reticles.
     void UpdateChartIntervals();
+    // After a calibration change: the live window's active input searches again (a cross-hair first
+    // rebuilds its path), the chart intervals follow and the live window is repainted. Nothing without a
+    // live window.
+    void RefreshLiveCalibration();
     LRESULT OnInputMenuCommand(WPARAM wParam, LPARAM lParam);
     LRESULT OnInputCreated(WPARAM wParam, LPARAM lParam);
     // The observer pane's add-points and finish-multi-mode steps and the hub's take-point message (sent,

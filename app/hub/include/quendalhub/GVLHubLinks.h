@@ -55,8 +55,8 @@ public:
     virtual void SetModified(BOOL modified) = 0;
     // Refits the diagram display to the measures (recomputing them when asked).
     virtual void FitDiagram(BOOL recompute) = 0;
-    // Unselects every object of the diagram display.
-    virtual void UnSelectObjects() {}
+    // Unselects every object of the diagram display and repaints it.
+    virtual void UnSelectObjects() = 0;
 };
 
 class IGVLHubDROPane
@@ -121,9 +121,12 @@ public:
     // A replayed input was placed: the live image window goes into input mode (2, state 3) with the input
     // objects as its active graphic manager.
     virtual void ArmLiveInput() = 0;
-    // The calibration changed: selectors refilled, the live window's inputs searched again, its chart
-    // scaled.
+    // The calibration changed: the calibration selectors refilled.
     virtual void CalibrationChanged() = 0;
+    // After a calibration change: the live image window's active input searches again on the new scale,
+    // the window is repainted and its chart takes the active calibration's scale; nothing without a live
+    // window.
+    virtual void RefreshLiveCalibration() = 0;
     // The calibration window closed: selectors refilled, the live window's managers shown and its mode,
     // the frame's image mode, bars and layout restored.
     virtual void CalibrationWindowClosed() = 0;

@@ -68,7 +68,11 @@ public:
     // is the machine system); "None" alone, the DRO settings untouched, without any. Nothing while the
     // selector does not exist.
     void FillPCSList();
-    // The unit label becomes "Unit : " and the mark of the program's current output unit.
+    // The unit the read-out is in: the program's current output unit while a stage is active or a
+    // calibration is, else pixels.
+    static LQCalibrationUnit GetReadoutUnit();
+    // The unit label becomes "Unit : " and the mark of the read-out's unit; the label's update rule
+    // keeps it so when a stage or calibration comes or goes.
     void UpdateUnitCaption();
     // The same for the given unit; the caption is kept for the label made later.
     void UpdateUnit(LQCalibrationUnit unit);
