@@ -596,8 +596,14 @@ void CGVLExtMessageManager::SaveResultsAsFile(CGEProgramBaseAssignCommandSaveAsF
     setting.SetSendSelectOnly(0);
     // The export replaces the file only once the new one is whole, so a failed write keeps an earlier
     // file; the viewer opens the file under its own name.
-    if (!m_links.results || !m_links.results->SaveAsCSV(path, &setting))
-        showString(kGVLResultsNotWrittenString, path);
+    if (m_links.results && m_links.results->SaveAsCSV(path, &setting))
+        return;
+    // A generated name was held by an empty file made for this save: it goes with the failed save.
+    std::error_code error;
+    if (command.GetFileType() == GEFILETYPE_GENERATE_NEW_NAME &&
+        fs::is_regular_file(path.GetString(), error) && fs::file_size(path.GetString(), error) == 0 && !error)
+        fs::remove(path.GetString(), error);
+    showString(kGVLResultsNotWrittenString, path);
 }
 
 LRESULT CGVLExtMessageManager::OnStageSetupChanged(WPARAM flags)

@@ -604,6 +604,36 @@ TEST_F(FinishedProgram, AResultFileThatCannotBeMadeIsToldAndTheOldOneKept)
     EXPECT_EQ(CString(m_boxes->Questions()[0].c_str()), Text(24720));
 }
 
+// Two saves in the same second once got one name and the second replaced the first.
+TEST_F(FinishedProgram, GeneratedNamesNeverReplaceAResultFileAndAFailedSaveLeavesNoEmptyFile)
+{
+    CGEProgramBaseAssignCommandSaveAsFile& file = Commands().GetAssignCommandSaveAsFile();
+    file.SetUse(1);
+    file.SetFileType(GEFILETYPE_GENERATE_NEW_NAME);
+    file.SetFolder(CString(Folder().c_str()));
+    file.SetPrefix("Run");
+    file.SetFileNameSuffix(GEFILENAME_SUFFIX_DATE);
+    m_boxes->Answer({IDYES}); // the folder lies outside the documents
+    EXPECT_EQ(Send(GEMSG_PART_PROGRAM_FINISHED), 1);
+    EXPECT_EQ(Send(GEMSG_PART_PROGRAM_FINISHED), 1);
+    const std::vector<std::string>& paths = m_links.results.paths;
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_NE(paths[0], paths[1]);
+    for (const std::string& path : paths) {
+        std::string text;
+        std::ifstream(path) >> text;
+        EXPECT_EQ(text, "new") << path;
+    }
+
+    file.SetFileNameSuffix(GEFILENAME_SUFFIX_NUMBER);
+    m_links.results.writes = 0;
+    m_boxes->ClearQuestions();
+    EXPECT_EQ(Send(GEMSG_PART_PROGRAM_FINISHED), 1);
+    ASSERT_EQ(paths.size(), 3u);
+    EXPECT_FALSE(fs::exists(paths[2])) << "the name held for the failed save is given back";
+    EXPECT_EQ(m_boxes->Questions().size(), 1u);
+}
+
 TEST_F(FinishedProgram, AFolderOutsideTheDocumentsIsUsedOnlyOnceConfirmed)
 {
     const fs::path outside = fs::path(Folder()).parent_path() / ("hub-outside-" + std::to_string(::getpid()));
