@@ -116,7 +116,8 @@ protected:
         const fs::path settings = info.GetAcquisitionPath(1).GetString();
         fs::create_directories(settings);
         fs::copy_file(QUENDAL_VIDEOCAPTURE_PLUGIN, plugins / "Acq_VideoCapture.so");
-        std::ofstream(plugins / "AcquisitionDevice.cfg") << "[Video Capture]\nFile Name=Acq_VideoCapture.so\n";
+        std::ofstream(plugins / "AcquisitionDevice.cfg")
+            << "[Video Capture]\nFile Name=Acq_VideoCapture.so\n";
         std::ofstream(settings / "ActiveServer") << "Video Capture";
 
         GVLAppTestSwitches& switches = CGVLApp::TestSwitches();
@@ -242,7 +243,8 @@ TEST_F(ProgramTest, PrintWithoutAPrinterPutsThePictureOnAPdfPage)
             const QPoint start(cell.CenterPoint().x, cell.CenterPoint().y);
             QTest::mousePress(list, Qt::LeftButton, {}, start);
             QTest::mouseMove(list, start + QPoint(30, 0));
-            QTest::mouseRelease(list, Qt::LeftButton, {}, list->mapFromGlobal(page->mapToGlobal(page->rect().center())));
+            QTest::mouseRelease(list, Qt::LeftButton, {},
+                                list->mapFromGlobal(page->mapToGlobal(page->rect().center())));
         }
         print->GetButtonWidget()->click();
         printed = true;
