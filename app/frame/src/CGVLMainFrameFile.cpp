@@ -44,6 +44,8 @@ constexpr UINT kNoCalibrationString = 546;
 constexpr UINT kOpenFailedString = 475;
 // Lock of the tool customisation.
 constexpr int kCustomizeToolLock = 10;
+// File > Exit.
+constexpr UINT kExitCommand = 57665;
 
 void showString(UINT id, const CString& inserted = CString())
 {
@@ -77,6 +79,8 @@ void CGVLMainFrameWnd::RegisterFileCommands()
     OnCommand(kPreferenceCommand, CN_COMMAND, [this] { ShowPreferenceDialog(0); });
     OnCommand(kCustomizeToolsCommand, CN_COMMAND, [this] { ShowCustomizeToolsDialog(0); });
     OnUpdateCommandUI(kCustomizeToolsCommand, [](CCmdUI* ui) { UpdateByLockRule(ui, kCustomizeToolLock); });
+    // The close box's way out, with its save questions: a Cancel there keeps the program open.
+    OnCommand(kExitCommand, CN_COMMAND, [this] { SendMessage(WM_CLOSE); });
 
     // The diagram pane's own commands; the DXF exchange needs a calibration.
     using DiagramStep = void (*)(CGVLDiagramWnd&);

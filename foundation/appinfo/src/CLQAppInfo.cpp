@@ -316,15 +316,9 @@ HMODULE CLQAppInfo::LoadLanguageLibrary(const CString& moduleName, UINT language
     if (languages.IsLanguageInfoLoaded() || languages.LoadLanguageInfo(LQF_GetGlobalAppInfo().GetUIPath(0)))
         code = languages.GetItem(languageId).GetName();
     pathName = folder + moduleName + " " + code + ".so";
-    // The code becomes part of a file name: letters, digits and hyphens only.
-    bool plain = !code.IsEmpty();
-    for (int i = 0; plain && i < code.GetLength(); ++i) {
-        const char c = code[i];
-        plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
-    }
-    bool plainModule =
+    const bool plainModule =
         !moduleName.IsEmpty() && moduleName.Find('/') < 0 && moduleName != "." && moduleName != "..";
-    if (!plain || !plainModule)
+    if (!isPlainName(code) || !plainModule)
         return nullptr;
     return loadInside(folder, pathName);
 }

@@ -1,5 +1,6 @@
 #include "CExcelReportWriter.h"
 
+#include "DocumentFiles.h"
 #include "ReportBookStrings.h"
 
 #include <lqexcel/OfficeEngine.h>
@@ -8,10 +9,7 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QStandardPaths>
 #include <QUrl>
-
-#include <filesystem>
 
 using lqexcel::WorkbookError;
 
@@ -172,28 +170,17 @@ int CExcelReportWriter::Group(int first, int last)
 
 std::string CExcelReportWriter::SavePath(const std::string& folder, std::time_t when)
 {
-    std::tm local{};
-    localtime_r(&when, &local);
-    char stamp[32] = {};
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string base = folder + "/ReportBook " + stamp;
-    std::error_code ec;
-    std::string path = base + ".xlsx";
-    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(path, ec)); ++n)
-        path = base + " (" + std::to_string(n) + ").xlsx";
-    return path;
+    return reportbook::NewDocumentPath(folder, "ReportBook", ".xlsx", when);
 }
 
 std::string CExcelReportWriter::SaveAndShow()
 {
-    std::string folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    const std::string folder = reportbook::DocumentsFolder();
     if (folder.empty()) {
         MessageBoxA(nullptr, reportbook::LoadReportBookString(reportbook::IDS_NO_DOCUMENTS_FOLDER),
                     "ReportBook", MB_OK | MB_ICONEXCLAMATION);
         return std::string();
     }
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
     const std::string path = SavePath(folder, Clock() ? Clock()() : std::time(nullptr));
     if (!Call([&] { m_engine->SaveAs(m_book, path); }))
         return std::string();

@@ -1,11 +1,15 @@
 #include "CPrinterSetup.h"
 
+#include "DocumentFiles.h"
+
 #include <mfcwnd/CPrintDialog.h>
 #include <mfcwnd/MessageBox.h>
 
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <ctime>
 
 namespace {
 
@@ -37,18 +41,26 @@ void CPrinterSetup::SetPrinterCountSource(std::function<int()> source)
     PrinterCountSource() = std::move(source);
 }
 
+bool CPrinterSetup::CanPrint() { return GetPrinterCount() > 0 || !reportbook::DocumentsFolder().empty(); }
+
 int CPrinterSetup::Initialise(void* owner, int firstPage, int lastPage, int marginLeft, int marginTop,
                               int marginRight, int marginBottom, int orientation)
 {
     m_owner = owner;
-    if (GetPrinterCount() == 0)
+    const bool standIn = GetPrinterCount() == 0;
+    if (standIn && reportbook::DocumentsFolder().empty())
         return 0;
     if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        const QPrinterInfo def = QPrinterInfo::defaultPrinter();
-        if (!def.isNull())
-            m_printer->setPrinterName(def.printerName());
+        if (standIn) {
+            m_printer->setOutputFormat(QPrinter::PdfFormat);
+        } else {
+            const QPrinterInfo def = QPrinterInfo::defaultPrinter();
+            if (!def.isNull())
+                m_printer->setPrinterName(def.printerName());
+        }
     }
+    m_pdfStandIn = standIn;
     m_printer->setFullPage(true);
     m_firstPage = firstPage;
     m_lastPage = lastPage;
@@ -138,19 +150,37 @@ bool CPrinterSetup::RunSetupDialog(CWnd* parent)
     return confirmed;
 }
 
-std::unique_ptr<QPrinter> CPrinterSetup::RunPrintDialog(CWnd* parent) const
+std::unique_ptr<QPrinter> CPrinterSetup::Like() const
 {
-    CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_NOSELECTION | PD_USEDEVMODECOPIES, parent);
+    auto like = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (m_printer) {
-        auto like = std::make_unique<QPrinter>(QPrinter::HighResolution);
         like->setPrinterName(m_printer->printerName());
         like->setOutputFormat(m_printer->outputFormat());
         like->setOutputFileName(m_printer->outputFileName());
         like->setPageLayout(m_printer->pageLayout());
-        like->setFromTo(m_firstPage, m_lastPage);
-        dialog.SetPrinter(std::move(like));
     }
+    like->setFromTo(m_firstPage, m_lastPage);
+    return like;
+}
+
+std::unique_ptr<QPrinter> CPrinterSetup::RunPrintDialog(CWnd* parent) const
+{
+    CPrintDialog dialog(FALSE, PD_ALLPAGES | PD_NOSELECTION | PD_USEDEVMODECOPIES, parent);
+    if (m_printer)
+        dialog.SetPrinter(Like());
     if (dialog.DoModal() != IDOK)
         return nullptr;
     return dialog.TakePrinter();
+}
+
+std::unique_ptr<QPrinter> CPrinterSetup::NewPdfJob(const QString& documentName) const
+{
+    const std::string folder = reportbook::DocumentsFolder();
+    if (folder.empty())
+        return nullptr;
+    std::unique_ptr<QPrinter> job = Like();
+    job->setOutputFormat(QPrinter::PdfFormat);
+    job->setOutputFileName(QString::fromStdString(
+        reportbook::NewDocumentPath(folder, documentName.toStdString(), ".pdf", std::time(nullptr))));
+    return job;
 }

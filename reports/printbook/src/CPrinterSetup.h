@@ -56,8 +56,12 @@ public:
     // Local printers and connections; 0 means none. Tests replace the count (CI has no printer).
     static int GetPrinterCount();
     static void SetPrinterCountSource(std::function<int()> source);
+    // Without any printer a PDF file in the user's documents folder stands in for one, when that folder
+    // can be had.
+    static bool CanPrint();
 
-    // 0 when there is no printer; otherwise selects the default printer and takes the measures.
+    // 0 when there is nothing to print on; otherwise selects the default printer (or the PDF stand-in)
+    // and takes the measures.
     int Initialise(void* owner, int firstPage, int lastPage, int marginLeft, int marginTop, int marginRight,
                    int marginBottom, int orientation);
     // Takes the measures from the selected printer, or the defaults when there is none.
@@ -75,6 +79,11 @@ public:
     // The platform's print dialog on a printer like the selected one: the printer chosen, null when
     // cancelled.
     std::unique_ptr<QPrinter> RunPrintDialog(CWnd* parent) const;
+    // Whether the PDF stand-in is the selected printer (there is no printer).
+    bool IsPdfStandIn() const { return m_pdfStandIn; }
+    // The stand-in's job: a printer like the selected one writing a new "<documentName> <time>.pdf" in the
+    // documents folder; null when that folder is gone.
+    std::unique_ptr<QPrinter> NewPdfJob(const QString& documentName) const;
 
     QPrinter* GetPrinter() const { return m_printer.get(); }
     const PageMeasures& Measures() const { return m_measures; }
@@ -85,7 +94,11 @@ public:
     static PrinterMetrics MetricsOf(const QPrinter& printer);
 
 private:
+    // A printer with the selected one's name, output and page layout.
+    std::unique_ptr<QPrinter> Like() const;
+
     std::unique_ptr<QPrinter> m_printer;
+    bool m_pdfStandIn = false;
     PageMeasures m_measures;
     void* m_owner = nullptr;
     int m_orientation = DMORIENT_PORTRAIT;

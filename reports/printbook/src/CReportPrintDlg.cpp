@@ -181,12 +181,29 @@ void CReportPrintDlg::UpdateOverlayBox()
 
 void CReportPrintDlg::OnPrint()
 {
-    std::unique_ptr<QPrinter> chosen = m_page.PrinterSetup().RunPrintDialog(nullptr);
-    if (!chosen)
+    const QString documentName = QString::fromUtf8(LoadText(101, "Report Print").GetString());
+    const CString failed = LoadText(102, "The page could not be printed.");
+    // Without a printer the page goes to a new PDF file, and the user is told where.
+    const bool standIn = m_page.PrinterSetup().IsPdfStandIn();
+    std::unique_ptr<QPrinter> chosen = standIn ? m_page.PrinterSetup().NewPdfJob(documentName)
+                                               : m_page.PrinterSetup().RunPrintDialog(nullptr);
+    if (!chosen) {
+        if (standIn)
+            AfxMessageBox(failed, MB_OK | MB_ICONEXCLAMATION, 0);
         return;
+    }
+    const CString file(chosen->outputFileName().toUtf8().constData());
     // A job that could not start or lost a page is said so, not taken for printed.
-    if (!m_page.PrintOn(std::move(chosen), QString::fromUtf8(LoadText(101, "Report Print").GetString())))
-        AfxMessageBox(LoadText(102, "The page could not be printed."), MB_OK | MB_ICONEXCLAMATION, 0);
+    if (!m_page.PrintOn(std::move(chosen), documentName)) {
+        AfxMessageBox(failed, MB_OK | MB_ICONEXCLAMATION, 0);
+        return;
+    }
+    if (standIn) {
+        CString saved = LoadText(103, "No printer is installed: the page was saved as a PDF file.\n%s");
+        // Put in as text: a "%" in the path formats nothing.
+        saved.Replace("%s", file.GetString());
+        AfxMessageBox(saved, MB_OK | MB_ICONINFORMATION, 0);
+    }
 }
 
 void CReportPrintDlg::OnProperties()

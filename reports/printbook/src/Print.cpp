@@ -14,7 +14,7 @@ extern "C" LQ_REPORTBOOK_EXPORT void Print(LQPrintItem* items, int count)
     // This library's resources are the ones dialogs and strings come from while Print runs.
     const ModuleStateScope state(reinterpret_cast<const void*>(&Print));
     reportbook::UseLibraryProfileNames();
-    if (CPrinterSetup::GetPrinterCount() == 0) {
+    if (!CPrinterSetup::CanPrint()) {
         AfxMessageBox(CReportPrintDlg::LoadText(100, "You don't have any printer device!"), MB_OK, 0);
         return;
     }

@@ -1,6 +1,7 @@
 #include "CPrintWnd.h"
 
 #include <testsupport/TempDir.h>
+#include <testsupport/TempHome.h>
 #include <testsupport/TestApp.h>
 
 #include <QPageSize>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -94,14 +96,27 @@ TEST_F(PrintWndTest, TenMillimetreMarginsInThousandthsAndTwips)
     EXPECT_EQ(w.m_originX, (600 - w.m_extentWidth) / 2);
 }
 
-TEST_F(PrintWndTest, WithoutPrinterNothingIsInitialised)
+TEST_F(PrintWndTest, WithoutPrinterAPdfStandsInWhereTheDocumentsFolderIs)
 {
     printers = 0;
-    CPrintWnd w;
-    EXPECT_EQ(w.PrinterSetup().Initialise(&w, 1, 1, 1000, 1000, 1000, 1000, DMORIENT_PORTRAIT), 0);
-    w.SetUp();
-    EXPECT_EQ(w.PrinterSetup().GetPrinter(), nullptr);
-    EXPECT_FALSE(w.Print("Report Print"));
+    for (const bool documents : {false, true}) {
+        lqtest::TempHome home;
+        if (!documents)
+            std::ofstream(home.Path() / "Documents") << "not a folder";
+        CPrintWnd w;
+        EXPECT_EQ(w.PrinterSetup().Initialise(&w, 1, 1, 1000, 1000, 1000, 1000, DMORIENT_PORTRAIT),
+                  documents ? 1 : 0);
+        w.SetUp();
+        EXPECT_EQ(w.PrinterSetup().IsPdfStandIn(), documents);
+        const QPrinter* printer = w.PrinterSetup().GetPrinter();
+        ASSERT_EQ(printer != nullptr, documents);
+        if (documents) {
+            EXPECT_EQ(printer->outputFormat(), QPrinter::PdfFormat);
+            EXPECT_GT(w.PrinterSetup().Measures().paperWidth, 7000);
+        } else {
+            EXPECT_FALSE(w.Print("Report Print"));
+        }
+    }
 }
 
 TEST_F(PrintWndTest, FailingStartOfDocumentPrintsNothing)

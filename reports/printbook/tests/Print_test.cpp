@@ -30,8 +30,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <dlfcn.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -120,9 +122,11 @@ protected:
     CallerBitmaps m_bitmaps;
 };
 
-TEST_F(PrintTest, WithoutPrinterOnlyTheMessageShows)
+TEST_F(PrintTest, WithoutPrinterOrDocumentsFolderOnlyTheMessageShows)
 {
     CPrinterSetup::SetPrinterCountSource([] { return 0; });
+    // A file where the documents folder would be: nowhere for the PDF stand-in to write.
+    std::ofstream(m_home.Path() / "Documents") << "not a folder";
     LQPrintItem item{"a", m_bitmaps.Make(8, 8, 24, Qt::red), nullptr};
     const int before = VisibleWindows();
     Print(&item, 1);
@@ -130,6 +134,44 @@ TEST_F(PrintTest, WithoutPrinterOnlyTheMessageShows)
     EXPECT_EQ(m_boxes[0], "You don't have any printer device!");
     EXPECT_EQ(m_windowsAtBox, before);
     EXPECT_EQ(OpenDialog(), nullptr);
+}
+
+TEST_F(PrintTest, WithoutPrinterEachPrintIsANewPdfInTheDocumentsFolder)
+{
+    CPrinterSetup::SetPrinterCountSource([] { return 0; });
+    bool askedForPrinter = false;
+    CPrintDialog::SetModalHook([&](CPrintDialog& d) {
+        askedForPrinter |= !d.IsSetupOnly();
+        return static_cast<INT_PTR>(IDCANCEL);
+    });
+    LQPrintItem item{"a", m_bitmaps.Make(40, 30, 24, Qt::red), nullptr};
+    RunPrint(&item, 1, [&](CReportPrintDlg& dialog) {
+        EXPECT_TRUE(dialog.Page().PrinterSetup().IsPdfStandIn());
+        Click(dialog, CReportPrintDlg::IDC_PRINT);
+        Click(dialog, CReportPrintDlg::IDC_PRINT);
+    });
+    EXPECT_FALSE(askedForPrinter);
+    const std::filesystem::path documents = m_home.Path() / "Documents";
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(documents))
+        files.push_back(e.path().string());
+    std::sort(files.begin(), files.end());
+    ASSERT_EQ(files.size(), 2u);
+    ASSERT_EQ(m_boxes.size(), 2u);
+    for (const std::string& file : files) {
+        EXPECT_TRUE(QRegularExpression("/Report Print \\d{8}-\\d{6}( \\(2\\))?\\.pdf$")
+                        .match(QString::fromStdString(file))
+                        .hasMatch())
+            << file;
+        EXPECT_TRUE(m_boxes[0].Find(file.c_str()) >= 0 || m_boxes[1].Find(file.c_str()) >= 0) << file;
+        QProcess info;
+        info.start("pdfinfo", {QString::fromStdString(file)});
+        ASSERT_TRUE(info.waitForFinished(30000));
+        EXPECT_TRUE(
+            QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages: +1\\n")))
+            << file;
+    }
+    EXPECT_EQ(m_boxes[0].Find("설치된 프린터가 없어"), 0) << m_boxes[0].GetString();
 }
 
 TEST_F(PrintTest, ThumbnailsInOrderBadBitmapsLeftOutCallerBitmapsUntouched)

@@ -105,7 +105,7 @@ public:
     static HMODULE LoadUILibrary(const CString& modulePath, UINT languageId);
     // Loads a library of the program that exists once per language, such as the print library:
     // <program folder><module name> <language code>.so. `pathName` receives that path (empty without a
-    // program folder). Null when the code is not a plain name (letters, digits, "-"), the file is not a
+    // program folder). Null when the code is not a plain name (as above), the file is not a
     // regular file or, links resolved, lies outside the program folder, or it does not load.
     static HMODULE LoadLanguageLibrary(const CString& moduleName, UINT languageId, CString& pathName);
 

@@ -19,7 +19,9 @@ struct LQPrintItem
 extern "C" {
 
 // Runs the print dialog modally on the caller's UI thread with `count` items (none when 0 or negative).
-// Without any printer it shows "You don't have any printer device!" and opens no window.
+// Without any printer a new PDF file in the user's documents folder stands in for one (the Print button
+// says where it went); with no documents folder either it shows "You don't have any printer device!" and
+// opens no window.
 LQ_REPORTBOOK_EXPORT void Print(LQPrintItem* items, int count);
 
 } // extern "C"
