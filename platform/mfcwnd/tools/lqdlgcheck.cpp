@@ -849,6 +849,7 @@ private:
         std::optional<std::size_t> parameter; // the function's parameter of this index
         std::string type;
         std::string function; // of the parameter, when not the function being read (a member set from it)
+        std::vector<Deferred> deferred; // a loop over a list of parameters' fields
     };
     using Env = std::map<std::string, Binding>;
 
@@ -1378,7 +1379,14 @@ Handler Analysis::Resolve(const SourceFile& file, const std::vector<Token>& id, 
             return handler;
         shift = *s;
     }
-    if (field.empty() && b.ints) {
+    if (field.empty() && !b.deferred.empty() && rest == id.size()) {
+        for (const Deferred& d : b.deferred)
+            if (d.function.empty())
+                handler.ids.insert(d.shift);
+            else
+                handler.deferred.push_back(d);
+        handler.resolved = true;
+    } else if (field.empty() && b.ints) {
         for (std::int64_t v : *b.ints)
             handler.ids.insert(v + shift);
         handler.resolved = true;
@@ -1486,13 +1494,21 @@ void Analysis::ScanBody(const SourceFile& file, std::size_t begin, std::size_t e
                                                   t.begin() + static_cast<long>(close));
                     listTokens.front().text = "(";
                     listTokens.back().text = ")";
+                    std::vector<Deferred> deferred;
                     for (const auto& element : SplitArguments(listTokens, 0)) {
-                        const Handler h = Resolve(file, element, env, function);
-                        ok = ok && h.resolved && h.deferred.empty();
+                        const Handler h = Resolve(file, element, env, function, owner);
+                        ok = ok && h.resolved;
                         list.insert(list.end(), h.ids.begin(), h.ids.end());
+                        deferred.insert(deferred.end(), h.deferred.begin(), h.deferred.end());
                     }
-                    if (ok)
+                    if (ok && deferred.empty())
                         binding.ints = list;
+                    else if (ok) {
+                        binding.deferred = deferred;
+                        binding.ints.reset();
+                        for (std::int64_t v : list) // constants among the fields: a field-less entry each
+                            binding.deferred.push_back(Deferred{"", 0, "", "", v});
+                    }
                 } else if (colon + 2 == close && t[colon + 1].kind == Kind::Ident) {
                     binding.ints = m_tree.Array(file, t[colon + 1].text);
                     binding.aggregate = m_tree.FindAggregate(file, t[colon + 1].text);
