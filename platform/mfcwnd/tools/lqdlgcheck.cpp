@@ -50,6 +50,12 @@ struct SourceFile
     std::map<std::string, std::vector<Token>> defines;
 };
 
+// a + b as the compiler wraps it, never undefined.
+std::int64_t Plus(std::int64_t a, std::int64_t b)
+{
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
+}
+
 bool identStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool identChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
@@ -518,16 +524,16 @@ std::optional<std::int64_t> Tree::Value(const SourceFile& file, const std::strin
                 const auto v = candidate.previous.empty()
                                    ? Evaluate(*candidate.file, candidate.expr, depth + 1)
                                    : Value(*candidate.file, candidate.previous, depth + 1);
-                if (!v || (unique && *unique != *v + (candidate.previous.empty() ? 0 : candidate.offset)))
+                if (!v || (unique && *unique != Plus(*v, candidate.previous.empty() ? 0 : candidate.offset)))
                     return std::nullopt;
-                unique = *v + (candidate.previous.empty() ? 0 : candidate.offset);
+                unique = Plus(*v, candidate.previous.empty() ? 0 : candidate.offset);
             }
         }
         return unique;
     }
     if (!c->previous.empty()) {
         const auto v = Value(*c->file, c->previous, depth + 1);
-        return v ? std::optional<std::int64_t>(*v + c->offset) : std::nullopt;
+        return v ? std::optional<std::int64_t>(Plus(*v, c->offset)) : std::nullopt;
     }
     return Evaluate(*c->file, c->expr, depth + 1);
 }
@@ -619,27 +625,32 @@ private:
             const auto right = Binary(p + 1);
             if (!right)
                 return std::nullopt;
+            // Two's-complement arithmetic on the unsigned values: what the compiler computes for the
+            // 32-bit ids, and never undefined for odd constants.
+            const auto a = static_cast<std::uint64_t>(*left), b = static_cast<std::uint64_t>(*right);
+            std::uint64_t r = 0;
             if (op == "|")
-                *left |= *right;
+                r = a | b;
             else if (op == "^")
-                *left ^= *right;
+                r = a ^ b;
             else if (op == "&")
-                *left &= *right;
-            else if (op == "<<")
-                *left <<= *right;
-            else if (op == ">>")
-                *left >>= *right;
-            else if (op == "+")
-                *left += *right;
-            else if (op == "-")
-                *left -= *right;
-            else if (op == "*")
-                *left *= *right;
-            else if (op == "/") {
-                if (*right == 0)
+                r = a & b;
+            else if (op == "<<" || op == ">>") {
+                if (*right < 0 || *right > 63)
                     return std::nullopt;
-                *left /= *right;
+                r = op == "<<" ? a << b : static_cast<std::uint64_t>(*left >> *right);
+            } else if (op == "+")
+                r = a + b;
+            else if (op == "-")
+                r = a - b;
+            else if (op == "*")
+                r = a * b;
+            else if (op == "/") {
+                if (*right == 0 || (*right == -1 && *left == INT64_MIN))
+                    return std::nullopt;
+                r = static_cast<std::uint64_t>(*left / *right);
             }
+            left = static_cast<std::int64_t>(r);
         }
         return left;
     }
@@ -653,7 +664,8 @@ private:
             const auto v = Unary();
             if (!v)
                 return std::nullopt;
-            return Is(t, "-") ? -*v : Is(t, "~") ? ~*v : *v;
+            const auto u = static_cast<std::uint64_t>(*v);
+            return static_cast<std::int64_t>(Is(t, "-") ? ~u + 1 : Is(t, "~") ? ~u : u);
         }
         if (Is(t, "(")) {
             ++m_i;
@@ -1004,7 +1016,7 @@ bool Analysis::ParameterValues(const std::vector<const ClassInfo*>& chain, const
             }
             if (d.field.empty()) {
                 if (const auto v = m_tree.Evaluate(*call.file, arg)) {
-                    out.insert(*v + d.shift);
+                    out.insert(Plus(*v, d.shift));
                     found = true;
                 }
                 continue;
@@ -1026,7 +1038,7 @@ bool Analysis::ParameterValues(const std::vector<const ClassInfo*>& chain, const
                 arg.size() == 1 ? m_tree.FindAggregate(*call.file, arg[0].text) : nullptr;
             for (const auto& element : elements)
                 if (const auto v = Field(element, type, d.field, *file, named ? &named->fields : nullptr)) {
-                    out.insert(*v + d.shift);
+                    out.insert(Plus(*v, d.shift));
                     found = true;
                 }
         }
@@ -1388,7 +1400,7 @@ Handler Analysis::Resolve(const SourceFile& file, const std::vector<Token>& id, 
         handler.resolved = true;
     } else if (field.empty() && b.ints) {
         for (std::int64_t v : *b.ints)
-            handler.ids.insert(v + shift);
+            handler.ids.insert(Plus(v, shift));
         handler.resolved = true;
     } else if (b.aggregate && (b.field || !field.empty())) {
         bool ok = true;
@@ -1398,7 +1410,7 @@ Handler Analysis::Resolve(const SourceFile& file, const std::vector<Token>& id, 
                         : Field(element, b.aggregate->type, field, *b.aggregate->file, &b.aggregate->fields);
             ok = ok && v.has_value();
             if (v)
-                handler.ids.insert(*v + shift);
+                handler.ids.insert(Plus(*v, shift));
         }
         handler.resolved = ok;
     } else if (b.parameter) {
