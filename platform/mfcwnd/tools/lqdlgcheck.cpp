@@ -5,7 +5,7 @@
 // tokenizer, their integer constants evaluated; whatever the tool cannot evaluate is reported as such,
 // never taken as handled. Prints "<lang folder> dialog <id> button <id> <caption>" for each dead button
 // and exits with 1 when there is any; a button whose handler may sit in code the tool cannot evaluate
-// is listed as unverified.
+// is listed as unverified and fails the check as well.
 
 #include <mfcwnd/DialogMessages.h>
 #include <mfcwnd/ResourceScript.h>
@@ -1803,12 +1803,11 @@ int main(int argc, char** argv)
             }
         }
     }
+    // Unverified buttons fail too: a handler the tool cannot read is one nobody checks.
     if (unverified)
         std::cout << unverified
                   << " push button(s) the sources do not show a handler for in a form this tool reads\n";
-    if (dead) {
+    if (dead)
         std::cout << dead << " push button(s) without a handler\n";
-        return 1;
-    }
-    return 0;
+    return dead || unverified ? 1 : 0;
 }
