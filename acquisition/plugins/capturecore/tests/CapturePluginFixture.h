@@ -5,6 +5,8 @@
 #include <lqacquisitionmanager/LQAcquisitionPlugin.h>
 #include <lqcapturelayer/LqSimCapture.h>
 
+#include <mfcwnd/CButton.h>
+#include <mfcwnd/CComboBox.h>
 #include <mfcwnd/CDialog.h>
 #include <mfcwnd/MessageBox.h>
 #include <mfcwnd/WindowFunctions.h>
@@ -14,7 +16,11 @@
 
 #include "NoV4L2Access.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -113,17 +119,36 @@ protected:
             dialog.EndDialog(result);
         });
     }
-    // Runs `act` on the next modal dialog, then clicks its button `id` as a person would.
+    // Runs `act` on the next modal dialog, then clicks its button `id` with the mouse; a dialog the
+    // click does not end is ended with -1, so a dead button fails the test instead of hanging it.
     static void pressInDialog(int id, std::function<void(CDialog&)> act = nullptr)
     {
         onNextDialog([id, act](CDialog& dialog) {
             if (act)
                 act(dialog);
-            if (CWnd* button = dialog.GetDlgItem(id))
-                NotifyParent(button->GetSafeHwnd(), BN_CLICKED);
-            if (dialog.IsModal())
-                dialog.EndDialog(-1); // the button did not close it
+            CWnd* item = dialog.GetDlgItem(id);
+            ASSERT_TRUE(item) << "no button " << id;
+            // A push button clicks on its button widget; a drawn button (skins) is the widget itself.
+            auto* button = dynamic_cast<CButton*>(item);
+            QWidget* target = item;
+            if (button && button->GetButtonWidget())
+                target = button->GetButtonWidget();
+            QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+            if (dialog.ContinueModal()) {
+                ADD_FAILURE() << "button " << id << " did not end the dialog";
+                dialog.EndDialog(-1);
+            }
         });
+    }
+    // Chooses entry `index` of the dialog's combo box `id` with the mouse: opens the list, clicks it.
+    static void chooseInCombo(CDialog& dialog, int id, int index)
+    {
+        auto* combo = dynamic_cast<CComboBox*>(dialog.GetDlgItem(id));
+        ASSERT_TRUE(combo) << "no combo box " << id;
+        combo->ShowDropDown(TRUE);
+        QAbstractItemView* view = combo->GetComboWidget()->view();
+        const QPoint at = view->visualRect(view->model()->index(index, 0)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     }
 
     NoV4L2Access none;

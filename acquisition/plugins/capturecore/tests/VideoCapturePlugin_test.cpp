@@ -11,6 +11,8 @@
 
 namespace {
 
+int g_notified = 0;
+
 class VideoCapturePluginTest : public CapturePluginFixture
 {
 protected:
@@ -101,6 +103,54 @@ TEST_F(VideoCapturePluginTest, AnAbsentStoredDeviceOpensTheDialogAndCancelFails)
     EXPECT_EQ(plugin.initial(nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(messages, (std::vector<std::string>{"Sorry, you have no video capture hardware",
                                                   "There is no capture device!"}));
+}
+
+TEST_F(VideoCapturePluginTest, TheDeviceChosenInTheDialogIsKeptOnOkAndTheOldOneOnCancel)
+{
+    enum : int
+    {
+        IDC_DEVICE = 1000,
+        IDC_OK = 1001,
+        IDC_CANCEL = 1002,
+    };
+    const struct
+    {
+        int button;
+        int result;
+        const char* device; // bound after the dialog, stored and opened again
+    } cases[] = {
+        {IDC_OK, 1, "Cam B"},
+        {IDC_CANCEL, 0, "Cam A"},
+    };
+    const std::string config =
+        (std::filesystem::path(LQ_VIDEOCAPTURE_PLUGIN).parent_path() / "WDM.cfg").string();
+    for (const auto& c : cases) {
+        std::filesystem::remove(config);
+        LqSimCapture::SetDevices({device("Cam A"), device("Cam B")});
+        g_notified = 0;
+        plugin.setNotify([] { ++g_notified; });
+        ASSERT_EQ(plugin.initial(nullptr, nullptr, nullptr), 1);
+        std::string switchedTo;
+        pressInDialog(c.button, [&](CDialog& dialog) {
+            chooseInCombo(dialog, IDC_DEVICE, 1);
+            switchedTo = LqSimCapture::Bound() ? LqSimCapture::Bound()->GetFriendlyName().GetString() : "";
+        });
+        EXPECT_EQ(plugin.setup(), c.result) << c.button;
+        EXPECT_EQ(switchedTo, "Cam B") << "a new choice switches the device at once";
+        EXPECT_GE(g_notified, 1) << c.button;
+        ASSERT_TRUE(LqSimCapture::Bound());
+        EXPECT_EQ(LqSimCapture::Bound()->GetFriendlyName(), c.device) << c.button;
+        EXPECT_TRUE(LqSimCapture::Bound()->DeliverFrame()) << c.button;
+        capturecore::WdmSettings stored;
+        ASSERT_TRUE(capturecore::ReadWdmConfig(config.c_str(), stored));
+        EXPECT_EQ(stored.deviceName, c.device) << c.button;
+
+        plugin.release();
+        ASSERT_EQ(plugin.initial(nullptr, nullptr, nullptr), 1);
+        EXPECT_EQ(LqSimCapture::Bound()->GetFriendlyName(), c.device) << "the next start";
+        plugin.release();
+        plugin.setNotify(nullptr);
+    }
 }
 
 TEST_F(VideoCapturePluginTest, ADeviceThatVanishesWhileLiveAnswersZeroAndReopens)

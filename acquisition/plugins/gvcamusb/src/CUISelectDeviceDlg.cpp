@@ -13,6 +13,8 @@ namespace {
 
 enum : UINT
 {
+    IDC_OK = 1001,
+    IDC_CANCEL = 1002,
     IDC_VIDEO_FORMAT = 1003,
     IDC_COLOR_CONTROL = 1004,
     IDC_VIDEO_SIGNAL = 1005,
@@ -23,6 +25,9 @@ enum : UINT
 
 CUISelectDeviceDlg::CUISelectDeviceDlg(CGVCamUsbSystem& system) : CDialog(1001u), m_system(system)
 {
+    // The template numbers OK and Cancel apart from the standard ids.
+    OnCommand(IDC_OK, BN_CLICKED, [this] { OnOK(); });
+    OnCommand(IDC_CANCEL, BN_CLICKED, [this] { OnCancel(); });
     OnCommand(IDC_VIDEO_FORMAT, BN_CLICKED, [this] { OnVideoFormat(); });
     OnCommand(IDC_COLOR_CONTROL, BN_CLICKED, [this] { OnColorControl(); });
     OnCommand(IDC_VIDEO_SIGNAL, BN_CLICKED, [this] { OnVideoSignal(); });

@@ -154,6 +154,43 @@ TEST_F(GVCamUsbPluginTest, SiblingsDifferAsTheirTableSays)
     }
 }
 
+TEST_F(GVCamUsbPluginTest, OkWithTheMouseKeepsTheCameraRunningAndCancelRebuildsIt)
+{
+    enum : int
+    {
+        IDC_OK = 1001,
+        IDC_CANCEL = 1002,
+    };
+    const struct
+    {
+        Model model;
+        const char* name;
+    } models[] = {{R310IV, "GVCam-R310IV"}, {Z300IZ, "GVCam-Z300IZ"}, {RaradoR2, "DORevara Z2"}};
+    const struct
+    {
+        int button;
+        int result;
+        bool rebuilt;
+    } presses[] = {{IDC_OK, 1, false}, {IDC_CANCEL, 0, true}};
+    for (const auto& m : models)
+        for (const auto& press : presses) {
+            SCOPED_TRACE(std::string(m.name) + " button " + std::to_string(press.button));
+            LqSimCapture::SetDevices({device(m.name)});
+            CapturePlugin& p = Load(m.model);
+            ASSERT_EQ(p.initial(nullptr, nullptr, nullptr), 1);
+            LqSimCaptureDevice* sim = LqSimCapture::Bound();
+            ASSERT_TRUE(sim);
+            const std::size_t renders = sim->renders.size();
+            pressInDialog(press.button);
+            EXPECT_EQ(p.setup(), press.result);
+            EXPECT_EQ(sim->renders.size() > renders, press.rebuilt);
+            EXPECT_TRUE(sim->DeliverFrame()) << "the camera runs";
+            Canvas canvas(64, 48);
+            EXPECT_EQ(p.acquireFast(canvas.dib()), 1);
+            plugin.reset();
+        }
+}
+
 TEST_F(GVCamUsbPluginTest, NamesBindAsEachCameraAccepts)
 {
     const struct

@@ -12,6 +12,8 @@ namespace {
 enum : UINT
 {
     IDC_DEVICE = 1000,
+    IDC_OK = 1001,
+    IDC_CANCEL = 1002,
     IDC_VIDEO_FORMAT = 1003,
     IDC_COLOR_CONTROL = 1004,
     IDC_VIDEO_SIGNAL = 1005,
@@ -21,6 +23,9 @@ enum : UINT
 
 CUISelectDeviceDlg::CUISelectDeviceDlg(CVideoCaptureSystem& system) : CDialog(1001u), m_system(system)
 {
+    // The template numbers OK and Cancel apart from the standard ids.
+    OnCommand(IDC_OK, BN_CLICKED, [this] { OnOK(); });
+    OnCommand(IDC_CANCEL, BN_CLICKED, [this] { OnCancel(); });
     m_deviceName = system.m_graph.m_deviceName;
     OnCommand(IDC_DEVICE, CBN_SELCHANGE, [this] { OnSelChange(); });
     OnCommand(IDC_VIDEO_FORMAT, BN_CLICKED, [this] { OnVideoFormat(); });
