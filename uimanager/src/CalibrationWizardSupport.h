@@ -38,8 +38,10 @@ bool IsNull(const GUID& kind);
 // while the device stood at d1, d2: the feature moves opposite to the device, so parallel axes give 0.
 // Brought into (-pi/2 - 2pi, pi/2] as the pages have always done.
 double Skew(LQPointD p1, LQPointD p2, LQPointD d1, LQPointD d2);
-// x = work-area right - width, y = work-area top.
+// At the work area's top right, or beside its visible owner (left of it, else below it).
 void PlaceTopRight(QWidget* window);
+// Moves a window just below `over` (above it when the screen has no room below), so it hides nothing of it.
+void PlaceBelow(QWidget* window, const QWidget* over);
 bool Finite(LQPointD p);
 // The text of a number with up to three decimals, trailing zeros dropped.
 CString ShortNumber(double value);
