@@ -139,17 +139,27 @@ double Skew(LQPointD p1, LQPointD p2, LQPointD d1, LQPointD d2)
     return skew;
 }
 
+QSize FrameSize(const QWidget* window, const QWidget* like)
+{
+    const QSize size = window->frameGeometry().size();
+    // Not shown yet, the window has no frame: it gets one like the window it goes with.
+    if (like && size == window->geometry().size())
+        return size + like->frameGeometry().size() - like->geometry().size();
+    return size;
+}
+
 void PlaceTopRight(QWidget* window)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!window || !screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QSize size = window->frameGeometry().size();
+    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QSize size = FrameSize(window, owner);
     QPoint at(area.right() + 1 - size.width(), area.top());
-    // Beside the manager window that opened it (left of it, else below it), so neither hides the other.
-    if (const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-        owner && owner->isVisible()) {
+    // Beside the manager window that opened it (left of it, else below it), so neither hides the other;
+    // an owner not shown yet has its place already.
+    if (owner) {
         const QRect beside = owner->frameGeometry();
         if (beside.left() - size.width() >= area.left())
             at = QPoint(beside.left() - size.width(), beside.top());
@@ -167,7 +177,7 @@ void PlaceBelow(QWidget* window, const QWidget* over)
         return;
     const QRect area = screen->availableGeometry();
     const QRect top = over->frameGeometry();
-    const QSize size = window->frameGeometry().size();
+    const QSize size = FrameSize(window, over);
     const int x = std::clamp(top.center().x() - size.width() / 2, area.left(),
                              std::max(area.left(), area.right() + 1 - size.width()));
     // Below the window it speaks for; above it when there is no room below.
