@@ -79,9 +79,9 @@ Layout LayoutOf(CGVLMainFrameWnd& frame)
     l.menu = frame.IsMenuBarVisible();
     l.fullScreen = frame.IsFullScreenLayout();
     for (LQUiToolBar* bar :
-         {frame.m_pStandardBar, frame.m_pAcquisitionBar, frame.m_pReportBar, frame.m_pViewBar, frame.m_pInputBar,
-          frame.m_pCalibrationBar, frame.m_pProcessBar, frame.m_pAnnotationBar, frame.m_pFormatBar,
-          frame.m_pAlignBar})
+         {frame.m_pStandardBar, frame.m_pAcquisitionBar, frame.m_pReportBar, frame.m_pViewBar,
+          frame.m_pInputBar, frame.m_pCalibrationBar, frame.m_pProcessBar, frame.m_pAnnotationBar,
+          frame.m_pFormatBar, frame.m_pAlignBar})
         l.bars.push_back(bar && bar->IsVisible());
     LQUiDockingPaneManager& panes = frame.GetPaneManager();
     for (int i = 0; i < panes.GetPaneCount(); ++i)
@@ -143,7 +143,8 @@ protected:
         // The live window shows the sample plate, as after the run command without a camera.
         const fs::path samples = m_program.Root() / "prog" / "Samples";
         fs::create_directories(samples);
-        fs::copy_file(LQ_SAMPLE_PLATE, samples / QuendalSample::kFileName, fs::copy_options::overwrite_existing);
+        fs::copy_file(LQ_SAMPLE_PLATE, samples / QuendalSample::kFileName,
+                      fs::copy_options::overwrite_existing);
         GVLAppTestSwitches& switches = CGVLApp::TestSwitches();
         switches = GVLAppTestSwitches();
         switches.programKey = "SOFTWARE\\MORWENA\\Quendal";
@@ -293,7 +294,8 @@ TEST_F(Journey, TheFirstStartSpeaksTheDisplayLanguageAndFillsTheScreen)
         {
             CLQRegistry reg;
             const CLQAppInfo& info = LQF_GetGlobalAppInfo();
-            ASSERT_TRUE(reg.CreateKey(CLQRegistry::HKeyCurrentUser, info.GetRegistryTotalRootKey().GetString()));
+            ASSERT_TRUE(
+                reg.CreateKey(CLQRegistry::HKeyCurrentUser, info.GetRegistryTotalRootKey().GetString()));
             ASSERT_TRUE(reg.SetValue(info.GetRegistryLanguage().GetString(), c.language));
             // A first start: no placement stored.
             if (reg.OpenKey(CLQRegistry::HKeyCurrentUser,
