@@ -268,7 +268,9 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlateTheUsersWay)
     ASSERT_NE(frame, nullptr);
     QApplication::processEvents();
     // The build folder holds no site MES module: the frame says so once and runs on.
-    EXPECT_EQ(boxes.Questions(), std::vector<std::string>{CGVLMESHostLink::kMissingText});
+    EXPECT_EQ(boxes.Questions(),
+              std::vector<std::string>{"The CARVOY communication module does not exist. Reinstall it as the "
+                                       "manual describes."});
     boxes.ClearQuestions();
 
     // The first image window is the live one; it fills the MDI client with room for the picture.

@@ -1,6 +1,7 @@
 #include <lquimanager/CLQCalibrationMUL4CInfoDlg.h>
 
 #include "CLQUIManageState.h"
+#include "CalibrationWizardSupport.h"
 
 #include <mfcwnd/WindowFunctions.h>
 
@@ -26,5 +27,8 @@ BOOL CLQCalibrationMUL4CInfoDlg::OnInitDialog()
     if (m_nStep == 0)
         if (CWnd* back = GetDlgItem(IDCANCEL))
             back->ShowWindow(SW_HIDE);
+    // Beside the wizard page it guides rather than over its header.
+    if (QWidget* wizard = parentWidget())
+        lqcalwiz::PlaceBelow(this, wizard->window());
     return TRUE;
 }

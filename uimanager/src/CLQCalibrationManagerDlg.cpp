@@ -243,6 +243,9 @@ BOOL CLQCalibrationManagerDlg::OnInitDialog()
     SetResize(IDCANCEL, 1, 1, 1, 1);
     // Without a saved placement the top-right corner, once the frame is known (on show).
     m_bPlaceTopRight = !CLQWindowPos(this).LoadWindowPos(kPlacementName);
+    // Placed now as well, so that a wizard opened before the window shows (a first camera) goes beside it.
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); m_bPlaceTopRight && screen)
+        move(screen->availableGeometry().right() + 1 - width(), screen->availableGeometry().top());
     m_bDestroyed = FALSE;
     // The base saves the placement under this name when the window goes.
     SetSection(kPlacementName);

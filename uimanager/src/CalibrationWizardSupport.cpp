@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -138,13 +139,52 @@ double Skew(LQPointD p1, LQPointD p2, LQPointD d1, LQPointD d2)
     return skew;
 }
 
+QSize FrameSize(const QWidget* window, const QWidget* like)
+{
+    const QSize size = window->frameGeometry().size();
+    // Not shown yet, the window has no frame: it gets one like the window it goes with.
+    if (like && size == window->geometry().size())
+        return size + like->frameGeometry().size() - like->geometry().size();
+    return size;
+}
+
 void PlaceTopRight(QWidget* window)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!window || !screen)
         return;
     const QRect area = screen->availableGeometry();
-    window->move(area.right() + 1 - window->frameGeometry().width(), area.top());
+    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QSize size = FrameSize(window, owner);
+    QPoint at(area.right() + 1 - size.width(), area.top());
+    // Beside the manager window that opened it (left of it, else below it), so neither hides the other;
+    // an owner not shown yet has its place already.
+    if (owner) {
+        const QRect beside = owner->frameGeometry();
+        if (beside.left() - size.width() >= area.left())
+            at = QPoint(beside.left() - size.width(), beside.top());
+        else if (beside.bottom() + 1 + size.height() <= area.bottom() + 1)
+            at = QPoint(std::clamp(beside.left(), area.left(), area.right() + 1 - size.width()),
+                        beside.bottom() + 1);
+    }
+    window->move(at);
+}
+
+void PlaceBelow(QWidget* window, const QWidget* over)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!window || !over || !screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect top = over->frameGeometry();
+    const QSize size = FrameSize(window, over);
+    const int x = std::clamp(top.center().x() - size.width() / 2, area.left(),
+                             std::max(area.left(), area.right() + 1 - size.width()));
+    // Below the window it speaks for; above it when there is no room below.
+    int y = top.bottom() + 1;
+    if (y + size.height() > area.bottom() + 1)
+        y = std::max(area.top(), top.top() - size.height());
+    window->move(x, y);
 }
 
 bool Finite(LQPointD p) { return std::isfinite(p.X) && std::isfinite(p.Y); }

@@ -13,6 +13,7 @@
 class CListCtrl;
 class CLQGraphicObjectBase;
 class CWnd;
+class QSize;
 class QWidget;
 
 namespace lqcalwiz {
@@ -38,8 +39,12 @@ bool IsNull(const GUID& kind);
 // while the device stood at d1, d2: the feature moves opposite to the device, so parallel axes give 0.
 // Brought into (-pi/2 - 2pi, pi/2] as the pages have always done.
 double Skew(LQPointD p1, LQPointD p2, LQPointD d1, LQPointD d2);
-// x = work-area right - width, y = work-area top.
+// The size of a window with its frame; one not shown yet is given the frame of `like`.
+QSize FrameSize(const QWidget* window, const QWidget* like);
+// At the work area's top right, or beside its owner window (left of it, else below it).
 void PlaceTopRight(QWidget* window);
+// Moves a window just below `over` (above it when the screen has no room below), so it hides nothing of it.
+void PlaceBelow(QWidget* window, const QWidget* over);
 bool Finite(LQPointD p);
 // The text of a number with up to three decimals, trailing zeros dropped.
 CString ShortNumber(double value);

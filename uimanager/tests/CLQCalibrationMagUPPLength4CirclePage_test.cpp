@@ -62,6 +62,7 @@ protected:
             m_guided = guide->GetStep();
             m_guideText = GetWindowTextString(*guide->GetDlgItem(static_cast<int>(IDC_LQCAL_MUL4C_TEXT)));
             m_guidePicture = guide->GetPicture().GetKind();
+            m_guideOverWizard = m_wizard && guide->frameGeometry().intersects(m_wizard->frameGeometry());
             uimtest::Click(guide, answer);
         });
         m_clock.Advance(20);
@@ -86,6 +87,7 @@ protected:
     int m_guided = -1;
     std::string m_guideText;
     int m_guidePicture = 0;
+    bool m_guideOverWizard = true;
 };
 
 } // namespace
@@ -217,6 +219,7 @@ TEST_F(FourCircles, BackInTheGuidanceAndAFifthCircle)
     Mark(*page, scene, {f.X - 0.2, f.Y}, IDCANCEL);
     EXPECT_EQ(m_guided, Page::LQ4C_TOP);
     EXPECT_EQ(m_guideText.substr(0, 3), "TOP");
+    EXPECT_FALSE(m_guideOverWizard) << "the guidance hides nothing of the wizard";
     EXPECT_EQ(page->GetStep(), Page::LQ4C_RIGHT);
     EXPECT_EQ(page->CheckAcquired(Page::LQ4C_TOP), 0);
     EXPECT_EQ(page->GetButtonBitmap(Page::LQ4C_RIGHT), 14104u);

@@ -256,7 +256,9 @@ void CGVLMESHostLink::Exchange(CGEMeasureBase* measure)
         damaged = true;
     }
     if (damaged || !(m_exports & gvlmes::kHasSetValue)) {
-        AfxMessageBox(kDamagedText, MB_OK);
+        CString text;
+        text.LoadString(kDamagedString);
+        AfxMessageBox(text.GetString(), MB_OK);
         return;
     }
     const CLQGUID kind = KindOfIndex(index);

@@ -32,6 +32,8 @@ using lqtest::ResultElementSpec;
 
 const std::string kStopped =
     "The MES module stopped answering and was shut down. Measuring goes on without it.";
+const std::string kDamaged =
+    "The CARVOY communication module is damaged. Reinstall it as the manual describes.";
 
 // The line the fake module writes for a value.
 std::string setValue(double value)
@@ -299,8 +301,7 @@ TEST_F(MESLink, AModuleWithoutSetValueIsReportedDamagedAtEachExchange)
     CGEMeasureBase* measure = m_scene.AddMeasure("M", {{element(GEID_RESULT_X, 1.0)}});
     link->SendValues(measure);
     link->SendValues(measure);
-    EXPECT_EQ(m_boxes.Questions(),
-              (std::vector<std::string>{CGVLMESHostLink::kDamagedText, CGVLMESHostLink::kDamagedText}));
+    EXPECT_EQ(m_boxes.Questions(), (std::vector<std::string>{kDamaged, kDamaged}));
     EXPECT_TRUE(link->IsRunning());
 }
 

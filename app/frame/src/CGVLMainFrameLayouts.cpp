@@ -415,6 +415,9 @@ void CGVLMainFrameWnd::SetPaneIconsAndTitles()
 
 void CGVLMainFrameWnd::SaveLayouts()
 {
+    // The stripped calibration layout is never what the next start finds.
+    if (m_bFullScreenLayout)
+        LeaveFullScreenLayout();
     m_commandBars.SaveCommandBars(RootKey(), kCommandBarsSection);
     m_paneManager.SaveStateToRegistry(RootKey() + "\\" + kUISection, kPaneLayoutName, kPaneLayoutVersion);
     CLQWindowPos(this).SaveWindowPos(kPlacementName);
@@ -487,6 +490,9 @@ void CGVLMainFrameWnd::UpdateByLockRule(CCmdUI* cmdUI, int type)
 
 void CGVLMainFrameWnd::EnterFullScreenLayout()
 {
+    // A second entry would save the stripped layout over the one to come back to.
+    if (m_bFullScreenLayout)
+        return;
     m_commandBars.SaveCommandBars(RootKey(), kFullScreenBarsSection);
     m_paneManager.SaveStateToRegistry(RootKey(), kFullScreenPaneLayoutName, kPaneLayoutVersion);
     CLQWindowPos(this).SaveWindowPos(kFullScreenPlacementName);

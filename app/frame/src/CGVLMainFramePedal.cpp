@@ -24,8 +24,13 @@ CGVLMainFrameWnd::PedalDevice& pedalDevice()
 // The stage commands of the reset functions 1 to 4.
 constexpr int kResetStageCommands[] = {0, 1, 2, 4};
 
-constexpr const char* kMESMissingText = CGVLMESHostLink::kMissingText;
-constexpr const char* kMESDamagedText = CGVLMESHostLink::kDamagedText;
+// A plain box with one of the program's texts.
+void sayMES(UINT id)
+{
+    CString text;
+    text.LoadString(id);
+    AfxMessageBox(text.GetString(), MB_OK);
+}
 
 } // namespace
 
@@ -119,11 +124,11 @@ void CGVLMainFrameWnd::StartMESModule(std::shared_ptr<CGVLMESLink> link)
         m_pMESLink = std::move(link);
         break;
     case CGVLMESLink::kMissing:
-        AfxMessageBox(kMESMissingText, MB_OK);
+        sayMES(CGVLMESHostLink::kMissingString);
         break;
     case CGVLMESLink::kDamaged:
         // A module without its start stays: its exchange and end still run.
-        AfxMessageBox(kMESDamagedText, MB_OK);
+        sayMES(CGVLMESHostLink::kDamagedString);
         m_pMESLink = std::move(link);
         break;
     case CGVLMESLink::kNotConfigured:

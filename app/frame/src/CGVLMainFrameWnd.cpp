@@ -30,6 +30,9 @@
 
 #include <lqacquisitionmanager/CLQAcquisitionManager.h>
 
+#include <lquimanager/CLQCalibrationManagerDlg.h>
+#include <lquimanager/CLQCalibrationManagerUI.h>
+
 #include <lqui/LQUiTaskPanel.h>
 
 #include <lqip/CLQImageTracker.h>
@@ -48,6 +51,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <utility>
 
@@ -237,7 +242,23 @@ public:
         }
     }
     void CalibrationChanged() override { m_frame.RefreshCalibrationCombos(); }
-    void CalibrationWindowClosed() override { m_frame.RefreshCalibrationCombos(); }
+    void CalibrationWindowClosed() override
+    {
+        // The close sequence has ended the workflow already when the window's end arrives after it.
+        if (!HasWindow())
+            return;
+        m_frame.RefreshCalibrationCombos();
+        bool rearm = false;
+        for (int i = 0; i < CGVLImageWndContainer::GetImageWindowCount(); ++i)
+            if (CGVLImageWnd* window = CGVLImageWndContainer::GetImageWindow(i);
+                window && window->EndCalibration() && window == CGVLImageWnd::GetVideoWnd())
+                rearm = window->GetKind() == CGVLImageWnd::kKindInput;
+        // The input mode arms the last input tool again.
+        if (rearm && m_frame.GetSafeHwnd())
+            m_frame.SendMessage(WM_COMMAND, CGVLMainFrameWnd::kInputModeCommand, 0);
+        if (m_frame.IsFullScreenLayout())
+            m_frame.LeaveFullScreenLayout();
+    }
 
     // The status pane lists the logic manager's active program, which the hub hands over as well.
     void ShowProgramSteps(CGEProgramBase*) override { m_frame.m_wndPartProgramStatus.ShowProgramSteps(); }
@@ -476,9 +497,28 @@ void CGVLMainFrameWnd::OnDestroy()
 
 void CGVLMainFrameWnd::RestoreWindowPlacement()
 {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
     CLQWindowPos placement(this);
-    placement.LoadWindowPos(kPlacementName);
+    if (!placement.LoadWindowPos(kPlacementName)) {
+        // First start: maximised over the screen's work area, coming back centred when restored.
+        if (!area.isEmpty()) {
+            QRect normal(QPoint(), area.size() * 4 / 5);
+            normal.moveCenter(area.center());
+            setGeometry(normal);
+        }
+        ShowWindow(SW_SHOWMAXIMIZED);
+        return;
+    }
     const UINT show = placement.GetPlacement().showCmd;
+    // A place saved on a screen that is gone (or a larger one) comes back centred, at most the work area.
+    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    if (!area.isEmpty() && !QGuiApplication::screenAt(normal.center()) &&
+        !(windowState() & Qt::WindowMaximized)) {
+        QRect centred(QPoint(), normal.size().boundedTo(area.size()));
+        centred.moveCenter(area.center());
+        setGeometry(centred);
+    }
     ShowWindow(show ? static_cast<int>(show) : SW_SHOW);
 }
 
@@ -596,6 +636,13 @@ void CGVLMainFrameWnd::OnClose()
             break;
     }
     m_bClosing = TRUE;
+    // An open calibration workflow ends as its close box ends it (its store saved), so that neither the
+    // stripped layout nor the hidden reticles are what the settings keep.
+    if (CLQCalibrationManagerDlg* calibration = LQF_GetCalibrationManagerUI().GetManagerWnd();
+        calibration && calibration->GetSafeHwnd())
+        calibration->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(IDCANCEL), BN_CLICKED), 0);
+    if (m_pHubLinks)
+        m_pHubLinks->CalibrationWindowClosed();
     call(services().stopStageMonitor);
     call(services().closeFootSwitch);
     if (m_pNavigatorDlg) {

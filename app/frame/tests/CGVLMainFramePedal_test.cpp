@@ -33,10 +33,12 @@
 namespace {
 
 const std::string kNoSetting = "No report property is selected.\nSelects report property first!";
-const std::string kMESMissing = "CARVOY 통신 모듈이 존재하지 않습니다. 메뉴얼을 참조하여 재설치 하십시오.";
+const std::string kMESMissing =
+    "The CARVOY communication module does not exist. Reinstall it as the manual describes.";
 const std::string kMESStopped =
     "The MES module stopped answering and was shut down. Measuring goes on without it.";
-const std::string kMESDamaged = "CARVOY 통신 모듈이 손상되었습니다. 메뉴얼을 참조하여 재설치 하십시오.";
+const std::string kMESDamaged =
+    "The CARVOY communication module is damaged. Reinstall it as the manual describes.";
 
 // Counts the two input steps the button functions 6 and 7 run.
 class CountingFrame : public CGVLMainFrameWnd

@@ -21,6 +21,7 @@
 #include <win32/WindowPlacement.h>
 
 #include <QCoreApplication>
+#include <QScreen>
 #include <QMdiArea>
 
 #include <gtest/gtest.h>
@@ -274,15 +275,23 @@ TEST_F(Closing, TheReadOutNamesTheStagesUnit)
 
 TEST_F(Closing, TheStoredPlacementDecidesHowTheFrameComesUp)
 {
-    EXPECT_FALSE(MakeFrame().isMaximized());
+    // Nothing stored: maximised, and centred on the screen when restored.
     {
         CGVLMainFrameWnd& frame = MakeFrame();
-        frame.ShowWindow(SW_SHOWMAXIMIZED);
-        QCoreApplication::processEvents();
-        frame.SaveLayouts();
+        EXPECT_TRUE(frame.isMaximized());
+        const QRect area = frame.screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(frame.normalGeometry()));
+        EXPECT_LE((frame.normalGeometry().center() - area.center()).manhattanLength(), 2);
     }
-    CGVLMainFrameWnd& frame = MakeFrame();
-    EXPECT_TRUE(frame.isMaximized());
+    for (const int show : {SW_SHOWNORMAL, SW_SHOWMAXIMIZED}) {
+        {
+            CGVLMainFrameWnd& frame = MakeFrame();
+            frame.ShowWindow(show);
+            QCoreApplication::processEvents();
+            frame.SaveLayouts();
+        }
+        EXPECT_EQ(MakeFrame().isMaximized(), show == SW_SHOWMAXIMIZED) << show;
+    }
 }
 
 // The panes reach the frame through its hooks while it lives, and nothing once it is gone.

@@ -52,6 +52,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <utility>
 
@@ -157,8 +158,15 @@ CGVLImageWnd::~CGVLImageWnd()
     CGVLLiveImageDlg::GetLiveImageDlg()->ForgetHostedWnd(this);
     if (m_hWnd)
         DestroyWindow();
+    // The reticles' shown state is a stored setting: the workflow's hiding must not outlive the window.
+    if (m_nKind == kKindCalibration)
+        ShowCalibrationHiddenManagers();
     DetachInputManager();
     DestroyManager(m_pAnnotationManager);
+    // The calibration window must not draw its marks through a manager that is gone.
+    if (CLQCalibrationManagerUI& ui = LQF_GetCalibrationManagerUI();
+        m_pCalibrationManager && ui.GetGraphicManager() == m_pCalibrationManager)
+        ui.SetGraphicManager(nullptr);
     DestroyManager(m_pCalibrationManager);
     DestroyManager(m_pReticleManager);
     DestroyManager(m_pFocusBoxManager);
@@ -828,11 +836,14 @@ void CGVLImageWnd::StartReticleShape(const CLQGUID& kind)
 
 void CGVLImageWnd::StartCalibration()
 {
-    for (CLQGraphicObjectManager* manager :
-         {m_pAnnotationManager, static_cast<CLQGraphicObjectManager*>(m_pInputManager),
-          static_cast<CLQGraphicObjectManager*>(m_pReticleManager)})
-        if (manager)
-            manager->SetShow(0);
+    const std::array<CLQGraphicObjectManager*, 3> hidden = CalibrationHiddenManagers();
+    for (std::size_t i = 0; i < hidden.size(); ++i)
+        if (hidden[i]) {
+            // Already calibrating, they are hidden by the workflow itself.
+            if (m_nKind != kKindCalibration)
+                m_nShownBeforeCalibration[i] = hidden[i]->IsShow();
+            hidden[i]->SetShow(0);
+        }
     if (services().enterFullScreenLayout)
         services().enterFullScreenLayout();
     if (m_nKind != kKindCalibration || m_nMode != kModeCreate)
@@ -840,6 +851,39 @@ void CGVLImageWnd::StartCalibration()
     CLQCalibrationManagerUI& ui = LQF_GetCalibrationManagerUI();
     ui.SetGraphicManager(m_pCalibrationManager);
     ui.ShowManagerWnd(1);
+}
+
+std::array<CLQGraphicObjectManager*, 3> CGVLImageWnd::CalibrationHiddenManagers() const
+{
+    return {m_pAnnotationManager, m_pInputManager, m_pReticleManager};
+}
+
+void CGVLImageWnd::ShowCalibrationHiddenManagers()
+{
+    const std::array<CLQGraphicObjectManager*, 3> hidden = CalibrationHiddenManagers();
+    for (std::size_t i = 0; i < hidden.size(); ++i)
+        if (hidden[i])
+            hidden[i]->SetShow(m_nShownBeforeCalibration[i]);
+}
+
+BOOL CGVLImageWnd::EndCalibration()
+{
+    if (m_nKind != kKindCalibration)
+        return FALSE;
+    ResetManager(m_pCalibrationManager, TRUE);
+    ShowCalibrationHiddenManagers();
+    // A mode saved while calibrating would keep the window there.
+    if (m_nPrevKind == kKindCalibration) {
+        m_nPrevKind = kKindAnnotation;
+        m_nPrevMode = kModeSelect;
+    }
+    RestoreMode();
+    // A pair that names no manager leaves the calibration marks with the mouse.
+    if (GetActiveGraphicManager() == m_pCalibrationManager)
+        ActivateManager(m_pInputManager ? static_cast<CLQGraphicObjectManager*>(m_pInputManager)
+                                        : m_pAnnotationManager);
+    Invalidate(TRUE);
+    return TRUE;
 }
 
 // ---- annotation edit operations -----------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "StandardControls.h"
 
+#include <mfcwnd/AfxModuleState.h>
 #include <mfcwnd/CButton.h>
 #include <mfcwnd/CSpinButtonCtrl.h>
 #include <mfcwnd/WindowFunctions.h>
@@ -13,6 +14,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
@@ -45,6 +47,37 @@ std::vector<CDialog*>& modalStack()
 {
     static std::vector<CDialog*> s;
     return s;
+}
+
+// Where a top-level dialog is centred: on its owner, else on the program's main window, else on the
+// screen's work area (a hidden or minimised window is no place to centre on).
+QRect centringArea(const QWidget* dialog, const QWidget* owner)
+{
+    const auto usable = [dialog](const QWidget* w) {
+        return w && w != dialog && w->isVisible() && !w->isMinimized();
+    };
+    if (usable(owner))
+        return owner->frameGeometry();
+    CWnd* mainWnd = AfxGetMainWnd();
+    if (const QWidget* main = mainWnd ? mainWnd->window() : nullptr; usable(main))
+        return main->frameGeometry();
+    const QScreen* screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// The rectangle centred on the area and kept inside the work area of the screen there.
+QRect centredOn(QRect rect, const QRect& area)
+{
+    rect.moveCenter(area.center());
+    const QScreen* screen = QGuiApplication::screenAt(area.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return rect;
+    const QRect work = screen->availableGeometry();
+    rect.moveLeft(std::max(work.left(), std::min(rect.left(), work.right() + 1 - rect.width())));
+    rect.moveTop(std::max(work.top(), std::min(rect.top(), work.bottom() + 1 - rect.height())));
+    return rect;
 }
 
 } // namespace
@@ -132,22 +165,25 @@ BOOL CDialog::CreateFromTemplate(const DialogTemplate& dialog, CWnd* parent, HIN
             flags |= Qt::WindowStaysOnTopHint;
         QWidget::setParent(ownerWidget, flags);
         QRect g(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-        if (dialog.style & DS_CENTER) {
-            const QRect area = ownerWidget
-                                   ? ownerWidget->frameGeometry()
-                                   : (screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768));
-            g.moveCenter(area.center());
-        } else if (ownerWidget) {
+        if (dialog.style & DS_CENTER)
+            g = centredOn(g, centringArea(this, ownerWidget));
+        else if (ownerWidget)
             g.translate(ownerWidget->geometry().topLeft());
-        }
         setGeometry(g);
     }
+    const QPoint placed = pos();
+    // DoModal makes the window with its loop armed; Create never does.
+    const bool modal = m_continueModal && !m_loop;
     CreateControls(dialog, module);
     if (!OnInitDialog()) {
         // The dialog set the focus itself.
     } else if (QWidget* first = nextInFocusChain(); first && isAncestorOf(first)) {
         first->setFocus(Qt::TabFocusReason);
     }
+    // A modal or unowned dialog that did not place itself (no saved placement) opens centred on its
+    // owner or the main window, at the size it has now, rather than at the screen's corner.
+    if (!child && !isVisible() && pos() == placed && ((dialog.style & DS_CENTER) || modal || !owner))
+        setGeometry(centredOn(geometry(), centringArea(this, owner ? owner->window() : nullptr)));
     if (m_hWnd && (dialog.style & WS_VISIBLE))
         show();
     return m_hWnd != nullptr;

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -212,4 +213,90 @@ TEST(IdlePass, MainWindowAndDescendantsGetUpdateRequestsWhenTheQueueRunsEmpty)
     EXPECT_GT(main.updates, 0);
     EXPECT_GT(child.updates, 0);
     EXPECT_LT(main.updates, 10) << "one pass between wake-ups, not a busy loop";
+}
+
+namespace {
+
+// Moves itself in OnInitDialog when asked, as a dialog with a saved placement does.
+class PlacingDialog : public CDialog
+{
+public:
+    explicit PlacingDialog(CWnd* parent, bool place) : m_place(place)
+    {
+        InitModalIndirect(TwoButtons(), parent);
+    }
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        if (m_place)
+            MoveWindow(5, 7, width(), height());
+        return TRUE;
+    }
+    bool m_place;
+};
+
+int CentreGap(const QRect& a, const QRect& b) { return (a.center() - b.center()).manhattanLength(); }
+
+} // namespace
+
+TEST(CDialog, OpensCentredOnItsOwnerOrTheMainWindowUnlessItPlacesItself)
+{
+    lqtest::TestApp();
+    CWnd main;
+    ASSERT_TRUE(
+        main.Create(nullptr, "Main", WS_OVERLAPPED | WS_CAPTION, RECT{100, 80, 700, 480}, nullptr, 0));
+    main.show();
+    CWnd owner;
+    ASSERT_TRUE(
+        owner.Create(nullptr, "Owner", WS_OVERLAPPED | WS_CAPTION, RECT{20, 300, 320, 560}, nullptr, 0));
+    owner.show();
+    AfxSetMainWnd(&main);
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    struct
+    {
+        const char* name;
+        CWnd* parent;
+        bool places;
+        QRect around;
+    } const cases[] = {
+        {"unowned: on the main window", nullptr, false, main.frameGeometry()},
+        {"owned: on its owner", &owner, false, owner.frameGeometry()},
+        {"saved placement kept", nullptr, true, QRect()},
+    };
+    for (const auto& c : cases) {
+        PlacingDialog dialog(c.parent, c.places);
+        QRect opened;
+        WhenShown(dialog, [&] {
+            opened = dialog.geometry();
+            dialog.EndDialog(IDOK);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK) << c.name;
+        if (c.places)
+            EXPECT_EQ(opened.topLeft(), QPoint(5, 7)) << c.name;
+        else
+            EXPECT_LE(CentreGap(opened, c.around), 6) << c.name;
+        EXPECT_TRUE(screen.contains(opened)) << c.name;
+    }
+    // Nothing to centre on: the screen's work area.
+    main.hide();
+    {
+        PlacingDialog dialog(nullptr, false);
+        QRect opened;
+        WhenShown(dialog, [&] {
+            opened = dialog.geometry();
+            dialog.EndDialog(IDOK);
+        });
+        dialog.DoModal();
+        EXPECT_LE(CentreGap(opened, screen), 6);
+    }
+    // A modeless window beside an owner that works on keeps its place from the template.
+    {
+        CDialog modeless;
+        ASSERT_TRUE(modeless.CreateIndirect(TwoButtons(), &owner));
+        EXPECT_EQ(modeless.geometry().topLeft(), owner.geometry().topLeft());
+        modeless.DestroyWindow();
+    }
+    AfxSetMainWnd(nullptr);
+    owner.DestroyWindow();
+    main.DestroyWindow();
 }

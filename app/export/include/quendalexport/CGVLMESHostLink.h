@@ -39,10 +39,9 @@ public:
     // The module's file name in the program folder and the host program's.
     static constexpr const char* kModuleName = "CarvoyMES.so";
     static constexpr const char* kHostName = "QuendalMESHost";
-    static constexpr const char* kMissingText =
-        "CARVOY 통신 모듈이 존재하지 않습니다. 메뉴얼을 참조하여 재설치 하십시오.";
-    static constexpr const char* kDamagedText =
-        "CARVOY 통신 모듈이 손상되었습니다. 메뉴얼을 참조하여 재설치 하십시오.";
+    // The program's strings that say the module is missing or damaged, in the display language.
+    static constexpr UINT kMissingString = 24743;
+    static constexpr UINT kDamagedString = 24744;
     // The largest value-kind index; a higher one matches no kind.
     static constexpr int kLastKindIndex = 38;
 

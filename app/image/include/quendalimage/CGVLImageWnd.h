@@ -27,6 +27,7 @@
 
 #include <win32/RichEditFormat.h>
 
+#include <array>
 #include <functional>
 
 class CButton;
@@ -201,6 +202,9 @@ public:
     void RestartActiveInput();
     void StartReticleShape(const CLQGUID& kind);
     void StartCalibration();
+    // The calibration workflow is over: the annotations, inputs and reticles show as they did before it and
+    // the mode from before it comes back. FALSE (and nothing changes) when not in the calibration kind.
+    BOOL EndCalibration();
 
     // Annotation edit operations (pair (1, 3) except paste).
     void CopyAnnotations();
@@ -336,6 +340,9 @@ protected:
     void DrawRemainder(CDC* dc, const LQRect& source) override;
 
 private:
+    // The managers the calibration workflow hides, in the order of m_nShownBeforeCalibration.
+    std::array<CLQGraphicObjectManager*, 3> CalibrationHiddenManagers() const;
+    void ShowCalibrationHiddenManagers();
     // The live-frame, external-trigger and format-change steps on the UI thread.
     LRESULT OnLiveFrame();
     LRESULT OnExtTrigger();
@@ -373,6 +380,8 @@ private:
     int m_nPrevMode = kModeSelect;
     int m_nKind = kKindAnnotation;
     int m_nPrevKind = kKindAnnotation;
+    // Whether the annotations, inputs and reticles showed before the calibration workflow hid them.
+    int m_nShownBeforeCalibration[3] = {1, 1, 1};
     CLQGraphicObjectManager* m_pAnnotationManager = nullptr;
     CGEInputObjectManager* m_pInputManager = nullptr;
     CLQChartObjectManager* m_pReticleManager = nullptr;
