@@ -66,7 +66,8 @@ public:
         fs::create_directories(plugins);
         fs::create_directories(settings);
         fs::copy_file(videoCapturePlugin, plugins / "Acq_VideoCapture.so");
-        std::ofstream(plugins / "AcquisitionDevice.cfg") << "[Video Capture]\nFile Name=Acq_VideoCapture.so\n";
+        std::ofstream(plugins / "AcquisitionDevice.cfg")
+            << "[Video Capture]\nFile Name=Acq_VideoCapture.so\n";
         std::ofstream(settings / "ActiveServer") << "Video Capture";
         GVLAppTestSwitches& switches = CGVLApp::TestSwitches();
         switches.programKey = "SOFTWARE\\MORWENA\\Quendal";

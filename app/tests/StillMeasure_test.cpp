@@ -60,7 +60,8 @@ using namespace journey;
 
 constexpr UINT kExportToImageCommand = CGVLDiagramWnd::ID_EXPORT_TO_IMAGE;
 constexpr double kMmPerPixel = 0.005;
-constexpr char kDiscardQuestion[] = "The measure objects and history will be deleted.\nAre you sure to delete?";
+constexpr char kDiscardQuestion[] =
+    "The measure objects and history will be deleted.\nAre you sure to delete?";
 
 const QuendalSample::Hole& kHole = QuendalSample::kHoles[4];
 
