@@ -14,6 +14,7 @@
 #include <quendalimage/CGVLImageWndContainer.h>
 #include <quendalpanes/CGVLToolPaneWnd.h>
 
+#include "FrameJourney.h"
 #include "ModalAnswers.h"
 #include "QuendalSimCam.h"
 #include <quendalsamples/SamplePlate.h>
@@ -71,133 +72,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace journey;
 
 constexpr UINT kLineShapeCommand = 1274;
-
-// Types a path into the next file dialog shown and presses Enter, as a user does. Only the toolkit's own
-// dialog has a name field to type into; a native one stays open until the wait gives up.
-class FileDialogTyping
-{
-public:
-    FileDialogTyping()
-    {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
-    }
-    void Type(const fs::path& path)
-    {
-        m_path = QString::fromStdString(path.string());
-        m_typed = false;
-        m_timer.start();
-    }
-    bool Typed() const { return m_typed; }
-
-private:
-    void Poll()
-    {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (!name || !name->isVisible())
-            return;
-        if (!m_typed) {
-            name->setFocus();
-            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(name, m_path);
-            m_typed = true;
-            m_enters = 0;
-            return;
-        }
-        // The completion list, when it is up, is closed first, as the user's Escape does.
-        if (QCompleter* completer = name->completer())
-            if (QAbstractItemView* list = completer->popup(); list && list->isVisible()) {
-                QTest::keyClick(list, Qt::Key_Escape);
-                return;
-            }
-        if (name->text() != m_path) {
-            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(name, m_path);
-            return;
-        }
-        if (++m_enters > 5) {
-            ADD_FAILURE() << "the file dialog does not take the typed path";
-            m_timer.stop();
-            dialog->reject();
-            return;
-        }
-        QTest::keyClick(name, Qt::Key_Return);
-        if (!dialog->isVisible())
-            m_timer.stop();
-    }
-
-    QTimer m_timer;
-    QString m_path;
-    bool m_typed = false;
-    int m_enters = 0;
-};
-
-// Clicks the pane's item of the tool in its task panel; false when the pane does not show it.
-bool ClickTool(CGVLToolPaneWnd& pane, const GUID& toolId)
-{
-    LQUiTaskPanel* panel = pane.GetTaskPanel();
-    if (!panel || panel->GetGroupCount() < 1) {
-        ADD_FAILURE() << "the pane has no task panel";
-        return false;
-    }
-    const CGEToolPtrArray& tools = pane.GetTools();
-    const CGETool* tool = nullptr;
-    for (INT_PTR i = 0; i < tools.GetSize() && !tool; ++i)
-        if (tools[i] && tools[i]->GetToolID() == CLQGUID(toolId))
-            tool = tools[i];
-    LQUiTaskPanelItem* item = tool ? panel->GetAt(0)->FindItem(tool->GetCmdID()) : nullptr;
-    if (!item) {
-        ADD_FAILURE() << "the pane lists no item of the tool";
-        return false;
-    }
-    panel->EnsureVisible(item);
-    QApplication::processEvents();
-    const QRect place = item->GetItemRect();
-    if (!panel->isVisible() || place.isEmpty() || !panel->rect().contains(place.center())) {
-        ADD_FAILURE() << "the tool's item is not shown";
-        return false;
-    }
-    QTest::mouseMove(panel, place.center());
-    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, place.center());
-    QApplication::processEvents();
-    return true;
-}
-
-QPoint ClientPoint(CGVLImageWnd& window, LQPoint at)
-{
-    const LQPoint client = window.MapToWindow(at);
-    return QPoint(static_cast<int>(client.X), static_cast<int>(client.Y));
-}
-
-void Click(CGVLImageWnd& window, LQPoint at)
-{
-    const QPoint q = ClientPoint(window, at);
-    EXPECT_TRUE(window.rect().contains(q)) << at.X << ", " << at.Y;
-    QTest::mouseMove(&window, q);
-    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, q);
-    QApplication::processEvents();
-}
-
-// The window of the active child frame.
-CGVLImageWnd* ActiveWindow(CGVLMainFrameWnd& frame)
-{
-    auto* child = dynamic_cast<CGVLChildFrameWnd*>(frame.MDIGetActive());
-    return child ? child->GetContainer().GetActiveImageWnd() : nullptr;
-}
-
-CGVLImageWnd* WindowShowing(const fs::path& path)
-{
-    for (int i = 0; i < CGVLImageWndContainer::GetImageWindowCount(); ++i)
-        if (CGVLImageWnd* w = CGVLImageWndContainer::GetImageWindow(i);
-            w && fs::path(w->GetPathName().GetString()) == path)
-            return w;
-    return nullptr;
-}
 
 int AnnotationCount(CGVLImageWnd& window)
 {
@@ -228,35 +105,13 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlateTheUsersWay)
     lqtest::TestApp();
     // The toolkit's own file dialog, which the keys below can type into.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
-    lqtest::LanguageFolder program;
-    ASSERT_TRUE(program.Install({{9, "en"}}));
-    const fs::path samples = program.Root() / "prog" / "Samples";
-    fs::create_directories(samples);
-    const fs::path sample = samples / QuendalSample::kFileName;
-    fs::copy_file(LQ_SAMPLE_PLATE, sample);
-    // As the run command starts it without a camera: the video-capture plug-in on the simulated device,
-    // listed in the program's server list and remembered as the active one.
-    setenv("LQ_SIMULATED_CAMERA", "1", 1);
-    setenv("LQ_SIMULATED_CAMERA_IMAGE", sample.c_str(), 1);
-    {
-        const CLQAppInfo& info = LQF_GetGlobalAppInfo();
-        const fs::path plugins = info.GetAcquisitionPath(0).GetString();
-        const fs::path settings = info.GetAcquisitionPath(1).GetString();
-        fs::create_directories(plugins);
-        fs::create_directories(settings);
-        fs::copy_file(QUENDAL_VIDEOCAPTURE_PLUGIN, plugins / "Acq_VideoCapture.so");
-        std::ofstream(plugins / "AcquisitionDevice.cfg")
-            << "[Video Capture]\nFile Name=Acq_VideoCapture.so\n";
-        std::ofstream(settings / "ActiveServer") << "Video Capture";
-    }
-    lqtest::TempDir sockets, documents;
-    GVLAppTestSwitches& switches = CGVLApp::TestSwitches();
-    switches.programKey = "SOFTWARE\\MORWENA\\Quendal";
-    switches.programValue = "Install Path";
-    switches.instanceSocket = sockets.File("quendal.sock").c_str();
+    // As the run command starts it without a camera: the simulated device shows the sample plate.
+    SampleProgram program;
+    ASSERT_TRUE(program.Install(LQ_SAMPLE_PLATE, QUENDAL_VIDEOCAPTURE_PLUGIN));
+    const fs::path sample = program.Sample();
+    lqtest::TempDir documents;
     // Every message box is answered from the script (none is expected before the closing question).
     lqtest::ScriptedMessageBoxes boxes;
-    CGVLConfig::SetVersionProbe([] { return CString(); });
     // No stage or calibration in the home: their choices are cancelled.
     ModalAnswers dialogs;
     dialogs.Start();
@@ -490,19 +345,6 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlateTheUsersWay)
     EXPECT_FALSE(app.GetMainFrame() && app.GetMainFrame()->isVisible()) << "the frame closed";
     app.ExitInstance();
     EXPECT_TRUE(fs::exists(config));
-
-    CLQAcquisitionManager& manager = LQF_GetAcquisitionManager();
-    manager.ReleaseAll();
-    manager.SetContinuousGrabImage(nullptr);
-    manager.SetContinuousGrabImageCS(nullptr);
-    manager.SetNotifyFunction(nullptr);
-    manager.SetExtTrigger(nullptr);
-    logic.SetActiveProgram(nullptr, 0);
-    LQF_GetCalibrationManager().RemoveAll();
-    unsetenv("LQ_SIMULATED_CAMERA_IMAGE");
-    unsetenv("LQ_SIMULATED_CAMERA");
-    CGVLConfig::SetVersionProbe({});
-    CGVLApp::TestSwitches() = GVLAppTestSwitches();
 }
 
 } // namespace

@@ -43,6 +43,8 @@
 #include <lqappinfo/CLQAppInfo.h>
 #include <lqappinfo/CLQProductManager.h>
 
+#include <mfc/CSingleLock.h>
+
 #include <mfcwnd/AfxModuleState.h>
 #include <mfcwnd/MenuResource.h>
 #include <mfcwnd/OwnerDraw.h>
@@ -231,8 +233,20 @@ public:
     }
 
     bool HasWindow() override { return m_frame.GetSafeHwnd() != nullptr; }
-    void ReevaluateLiveInput() override {}
-    void SyncLiveCopies() override {}
+    void ReevaluateLiveInput() override
+    {
+        if (CGVLImageWnd* live = CGVLImageWnd::GetVideoWnd())
+            live->ReevaluateLiveInput();
+    }
+    void SyncLiveCopies() override
+    {
+        // The picture the user looks at shows what was measured, under the lock around its live copies.
+        CGVLImageWnd* active = GetActiveImageWnd();
+        if (!active)
+            return;
+        CSingleLock lock(&m_frame.m_csFrame, TRUE);
+        active->AddMeasureAnnotations(FALSE);
+    }
     void PrintImages() override { m_frame.OnFilePrint(); }
     void ArmLiveInput() override
     {
@@ -483,6 +497,13 @@ void CGVLMainFrameWnd::SetImageWindowServices()
     s.updateNavigatorProgress = [this] {
         if (CGVLNavigatorDlg* navigator = GetNavigatorDlg())
             navigator->UpdateProgress();
+    };
+    s.liveMeasuresChanged = [this] {
+        CGVLResultExportManager& results = GetGVLResultExportManager();
+        results.RefreshResults();
+        results.RedrawResults();
+        if (m_pDiagramWnd)
+            m_pDiagramWnd->SetModified(TRUE);
     };
     CGVLImageWnd::SetServices(std::move(s));
 }

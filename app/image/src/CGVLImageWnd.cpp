@@ -23,6 +23,7 @@
 
 #include <lqcalibrationmanager/CLQCalibration.h>
 #include <lqcalibrationmanager/CLQCalibrationManager.h>
+#include <lqcalibrationmanager/CLQImageCalibrationInfo.h>
 
 #include <lqdisplay/CLQChartObjectBaseProperty.h>
 #include <lqdisplay/CLQChartObjectManager.h>
@@ -66,6 +67,9 @@ std::atomic<HWND> g_hVideoWnd{nullptr};
 // Set while a live-frame message is queued: the grab thread posts one at most.
 std::atomic<bool> g_bFramePending{false};
 int g_nFrameCount = 0;
+// The one window the engine's input objects are on, and the one whose canvas the tracker measures.
+CGVLImageWnd* g_pInputWnd = nullptr;
+CGVLImageWnd* g_pTrackedWnd = nullptr;
 // Hosts go with their frames; the pointers follow.
 QPointer<CWnd> g_pVideoHost;
 QPointer<CWnd> g_pVideoMDIParent;
@@ -264,11 +268,36 @@ void CGVLImageWnd::ReleaseGrabTarget()
         acquisition.SetContinuousGrabImage(nullptr);
         acquisition.SetContinuousGrabImageCS(nullptr);
     }
+    ForgetTrackedCanvas();
+}
+
+void CGVLImageWnd::TrackCanvas()
+{
     CLQImageTracker& tracker = LQF_GetImageTracker();
-    if (GetCanvasBIH() && tracker.GetSrcMode() == LQITSM_DIB) {
-        CSingleLock lock(&LQF_GetImageTrackerLock(), TRUE);
+    if (!tracker.CheckInitialized())
+        tracker.Initialize(LQITSM_DIB, kTrackerInterval);
+    CSingleLock lock(&LQF_GetImageTrackerLock(), TRUE);
+    // The canvas keeps a positive height over top-first rows, as the display draws it.
+    tracker.SetImage(GetCanvasBIH(), LQITDR_TOP_FIRST);
+    g_pTrackedWnd = GetCanvasBIH() ? this : nullptr;
+}
+
+void CGVLImageWnd::ForgetTrackedCanvas()
+{
+    if (g_pTrackedWnd != this)
+        return;
+    CLQImageTracker& tracker = LQF_GetImageTracker();
+    CSingleLock lock(&LQF_GetImageTrackerLock(), TRUE);
+    if (tracker.GetSrcMode() == LQITSM_DIB)
         tracker.SetImage(static_cast<BITMAPINFOHEADER*>(nullptr));
-    }
+    g_pTrackedWnd = nullptr;
+}
+
+void CGVLImageWnd::CanvasReplaced()
+{
+    // The tracker must not read the freed canvas of the window it measures on.
+    if (g_pTrackedWnd == this)
+        TrackCanvas();
 }
 
 CGVLImageWnd* CGVLImageWnd::GetVideoWnd() { return g_pVideoWnd; }
@@ -314,11 +343,7 @@ void CGVLImageWnd::StartVideo()
     AttachInputManager();
     CLQImageTracker& tracker = LQF_GetImageTracker();
     tracker.Initialize(LQITSM_DIB, kTrackerInterval);
-    {
-        CSingleLock lock(&LQF_GetImageTrackerLock(), TRUE);
-        // The canvas keeps a positive height over top-first rows, as the display draws it.
-        tracker.SetImage(GetCanvasBIH(), LQITDR_TOP_FIRST);
-    }
+    TrackCanvas();
     tracker.SetCallback(this, &TrackerCallback);
     if (!m_pFocusBoxManager)
         CreateFocusBoxManager();
@@ -342,10 +367,7 @@ void CGVLImageWnd::OnFrameFormatChanged()
         SetCanvasSize(LQSize(layer->GetImage().Width(), layer->GetImage().Height()));
         acquisition.SetContinuousGrabImage(GetCanvasBIH());
     }
-    {
-        CSingleLock lock(&LQF_GetImageTrackerLock(), TRUE);
-        LQF_GetImageTracker().SetImage(GetCanvasBIH(), LQITDR_TOP_FIRST);
-    }
+    CanvasReplaced();
     UnlockWindowUpdate();
 }
 
@@ -407,16 +429,32 @@ void CGVLImageWnd::OnTrackTimer()
 {
     if (g_pVideoWnd)
         g_pVideoWnd->RefreshPanes(kTrackRefresh);
-    {
-        CSingleLock lock(&LQF_GetImageTrackerLock(), TRUE);
-        LQF_GetImageTracker().SetImage(GetCanvasBIH(), LQITDR_TOP_FIRST);
-    }
-    CGEInputBase* input = GetGEInputManager().GetActiveInput();
-    if (!input || !CGEHelper::IsVideoResponseTool(input->GetInputID()))
+    // While the probes are on a still picture, the live frames are not what they measure.
+    if (g_pInputWnd && g_pInputWnd != this)
         return;
-    input->Process();
-    input->PrepareInputPath();
-    input->PrepareResultPath();
+    TrackCanvas();
+    CGEInputBase* input = GetGEInputManager().GetActiveInput();
+    if (input && CGEHelper::IsVideoResponseTool(input->GetInputID()))
+        ProcessInput(*input);
+}
+
+void CGVLImageWnd::ReevaluateLiveInput()
+{
+    if (!m_pInputManager)
+        return;
+    CGEInputBase* input = GetGEInputManager().GetActiveInput();
+    if (!input || (!CGEHelper::IsVideoResponseTool(input->GetInputID()) &&
+                   !CGEHelper::IsStageResponseTool(input->GetInputID())))
+        return;
+    TrackCanvas();
+    ProcessInput(*input);
+}
+
+void CGVLImageWnd::ProcessInput(CGEInputBase& input)
+{
+    input.Process();
+    input.PrepareInputPath();
+    input.PrepareResultPath();
     Invalidate(TRUE);
 }
 
@@ -578,41 +616,75 @@ void CGVLImageWnd::AttachInputManager()
 {
     if (m_pInputManager)
         return;
+    // The engine has one set of input objects: they leave the window that had them.
+    if (g_pInputWnd && g_pInputWnd != this)
+        g_pInputWnd->ReleaseInputManager();
     m_pInputManager = &GetGEInputObjectManager();
     AddGraphicManager(m_pInputManager);
     m_pInputManager->SetDisplayWnd(this);
     SetActiveGraphicManager(m_pInputManager->GetID());
     m_pInputManager->SetSelectionAfterCreating(1);
+    g_pInputWnd = this;
+    if (HasImage())
+        TrackCanvas();
 }
 
 void CGVLImageWnd::DetachInputManager()
 {
-    if (!m_pInputManager)
+    if (!ReleaseInputManager())
         return;
+    // A picture gives the probes back to the live image.
+    if (g_pVideoWnd && g_pVideoWnd != this)
+        g_pVideoWnd->AttachInputManager();
+}
+
+BOOL CGVLImageWnd::ReleaseInputManager()
+{
+    if (!m_pInputManager)
+        return FALSE;
     CGEInputObjectManager* inputs = m_pInputManager;
     m_pInputManager = nullptr;
+    if (g_pInputWnd == this)
+        g_pInputWnd = nullptr;
     RemoveGraphicManager(inputs);
     // The manager is the engine's: it is emptied, never freed.
     inputs->RemoveAll();
     inputs->SetDisplayWnd(nullptr);
+    ForgetTrackedCanvas();
     if (m_pAnnotationManager)
         SetActiveGraphicManager(m_pAnnotationManager->GetID());
+    // Without its probes the window cannot stay in input mode: clicks go to the annotations.
+    if (m_nKind == kKindInput) {
+        if (m_hWnd) {
+            SetMode(kKindAnnotation, kModeSelect);
+        } else {
+            m_nKind = kKindAnnotation;
+            m_nMode = kModeNone;
+        }
+    }
+    return TRUE;
 }
+
+CGVLImageWnd* CGVLImageWnd::GetInputWnd() { return g_pInputWnd; }
 
 BOOL CGVLImageWnd::FindUPP(double& x, double& y)
 {
+    CLQUPP upp;
     if (IsVideoWindow()) {
         CLQCalibrationManager& calibrations = LQF_GetCalibrationManager();
         if (!calibrations.CheckActiveCalibration())
             return FALSE;
-        const CLQUPP& upp = calibrations.GetActiveCalibration().GetUPP();
-        x = upp.X;
-        y = upp.Y;
-        return TRUE;
+        upp = calibrations.GetActiveCalibration().GetUPP();
+    } else {
+        // A still image keeps the calibration it was taken or opened with; without one the pixel is the unit.
+        CLQImageCalibrationInfo info;
+        if (!HasImage() || !info.ReadFrom(GetLayer(0)->GetImage()))
+            return FALSE;
+        upp = info.m_calibration.GetUPP();
     }
-    // A still image's calibration travels with its first layer in the program's own record, which the
-    // image files set; without one the pixel is the unit.
-    return FALSE;
+    x = upp.X;
+    y = upp.Y;
+    return TRUE;
 }
 
 void CGVLImageWnd::AddOverlayManager(CLQGraphicObjectManager* manager)
@@ -799,6 +871,14 @@ void CGVLImageWnd::StartAnnotationShape(const CLQGUID& kind)
 
 void CGVLImageWnd::StartInputShape(const CLQGUID& tool)
 {
+    // The input pane arms its probes on the video window; a picture the user works on is measured instead.
+    if (IsVideoWindow())
+        if (CGVLImageWnd* active = ::GetActiveImageWnd(); active && active != this && active->HasImage()) {
+            active->StartInputShape(tool);
+            return;
+        }
+    if (!m_pInputManager && HasImage())
+        AttachInputManager();
     if (m_nKind != kKindInput || m_nMode != kModeCreate)
         SetMode(kKindInput, kModeCreate);
     if (CreateInputShape(tool, m_pInputManager)) {

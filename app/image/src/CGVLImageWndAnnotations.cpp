@@ -29,13 +29,10 @@
 #include <lqappinfo/CLQAppInfo.h>
 #include <lqappinfo/CLQProductManager.h>
 
-#include <lqbase/CLQMessageBoxEx.h>
 #include <lqbase/CLQRegistry.h>
 
 #include <win32/LastError.h>
 #include <win32/Registry.h>
-
-#include <mfcwnd/MessageBox.h>
 
 #include <lqdata/CLQGUIDArray.h>
 #include <lqdata/CLQStringArray.h>
@@ -46,9 +43,6 @@
 #include <span>
 
 namespace {
-
-// "There is no calibration data!"
-constexpr UINT kNoCalibrationString = 546;
 
 // ---- the dimension styles of each element kind and the results they show ----------------------------
 
@@ -229,14 +223,14 @@ void releaseCopy(CLQGraphicObjectBase* object)
 
 struct UnitContext
 {
-    const CLQCalibration* calibration = nullptr;
+    CLQCalibration calibration;
     LQPointD crossHair;
     LQPointD stage;
     LQCalibrationUnit unit = LQCU_PIXEL;
 
     LQPoint3D Unit(double x, double y) const
     {
-        const LQPointD p = calibration->GetUnitPoint(LQPointD(x, y), crossHair, stage, unit);
+        const LQPointD p = calibration.GetUnitPoint(LQPointD(x, y), crossHair, stage, unit);
         return LQPoint3D(p.X, p.Y, 0.0);
     }
     LQPoint3D Unit(const LQPointD& p) const { return Unit(p.X, p.Y); }
@@ -250,7 +244,10 @@ constexpr double kDegree = 3.14159265358979323846 / 180.0;
 UnitContext liveUnitContext()
 {
     UnitContext context;
-    context.calibration = &LQF_GetCalibrationManager().GetActiveCalibration();
+    // Without a calibration the probes measure in pixels, and so does the dragged copy.
+    CLQCalibrationManager& calibrations = LQF_GetCalibrationManager();
+    if (calibrations.CheckActiveCalibration())
+        context.calibration = calibrations.GetActiveCalibration();
     const LQPoint3D cross = GetGEInputObjectManager().GetCrossHairPosition(1);
     context.crossHair = LQPointD(cross.X, cross.Y);
     CLQStageManager& stages = LQF_GetStageManager();
@@ -339,6 +336,10 @@ int setDevicePointsFromCopy(CGEMeasureBase& measure, const CLQGUID& kind, const 
         points.Add(LQPoint3D(o.X + r * std::cos(phi), o.Y + r * std::sin(phi), 0.0));
     }
     measure.SetDeviceMinCount(circle ? 3 : static_cast<int>(p.size()), 0);
+    // A measure taken with a profile probe holds many points, which the new ones would only overwrite in
+    // part: the dragged figure alone defines it now.
+    if (LQPoint3DArray* group = measure.GetDevicePointArray(0); group && group->GetSize() > points.GetSize())
+        group->SetSize(points.GetSize());
     measure.SetDevicePoints(points);
     return 1;
 }
@@ -421,34 +422,38 @@ int CGVLImageWnd::GetObjectSyncLive()
 
 BOOL CGVLImageWnd::MakeAnnotationContext(CLQImageCalibrationInfo& context)
 {
-    CLQImage* still = nullptr;
-    if (!IsVideoWindow()) {
-        CLQLayer* layer = GetLayer(0);
-        if (!layer)
-            return FALSE;
-        still = &layer->GetImage();
-        if (context.ReadFrom(*still))
-            return TRUE;
-    }
-    CLQCalibrationManager& calibrations = LQF_GetCalibrationManager();
-    if (!calibrations.CheckActiveCalibration()) {
-        CString text;
-        text.LoadString(kNoCalibrationString);
-        CLQMessageBoxEx::Show(text.GetString(), nullptr, MB_OK | MB_ICONWARNING);
+    CLQLayer* layer = GetLayer(0);
+    if (!layer)
         return FALSE;
+    CLQImage& image = layer->GetImage();
+    // Where the probes are, the measures were taken with the active calibration about this window's
+    // cross-hair and go back the same way; elsewhere a picture keeps the calibration it came with.
+    if (!IsVideoWindow() && !m_pInputManager && context.ReadFrom(image))
+        return TRUE;
+    LQPointD cross;
+    if (m_pInputManager) {
+        const LQPoint3D at = m_pInputManager->GetCrossHairPosition(1);
+        cross = LQPointD(at.X, at.Y);
+    } else {
+        // The cross-hair the probes would have on this canvas.
+        const LQSize canvas = GetCanvasSize();
+        const LQPointD offset = GetGEInputObjectManager().GetCenterOffset();
+        cross = LQPointD(canvas.Width * 0.5 + offset.X, canvas.Height * 0.5 + offset.Y);
     }
-    if (!m_pInputManager)
-        return FALSE;
-    const LQPoint3D cross = m_pInputManager->GetCrossHairPosition(1);
     LQPoint3D stagePoint;
     if (CLQStageBase* stage = LQF_GetStageManager().GetActiveStage())
         stagePoint = stage->Get3DPos(1);
-    context.m_calibration = calibrations.GetActiveCalibration();
-    context.m_pixelBase = LQPointD(cross.X, cross.Y);
+    // Without a calibration the probes measure in pixels about the cross-hair; the copies go back the same
+    // way (a calibration of pixels), and the image is not said to carry one.
+    CLQCalibrationManager& calibrations = LQF_GetCalibrationManager();
+    const bool calibrated = calibrations.CheckActiveCalibration();
+    context.m_calibration = calibrated ? calibrations.GetActiveCalibration() : CLQCalibration();
+    context.m_pixelBase = cross;
     context.m_unitBase = LQPointD(stagePoint.X, stagePoint.Y);
-    // The still image keeps the context it was first annotated with.
-    if (still)
-        context.AttachTo(*still);
+    // A still image without a calibration of its own keeps the one it was first annotated with.
+    CLQImageCalibrationInfo stored;
+    if (!IsVideoWindow() && calibrated && !stored.ReadFrom(image))
+        context.AttachTo(image);
     return TRUE;
 }
 
@@ -467,15 +472,24 @@ void CGVLImageWnd::AddMeasureAnnotations(BOOL selectedOnly)
         for (int i = 0; i < m_labelLinks.GetCount(); ++i)
             if (CGEMeasureBase* measure = measures.GetMeasure(m_labelLinks.GetAt(i)->m_pMeasure))
                 linked.Add(measure->GetID());
+        // A picture is synchronised after every measurement too: what it shows already is not copied again.
+        std::erase_if(m_stillCopies, [this](const StillCopy& copy) {
+            return !m_pAnnotationManager->FindObject(copy.label);
+        });
+        for (const StillCopy& copy : m_stillCopies)
+            linked.Add(copy.measure);
         CLQGraphicObjectPtrArray sources;
         if (!measures.GetAnnotationObjects(sources, copies, linked, m_pAnnotationManager, &context,
                                            selectedOnly))
             return;
         for (INT_PTR i = 0; i < copies.GetSize(); ++i)
             releaseCopy(copies[i]);
-        if (IsVideoWindow())
-            for (INT_PTR i = 0; i < copies.GetSize() && i < sources.GetSize(); ++i)
+        for (INT_PTR i = 0; i < copies.GetSize() && i < sources.GetSize(); ++i) {
+            if (IsVideoWindow())
                 m_labelLinks.AddTail(copies[i], sources[i]);
+            else if (CGEMeasureBase* measure = measures.GetMeasure(sources[i]))
+                m_stillCopies.push_back({copies[i]->GetID(), measure->GetID()});
+        }
     } else {
         if (!measures.GetAnnotationObjects(copies, m_pAnnotationManager, &context, selectedOnly))
             return;
@@ -554,6 +568,8 @@ LRESULT CGVLImageWnd::OnObjectsMoved(WPARAM movedObjects, LPARAM)
     }
     if (marked && Services().updateNavigatorProgress)
         Services().updateNavigatorProgress();
+    if (remeasured && Services().liveMeasuresChanged)
+        Services().liveMeasuresChanged();
     return 0;
 }
 

@@ -80,6 +80,7 @@ BOOL CGVLImageWnd::SetImage(const CLQImage& image, BOOL replaceLayers)
     }
     SetCanvasSize(LQSize(image.Width(), image.Height()));
     UpdateCanvas(LQRect());
+    CanvasReplaced();
     SetWindowFit(1);
     FitFocusBox();
     SetModified(1);
@@ -99,6 +100,7 @@ void CGVLImageWnd::ClearImage()
     }
     m_strPathName.Empty();
     SetCanvasSize(LQSize(0, 0));
+    CanvasReplaced();
     if (m_pAnnotationManager)
         m_pAnnotationManager->DeleteAllObjects();
     SetModified(0);
@@ -360,6 +362,7 @@ void CGVLImageWnd::TakeLayers(CLQLayerArray& layers, CLQGraphicObjectManager& ov
     CLQImage& first = GetLayer(0)->GetImage();
     SetCanvasSize(LQSize(first.Width(), first.Height()));
     UpdateCanvas(LQRect());
+    CanvasReplaced();
     SetWindowFit(1);
 }
 

@@ -256,36 +256,46 @@ TEST_F(Annotations, CopiesStandInImagePixelsAboutTheCrossHair)
 TEST_F(Annotations, StillImagesGetNoLinksAndKeepTheirFirstCalibration)
 {
     Circle(0.5, 0.2, 0.3);
-    // A still window that never had the input manager and has no stored calibration gets nothing.
-    m_wnd->AddMeasureAnnotations(FALSE);
-    EXPECT_EQ(Copies(), 0);
-
-    m_wnd->AttachInputManager();
+    // A still window without the input manager and without a stored calibration takes the active one
+    // about the cross-hair the probes would have on it.
     m_wnd->AddMeasureAnnotations(FALSE);
     EXPECT_EQ(TopLevelCopies(), 1);
     EXPECT_EQ(m_wnd->GetLabelLinks().GetCount(), 0);
     CLQImageCalibrationInfo stored;
     ASSERT_EQ(stored.ReadFrom(m_wnd->GetLayer(0)->GetImage()), 1);
     EXPECT_DOUBLE_EQ(stored.m_calibration.GetUPP().X, 0.01);
+    const LQPointD offset = GetGEInputObjectManager().GetCenterOffset();
+    EXPECT_DOUBLE_EQ(stored.m_pixelBase.X, m_wnd->GetCanvasSize().Width * 0.5 + offset.X);
+    EXPECT_DOUBLE_EQ(stored.m_pixelBase.Y, m_wnd->GetCanvasSize().Height * 0.5 + offset.Y);
 
-    // Without an active calibration or the input manager the stored one still serves.
+    // Without an active calibration or the input manager the stored one still serves. The picture is
+    // synchronised after every measurement: what it shows is not copied again, a copy deleted since is.
     LQF_GetCalibrationManager().RemoveAll();
     m_wnd->DetachInputManager();
     m_wnd->AddMeasureAnnotations(FALSE);
-    EXPECT_EQ(TopLevelCopies(), 2);
+    EXPECT_EQ(TopLevelCopies(), 1);
+    m_wnd->GetAnnotationManager()->DeleteAllObjects();
+    m_wnd->AddMeasureAnnotations(FALSE);
+    EXPECT_EQ(TopLevelCopies(), 1);
     EXPECT_TRUE(m_boxes->Questions().empty());
 }
 
-TEST_F(Annotations, WithoutCalibrationOrImageNothingIsCopied)
+TEST_F(Annotations, WithoutCalibrationCopiesStandInPixelsAndWithoutImageNothingIsCopied)
 {
+    // Uncalibrated probes measure in pixels about the cross-hair, y up: the copy goes back the same way.
     MakeLive();
-    Circle(0.5, 0.2, 0.3);
     LQF_GetCalibrationManager().RemoveAll();
-    m_boxes->Answer({IDOK});
+    CGEMeasureObjectCircle* circle = Circle(50.0, 20.0, 30.0);
     m_wnd->AddMeasureAnnotations(FALSE);
-    EXPECT_EQ(Copies(), 0);
-    ASSERT_EQ(m_boxes->Questions().size(), 1u);
-    EXPECT_EQ(m_boxes->Questions()[0], "There is no calibration data!");
+    EXPECT_TRUE(m_boxes->Questions().empty());
+    CLQGraphicObjectBase* copy = CopyOf(circle);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->GetPointCount(), 2);
+    const LQPoint3D cross = GetGEInputObjectManager().GetCrossHairPosition(1);
+    const LQPointF a = copy->GetPoint(0), b = copy->GetPoint(1);
+    EXPECT_NEAR(std::hypot(a.X - b.X, a.Y - b.Y), 60.0, 1e-3);
+    EXPECT_NEAR((a.X + b.X) / 2, cross.X + 50.0, 1e-3);
+    EXPECT_NEAR((a.Y + b.Y) / 2, cross.Y - 20.0, 1e-3);
 
     CGVLImageWnd* empty = MakeWindow(false);
     ASSERT_NE(empty, nullptr);

@@ -9,6 +9,7 @@
 #include "QuendalSimCam.h"
 
 #include <quendalimage/CGVLChildFrameWnd.h>
+#include <quendalimage/CGVLImageWndContainer.h>
 #include <quendalimage/CGVLFullScreenDlg.h>
 #include <quendalimage/CGVLLiveImageDlg.h>
 
@@ -106,6 +107,34 @@ protected:
         LqSimFrame::ReadStamp(CLQDIBHelper::DibPtr(canvas), canvas->biWidth * 4, canvas->biWidth,
                               canvas->biHeight, 32, counter, microseconds);
         return counter;
+    }
+
+    // The circle probe across a diameter of the disk at (cx, cy), opened inwards, with the window's own
+    // mouse messages; its fit, null when it found none.
+    const CGEBestFitInfo* PlaceCircleProbe(CGVLImageWnd& window, double cx, double cy, double r)
+    {
+        const LQPoint points[] = {LQPoint(static_cast<int>(cx - r), static_cast<int>(cy)),
+                                  LQPoint(static_cast<int>(cx + r), static_cast<int>(cy)),
+                                  LQPoint(static_cast<int>(cx + r - 16), static_cast<int>(cy))};
+        for (const LQPoint& at : points) {
+            const LQPoint client = window.MapToWindow(at);
+            EXPECT_TRUE(
+                window.rect().contains(QPoint(static_cast<int>(client.X), static_cast<int>(client.Y))));
+            const LPARAM where = MAKELPARAM(static_cast<int>(client.X), static_cast<int>(client.Y));
+            window.SendMessage(WM_MOUSEMOVE, 0, where);
+            window.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, where);
+            window.SendMessage(WM_LBUTTONUP, 0, where);
+        }
+        CGEInputBase* probe = GetGEInputManager().GetActiveInput();
+        const CGEBestFitInfo* fit = probe ? probe->GetBestFitInfo() : nullptr;
+        return fit && fit->IsFound() == 1 ? fit : nullptr;
+    }
+    // The image pixel of a fitted centre the probes measured without a calibration.
+    static LQPointD PixelOf(const LQPoint3D& centre)
+    {
+        const LQPoint3D c = GetGEInputObjectManager().GetCrossHairPosition(1);
+        const LQPoint3D stage = GetGEInputManager().GetDevicePosition();
+        return LQPointD(c.X + centre.X - stage.X, c.Y - (centre.Y - stage.Y));
     }
 
     QuendalSimCam m_camera;
@@ -449,29 +478,68 @@ TEST_F(LiveWnd, AProbeOnTheLiveCanvasFindsTheCircleWhereItIsShown)
     ASSERT_EQ(m_live->GetInputManager(), &inputs);
     m_live->StartInputShape(CLQGUID(GEID_INPUT_CIRCLE_PROFILE));
     ASSERT_NE(inputs.GetCreatingGraphicObject(), nullptr);
-    const LQPoint points[] = {LQPoint(static_cast<int>(cx - r), static_cast<int>(cy)),
-                              LQPoint(static_cast<int>(cx + r), static_cast<int>(cy)),
-                              LQPoint(static_cast<int>(cx + r - 16), static_cast<int>(cy))};
-    for (const LQPoint& at : points) {
-        const LQPoint client = m_live->MapToWindow(at);
-        ASSERT_TRUE(m_live->rect().contains(QPoint(static_cast<int>(client.X), static_cast<int>(client.Y))));
-        const LPARAM where = MAKELPARAM(static_cast<int>(client.X), static_cast<int>(client.Y));
-        m_live->SendMessage(WM_MOUSEMOVE, 0, where);
-        m_live->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, where);
-        m_live->SendMessage(WM_LBUTTONUP, 0, where);
-    }
-
-    CGEInputBase* probe = GetGEInputManager().GetActiveInput();
-    ASSERT_NE(probe, nullptr);
-    const CGEBestFitInfo* fit = probe->GetBestFitInfo();
+    const CGEBestFitInfo* fit = PlaceCircleProbe(*m_live, cx, cy, r);
     ASSERT_NE(fit, nullptr);
-    ASSERT_EQ(fit->IsFound(), 1);
-    const LQPoint3D c = inputs.GetCrossHairPosition(1);
-    const LQPoint3D stage = GetGEInputManager().GetDevicePosition();
-    const LQPoint3D centre = fit->GetPoint(0);
-    EXPECT_NEAR(c.X + centre.X - stage.X, cx, 0.5);
-    EXPECT_NEAR(c.Y - (centre.Y - stage.Y), cy, 0.5);
+    const LQPointD centre = PixelOf(fit->GetPoint(0));
+    EXPECT_NEAR(centre.X, cx, 0.5);
+    EXPECT_NEAR(centre.Y, cy, 0.5);
     EXPECT_NEAR(fit->GetValue(0), r, 0.5);
+    inputs.RemoveAll();
+    logic.RemoveAll();
+}
+
+TEST_F(LiveWnd, AProbeArmedWhileAPictureIsActiveMeasuresThePictureAndGoesBackWhenItCloses)
+{
+    m_live->StartVideo();
+    LQF_GetAcquisitionManager().StopVideo();
+    CGEInputObjectManager& inputs = GetGEInputObjectManager();
+    ASSERT_EQ(CGVLImageWnd::GetInputWnd(), m_live);
+
+    // A picture with a dark disk on its middle row (rows read either way find it), the active image window.
+    const auto disk = [](int width, int height, double cx, double cy, double r) {
+        CLQImage image;
+        image.Create(LQCM_GRAY8, width, height, 1);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                *image.GetAt(x, y) = std::hypot(x - cx, y - cy) <= r ? 40 : 210;
+        return image;
+    };
+    CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(m_frame.get(), nullptr, nullptr);
+    ASSERT_NE(child, nullptr);
+    child->MoveWindow(0, 0, 500, 400);
+    QPointer<CGVLImageWnd> still = child->GetContainer().GetActiveImageWnd();
+    ASSERT_TRUE(still->SetImage(disk(640, 480, 200, 240, 60)));
+    m_frame->MDIActivate(child);
+    still->SetFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(GetGVLActiveImageWnd(), still.data());
+
+    // The input pane arms its probes on the video window: they go onto the picture.
+    CGEProgramLogicManager& logic = GetGEProgramLogicManager();
+    logic.SetActiveProgram(logic.CreateProgram(CLQGUID(GEID_MEASURE_CIRCLE)), 0);
+    m_live->StartInputShape(CLQGUID(GEID_INPUT_CIRCLE_PROFILE));
+    EXPECT_EQ(CGVLImageWnd::GetInputWnd(), still.data());
+    EXPECT_EQ(still->GetInputManager(), &inputs);
+    EXPECT_EQ(m_live->GetInputManager(), nullptr);
+    EXPECT_EQ(still->GetKind(), CGVLImageWnd::kKindInput);
+    const CGEBestFitInfo* fit = PlaceCircleProbe(*still, 200, 240, 60);
+    ASSERT_NE(fit, nullptr) << "the probe searched the picture";
+    EXPECT_NEAR(PixelOf(fit->GetPoint(0)).X, 200, 0.5);
+    EXPECT_NEAR(fit->GetValue(0), 60, 0.5);
+
+    // A new picture in the window: the tracker reads its new canvas, not the freed one.
+    ASSERT_TRUE(still->SetImage(disk(800, 600, 400, 300, 90)));
+    ASSERT_EQ(LQF_GetImageTracker().UpdateTracker(nullptr, LQITAT_DEFAULT), 1);
+    EXPECT_EQ(LQF_GetImageTracker().GetGrayImage().Width(), 800);
+
+    // Closing the picture gives the probes back to the live image.
+    still->SetModified(0);
+    child->SendMessage(WM_CLOSE);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(still.isNull());
+    EXPECT_EQ(CGVLImageWnd::GetInputWnd(), m_live);
+    EXPECT_EQ(m_live->GetInputManager(), &inputs);
     inputs.RemoveAll();
     logic.RemoveAll();
 }

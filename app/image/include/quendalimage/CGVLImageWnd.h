@@ -29,8 +29,10 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class CButton;
+class CGEInputBase;
 class CGEInputObjectManager;
 class CLQDIMBaseData;
 class CLQGraphicObjectBase;
@@ -68,6 +70,9 @@ struct CGVLImageWndServices
     // marked done.
     std::function<bool()> navigatorExists;
     std::function<void()> updateNavigatorProgress;
+    // A dragged live copy measured its element again: the result windows show the new values and the
+    // diagram counts as changed.
+    std::function<void()> liveMeasuresChanged;
 };
 
 class CGVLImageWnd : public CLQDisplayWnd, public PreTranslateTarget
@@ -135,9 +140,12 @@ public:
     static CGVLImageWnd* GetVideoWnd();
 
     // The engine's input-object manager is attached to this window (shown and given the mouse), so
-    // probes are placed on its image; detaching empties it.
+    // probes are placed on its image and the tracker measures its canvas; a window that had it before
+    // loses it. Detaching empties it; a still picture hands it back to the video window.
     void AttachInputManager();
     void DetachInputManager();
+    // The window the input objects are on; null for none.
+    static CGVLImageWnd* GetInputWnd();
     CGEInputObjectManager* GetInputManager() const { return m_pInputManager; }
     CLQGraphicObjectManager* GetAnnotationManager() const { return m_pAnnotationManager; }
 
@@ -195,6 +203,8 @@ public:
     BOOL IsReticleOrCalibrationKind() const { return m_nKind == kKindReticle || m_nKind == kKindCalibration; }
 
     void StartAnnotationShape(const CLQGUID& kind);
+    // Arms the probe on this window, which takes the input objects over; on the video window while a
+    // still picture is the active image window, on that picture.
     void StartInputShape(const CLQGUID& tool);
     // Empties the manager and starts an object of the tool's shape, which becomes the engine's active
     // input; FALSE when none results.
@@ -223,10 +233,16 @@ public:
     // Measure annotations, linked live copies and the selection's annotation style
     // (CGVLImageWndAnnotations.cpp).
     // Copies the engine's finished measures (all or the selected ones) with their dimensions onto the
-    // image, in image pixels. With "ObjectSyncLive" on (the default) measures already linked here are
-    // skipped and, in the video window, every copy is linked to its measure. Nothing without an image
-    // or a calibration context (message 546 without an active calibration).
+    // image, in image pixels. With "ObjectSyncLive" on (the default) measures already shown here are
+    // skipped and, in the video window, every copy is linked to its measure. The conversion: in the
+    // window the input objects are on, and in a picture without a calibration of its own, the active
+    // calibration (pixels without one) about the window's cross-hair, as the probes measure (a still
+    // image keeps a calibration so found); else the calibration the picture carries. Nothing without
+    // an image.
     void AddMeasureAnnotations(BOOL selectedOnly);
+    // The live-response input on the current picture again (after the stage moved): searched, its
+    // paths rebuilt and the window repainted. Only in the window the input objects are on.
+    void ReevaluateLiveInput();
     // Answer to the annotation manager's objects-moved notification (wParam: the moved objects): in the
     // video window with "ObjectSyncLive" on, a dragged copy re-measures its measure and a dragged
     // dimension moves the measure's dimension. Returns 0.
@@ -349,6 +365,15 @@ private:
     void OnFrameFormatChanged();
     // The acquisition manager and the tracker forget this window's canvas and lock.
     void ReleaseGrabTarget();
+    // The tracker measures this window's canvas; it forgets it (only when it is this window's); a new
+    // canvas of the tracked window is handed over again.
+    void TrackCanvas();
+    void ForgetTrackedCanvas();
+    void CanvasReplaced();
+    // Detaches the input objects without handing them on; FALSE when the window had none.
+    BOOL ReleaseInputManager();
+    // The input searches the tracked picture again and is redrawn.
+    void ProcessInput(CGEInputBase& input);
     // Cancel (and unselect for a reset) and idle state on a manager that may be missing.
     static void ResetManager(CLQGraphicObjectManager* manager, BOOL unselect);
     void ActivateManager(CLQGraphicObjectManager* manager);
@@ -413,6 +438,13 @@ private:
     void PruneLabelLinks();
 
     CGVLLinkList m_labelLinks;
+    // Copies on a still picture are not linked; the measures they show are not copied there again.
+    struct StillCopy
+    {
+        CLQGUID label;
+        CLQGUID measure;
+    };
+    std::vector<StillCopy> m_stillCopies;
 
     // Image and file state (CGVLImageWndFiles.cpp).
     // RenderToBitmap's picture as an image of colour model 155 (opaque); FALSE when there is none.
