@@ -116,7 +116,8 @@ std::vector<CGEMeasureBase*> Measures()
 // numeric-pad 0 to measure it: the circle measure and the circle profile probe are armed.
 void MeasureHole(CGVLImageWnd& live, const QuendalSample::Hole& hole)
 {
-    const int cx = static_cast<int>(std::lround(hole.centre.x)), cy = static_cast<int>(std::lround(hole.centre.y));
+    const int cx = static_cast<int>(std::lround(hole.centre.x)),
+              cy = static_cast<int>(std::lround(hole.centre.y));
     const int r = static_cast<int>(std::lround(hole.radius));
     ClickCanvas(live, LQPoint(cx - r, cy));
     ClickCanvas(live, LQPoint(cx + r, cy));
@@ -174,7 +175,9 @@ TEST(Quendal, ConstructsADistanceAndRecordsAPartProgramTheUsersWay)
         ASSERT_NE(frame, nullptr);
         CGVLImageWnd* live = CGVLImageWndContainer::GetImageWindow(0);
         ASSERT_NE(live, nullptr);
-        ASSERT_TRUE(RunLoopUntil(app, [&] { return live->HasImage(); }, 60000)) << "the live picture";
+        ASSERT_TRUE(RunLoopUntil(
+            app, [&] { return live->HasImage(); }, 60000))
+            << "the live picture";
         CGVLDiagramWnd* diagram = frame->m_pDiagramWnd;
         ASSERT_NE(diagram, nullptr);
         CGVLHistoryWnd& history = frame->m_wndHistory;
@@ -246,13 +249,22 @@ TEST(Quendal, ConstructsADistanceAndRecordsAPartProgramTheUsersWay)
         ASSERT_NE(frame, nullptr);
         CGVLImageWnd* live = CGVLImageWndContainer::GetImageWindow(0);
         ASSERT_NE(live, nullptr);
-        ASSERT_TRUE(RunLoopUntil(app, [&] { return live->HasImage(); }, 60000));
+        ASSERT_TRUE(RunLoopUntil(
+            app, [&] { return live->HasImage(); }, 60000));
         const CGETool* tool = NewPartProgramTool(frame->m_wndPartProgram);
         ASSERT_NE(tool, nullptr) << "the saved tool after the restart";
         EXPECT_EQ(tool->GetToolID(), partProgramId);
         EXPECT_TRUE(Measures().empty());
         ASSERT_TRUE(ClickTool(frame->m_wndPartProgram, partProgramId));
-        ASSERT_TRUE(RunLoopUntil(app, [] { return Measures().size() >= 3; }, 20000))
+        // Each recorded probe stands on its hole again; Enter and numeric-pad 0 take its points.
+        for (int step = 0; step < 2; ++step) {
+            RunLoop(app, 50);
+            EXPECT_EQ(GetGEInputObjectManager().GetObjectCount(1), 1) << "the probe of step " << step;
+            QTest::keyClick(live, Qt::Key_Return);
+            QTest::keyClick(live, Qt::Key_0, Qt::KeypadModifier);
+        }
+        ASSERT_TRUE(RunLoopUntil(
+            app, [] { return Measures().size() >= 3; }, 20000))
             << "the replay measured " << Measures().size();
         const std::vector<CGEMeasureBase*> replayed = Measures();
         const LQPoint3D c0 = replayed[0]->GetResultCenterPoint(), c1 = replayed[1]->GetResultCenterPoint();

@@ -65,7 +65,8 @@ public:
         fs::create_directories(plugins);
         fs::create_directories(settings);
         fs::copy_file(plugin, plugins / "Acq_VideoCapture.so", fs::copy_options::overwrite_existing);
-        std::ofstream(plugins / "AcquisitionDevice.cfg") << "[Video Capture]\nFile Name=Acq_VideoCapture.so\n";
+        std::ofstream(plugins / "AcquisitionDevice.cfg")
+            << "[Video Capture]\nFile Name=Acq_VideoCapture.so\n";
         std::ofstream(settings / "ActiveServer") << "Video Capture";
         return true;
     }
