@@ -90,13 +90,18 @@ struct Session
     lqtest::TempDir sockets;
 };
 
-CGVLMainFrameWnd* Start(CGVLApp& app)
+// The started frame with its live window showing the plate; null when either does not come.
+CGVLMainFrameWnd* Start(CGVLApp& app, CGVLImageWnd*& live)
 {
+    live = nullptr;
     if (!app.InitInstance())
         return nullptr;
     auto* frame = dynamic_cast<CGVLMainFrameWnd*>(app.GetMainFrame());
-    if (frame)
-        RunLoop(app, 50);
+    live = CGVLImageWndContainer::GetImageWindow(0);
+    if (!frame || !live ||
+        !RunLoopUntil(
+            app, [live] { return live->HasImage(); }, 60000))
+        return nullptr;
     return frame;
 }
 
@@ -171,13 +176,9 @@ TEST(Quendal, ConstructsADistanceAndRecordsAPartProgramTheUsersWay)
     CLQGUID partProgramId;
     {
         CGVLApp app;
-        CGVLMainFrameWnd* frame = Start(app);
-        ASSERT_NE(frame, nullptr);
-        CGVLImageWnd* live = CGVLImageWndContainer::GetImageWindow(0);
-        ASSERT_NE(live, nullptr);
-        ASSERT_TRUE(RunLoopUntil(
-            app, [&] { return live->HasImage(); }, 60000))
-            << "the live picture";
+        CGVLImageWnd* live = nullptr;
+        CGVLMainFrameWnd* frame = Start(app, live);
+        ASSERT_NE(frame, nullptr) << "the frame with the live picture";
         CGVLDiagramWnd* diagram = frame->m_pDiagramWnd;
         ASSERT_NE(diagram, nullptr);
         CGVLHistoryWnd& history = frame->m_wndHistory;
@@ -245,12 +246,9 @@ TEST(Quendal, ConstructsADistanceAndRecordsAPartProgramTheUsersWay)
     // Started again: the tool is in its pane and, run, measures the holes and their distance again.
     {
         CGVLApp app;
-        CGVLMainFrameWnd* frame = Start(app);
-        ASSERT_NE(frame, nullptr);
-        CGVLImageWnd* live = CGVLImageWndContainer::GetImageWindow(0);
-        ASSERT_NE(live, nullptr);
-        ASSERT_TRUE(RunLoopUntil(
-            app, [&] { return live->HasImage(); }, 60000));
+        CGVLImageWnd* live = nullptr;
+        CGVLMainFrameWnd* frame = Start(app, live);
+        ASSERT_NE(frame, nullptr) << "the frame with the live picture";
         const CGETool* tool = NewPartProgramTool(frame->m_wndPartProgram);
         ASSERT_NE(tool, nullptr) << "the saved tool after the restart";
         EXPECT_EQ(tool->GetToolID(), partProgramId);

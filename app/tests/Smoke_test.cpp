@@ -14,6 +14,7 @@
 #include <quendalimage/CGVLImageWndContainer.h>
 #include <quendalpanes/CGVLToolPaneWnd.h>
 
+#include "FrameJourney.h"
 #include "ModalAnswers.h"
 #include "QuendalSimCam.h"
 #include <quendalsamples/SamplePlate.h>
@@ -137,51 +138,8 @@ private:
     int m_enters = 0;
 };
 
-// Clicks the pane's item of the tool in its task panel; false when the pane does not show it.
-bool ClickTool(CGVLToolPaneWnd& pane, const GUID& toolId)
-{
-    LQUiTaskPanel* panel = pane.GetTaskPanel();
-    if (!panel || panel->GetGroupCount() < 1) {
-        ADD_FAILURE() << "the pane has no task panel";
-        return false;
-    }
-    const CGEToolPtrArray& tools = pane.GetTools();
-    const CGETool* tool = nullptr;
-    for (INT_PTR i = 0; i < tools.GetSize() && !tool; ++i)
-        if (tools[i] && tools[i]->GetToolID() == CLQGUID(toolId))
-            tool = tools[i];
-    LQUiTaskPanelItem* item = tool ? panel->GetAt(0)->FindItem(tool->GetCmdID()) : nullptr;
-    if (!item) {
-        ADD_FAILURE() << "the pane lists no item of the tool";
-        return false;
-    }
-    panel->EnsureVisible(item);
-    QApplication::processEvents();
-    const QRect place = item->GetItemRect();
-    if (!panel->isVisible() || place.isEmpty() || !panel->rect().contains(place.center())) {
-        ADD_FAILURE() << "the tool's item is not shown";
-        return false;
-    }
-    QTest::mouseMove(panel, place.center());
-    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, place.center());
-    QApplication::processEvents();
-    return true;
-}
-
-QPoint ClientPoint(CGVLImageWnd& window, LQPoint at)
-{
-    const LQPoint client = window.MapToWindow(at);
-    return QPoint(static_cast<int>(client.X), static_cast<int>(client.Y));
-}
-
-void Click(CGVLImageWnd& window, LQPoint at)
-{
-    const QPoint q = ClientPoint(window, at);
-    EXPECT_TRUE(window.rect().contains(q)) << at.X << ", " << at.Y;
-    QTest::mouseMove(&window, q);
-    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, q);
-    QApplication::processEvents();
-}
+using quendaltest::ClickCanvas;
+using quendaltest::ClickTool;
 
 // The window of the active child frame.
 CGVLImageWnd* ActiveWindow(CGVLMainFrameWnd& frame)
@@ -341,9 +299,9 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlateTheUsersWay)
     // The whole picture in the window first (numeric-pad *).
     QTest::keyClick(live, Qt::Key_Asterisk, Qt::KeypadModifier);
     QApplication::processEvents();
-    Click(*live, pixel(cx - r, cy));
-    Click(*live, pixel(cx + r, cy));
-    Click(*live, pixel(cx + r - 18, cy));
+    ClickCanvas(*live, pixel(cx - r, cy));
+    ClickCanvas(*live, pixel(cx + r, cy));
+    ClickCanvas(*live, pixel(cx + r - 18, cy));
     EXPECT_EQ(inputs.GetObjectCount(0), 1) << "one probe placed";
     CGEInputBase* probe = GetGEInputManager().GetActiveInput();
     EXPECT_TRUE(probe && probe->GetInputID() == CLQGUID(GEID_INPUT_CIRCLE_PROFILE)) << "the circle probe";
@@ -396,8 +354,8 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlateTheUsersWay)
     // A line drawn on it, then Save As ".qvi" with the name typed.
     const int annotationsBefore = AnnotationCount(*still);
     frame->SendMessage(WM_COMMAND, kLineShapeCommand, 0);
-    Click(*still, LQPoint(300, 1300));
-    Click(*still, LQPoint(900, 1500));
+    ClickCanvas(*still, LQPoint(300, 1300));
+    ClickCanvas(*still, LQPoint(900, 1500));
     EXPECT_EQ(AnnotationCount(*still), annotationsBefore + 1) << "the line drawn";
     EXPECT_TRUE(still->IsModified());
     const fs::path saved = documents.Path() / "Plate measured.qvi";
@@ -437,8 +395,8 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlateTheUsersWay)
 
     // Another line: the picture has changes to save.
     frame->SendMessage(WM_COMMAND, kLineShapeCommand, 0);
-    Click(*reopened, LQPoint(1200, 1300));
-    Click(*reopened, LQPoint(1800, 1500));
+    ClickCanvas(*reopened, LQPoint(1200, 1300));
+    ClickCanvas(*reopened, LQPoint(1800, 1500));
     EXPECT_EQ(AnnotationCount(*reopened), annotations + 1) << "the second line beside the first";
     EXPECT_TRUE(reopened->IsModified());
 
