@@ -36,6 +36,7 @@
 #include <mfcwnd/CDialog.h>
 
 #include <QAbstractButton>
+#include <QDockWidget>
 
 #include <cmath>
 #include <string>
@@ -143,6 +144,13 @@ LQPoint OnOutline(CGEMeasureBase& measure)
                    static_cast<int>(std::lround(bound.Y + bound.Height / 2)));
 }
 
+QDockWidget* DockOf(QWidget* pane)
+{
+    while (pane && !qobject_cast<QDockWidget*>(pane))
+        pane = pane->parentWidget();
+    return qobject_cast<QDockWidget*>(pane);
+}
+
 UINT DistanceCommand()
 {
     CGEToolPtrArray shown;
@@ -217,6 +225,22 @@ TEST(Quendal, ConstructsADistanceAndRecordsAPartProgramTheUsersWay)
         EXPECT_EQ(GetGEMeasureObjectManager().GetSelectedObjectCount(), 2);
         EXPECT_TRUE(FindButton(construct, distance)->GetEnabled()) << "two circles selected";
         EXPECT_TRUE(save->GetEnabled()) << "steps recorded";
+
+        // Floating, the Diagram's bars follow the selection too: revoked there, Distance goes off.
+        QDockWidget* dock = DockOf(diagram);
+        ASSERT_NE(dock, nullptr);
+        dock->setFloating(true);
+        RunLoop(app, 50);
+        ASSERT_TRUE(ClickButton(diagram->GetToolBar(0), CGVLDiagramWnd::ID_REVOKE_SELECTION));
+        RunLoop(app, 50);
+        EXPECT_EQ(GetGEMeasureObjectManager().GetSelectedObjectCount(), 0);
+        EXPECT_FALSE(FindButton(construct, distance)->GetEnabled()) << "nothing selected in a floating pane";
+        dock->setFloating(false);
+        RunLoop(app, 50);
+        ClickCanvas(surface, OnOutline(*circles[0]));
+        ClickCanvas(surface, OnOutline(*circles[1]));
+        RunLoop(app, 50);
+        EXPECT_TRUE(FindButton(construct, distance)->GetEnabled()) << "both selected again";
 
         ASSERT_TRUE(ClickButton(construct, distance));
         RunLoop(app, 50);
