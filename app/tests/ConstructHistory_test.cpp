@@ -71,13 +71,16 @@ struct Session
         CGVLConfig::SetVersionProbe([] { return CString(); });
         dialogs.SetAnswer([](CDialog& dialog) {
             bool answered = false;
-            if (dynamic_cast<CGEOptionDistanceDlg*>(&dialog))
+            if (dynamic_cast<CGEOptionDistanceDlg*>(&dialog)) {
                 answered = Press(dialog, IDOK);
-            else if (dynamic_cast<CGEProgramPropertyDlg*>(&dialog))
+            } else if (dynamic_cast<CGEProgramPropertyDlg*>(&dialog)) {
                 // Next through the pages, Finish on the last.
-                for (int page = 0; page < 20 && !answered; ++page)
-                    if (!(answered = Press(dialog, LQ_ID_WIZFINISH)) && !Press(dialog, LQ_ID_WIZNEXT))
+                for (int page = 0; page < 20 && !answered; ++page) {
+                    answered = Press(dialog, LQ_ID_WIZFINISH);
+                    if (!answered && !Press(dialog, LQ_ID_WIZNEXT))
                         break;
+                }
+            }
             if (!answered)
                 dialog.EndDialog(IDCANCEL);
         });
