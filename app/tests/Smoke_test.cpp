@@ -186,27 +186,11 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlateTheUsersWay)
     lqtest::TestApp();
     // The toolkit's own file dialog, which the keys below can type into.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
-    lqtest::LanguageFolder program;
-    ASSERT_TRUE(program.Install({{9, "en"}}));
-    const fs::path samples = program.Root() / "prog" / "Samples";
-    fs::create_directories(samples);
-    const fs::path sample = samples / QuendalSample::kFileName;
-    fs::copy_file(LQ_SAMPLE_PLATE, sample);
     // As the run command starts it without a camera: the video-capture plug-in on the simulated device,
     // listed in the program's server list and remembered as the active one.
-    setenv("LQ_SIMULATED_CAMERA", "1", 1);
-    setenv("LQ_SIMULATED_CAMERA_IMAGE", sample.c_str(), 1);
-    {
-        const CLQAppInfo& info = LQF_GetGlobalAppInfo();
-        const fs::path plugins = info.GetAcquisitionPath(0).GetString();
-        const fs::path settings = info.GetAcquisitionPath(1).GetString();
-        fs::create_directories(plugins);
-        fs::create_directories(settings);
-        fs::copy_file(QUENDAL_VIDEOCAPTURE_PLUGIN, plugins / "Acq_VideoCapture.so");
-        std::ofstream(plugins / "AcquisitionDevice.cfg")
-            << "[Video Capture]\nFile Name=Acq_VideoCapture.so\n";
-        std::ofstream(settings / "ActiveServer") << "Video Capture";
-    }
+    quendaltest::ProgramFolder program;
+    ASSERT_TRUE(program.Install(LQ_SAMPLE_PLATE, QUENDAL_VIDEOCAPTURE_PLUGIN));
+    const fs::path sample = program.Sample();
     lqtest::TempDir sockets, documents;
     GVLAppTestSwitches& switches = CGVLApp::TestSwitches();
     switches.programKey = "SOFTWARE\\MORWENA\\Quendal";
@@ -447,16 +431,8 @@ TEST(Quendal, MeasuresAHoleOfTheSamplePlateTheUsersWay)
     app.ExitInstance();
     EXPECT_TRUE(fs::exists(config));
 
-    CLQAcquisitionManager& manager = LQF_GetAcquisitionManager();
-    manager.ReleaseAll();
-    manager.SetContinuousGrabImage(nullptr);
-    manager.SetContinuousGrabImageCS(nullptr);
-    manager.SetNotifyFunction(nullptr);
-    manager.SetExtTrigger(nullptr);
     logic.SetActiveProgram(nullptr, 0);
     LQF_GetCalibrationManager().RemoveAll();
-    unsetenv("LQ_SIMULATED_CAMERA_IMAGE");
-    unsetenv("LQ_SIMULATED_CAMERA");
     CGVLConfig::SetVersionProbe({});
     CGVLApp::TestSwitches() = GVLAppTestSwitches();
 }
