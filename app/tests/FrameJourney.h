@@ -8,6 +8,7 @@
 #include <quendalimage/CGVLImageWnd.h>
 #include <quendalpanes/CGVLToolPaneWnd.h>
 
+#include "QuendalSimCam.h"
 #include <quendalsamples/SamplePlate.h>
 
 #include <testsupport/LanguageFolder.h>
@@ -72,12 +73,7 @@ public:
     }
     ~ProgramFolder()
     {
-        CLQAcquisitionManager& manager = LQF_GetAcquisitionManager();
-        manager.ReleaseAll();
-        manager.SetContinuousGrabImage(nullptr);
-        manager.SetContinuousGrabImageCS(nullptr);
-        manager.SetNotifyFunction(nullptr);
-        manager.SetExtTrigger(nullptr);
+        QuendalSimCam::ReleaseManager();
         unsetenv("LQ_SIMULATED_CAMERA_IMAGE");
         unsetenv("LQ_SIMULATED_CAMERA");
     }
