@@ -15,6 +15,7 @@
 
 #include <lqdata/CLQGImage.h>
 
+#include <mfcwnd/DialogMessages.h>
 #include <mfcwnd/MenuResource.h>
 #include <mfcwnd/WindowFunctions.h>
 
@@ -146,6 +147,15 @@ LRESULT CGVLFocusIndicatorWnd::OnKickIdle(WPARAM wParam, LPARAM lParam)
 {
     const LRESULT result = CLQDockingDialog::OnKickIdle(wParam, lParam);
     UpdateControls();
+    return result;
+}
+
+LRESULT CGVLFocusIndicatorWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CLQDockingDialog::WindowProc(message, wParam, lParam);
+    // A docking pane is modeless: the program's idle pass, not a modal loop, keeps its bar current.
+    if (message == WM_IDLEUPDATECMDUI)
+        UpdateControls();
     return result;
 }
 

@@ -38,6 +38,7 @@
 
 #include <gdi/SysColor.h>
 #include <mfc/CBitmap.h>
+#include <mfcwnd/DialogMessages.h>
 #include <mfcwnd/MenuResource.h>
 #include <mfcwnd/OwnerDraw.h>
 
@@ -263,6 +264,9 @@ LRESULT CGVLHistoryWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     const LRESULT result = CLQDockingDialog::WindowProc(message, wParam, lParam);
     if (message == WM_SYSCOLORCHANGE && m_pStepTree)
         m_pStepTree->GetKitPaintManager()->m_clrGridLine = GetSysColor(COLOR_3DFACE);
+    // A docking pane is modeless: the program's idle pass, not a modal loop, keeps its bar current.
+    if (message == WM_IDLEUPDATECMDUI)
+        UpdateControls();
     return result;
 }
 

@@ -37,18 +37,24 @@ public:
     }
     ~QuendalSimCam()
     {
-        CLQAcquisitionManager& manager = LQF_GetAcquisitionManager();
-        manager.ReleaseAll();
-        manager.SetContinuousGrabImage(nullptr);
-        manager.SetContinuousGrabImageCS(nullptr);
-        manager.SetNotifyFunction(nullptr);
-        manager.SetExtTrigger(nullptr);
+        ReleaseManager();
         if (m_library)
             ::dlclose(m_library);
         std::error_code ignored;
         if (!m_root.empty())
             std::filesystem::remove_all(m_root, ignored);
     }
+    // The acquisition manager without a camera and without the hooks of a client that is gone.
+    static void ReleaseManager()
+    {
+        CLQAcquisitionManager& manager = LQF_GetAcquisitionManager();
+        manager.ReleaseAll();
+        manager.SetContinuousGrabImage(nullptr);
+        manager.SetContinuousGrabImageCS(nullptr);
+        manager.SetNotifyFunction(nullptr);
+        manager.SetExtTrigger(nullptr);
+    }
+
     QuendalSimCam(const QuendalSimCam&) = delete;
     QuendalSimCam& operator=(const QuendalSimCam&) = delete;
 

@@ -5,6 +5,7 @@
 #include <mfcwnd/CWnd.h>
 #include <mfcwnd/DialogMessages.h>
 #include <mfcwnd/WindowFunctions.h>
+#include <mfcwnd/WindowHandle.h>
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -32,6 +33,14 @@ void runPass()
     }
 }
 
+bool ownedBy(const QWidget* window, const QWidget* owner)
+{
+    for (const QWidget* p = window->parentWidget(); p; p = p->parentWidget())
+        if (p == owner)
+            return true;
+    return false;
+}
+
 } // namespace
 
 void AfxIdleUpdateCmdUI()
@@ -41,6 +50,16 @@ void AfxIdleUpdateCmdUI()
         return;
     main->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
     SendMessageToDescendants(main->m_hWnd, WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
+    // Windows the main window owns (a floating pane) are no descendants, yet their bars follow the pass
+    // as those of the docked ones do.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == main || !top->isVisible() || !ownedBy(top, main))
+            continue;
+        HWND window = HandleFromWidget(top);
+        if (dynamic_cast<CWnd*>(top))
+            ::SendMessageA(window, WM_IDLEUPDATECMDUI, TRUE, 0);
+        SendMessageToDescendants(window, WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
+    }
 }
 
 void AfxStartIdlePass()

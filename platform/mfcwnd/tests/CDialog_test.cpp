@@ -200,9 +200,16 @@ TEST(IdlePass, MainWindowAndDescendantsGetUpdateRequestsWhenTheQueueRunsEmpty)
             return CWnd::WindowProc(message, wParam, lParam);
         }
     };
-    Counting main, child;
+    Counting main, child, owned, ownedChild, stranger;
     ASSERT_TRUE(main.Create(nullptr, "main", WS_POPUP, RECT{0, 0, 100, 100}, nullptr, 0));
     ASSERT_TRUE(child.Create(nullptr, "child", WS_CHILD, RECT{0, 0, 10, 10}, &main, 1));
+    // A floating pane: a window of its own that the main window owns, as a dock widget is when it floats.
+    ASSERT_TRUE(owned.Create(nullptr, "owned", WS_CHILD, RECT{0, 0, 50, 50}, &main, 2));
+    ASSERT_TRUE(ownedChild.Create(nullptr, "bar", WS_CHILD | WS_VISIBLE, RECT{0, 0, 10, 10}, &owned, 1));
+    owned.setWindowFlags(Qt::Tool);
+    owned.show();
+    ASSERT_TRUE(owned.isWindow());
+    ASSERT_TRUE(stranger.Create(nullptr, "stranger", WS_POPUP | WS_VISIBLE, RECT{0, 0, 50, 50}, nullptr, 0));
     AfxSetMainWnd(&main);
     AfxStartIdlePass();
     QEventLoop loop;
@@ -212,6 +219,9 @@ TEST(IdlePass, MainWindowAndDescendantsGetUpdateRequestsWhenTheQueueRunsEmpty)
     AfxSetMainWnd(nullptr);
     EXPECT_GT(main.updates, 0);
     EXPECT_GT(child.updates, 0);
+    EXPECT_GT(owned.updates, 0);
+    EXPECT_GT(ownedChild.updates, 0) << "the bar of a floating pane";
+    EXPECT_EQ(stranger.updates, 0) << "a window the main window does not own";
     EXPECT_LT(main.updates, 10) << "one pass between wake-ups, not a busy loop";
 }
 
