@@ -436,8 +436,8 @@ std::vector<Bar> bars()
                            p.drawLine(QPointF(0.5, 12), QPointF(15.5, 5));
                            p.setPen(Qt::NoPen);
                            p.setBrush(kBlue);
-                           for (const QPointF& pt : {QPointF(2, 11.4), QPointF(6, 9.6), QPointF(10, 7.6),
-                                                     QPointF(14, 5.8)})
+                           for (const QPointF& pt :
+                                {QPointF(2, 11.4), QPointF(6, 9.6), QPointF(10, 7.6), QPointF(14, 5.8)})
                                p.drawEllipse(pt, 1.5, 1.5);
                            redCross(p, 7.5, 3.5, 2.4, 1.6);
                        },
@@ -465,7 +465,8 @@ std::vector<Bar> bars()
                            p.drawRect(QRectF(0.5, 10.5, 15, 5));
                            p.setPen(pen(kInk));
                            for (int i = 0; i < 7; ++i)
-                               p.drawLine(QPointF(2.5 + i * 2, 10.5), QPointF(2.5 + i * 2, i % 2 ? 12.5 : 13.5));
+                               p.drawLine(QPointF(2.5 + i * 2, 10.5),
+                                          QPointF(2.5 + i * 2, i % 2 ? 12.5 : 13.5));
                            p.setPen(pen(kRed, 1.2));
                            p.setBrush(Qt::NoBrush);
                            p.drawEllipse(QPointF(8, 4.5), 3.8, 3.8);
@@ -536,7 +537,8 @@ std::vector<Bar> bars()
                            p.drawPolygon(pencil);
                            p.setBrush(QColor(240, 150, 150));
                            QPolygonF rubber;
-                           rubber << QPointF(11.5, 1.5) << QPointF(14.5, 4.5) << QPointF(13, 6) << QPointF(10, 3);
+                           rubber << QPointF(11.5, 1.5) << QPointF(14.5, 4.5) << QPointF(13, 6)
+                                  << QPointF(10, 3);
                            p.drawPolygon(rubber);
                            p.setBrush(kInk);
                            QPolygonF tip;
@@ -580,14 +582,15 @@ std::vector<Bar> bars()
                        [](QPainter& p) {
                            shapePen(p, true);
                            QPolygonF poly;
-                           poly << QPointF(8, 1.5) << QPointF(14.5, 6.5) << QPointF(12, 14.5) << QPointF(4, 14.5)
-                                << QPointF(1.5, 6.5);
+                           poly << QPointF(8, 1.5) << QPointF(14.5, 6.5) << QPointF(12, 14.5)
+                                << QPointF(4, 14.5) << QPointF(1.5, 6.5);
                            p.drawPolygon(poly);
                        },
                        [](QPainter& p) {
                            shapePen(p, false);
                            QPolygonF poly;
-                           poly << QPointF(1.5, 13.5) << QPointF(5, 4) << QPointF(10, 11) << QPointF(14.5, 2.5);
+                           poly << QPointF(1.5, 13.5) << QPointF(5, 4) << QPointF(10, 11)
+                                << QPointF(14.5, 2.5);
                            p.drawPolyline(poly);
                            for (const QPointF& pt : poly)
                                handle(p, pt.x(), pt.y());
@@ -646,7 +649,8 @@ std::vector<Bar> bars()
                        },
                        [](QPainter& p) {
                            QPolygonF bucket;
-                           bucket << QPointF(6.5, 1.5) << QPointF(12.5, 7.5) << QPointF(7.5, 12.5) << QPointF(1.5, 6.5);
+                           bucket << QPointF(6.5, 1.5) << QPointF(12.5, 7.5) << QPointF(7.5, 12.5)
+                                  << QPointF(1.5, 6.5);
                            p.setPen(pen(kInk, 0.9));
                            p.setBrush(kLightGrey);
                            p.drawPolygon(bucket);
