@@ -361,6 +361,33 @@ std::vector<Bar> bars()
                        },
                    }});
     // 113: Hand Tool, Zoom In, zoom combo, Zoom Out, Zoom Fit, Full Screen, chart Show.
+    const Draw hand = [](QPainter& p) {
+        QPainterPath hand;
+        hand.addRoundedRect(QRectF(4, 7, 9.5, 8.5), 3, 3);
+        const double tops[] = {3, 1.5, 2, 3.5};
+        for (int i = 0; i < 4; ++i)
+            hand.addRoundedRect(QRectF(4 + i * 2.4, tops[i], 2.3, 9), 1.15, 1.15);
+        QTransform turn;
+        turn.translate(4.5, 11);
+        turn.rotate(-40);
+        QPainterPath thumb;
+        thumb.addRoundedRect(QRectF(-5, -1.2, 6, 2.4), 1.2, 1.2);
+        hand.addPath(turn.map(thumb));
+        p.setPen(pen(kInk, 0.9));
+        p.setBrush(QColor(250, 222, 190));
+        p.drawPath(hand.simplified());
+    };
+    const Draw zoomOut = [](QPainter& p) {
+        magnifier(p, 6.5, 6.5, 5);
+        p.setPen(pen(kBlue, 1.6));
+        p.drawLine(QPointF(4, 6.5), QPointF(9, 6.5));
+    };
+    const Draw zoomFit = [](QPainter& p) {
+        magnifier(p, 6.5, 6.5, 5);
+        p.setPen(pen(kBlue, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(4.5, 4.5, 4, 4));
+    };
     const Draw zoomIn = [](QPainter& p) {
         magnifier(p, 6.5, 6.5, 5);
         p.setPen(pen(kBlue, 1.6));
@@ -369,38 +396,14 @@ std::vector<Bar> bars()
     };
     all.push_back({"view",
                    {
-                       [](QPainter& p) {
-                           QPainterPath hand;
-                           hand.addRoundedRect(QRectF(4, 7, 9.5, 8.5), 3, 3);
-                           const double tops[] = {3, 1.5, 2, 3.5};
-                           for (int i = 0; i < 4; ++i)
-                               hand.addRoundedRect(QRectF(4 + i * 2.4, tops[i], 2.3, 9), 1.15, 1.15);
-                           QTransform turn;
-                           turn.translate(4.5, 11);
-                           turn.rotate(-40);
-                           QPainterPath thumb;
-                           thumb.addRoundedRect(QRectF(-5, -1.2, 6, 2.4), 1.2, 1.2);
-                           hand.addPath(turn.map(thumb));
-                           p.setPen(pen(kInk, 0.9));
-                           p.setBrush(QColor(250, 222, 190));
-                           p.drawPath(hand.simplified());
-                       },
+                       hand,
                        zoomIn,
                        [](QPainter& p) {
                            magnifier(p, 6.5, 6.5, 5);
                            letter(p, QRectF(2, 2, 9, 9), "%", 7, true, false, kBlue);
                        },
-                       [](QPainter& p) {
-                           magnifier(p, 6.5, 6.5, 5);
-                           p.setPen(pen(kBlue, 1.6));
-                           p.drawLine(QPointF(4, 6.5), QPointF(9, 6.5));
-                       },
-                       [](QPainter& p) {
-                           magnifier(p, 6.5, 6.5, 5);
-                           p.setPen(pen(kBlue, 1));
-                           p.setBrush(Qt::NoBrush);
-                           p.drawRect(QRectF(4.5, 4.5, 4, 4));
-                       },
+                       zoomOut,
+                       zoomFit,
                        [](QPainter& p) {
                            p.setPen(pen(kInk));
                            p.setBrush(QColor(60, 70, 86));
@@ -686,6 +689,65 @@ std::vector<Bar> bars()
                            p.setPen(Qt::NoPen);
                            p.setBrush(kInk);
                            p.drawPolygon(head);
+                       },
+                   }});
+    // The diagram pane's bar (136): New Diagram, Export to DXF, Import from DXF, Hand Tool, Zoom In, Zoom
+    // Out, Zoom Fit, Selection Revoke, Export to Image, Selective Export to Image.
+    const Draw picture = [](QPainter& p) {
+        p.setPen(pen(kInk));
+        p.setBrush(kLightBlue);
+        p.drawRect(QRectF(0.5, 2.5, 11, 9));
+        QPolygonF hill;
+        hill << QPointF(1, 11) << QPointF(4.5, 6) << QPointF(7, 9) << QPointF(9, 7) << QPointF(11, 11);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kGreen);
+        p.drawPolygon(hill);
+    };
+    all.push_back({"diagram",
+                   {
+                       [](QPainter& p) {
+                           page(p, 2, 1, 11, 14);
+                           p.setPen(pen(kBlue, 1));
+                           p.drawLine(QPointF(4.5, 11.5), QPointF(10.5, 5.5));
+                           p.setPen(Qt::NoPen);
+                           p.setBrush(QColor(250, 200, 40));
+                           p.drawEllipse(QPointF(12.5, 3.5), 2.5, 2.5);
+                       },
+                       [](QPainter& p) {
+                           page(p, 0, 1, 10, 13);
+                           letter(p, QRectF(0, 3, 10, 9), "D", 8, true, false, kBlue);
+                           arrowRight(p, 8, 8, QColor(240, 170, 40));
+                       },
+                       [](QPainter& p) {
+                           page(p, 5, 1, 10, 13);
+                           letter(p, QRectF(5, 3, 10, 9), "D", 8, true, false, kBlue);
+                           arrowRight(p, 0, 8, kGreen);
+                       },
+                       hand,
+                       zoomIn,
+                       zoomOut,
+                       zoomFit,
+                       [](QPainter& p) {
+                           QPolygonF cursor;
+                           cursor << QPointF(2, 1) << QPointF(2, 12) << QPointF(5, 9.2) << QPointF(7.2, 13.5)
+                                  << QPointF(8.8, 12.8) << QPointF(6.7, 8.6) << QPointF(10.2, 8.6);
+                           p.setPen(pen(kInk, 1));
+                           p.setBrush(kPaper);
+                           p.drawPolygon(cursor);
+                           redCross(p, 12, 12, 2.6, 1.8);
+                       },
+                       [=](QPainter& p) {
+                           picture(p);
+                           arrowRight(p, 8, 8.5, QColor(240, 170, 40));
+                       },
+                       [=](QPainter& p) {
+                           picture(p);
+                           QPen dash = pen(kRed, 1);
+                           dash.setStyle(Qt::DotLine);
+                           p.setPen(dash);
+                           p.setBrush(Qt::NoBrush);
+                           p.drawRect(QRectF(2.5, 4.5, 5, 5));
+                           arrowRight(p, 8, 8.5, QColor(240, 170, 40));
                        },
                    }});
     // 122: the nine text alignments, top-left to bottom-right.
