@@ -321,6 +321,12 @@ std::vector<Bar> bars()
         sheet(p, 1, 1, 12, 13);
         arrowRight(p, 8, 8, QColor(240, 170, 40));
     };
+    // The red dot of the advanced report's commands.
+    const Draw advanced = [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kRed);
+        p.drawEllipse(QPointF(4, 11.5), 2.2, 2.2);
+    };
     const Draw excelProperty = [](QPainter& p) {
         sheet(p, 1, 1, 12, 13);
         gear(p, 11.5, 11.5, 4.3);
@@ -338,21 +344,15 @@ std::vector<Bar> bars()
                        excelProperty,
                        [=](QPainter& p) {
                            sendExcel(p);
-                           p.setPen(Qt::NoPen);
-                           p.setBrush(kRed);
-                           p.drawEllipse(QPointF(4, 11.5), 2.2, 2.2);
+                           advanced(p);
                        },
-                       [](QPainter& p) {
+                       [=](QPainter& p) {
                            sheet(p, 2, 2, 12, 12);
-                           p.setPen(Qt::NoPen);
-                           p.setBrush(kRed);
-                           p.drawEllipse(QPointF(4, 11.5), 2.2, 2.2);
+                           advanced(p);
                        },
                        [=](QPainter& p) {
                            excelProperty(p);
-                           p.setPen(Qt::NoPen);
-                           p.setBrush(kRed);
-                           p.drawEllipse(QPointF(4, 11.5), 2.2, 2.2);
+                           advanced(p);
                        },
                        [](QPainter& p) {
                            sheet(p, 4, 0, 11, 10);

@@ -81,7 +81,10 @@ protected:
         CGVLConfig::SetVersionProbe({});
         CGVLApp::TestSwitches() = GVLAppTestSwitches();
     }
-    static CGVLMainFrameWnd* Frame() { return s_app ? dynamic_cast<CGVLMainFrameWnd*>(s_app->GetMainFrame()) : nullptr; }
+    static CGVLMainFrameWnd* Frame()
+    {
+        return s_app ? dynamic_cast<CGVLMainFrameWnd*>(s_app->GetMainFrame()) : nullptr;
+    }
 
     static inline lqtest::LanguageFolder* s_program = nullptr;
     static inline lqtest::TempDir* s_sockets = nullptr;
@@ -148,7 +151,8 @@ TEST_F(Toolbars, EveryButtonOfTheMainBarsShowsItsIconAndHasItsCommandsTip)
             EXPECT_TRUE(Drawn(*icon)) << id;
             // In place of its caption: as narrow as an icon (and the drop arrow of a popup).
             if (control->GetStyle() != LQUI_BUTTON_ICONANDCAPTION) {
-                EXPECT_LE(place.Width(), 23 + (control->GetCommandBar() ? LQUiControl::kDropArrowWidth : 0)) << id;
+                EXPECT_LE(place.Width(), 23 + (control->GetCommandBar() ? LQUiControl::kDropArrowWidth : 0))
+                    << id;
             }
             if (!shot.isNull()) {
                 EXPECT_TRUE(Drawn(shot.copy(place.left, place.top, place.Width(), place.Height()))) << id;
