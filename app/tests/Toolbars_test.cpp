@@ -23,6 +23,8 @@
 #include <gaugeengine/CGETool.h>
 #include <gaugeengine/GEKindIDs.h>
 
+#include <lquiex/CLQSplitStatic.h>
+
 #include <lqui/LQUiControl.h>
 #include <lqui/LQUiImageManager.h>
 #include <lqui/LQUiTaskPanel.h>
@@ -40,6 +42,9 @@
 #include <typeinfo>
 
 namespace {
+
+// The Observer's header: the armed program's picture.
+constexpr int kObserverHeader = 816;
 
 // The program started once for the suite, in a home of its own.
 class Toolbars : public ::testing::Test
@@ -237,6 +242,22 @@ TEST_F(Toolbars, ToolPanesShowIconTilesAndScrollToTheToolTheUserWants)
     EXPECT_TRUE(probe && probe->GetInputID() == CLQGUID(GEID_INPUT_CIRCLE_PROFILE)) << "the circle probe";
     CGEProgramBase* program = GetGEProgramLogicManager().GetActiveProgram();
     EXPECT_TRUE(program && program->GetProgramID() == CLQGUID(GEID_MEASURE_CIRCLE)) << "the circle";
+    // The armed program's picture heads the Observer without the light green it is drawn on.
+    QApplication::processEvents();
+    int pictures = 0;
+    for (CLQSplitStatic* header : frame->m_wndObserver.findChildren<CLQSplitStatic*>()) {
+        if (header->GetDlgCtrlID() != kObserverHeader)
+            continue;
+        const QImage shown = header->grab().toImage();
+        EXPECT_TRUE(Drawn(shown));
+        ++pictures;
+        int green = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                green += (shown.pixel(x, y) & 0xFFFFFF) == 0x00FF00;
+        EXPECT_EQ(green, 0);
+    }
+    EXPECT_EQ(pictures, 1);
 }
 
 } // namespace
