@@ -16,6 +16,7 @@
 #include <lquiex/CLQCustomizeKeyboardPage.h>
 #include <lquiex/CLQCustomizeSheet.h>
 
+#include <lqui/LQUiImageManager.h>
 #include <lqui/LQUiToolBar.h>
 
 #include <lqappinfo/CLQAdminInfoManager.h>
@@ -35,6 +36,7 @@
 #include <QMenuBar>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -86,6 +88,19 @@ const ToolBarResource kToolBarResources[] = {
 };
 // A button's size in the bar.
 constexpr int kButtonWidth = 23;
+// The icon bitmaps of the tool bar resources: with alpha, and on the mask colour (one id lower).
+struct ToolBarIcons
+{
+    UINT resource;
+    UINT alphaBitmap;
+};
+const ToolBarIcons kToolBarIcons[] = {
+    {110, 201}, {111, 203}, {112, 205}, {113, 207}, {114, 209}, {115, 211},
+    {116, 213}, {123, 222}, {120, 216}, {121, 218}, {122, 220},
+};
+constexpr int kIconSide = 16;
+constexpr double kDisabledBrightness = 2.0;
+constexpr double kDisabledAlpha = 4.0;
 // The width of the Align Text popup: three buttons a row.
 constexpr int kAlignPopupWidth = 69;
 constexpr UINT kAlignPopupResource = 122;
@@ -149,24 +164,38 @@ void collectMenuTexts(const CMenu& menu, std::map<UINT, CString>& texts)
     }
 }
 
+// The commands of a tool bar resource without its separators: what its icon strip holds.
+std::vector<UINT> resourceCommands(UINT resource)
+{
+    std::vector<UINT> commands;
+    for (const ToolBarResource& r : kToolBarResources)
+        if (r.id == resource)
+            std::copy_if(r.buttons.begin(), r.buttons.end(), std::back_inserter(commands),
+                         [](UINT id) { return id != 0; });
+    return commands;
+}
+
 void loadToolBar(LQUiToolBar* bar, UINT resource, const std::map<UINT, CString>& texts)
 {
     for (const ToolBarResource& r : kToolBarResources) {
         if (r.id != resource)
             continue;
+        bool group = false;
         for (UINT id : r.buttons) {
-            if (!id)
+            if (!id) {
+                group = true;
                 continue;
+            }
             auto button = std::make_unique<LQUiControl>();
             button->SetID(id);
-            const auto text = texts.find(id);
-            if (text != texts.end()) {
+            // The menu's text names a command without a string; the string's tip comes first.
+            if (const auto text = texts.find(id); text != texts.end())
                 button->SetCaption(text->second);
-                button->SetTooltip(text->second);
-            }
             button->SetWidth(kButtonWidth);
             // The frame may answer with a control of its own.
-            bar->AddControl(bar->RequestControl(id, std::move(button)));
+            LQUiControl* added = bar->AddControl(bar->RequestControl(id, std::move(button)));
+            added->SetBeginGroup(group);
+            group = false;
         }
     }
 }
@@ -266,7 +295,26 @@ BOOL CGVLMainFrameWnd::CreateToolBars(LQUiCommandBars* commandBars)
 
 void CGVLMainFrameWnd::SetToolBarIcons()
 {
-    // The buttons show their commands' texts; the icon bitmaps are not part of this build.
+    LQUiImageManager* images = LQUiGetImageManager();
+    const bool alpha = LQUiImageManager::IsAlphaIconsSupported();
+    for (const ToolBarIcons& row : kToolBarIcons) {
+        const std::vector<UINT> commands = resourceCommands(row.resource);
+        // A resource without buttons (the image window's bar) has no strip here.
+        if (!commands.empty())
+            images->SetIcons(alpha ? row.alphaBitmap : row.alphaBitmap - 1, commands.data(),
+                             static_cast<int>(commands.size()), CSize(kIconSide, kIconSide));
+    }
+    if (alpha) {
+        images->SetDisabledBrightnessFactor(kDisabledBrightness);
+        images->SetDisabledAlphaFactor(kDisabledAlpha);
+    }
+    LQUiIconsInfo* look = images->GetIconsInfo();
+    look->bUseFadedIcons = FALSE;
+    look->bIconsWithShadow = TRUE;
+    look->bUseDisabledIcons = FALSE;
+    // Buttons made before their icons were there measured their captions.
+    for (LQUiToolBar* bar : FrameBars())
+        bar->RecalcLayout();
 }
 
 BOOL CGVLMainFrameWnd::IsBarClosable(const LQUiToolBar* bar) const

@@ -44,7 +44,10 @@
 #include <lqdata/CLQGUIDArray.h>
 
 #include <lqui/LQUiControl.h>
+#include <lqui/LQUiImageManager.h>
 #include <lqui/LQUiToolBar.h>
+
+#include <mfc/CImageList.h>
 
 #include <mfcwnd/CCmdUI.h>
 #include <mfcwnd/CDialog.h>
@@ -55,6 +58,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,6 +82,9 @@ constexpr UINT kDiagramButtons[] = {CGVLDiagramWnd::ID_NEW_DIAGRAM,
                                     CGVLDiagramWnd::ID_REVOKE_SELECTION,
                                     CGVLDiagramWnd::ID_EXPORT_TO_IMAGE,
                                     CGVLDiagramWnd::ID_SELECTIVE_EXPORT_TO_IMAGE};
+// The icons of the bar's commands: with alpha, and on the mask colour.
+constexpr UINT kAlphaIconsBitmap = 230;
+constexpr UINT kIconsBitmap = 229;
 CString loadString(UINT id)
 {
     CString text;
@@ -217,6 +224,13 @@ int CGVLDiagramWnd::OnCreate(CREATESTRUCT* createStruct)
     LQUiToolBar* bar = m_commandBars.Add(loadString(kDiagramBarTitle), kDiagramBarId, LQUI_BAR_TOP);
     if (!bar)
         return -1;
+    // The bar's icons, from the alpha strip where the kit draws alpha icons.
+    std::vector<UINT> commands;
+    std::copy_if(std::begin(kDiagramButtons), std::end(kDiagramButtons), std::back_inserter(commands),
+                 [](UINT id) { return id != 0; });
+    LQUiGetImageManager()->SetIcons(LQUiImageManager::IsAlphaIconsSupported() ? kAlphaIconsBitmap
+                                                                              : kIconsBitmap,
+                                    commands.data(), static_cast<int>(commands.size()), CSize(16, 16));
     bool group = false;
     for (UINT id : kDiagramButtons) {
         if (!id) {
@@ -368,6 +382,10 @@ void CGVLDiagramWnd::AddToolButtons(LQUiToolBar* bar, CGEToolManager& tools, BOO
         button->SetPrompt(tool->GetDescription());
         button->SetWidth(kButtonWidth);
         button->SetBeginGroup(i == 0 && firstBeginsGroup);
+        // The tool's picture, its mask colour transparent, is the icon of its command.
+        CImageList icon;
+        if (tool->GetImageList(icon, 0) && icon.Image(0))
+            LQUiGetImageManager()->SetIcon(*icon.Image(0), tool->GetCmdID());
         bar->AddControl(std::move(button));
     }
 }

@@ -518,8 +518,10 @@ void CGVLObserverWnd::UpdateProgramView(BOOL rebuild)
     m_guideDlg.SetGuideKind(CGEHelper::GetObjectType(program->GetCurrentMeasure()));
     ShowPoints();
     m_header.SetBKColor(GetSysColor(COLOR_3DFACE), FALSE);
-    if (HBITMAP icon = program->GetProgramTool().GetBitmap(1))
-        m_header.SetBitmap(icon);
+    // Through the tool's image list, which makes the picture's mask colour transparent.
+    CImageList header;
+    if (program->GetProgramTool().GetImageList(header, 1) && header.GetImageCount() > 0)
+        m_header.SetImageList(&header);
 }
 
 void CGVLObserverWnd::RefreshFromProgram()

@@ -14,7 +14,7 @@
 IMPLEMENT_DYNAMIC(CGVLToolPaneWnd, CGVLPaneWnd)
 
 namespace {
-// The kit's toolbox behaviour and its images-only item layout.
+// The kit's toolbox behaviour; the items show their icons only (images-only layout).
 constexpr int kToolboxBehaviour = 2;
 constexpr int kIconSize = 32;
 } // namespace
@@ -53,9 +53,11 @@ CWnd* CGVLToolPaneWnd::Create(CWnd* parent)
     panel->SetIconSize(CSize(kIconSize, kIconSize));
     panel->SetBehaviour(kToolboxBehaviour);
     panel->SetTheme(m_traits.theme);
+    panel->SetItemLayout(LQUI_TASKITEM_LAYOUT_IMAGES);
     panel->SetGroupsExpandable(false);
     if (m_pGroup) {
         m_pGroup->SetCaption(CString());
+        m_pGroup->ShowCaption(false);
         m_pGroup->SetExpanded(true);
     }
     panel->Reposition();

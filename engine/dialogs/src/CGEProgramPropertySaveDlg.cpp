@@ -8,6 +8,7 @@
 #include <lqbase/CLQMessageBoxEx.h>
 
 #include <gdi/BitmapFile.h>
+#include <mfc/CImageList.h>
 #include <gdi/GdiObject.h>
 #include <mfcwnd/CEdit.h>
 #include <mfcwnd/CFileDialog.h>
@@ -93,12 +94,13 @@ void CGEProgramPropertySaveDlg::Show()
         return;
     // Filling the edits is no change by the user.
     m_showing = true;
-    for (int large : {1, 0})
-        if (auto* picture = dynamic_cast<CStatic*>(GetDlgItem(large ? kLargeIcon : kSmallIcon)))
-            if (HBITMAP bitmap = m_tool->GetBitmap(large)) {
-                picture->SetIcon(QPixmap::fromImage(ImageFromBitmap(bitmap)));
-                ::DeleteObject(bitmap);
-            }
+    // Through the tool's image list, which makes its pictures' mask colour transparent.
+    for (int large : {1, 0}) {
+        CImageList icons;
+        auto* picture = dynamic_cast<CStatic*>(GetDlgItem(large ? kLargeIcon : kSmallIcon));
+        if (picture && m_tool->GetImageList(icons, large) && icons.Image(0))
+            picture->SetIcon(QPixmap::fromImage(*icons.Image(0)));
+    }
     if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(kName)))
         edit->SetWindowText(m_tool->GetName());
     if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(kDescription)))

@@ -1,5 +1,7 @@
 #include <lqui/LQUiCommandBars.h>
 
+#include <lqui/LQUiImageManager.h>
+
 #include <mfcwnd/CCmdTarget.h>
 #include <mfcwnd/CCmdUI.h>
 #include <mfcwnd/CWnd.h>
@@ -7,6 +9,8 @@
 #include <mfc/CMenu.h>
 
 #include <QAction>
+#include <QIcon>
+#include <QPixmap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QObject>
@@ -79,6 +83,11 @@ void fillMenu(QMenu* target, const CMenu& source, CWnd* site, bool send = true)
         action->setData(id);
     }
     QObject::connect(target, &QMenu::aboutToShow, target, [target, site] {
+        // Items show the icons their commands have on the bars (registered after the menu is made).
+        for (QAction* action : target->actions())
+            if (!action->isSeparator() && !action->menu() && action->icon().isNull())
+                if (const QImage* icon = LQUiGetImageManager()->GetImage(action->data().toUInt()))
+                    action->setIcon(QIcon(QPixmap::fromImage(*icon)));
         auto* handler = dynamic_cast<CCmdTarget*>(site);
         if (!handler)
             return;

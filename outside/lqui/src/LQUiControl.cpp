@@ -1,5 +1,6 @@
 #include <lqui/LQUiControl.h>
 
+#include <lqui/LQUiImageManager.h>
 #include <lqui/LQUiTheme.h>
 #include <lqui/LQUiToolBar.h>
 
@@ -8,6 +9,8 @@
 #include <gdi/PaintingFrames.h>
 #include <gdi/SysColor.h>
 #include <gdi/Text.h>
+
+#include <QPainter>
 
 #include <algorithm>
 
@@ -44,14 +47,64 @@ void LQUiControl::Serialize(LQUiArchive&) {}
 
 CSize LQUiControl::GetSize(HDC dc)
 {
-    // A button without an image shows its caption: the button is at least as wide as the text.
     int width = m_nWidth;
-    if (dc && !m_strCaption.IsEmpty()) {
+    const QImage* icon = GetShownIcon();
+    const int arrow = m_pCommandBar ? kDropArrowWidth : 0;
+    int content = icon ? icon->width() + kIconPadding - 1 : 0;
+    // A button that shows its caption is at least as wide as the text.
+    if (dc && IsCaptionShown() && !m_strCaption.IsEmpty()) {
         SIZE text{0, 0};
         GetTextExtentPoint32A(dc, m_strCaption, m_strCaption.GetLength(), &text);
-        width = std::max<int>(width, text.cx + kCaptionPadding + (m_pCommandBar ? kDropArrowWidth : 0));
+        content = icon ? content + text.cx + kCaptionPadding / 2 : text.cx + kCaptionPadding;
     }
-    return CSize(width, 22);
+    if (content)
+        width = std::max<int>(width, content + arrow);
+    return CSize(width, icon ? std::max(22, icon->height() + 6) : 22);
+}
+
+const QImage* LQUiControl::GetShownIcon() const
+{
+    if (m_nStyle == LQUI_BUTTON_CAPTION)
+        return nullptr;
+    const QImage* icon = LQUiGetImageManager()->GetImage(GetIconId());
+    return icon && !icon->isNull() ? icon : nullptr;
+}
+
+BOOL LQUiControl::IsCaptionShown() const { return !GetShownIcon() || m_nStyle == LQUI_BUTTON_ICONANDCAPTION; }
+
+void LQUiControl::DrawIcon(HDC dc, const RECT& rect, const QImage& icon) const
+{
+    QImage view = dc ? GdiDCImage(dc) : QImage();
+    if (view.isNull())
+        return;
+    const LQUiImageManager* images = LQUiGetImageManager();
+    const LQUiIconsInfo* look = images->GetIconsInfo();
+    // The DC's origin: controls draw in the bar's client coordinates.
+    POINT origin{0, 0};
+    GetViewportOrgEx(dc, &origin);
+    const int x = origin.x + rect.left + (rect.right - rect.left - icon.width()) / 2;
+    const int y = origin.y + rect.top + (rect.bottom - rect.top - icon.height()) / 2;
+    QPainter painter(&view);
+    if (!m_bEnabled) {
+        const QImage* registered =
+            look->bUseDisabledIcons ? images->GetImage(GetIconId(), LQUI_IMAGE_DISABLED) : nullptr;
+        painter.drawImage(x, y, registered ? *registered : images->MakeDisabledImage(icon));
+        return;
+    }
+    if (m_bHot && look->bIconsWithShadow && !m_bChecked) {
+        // The shadow: the icon's shape in a soft grey one pixel down and right, the icon one pixel up.
+        QImage shadow = icon.convertToFormat(QImage::Format_ARGB32);
+        QPainter tint(&shadow);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(shadow.rect(), QColor(0, 0, 0, 70));
+        tint.end();
+        painter.drawImage(x + 1, y + 1, shadow);
+        painter.drawImage(x - 1, y - 1, icon);
+        return;
+    }
+    if (look->bUseFadedIcons && !m_bHot && !m_bChecked)
+        painter.setOpacity(0.8);
+    painter.drawImage(x, y, icon);
 }
 
 CRect LQUiControl::GetDropArrowRect() const
@@ -128,16 +181,30 @@ void LQUiControl::Draw(HDC dc)
     if (!dc)
         return;
     DrawFace(dc);
+    const QImage* icon = GetShownIcon();
+    RECT face = m_rcControl;
     if (m_pCommandBar) {
         const CRect arrow = GetDropArrowRect();
-        RECT face{m_rcControl.left, m_rcControl.top, arrow.left, m_rcControl.bottom};
-        DrawCaption(dc, face, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        face.right = arrow.left;
         DrawDropTriangle(dc, arrow, m_bEnabled);
+    } else if (GetRuntimeClass() != RUNTIME_CLASS(LQUiControl)) {
+        // Derived controls draw their own.
         return;
     }
-    // A plain command button shows its caption; derived controls draw their own.
-    if (GetRuntimeClass() == RUNTIME_CLASS(LQUiControl))
-        DrawCaption(dc, m_rcControl, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    if (!icon) {
+        DrawCaption(dc, face, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        return;
+    }
+    if (!IsCaptionShown()) {
+        DrawIcon(dc, face, *icon);
+        return;
+    }
+    RECT left = face;
+    left.right = std::min<LONG>(face.right, face.left + icon->width() + kIconPadding - 1);
+    DrawIcon(dc, left, *icon);
+    RECT text = face;
+    text.left = left.right;
+    DrawCaption(dc, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 }
 
 void LQUiControl::DoPropExchange(LQUiPropExchange* exchange)
@@ -149,6 +216,10 @@ void LQUiControl::DoPropExchange(LQUiPropExchange* exchange)
     m_nID = static_cast<UINT>(id);
     exchange->ExchangeString("Caption", &m_strCaption, "");
     exchange->ExchangeInt("Type", &m_nType, LQUI_CONTROL_BUTTON);
+    // The separator before the control stays where the user had it.
+    int group = m_bBeginGroup ? 1 : 0;
+    exchange->ExchangeInt("BeginGroup", &group, 0);
+    m_bBeginGroup = group ? TRUE : FALSE;
 }
 
 void LQUiControl::Copy(const LQUiControl* source, BOOL)

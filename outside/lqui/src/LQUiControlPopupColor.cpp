@@ -10,6 +10,8 @@
 #include <gdi/SysColor.h>
 #include <gdi/Text.h>
 
+#include <QImage>
+
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(LQUiControlPopupColor, LQUiControl)
@@ -38,11 +40,23 @@ void LQUiControlPopupColor::Draw(HDC dc)
     DrawFace(dc);
     const CRect arrow = GetDropArrowRect();
     const int right = arrow.IsRectEmpty() ? m_rcControl.right : arrow.left;
-    RECT caption{m_rcControl.left + 2, m_rcControl.top, right - 2, m_rcControl.bottom - kSwatchHeight - 2};
-    DrawCaption(dc, caption, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    RECT swatch{m_rcControl.left + 3, m_rcControl.bottom - kSwatchHeight - 2, right - 3,
-                m_rcControl.bottom - 2};
-    FillSolidRect(dc, &swatch, m_color);
+    if (const QImage* icon = GetShownIcon()) {
+        // The colour bar takes the bottom rows of the icon, which icons of colour commands leave empty.
+        RECT face{m_rcControl.left, m_rcControl.top, right, m_rcControl.bottom};
+        DrawIcon(dc, face, *icon);
+        const int left = face.left + (face.right - face.left - icon->width()) / 2;
+        const int top = face.top + (face.bottom - face.top - icon->height()) / 2;
+        RECT swatch{left, top + icon->height() - kSwatchHeight + 1, left + icon->width(),
+                    top + icon->height() + 1};
+        FillSolidRect(dc, &swatch, m_color);
+    } else {
+        RECT caption{m_rcControl.left + 2, m_rcControl.top, right - 2,
+                     m_rcControl.bottom - kSwatchHeight - 2};
+        DrawCaption(dc, caption, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        RECT swatch{m_rcControl.left + 3, m_rcControl.bottom - kSwatchHeight - 2, right - 3,
+                    m_rcControl.bottom - 2};
+        FillSolidRect(dc, &swatch, m_color);
+    }
     if (!arrow.IsRectEmpty()) {
         // The split between the face and the arrow.
         RECT split{arrow.left, m_rcControl.top + 3, arrow.left + 1, m_rcControl.bottom - 3};

@@ -60,6 +60,28 @@ CSize LQUiPopupBarWnd::Layout()
         width = std::max<int>(width, size.cx);
     }
     DeleteDC(measure);
+    // A fixed-width bar that holds several of its items side by side lays them out in rows of that width
+    // (a grid of icon buttons).
+    const int fixed =
+        bar->minimumWidth() > 0 && bar->minimumWidth() == bar->maximumWidth() ? bar->minimumWidth() : 0;
+    if (width > 0 && fixed >= 2 * width) {
+        const int columns = fixed / width;
+        int height = 22;
+        for (const CSize& size : sizes)
+            height = std::max<int>(height, size.cy);
+        int shown = 0;
+        for (int i = 0; i < bar->GetControlCount(); ++i) {
+            LQUiControl* item = bar->GetControl(i);
+            if (!item->IsVisible())
+                continue;
+            const int column = shown % columns, row = shown / columns;
+            item->SetRect(CRect(kMargin + column * width, kMargin + row * height,
+                                kMargin + (column + 1) * width, kMargin + (row + 1) * height));
+            ++shown;
+        }
+        const int rows = (shown + columns - 1) / columns;
+        return CSize(std::min(shown, columns) * width + 2 * kMargin, rows * height + 2 * kMargin);
+    }
     // A fixed-width bar (as its maker sized it) is at least that wide.
     width = std::max<int>({width, bar->minimumWidth() - 2 * kMargin, 40});
     int top = kMargin;

@@ -10,7 +10,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdlib>
@@ -61,6 +64,13 @@ void LQUiTaskPanelGroup::SetSpecialGroup(bool special)
     m_special = special;
     if (m_panel)
         m_panel->update();
+}
+
+void LQUiTaskPanelGroup::ShowCaption(bool show)
+{
+    m_captionVisible = show;
+    if (m_panel)
+        m_panel->Reposition();
 }
 
 LQUiTaskPanelItem* LQUiTaskPanelGroup::AddLinkItem(UINT id, int icon) { return InsertLinkItem(-1, id, icon); }
@@ -168,14 +178,25 @@ void LQUiTaskPanelGroup::SetOffsetItem(int index)
         m_panel->Reposition();
 }
 
+namespace {
+bool tiled(const LQUiTaskPanel* panel)
+{
+    return panel && panel->GetItemLayout() == LQUI_TASKITEM_LAYOUT_IMAGES;
+}
+
+// Room above and below the items of a group, and beside the groups: tiles sit closer in a narrow pane.
+int clientMargin(const LQUiTaskPanel* panel) { return tiled(panel) ? 2 : LQUiTaskPanel::kMargin; }
+} // namespace
+
 int LQUiTaskPanelGroup::GetScrollOffset() const
 {
     const int itemHeight = m_panel ? m_panel->GetItemHeight() : LQUiTaskPanel::kItemHeight;
-    int offset = 0;
+    int before = 0;
     for (int i = 0; i < m_offsetItem && i < GetItemCount(); ++i)
         if (IsItemVisible(m_items[static_cast<std::size_t>(i)].get()))
-            offset += itemHeight;
-    return offset;
+            ++before;
+    // Tiles scroll by whole rows.
+    return (tiled(m_panel) ? before / std::max(1, m_columns) : before) * itemHeight;
 }
 
 int LQUiTaskPanelGroup::OnCalcClientHeight() const
@@ -183,13 +204,32 @@ int LQUiTaskPanelGroup::OnCalcClientHeight() const
     const auto visible = std::count_if(m_items.begin(), m_items.end(),
                                        [this](const auto& item) { return IsItemVisible(item.get()); });
     const int itemHeight = m_panel ? m_panel->GetItemHeight() : LQUiTaskPanel::kItemHeight;
-    return static_cast<int>(visible) * itemHeight + 2 * LQUiTaskPanel::kMargin;
+    const int columns = tiled(m_panel) ? std::max(1, m_columns) : 1;
+    const int rows = (static_cast<int>(visible) + columns - 1) / columns;
+    return rows * itemHeight + 2 * clientMargin(m_panel);
 }
 
 LQUiTaskPanel::LQUiTaskPanel()
-    : m_images(std::make_unique<LQUiImageManager>()),
+    : m_scrollBar(new QScrollBar(Qt::Vertical, this)), m_images(std::make_unique<LQUiImageManager>()),
       m_paintManager(std::make_unique<LQUiTaskPanelExplorerTheme>())
 {
+    m_scrollBar->hide();
+    QObject::connect(m_scrollBar, &QScrollBar::valueChanged, this,
+                     [this](int value) { SetScrollOffset(value); });
+}
+
+void LQUiTaskPanel::SetItemLayout(int layout)
+{
+    m_itemLayout = layout;
+    Reposition();
+}
+
+void LQUiTaskPanel::SetScrollOffset(int offset)
+{
+    if (offset == m_scroll)
+        return;
+    m_scroll = offset;
+    Reposition();
 }
 
 void LQUiTaskPanel::SetPaintManager(LQUiTaskPanelPaintManager* manager)
@@ -276,28 +316,45 @@ LQUiTaskPanelItem* LQUiTaskPanel::HitTestItem(const QPoint& point) const
     return nullptr;
 }
 
-void LQUiTaskPanel::Reposition(BOOL)
+int LQUiTaskPanel::LayOut(int panelWidth)
 {
-    int y = kMargin - m_scroll;
-    const int w = std::max(0, width() - 2 * kMargin);
+    const bool tiles = tiled(this);
+    const int margin = clientMargin(this);
+    int y = margin - m_scroll;
+    const int w = std::max(0, panelWidth - 2 * margin);
     for (const auto& g : m_groups) {
-        g->m_rect = QRect(kMargin, y, w, kCaptionHeight);
-        y += kCaptionHeight;
+        if (g->m_captionVisible) {
+            g->m_rect = QRect(margin, y, w, kCaptionHeight);
+            y += kCaptionHeight;
+        } else {
+            g->m_rect = QRect();
+        }
         if (g->m_expanded) {
+            g->m_columns = tiles ? std::max(1, w / GetTileWidth()) : 1;
             g->m_offsetItem = std::min(g->m_offsetItem, std::max(0, g->GetItemCount() - 1));
             const int scroll = g->GetScrollOffset();
             const int clientHeight = std::max(0, g->OnCalcClientHeight() - scroll);
-            g->m_clientRect = QRect(kMargin, y, w, clientHeight);
-            int itemY = kMargin;
+            g->m_clientRect = QRect(margin, y, w, clientHeight);
+            // A row of tiles is centred across the group.
+            const int tileLeft = margin + std::max(0, (w - g->m_columns * GetTileWidth()) / 2);
+            int itemY = margin;
+            int shown = 0;
             for (int i = 0; i < g->GetItemCount(); ++i) {
                 LQUiTaskPanelItem* item = g->m_items[static_cast<std::size_t>(i)].get();
                 if (!g->IsItemVisible(item)) {
                     item->m_rect = item->m_rectInGroup = QRect();
                     continue;
                 }
-                item->m_rectInGroup =
-                    QRect(kMargin * 2, itemY, std::max(0, w - 2 * kMargin), GetItemHeight());
-                itemY += GetItemHeight();
+                if (tiles) {
+                    item->m_rectInGroup = QRect(tileLeft + (shown % g->m_columns) * GetTileWidth(),
+                                                margin + (shown / g->m_columns) * GetItemHeight(),
+                                                GetTileWidth(), GetItemHeight());
+                } else {
+                    item->m_rectInGroup =
+                        QRect(kMargin * 2, itemY, std::max(0, w - 2 * kMargin), GetItemHeight());
+                    itemY += GetItemHeight();
+                }
+                ++shown;
                 // Items scrolled out of the group are neither drawn nor hit.
                 item->m_rect = i < g->m_offsetItem ? QRect() : item->m_rectInGroup.translated(0, y - scroll);
             }
@@ -307,8 +364,32 @@ void LQUiTaskPanel::Reposition(BOOL)
             for (const auto& item : g->m_items)
                 item->m_rect = item->m_rectInGroup = QRect();
         }
-        y += kMargin;
+        y += margin;
     }
+    return y + m_scroll;
+}
+
+void LQUiTaskPanel::Reposition(BOOL)
+{
+    const int barWidth = m_scrollBar->sizeHint().width();
+    int total = LayOut(width());
+    const bool bar = height() > 0 && total > height() && width() > barWidth;
+    if (bar)
+        total = LayOut(width() - barWidth);
+    m_scrollLimit = bar ? std::max(0, total - height()) : 0;
+    if (const int kept = std::clamp(m_scroll, 0, m_scrollLimit); kept != m_scroll) {
+        m_scroll = kept;
+        LayOut(bar ? width() - barWidth : width());
+    }
+    {
+        const QSignalBlocker quiet(m_scrollBar);
+        m_scrollBar->setRange(0, m_scrollLimit);
+        m_scrollBar->setPageStep(std::max(1, height()));
+        m_scrollBar->setSingleStep(std::max(1, GetItemHeight()));
+        m_scrollBar->setValue(m_scroll);
+    }
+    m_scrollBar->setGeometry(width() - barWidth, 0, barWidth, height());
+    m_scrollBar->setVisible(bar);
     update();
 }
 
@@ -442,6 +523,7 @@ void LQUiTaskPanel::OnKeyDown(UINT key, UINT, UINT)
             m_focused = *(at + 1);
         else if (key == VK_UP && at != order.begin())
             m_focused = *(at - 1);
+        EnsureVisible(m_focused);
         update();
         return;
     }
@@ -485,6 +567,8 @@ void LQUiTaskPanelPaintManager::FillTaskPanel(QPainter& painter, LQUiTaskPanel* 
 
 void LQUiTaskPanelPaintManager::DrawGroupCaption(QPainter& painter, LQUiTaskPanelGroup* group)
 {
+    if (!group->IsCaptionVisible())
+        return;
     LQUiTaskPanel* panel = group->GetTaskPanel();
     const QPalette& palette = panel->palette();
     const bool special = group->IsSpecialGroup();
@@ -520,6 +604,10 @@ void LQUiTaskPanelPaintManager::DrawItem(QPainter& painter, LQUiTaskPanelItem* i
 {
     LQUiTaskPanel* panel = item->GetTaskPanel();
     const QPalette& palette = panel->palette();
+    if (panel->GetItemLayout() == LQUI_TASKITEM_LAYOUT_IMAGES) {
+        DrawTile(painter, item, rect);
+        return;
+    }
     QRect textRect = rect;
     if (item->IsItemSelected())
         painter.fillRect(rect, palette.color(QPalette::Highlight).lighter(160));
@@ -536,6 +624,60 @@ void LQUiTaskPanelPaintManager::DrawItem(QPainter& painter, LQUiTaskPanelItem* i
     painter.setFont(f);
     painter.setPen(item->IsAcceptFocus() ? palette.color(QPalette::Link) : palette.color(QPalette::Text));
     painter.drawText(textRect, Qt::AlignVCenter | Qt::TextShowMnemonic, qt(item->GetCaption()));
+}
+
+void LQUiTaskPanelPaintManager::DrawTile(QPainter& painter, LQUiTaskPanelItem* item, const QRect& rect)
+{
+    LQUiTaskPanel* panel = item->GetTaskPanel();
+    const QPalette& palette = panel->palette();
+    const QColor highlight = palette.color(QPalette::Highlight);
+    const QRect tile = rect.adjusted(1, 1, -2, -2);
+    const bool hot = panel->GetHotItem() == item && item->IsAcceptFocus();
+    painter.save();
+    if (item->IsItemSelected() || panel->GetPressedItem() == item) {
+        painter.fillRect(tile, highlight.lighter(165));
+        painter.setPen(highlight);
+        painter.drawRect(tile);
+    } else if (hot) {
+        painter.fillRect(tile, highlight.lighter(185));
+        painter.setPen(highlight.lighter(130));
+        painter.drawRect(tile);
+    }
+    const int iconIndex = item->GetIconIndex();
+    if (const QImage* icon =
+            iconIndex >= 0 ? panel->GetImageManager()->GetImage(static_cast<UINT>(iconIndex)) : nullptr) {
+        const QSize side(std::min<int>(panel->GetIconSize().cx, rect.width()),
+                         std::min<int>(panel->GetIconSize().cy, rect.height()));
+        const QRect place(rect.left() + (rect.width() - side.width()) / 2,
+                          rect.top() + (rect.height() - side.height()) / 2, side.width(), side.height());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(place, *icon);
+    } else {
+        // Without an icon the tile shows as much of the caption as fits.
+        painter.setPen(palette.color(QPalette::Link));
+        painter.drawText(tile.adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap,
+                         qt(item->GetCaption()));
+    }
+    if (panel->GetFocusedItem() == item && panel->hasFocus()) {
+        QPen dotted(palette.color(QPalette::Text));
+        dotted.setStyle(Qt::DotLine);
+        painter.setPen(dotted);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(tile.adjusted(2, 2, -2, -2));
+    }
+    painter.restore();
+}
+
+void LQUiTaskPanel::wheelEvent(QWheelEvent* e)
+{
+    if (m_scrollLimit <= 0) {
+        CWnd::wheelEvent(e);
+        return;
+    }
+    // One item a notch (high-resolution wheels send parts of one).
+    const int step = GetItemHeight() * e->angleDelta().y() / 120;
+    SetScrollOffset(std::clamp(m_scroll - step, 0, m_scrollLimit));
+    e->accept();
 }
 
 bool LQUiTaskPanel::event(QEvent* e)

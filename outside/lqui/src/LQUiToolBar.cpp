@@ -69,6 +69,25 @@ private:
     LQUiControl* m_control;
 };
 
+// What the string table says of a command ("prompt\ntip") where the control has no text of its own: the
+// prompt, the tip (the caption when there is none) and, for a control without a caption, the tip again.
+void ApplyCommandTexts(LQUiControl* control)
+{
+    if (!control->GetID() || (!control->GetTooltip().IsEmpty() && !control->GetPrompt().IsEmpty()))
+        return;
+    CString text;
+    text.LoadString(control->GetID());
+    const int at = text.Find('\n');
+    const CString prompt = at < 0 ? text : text.Left(at);
+    const CString tip = at < 0 ? CString() : text.Mid(at + 1);
+    if (control->GetPrompt().IsEmpty())
+        control->SetPrompt(prompt);
+    if (control->GetCaption().IsEmpty())
+        control->SetCaption(tip);
+    if (control->GetTooltip().IsEmpty())
+        control->SetTooltip(tip.IsEmpty() ? control->GetCaption() : tip);
+}
+
 } // namespace
 
 std::unique_ptr<LQUiControl> LQUiToolBar::RequestControl(UINT id, std::unique_ptr<LQUiControl> fallback)
@@ -95,6 +114,7 @@ std::unique_ptr<LQUiControl> LQUiToolBar::RequestControl(UINT id, std::unique_pt
             made->SetCaption(fallback->GetCaption());
         if (fallback && made->GetTooltip().IsEmpty())
             made->SetTooltip(fallback->GetTooltip());
+        ApplyCommandTexts(made.get());
         return made;
     }
     if (!fallback) {
@@ -105,6 +125,7 @@ std::unique_ptr<LQUiControl> LQUiToolBar::RequestControl(UINT id, std::unique_pt
         fallback->SetType(request.controlType);
         fallback->SetStyle(request.buttonStyle);
     }
+    ApplyCommandTexts(fallback.get());
     return fallback;
 }
 

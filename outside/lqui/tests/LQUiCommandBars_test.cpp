@@ -296,13 +296,17 @@ TEST_F(ControlBars, BarsAskTheSiteForControlsAndRunAndUpdateThem)
     bar->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
     EXPECT_FALSE(styled->GetChecked());
 
-    // A loaded layout asks again, and the site's new control is the one on the bar.
+    // A loaded layout asks again, and the site's new control is the one on the bar; the separator
+    // before a control stays.
+    plain->SetBeginGroup(TRUE);
     LQUiControlComboBox* before = site->combo;
     ASSERT_TRUE(bars.SaveCommandBars("SOFTWARE\\LqUiTest", "Controls"));
     ASSERT_TRUE(bars.LoadCommandBars("SOFTWARE\\LqUiTest", "Controls"));
     EXPECT_NE(site->combo, before);
     EXPECT_EQ(bar->GetControl(0), site->combo);
     EXPECT_EQ(bar->GetControl(1)->GetStyle(), LQUI_BUTTON_ICONANDCAPTION);
+    EXPECT_FALSE(bar->GetControl(1)->GetBeginGroup());
+    EXPECT_TRUE(bar->GetControl(2)->GetBeginGroup());
 }
 
 TEST(LQUiCommandBars, TheSizeComboShowsTwipsAsPoints)

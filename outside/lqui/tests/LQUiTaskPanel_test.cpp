@@ -5,9 +5,12 @@
 
 #include <testsupport/TestApp.h>
 
+#include <QApplication>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -251,4 +254,59 @@ TEST(LQUiTaskPanel, DrawsThroughAReplaceablePaintManagerAndScrolledGroupsStartAt
     EXPECT_EQ(group->GetOffsetItem(), group->GetItemCount() - 1);
     group->SetOffsetItem(-3);
     EXPECT_EQ(sample.Render(), theme);
+}
+
+// A toolbox pane: one group without its caption, icon tiles of 32 x 32, more of them than fit.
+TEST(LQUiTaskPanel, IconTilesWrapToTheWidthAndScrollByBarAndWheel)
+{
+    lqtest::TestApp();
+    CWnd host;
+    ASSERT_TRUE(host.Create(nullptr, "host", WS_POPUP, RECT{0, 0, 100, 130}, nullptr, 0));
+    LQUiTaskPanel panel;
+    ASSERT_TRUE(panel.Create(WS_VISIBLE, RECT{0, 0, 100, 130}, &host, 1));
+    host.show();
+    panel.SetIconSize(CSize(32, 32));
+    panel.SetItemLayout(LQUI_TASKITEM_LAYOUT_IMAGES);
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(Qt::red);
+    LQUiTaskPanelGroup* group = panel.AddGroup(1);
+    group->ShowCaption(false);
+    group->SetExpanded(true);
+    for (UINT id = 100; id < 110; ++id) {
+        panel.GetImageManager()->SetIcon(icon, id);
+        group->AddLinkItem(id, static_cast<int>(id))->SetCaption("A long description of the tool");
+    }
+    const int tile = panel.GetTileWidth();
+    EXPECT_EQ(tile, panel.GetItemHeight());
+    // Two tiles a row beside the scroll bar; the caption takes no room.
+    const QRect first = group->GetItem(0)->GetItemRect();
+    EXPECT_EQ(first.size(), QSize(tile, tile));
+    EXPECT_LT(first.top(), 10);
+    EXPECT_EQ(group->GetItem(1)->GetItemRect().top(), first.top());
+    EXPECT_EQ(group->GetItem(2)->GetItemRect().top(), first.top() + tile);
+    auto* bar = panel.findChild<QScrollBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_LE(group->GetItem(1)->GetItemRect().right(), bar->geometry().left());
+    EXPECT_EQ(panel.GetScrollLimit(), 5 * tile + 2 * 2 + 2 * 2 - panel.height());
+
+    // The wheel brings the last tile in, a notch a row, and stops at the end.
+    LQUiTaskPanelItem* last = group->GetItem(9);
+    EXPECT_GT(last->GetItemRect().bottom(), panel.height());
+    for (int notch = 0; notch < 10; ++notch) {
+        QWheelEvent wheel(QPointF(20, 20), panel.mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&panel, &wheel);
+    }
+    EXPECT_EQ(panel.GetScrollOffset(), panel.GetScrollLimit());
+    EXPECT_LE(last->GetItemRect().bottom(), panel.height());
+    EXPECT_EQ(panel.HitTestItem(last->GetItemRect().center()), last);
+    EXPECT_EQ(bar->value(), panel.GetScrollOffset());
+    // The bar scrolls too; a panel tall enough for every tile has no bar.
+    bar->setValue(0);
+    EXPECT_EQ(panel.GetScrollOffset(), 0);
+    EXPECT_EQ(group->GetItem(0)->GetItemRect(), first);
+    panel.MoveWindow(0, 0, 100, 400);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(panel.GetScrollLimit(), 0);
 }

@@ -4,11 +4,13 @@
 #include <lqui/LQUiControlComboBox.h>
 #include <lqui/LQUiControlFontComboBox.h>
 #include <lqui/LQUiControlPopupColor.h>
+#include <lqui/LQUiImageManager.h>
 #include <lqui/LQUiTheme.h>
 
 #include <mfcwnd/CCmdUI.h>
 #include <mfcwnd/CFrameWnd.h>
 
+#include <gdi/BitmapFile.h>
 #include <gdi/DeviceContext.h>
 #include <gdi/SysColor.h>
 #include <gdi/Text.h>
@@ -485,4 +487,89 @@ TEST_F(ToolBarControls, ANewCaptionWidensItsControl)
     EXPECT_GT(made->GetRect().Width(), before);
     EXPECT_GE(made->GetRect().Width(), text.cx);
     EXPECT_GE(next->GetRect().left, made->GetRect().right) << "the controls after it move on";
+}
+
+TEST_F(ToolBarControls, ButtonsWithIconsShowThemInPlaceOfTheirCaptions)
+{
+    LQUiTheme::SetThemed(false);
+    constexpr UINT kIconId = 0x330, kBothId = 0x331, kTextId = 0x332, kGreyId = 0x333;
+    // Red pictures drawn on the mask colour, with its top-left quarter left as the mask.
+    QImage strip(16 * 3, 16, QImage::Format_RGB32);
+    strip.fill(QColor(200, 0, 0));
+    for (int i = 0; i < 3; ++i)
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                strip.setPixel(16 * i + x, y, qRgb(0, 255, 0));
+    LQUiImageManager* images = LQUiGetImageManager();
+    const UINT ids[] = {kIconId, kBothId, kGreyId};
+    ASSERT_TRUE(
+        images->SetIcons(MaskedImage(strip, LQUiImageManager::kDefaultMaskColor), ids, 3, CSize(16, 16)));
+    EXPECT_FALSE(images->SetIcons(strip, ids, 4, CSize(16, 16))) << "a strip too short for the ids";
+
+    std::vector<LQUiControl*> made;
+    for (UINT id : {kIconId, kBothId, kTextId, kGreyId}) {
+        auto button = std::make_unique<LQUiControl>();
+        button->SetID(id);
+        button->SetCaption("Caption");
+        button->SetWidth(23);
+        made.push_back(bar->AddControl(std::move(button)));
+    }
+    made[1]->SetStyle(LQUI_BUTTON_ICONANDCAPTION);
+    made[3]->SetEnabled(FALSE);
+    bar->RecalcLayout();
+    EXPECT_EQ(made[0]->GetRect().Width(), 23) << "the icon alone";
+    EXPECT_GT(made[2]->GetRect().Width(), 23) << "the caption without an icon";
+    EXPECT_GT(made[1]->GetRect().Width(), made[2]->GetRect().Width()) << "icon and caption";
+
+    bar->resize(500, 30);
+    const QImage shot = bar->grab().toImage();
+    const auto at = [&](const CRect& r, int dx, int dy) {
+        // The icon's top left, centred in the control.
+        const QRgb p = shot.pixel(r.left + (r.Width() - 16) / 2 + dx, r.top + (r.Height() - 16) / 2 + dy);
+        return RGB(qRed(p), qGreen(p), qBlue(p));
+    };
+    const COLORREF face = LQUiTheme::GetColor(LQUI_COLOR_TOOLBAR_FACE);
+    EXPECT_EQ(at(made[0]->GetRect(), 12, 12), RGB(200, 0, 0));
+    EXPECT_EQ(at(made[0]->GetRect(), 3, 3), face) << "the mask colour is transparent";
+    const CRect both = made[1]->GetRect();
+    const QRgb iconOfBoth = shot.pixel(both.left + 3 + 12, both.top + (both.Height() - 16) / 2 + 12);
+    EXPECT_EQ(RGB(qRed(iconOfBoth), qGreen(iconOfBoth), qBlue(iconOfBoth)), RGB(200, 0, 0));
+    // A disabled icon is grey.
+    const COLORREF grey = at(made[3]->GetRect(), 12, 12);
+    EXPECT_NE(grey, RGB(200, 0, 0));
+    EXPECT_EQ(GetRValue(grey), GetGValue(grey));
+
+    for (UINT id : ids)
+        images->SetIcon(QImage(), id);
+}
+
+TEST_F(ToolBarControls, AFixedWidthPopupOfIconButtonsIsAGrid)
+{
+    constexpr UINT kFirst = 0x340;
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(QColor(0, 0, 200));
+    auto popup = std::make_unique<LQUiControl>();
+    popup->SetID(kPopupId);
+    popup->SetType(LQUI_CONTROL_BUTTONPOPUP);
+    auto items = std::make_unique<LQUiToolBar>();
+    for (UINT i = 0; i < 9; ++i) {
+        LQUiGetImageManager()->SetIcon(icon, kFirst + i);
+        auto item = std::make_unique<LQUiControl>();
+        item->SetID(kFirst + i);
+        item->SetCaption("Align");
+        items->AddControl(std::move(item));
+    }
+    items->setFixedWidth(69);
+    popup->SetCommandBar(std::move(items));
+    LQUiControl* added = bar->AddControl(std::move(popup));
+    ASSERT_TRUE(bar->ShowPopup(added));
+    const LQUiToolBar* grid = added->GetCommandBar();
+    const CRect first = grid->GetControl(0)->GetRect();
+    EXPECT_EQ(grid->GetControl(2)->GetRect().top, first.top) << "three a row";
+    EXPECT_EQ(grid->GetControl(2)->GetRect().left, first.left + 2 * first.Width());
+    EXPECT_EQ(grid->GetControl(3)->GetRect().left, first.left);
+    EXPECT_EQ(grid->GetControl(8)->GetRect().top, first.top + 2 * first.Height()) << "three rows";
+    bar->ClosePopup();
+    for (UINT i = 0; i < 9; ++i)
+        LQUiGetImageManager()->SetIcon(QImage(), kFirst + i);
 }

@@ -13,9 +13,19 @@ WORD readU16(const unsigned char* p) { return static_cast<WORD>(p[0] | (p[1] << 
 
 constexpr std::size_t FILE_HEADER_BYTES = 14;
 
+// The check of CheckBitmapBytes; the offset of the pixel rows in the bytes goes to pixelsAt.
+bool checkBitmap(const void* data, std::size_t size, BITMAPINFOHEADER* out, std::size_t* pixelsAt);
+
 } // namespace
 
 bool CheckBitmapBytes(const void* data, std::size_t size, BITMAPINFOHEADER* out)
+{
+    return checkBitmap(data, size, out, nullptr);
+}
+
+namespace {
+
+bool checkBitmap(const void* data, std::size_t size, BITMAPINFOHEADER* out, std::size_t* pixelsAt)
 {
     if (!data)
         return false;
@@ -75,8 +85,12 @@ bool CheckBitmapBytes(const void* data, std::size_t size, BITMAPINFOHEADER* out)
         return false;
     if (out)
         *out = h;
+    if (pixelsAt)
+        *pixelsAt = pixelOffset;
     return true;
 }
+
+} // namespace
 
 QImage DecodeBitmapBytes(const void* data, std::size_t size)
 {
@@ -104,6 +118,51 @@ QImage DecodeBitmapBytes(const void* data, std::size_t size)
     if (!image.loadFromData(file, "BMP"))
         return QImage();
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage MaskedImage(const QImage& image, COLORREF mask)
+{
+    if (image.isNull())
+        return QImage();
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = qRgb(GetRValue(mask), GetGValue(mask), GetBValue(mask)) & 0xFFFFFF;
+    for (int y = 0; y < out.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            row[x] = (row[x] & 0xFFFFFF) == key ? 0 : (row[x] | 0xFF000000);
+    }
+    return out;
+}
+
+QImage DecodeIconBitmapBytes(const void* data, std::size_t size, COLORREF mask)
+{
+    BITMAPINFOHEADER h{};
+    std::size_t pixelsAt = 0;
+    if (!checkBitmap(data, size, &h, &pixelsAt))
+        return QImage();
+    const QImage colours = DecodeBitmapBytes(data, size);
+    if (colours.isNull())
+        return QImage();
+    if (h.biBitCount == 32 && h.biCompression == BI_RGB && h.biSize != 12) {
+        // The fourth byte of each pixel, which the reader leaves out; straight (not premultiplied) alpha.
+        const auto* bytes = static_cast<const unsigned char*>(data) + pixelsAt;
+        const std::size_t stride = static_cast<std::size_t>(h.biWidth) * 4;
+        QImage image = colours.convertToFormat(QImage::Format_ARGB32);
+        bool alpha = false;
+        for (int y = 0; y < image.height(); ++y) {
+            const int stored = h.biHeight > 0 ? image.height() - 1 - y : y;
+            const unsigned char* in = bytes + stride * static_cast<std::size_t>(stored);
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const unsigned char a = in[4 * x + 3];
+                alpha = alpha || a != 0;
+                row[x] = (row[x] & 0xFFFFFF) | (QRgb(a) << 24);
+            }
+        }
+        if (alpha)
+            return image;
+    }
+    return MaskedImage(colours, mask);
 }
 
 HBITMAP CreateBitmapFromImage(const QImage& image)

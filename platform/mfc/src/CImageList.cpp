@@ -3,6 +3,7 @@
 #include <mfc/CBitmap.h>
 #include <mfc/CDC.h>
 
+#include <gdi/BitmapFile.h>
 #include <gdi/Painting.h>
 #include <gdi/SysColor.h>
 
@@ -54,19 +55,14 @@ int CImageList::Add(CBitmap* bitmap, COLORREF mask)
     HGDIOBJ oldSrc = ::SelectObject(src, static_cast<HBITMAP>(*bitmap));
     HGDIOBJ oldDst = ::SelectObject(dst, section);
     ::BitBlt(dst, 0, 0, bm.bmWidth, bm.bmHeight, src, 0, 0, SRCCOPY);
-    QImage image = GdiDCImage(dst).convertToFormat(QImage::Format_ARGB32);
+    // Masked while the section is still selected: the view does not outlive it.
+    const QImage masked = MaskedImage(GdiDCImage(dst), mask);
     ::SelectObject(src, oldSrc);
     ::SelectObject(dst, oldDst);
     ::DeleteDC(src);
     ::DeleteDC(dst);
     DeleteObject(section);
-    const QRgb key = qRgb(GetRValue(mask), GetGValue(mask), GetBValue(mask));
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            row[x] = (row[x] & 0xFFFFFF) == (key & 0xFFFFFF) ? 0 : (row[x] | 0xFF000000);
-    }
-    return Add(image);
+    return Add(masked);
 }
 
 BOOL CImageList::GetImageInfo(int image, IMAGEINFO* info) const

@@ -6,6 +6,8 @@
 #include <lqui/LQUiReportControl.h>
 #include <lqui/LQUiReportHeader.h>
 
+#include <gdi/BitmapFile.h>
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -55,16 +57,8 @@ void DrawPicture(CDC* dc, const QImage& image, const CRect& target, COLORREF tra
     QPainter* p = LQUiPaintDC::PainterOf(dc);
     if (!p || image.isNull() || target.Width() <= 0 || target.Height() <= 0)
         return;
-    QImage picture = image.convertToFormat(QImage::Format_ARGB32);
-    if (transparent != 0xFFFFFFFF) {
-        const QRgb key = qRgb(GetRValue(transparent), GetGValue(transparent), GetBValue(transparent));
-        for (int y = 0; y < picture.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-            for (int x = 0; x < picture.width(); ++x)
-                if ((line[x] & 0xFFFFFF) == (key & 0xFFFFFF))
-                    line[x] = 0;
-        }
-    }
+    const QImage picture = transparent != 0xFFFFFFFF ? MaskedImage(image, transparent)
+                                                     : image.convertToFormat(QImage::Format_ARGB32);
     p->save();
     p->setRenderHint(QPainter::SmoothPixmapTransform, true);
     p->drawImage(QRect(target.left, target.top, target.Width(), target.Height()), picture);

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+class QImage;
+
 class LQUiToolBar;
 
 // Control kinds.
@@ -49,13 +51,18 @@ public:
     // Width of the drop arrow of a control with a popup bar, and of a combo's arrow button.
     static constexpr int kDropArrowWidth = 12;
 
-    // The size in the bar: the width, or the caption's width measured with dc when wider (with room for
-    // the drop arrow of a control with a popup bar); dc may be null (no font to measure).
+    // Room either side of an icon in its button.
+    static constexpr int kIconPadding = 7;
+
+    // The size in the bar: the width, or what the icon (see GetShownIcon) and the shown caption measured
+    // with dc need when wider (with room for the drop arrow of a control with a popup bar); dc may be null
+    // (no font to measure).
     virtual CSize GetSize(HDC dc);
     // The entry: background by state (hot, checked); a plain button and a control with a popup bar
-    // show their caption, the latter with its drop arrow.
+    // show their icon, else their caption (both with LQUI_BUTTON_ICONANDCAPTION), the latter with its
+    // drop arrow.
     virtual void Draw(HDC dc);
-    // Id, caption, kind and width by name.
+    // Id, caption, kind and whether a separator comes before it, by name.
     virtual void DoPropExchange(LQUiPropExchange* exchange);
     virtual void Copy(const LQUiControl* source, BOOL recursive);
     virtual void SetWidth(int width) { m_nWidth = width; }
@@ -112,6 +119,14 @@ protected:
     void DrawFace(HDC dc) const;
     // The caption in the rectangle, greyed when disabled.
     void DrawCaption(HDC dc, const RECT& rect, UINT format) const;
+    // The icon of the control's icon id in the kit's image manager; null without one or when the style
+    // shows the caption alone.
+    const QImage* GetShownIcon() const;
+    // Whether the caption is drawn: always without an icon, beside it with LQUI_BUTTON_ICONANDCAPTION.
+    BOOL IsCaptionShown() const;
+    // The icon centred in the rectangle: greyed when disabled, raised over its shadow when hot (as the
+    // image manager's icon look says).
+    void DrawIcon(HDC dc, const RECT& rect, const QImage& icon) const;
     // A small downward triangle centred in the rectangle.
     static void DrawDropTriangle(HDC dc, const RECT& rect, BOOL enabled);
     // A combo's box: an edit field with the text and an arrow button at its right end.

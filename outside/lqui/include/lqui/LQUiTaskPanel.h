@@ -29,6 +29,7 @@ class LQUiTaskPanelGroup;
 class LQUiTaskPanelItem;
 class QMimeData;
 class QPainter;
+class QScrollBar;
 
 constexpr UINT LQUI_TASKPANEL_NOTIFY = 0x8A18;
 constexpr WPARAM LQUI_TPN_CLICK = 1;
@@ -38,6 +39,11 @@ constexpr WPARAM LQUI_TPN_RCLICK = 2;
 // leaves the panel and the item stays.
 constexpr long LQUI_TASKITEM_ALLOWDRAG = 0x1;
 constexpr long LQUI_TASKITEM_ALLOWDRAG_COPY = 0x8;
+
+// How items are laid out: a row per item with its icon and caption, or (images) icon tiles side by side,
+// wrapped to the panel's width, whose captions the tooltips and the status bar tell.
+constexpr int LQUI_TASKITEM_LAYOUT_DEFAULT = 0;
+constexpr int LQUI_TASKITEM_LAYOUT_IMAGES = 1;
 
 // The private clipboard format of dragged items.
 constexpr const char* LQUI_TASKPANEL_MIMETYPE = "application/x-lqui-taskpanel-item";
@@ -131,6 +137,9 @@ public:
     virtual void SetExpanded(bool expanded);
     bool IsSpecialGroup() const { return m_special; }
     void SetSpecialGroup(bool special);
+    // A group without its caption bar shows its items alone (it cannot be collapsed by a click then).
+    bool IsCaptionVisible() const { return m_captionVisible; }
+    void ShowCaption(bool show);
 
     // Appends an item; the group owns it.
     LQUiTaskPanelItem* AddLinkItem(UINT id, int icon = -1);
@@ -169,6 +178,9 @@ protected:
     bool m_special = false;
     int m_offsetItem = 0;
     QRect m_clientRect;
+    bool m_captionVisible = true;
+    // Tiles side by side in the images layout, as the last layout found room for.
+    int m_columns = 1;
 };
 
 // The look of a task panel. The panel draws through it step by step, so a panel can replace one step
@@ -183,8 +195,10 @@ public:
     // The items of an expanded group in its client rectangle: from the offset item on, each through its
     // OnDrawItem at its place in the group moved down by the client top less the group's scroll.
     virtual void DrawGroupClientItems(QPainter& painter, LQUiTaskPanelGroup* group, const QRect& rect);
-    // One item: selection, icon and caption.
+    // One item: selection, icon and caption (in the images layout, DrawTile).
     virtual void DrawItem(QPainter& painter, LQUiTaskPanelItem* item, const QRect& rect);
+    // One tile of the images layout: its icon centred, framed when hot or selected.
+    virtual void DrawTile(QPainter& painter, LQUiTaskPanelItem* item, const QRect& rect);
 };
 
 // The kit's default look.
@@ -206,6 +220,8 @@ public:
     static constexpr int kCaptionHeight = 25;
     static constexpr int kItemHeight = 20;
     static constexpr int kMargin = 6;
+    // Room around an icon in its tile.
+    static constexpr int kTileFrame = 8;
 
     LQUiTaskPanel();
     ~LQUiTaskPanel() override;
@@ -237,8 +253,16 @@ public:
     long GetAllowDrag() const { return m_dragFlags; }
     void SetIconSize(CSize size) { m_iconSize = size; }
     CSize GetIconSize() const { return m_iconSize; }
-    // Items are as tall as their icons and a little more, at least kItemHeight.
-    int GetItemHeight() const { return std::max<int>(kItemHeight, m_iconSize.cy + 4); }
+    // Items are as tall as their icons and a little more, at least kItemHeight; in the images layout
+    // they are square tiles of the icon and a frame.
+    int GetItemHeight() const
+    {
+        return m_itemLayout == LQUI_TASKITEM_LAYOUT_IMAGES ? m_iconSize.cy + kTileFrame
+                                                           : std::max<int>(kItemHeight, m_iconSize.cy + 4);
+    }
+    int GetTileWidth() const { return m_iconSize.cx + kTileFrame; }
+    void SetItemLayout(int layout);
+    int GetItemLayout() const { return m_itemLayout; }
     void SetGroupsExpandable(bool expandable) { m_expandable = expandable; }
     bool IsGroupsExpandable() const { return m_expandable; }
     // The caption colour of ordinary groups; -1 (CLR_NONE) for the style's.
@@ -260,9 +284,14 @@ public:
     // The group or item under a point of panel coordinates.
     LQUiTaskPanelItem* HitTestItem(const QPoint& point) const;
 
-    // Lays the groups out again.
+    // Lays the groups out again. Groups taller than the panel scroll: a scroll bar at the right edge
+    // and the mouse wheel move them.
     void Reposition(BOOL recalculate = TRUE);
     int GetScrollOffset() const { return m_scroll; }
+    // How far the groups can scroll: their height beyond the panel's, 0 when they fit.
+    int GetScrollLimit() const { return m_scrollLimit; }
+    // Scrolls to the offset, kept within 0 and the limit.
+    void SetScrollOffset(int offset);
 
     // Kit operations in this order.
     virtual void OnClick(LQUiTaskPanelItem* item);
@@ -302,6 +331,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void leaveEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
@@ -311,6 +341,8 @@ protected:
 
 private:
     std::vector<LQUiTaskPanelItem*> FocusOrder() const;
+    // Places the groups and items for the width at the current scroll; the height of all groups.
+    int LayOut(int width);
     void SelectOnClick(LQUiTaskPanelItem* item, bool toggle, bool extend);
 
     std::vector<std::unique_ptr<LQUiTaskPanelGroup>> m_groups;
@@ -319,6 +351,9 @@ private:
     LQUiTaskPanelItem* m_pressed = nullptr;
     HWND m_owner = nullptr;
     int m_scroll = 0;
+    int m_scrollLimit = 0;
+    QScrollBar* m_scrollBar = nullptr;
+    int m_itemLayout = LQUI_TASKITEM_LAYOUT_DEFAULT;
     int m_behaviour = 0;
     int m_theme = 0;
     bool m_selectOnFocus = false;

@@ -119,6 +119,8 @@ public:
     LQUiControl* DropCommand(CPoint point, const QMimeData* data);
     // The control of a command as the site answers the create-control request; without an answer the
     // default given (a plain button when none is), with the type and style the record came back with.
+    // Texts it lacks come from the command's string ("prompt\ntip"): the prompt, the tip as tooltip (the
+    // caption without one) and as caption when it has none.
     std::unique_ptr<LQUiControl> RequestControl(UINT id, std::unique_ptr<LQUiControl> fallback = nullptr);
     // Runs the target's update handlers for every control (m_pOther is this bar): they enable, check or
     // retitle it. Repaints when a control changed. The idle pass (WM_IDLEUPDATECMDUI) does this with the

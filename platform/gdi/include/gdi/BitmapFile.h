@@ -17,6 +17,12 @@
 GDILAYER_EXPORT bool CheckBitmapBytes(const void* data, std::size_t size, BITMAPINFOHEADER* header = nullptr);
 // The picture of checked bytes; a null image when they fail the check.
 GDILAYER_EXPORT QImage DecodeBitmapBytes(const void* data, std::size_t size);
+// The image (ARGB32) with its pixels of the mask colour transparent and all others opaque: how pictures
+// drawn on a mask colour become icons. A null image for a null one.
+GDILAYER_EXPORT QImage MaskedImage(const QImage& image, COLORREF mask);
+// The picture of checked bytes as icons: a 32-bit BI_RGB bitmap whose fourth bytes are not all 0 keeps
+// them as its (straight) alpha; any other bitmap is masked by the colour. Null when the check fails.
+GDILAYER_EXPORT QImage DecodeIconBitmapBytes(const void* data, std::size_t size, COLORREF mask);
 // A 32-bit top-down DIB section with the image's pixels; null for a null image.
 GDILAYER_EXPORT HBITMAP CreateBitmapFromImage(const QImage& image);
 // A copy of any bitmap's pixels (Format_RGB32); a null image for a handle that is no bitmap.
