@@ -190,7 +190,10 @@ TEST(QuendalHub, EngineEventsReachThePanesAndFilesOfTheRealFrame)
     // As the program's loop makes it, for the idle pass.
     AfxSetMainWnd(frame);
     QApplication::processEvents();
-    EXPECT_EQ(boxes.Questions(), std::vector<std::string>{CGVLMESHostLink::kMissingText});
+    CString missing;
+    missing.LoadString(CGVLMESHostLink::kMissingString);
+    EXPECT_FALSE(missing.IsEmpty());
+    EXPECT_EQ(boxes.Questions(), std::vector<std::string>{missing.GetString()});
     boxes.ClearQuestions();
     CGVLImageWnd* live = CGVLImageWnd::GetVideoWnd();
     ASSERT_NE(live, nullptr);

@@ -15,6 +15,7 @@
 #include <quendalsettings/CGVLConfig.h>
 
 #include <depthmerge/CDepthMerge.h>
+#include <lqdisplay/CLQChartObjectManager.h>
 #include <mosaicbuilder/CMosaicBuilder.h>
 
 #include <gaugeengine/CGEAlignManager.h>
@@ -175,6 +176,7 @@ BOOL CGVLApp::InitInstance()
         GetGVLResultColumnManager().SetDefault();
     LoadWindowLayouts();
     CGVLConfig::Read();
+    m_reticleStyles = std::make_unique<CLQChartObjectManager>();
     CGEConfig::Read();
     m_bStoredFilesRead = TRUE;
 
@@ -209,6 +211,7 @@ int CGVLApp::ExitInstance()
 {
     if (m_bStoredFilesRead) {
         CGVLConfig::Write();
+        m_reticleStyles.reset();
         CGEConfig::Write();
         SaveAdminInfo();
         SaveToolManagers();

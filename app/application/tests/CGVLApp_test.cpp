@@ -625,6 +625,32 @@ TEST_F(Startup, AStoredDockingSiteMovesTheVideoIntoTheLiveImageDialog)
     app.ExitInstance();
 }
 
+// The last image window's reticles once took the shared styles down when the frame closed, before the exit
+// stored them: every later start had its reticles hidden and its styles reset.
+TEST_F(Startup, ReticleStylesSurviveTheFrameClosingBeforeTheExitWritesThem)
+{
+    {
+        CGVLApp app;
+        ASSERT_TRUE(app.InitInstance());
+        CLQChartObjectPropertyManager* styles = LQF_GetChartObjectPropertyManager();
+        styles->SetShow(1);
+        CLQChartObjectBaseProperty* crossHair = styles->GetDefaultProperty(CLQGUID(LQGUID_CHART_CROSSHAIR));
+        ASSERT_NE(crossHair, nullptr);
+        crossHair->SetDecimalSize(5);
+        app.GetMainFrame()->SendMessage(WM_CLOSE);
+        QApplication::processEvents();
+        app.ExitInstance();
+    }
+    CGVLApp again;
+    ASSERT_TRUE(again.InitInstance());
+    CLQChartObjectPropertyManager* styles = LQF_GetChartObjectPropertyManager();
+    EXPECT_EQ(styles->IsShow(), 1);
+    CLQChartObjectBaseProperty* crossHair = styles->GetDefaultProperty(CLQGUID(LQGUID_CHART_CROSSHAIR));
+    ASSERT_NE(crossHair, nullptr);
+    EXPECT_EQ(crossHair->GetDecimalSize(), 5);
+    again.ExitInstance();
+}
+
 TEST_F(Startup, ReticleDefaultsSpanTwentyPixelsOfTheActiveCalibration)
 {
     CGVLApp app;

@@ -26,6 +26,7 @@
 #include <lqdisplay/CLQGraphicObjectBase.h>
 #include <lqdisplay/CLQGraphicObjectBaseProperty.h>
 
+#include <mfcwnd/DialogMessages.h>
 #include <mfcwnd/Accelerator.h>
 #include <mfcwnd/MenuResource.h>
 #include <mfcwnd/WindowFunctions.h>
@@ -312,7 +313,11 @@ LRESULT CGVLDROWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == LQUI_WM_CREATECONTROL)
         return OnCreateControl(reinterpret_cast<LQUICONTROLCREATE*>(lParam));
-    return CLQDockingDialog::WindowProc(message, wParam, lParam);
+    const LRESULT result = CLQDockingDialog::WindowProc(message, wParam, lParam);
+    // A docking pane is modeless: the program's idle pass, not a modal loop, keeps its bar current.
+    if (message == WM_IDLEUPDATECMDUI)
+        UpdateToolBar();
+    return result;
 }
 
 void CGVLDROWnd::LayoutToolBar(int width)

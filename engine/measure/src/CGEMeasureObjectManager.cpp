@@ -58,11 +58,14 @@ CGEMeasureBase* CGEMeasureObjectManager::GetMeasure(CLQGraphicObjectBase* shape)
 
 int CGEMeasureObjectManager::GetMeasures(CGEMeasurePtrArray& measures)
 {
-    const int finished = std::min<int>(GetObjectCount(0), static_cast<int>(m_objects.GetSize()));
-    for (int i = 0; i < finished; ++i) {
+    // Every finished object, wherever it stands: an armed tool's unfinished object may sit before measures
+    // finished after it was made.
+    for (INT_PTR i = 0; i < m_objects.GetSize(); ++i) {
         CLQGraphicObjectBase* shape = m_objects.GetAt(i);
         if (!shape)
             return 0;
+        if (!shape->IsFinished())
+            continue;
         if (CGEMeasureBase* measure = GetMeasure(shape))
             measures.Add(measure);
     }

@@ -231,6 +231,12 @@ TEST_F(MeasureManager, ListsFinishedAndSelectedMeasures)
     ASSERT_EQ(measures.GetSize(), 3); // appended after what was there
     EXPECT_EQ(measures[1], first);
     EXPECT_EQ(measures[2], second);
+    // An armed tool's object made before newer finished ones once hid the newest measure.
+    PointMeasure* third = add(12, 12);
+    CGEMeasurePtrArray later;
+    ASSERT_EQ(manager.GetMeasures(later), 1);
+    ASSERT_EQ(later.GetSize(), 3);
+    EXPECT_EQ(later[2], third);
 
     manager.GetSelectedObjectList().Add(second);
     CGEMeasurePtrArray selected;

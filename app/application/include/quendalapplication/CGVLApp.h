@@ -18,6 +18,7 @@
 #include <memory>
 
 class CGVLSingleInstance;
+class CLQChartObjectManager;
 class CMDIFrameWnd;
 
 // A library hook of the idle pass or of the pre-translation, by name for the tests.
@@ -122,4 +123,7 @@ private:
     QPointer<QWidget> m_frame;
     BOOL m_bStoredFilesRead = FALSE;
     std::unique_ptr<CGVLSingleInstance> m_instance;
+    // Holds the shared reticle styles from the configuration's read to its write: the last image window's
+    // reticles would otherwise take them down when the frame closes, before the exit stores them.
+    std::unique_ptr<CLQChartObjectManager> m_reticleStyles;
 };
