@@ -172,7 +172,7 @@ private:
 };
 
 // Clicks the pane's item of the tool in its task panel; false when the pane does not show it.
-inline bool ClickTool(CGVLToolPaneWnd& pane, const GUID& toolId)
+inline bool ClickTool(CGVLToolPaneWnd& pane, const CLQGUID& toolId)
 {
     LQUiTaskPanel* panel = pane.GetTaskPanel();
     if (!panel || panel->GetGroupCount() < 1) {
@@ -182,7 +182,7 @@ inline bool ClickTool(CGVLToolPaneWnd& pane, const GUID& toolId)
     const CGEToolPtrArray& tools = pane.GetTools();
     const CGETool* tool = nullptr;
     for (INT_PTR i = 0; i < tools.GetSize() && !tool; ++i)
-        if (tools[i] && tools[i]->GetToolID() == CLQGUID(toolId))
+        if (tools[i] && tools[i]->GetToolID() == toolId)
             tool = tools[i];
     LQUiTaskPanelItem* item = tool ? panel->GetAt(0)->FindItem(tool->GetCmdID()) : nullptr;
     if (!item) {

@@ -5,6 +5,8 @@
 
 #include <quendalapplication/CGVLApp.h>
 
+#include "FrameJourney.h"
+
 #include <quendalimage/CGVLImageWnd.h>
 #include <quendalpanes/CGVLToolPaneWnd.h>
 
@@ -109,36 +111,8 @@ inline bool RunLoopUntil(CWinApp& app, const std::function<bool()>& done, int mi
     return done();
 }
 
-// Clicks the pane's item of the tool in its task panel; false when the pane does not show it.
-inline bool ClickTool(CGVLToolPaneWnd& pane, const CLQGUID& toolId)
-{
-    LQUiTaskPanel* panel = pane.GetTaskPanel();
-    if (!panel || panel->GetGroupCount() < 1) {
-        ADD_FAILURE() << "the pane has no task panel";
-        return false;
-    }
-    const CGEToolPtrArray& tools = pane.GetTools();
-    const CGETool* tool = nullptr;
-    for (INT_PTR i = 0; i < tools.GetSize() && !tool; ++i)
-        if (tools[i] && tools[i]->GetToolID() == toolId)
-            tool = tools[i];
-    LQUiTaskPanelItem* item = tool ? panel->GetAt(0)->FindItem(tool->GetCmdID()) : nullptr;
-    if (!item) {
-        ADD_FAILURE() << "the pane lists no item of the tool";
-        return false;
-    }
-    panel->EnsureVisible(item);
-    QApplication::processEvents();
-    const QRect place = item->GetItemRect();
-    if (!panel->isVisible() || place.isEmpty() || !panel->rect().contains(place.center())) {
-        ADD_FAILURE() << "the tool's item is not shown";
-        return false;
-    }
-    QTest::mouseMove(panel, place.center());
-    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, place.center());
-    QApplication::processEvents();
-    return true;
-}
+// The pane tool clicks of the other whole-program tests.
+using journey::ClickTool;
 
 // The bar's button of the command; null when the bar has none.
 inline LQUiControl* FindButton(LQUiToolBar* bar, UINT command)
