@@ -50,6 +50,20 @@ CLQImage Grey(int width, int height)
     return image;
 }
 
+// A child frame of one cell holding a modified image of "/plates/a.png".
+CGVLImageWndContainer* OneModifiedImage(CMDIFrameWnd* frame)
+{
+    CGVLConfig::MultiViewProperty.m_size = CSize(1, 1);
+    CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(frame, nullptr, nullptr);
+    if (!child)
+        return nullptr;
+    CGVLImageWnd* view = child->GetContainer().GetAt(0);
+    view->SetImage(Grey(8, 6));
+    view->SetPathName("/plates/a.png");
+    view->SetModified(1);
+    return &child->GetContainer();
+}
+
 TEST_F(Container, TheGridFollowsTheMultiViewSize)
 {
     struct
@@ -350,13 +364,8 @@ TEST_F(Container, NoToAllIsOfferedForMoreThanOneImageAndEndsTheQuestions)
 
 TEST_F(Container, TheSaveQuestionOverTheViewIsDrawnAndAnsweredByAClick)
 {
-    CGVLConfig::MultiViewProperty.m_size = CSize(1, 1);
-    CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(m_frame.get(), nullptr, nullptr);
-    ASSERT_NE(child, nullptr);
-    CGVLImageWnd* view = child->GetContainer().GetAt(0);
-    view->SetImage(Grey(8, 6));
-    view->SetPathName("/plates/a.png");
-    view->SetModified(1);
+    CGVLImageWndContainer* grid = OneModifiedImage(m_frame.get());
+    ASSERT_NE(grid, nullptr);
     // The box itself, as the user gets it, rather than the scripted answers.
     MessageBoxHook script = SetMessageBoxHook(nullptr);
     bool drawn = false;
@@ -376,7 +385,7 @@ TEST_F(Container, TheSaveQuestionOverTheViewIsDrawnAndAnsweredByAClick)
         if (box->ContinueModal())
             box->EndDialog(IDCANCEL);
     });
-    const int answer = child->GetContainer().AskSaveModified(FALSE);
+    const int answer = grid->AskSaveModified(FALSE);
     SetMessageBoxHook(std::move(script));
     EXPECT_TRUE(drawn);
     EXPECT_EQ(answer, 1) << "No lets the close go on";
@@ -393,15 +402,10 @@ TEST_F(Container, TheSaveQuestionSpeaksTheDisplayLanguage)
     CString report;
     report.LoadString(537);
 
-    CGVLConfig::MultiViewProperty.m_size = CSize(1, 1);
-    CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(m_frame.get(), nullptr, nullptr);
-    ASSERT_NE(child, nullptr);
-    CGVLImageWnd* view = child->GetContainer().GetAt(0);
-    view->SetImage(Grey(8, 6));
-    view->SetPathName("/plates/a.png");
-    view->SetModified(1);
+    CGVLImageWndContainer* grid = OneModifiedImage(m_frame.get());
+    ASSERT_NE(grid, nullptr);
     m_boxes->Answer({IDCANCEL});
-    EXPECT_EQ(child->GetContainer().AskSaveModified(FALSE), CGVLImageWndContainer::kCancelled);
+    EXPECT_EQ(grid->AskSaveModified(FALSE), CGVLImageWndContainer::kCancelled);
     AfxSetResourceHandle(previous);
     UnregisterModuleResources(handle);
     dlclose(module);
