@@ -18,12 +18,18 @@
 
 #include <gdi/SysColor.h>
 
+#include <mfcwnd/CDialog.h>
 #include <mfcwnd/CWinApp.h>
 #include <mfcwnd/MessageBox.h>
 
 #include <win32/Resource.h>
 
+#include <testsupport/BlankArea.h>
+
+#include <QApplication>
 #include <QPointer>
+#include <QTest>
+#include <QTimer>
 
 #include <dlfcn.h>
 
@@ -42,6 +48,20 @@ CLQImage Grey(int width, int height)
     CLQImage image;
     image.Create(LQCM_GRAY8, width, height, 1);
     return image;
+}
+
+// A child frame of one cell holding a modified image of "/plates/a.png".
+CGVLImageWndContainer* OneModifiedImage(CMDIFrameWnd* frame)
+{
+    CGVLConfig::MultiViewProperty.m_size = CSize(1, 1);
+    CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(frame, nullptr, nullptr);
+    if (!child)
+        return nullptr;
+    CGVLImageWnd* view = child->GetContainer().GetAt(0);
+    view->SetImage(Grey(8, 6));
+    view->SetPathName("/plates/a.png");
+    view->SetModified(1);
+    return &child->GetContainer();
 }
 
 TEST_F(Container, TheGridFollowsTheMultiViewSize)
@@ -342,6 +362,35 @@ TEST_F(Container, NoToAllIsOfferedForMoreThanOneImageAndEndsTheQuestions)
     SetMessageBoxHook(std::move(previous));
 }
 
+TEST_F(Container, TheSaveQuestionOverTheViewIsDrawnAndAnsweredByAClick)
+{
+    CGVLImageWndContainer* grid = OneModifiedImage(m_frame.get());
+    ASSERT_NE(grid, nullptr);
+    // The box itself, as the user gets it, rather than the scripted answers.
+    MessageBoxHook script = SetMessageBoxHook(nullptr);
+    bool drawn = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = dynamic_cast<CDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const CWnd* no = box->GetDlgItem(IDNO);
+        const CWnd* message = box->GetDlgItem(LQMB_ID_MESSAGE);
+        if (no && message && no->isVisible() && message->isVisible()) {
+            const QImage shot = box->grab().toImage();
+            drawn = !lqtest::Blank(shot, QRect(no->mapTo(box, QPoint(0, 0)), no->size())) &&
+                    !lqtest::Blank(shot, QRect(message->mapTo(box, QPoint(0, 0)), message->size()));
+            const QPoint at = no->mapTo(box, no->rect().center());
+            if (QWidget* hit = box->childAt(at))
+                QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(box, at));
+        }
+        if (box->ContinueModal())
+            box->EndDialog(IDCANCEL);
+    });
+    const int answer = grid->AskSaveModified(FALSE);
+    SetMessageBoxHook(std::move(script));
+    EXPECT_TRUE(drawn);
+    EXPECT_EQ(answer, 1) << "No lets the close go on";
+}
+
 TEST_F(Container, TheSaveQuestionSpeaksTheDisplayLanguage)
 {
     void* module = dlopen(QUENDAL_KO_MODULE, RTLD_NOW | RTLD_LOCAL);
@@ -353,15 +402,10 @@ TEST_F(Container, TheSaveQuestionSpeaksTheDisplayLanguage)
     CString report;
     report.LoadString(537);
 
-    CGVLConfig::MultiViewProperty.m_size = CSize(1, 1);
-    CGVLChildFrameWnd* child = CGVLChildFrameWnd::CreateImageFrame(m_frame.get(), nullptr, nullptr);
-    ASSERT_NE(child, nullptr);
-    CGVLImageWnd* view = child->GetContainer().GetAt(0);
-    view->SetImage(Grey(8, 6));
-    view->SetPathName("/plates/a.png");
-    view->SetModified(1);
+    CGVLImageWndContainer* grid = OneModifiedImage(m_frame.get());
+    ASSERT_NE(grid, nullptr);
     m_boxes->Answer({IDCANCEL});
-    EXPECT_EQ(child->GetContainer().AskSaveModified(FALSE), CGVLImageWndContainer::kCancelled);
+    EXPECT_EQ(grid->AskSaveModified(FALSE), CGVLImageWndContainer::kCancelled);
     AfxSetResourceHandle(previous);
     UnregisterModuleResources(handle);
     dlclose(module);

@@ -16,6 +16,7 @@
 #include <mfcwnd/ResourceScript.h>
 #include <mfcwnd/WindowFunctions.h>
 
+#include <testsupport/BlankArea.h>
 #include <testsupport/CalendarClick.h>
 #include <testsupport/TempDir.h>
 #include <testsupport/TestApp.h>
@@ -143,16 +144,7 @@ DialogTemplate EveryControl()
     return d;
 }
 
-// Every pixel of the control's rectangle alike: nothing was drawn there.
-bool Blank(const QImage& image, const QRect& r)
-{
-    const QRgb first = image.pixel(r.topLeft());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if (image.pixel(x, y) != first)
-                return false;
-    return true;
-}
+using lqtest::Blank;
 
 } // namespace
 

@@ -38,6 +38,8 @@ constexpr std::size_t kSavedCaptionBytes = 100;
 constexpr int kMaxCallerButtons = 4;
 constexpr UINT kCheckBits = LQMB_CHECK_DONTASK | LQMB_CHECK_DONTTELL | LQMB_CHECK_DONTSHOW;
 constexpr int IDCLOSE = 8;
+// A template's controls are hidden unless they say otherwise.
+constexpr DWORD kShown = WS_CHILD | WS_VISIBLE;
 
 enum Flag : UINT
 {
@@ -263,9 +265,9 @@ CString MessageBoxDialog::LoadCaption(UINT id, const char* builtIn) const
 void MessageBoxDialog::AddButton(DialogTemplate& t, int id, const CString& caption, int& x, int y, int width)
 {
     ++m_pushButtons;
-    DWORD style = WS_TABSTOP | BS_PUSHBUTTON;
+    DWORD style = kShown | WS_TABSTOP | BS_PUSHBUTTON;
     if (m_pushButtons == m_defaultNumber) {
-        style = WS_TABSTOP | BS_DEFPUSHBUTTON;
+        style = kShown | WS_TABSTOP | BS_DEFPUSHBUTTON;
         m_defaultId = id;
     }
     t.items.push_back({static_cast<UINT>(id), style, static_cast<short>(x), static_cast<short>(y),
@@ -360,9 +362,9 @@ bool MessageBoxDialog::Build(HWND owner)
     t.caption = Cut(m_caption, kControlTextBytes);
     t.pointSize = 0;
     if (!m_icon.isNull())
-        t.items.push_back({LQMB_ID_ICON, SS_ICON, 8, 8, static_cast<short>(m_icon.width() + 2),
+        t.items.push_back({LQMB_ID_ICON, kShown | SS_ICON, 8, 8, static_cast<short>(m_icon.width() + 2),
                            static_cast<short>(m_icon.height() + 2), "STATIC", "", 0});
-    t.items.push_back({LQMB_ID_MESSAGE, SS_LEFT | SS_NOPREFIX, static_cast<short>(message.left()),
+    t.items.push_back({LQMB_ID_MESSAGE, kShown | SS_LEFT | SS_NOPREFIX, static_cast<short>(message.left()),
                        static_cast<short>(message.top()), static_cast<short>(message.width()),
                        static_cast<short>(message.height()), "STATIC", Cut(m_message, kControlTextBytes), 0});
     for (std::size_t i = 0; i < custom.size(); ++i)
@@ -398,8 +400,9 @@ bool MessageBoxDialog::Build(HWND owner)
         const CString checkCaption = LoadCaption(id, builtIn);
         const int textWidth = Measure(metrics, checkCaption, screenWidth / 3, Qt::TextSingleLine).width();
         const int checkWidth = textWidth + textWidth / 3;
-        t.items.push_back({LQMB_ID_CHECKBOX, WS_TABSTOP | BS_AUTOCHECKBOX, 17, static_cast<short>(y + 38),
-                           static_cast<short>(checkWidth), 16, "BUTTON", checkCaption, 0});
+        t.items.push_back({LQMB_ID_CHECKBOX, kShown | WS_TABSTOP | BS_AUTOCHECKBOX, 17,
+                           static_cast<short>(y + 38), static_cast<short>(checkWidth), 16, "BUTTON",
+                           checkCaption, 0});
         bottom = y + 38 + 16 + 8;
         right = std::max(right, 17 + checkWidth);
     }

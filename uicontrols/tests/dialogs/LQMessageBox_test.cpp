@@ -8,6 +8,7 @@
 
 #include <win32/Resource.h>
 
+#include <testsupport/BlankArea.h>
 #include <testsupport/TestApp.h>
 
 #include <QAbstractButton>
@@ -115,6 +116,32 @@ TEST_F(LQMessageBoxTest, ButtonSetsInOrderWithTheirCaptions)
         EXPECT_EQ(Box()->windowTitle(), "Quendal");
         Click(LQID_NOALL);
     });
+}
+
+TEST_F(LQMessageBoxTest, ShowsEveryControlAndTakesAClickWhereAButtonIs)
+{
+    const int result = Show(MB_YESNOCANCEL | MB_ICONQUESTION | LQMB_NOALL | LQMB_CHECK_DONTASK, [] {
+        CDialog* box = Box();
+        EXPECT_TRUE(box->isVisible());
+        const QImage shot = box->grab().toImage();
+        for (int id : {LQMB_ID_ICON, LQMB_ID_MESSAGE, IDYES, IDNO, LQID_NOALL, IDCANCEL, LQMB_ID_CHECKBOX}) {
+            CWnd* control = box->GetDlgItem(id);
+            EXPECT_NE(control, nullptr) << id;
+            if (!control)
+                continue;
+            EXPECT_TRUE(control->isVisible()) << id;
+            EXPECT_FALSE(lqtest::Blank(shot, QRect(control->mapTo(box, QPoint(0, 0)), control->size())))
+                << id;
+        }
+        // The click goes to whatever the user sees at the button's place.
+        const CWnd* no = box->GetDlgItem(IDNO);
+        const QPoint at = no->mapTo(box, no->rect().center());
+        if (QWidget* hit = box->childAt(at))
+            QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(box, at));
+        if (box->ContinueModal())
+            Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDNO);
 }
 
 TEST_F(LQMessageBoxTest, EscapeAndCloseFollowTheButtonSet)
