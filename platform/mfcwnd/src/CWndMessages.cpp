@@ -2,6 +2,8 @@
 // and the messages into the designed handlers.
 #include <mfcwnd/CWnd.h>
 
+#include <mfcwnd/CDialog.h>
+#include <mfcwnd/CEdit.h>
 #include <mfcwnd/CPaintDC.h>
 #include <mfcwnd/Cursor.h>
 #include <mfcwnd/WindowFunctions.h>
@@ -749,6 +751,19 @@ void CWnd::keyPressEvent(QKeyEvent* event)
     DWORD lp = 1 | ((event->nativeScanCode() & 0xFF) << 16);
     if (event->isAutoRepeat())
         lp |= 1u << 30;
+    // As the dialog manager sees a control's keys first: Escape and Enter on a control of a dialog window
+    // cancel it or press its button, as they do on the dialog itself. Controls that take every key (the
+    // in-place editors of grids) keep them.
+    if (vk == VK_ESCAPE || vk == VK_RETURN) {
+        auto* dialog = dynamic_cast<CDialog*>(window());
+        MSG msg{m_hWnd, WM_KEYDOWN, vk, static_cast<LPARAM>(lp)};
+        if (dialog && dialog != this && dialog->GetSafeHwnd() &&
+            !(SendMessage(WM_GETDLGCODE, vk, reinterpret_cast<LPARAM>(&msg)) & DLGC_WANTALLKEYS) &&
+            IsDialogMessageA(dialog->GetSafeHwnd(), &msg)) {
+            event->accept();
+            return;
+        }
+    }
     SendMessage(WM_KEYDOWN, vk, static_cast<LPARAM>(lp));
 }
 

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -102,6 +103,31 @@ TEST(CDialog, ModalDialogFromATemplateResource)
     AddModuleResource(nullptr, RT_DIALOG, kDialog + 51, damaged, sizeof damaged);
     CDialog broken(kDialog + 51);
     EXPECT_EQ(broken.DoModal(), -1);
+}
+
+// Keys on a focused button once stayed with the button: Escape never cancelled a dialog whose focus was on
+// one of its controls.
+TEST(CDialog, EscapeAndEnterOnAFocusedButtonReachTheDialog)
+{
+    lqtest::TestApp();
+    RegisterProgramResources();
+    struct Case
+    {
+        int focus;
+        Qt::Key key;
+        INT_PTR result;
+    };
+    for (const Case c : {Case{IDOK, Qt::Key_Escape, IDCANCEL}, Case{IDCANCEL, Qt::Key_Escape, IDCANCEL},
+                         Case{IDOK, Qt::Key_Return, IDOK}, Case{IDCANCEL, Qt::Key_Return, IDCANCEL}}) {
+        SCOPED_TRACE(c.focus);
+        CDialog dialog(kDialog);
+        WhenShown(dialog, [&] {
+            QWidget* button = static_cast<CButton*>(dialog.GetDlgItem(c.focus))->GetButtonWidget();
+            button->setFocus();
+            QTest::keyClick(button, c.key);
+        });
+        EXPECT_EQ(dialog.DoModal(), c.result);
+    }
 }
 
 TEST(CDialog, CommandAndNotifyHandlersByIdAndCode)
