@@ -116,15 +116,17 @@ std::vector<std::string> BasicResultTexts()
     setting.SetSendSelectOnly(0);
     CLQReportTable table;
     std::vector<std::string> texts;
-    if (!GetGVLResultExportManager().BuildReportTable(table, &setting))
-        return texts;
-    const CSize size = table.GetSize();
-    for (int r = 0; r < size.cy; ++r) {
-        CLQReportTableRow row;
-        table.GetRow(r, &row);
-        for (INT_PTR c = 0; c < row.GetSize(); ++c)
-            texts.emplace_back(row.GetAt(c).GetValue().GetString());
+    if (GetGVLResultExportManager().BuildReportTable(table, &setting)) {
+        const CSize size = table.GetSize();
+        for (int r = 0; r < size.cy; ++r) {
+            CLQReportTableRow row;
+            table.GetRow(r, &row);
+            for (INT_PTR c = 0; c < row.GetSize(); ++c)
+                texts.emplace_back(row.GetAt(c).GetValue().GetString());
+        }
     }
+    // The table keeps the rows the export made; they are the caller's to free.
+    table.RemoveAll();
     return texts;
 }
 

@@ -245,8 +245,10 @@ TEST_F(Toolbars, ToolPanesShowIconTilesAndScrollToTheToolTheUserWants)
     // The armed program's picture heads the Observer without the light green it is drawn on.
     QApplication::processEvents();
     int pictures = 0;
-    for (CLQSplitStatic* header : frame->m_wndObserver.findChildren<CLQSplitStatic*>()) {
-        if (header->GetDlgCtrlID() != kObserverHeader)
+    // The control classes carry no meta-object of their own, so qobject_cast cannot pick them out.
+    for (QWidget* child : frame->m_wndObserver.findChildren<QWidget*>()) {
+        auto* header = dynamic_cast<CLQSplitStatic*>(child);
+        if (!header || header->GetDlgCtrlID() != kObserverHeader)
             continue;
         const QImage shown = header->grab().toImage();
         EXPECT_TRUE(Drawn(shown));
