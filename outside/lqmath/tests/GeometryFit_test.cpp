@@ -10,6 +10,7 @@
 #include <limits>
 #include <numbers>
 #include <random>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -66,10 +67,14 @@ std::vector<LQPoint3D> noisyEllipse(double cx, double cy, double a, double b, do
     return points;
 }
 
-// The reference line of the test: principal axis of the centred points in long double.
+// The reference line of the test: principal axis of the centred points in long double, pointing from the
+// first point towards the last, with the outermost projections along it.
 struct ReferenceLine
 {
-    long double mx = 0, my = 0, angle = 0;
+    long double mx = 0, my = 0, ux = 0, uy = 0, lo = INFINITY, hi = -INFINITY;
+
+    long double along(const LQPoint3D& p) const { return (p.X - mx) * ux + (p.Y - my) * uy; }
+    long double deviation(const LQPoint3D& p) const { return (p.Y - my) * ux - (p.X - mx) * uy; }
 };
 
 ReferenceLine referenceLine(const std::vector<LQPoint3D>& points)
@@ -88,8 +93,27 @@ ReferenceLine referenceLine(const std::vector<LQPoint3D>& points)
         sxy += dx * dy;
         syy += dy * dy;
     }
-    r.angle = 0.5L * std::atan2(2.0L * sxy, sxx - syy);
+    const long double angle = 0.5L * std::atan2(2.0L * sxy, sxx - syy);
+    r.ux = std::cos(angle);
+    r.uy = std::sin(angle);
+    if ((points.back().X - points.front().X) * r.ux + (points.back().Y - points.front().Y) * r.uy < 0)
+        r.ux = -r.ux, r.uy = -r.uy;
+    for (const LQPoint3D& p : points) {
+        r.lo = std::min(r.lo, r.along(p));
+        r.hi = std::max(r.hi, r.along(p));
+    }
     return r;
+}
+
+// Runs check once for every instruction set of the vector sums that this processor runs.
+template <class F> void forEachTarget(const F& check)
+{
+    for (const std::int64_t target : hwy::SupportedAndGeneratedTargets()) {
+        hwy::SetSupportedTargetsForTest(target);
+        SCOPED_TRACE(hwy::TargetName(target));
+        check();
+    }
+    hwy::SetSupportedTargetsForTest(0);
 }
 
 TEST(GeometryFit, PointIsTheMean)
@@ -133,17 +157,9 @@ void lineMatchesLongDoubleReference()
         CLQDoubleArray deviations;
         ASSERT_EQ(GetLineFromMultiPoints(arrayOf(points), s, e, &deviations, LQOL_LEAST_SQUARES), 1);
         const ReferenceLine r = referenceLine(points);
-        long double rx = std::cos(r.angle), ry = std::sin(r.angle);
-        if ((points.back().X - points.front().X) * rx + (points.back().Y - points.front().Y) * ry < 0)
-            rx = -rx, ry = -ry;
-        long double lo = INFINITY, hi = -INFINITY;
-        for (const LQPoint3D& p : points) {
-            lo = std::min(lo, (p.X - r.mx) * rx + (p.Y - r.my) * ry);
-            hi = std::max(hi, (p.X - r.mx) * rx + (p.Y - r.my) * ry);
-        }
-        for (const auto& [fit, t] : {std::pair{s, lo}, std::pair{e, hi}}) {
-            expectRelative(fit.X, static_cast<double>(r.mx + t * rx), 1e-9, "x");
-            expectRelative(fit.Y, static_cast<double>(r.my + t * ry), 1e-9, "y");
+        for (const auto& [fit, t] : {std::pair{s, r.lo}, std::pair{e, r.hi}}) {
+            expectRelative(fit.X, static_cast<double>(r.mx + t * r.ux), 1e-9, "x");
+            expectRelative(fit.Y, static_cast<double>(r.my + t * r.uy), 1e-9, "y");
         }
         EXPECT_EQ(s.Z, points.front().Z);
         EXPECT_EQ(e.Z, points.back().Z);
@@ -156,48 +172,58 @@ void lineMatchesLongDoubleReference()
 // Exact and scattered lines against the test's own principal axis; the ends are the outermost
 // projections. The long ones, far from the origin, span several blocks of the sums and a partial one;
 // all run once for every instruction set of the vector sums that this processor runs.
-TEST(GeometryFit, LineMatchesLongDoubleReference)
-{
-    for (const std::int64_t target : hwy::SupportedAndGeneratedTargets()) {
-        hwy::SetSupportedTargetsForTest(target);
-        SCOPED_TRACE(hwy::TargetName(target));
-        lineMatchesLongDoubleReference();
-    }
-    hwy::SetSupportedTargetsForTest(0);
-}
+TEST(GeometryFit, LineMatchesLongDoubleReference) { forEachTarget(lineMatchesLongDoubleReference); }
 
-// Float points take the vector sums (lanes, tails and blocks of every length); they fit as the same values
-// as double 3-D points do, the ends found wherever the points lie in the array.
+// Float points take the vector sums (lanes, tails and blocks of every length), double 3-D points the
+// block sums: on every instruction set both fit the same points as the long double reference does, the
+// ends found wherever the points lie in the array. The coordinates are multiples of 2^-11 below 2^11, so
+// float and double hold the very same points whatever the compiler does with the conversions.
 TEST(GeometryFit, LineOfFloatPointsMatchesDoublePoints)
 {
     std::mt19937 random(11);
     std::normal_distribution<double> noise(0.0, 0.2);
+    const auto grid = [](double v) { return std::round(v * 2048.0) / 2048.0; };
     for (const int n : {2, 3, 9, 17, 511, 513, 1027, 4099}) {
-        std::vector<LQPoint3D> doubles;
-        LQPointFArray floats;
+        std::vector<LQPoint3D> points;
         for (int i = 0; i < n; ++i) {
             const double t = 300.0 * i / n;
-            const LQPointF p(static_cast<float>(1e3 + t * 0.8 + noise(random)),
-                             static_cast<float>(-2e3 + t * 0.6 + noise(random)));
-            floats.Add(p);
-            doubles.emplace_back(static_cast<double>(p.X), static_cast<double>(p.Y), 0.0);
+            // x drawn first: the order of a call's arguments is not fixed.
+            const double x = grid(1e3 + t * 0.8 + noise(random));
+            points.emplace_back(x, grid(-2e3 + t * 0.6 + noise(random)), 0.0);
         }
         // The extremes in the middle of the array, away from any block's start.
-        std::shuffle(doubles.begin() + 1, doubles.end() - 1, random);
-        for (int i = 0; i < n; ++i)
-            floats[i] = LQPointF(static_cast<float>(doubles[i].X), static_cast<float>(doubles[i].Y));
-        LQPoint3D s, e;
-        LQPointF fs, fe;
-        CLQDoubleArray dd, fd;
-        ASSERT_EQ(GetLineFromMultiPoints(arrayOf(doubles), s, e, &dd, LQOL_LEAST_SQUARES), 1) << n;
-        ASSERT_EQ(GetLineFromMultiPoints(floats, fs, fe, &fd, LQOL_LEAST_SQUARES), 1) << n;
-        for (const auto& [f, d] : {std::pair{fs, s}, std::pair{fe, e}}) {
-            EXPECT_NEAR(f.X, d.X, 2e-7 * std::fabs(d.X)) << n;
-            EXPECT_NEAR(f.Y, d.Y, 2e-7 * std::fabs(d.Y)) << n;
-        }
-        ASSERT_EQ(fd.GetSize(), n);
-        for (int i = 0; i < n; ++i)
-            EXPECT_NEAR(fd[i], dd[i], 1e-9 * 300.0) << n << " " << i;
+        std::shuffle(points.begin() + 1, points.end() - 1, random);
+        LQPointFArray floats;
+        for (const LQPoint3D& p : points)
+            floats.Add(LQPointF(static_cast<float>(p.X), static_cast<float>(p.Y)));
+        const ReferenceLine r = referenceLine(points);
+        forEachTarget([&] {
+            LQPoint3D s, e;
+            LQPointF fs, fe;
+            CLQDoubleArray dd, fd;
+            ASSERT_EQ(GetLineFromMultiPoints(arrayOf(points), s, e, &dd, LQOL_LEAST_SQUARES), 1) << n;
+            ASSERT_EQ(GetLineFromMultiPoints(floats, fs, fe, &fd, LQOL_LEAST_SQUARES), 1) << n;
+            for (const auto& [d, f, t] : {std::tuple{s, fs, r.lo}, std::tuple{e, fe, r.hi}}) {
+                const double x = static_cast<double>(r.mx + t * r.ux),
+                             y = static_cast<double>(r.my + t * r.uy);
+                EXPECT_NEAR(d.X, x, 1e-12 * std::fabs(x)) << n;
+                EXPECT_NEAR(d.Y, y, 1e-12 * std::fabs(y)) << n;
+                // The float ends are the exact ones rounded to float.
+                EXPECT_NEAR(f.X, x, 0x1p-23 * std::fabs(x)) << n;
+                EXPECT_NEAR(f.Y, y, 0x1p-23 * std::fabs(y)) << n;
+            }
+            ASSERT_EQ(dd.GetSize(), n);
+            ASSERT_EQ(fd.GetSize(), n);
+            double worstDouble = 0.0, worstFloat = 0.0;
+            for (int i = 0; i < n; ++i) {
+                const double deviation =
+                    static_cast<double>(r.deviation(points[static_cast<std::size_t>(i)]));
+                worstDouble = std::max(worstDouble, std::fabs(dd[i] - deviation));
+                worstFloat = std::max(worstFloat, std::fabs(fd[i] - deviation));
+            }
+            EXPECT_LT(worstDouble, 1e-10) << n;
+            EXPECT_LT(worstFloat, 1e-10) << n;
+        });
     }
 }
 
