@@ -294,8 +294,9 @@ TEST_F(ProgramTest, TheProgramFolderOffersItsLanguagesAndTheirLibraries)
         const std::string name = item.GetName().GetString();
         names.push_back(languages.GetItem(9U).GetMenuString(item.GetID()).GetString());
         EXPECT_TRUE(fs::is_regular_file(kProgramFolder / ("ReportBook " + name + ".so"))) << name;
-        if (item.GetID() != 9U)
+        if (item.GetID() != 9U) {
             EXPECT_TRUE(fs::is_regular_file(kProgramFolder / "UI" / ("Quendal " + name + ".so"))) << name;
+        }
     }
     ASSERT_FALSE(names.empty());
 
@@ -319,8 +320,9 @@ TEST_F(ProgramTest, TheProgramFolderOffersItsLanguagesAndTheirLibraries)
     QApplication::processEvents();
     EXPECT_EQ(listed, names);
     EXPECT_EQ(listed.front(), "English");
-    if (fs::exists(kProgramFolder / "UI" / "Korean.lf"))
+    if (fs::exists(kProgramFolder / "UI" / "Korean.lf")) {
         EXPECT_NE(std::find(listed.begin(), listed.end(), "Korean"), listed.end());
+    }
 }
 
 } // namespace

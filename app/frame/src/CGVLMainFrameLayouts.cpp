@@ -544,6 +544,7 @@ void CGVLMainFrameWnd::EnterFullScreenLayout()
     m_commandBars.SaveCommandBars(RootKey(), kFullScreenBarsSection);
     m_paneManager.SaveStateToRegistry(RootKey(), kFullScreenPaneLayoutName, kPaneLayoutVersion);
     CLQWindowPos(this).SaveWindowPos(kFullScreenPlacementName);
+    m_bMaximizedBeforeFullScreen = isMaximized();
     ModifyStyle(WS_SYSMENU, 0);
     ShowWindow(SW_SHOWMAXIMIZED);
     for (UINT id : kFullScreenClosing)
@@ -560,11 +561,16 @@ void CGVLMainFrameWnd::EnterFullScreenLayout()
 void CGVLMainFrameWnd::LeaveFullScreenLayout()
 {
     ModifyStyle(0, WS_SYSMENU);
-    ShowWindow(SW_RESTORE);
+    // A frame that was maximised stays so: restoring it and maximising it again from the stored placement
+    // asks a window manager for a new size while it still holds the window maximised, which it ignores, and
+    // the frame then lays itself out for a size it does not have.
+    if (!m_bMaximizedBeforeFullScreen)
+        ShowWindow(SW_RESTORE);
     m_commandBars.LoadCommandBars(RootKey(), kFullScreenBarsSection);
     if (m_pMenuBar && m_bMenuBarShownBeforeFullScreen)
         m_pMenuBar->show();
-    CLQWindowPos(this).LoadWindowPos(kFullScreenPlacementName);
+    if (!m_bMaximizedBeforeFullScreen)
+        CLQWindowPos(this).LoadWindowPos(kFullScreenPlacementName);
     std::vector<BYTE> state;
     if (readBinary(RootKey(), kFullScreenPaneLayoutName, &state))
         m_paneManager.LoadState(state, kPaneLayoutVersion);

@@ -804,6 +804,7 @@ private:
     BOOL m_bLayoutAllowed = TRUE;
     BOOL m_bFullScreenLayout = FALSE;
     BOOL m_bMenuBarShownBeforeFullScreen = TRUE;
+    BOOL m_bMaximizedBeforeFullScreen = FALSE;
     BOOL m_bClosing = FALSE;
     // ---- Links of the notification hub: what the hub reaches of this frame's panes; given back when the
     // frame goes.
