@@ -13,6 +13,7 @@
 
 #include <mfcwnd/CCmdUI.h>
 
+#include <QApplication>
 #include <QDockWidget>
 #include <QMainWindow>
 
@@ -336,6 +337,24 @@ TEST_F(Layouts, FullScreenAndBackRestoresBarsPanesAndPlacement)
     EXPECT_EQ(after.top, before.top);
     EXPECT_EQ(after.right, before.right);
     EXPECT_EQ(after.bottom, before.bottom);
+}
+
+// A maximised frame was restored and maximised again through its stored placement on the way back, which a
+// window manager holding it maximised ignores: it stays maximised, its normal size kept for later.
+TEST_F(Layouts, AMaximisedFrameStaysMaximisedThroughTheFullScreenLayout)
+{
+    CGVLMainFrameWnd& frame = MakeFrame();
+    frame.MoveWindow(40, 30, 700, 500);
+    frame.showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(frame.isMaximized());
+    const QRect normal = frame.normalGeometry();
+    frame.EnterFullScreenLayout();
+    frame.LeaveFullScreenLayout();
+    QApplication::processEvents();
+    EXPECT_TRUE(frame.isMaximized());
+    EXPECT_TRUE(frame.IsMenuBarVisible());
+    EXPECT_EQ(frame.normalGeometry(), normal);
 }
 
 TEST_F(Layouts, TheAlignTextButtonAsksForAPopupOfTheNineAlignments)
