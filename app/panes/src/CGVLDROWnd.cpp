@@ -26,7 +26,6 @@
 #include <lqdisplay/CLQGraphicObjectBase.h>
 #include <lqdisplay/CLQGraphicObjectBaseProperty.h>
 
-#include <mfcwnd/DialogMessages.h>
 #include <mfcwnd/Accelerator.h>
 #include <mfcwnd/MenuResource.h>
 #include <mfcwnd/WindowFunctions.h>
@@ -296,13 +295,6 @@ void CGVLDROWnd::OnDestroy()
     CLQDockingDialog::OnDestroy();
 }
 
-LRESULT CGVLDROWnd::OnKickIdle(WPARAM wParam, LPARAM lParam)
-{
-    const LRESULT result = CLQDockingDialog::OnKickIdle(wParam, lParam);
-    UpdateToolBar();
-    return result;
-}
-
 void CGVLDROWnd::UpdateToolBar()
 {
     if (m_pToolBar)
@@ -313,11 +305,7 @@ LRESULT CGVLDROWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == LQUI_WM_CREATECONTROL)
         return OnCreateControl(reinterpret_cast<LQUICONTROLCREATE*>(lParam));
-    const LRESULT result = CLQDockingDialog::WindowProc(message, wParam, lParam);
-    // A docking pane is modeless: the program's idle pass, not a modal loop, keeps its bar current.
-    if (message == WM_IDLEUPDATECMDUI)
-        UpdateToolBar();
-    return result;
+    return CLQDockingDialog::WindowProc(message, wParam, lParam);
 }
 
 void CGVLDROWnd::LayoutToolBar(int width)

@@ -15,7 +15,6 @@
 
 #include <lqdata/CLQGImage.h>
 
-#include <mfcwnd/DialogMessages.h>
 #include <mfcwnd/MenuResource.h>
 #include <mfcwnd/WindowFunctions.h>
 
@@ -141,22 +140,6 @@ void CGVLFocusIndicatorWnd::OnDestroy()
     CLQDockingDialog::OnDestroy();
     // A window made again makes its own bar.
     m_pToolBar.reset();
-}
-
-LRESULT CGVLFocusIndicatorWnd::OnKickIdle(WPARAM wParam, LPARAM lParam)
-{
-    const LRESULT result = CLQDockingDialog::OnKickIdle(wParam, lParam);
-    UpdateControls();
-    return result;
-}
-
-LRESULT CGVLFocusIndicatorWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    const LRESULT result = CLQDockingDialog::WindowProc(message, wParam, lParam);
-    // A docking pane is modeless: the program's idle pass, not a modal loop, keeps its bar current.
-    if (message == WM_IDLEUPDATECMDUI)
-        UpdateControls();
-    return result;
 }
 
 void CGVLFocusIndicatorWnd::LayoutToolBar(int width)

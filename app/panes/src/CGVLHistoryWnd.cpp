@@ -38,7 +38,6 @@
 
 #include <gdi/SysColor.h>
 #include <mfc/CBitmap.h>
-#include <mfcwnd/DialogMessages.h>
 #include <mfcwnd/MenuResource.h>
 #include <mfcwnd/OwnerDraw.h>
 
@@ -245,13 +244,6 @@ void CGVLHistoryWnd::OnDestroy()
     CLQDockingDialog::OnDestroy();
 }
 
-LRESULT CGVLHistoryWnd::OnKickIdle(WPARAM wParam, LPARAM lParam)
-{
-    const LRESULT result = CLQDockingDialog::OnKickIdle(wParam, lParam);
-    UpdateControls();
-    return result;
-}
-
 LRESULT CGVLHistoryWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NOTIFY && lParam && m_pStepTree) {
@@ -264,9 +256,6 @@ LRESULT CGVLHistoryWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     const LRESULT result = CLQDockingDialog::WindowProc(message, wParam, lParam);
     if (message == WM_SYSCOLORCHANGE && m_pStepTree)
         m_pStepTree->GetKitPaintManager()->m_clrGridLine = GetSysColor(COLOR_3DFACE);
-    // A docking pane is modeless: the program's idle pass, not a modal loop, keeps its bar current.
-    if (message == WM_IDLEUPDATECMDUI)
-        UpdateControls();
     return result;
 }
 

@@ -227,13 +227,6 @@ void CGVLObserverWnd::PlaceGuide()
     m_guideDlg.MoveWindow(left, place.top, place.right + dw - left, place.bottom + dh - place.top);
 }
 
-LRESULT CGVLObserverWnd::OnKickIdle(WPARAM wParam, LPARAM lParam)
-{
-    const LRESULT result = CLQDockingDialog::OnKickIdle(wParam, lParam);
-    UpdateControls();
-    return result;
-}
-
 // ---- Commands --------------------------------------------------------------------------------------------
 
 void CGVLObserverWnd::GetPoint()
@@ -625,9 +618,6 @@ LRESULT CGVLObserverWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case CGVLObserverGuideDlg::WM_GUIDE_STEP:
         OnGuideStep(static_cast<int>(wParam));
         return 0;
-    case WM_IDLEUPDATECMDUI:
-        UpdateControls();
-        break;
     default:
         break;
     }

@@ -32,6 +32,10 @@ public:
     void OnCancel() override {}
 
 protected:
+    // Brings the pane's own bars up to date. A docking pane is modeless, so this runs on the program's idle
+    // pass (WM_IDLEUPDATECMDUI) as well as in the modal loops of dialogs (WM_KICKIDLE).
+    virtual void UpdatePaneBars() {}
+    LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam) override;
     LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     LRESULT OnPopMessageString(WPARAM wParam, LPARAM lParam);
     void keyPressEvent(QKeyEvent* e) override;

@@ -78,7 +78,16 @@ LRESULT CLQDockingDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_POPMESSAGESTRING)
         return OnPopMessageString(wParam, lParam);
     const LRESULT result = CLQResizeDialog::WindowProc(message, wParam, lParam);
-    if (message == WM_IDLEUPDATECMDUI && m_hWnd)
+    if (message == WM_IDLEUPDATECMDUI && m_hWnd) {
         UpdateDialogControls(this, FALSE);
+        UpdatePaneBars();
+    }
+    return result;
+}
+
+LRESULT CLQDockingDialog::OnKickIdle(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CLQResizeDialog::OnKickIdle(wParam, lParam);
+    UpdatePaneBars();
     return result;
 }

@@ -106,7 +106,7 @@ protected:
     BOOL OnInitDialog() override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnDestroy() override;
-    LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam) override;
+    void UpdatePaneBars() override { UpdateToolBar(); }
 
 private:
     LRESULT OnCreateControl(LQUICONTROLCREATE* request);

@@ -82,8 +82,7 @@ protected:
     BOOL OnInitDialog() override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnDestroy() override;
-    LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void UpdatePaneBars() override { UpdateControls(); }
 
 private:
     // A value for the frame at the current stage position.

@@ -80,7 +80,7 @@ protected:
     void OnSize(UINT type, int cx, int cy) override;
     void OnDestroy() override;
     BOOL OnInitDialog() override;
-    LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam) override;
+    void UpdatePaneBars() override { UpdateControls(); }
 
 private:
     void Layout();

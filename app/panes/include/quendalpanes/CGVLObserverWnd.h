@@ -111,7 +111,7 @@ protected:
     BOOL OnInitDialog() override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnDestroy() override;
-    LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam) override;
+    void UpdatePaneBars() override { UpdateControls(); }
 
 private:
     void SetMultiMode(int on);
