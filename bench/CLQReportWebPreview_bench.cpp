@@ -4,7 +4,7 @@
 
 #include "BenchTimes.h"
 
-#include "../uimanager/tests/ReportPreviewSheet.h"
+#include "../uimanager/tests/reports/ReportPreviewSheet.h"
 
 #include <lquimanager/CLQWebBrowserHost.h>
 

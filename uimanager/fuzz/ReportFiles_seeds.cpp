@@ -3,7 +3,7 @@
 
 #include <lquimanager/CLQExcelGridCtrl.h>
 
-#include "../tests/ReportPreviewSheet.h"
+#include "../tests/reports/ReportPreviewSheet.h"
 
 #include <gaugeengine/CGEReportStruct.h>
 #include <lqdata/CLQArchiveManager.h>
