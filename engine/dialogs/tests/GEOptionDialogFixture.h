@@ -3,7 +3,7 @@
 // dialogs made as modeless windows with the engine's resources, their controls found by id and clicked
 // as the user clicks them.
 
-#include "../../construct/tests/ConstructTestView.h"
+#include "../../construct/tests/constructs/ConstructTestView.h"
 #include "../../core/src/CGEManageState.h"
 
 #include <gaugeengine/CGEOptionBase.h>

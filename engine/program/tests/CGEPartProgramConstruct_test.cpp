@@ -3,7 +3,7 @@
 #include <gaugeengine/CGEProgramLogicManager.h>
 #include <gaugeengine/GEMessages.h>
 
-#include "../../construct/tests/ConstructTestView.h"
+#include "../../construct/tests/constructs/ConstructTestView.h"
 
 #include <gaugeengine/CGEConstructObjectCircle.h>
 #include <gaugeengine/CGEMeasureObjectManager.h>
