@@ -1,7 +1,7 @@
 #include <gaugeengine/CGEOptionLineCirclesDlg.h>
 
 #include "GEAngleField.h"
-#include "GEDialogRegistry.h"
+#include "support/GEDialogRegistry.h"
 
 #include <gaugeengine/CGEConfig.h>
 #include <gaugeengine/CGEHelper.h>

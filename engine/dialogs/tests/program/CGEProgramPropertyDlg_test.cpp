@@ -1,7 +1,7 @@
 #include <gaugeengine/CGEProgramPropertyDlg.h>
 
-#include "../../core/src/CGEManageState.h"
-#include "../../program/tests/GEProgramTestSupport.h"
+#include "../../../core/src/CGEManageState.h"
+#include "../../../program/tests/GEProgramTestSupport.h"
 
 #include <gaugeengine/CGEActionConstruct.h>
 #include <gaugeengine/CGEActionDelete.h>

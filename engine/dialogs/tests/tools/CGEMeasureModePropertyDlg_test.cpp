@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEMeasureModePropertyDlg.h>
 
-#include "GEOptionDialogFixture.h"
+#include "../options/GEOptionDialogFixture.h"
 
 #include <gaugeengine/GEKindIDs.h>
 

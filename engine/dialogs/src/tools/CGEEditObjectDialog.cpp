@@ -1,7 +1,7 @@
 #include <gaugeengine/CGEEditObjectDialog.h>
 
 #include "CGEManageState.h"
-#include "GEDialogImages.h"
+#include "support/GEDialogImages.h"
 
 #include <gaugeengine/CGEBestFitInfo.h>
 #include <gaugeengine/CGEEditBase.h>

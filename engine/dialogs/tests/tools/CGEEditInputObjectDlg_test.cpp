@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEEditInputObjectDlg.h>
 
-#include "GEOptionDialogFixture.h"
+#include "../options/GEOptionDialogFixture.h"
 
 #include <gaugeengine/CGEBestFitInfo.h>
 #include <gaugeengine/CGEDevicePointRefArray.h>

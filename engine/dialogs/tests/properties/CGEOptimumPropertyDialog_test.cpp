@@ -1,7 +1,7 @@
 // The fitting-method dialogs: the method shown, the display bits kept, Save and Print.
 #include <gaugeengine/CGEOptimumPropertyDialog.h>
 
-#include "GEOptionDialogFixture.h"
+#include "../options/GEOptionDialogFixture.h"
 #include "GERecordingPrint.h"
 
 #include <gaugeengine/CGEEngineDialogProvider.h>

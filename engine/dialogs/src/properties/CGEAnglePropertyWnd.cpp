@@ -1,7 +1,7 @@
 #include <gaugeengine/CGEAnglePropertyWnd.h>
 
 #include "CGEManageState.h"
-#include "GEDialogImages.h"
+#include "support/GEDialogImages.h"
 
 #include <lqbase/CLQWindowPos.h>
 

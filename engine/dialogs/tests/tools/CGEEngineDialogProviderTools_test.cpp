@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEEngineDialogProvider.h>
 
-#include "GEOptionDialogFixture.h"
+#include "../options/GEOptionDialogFixture.h"
 
 #include <gaugeengine/CGEDetailResultDlg.h>
 #include <gaugeengine/CGEEditInputObjectDlg.h>

@@ -1,7 +1,7 @@
 #include <gaugeengine/CGEMeasureToolPropertyDlg.h>
 
-#include "../src/GEToolPropertyRecord.h"
-#include "GEOptionDialogFixture.h"
+#include "../../src/tools/GEToolPropertyRecord.h"
+#include "../options/GEOptionDialogFixture.h"
 
 #include <gaugeengine/CGEAngleProperty.h>
 #include <gaugeengine/CGEDetailResultDlg.h>

@@ -23,7 +23,7 @@
 #include <lqui/LQUiReportInplaceEdit.h>
 #include <lqui/LQUiReportPaintManager.h>
 
-#include "GEDialogImages.h"
+#include "support/GEDialogImages.h"
 #include <mfcwnd/DialogPlaceholder.h>
 
 #include <gdi/SysColor.h>

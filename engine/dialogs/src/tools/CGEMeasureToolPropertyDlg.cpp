@@ -2,7 +2,7 @@
 
 #include "CGEManageState.h"
 #include <mfcwnd/DialogPlaceholder.h>
-#include "GEDialogImages.h"
+#include "support/GEDialogImages.h"
 #include "GEReportState.h"
 #include "GEToolPropertyRecord.h"
 

@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEInputToolPropertyDlg.h>
 
-#include "GEOptionDialogFixture.h"
+#include "../options/GEOptionDialogFixture.h"
 
 #include <gaugeengine/CGEInputToolManager.h>
 #include <gaugeengine/CGETool.h>

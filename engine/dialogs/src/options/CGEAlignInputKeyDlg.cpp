@@ -2,7 +2,7 @@
 
 #include "CGEManageState.h"
 
-#include "GEDialogRegistry.h"
+#include "support/GEDialogRegistry.h"
 
 #include <gaugeengine/CGEConfig.h>
 #include <gaugeengine/CGEMeasureObjectManager.h>

@@ -3,8 +3,8 @@
 // dialogs made as modeless windows with the engine's resources, their controls found by id and clicked
 // as the user clicks them.
 
-#include "../../construct/tests/constructs/ConstructTestView.h"
-#include "../../core/src/CGEManageState.h"
+#include "../../../construct/tests/constructs/ConstructTestView.h"
+#include "../../../core/src/CGEManageState.h"
 
 #include <gaugeengine/CGEOptionBase.h>
 #include <gaugeengine/CGEOptionDisplayDialog.h>

@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEOptionGage2LinesDlg.h>
 
-#include "GEDialogRegistry.h"
+#include "support/GEDialogRegistry.h"
 
 #include <gaugeengine/CGEConfig.h>
 #include <gaugeengine/CGEOptionBase.h>

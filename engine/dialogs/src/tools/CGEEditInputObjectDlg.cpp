@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEEditInputObjectDlg.h>
 
-#include "GEDialogRegistry.h"
+#include "support/GEDialogRegistry.h"
 
 #include <gaugeengine/CGEBestFitInfo.h>
 #include <gaugeengine/CGEDevicePointRefArray.h>

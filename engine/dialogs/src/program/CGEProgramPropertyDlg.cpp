@@ -3,7 +3,7 @@
 #include <gaugeengine/CGEProgramBase.h>
 #include <gaugeengine/CGEProgramPropertyUIOption.h>
 
-#include "GEDialogImages.h"
+#include "support/GEDialogImages.h"
 
 #include <QIcon>
 #include <QPixmap>
