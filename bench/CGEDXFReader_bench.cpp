@@ -4,8 +4,8 @@
 
 #include "BenchTimes.h"
 
-#include "../engine/measure/tests/GEDXFTestDrawing.h"
-#include "../engine/measure/tests/GEDXFTestScene.h"
+#include "../engine/measure/tests/dxf/GEDXFTestDrawing.h"
+#include "../engine/measure/tests/dxf/GEDXFTestScene.h"
 
 #include <gaugeengine/CGEDXFReader.h>
 #include <gaugeengine/CGEInputObjectManager.h>

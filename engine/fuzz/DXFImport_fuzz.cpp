@@ -2,7 +2,7 @@
 // into the input-object manager, measure programs of the seven measure tools, extents and thumbnail),
 // with a calibration, a turned import and a preview dialog; what was made is removed after each input.
 
-#include "../measure/tests/GEDXFTestScene.h"
+#include "../measure/tests/dxf/GEDXFTestScene.h"
 
 #include <gaugeengine/CGEDXFReader.h>
 #include <gaugeengine/CGEInputObjectManager.h>

@@ -2,7 +2,7 @@
 // in ASCII and binary, blocks with rotated, scaled and repeated inserts, nested and self-inserting blocks,
 // polylines with and without their SEQEND, a grid insert of many cells, and drawings the screen refuses.
 
-#include "../measure/tests/GEDXFTestDrawing.h"
+#include "../measure/tests/dxf/GEDXFTestDrawing.h"
 
 #include <testsupport/FuzzSupport.h>
 

@@ -2,7 +2,7 @@
 // managers load them, writes what was read, reads that back and writes it again: both writes must be
 // equal, so a file that loads is saved without loss.
 
-#include "../measure/tests/GEDXFTestScene.h"
+#include "../measure/tests/dxf/GEDXFTestScene.h"
 
 #include <gaugeengine/CGEPartProgram.h>
 #include <gaugeengine/CGEProgramBase.h>

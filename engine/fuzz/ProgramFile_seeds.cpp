@@ -2,7 +2,7 @@
 // palette knows, and a part program with a step of every kind (input, align, measure, called program,
 // construct, relation, delete, the reserved kind and a kind of another system).
 
-#include "../measure/tests/GEDXFTestScene.h"
+#include "../measure/tests/dxf/GEDXFTestScene.h"
 
 #include <gaugeengine/CGEActionInput.h>
 #include <gaugeengine/CGEPartProgram.h>

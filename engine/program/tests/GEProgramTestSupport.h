@@ -2,7 +2,7 @@
 // The scene the program tests run in: the measure tools of the palette, a receiver that keeps the engine
 // messages, message boxes answered and kept, and every manager emptied afterwards.
 
-#include "../../measure/tests/GEDXFTestScene.h"
+#include "../../measure/tests/dxf/GEDXFTestScene.h"
 
 #include <gaugeengine/CGEInputManager.h>
 #include <gaugeengine/CGEMeasureProgramToolManager.h>

@@ -2,7 +2,7 @@
 // The constructs' test bench: the measured elements' view, reference measures made from device points,
 // and constructs made by the view's factory and handed their references as the construct factory does.
 
-#include "../../../measure/tests/MeasureTestView.h"
+#include "../../../measure/tests/objects/MeasureTestView.h"
 
 #include <gaugeengine/CGEConstructToolManager.h>
 #include <gaugeengine/CGEMeasureObjectCircle.h>

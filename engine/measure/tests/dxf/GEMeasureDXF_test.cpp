@@ -1,6 +1,6 @@
 #include <gaugeengine/GEMeasureDXF.h>
 
-#include "MeasureTestView.h"
+#include "../objects/MeasureTestView.h"
 
 #include <gaugeengine/CGEMeasureObjectArc.h>
 #include <gaugeengine/CGEMeasureObjectCircle.h>

@@ -1,4 +1,4 @@
-#include "../src/GEDXFScreen.h"
+#include "../../src/dxf/GEDXFScreen.h"
 
 #include "GEDXFTestDrawing.h"
 

@@ -1,4 +1,4 @@
-#include "OwningObjectManager.h"
+#include "../objects/OwningObjectManager.h"
 #include "RelationTestView.h"
 
 #include <gaugeengine/CGERelationToolManager.h>

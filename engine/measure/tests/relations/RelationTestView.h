@@ -2,7 +2,7 @@
 // The measure view of the relation tests, with line, circle and point measures selected in order, and
 // relations made from the selection the way the relation manager feeds them.
 
-#include "AlignTestMeasures.h"
+#include "../align/AlignTestMeasures.h"
 
 #include <gaugeengine/CGERelationBase.h>
 
