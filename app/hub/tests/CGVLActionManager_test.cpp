@@ -3,7 +3,7 @@
 #include <quendalhub/CGVLActionManager.h>
 #include <quendalhub/GVLHubLinks.h>
 
-#include "../../../engine/core/tests/GETestMeasure.h"
+#include "../../../engine/core/tests/bases/GETestMeasure.h"
 
 #include <gaugeengine/CGEActionMeasure.h>
 #include <gaugeengine/GEActionKinds.h>

@@ -13,8 +13,8 @@
 #include <testsupport/ProgramToolsScene.h>
 #include <testsupport/TempRegistry.h>
 
-#include "../../../engine/core/tests/GETestInput.h"
-#include "../../../engine/core/tests/GETestMeasure.h"
+#include "../../../engine/core/tests/bases/GETestInput.h"
+#include "../../../engine/core/tests/bases/GETestMeasure.h"
 
 #include <testsupport/LanguageFolder.h>
 #include <testsupport/TestApp.h>

@@ -2,7 +2,7 @@
 
 #include <quendalhub/CGVLRunningNames.h>
 
-#include "../../../engine/core/tests/GETestMeasure.h"
+#include "../../../engine/core/tests/bases/GETestMeasure.h"
 
 #include <gaugeengine/CGEMeasurePtrArray.h>
 #include <gaugeengine/CGEProgramBase.h>

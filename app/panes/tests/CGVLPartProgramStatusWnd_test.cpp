@@ -5,7 +5,7 @@
 
 #include <quendalpanes/CGVLPartProgramStatusWnd.h>
 
-#include "../../../engine/core/tests/GETestMeasure.h"
+#include "../../../engine/core/tests/bases/GETestMeasure.h"
 
 #include <gaugeengine/CGEActionDelete.h>
 #include <gaugeengine/CGEActionInput.h>

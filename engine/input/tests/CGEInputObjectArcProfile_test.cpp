@@ -7,7 +7,7 @@
 #include <gaugeengine/CGEProgramBase.h>
 #include <gaugeengine/GEKindIDs.h>
 
-#include "../../core/tests/GETestMeasure.h"
+#include "../../core/tests/bases/GETestMeasure.h"
 
 #include <lqdata/CLQArchiveManager.h>
 

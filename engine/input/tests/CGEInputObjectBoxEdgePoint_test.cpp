@@ -8,7 +8,7 @@
 #include <gaugeengine/CGEInputObjectMeanEdgePoint.h>
 #include <gaugeengine/CGEInputObjectMinEdgePoint.h>
 
-#include "../../core/tests/GETestMeasure.h"
+#include "../../core/tests/bases/GETestMeasure.h"
 
 #include <gaugeengine/CGEProgramBase.h>
 #include <gaugeengine/GEKindIDs.h>

@@ -8,7 +8,7 @@
 #include <gaugeengine/CGEInputObjectCrossHairLinePoint.h>
 #include <gaugeengine/CGEInputObjectCrossHairRectanglePoint.h>
 
-#include "../../core/tests/GETestMeasure.h"
+#include "../../core/tests/bases/GETestMeasure.h"
 
 #include <gaugeengine/CGEConfig.h>
 #include <gaugeengine/CGEInputObjectSpotEdgeProperty.h>

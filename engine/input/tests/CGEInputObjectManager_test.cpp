@@ -7,7 +7,7 @@
 #include <gaugeengine/CGEInputObjectKey.h>
 #include <gaugeengine/CGEInputObjectSelecter.h>
 
-#include "../../core/tests/GETestMeasure.h"
+#include "../../core/tests/bases/GETestMeasure.h"
 
 #include <gaugeengine/CGEProgramBase.h>
 #include <gaugeengine/GEKindIDs.h>

@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEInputObjectPropertyManager.h>
 
-#include "../../core/tests/EngineTestFolders.h"
+#include "../../core/tests/support/EngineTestFolders.h"
 
 #include <gaugeengine/GEKindIDs.h>
 

@@ -5,8 +5,8 @@
 
 #include "GEProgramTestSupport.h"
 
-#include "../../core/tests/GETestInput.h"
-#include "../../core/tests/GETestMeasure.h"
+#include "../../core/tests/bases/GETestInput.h"
+#include "../../core/tests/bases/GETestMeasure.h"
 
 #include <gaugeengine/CGEInputObjectBoxProfileProperty.h>
 #include <gaugeengine/CGEInputObjectCircleProfileProperty.h>

@@ -2,7 +2,7 @@
 // What the tool tests share: a language list of English, Korean and Japanese with one of them current,
 // taken back afterwards, and the engine's folders in a temporary place.
 
-#include "../../core/tests/EngineTestFolders.h"
+#include "../../core/tests/support/EngineTestFolders.h"
 
 #include <gaugeengine/CGETool.h>
 

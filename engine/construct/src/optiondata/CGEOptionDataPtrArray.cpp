@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEOptionDataPtrArray.h>
 
-#include "GEOwnedArrays.h"
+#include "bases/GEOwnedArrays.h"
 
 #include <gaugeengine/CGEOptionDataBase.h>
 

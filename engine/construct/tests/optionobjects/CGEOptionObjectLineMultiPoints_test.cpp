@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEOptionObjectLineMultiPoints.h>
 
-#include "../../../core/tests/GETestMeasure.h"
+#include "../../../core/tests/bases/GETestMeasure.h"
 #include "GEOptionPreviewFixture.h"
 
 #include <gaugeengine/CGEMeasurePtrArray.h>

@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEAlignInputKeyDlg.h>
 
-#include "CGEManageState.h"
+#include "facade/CGEManageState.h"
 
 #include "support/GEDialogRegistry.h"
 

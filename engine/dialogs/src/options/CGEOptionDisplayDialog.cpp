@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEOptionDisplayDialog.h>
 
-#include "CGEManageState.h"
+#include "facade/CGEManageState.h"
 
 #include <mfcwnd/DialogPlaceholder.h>
 

@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEOptionOffsetDlg.h>
 
-#include "CGEManageState.h"
+#include "facade/CGEManageState.h"
 
 #include <gaugeengine/CGEConfig.h>
 #include <gaugeengine/CGEMeasurePtrArray.h>

@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEOptionPointMultiPointsDlg.h>
 
-#include "CGEManageState.h"
+#include "facade/CGEManageState.h"
 
 #include <gaugeengine/CGEAlignBase.h>
 #include <gaugeengine/CGEAlignManager.h>

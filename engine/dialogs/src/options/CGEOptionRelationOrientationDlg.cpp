@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEOptionRelationOrientationDlg.h>
 
-#include "CGEManageState.h"
+#include "facade/CGEManageState.h"
 
 #include "support/GEDialogRegistry.h"
 

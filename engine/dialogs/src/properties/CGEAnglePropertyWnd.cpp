@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEAnglePropertyWnd.h>
 
-#include "CGEManageState.h"
+#include "facade/CGEManageState.h"
 #include "support/GEDialogImages.h"
 
 #include <lqbase/CLQWindowPos.h>

@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEInputExecutionPropertyWnd.h>
 
-#include "CGEManageState.h"
+#include "facade/CGEManageState.h"
 #include "GEInputPageRecords.h"
 
 #include <gaugeengine/CGEExecutionProperty.h>

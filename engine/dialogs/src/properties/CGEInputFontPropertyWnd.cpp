@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEInputFontPropertyWnd.h>
 
-#include "CGEManageState.h"
+#include "facade/CGEManageState.h"
 #include "GEInputPageRecords.h"
 
 #include <lqdisplay/CLQGraphicObjectTextBoxProperty.h>

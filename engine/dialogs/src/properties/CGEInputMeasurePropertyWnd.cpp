@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEInputMeasurePropertyWnd.h>
 
-#include "CGEManageState.h"
+#include "facade/CGEManageState.h"
 #include "GEInputPageRecords.h"
 
 #include <gaugeengine/CGEInputObjectBaseProperty.h>

@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEInputSpotEdgePropertyWnd.h>
 
-#include "CGEManageState.h"
+#include "facade/CGEManageState.h"
 #include "GEInputPageRecords.h"
 
 #include <gaugeengine/CGEInputObjectSpotEdgeProperty.h>

@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEOptimumPropertyDialog.h>
 
-#include "CGEManageState.h"
+#include "facade/CGEManageState.h"
 
 #include <gaugeengine/CGECodecManager.h>
 #include <gaugeengine/CGEGaugeEngine.h>

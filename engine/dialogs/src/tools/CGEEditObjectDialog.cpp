@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEEditObjectDialog.h>
 
-#include "CGEManageState.h"
+#include "facade/CGEManageState.h"
 #include "support/GEDialogImages.h"
 
 #include <gaugeengine/CGEBestFitInfo.h>

@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEInputKeyWnd.h>
 
-#include "CGEManageState.h"
+#include "facade/CGEManageState.h"
 
 #include <gaugeengine/CGEConfig.h>
 #include <gaugeengine/CGEInputBase.h>

@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEInputToolPropertyDlg.h>
 
-#include "CGEManageState.h"
+#include "facade/CGEManageState.h"
 #include <mfcwnd/DialogPlaceholder.h>
 #include "support/GEDialogImages.h"
 

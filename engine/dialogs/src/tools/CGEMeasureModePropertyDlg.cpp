@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEMeasureModePropertyDlg.h>
 
-#include "CGEManageState.h"
+#include "facade/CGEManageState.h"
 
 #include <gaugeengine/CGEMeasureBase.h>
 #include <gaugeengine/CGEMeasureObjectManager.h>

@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEMeasureToolPropertyDlg.h>
 
-#include "CGEManageState.h"
+#include "facade/CGEManageState.h"
 #include <mfcwnd/DialogPlaceholder.h>
 #include "support/GEDialogImages.h"
 #include "GEReportState.h"

@@ -4,7 +4,7 @@
 // as the user clicks them.
 
 #include "../../../construct/tests/constructs/ConstructTestView.h"
-#include "../../../core/src/CGEManageState.h"
+#include "../../../core/src/facade/CGEManageState.h"
 
 #include <gaugeengine/CGEOptionBase.h>
 #include <gaugeengine/CGEOptionDisplayDialog.h>

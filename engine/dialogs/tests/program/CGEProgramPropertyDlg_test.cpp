@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEProgramPropertyDlg.h>
 
-#include "../../../core/src/CGEManageState.h"
+#include "../../../core/src/facade/CGEManageState.h"
 #include "../../../program/tests/GEProgramTestSupport.h"
 
 #include <gaugeengine/CGEActionConstruct.h>

@@ -7,7 +7,7 @@
 #include <gaugeengine/CGEInputMeasurePropertyWnd.h>
 #include <gaugeengine/CGEInputSpotEdgePropertyWnd.h>
 
-#include "../../../core/src/CGEManageState.h"
+#include "../../../core/src/facade/CGEManageState.h"
 
 #include <gaugeengine/CGEEngineDialogProvider.h>
 #include <gaugeengine/CGEExecutionProperty.h>

@@ -3,7 +3,7 @@
 // global measure view: a 400 x 300 pixel canvas, one device unit per pixel, the device origin at the
 // canvas centre (canvas = (x + 200, 150 - y)).
 
-#include "../../../core/tests/GETestMeasure.h"
+#include "../../../core/tests/bases/GETestMeasure.h"
 
 #include <gaugeengine/CGEAlignManager.h>
 #include <gaugeengine/CGEMeasureObjectManager.h>

@@ -1,7 +1,7 @@
 #include <gaugeengine/CGEMeasureObjectManager.h>
 
-#include "../../../core/tests/GETestInput.h"
-#include "../../../core/tests/GETestMeasure.h"
+#include "../../../core/tests/bases/GETestInput.h"
+#include "../../../core/tests/bases/GETestMeasure.h"
 
 #include <gaugeengine/CGEInputManager.h>
 

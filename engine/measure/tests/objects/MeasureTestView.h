@@ -5,7 +5,7 @@
 // and the active calibration under the test's control (both put back afterwards). Measures are made by the
 // view's factory and fed device points as the program logic feeds them.
 
-#include "../../../core/tests/EngineResultFixture.h"
+#include "../../../core/tests/results/EngineResultFixture.h"
 #include "OwningObjectManager.h"
 
 #include <gaugeengine/CGEAlignManager.h>

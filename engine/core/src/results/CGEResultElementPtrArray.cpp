@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEResultElementPtrArray.h>
 
-#include "GEOwnedArrays.h"
+#include "bases/GEOwnedArrays.h"
 
 #include <gaugeengine/CGEResultElement.h>
 

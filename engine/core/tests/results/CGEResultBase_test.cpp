@@ -1,7 +1,7 @@
 #include <gaugeengine/CGEResultBase.h>
 
 #include "EngineResultFixture.h"
-#include "GETestMeasure.h"
+#include "../bases/GETestMeasure.h"
 
 #include <gaugeengine/CGENominalGeometry.h>
 #include <gaugeengine/CGENominalSize.h>

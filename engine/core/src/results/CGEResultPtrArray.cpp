@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEResultPtrArray.h>
 
-#include "GEOwnedArrays.h"
+#include "bases/GEOwnedArrays.h"
 
 #include <gaugeengine/CGEResultBase.h>
 

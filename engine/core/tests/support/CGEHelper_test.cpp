@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEHelper.h>
 
-#include "GETestMeasure.h"
+#include "../bases/GETestMeasure.h"
 
 #include <gaugeengine/CGEAlignBase.h>
 #include <gaugeengine/CGEAlignManager.h>

@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEConfig.h>
 
-#include "EngineTestFolders.h"
+#include "../support/EngineTestFolders.h"
 
 #include <gaugeengine/GEArchive.h>
 

@@ -1,6 +1,6 @@
 #include <gaugeengine/CGENominal.h>
 
-#include "EngineResultFixture.h"
+#include "../results/EngineResultFixture.h"
 
 #include <gaugeengine/CGEAngleProperty.h>
 #include <gaugeengine/CGENominalGeometry.h>

@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEResultElement.h>
 
-#include "GEAngleConvert.h"
+#include "records/GEAngleConvert.h"
 
 #include <gaugeengine/CGEAngleProperty.h>
 #include <gaugeengine/CGEConfig.h>

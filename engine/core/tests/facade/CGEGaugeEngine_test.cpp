@@ -12,7 +12,7 @@
 #include <gaugeengine/GEKindIDs.h>
 #include <gaugeengine/GEResources.h>
 
-#include "GETestMeasure.h"
+#include "../bases/GETestMeasure.h"
 
 #include <lquiex/CLQResourceManager.h>
 

@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEResultStringManager.h>
 
-#include "EngineTestFolders.h"
+#include "../support/EngineTestFolders.h"
 
 #include <gaugeengine/GEArchive.h>
 #include <gaugeengine/GEResultIDs.h>

@@ -1,6 +1,6 @@
 #include <gaugeengine/CGEMeasureBase.h>
 
-#include "EngineResultFixture.h"
+#include "../results/EngineResultFixture.h"
 #include "GETestMeasure.h"
 
 #include <gaugeengine/CGEMeasurePtrArray.h>
