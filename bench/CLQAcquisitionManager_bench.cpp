@@ -256,6 +256,8 @@ Live& TheLive(const Camera& camera = kBench)
     if (!live || &live->camera != &camera) {
         live.reset();
         live = std::make_unique<Live>(camera);
+    } else {
+        LQF_GetAcquisitionManager().PlayVideo();
     }
     return *live;
 }
@@ -300,6 +302,8 @@ void LiveFrames(benchmark::State& state, int flips, int negative, const Camera& 
         state.counters["latency_ms_p99"] = latencies[latencies.size() * 99 / 100] / 1000.0;
     }
     SetSettings(0, 0);
+    // The rows after this one have the core to themselves.
+    LQF_GetAcquisitionManager().StopVideo();
 }
 
 void BM_LiveFrame(benchmark::State& state) { LiveFrames(state, 0, 0); }

@@ -1,5 +1,7 @@
-// The benchmark camera: 2592 x 1944 24-bit frames from LqSimFrame, unthrottled, expanded into the
-// client's 32-bit canvas. BenchAcq_FrameTime tells when the last frame written was made.
+// The benchmark camera: 2592 x 1944 32-bit frames from LqSimFrame, unthrottled, written straight into the
+// client's canvas as a camera library hands over a ready frame, so that a live frame costs the camera no
+// more than one copy and the rows measure the manager. BenchAcq_FrameTime tells when the last frame
+// written was made.
 
 #include <lqacquisitionmanager/CLQAcquisitionDeviceProperty.h>
 #include <lqacquisitionmanager/LQAcquisitionPlugin.h>
@@ -9,7 +11,7 @@
 
 #include <atomic>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
 
 namespace {
 
@@ -17,7 +19,6 @@ constexpr int kWidth = 2592;
 constexpr int kHeight = 1944;
 
 LqSimFrame g_frame;
-std::vector<BYTE> g_rows;
 std::atomic<std::uint64_t> g_frameTime{0};
 CCriticalSection* g_grabLock = nullptr;
 
@@ -34,8 +35,7 @@ extern "C" __attribute__((visibility("default"))) std::uint64_t BenchAcq_FrameTi
 int ACQ_Initial(HINSTANCE, HWND, CCriticalSection* grabLock)
 {
     g_grabLock = grabLock;
-    g_frame.SetFormat(kWidth, kHeight, 24);
-    g_rows.resize(g_frame.GetImageSize());
+    g_frame.SetFormat(kWidth, kHeight, 32);
     return 1;
 }
 
@@ -47,21 +47,9 @@ int ACQ_AcquireFast(BITMAPINFOHEADER* dib)
         return 0;
     g_grabLock->Lock();
     const std::uint64_t made = LqSimFrame::Now();
-    const bool got = g_frame.Next(g_rows.data(), g_frame.GetStride());
-    if (got) {
-        BYTE* out = reinterpret_cast<BYTE*>(dib) + dib->biSize;
-        for (int y = 0; y < kHeight; ++y) {
-            const BYTE* in = g_rows.data() + static_cast<std::size_t>(y) * g_frame.GetStride();
-            BYTE* to = out + static_cast<std::size_t>(y) * kWidth * 4;
-            for (int x = 0; x < kWidth; ++x) {
-                to[4 * x] = in[3 * x];
-                to[4 * x + 1] = in[3 * x + 1];
-                to[4 * x + 2] = in[3 * x + 2];
-                to[4 * x + 3] = 255;
-            }
-        }
+    const bool got = g_frame.Next(reinterpret_cast<BYTE*>(dib) + dib->biSize, kWidth * 4);
+    if (got)
         g_frameTime = made;
-    }
     g_grabLock->Unlock();
     return got ? 1 : 0;
 }
