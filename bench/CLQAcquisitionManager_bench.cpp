@@ -284,6 +284,17 @@ void SetSettings(int flips, int negative)
     p->m_Negative = {0, negative};
 }
 
+// The median and 99th percentile of the grab latencies the row collected.
+void ReportLatencies(benchmark::State& state)
+{
+    std::vector<std::uint64_t> latencies = g_latencies;
+    std::sort(latencies.begin(), latencies.end());
+    if (!latencies.empty()) {
+        state.counters["latency_ms_p50"] = latencies[latencies.size() / 2] / 1000.0;
+        state.counters["latency_ms_p99"] = latencies[latencies.size() * 99 / 100] / 1000.0;
+    }
+}
+
 void LiveFrames(benchmark::State& state, int flips, int negative, const Camera& camera = kBench)
 {
     TheLive(camera);
@@ -298,12 +309,7 @@ void LiveFrames(benchmark::State& state, int flips, int negative, const Camera& 
     const int frames = std::max(1, g_frames - framesBefore);
     state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
     state.counters["new/frame"] = static_cast<double>(g_allocations - allocationsBefore) / frames;
-    std::vector<std::uint64_t> latencies = g_latencies;
-    std::sort(latencies.begin(), latencies.end());
-    if (!latencies.empty()) {
-        state.counters["latency_ms_p50"] = latencies[latencies.size() / 2] / 1000.0;
-        state.counters["latency_ms_p99"] = latencies[latencies.size() * 99 / 100] / 1000.0;
-    }
+    ReportLatencies(state);
     SetSettings(0, 0);
     // The rows after this one have the core to themselves: a camera library's own threads stop with it.
     live.reset();
@@ -389,12 +395,7 @@ void LiveBeside(benchmark::State& state, const char* key, int flips, int negativ
     }
     state.counters["fps"] = 1.0 / state.counters["ours_ms"] * 1e3;
     state.counters["new/frame"] = static_cast<double>(allocations) / (frames * BenchRepetitions());
-    std::vector<std::uint64_t> latencies = g_latencies;
-    std::sort(latencies.begin(), latencies.end());
-    if (!latencies.empty()) {
-        state.counters["latency_ms_p50"] = latencies[latencies.size() / 2] / 1000.0;
-        state.counters["latency_ms_p99"] = latencies[latencies.size() * 99 / 100] / 1000.0;
-    }
+    ReportLatencies(state);
     SetSettings(0, 0);
 }
 
