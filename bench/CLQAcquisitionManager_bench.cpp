@@ -1,8 +1,9 @@
-// The live path on one core: a simulated 2592 x 1944 24-bit camera, unthrottled, expanded into the 32-bit
-// canvas of a video-mode display window by the live thread, with the window's paint lock as the client
-// lock. Frames per second and time per frame beside a memcpy of the canvas; the grab latency (frame made
-// to repaint callback: median and 99th percentile); the software flips and negative beside cv::flip and
-// cv::bitwise_not; operator new calls per live frame. The camera plug-ins on their simulated libraries run
+// The live path on one core: a simulated 2592 x 1944 32-bit camera, unthrottled, copying its ready frame
+// into the canvas of a video-mode display window on the live thread, with the window's paint lock as the
+// client lock. Time per frame beside a memcpy of the canvas, and with the software flips and negative
+// beside cv::flip and cv::bitwise_not, each pair's repetitions interleaved (live stopped while the
+// reference runs) with medians; the grab latency (frame made to repaint callback: median and 99th
+// percentile); operator new calls per live frame. The camera plug-ins on their simulated libraries run
 // the same live path (the camera-API camera at its largest window, 1280 x 1024), and their 24-to-32-bit
 // conversion runs beside cv::cvtColor. The video-capture plug-in runs it on a simulated capture device, and
 // the capture layer's YUYV and MJPEG conversions to RGB32 run beside cv::cvtColor and cv::imdecode. The two
