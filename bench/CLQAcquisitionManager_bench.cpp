@@ -1,14 +1,16 @@
-// The live path on one core: a simulated 2592 x 1944 24-bit camera, unthrottled, expanded into the 32-bit
-// canvas of a video-mode display window by the live thread, with the window's paint lock as the client
-// lock. Frames per second and time per frame beside a memcpy of the canvas; the grab latency (frame made
-// to repaint callback: median and 99th percentile); the software flips and negative beside cv::flip and
-// cv::bitwise_not; operator new calls per live frame. The camera plug-ins on their simulated libraries run
+// The live path on one core: a simulated 2592 x 1944 32-bit camera, unthrottled, copying its ready frame
+// into the canvas of a video-mode display window on the live thread, with the window's paint lock as the
+// client lock. Time per frame beside a memcpy of the canvas, and with the software flips and negative
+// beside cv::flip and cv::bitwise_not, each pair's repetitions interleaved (live stopped while the
+// reference runs) with medians; the grab latency (frame made to repaint callback: median and 99th
+// percentile); operator new calls per live frame. The camera plug-ins on their simulated libraries run
 // the same live path (the camera-API camera at its largest window, 1280 x 1024), and their 24-to-32-bit
 // conversion runs beside cv::cvtColor. The video-capture plug-in runs it on a simulated capture device, and
 // the capture layer's YUYV and MJPEG conversions to RGB32 run beside cv::cvtColor and cv::imdecode. The two
 // 1394 plug-ins run it on their simulated FireWire library (its camera unthrottled at 2592 x 1944), and their
 // row copy of 24-bit frames into the 32-bit canvas runs beside cv::cvtColor BGR2BGRA.
 
+#include "BenchInterleave.h"
 #include "BenchOneCpu.h"
 #include "BenchTimes.h"
 
@@ -39,11 +41,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <new>
 #include <string>
@@ -256,6 +260,8 @@ Live& TheLive(const Camera& camera = kBench)
     if (!live || &live->camera != &camera) {
         live.reset();
         live = std::make_unique<Live>(camera);
+    } else {
+        LQF_GetAcquisitionManager().PlayVideo();
     }
     return *live;
 }
@@ -279,6 +285,17 @@ void SetSettings(int flips, int negative)
     p->m_Negative = {0, negative};
 }
 
+// The median and 99th percentile of the grab latencies the row collected.
+void ReportLatencies(benchmark::State& state)
+{
+    std::vector<std::uint64_t> latencies = g_latencies;
+    std::sort(latencies.begin(), latencies.end());
+    if (!latencies.empty()) {
+        state.counters["latency_ms_p50"] = latencies[latencies.size() / 2] / 1000.0;
+        state.counters["latency_ms_p99"] = latencies[latencies.size() * 99 / 100] / 1000.0;
+    }
+}
+
 void LiveFrames(benchmark::State& state, int flips, int negative, const Camera& camera = kBench)
 {
     TheLive(camera);
@@ -293,18 +310,111 @@ void LiveFrames(benchmark::State& state, int flips, int negative, const Camera& 
     const int frames = std::max(1, g_frames - framesBefore);
     state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
     state.counters["new/frame"] = static_cast<double>(g_allocations - allocationsBefore) / frames;
-    std::vector<std::uint64_t> latencies = g_latencies;
-    std::sort(latencies.begin(), latencies.end());
-    if (!latencies.empty()) {
-        state.counters["latency_ms_p50"] = latencies[latencies.size() / 2] / 1000.0;
-        state.counters["latency_ms_p99"] = latencies[latencies.size() * 99 / 100] / 1000.0;
+    ReportLatencies(state);
+    SetSettings(0, 0);
+    // The rows after this one have the core to themselves: a camera library's own threads stop with it.
+    live.reset();
+}
+
+// The canvas-sized work a live frame is compared with, on buffers made once.
+struct Reference
+{
+    std::vector<BYTE> from = std::vector<BYTE>(static_cast<std::size_t>(kWidth) * kHeight * 4, 1);
+    std::vector<BYTE> to = std::vector<BYTE>(from.size());
+    cv::Mat image = cv::Mat(kHeight, kWidth, CV_8UC4, cv::Scalar(1, 2, 3, 4));
+    cv::Mat out = image.clone();
+};
+
+Reference& TheReference()
+{
+    static Reference r;
+    return r;
+}
+
+std::map<std::string, SideBySide> g_sideBySide;
+
+// The bench camera's live frames beside `reference`, the two alternating: each repetition times frames
+// with live running, then (live stopped, so the reference has the core to itself) as many reference
+// calls as fill the same time, the first side alternating. Medians over the repetitions.
+void LiveBeside(benchmark::State& state, const char* key, int flips, int negative,
+                void (*reference)(Reference&))
+{
+    using Clock = std::chrono::steady_clock;
+    CLQAcquisitionManager& m = LQF_GetAcquisitionManager();
+    Reference& ref = TheReference();
+    TheLive(kBench);
+    SetSettings(flips, negative);
+    WaitFrame();
+    WaitFrame(); // the flip copy is made once, before timing
+    auto t0 = Clock::now();
+    WaitFrame();
+    const double frame = std::chrono::duration<double>(Clock::now() - t0).count();
+    t0 = Clock::now();
+    reference(ref);
+    const double call = std::chrono::duration<double>(Clock::now() - t0).count();
+    const int frames = std::max(3, static_cast<int>(0.04 / std::max(frame, 1e-6)));
+    const int calls = std::max(3, static_cast<int>(0.04 / std::max(call, 1e-6)));
+    m.StopVideo();
+    g_latencies.clear();
+    long allocations = 0;
+    const auto timeLive = [&] {
+        m.PlayVideo();
+        WaitFrame(); // a frame begun before the start
+        const long before = g_allocations;
+        const auto start = Clock::now();
+        for (int i = 0; i < frames; ++i)
+            WaitFrame();
+        const double t = std::chrono::duration<double>(Clock::now() - start).count() / frames;
+        allocations += g_allocations - before;
+        m.StopVideo();
+        return t;
+    };
+    const auto timeReference = [&] {
+        const auto start = Clock::now();
+        for (int i = 0; i < calls; ++i)
+            reference(ref);
+        return std::chrono::duration<double>(Clock::now() - start).count() / calls;
+    };
+    for (auto _ : state) {
+        std::vector<double> ours, theirs, ratios;
+        for (int k = 0; k < BenchRepetitions(); ++k) {
+            double a = 0, b = 0;
+            if (k % 2 == 0) {
+                a = timeLive();
+                b = timeReference();
+            } else {
+                b = timeReference();
+                a = timeLive();
+            }
+            ours.push_back(a);
+            theirs.push_back(b);
+            ratios.push_back(a / b);
+        }
+        const SideBySide r{BenchMedian(ours), BenchMedian(theirs), BenchMedian(ratios), BenchRepetitions()};
+        BenchReport(state, r);
+        g_sideBySide[key] = r;
     }
+    state.counters["fps"] = 1.0 / state.counters["ours_ms"] * 1e3;
+    state.counters["new/frame"] = static_cast<double>(allocations) / (frames * BenchRepetitions());
+    ReportLatencies(state);
     SetSettings(0, 0);
 }
 
-void BM_LiveFrame(benchmark::State& state) { LiveFrames(state, 0, 0); }
-void BM_LiveFrameFlipMirror(benchmark::State& state) { LiveFrames(state, 1, 0); }
-void BM_LiveFrameNegative(benchmark::State& state) { LiveFrames(state, 0, 1); }
+void BM_LiveFrame(benchmark::State& state)
+{
+    LiveBeside(state, "plain", 0, 0, [](Reference& r) {
+        std::memcpy(r.to.data(), r.from.data(), r.from.size());
+        benchmark::DoNotOptimize(r.to.data());
+    });
+}
+void BM_LiveFrameFlipMirror(benchmark::State& state)
+{
+    LiveBeside(state, "flips", 1, 0, [](Reference& r) { cv::flip(r.image, r.out, -1); });
+}
+void BM_LiveFrameNegative(benchmark::State& state)
+{
+    LiveBeside(state, "negative", 0, 1, [](Reference& r) { cv::bitwise_not(r.image, r.out); });
+}
 void BM_LivePixoramPro(benchmark::State& state) { LiveFrames(state, 0, 0, kPixoram); }
 void BM_LiveGVCamR130(benchmark::State& state) { LiveFrames(state, 0, 0, kR130); }
 void BM_LiveGVCamR200(benchmark::State& state) { LiveFrames(state, 0, 0, kR200); }
@@ -525,9 +635,9 @@ void* operator new(std::size_t size)
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
-BENCHMARK(BM_LiveFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LiveFrameFlipMirror)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LiveFrameNegative)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LiveFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveFrameFlipMirror)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveFrameNegative)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LivePixoramPro)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LiveGVCamR130)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LiveGVCamR200)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -552,15 +662,20 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     cv::setNumThreads(1);
     BenchStayOnOneCpu();
+    BenchTakeRepetitionsFlag(argc, argv);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     BenchTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nratio (ours / other)\n");
-    reporter.PrintRatio("live frame / memcpy of the canvas", "BM_LiveFrame", "BM_MemcpyCanvas");
-    reporter.PrintRatio("live frame with both flips / cv::flip", "BM_LiveFrameFlipMirror", "BM_CvFlip");
-    reporter.PrintRatio("live frame with negative / cv::bitwise_not", "BM_LiveFrameNegative",
-                        "BM_CvBitwiseNot");
+    // The bench camera's rows: medians of the interleaved repetitions.
+    for (const auto& [what, key] : {std::pair{"live frame / memcpy of the canvas", "plain"},
+                                    {"live frame with both flips / cv::flip", "flips"},
+                                    {"live frame with negative / cv::bitwise_not", "negative"}}) {
+        const auto it = g_sideBySide.find(key);
+        if (it != g_sideBySide.end())
+            std::printf("%-44s %6.2f\n", what, it->second.ratio);
+    }
     reporter.PrintRatio("class-library camera live frame / memcpy", "BM_LivePixoramPro", "BM_MemcpyCanvas");
     reporter.PrintRatio("1394-control camera live frame / memcpy", "BM_LiveGVCamR200", "BM_MemcpyCanvas");
     reporter.PrintRatio("24-to-32-bit conversion / cv::cvtColor BGR2BGRA", "BM_Bgr24Reversed",

@@ -1,7 +1,13 @@
 // Hough line detection on a camera-sized edge image against OpenCV's HoughLines with the same angle and
-// distance resolution; prints the time ratio ours / OpenCV at the end of the run.
+// distance resolution: the whole detection a user waits for (our vote and peak search, OpenCV's vote and
+// threshold), the two sides' repetitions alternating (BenchInterleave.h). The outputs are checked once:
+// every line we report must be one OpenCV reports too (within one bin of angle and distance).
+// By default the set runs twice, first with one thread on both sides, kept on one CPU, then with all
+// threads on both sides (OpenCV's HoughLines itself runs on one thread: the row shows what a user gets on
+// all threads); --lq_threads=single or --lq_threads=multi runs one of them (BenchThreadModes.h).
 
-#include "BenchTimes.h"
+#include "BenchInterleave.h"
+#include "BenchThreadModes.h"
 
 #include <lqdata/CLQGImage.h>
 #include <lqip/CLQIPHoughTransform.h>
@@ -22,6 +28,7 @@ namespace {
 constexpr int kWidth = 2592;
 constexpr int kHeight = 1944;
 constexpr int kAngleBins = 360;
+constexpr int kOpenCVThreshold = 1200;
 
 // Edges of a scene: a few long straight edges, a circle and 1 % scattered noise pixels.
 const cv::Mat& edgeImage()
@@ -59,64 +66,93 @@ double rhoStep()
     return 2.0 * d / std::ceil(2.0 * d);
 }
 
-void HoughLines_Ours(benchmark::State& state)
+struct Line
 {
-    CLQGImage img = toGray(edgeImage());
-    std::size_t found = 0;
-    for (auto _ : state) {
-        CLQIPHoughTransform hough(kAngleBins);
-        hough.SetImage(&img);
-        if (!hough.DetectLine()) {
-            state.SkipWithError("no line detected");
-            break;
+    double theta, rho;
+};
+
+// Our detection from the binding on, as a user runs it on a new image.
+std::vector<Line> detectOurs(CLQGImage& img)
+{
+    CLQIPHoughTransform hough(kAngleBins);
+    hough.SetImage(&img);
+    std::vector<Line> lines;
+    if (!hough.DetectLine())
+        return lines;
+    for (const CLQThetaRho* record : *hough.GetThetaRhoArray())
+        for (INT_PTR i = 0; i < record->m_rhos.GetSize(); ++i)
+            lines.push_back({hough.t2T(record->m_theta), hough.r2R(record->m_rhos[i])});
+    return lines;
+}
+
+std::vector<Line> detectOpenCV(const cv::Mat& img, std::vector<cv::Vec2f>& found)
+{
+    cv::HoughLines(img, found, rhoStep(), std::numbers::pi / kAngleBins, kOpenCVThreshold);
+    std::vector<Line> lines;
+    for (const cv::Vec2f& l : found)
+        lines.push_back({l[1], l[0]});
+    return lines;
+}
+
+// "" when every line of ours is one of OpenCV's, within a bin of angle and distance.
+std::string agreement(const std::vector<Line>& ours, const std::vector<Line>& theirs)
+{
+    if (ours.empty())
+        return "we found no line";
+    const double angleBin = std::numbers::pi / kAngleBins, rhoBin = rhoStep();
+    for (const Line& a : ours) {
+        bool matched = false;
+        for (const Line& b : theirs)
+            matched = matched || (std::fabs(a.theta - b.theta) <= 1.01 * angleBin &&
+                                  std::fabs(a.rho - b.rho) <= 1.01 * rhoBin);
+        if (!matched) {
+            char text[96];
+            std::snprintf(text, sizeof text, "our line at %.4f rad, %.1f px is not one of OpenCV's", a.theta,
+                          a.rho);
+            return text;
         }
-        found = 0;
-        for (const CLQThetaRho* record : *hough.GetThetaRhoArray())
-            found += static_cast<std::size_t>(record->m_rhos.GetSize());
-        benchmark::DoNotOptimize(found);
     }
-    if (found == 0)
-        state.SkipWithError("no line found");
-    state.counters["lines"] = static_cast<double>(found);
-}
-
-void HoughLines_OpenCV(benchmark::State& state)
-{
-    const cv::Mat& img = edgeImage();
-    std::vector<cv::Vec2f> lines;
-    for (auto _ : state) {
-        cv::HoughLines(img, lines, rhoStep(), std::numbers::pi / kAngleBins, 1200);
-        benchmark::DoNotOptimize(lines.data());
-    }
-    if (lines.empty())
-        state.SkipWithError("no line found");
-    state.counters["lines"] = static_cast<double>(lines.size());
-}
-
-// Real time per iteration, the median when repeated.
-double Time(const BenchTimesReporter& reporter, const std::string& name)
-{
-    const auto* run = reporter.Find(name + "/real_time_median");
-    if (!run)
-        run = reporter.Find(name + "/real_time");
-    return run ? run->GetAdjustedRealTime() : 0.0;
+    return {};
 }
 
 } // namespace
 
-BENCHMARK(HoughLines_Ours)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(HoughLines_OpenCV)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 int main(int argc, char** argv)
 {
+    bool single = false;
+    if (const int status = BenchTakeThreadMode(argc, argv, single); status >= 0)
+        return status;
+    BenchTakeRepetitionsFlag(argc, argv);
+    CLQGImage img = toGray(edgeImage());
+    std::vector<cv::Vec2f> found;
+    const std::vector<Line> ours = detectOurs(img), theirs = detectOpenCV(edgeImage(), found);
+    const std::string verdict = agreement(ours, theirs);
+    SideBySide times;
+    benchmark::RegisterBenchmark(
+        "HoughLines",
+        [&](benchmark::State& s) {
+            for (auto _ : s) {
+                times = BenchInterleaved(
+                    [&] { benchmark::DoNotOptimize(detectOurs(img).size()); },
+                    [&] { benchmark::DoNotOptimize(detectOpenCV(edgeImage(), found).size()); });
+                BenchReport(s, times);
+            }
+        })
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    BenchTimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ours = Time(reporter, "HoughLines_Ours");
-    const double opencv = Time(reporter, "HoughLines_OpenCV");
-    if (ours > 0.0 && opencv > 0.0)
-        std::printf("Hough lines %dx%d, %d angles: ours / OpenCV = %.3f\n", kWidth, kHeight, kAngleBins,
-                    ours / opencv);
+    benchmark::RunSpecifiedBenchmarks();
+    // A ratio only where both found the same lines.
+    char ratio[32];
+    std::snprintf(ratio, sizeof ratio, "%.2f", times.ratio);
+    std::printf("\nHough lines %dx%d, %d angles, %s: medians of %d interleaved repetitions\n"
+                "ours %.2f ms, OpenCV %.2f ms; lines found: %zu ours, %zu OpenCV, ratio ours / OpenCV %s\n",
+                kWidth, kHeight, kAngleBins,
+                single ? "one thread each" : "all threads each (OpenCV's HoughLines on one)",
+                times.repetitions, times.ours * 1e3, times.theirs * 1e3, ours.size(), theirs.size(),
+                verdict.empty() ? ratio : ("- (" + verdict + ")").c_str());
     benchmark::Shutdown();
+    std::fflush(stdout);
     return 0;
 }

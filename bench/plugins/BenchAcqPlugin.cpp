@@ -1,5 +1,7 @@
-// The benchmark camera: 2592 x 1944 24-bit frames from LqSimFrame, unthrottled, expanded into the
-// client's 32-bit canvas. BenchAcq_FrameTime tells when the last frame written was made.
+// The benchmark camera: 2592 x 1944 32-bit frames, unthrottled, handed over as a camera library hands over
+// a ready frame: one copy of a frame made by LqSimFrame before the run into the client's canvas, as the
+// real plug-ins copy their frame buffer. So a live frame costs the camera no more than that copy and the
+// rows measure the manager. BenchAcq_FrameTime tells when the last frame written was handed over.
 
 #include <lqacquisitionmanager/CLQAcquisitionDeviceProperty.h>
 #include <lqacquisitionmanager/LQAcquisitionPlugin.h>
@@ -9,6 +11,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -16,8 +20,7 @@ namespace {
 constexpr int kWidth = 2592;
 constexpr int kHeight = 1944;
 
-LqSimFrame g_frame;
-std::vector<BYTE> g_rows;
+std::vector<BYTE> g_ready;
 std::atomic<std::uint64_t> g_frameTime{0};
 CCriticalSection* g_grabLock = nullptr;
 
@@ -34,12 +37,18 @@ extern "C" __attribute__((visibility("default"))) std::uint64_t BenchAcq_FrameTi
 int ACQ_Initial(HINSTANCE, HWND, CCriticalSection* grabLock)
 {
     g_grabLock = grabLock;
-    g_frame.SetFormat(kWidth, kHeight, 24);
-    g_rows.resize(g_frame.GetImageSize());
+    LqSimFrame frame;
+    frame.SetFormat(kWidth, kHeight, 32);
+    g_ready.resize(frame.GetImageSize());
+    frame.Next(g_ready.data(), frame.GetStride());
     return 1;
 }
 
-int ACQ_Release() { return 1; }
+int ACQ_Release()
+{
+    std::vector<BYTE>().swap(g_ready);
+    return 1;
+}
 
 int ACQ_AcquireFast(BITMAPINFOHEADER* dib)
 {
@@ -47,23 +56,10 @@ int ACQ_AcquireFast(BITMAPINFOHEADER* dib)
         return 0;
     g_grabLock->Lock();
     const std::uint64_t made = LqSimFrame::Now();
-    const bool got = g_frame.Next(g_rows.data(), g_frame.GetStride());
-    if (got) {
-        BYTE* out = reinterpret_cast<BYTE*>(dib) + dib->biSize;
-        for (int y = 0; y < kHeight; ++y) {
-            const BYTE* in = g_rows.data() + static_cast<std::size_t>(y) * g_frame.GetStride();
-            BYTE* to = out + static_cast<std::size_t>(y) * kWidth * 4;
-            for (int x = 0; x < kWidth; ++x) {
-                to[4 * x] = in[3 * x];
-                to[4 * x + 1] = in[3 * x + 1];
-                to[4 * x + 2] = in[3 * x + 2];
-                to[4 * x + 3] = 255;
-            }
-        }
-        g_frameTime = made;
-    }
+    std::memcpy(reinterpret_cast<BYTE*>(dib) + dib->biSize, g_ready.data(), g_ready.size());
+    g_frameTime = made;
     g_grabLock->Unlock();
-    return got ? 1 : 0;
+    return 1;
 }
 
 CLQAcquisitionDeviceProperty* ACQ_GetNewDeviceProperty() { return new BenchProperty; }

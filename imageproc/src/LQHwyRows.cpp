@@ -768,10 +768,12 @@ void Median9ColourN(const std::uint8_t* const* planes, std::uint8_t* out, std::s
     const auto vmin = [](V a, V b) { return hn::Min(a, b); };
     const auto vmax = [](V a, V b) { return hn::Max(a, b); };
     const std::int8_t* l[3] = {lumaAt(0), lumaAt(1), lumaAt(2)};
-    const std::int8_t* p[9][Channels];
-    for (int k = 0; k < 9; ++k)
+    // One pointer a row and channel, the window column an offset in the load: 27 pointers would not stay
+    // in registers.
+    const std::int8_t* p[3][Channels];
+    for (int r = 0; r < 3; ++r)
         for (int c = 0; c < Channels; ++c)
-            p[k][c] = reinterpret_cast<const std::int8_t*>(planes[(k / 3) * kPlanes + c]) + k % 3;
+            p[r][c] = reinterpret_cast<const std::int8_t*>(planes[r * kPlanes + c]);
     const V four = hn::Set(d, std::int8_t{4});
     if (n >= lanes) {
         // The last vector overlaps the one before rather than going pixel by pixel.
@@ -790,7 +792,7 @@ void Median9ColourN(const std::uint8_t* const* planes, std::uint8_t* out, std::s
             for (int k = 1; k < 9; ++k) {
                 q = hn::Add(q, hn::VecFromMask(d, hn::Eq(v[k - 1], m)));
                 for (int c = 0; c < Channels; ++c)
-                    o[c] = IfNegativeBytes(q, o[c], hn::LoadU(d, p[k][c] + x));
+                    o[c] = IfNegativeBytes(q, o[c], hn::LoadU(d, p[k / 3][c] + x + k % 3));
             }
             std::uint8_t* dst = out + x * Channels;
             if constexpr (Channels == 3)

@@ -77,6 +77,14 @@ void PairSumsImpl(const float* xy, std::size_t n, double sums[2])
     sums[1] = sy;
 }
 
+// The products of centred x and y into their sums.
+template <class V> HWY_INLINE void AddProducts(V x, V y, V& xx, V& xy, V& yy)
+{
+    xx = hn::MulAdd(x, x, xx);
+    xy = hn::MulAdd(x, y, xy);
+    yy = hn::MulAdd(y, y, yy);
+}
+
 void PairMomentsImpl(const float* xy, std::size_t n, double mx, double my, double out[3])
 {
     const DD dd;
@@ -91,12 +99,8 @@ void PairMomentsImpl(const float* xy, std::size_t n, double mx, double my, doubl
         x1 = hn::Sub(x1, vx);
         y0 = hn::Sub(y0, vy);
         y1 = hn::Sub(y1, vy);
-        a0 = hn::MulAdd(x0, x0, a0);
-        a1 = hn::MulAdd(x1, x1, a1);
-        b0 = hn::MulAdd(x0, y0, b0);
-        b1 = hn::MulAdd(x1, y1, b1);
-        c0 = hn::MulAdd(y0, y0, c0);
-        c1 = hn::MulAdd(y1, y1, c1);
+        AddProducts(x0, y0, a0, b0, c0);
+        AddProducts(x1, y1, a1, b1, c1);
     }
     double sxx = hn::GetLane(hn::SumOfLanes(dd, hn::Add(a0, a1))),
            sxy = hn::GetLane(hn::SumOfLanes(dd, hn::Add(b0, b1))),
@@ -143,85 +147,41 @@ void PairExtentsImpl(const float* xy, std::size_t n, double dx, double dy, doubl
 // Points of three doubles (x, y, z).
 using VDD = hn::Vec<hn::ScalableTag<double>>;
 
-// One coordinate phase of the flat doubles: 3 vectors hold `lanes` whole points, and lane l of the p-th of
-// them always holds coordinate (p x lanes + l) % 3. Its sums of shifted values (z lanes: z * 0), squares
-// and products with the vector one double on (which puts each point's y over its x), and its least and
-// greatest values, two steps of points at a time.
-struct PhaseSums
-{
-    VDD s, q, c, lo, hi;
-};
-
-HWY_INLINE void AddPhase(const double* v, VDD keep, VDD r, VDD rn, PhaseSums& a)
-{
-    const hn::ScalableTag<double> d;
-    const VDD raw = hn::LoadU(d, v);
-    const VDD x = hn::MulSub(raw, keep, r), y = hn::Sub(hn::LoadU(d, v + 1), rn);
-    a.s = hn::Add(a.s, x);
-    a.q = hn::MulAdd(x, x, a.q);
-    a.c = hn::MulAdd(x, y, a.c);
-    a.lo = hn::Min(a.lo, raw);
-    a.hi = hn::Max(a.hi, raw);
-}
-
 void TripleBlockSumsImpl(const double* xyz, std::size_t n, const double shift[2], double sums[5],
                          double& zero, double box[4])
 {
     const hn::ScalableTag<double> d;
     const std::size_t lanes = hn::Lanes(d);
-    constexpr std::size_t kMost = HWY_MAX_BYTES / sizeof(double);
-    // Per lane of the three vectors: 1 to keep the coordinate, 0 for z; its shift; the shift of the
-    // coordinate one double on.
-    HWY_ALIGN double keep[3 * kMost], at[3 * kMost], next[3 * kMost];
-    for (std::size_t k = 0; k < 3 * lanes; ++k) {
-        keep[k] = k % 3 < 2 ? 1.0 : 0.0;
-        at[k] = k % 3 < 2 ? shift[k % 3] : 0.0;
-        next[k] = (k + 1) % 3 < 2 ? shift[(k + 1) % 3] : 0.0;
+    const VDD rx = hn::Set(d, shift[0]), ry = hn::Set(d, shift[1]), none = hn::Zero(d);
+    const VDD inf = hn::Set(d, std::numeric_limits<double>::infinity());
+    VDD sx = none, sy = none, qxx = none, qxy = none, qyy = none, sz = none;
+    VDD lx = inf, hx = hn::Neg(inf), ly = inf, hy = hn::Neg(inf);
+    // One pass in memory order, asking for the points four blocks on as it goes: a core's own fetching
+    // comes too late to reach the memory's rate. An address only, never read.
+    std::uintptr_t ahead = reinterpret_cast<std::uintptr_t>(xyz) + 12 * n * sizeof(double);
+    std::size_t i = 0;
+    for (; i + lanes <= n; i += lanes, ahead += 3 * lanes * sizeof(double)) {
+        hwy::Prefetch(reinterpret_cast<const double*>(ahead));
+        VDD x, y, z;
+        hn::LoadInterleaved3(d, xyz + 3 * i, x, y, z);
+        lx = hn::Min(lx, x);
+        hx = hn::Max(hx, x);
+        ly = hn::Min(ly, y);
+        hy = hn::Max(hy, y);
+        x = hn::Sub(x, rx);
+        y = hn::Sub(y, ry);
+        sx = hn::Add(sx, x);
+        sy = hn::Add(sy, y);
+        AddProducts(x, y, qxx, qxy, qyy);
+        sz = hn::MulAdd(z, none, sz);
     }
-    // The copy one double on reads the x after a step's last point: one point must follow.
-    const std::size_t steps = n > 0 ? (n - 1) / lanes : 0;
-    double t[5] = {}, tz = 0.0;
-    double b[4] = {box[0], box[1], box[2], box[3]};
-    HWY_ALIGN double ls[kMost], lq[kMost], lc[kMost], llo[kMost], lhi[kMost];
-    // An address only, past the array at its end.
-    std::uintptr_t ahead = reinterpret_cast<std::uintptr_t>(xyz) + 6 * n * sizeof(double);
-    for (std::size_t p = 0; p < 3; ++p) {
-        const VDD kp = hn::Load(d, keep + p * lanes), r = hn::Load(d, at + p * lanes),
-                  rn = hn::Load(d, next + p * lanes);
-        const VDD inf = hn::Set(d, std::numeric_limits<double>::infinity());
-        PhaseSums a{hn::Zero(d), hn::Zero(d), hn::Zero(d), inf, hn::Neg(inf)}, e = a;
-        const double* v = xyz + p * lanes;
-        std::size_t k = 0;
-        for (; k + 2 <= steps; k += 2, v += 6 * lanes) {
-            // The n points after the next n are asked for, a line a step spread over the three phases:
-            // the processor alone fetches them too late for one core to reach the memory's rate.
-            hwy::Prefetch(reinterpret_cast<const char*>(ahead));
-            ahead += 64;
-            AddPhase(v, kp, r, rn, a);
-            AddPhase(v + 3 * lanes, kp, r, rn, e);
-        }
-        if (k < steps)
-            AddPhase(v, kp, r, rn, a);
-        hn::Store(hn::Add(a.s, e.s), d, ls);
-        hn::Store(hn::Add(a.q, e.q), d, lq);
-        hn::Store(hn::Add(a.c, e.c), d, lc);
-        hn::Store(hn::Min(a.lo, e.lo), d, llo);
-        hn::Store(hn::Max(a.hi, e.hi), d, lhi);
-        for (std::size_t l = 0; l < lanes; ++l) {
-            const std::size_t c = (p * lanes + l) % 3;
-            if (c == 2) {
-                tz += ls[l];
-                continue;
-            }
-            t[c] += ls[l];
-            t[2 + 2 * c] += lq[l];
-            if (c == 0)
-                t[3] += lc[l];
-            b[2 * c] = llo[l] < b[2 * c] ? llo[l] : b[2 * c];
-            b[2 * c + 1] = lhi[l] > b[2 * c + 1] ? lhi[l] : b[2 * c + 1];
-        }
-    }
-    for (std::size_t i = steps * lanes; i < n; ++i) {
+    const auto sum = [&](VDD v) { return hn::GetLane(hn::SumOfLanes(d, v)); };
+    double t[5] = {sum(sx), sum(sy), sum(qxx), sum(qxy), sum(qyy)}, tz = sum(sz);
+    double b[4] = {hn::GetLane(hn::MinOfLanes(d, lx)), hn::GetLane(hn::MaxOfLanes(d, hx)),
+                   hn::GetLane(hn::MinOfLanes(d, ly)), hn::GetLane(hn::MaxOfLanes(d, hy))};
+    for (int k = 0; k < 4; ++k)
+        b[k] = k % 2 ? (box[k] > b[k] ? box[k] : b[k]) : (box[k] < b[k] ? box[k] : b[k]);
+    for (; i < n; ++i) {
         const double x = xyz[3 * i], y = xyz[3 * i + 1], dx = x - shift[0], dy = y - shift[1];
         t[0] += dx;
         t[1] += dy;

@@ -20,7 +20,7 @@ void PairExtents(const float* xy, std::size_t n, double dx, double dy, double& l
 // Over n points of three doubles (x, y, z), in one pass, with dx = x - shift[0] and dy = y - shift[1]:
 // sums[0..4] = sums of dx, dy, dx^2, dx dy, dy^2; zero = the sum of z * 0 (0 unless a coordinate is not
 // finite); box = least x, greatest x, least y, greatest y, of the points and the values it holds. Asks the
-// memory for the points of the block after the next one of the same length (never read here).
+// memory for the points four blocks of the same length on (never read here).
 void TripleBlockSums(const double* xyz, std::size_t n, const double shift[2], double sums[5], double& zero,
                      double box[4]);
 
