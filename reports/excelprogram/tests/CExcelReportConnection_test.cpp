@@ -243,7 +243,8 @@ TEST_F(Connection, AFailedCallStopsTheRunAndLeavesTheWorkbookFileWhole)
     };
     CReportXmlData data;
     data.m_strPath = File("w.xls");
-    data.m_cells = {Cell("A1", "1"), Cell("A2", "2"), Cell("A3", "3")};
+    // Cells apart from each other: three blocks, the second refused.
+    data.m_cells = {Cell("A1", "1"), Cell("C3", "2"), Cell("E5", "3")};
     CExcelReportConnection connection;
     EXPECT_FALSE(connection.Fill(data));
     EXPECT_EQ(m_probe.writeCalls, 2);
