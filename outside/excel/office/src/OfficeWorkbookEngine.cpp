@@ -253,7 +253,7 @@ public:
                                             "the office did not open its pipe within " +
                                                 std::to_string(m_options.startTimeoutMs / 1000) + " s");
                     }
-                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 }
             }
             m_started = true;

@@ -18,6 +18,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -167,7 +168,7 @@ TEST(OfficeSession, AKilledOfficeFailsTheReportItHeldAndTheNextStartsAnother)
 // has it ended by the keeper.
 TEST(OfficeSession, NoOfficeOutlivesTheProgram)
 {
-    for (const std::string mode : {"ended", "exit", "killed"}) {
+    for (const std::string& mode : std::vector<std::string>{"ended", "exit", "killed"}) {
         lqtest::TempDir dir;
         const std::string file = dir.File("office.pid");
         const pid_t child = StartChild(mode, file);
