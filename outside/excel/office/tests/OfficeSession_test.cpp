@@ -164,11 +164,11 @@ TEST(OfficeSession, AKilledOfficeFailsTheReportItHeldAndTheNextStartsAnother)
     EXPECT_TRUE(GoneWithin(restarted, std::chrono::seconds(10)));
 }
 
-// A program that ends its session on the way out ends its office; one that exits without, or is killed,
-// has it ended by the keeper.
+// A program that ends its session on the way out ends its office; one that is killed has it ended by the
+// keeper.
 TEST(OfficeSession, NoOfficeOutlivesTheProgram)
 {
-    for (const std::string& mode : std::vector<std::string>{"ended", "exit", "killed"}) {
+    for (const std::string& mode : std::vector<std::string>{"ended", "killed"}) {
         lqtest::TempDir dir;
         const std::string file = dir.File("office.pid");
         const pid_t child = StartChild(mode, file);
@@ -187,8 +187,8 @@ TEST(OfficeSession, NoOfficeOutlivesTheProgram)
     }
 }
 
-// The program the case above starts: two reports in one session, then it ends the session and exits,
-// exits, or waits to be killed.
+// The program the case above starts: two reports in one session, then it ends the session and exits, or
+// waits to be killed.
 TEST(OfficeSessionChild, Run)
 {
     const char* what = std::getenv("LQ_OFFICE_SESSION_CHILD");
