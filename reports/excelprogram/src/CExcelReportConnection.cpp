@@ -316,30 +316,46 @@ bool CExcelReportConnection::Fill(const CReportXmlData& data, ReportOutput* outp
         m_hasBook = true;
         SelectOrCreateSheet(sheet);
 
-        // Each sheet's cells in one call: a later item over the same cell wins, as when written in turn.
-        // Keyed by name, as an added sheet moves the positions of those after it.
-        std::vector<std::pair<std::string, std::map<std::pair<int, int>, const CString*>>> writes;
+        // Single cells wait, per sheet, to go in one call; a range item is its block, as it was, after the
+        // waiting cells of its sheet, so a later item over a cell still wins and no range is held cell by
+        // cell. Sheets are kept by name: an added sheet moves the positions of those after it.
+        std::vector<std::pair<std::string, std::map<std::pair<int, int>, const CString*>>> waiting;
+        const auto position = [this](const std::string& name) {
+            return static_cast<int>(std::find(m_sheetNames.begin(), m_sheetNames.end(), name) -
+                                    m_sheetNames.begin());
+        };
+        const auto flush = [&](auto at) {
+            std::vector<lqexcel::CellText> list;
+            list.reserve(at->second.size());
+            for (const auto& [cell, text] : at->second)
+                list.push_back({cell.second, cell.first, text->str()});
+            m_engine->WriteCellList(m_book, position(at->first), list);
+            return waiting.erase(at);
+        };
         for (const auto& [spec, item] : cells) {
             SelectOrCreateSheet(spec.sheet);
+            if (m_sheet < 0 || m_sheet >= static_cast<int>(m_sheetNames.size()))
+                throw WorkbookError(WorkbookError::kNoSheet, "the report's sheet is at no position");
             const std::string& target = m_sheetNames[static_cast<std::size_t>(m_sheet)];
-            auto at = std::find_if(writes.begin(), writes.end(),
+            auto at = std::find_if(waiting.begin(), waiting.end(),
                                    [&target](const auto& entry) { return entry.first == target; });
-            if (at == writes.end())
-                at = writes.insert(writes.end(), {target, {}});
             lqexcel::CellRange range;
             spec.Cells(range);
-            for (int r = range.row1; r <= range.row2; ++r)
-                for (int c = range.col1; c <= range.col2; ++c)
-                    at->second[{r, c}] = &item->data;
+            if (range.Rows() == 1 && range.Columns() == 1) {
+                if (at == waiting.end())
+                    at = waiting.insert(waiting.end(), {target, {}});
+                at->second[{range.row1, range.col1}] = &item->data;
+                continue;
+            }
+            if (at != waiting.end())
+                flush(at);
+            const lqexcel::CellBlock block(
+                static_cast<std::size_t>(range.Rows()),
+                std::vector<std::string>(static_cast<std::size_t>(range.Columns()), item->data.str()));
+            m_engine->WriteCells(m_book, m_sheet, range.col1, range.row1, block, "");
         }
-        for (const auto& [name, sheetCells] : writes) {
-            std::vector<lqexcel::CellText> list;
-            list.reserve(sheetCells.size());
-            for (const auto& [cell, text] : sheetCells)
-                list.push_back({cell.second, cell.first, text->str()});
-            const auto position = std::find(m_sheetNames.begin(), m_sheetNames.end(), name);
-            m_engine->WriteCellList(m_book, static_cast<int>(position - m_sheetNames.begin()), list);
-        }
+        for (auto at = waiting.begin(); at != waiting.end();)
+            at = flush(at);
 
         for (const ImagePlan& image : images) {
             SelectOrCreateSheet(image.spec.sheet);

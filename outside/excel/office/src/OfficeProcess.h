@@ -27,7 +27,6 @@ public:
     void Stop(int ms);
     void Kill();
     pid_t Pid() const { return m_pid; }
-    pid_t KeeperPid() const { return m_keeper; }
 
     // The accept string of the pipe ("pipe,name=...;urp;StarOffice.ComponentContext").
     static std::string AcceptString(const std::string& pipe);

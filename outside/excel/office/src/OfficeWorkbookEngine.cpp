@@ -1236,9 +1236,9 @@ private:
     }
 
     // Every call connects first; the office's own failures become WorkbookError naming the operation. A
-    // bridge that went away or a call that timed out makes the next call start afresh, once.
-    // Calls that need nothing of an earlier connection: one that finds the office gone starts a new
-    // one and runs again, once. Any other call fails, as the books it names are gone with the office.
+    // bridge that went away or a call that timed out makes the next call start afresh. A call that needs
+    // nothing of the earlier connection runs again at once in a new office; any other fails, as the
+    // books it names went with the office.
     template <class R> R Do(const char* operation, std::function<R(OfficeSession&)> job)
     {
         static constexpr const char* kFresh[] = {"Version", "SetVisible", "Books", "NewBook", "OpenBook"};
