@@ -236,6 +236,8 @@ int CGVLApp::ExitInstance()
     }
     delete m_frame.data();
     m_pMainWnd = nullptr;
+    // The office the session's reports shared ends with the program.
+    lqexcel::EndOfficeSession();
     // While the application still runs, so the trash can take a run's unused capture folder.
     CGVLConfig::MainUIOption.RemoveEmptyCaptureFolder();
     return CWinApp::ExitInstance();

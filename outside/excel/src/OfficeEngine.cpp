@@ -114,4 +114,55 @@ std::unique_ptr<WorkbookEngine> CreateOfficeEngine(const OfficeOptions& options,
     return std::unique_ptr<WorkbookEngine>(create(&resolved));
 }
 
+namespace {
+
+struct Session
+{
+    std::mutex mutex;
+    OfficeOptions options;
+    std::shared_ptr<WorkbookEngine> engine;
+};
+
+// Never destroyed: at exit the bridge's libraries may be gone before any handler of ours runs, so a
+// session nobody ended is not ended through them; the office's keeper ends it when this process goes.
+Session& TheSession()
+{
+    static Session* session = new Session;
+    return *session;
+}
+
+} // namespace
+
+std::shared_ptr<WorkbookEngine> SessionOfficeEngine(std::string* error)
+{
+    Session& session = TheSession();
+    const std::lock_guard<std::mutex> lock(session.mutex);
+    if (session.engine)
+        return session.engine;
+    std::unique_ptr<WorkbookEngine> engine = CreateOfficeEngine(session.options, error);
+    if (!engine)
+        return nullptr;
+    session.engine = std::move(engine);
+    return session.engine;
+}
+
+void SetOfficeSessionOptions(const OfficeOptions& options)
+{
+    Session& session = TheSession();
+    const std::lock_guard<std::mutex> lock(session.mutex);
+    session.options = options;
+}
+
+void EndOfficeSession()
+{
+    std::shared_ptr<WorkbookEngine> engine;
+    {
+        Session& session = TheSession();
+        const std::lock_guard<std::mutex> lock(session.mutex);
+        engine.swap(session.engine);
+    }
+    // Outside the lock: ending the office takes a moment, and a report may hold the engine still.
+    engine.reset();
+}
+
 } // namespace lqexcel

@@ -2,12 +2,14 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 namespace lqexcel {
 
@@ -35,12 +37,67 @@ bool SameSheetName(const std::string& a, const std::string& b)
 
 int FindSheet(WorkbookEngine& engine, BookId book, const std::string& name)
 {
-    const int count = engine.SheetCount(book);
-    for (int i = 0; i < count; ++i) {
-        if (SameSheetName(engine.SheetName(book, i), name))
-            return i;
+    const std::vector<std::string> names = engine.SheetNames(book);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (SameSheetName(names[i], name))
+            return static_cast<int>(i);
     }
     return -1;
+}
+
+std::vector<std::string> WorkbookEngine::SheetNames(BookId book)
+{
+    std::vector<std::string> names;
+    const int count = SheetCount(book);
+    for (int i = 0; i < count; ++i)
+        names.push_back(SheetName(book, i));
+    return names;
+}
+
+void WorkbookEngine::WriteCellList(BookId book, int sheet, const std::vector<CellText>& cells)
+{
+    for (const PlacedBlock& block : CellBlocks(cells))
+        WriteCells(book, sheet, block.col, block.row, block.values, "");
+}
+
+std::vector<PlacedBlock> CellBlocks(std::vector<CellText> cells)
+{
+    std::sort(cells.begin(), cells.end(), [](const CellText& a, const CellText& b) {
+        return a.row != b.row ? a.row < b.row : a.col < b.col;
+    });
+    std::vector<PlacedBlock> blocks;
+    // Blocks that end on the previous row, by their first and last column.
+    std::map<std::pair<int, int>, std::size_t> open;
+    std::map<std::pair<int, int>, std::size_t> next;
+    int openRow = 0;
+    for (std::size_t i = 0; i < cells.size();) {
+        const int row = cells[i].row;
+        if (row != openRow + 1)
+            open.clear();
+        next.clear();
+        while (i < cells.size() && cells[i].row == row) {
+            std::size_t end = i + 1;
+            while (end < cells.size() && cells[end].row == row && cells[end].col == cells[end - 1].col + 1)
+                ++end;
+            std::vector<std::string> line;
+            line.reserve(end - i);
+            for (std::size_t k = i; k < end; ++k)
+                line.push_back(std::move(cells[k].text));
+            const std::pair<int, int> span{cells[i].col, cells[end - 1].col};
+            const auto below = open.find(span);
+            if (below != open.end()) {
+                blocks[below->second].values.push_back(std::move(line));
+                next[span] = below->second;
+            } else {
+                blocks.push_back({span.first, row, {std::move(line)}});
+                next[span] = blocks.size() - 1;
+            }
+            i = end;
+        }
+        open.swap(next);
+        openRow = row;
+    }
+    return blocks;
 }
 
 namespace {

@@ -103,3 +103,39 @@ TEST(WorkbookEngine, FormatCellNumberIsShortestAndReadsBack)
     for (const auto& [value, text] : cases)
         EXPECT_EQ(FormatCellNumber(value), text);
 }
+
+// The blocks must cover exactly the given cells: one cell too many would blank what a sheet holds between
+// two report cells.
+TEST(WorkbookEngine, CellBlocksCoverExactlyTheGivenCells)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<CellText> cells;
+        std::vector<PlacedBlock> blocks;
+    };
+    const Case cases[] = {
+        {"none", {}, {}},
+        {"a column in any order", {{0, 3, "c"}, {0, 1, "a"}, {0, 2, "b"}}, {{0, 1, {{"a"}, {"b"}, {"c"}}}}},
+        {"a full rectangle",
+         {{1, 2, "b2"}, {2, 2, "c2"}, {1, 3, "b3"}, {2, 3, "c3"}},
+         {{1, 2, {{"b2", "c2"}, {"b3", "c3"}}}}},
+        {"a gap in a row", {{0, 1, "a"}, {2, 1, "c"}}, {{0, 1, {{"a"}}}, {2, 1, {{"c"}}}}},
+        {"a gap between rows", {{0, 1, "a"}, {0, 3, "c"}}, {{0, 1, {{"a"}}}, {0, 3, {{"c"}}}}},
+        {"rows of other widths",
+         {{0, 1, "a1"}, {1, 1, "b1"}, {0, 2, "a2"}, {0, 3, "a3"}, {1, 3, "b3"}},
+         {{0, 1, {{"a1", "b1"}}}, {0, 2, {{"a2"}}}, {0, 3, {{"a3", "b3"}}}}},
+        {"two columns side by side, apart",
+         {{0, 1, "a1"}, {3, 1, "d1"}, {0, 2, "a2"}, {3, 2, "d2"}},
+         {{0, 1, {{"a1"}, {"a2"}}}, {3, 1, {{"d1"}, {"d2"}}}}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<PlacedBlock> blocks = CellBlocks(c.cells);
+        ASSERT_EQ(blocks.size(), c.blocks.size()) << c.name;
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            EXPECT_EQ(blocks[i].col, c.blocks[i].col) << c.name;
+            EXPECT_EQ(blocks[i].row, c.blocks[i].row) << c.name;
+            EXPECT_EQ(blocks[i].values, c.blocks[i].values) << c.name;
+        }
+    }
+}

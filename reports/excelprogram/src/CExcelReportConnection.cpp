@@ -10,10 +10,12 @@
 #include <QImageReader>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -98,7 +100,7 @@ bool CExcelReportConnection::Connect()
         if (Factory())
             m_engine = Factory()();
         else
-            m_engine = lqexcel::CreateOfficeEngine({});
+            m_engine = lqexcel::SessionOfficeEngine();
         if (m_engine)
             version = m_engine->Version();
     } catch (const WorkbookError&) {
@@ -124,22 +126,37 @@ bool CExcelReportConnection::Connect()
     return true;
 }
 
+void CExcelReportConnection::TakeSheets()
+{
+    m_sheetNames = m_engine->SheetNames(m_book);
+    m_sheet = m_activeSheet = m_engine->ActiveSheet(m_book);
+}
+
+void CExcelReportConnection::SyncActiveSheet()
+{
+    if (m_sheet != m_activeSheet) {
+        m_engine->ActivateSheet(m_book, m_sheet);
+        m_activeSheet = m_sheet;
+    }
+}
+
 void CExcelReportConnection::SelectOrCreateSheet(const std::string& name)
 {
     if (name.empty())
         return;
-    const int found = lqexcel::FindSheet(*m_engine, m_book, name);
-    const int active = m_engine->ActiveSheet(m_book);
-    if (found >= 0 && found == active) {
-        m_sheet = active;
-        return;
+    for (std::size_t i = 0; i < m_sheetNames.size(); ++i) {
+        if (lqexcel::SameSheetName(m_sheetNames[i], name)) {
+            m_sheet = static_cast<int>(i);
+            return;
+        }
     }
-    if (found < 0) {
-        m_sheet = m_engine->AddSheet(m_book, name);
-    } else {
-        m_engine->ActivateSheet(m_book, found);
-        m_sheet = found;
-    }
+    // A new sheet goes before the active one: the selected one must be active by then.
+    SyncActiveSheet();
+    const int added = m_engine->AddSheet(m_book, name);
+    if (added < 0 || added > static_cast<int>(m_sheetNames.size()))
+        throw WorkbookError(WorkbookError::kRefused, "AddSheet: the new sheet is at no position");
+    m_sheetNames.insert(m_sheetNames.begin() + added, name);
+    m_sheet = m_activeSheet = added;
 }
 
 bool CExcelReportConnection::Fill(const CReportXmlData& data, ReportOutput* output)
@@ -258,7 +275,7 @@ bool CExcelReportConnection::Fill(const CReportXmlData& data, ReportOutput* outp
             }
             if (!found)
                 m_book = m_engine->OpenBook(path);
-            m_sheet = m_engine->ActiveSheet(m_book);
+            TakeSheets();
         } else if (modelGiven) {
             const std::filesystem::path target(path);
             const std::string extension = target.extension().string();
@@ -286,11 +303,11 @@ bool CExcelReportConnection::Fill(const CReportXmlData& data, ReportOutput* outp
                 throw WorkbookError(e.Code(),
                                     "The MODEL workbook " + model + " cannot be opened: " + e.what());
             }
-            m_sheet = m_engine->ActiveSheet(m_book);
+            TakeSheets();
             newFile = true;
         } else {
             m_book = m_engine->NewBook();
-            m_sheet = m_engine->ActiveSheet(m_book);
+            TakeSheets();
             // A name the new book already bears ("Sheet1") is that sheet.
             SelectOrCreateSheet(sheet);
             SelectOrCreateSheet(dataSheet);
@@ -299,15 +316,46 @@ bool CExcelReportConnection::Fill(const CReportXmlData& data, ReportOutput* outp
         m_hasBook = true;
         SelectOrCreateSheet(sheet);
 
+        // Single cells wait, per sheet, to go in one call; a range item is its block, as it was, after the
+        // waiting cells of its sheet, so a later item over a cell still wins and no range is held cell by
+        // cell. Sheets are kept by name: an added sheet moves the positions of those after it.
+        std::vector<std::pair<std::string, std::map<std::pair<int, int>, const CString*>>> waiting;
+        const auto position = [this](const std::string& name) {
+            return static_cast<int>(std::find(m_sheetNames.begin(), m_sheetNames.end(), name) -
+                                    m_sheetNames.begin());
+        };
+        const auto flush = [&](auto at) {
+            std::vector<lqexcel::CellText> list;
+            list.reserve(at->second.size());
+            for (const auto& [cell, text] : at->second)
+                list.push_back({cell.second, cell.first, text->str()});
+            m_engine->WriteCellList(m_book, position(at->first), list);
+            return waiting.erase(at);
+        };
         for (const auto& [spec, item] : cells) {
             SelectOrCreateSheet(spec.sheet);
+            if (m_sheet < 0 || m_sheet >= static_cast<int>(m_sheetNames.size()))
+                throw WorkbookError(WorkbookError::kNoSheet, "the report's sheet is at no position");
+            const std::string& target = m_sheetNames[static_cast<std::size_t>(m_sheet)];
+            auto at = std::find_if(waiting.begin(), waiting.end(),
+                                   [&target](const auto& entry) { return entry.first == target; });
             lqexcel::CellRange range;
             spec.Cells(range);
+            if (range.Rows() == 1 && range.Columns() == 1) {
+                if (at == waiting.end())
+                    at = waiting.insert(waiting.end(), {target, {}});
+                at->second[{range.row1, range.col1}] = &item->data;
+                continue;
+            }
+            if (at != waiting.end())
+                flush(at);
             const lqexcel::CellBlock block(
                 static_cast<std::size_t>(range.Rows()),
                 std::vector<std::string>(static_cast<std::size_t>(range.Columns()), item->data.str()));
             m_engine->WriteCells(m_book, m_sheet, range.col1, range.row1, block, "");
         }
+        for (auto at = waiting.begin(); at != waiting.end();)
+            at = flush(at);
 
         for (const ImagePlan& image : images) {
             SelectOrCreateSheet(image.spec.sheet);
@@ -328,6 +376,7 @@ bool CExcelReportConnection::Fill(const CReportXmlData& data, ReportOutput* outp
             m_engine->AddPicture(m_book, m_sheet, image.item->path.str(), rect);
         }
 
+        SyncActiveSheet();
         if (newFile)
             m_engine->SaveAs(m_book, path);
         else

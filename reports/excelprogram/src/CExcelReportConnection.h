@@ -9,11 +9,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CExcelReportConnection
 {
 public:
-    // Makes the engine of a run (the office engine unless a test sets another); null when none.
+    // Makes the engine of a run (the program's session office engine unless a test sets another); null
+    // when none.
     using EngineFactory = std::function<std::unique_ptr<lqexcel::WorkbookEngine>()>;
     // Shows the saved workbook to the user.
     using WorkbookOpener = std::function<void(const std::string& path)>;
@@ -39,12 +41,20 @@ public:
     bool Fill(const CReportXmlData& data, ReportOutput* output = nullptr);
 
     // Selects the sheet of that name (ignoring case), adding it when missing; nothing for an empty name.
+    // Works on the sheet list read when the book was taken: a sheet found there is selected here and
+    // activated in the book only when a sheet is added or the book is saved.
     void SelectOrCreateSheet(const std::string& name);
 
 private:
     void Log(const CString& line);
+    // Reads the book's sheets and its active one.
+    void TakeSheets();
+    // Activates the selected sheet in the book.
+    void SyncActiveSheet();
 
-    std::unique_ptr<lqexcel::WorkbookEngine> m_engine;
+    std::shared_ptr<lqexcel::WorkbookEngine> m_engine;
+    std::vector<std::string> m_sheetNames;
+    int m_activeSheet = -1;
     bool m_valid = false;
     lqexcel::BookId m_book = 0;
     bool m_hasBook = false;

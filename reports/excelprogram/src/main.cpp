@@ -3,6 +3,8 @@
 
 #include "CGVReportExcelDlg.h"
 
+#include <lqexcel/OfficeEngine.h>
+
 #include <QApplication>
 
 #include <clocale>
@@ -22,5 +24,7 @@ int main(int argc, char** argv)
     }
     CGVReportExcelDlg dialog(xmlPath);
     dialog.DoModal();
+    // The office of this run ends with it.
+    lqexcel::EndOfficeSession();
     return dialog.LastRunSucceeded() ? 0 : 1;
 }

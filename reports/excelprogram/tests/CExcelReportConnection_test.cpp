@@ -50,6 +50,28 @@ TEST_F(Connection, NewBookGetsTheSheetsAndTheCellsGoWhereTheirTextsSay)
     EXPECT_EQ(m_probe.closeCalls, 1);
 }
 
+// Cells go in fewer calls than items, yet each cell ends with the last item that names it.
+TEST_F(Connection, ALaterItemOverACellWins)
+{
+    CReportXmlData data;
+    data.m_strPath = File("order.xlsx");
+    data.m_strSheet = "Report";
+    data.m_cells = {Cell("A1", "first"),           Cell("B2", "first"), Cell("Data!A1", "data"),
+                    Cell("Report!A1:B2", "range"), Cell("B2", "last"),  Cell("C1", "c"),
+                    Cell("Data!A1", "data2")};
+    CExcelReportConnection connection;
+    ASSERT_TRUE(connection.Fill(data)) << (m_messages.empty() ? "" : m_messages.front());
+    const auto book = Saved(File("order.xlsx"));
+    EXPECT_EQ(CellText(book, "Report", 0, 1), "range");
+    EXPECT_EQ(CellText(book, "Report", 1, 1), "range");
+    EXPECT_EQ(CellText(book, "Report", 0, 2), "range");
+    EXPECT_EQ(CellText(book, "Report", 1, 2), "last");
+    EXPECT_EQ(CellText(book, "Report", 2, 1), "c");
+    EXPECT_EQ(CellText(book, "Data", 0, 1), "data2");
+    // The first two cells, the range, then B2 with C1 apart, and the data sheet's cell.
+    EXPECT_EQ(m_probe.writeCalls, 6);
+}
+
 TEST_F(Connection, SheetNamesCompareIgnoringCase)
 {
     CReportXmlData data;
@@ -243,7 +265,8 @@ TEST_F(Connection, AFailedCallStopsTheRunAndLeavesTheWorkbookFileWhole)
     };
     CReportXmlData data;
     data.m_strPath = File("w.xls");
-    data.m_cells = {Cell("A1", "1"), Cell("A2", "2"), Cell("A3", "3")};
+    // Cells apart from each other: three blocks, the second refused.
+    data.m_cells = {Cell("A1", "1"), Cell("C3", "2"), Cell("E5", "3")};
     CExcelReportConnection connection;
     EXPECT_FALSE(connection.Fill(data));
     EXPECT_EQ(m_probe.writeCalls, 2);

@@ -77,6 +77,11 @@ public:
         m_before("SheetName");
         return m_inner->SheetName(book, sheet);
     }
+    std::vector<std::string> SheetNames(lqexcel::BookId book) override
+    {
+        m_before("SheetNames");
+        return m_inner->SheetNames(book);
+    }
     int ActiveSheet(lqexcel::BookId book) override
     {
         m_before("ActiveSheet");
@@ -102,6 +107,11 @@ public:
     {
         m_before("WriteCells");
         return m_inner->WriteCells(book, sheet, col, row, values, numberFormat);
+    }
+    void WriteCellList(lqexcel::BookId book, int sheet, const std::vector<lqexcel::CellText>& cells) override
+    {
+        m_before("WriteCellList");
+        return m_inner->WriteCellList(book, sheet, cells);
     }
     std::string ReadCell(lqexcel::BookId book, int sheet, int col, int row) override
     {

@@ -42,12 +42,13 @@ TEST_F(OfficeReportRun, ARunKilledMidFillKeepsEverythingAndTheNextRunSucceeds)
     }
     const std::string before = Bytes(path);
 
+    // One write a sheet: the report sheet's cells, then the data sheet's, killed before they go.
     int writes = 0;
-    bool killAtThirdWrite = true;
+    bool killAtSecondWrite = true;
     std::chrono::steady_clock::time_point killed;
     CExcelReportConnection::SetEngineFactory([&]() -> std::unique_ptr<lqexcel::WorkbookEngine> {
         return std::make_unique<ForwardingEngine>(lqexcel::CreateOfficeEngine(options), [&](const char* op) {
-            if (killAtThirdWrite && std::string(op) == "WriteCells" && ++writes == 3) {
+            if (killAtSecondWrite && std::string(op) == "WriteCellList" && ++writes == 2) {
                 const pid_t office = officetest::PipeOwner(options.pipe);
                 ASSERT_GT(office, 0);
                 ::kill(office, SIGKILL);
@@ -64,14 +65,14 @@ TEST_F(OfficeReportRun, ARunKilledMidFillKeepsEverythingAndTheNextRunSucceeds)
     CGVReportExcelDlg dialog;
     EXPECT_FALSE(dialog.Process(xml));
     EXPECT_LT(std::chrono::steady_clock::now() - killed, std::chrono::seconds(1));
-    EXPECT_EQ(writes, 3);
+    EXPECT_EQ(writes, 2);
     ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_NE(m_messages[0].find("WriteCells"), std::string::npos) << m_messages[0];
+    EXPECT_NE(m_messages[0].find("WriteCellList"), std::string::npos) << m_messages[0];
     EXPECT_TRUE(std::filesystem::exists(xml));
     EXPECT_EQ(Bytes(path), before);
     EXPECT_EQ(FolderFiles(), (std::vector<std::string>{"a.jpg", "b.png", "book.xlsx", "c.bmp", "r.xml"}));
 
-    killAtThirdWrite = false;
+    killAtSecondWrite = false;
     m_messages.clear();
     ASSERT_TRUE(dialog.Process(xml)) << (m_messages.empty() ? "" : m_messages[0]);
     EXPECT_FALSE(std::filesystem::exists(xml));

@@ -33,7 +33,7 @@ std::shared_ptr<lqexcel::WorkbookEngine> CLQExcelApp::GetExcelComApp()
     if (Factory())
         engine = Factory()();
     else
-        engine = lqexcel::CreateOfficeEngine({});
+        engine = lqexcel::SessionOfficeEngine();
     if (!engine)
         return nullptr;
     std::vector<lqexcel::BookId> open;

@@ -1,11 +1,9 @@
 #include <lqreportmanager/CLQReportManager.h>
 #include <lqreportmanager/CLQReportSettingProperty.h>
 
-#include "ReportTestFolders.h"
+#include "ReportExcelSetting.h"
 
 #include <lqexcel/FakeWorkbookEngine.h>
-
-#include <lqbase/CLQMSGReceiver.h>
 
 #include <mfcwnd/MessageBox.h>
 
@@ -13,15 +11,6 @@
 #include <iterator>
 
 namespace {
-
-std::vector<WPARAM> g_messages;
-
-LRESULT CALLBACK Record(void*, LQLibraryName library, UINT message, WPARAM wParam, LPARAM)
-{
-    if (library == LQLIB_MESSAGEBOX && message == LQMSG_SHOW_MESSAGEBOX)
-        g_messages.push_back(wParam);
-    return IDOK;
-}
 
 CLQReportTableRow* Row(std::initializer_list<const char*> cells)
 {
@@ -40,35 +29,21 @@ public:
 
 } // namespace
 
-class ReportExcel : public ReportFolders
+class ReportExcel : public ReportExcelSetting
 {
 protected:
     void SetUp() override
     {
-        ReportFolders::SetUp();
-        g_messages.clear();
-        LQF_GetMSGReceiver().SetCallback(nullptr, Record);
-        m_previous = SetMessageBoxHook([](const MessageBoxRequest&) { return IDOK; });
+        Prepare(m_manager);
         m_engine = std::make_shared<lqexcel::FakeWorkbookEngine>();
         m_engine->SetVersion("10.0");
         CLQExcelApp::SetEngineFactory([this] { return m_engine; });
-        m_manager.SetFileOpener([this](const CString& path) { m_opened.push_back(path.str()); });
-        m_setting.SetExcelFileMode(0);
-        m_setting.SetExcelSuffixMode(0);
-        m_setting.SetNewExcelFolderName(CString(Folder() + "/books/"));
-        m_setting.SetExcelPrefix("Report");
-        m_setting.SetSheetNameMode(0);
-        m_setting.SetSheetNewName("Form");
-        m_setting.SetColPos("A");
-        m_setting.SetRowPos("1");
     }
     void TearDown() override
     {
         m_table.RemoveAll();
         CLQExcelApp::SetEngineFactory(nullptr);
-        LQF_GetMSGReceiver().SetCallback(nullptr, nullptr);
-        SetMessageBoxHook(std::move(m_previous));
-        ReportFolders::TearDown();
+        ReportExcelSetting::TearDown();
     }
 
     lqexcel::FakeWorkbookEngine::Book Saved()
@@ -88,11 +63,8 @@ protected:
     }
 
     StepManager m_manager;
-    CLQReportSettingProperty m_setting;
     CLQReportTable m_table;
     std::shared_ptr<lqexcel::FakeWorkbookEngine> m_engine;
-    std::vector<std::string> m_opened;
-    MessageBoxHook m_previous;
 };
 
 TEST_F(ReportExcel, DataSheetPaging)
@@ -192,7 +164,7 @@ TEST_F(ReportExcel, UserDataAndTheTableLandInTheirCells)
         m_table.AddRow(Row({"a", "b", "c"}));
         m_table.AddRow(Row({"d", "e", "f"}));
         ASSERT_EQ(m_manager.SendToExcel(m_table, &m_setting), 1) << c.direction;
-        EXPECT_TRUE(g_messages.empty());
+        EXPECT_TRUE(reportexcel::Messages().empty());
         const auto book = Saved();
         EXPECT_EQ(Text(book, "Form", 3, 2), "Kim");
         for (const auto& [col, row, text] : c.cells)
@@ -208,22 +180,22 @@ TEST_F(ReportExcel, TheVersionIsCheckedFirstAndOtherFailuresSendTheirMessages)
     m_engine->SetVersion("9.0");
     m_table.AddRow(Row({"a"}));
     EXPECT_EQ(m_manager.SendToExcel(m_table, &m_setting), 0);
-    EXPECT_EQ(g_messages,
+    EXPECT_EQ(reportexcel::Messages(),
               (std::vector<WPARAM>{CLQReportManager::IDS_EXCEL_VERSION, CLQReportManager::IDS_NO_BOOK}));
     EXPECT_EQ(m_engine->Calls("NewBook"), 0);
 
-    g_messages.clear();
+    reportexcel::Messages().clear();
     m_engine->SetVersion("11.0");
     m_setting.SetOutDirection(2);
     EXPECT_EQ(m_manager.SendToExcel(m_table, &m_setting), 0);
-    EXPECT_EQ(g_messages, std::vector<WPARAM>{CLQReportManager::IDS_BAD_DIRECTION});
+    EXPECT_EQ(reportexcel::Messages(), std::vector<WPARAM>{CLQReportManager::IDS_BAD_DIRECTION});
 
-    g_messages.clear();
+    reportexcel::Messages().clear();
     m_setting.SetExcelFileMode(1);
     m_setting.SetExistExcelPathName(CString(Folder() + "/missing.xls"));
     m_setting.SetCurrentBookPathName("");
     EXPECT_EQ(m_manager.SendToExcel(m_table, &m_setting), 0);
-    EXPECT_EQ(g_messages,
+    EXPECT_EQ(reportexcel::Messages(),
               (std::vector<WPARAM>{CLQReportManager::IDS_NO_EXISTING_BOOK, CLQReportManager::IDS_NO_BOOK}));
 }
 

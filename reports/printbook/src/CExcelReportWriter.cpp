@@ -47,7 +47,16 @@ void CExcelReportWriter::SetEngineFactory(EngineFactory factory) { Factory() = s
 void CExcelReportWriter::SetWorkbookOpener(WorkbookOpener opener) { Opener() = std::move(opener); }
 void CExcelReportWriter::SetClock(std::function<std::time_t()> clock) { Clock() = std::move(clock); }
 
-CExcelReportWriter::~CExcelReportWriter() = default;
+CExcelReportWriter::~CExcelReportWriter()
+{
+    // The session's office outlives this writer: a book it still holds (a failed save) goes unsaved.
+    if (m_engine && m_hasBook) {
+        try {
+            m_engine->CloseBook(m_book);
+        } catch (const WorkbookError&) {
+        }
+    }
+}
 
 int CExcelReportWriter::Call(const std::function<void()>& call)
 {
@@ -68,8 +77,7 @@ int CExcelReportWriter::Attach(int visible)
         if (Factory()) {
             m_engine = Factory()();
         } else {
-            std::unique_ptr<lqexcel::WorkbookEngine> office = lqexcel::CreateOfficeEngine({});
-            m_engine = std::move(office);
+            m_engine = lqexcel::SessionOfficeEngine();
         }
         if (!m_engine)
             return 0;

@@ -39,6 +39,19 @@ LQEXCELLAYER_EXPORT std::string InstalledVersion();
 LQEXCELLAYER_EXPORT std::unique_ptr<WorkbookEngine> CreateOfficeEngine(const OfficeOptions& options,
                                                                        std::string* error = nullptr);
 
+// The office engine of this program's session, shared by every report: made on the first call (the
+// office itself starts with the engine's first call) and kept until EndOfficeSession, so only the first
+// report waits for the office to start. An office that ended meanwhile is started afresh by the next
+// report. Null with the reason in `error` when the module cannot be loaded.
+LQEXCELLAYER_EXPORT std::shared_ptr<WorkbookEngine> SessionOfficeEngine(std::string* error = nullptr);
+// The options the session engine is made with (tests give their own pipe and profile); they apply from
+// the next session.
+LQEXCELLAYER_EXPORT void SetOfficeSessionOptions(const OfficeOptions& options);
+// Ends the session: the office it started ends once no report holds the engine any more (an office it
+// found on the pipe runs on). The program calls it on its way out; an office whose program ends without
+// it (a crash, a kill) is ended by its keeper process.
+LQEXCELLAYER_EXPORT void EndOfficeSession();
+
 // The module's entry point.
 using CreateOfficeEngineFunction = WorkbookEngine* (*)(const OfficeOptions* options);
 constexpr const char* kCreateOfficeEngineSymbol = "LqExcelOffice_Create";

@@ -60,6 +60,22 @@ struct CellRange
 // Rows of texts; a text is stored as a number only when the whole text is a C-locale number.
 using CellBlock = std::vector<std::vector<std::string>>;
 
+// One cell's text at a column from 0 and a row from 1.
+struct CellText
+{
+    int col = 0;
+    int row = 1;
+    std::string text;
+};
+
+// A block with its top-left cell.
+struct PlacedBlock
+{
+    int col = 0;
+    int row = 1;
+    CellBlock values;
+};
+
 enum class FontField
 {
     kBold,
@@ -102,6 +118,8 @@ public:
 
     virtual int SheetCount(BookId book) = 0;
     virtual std::string SheetName(BookId book, int sheet) = 0;
+    // Every sheet's name in the book's order, in one call where the engine can.
+    virtual std::vector<std::string> SheetNames(BookId book);
     virtual int ActiveSheet(BookId book) = 0;
     virtual void ActivateSheet(BookId book, int sheet) = 0;
     // Inserts a sheet before the active one, activates it and returns its position. A name that
@@ -113,6 +131,9 @@ public:
     // the cells keep theirs). Rows shorter than the longest leave their remaining cells empty.
     virtual void WriteCells(BookId book, int sheet, int col, int row, const CellBlock& values,
                             const std::string& numberFormat) = 0;
+    // Writes scattered cells of one sheet (each cell once) as the fewest blocks that cover exactly them,
+    // in one call where the engine can; cells between them keep what they hold.
+    virtual void WriteCellList(BookId book, int sheet, const std::vector<CellText>& cells);
     // The cell's text; a number as the shortest text that reads back to it.
     virtual std::string ReadCell(BookId book, int sheet, int col, int row) = 0;
     // The block's rectangle in points (left and top from the sheet's top-left corner).
@@ -151,6 +172,10 @@ LQEXCELLAYER_EXPORT bool IsValidSheetName(const std::string& name);
 LQEXCELLAYER_EXPORT bool SameSheetName(const std::string& a, const std::string& b);
 // -1 when no sheet of the book bears the name (ignoring case).
 LQEXCELLAYER_EXPORT int FindSheet(WorkbookEngine& engine, BookId book, const std::string& name);
+
+// Rectangles that cover exactly the given cells (each given once): rows of neighbouring cells, joined
+// downwards while their columns match. Row by row from the top, left to right.
+LQEXCELLAYER_EXPORT std::vector<PlacedBlock> CellBlocks(std::vector<CellText> cells);
 
 // "B3", "$B$3", "B3:D8" (corners in any order) within the sheet's limits; false for anything else.
 LQEXCELLAYER_EXPORT bool ParseRange(const std::string& text, CellRange& range);

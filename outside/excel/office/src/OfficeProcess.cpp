@@ -148,7 +148,66 @@ bool OfficeProcess::Start(const OfficeOptions& options, std::string& error)
         return false;
     }
     m_pid = pid;
+    StartKeeper(pid);
     return true;
+}
+
+void OfficeProcess::StartKeeper(pid_t pid)
+{
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return;
+    const pid_t keeper = ::fork();
+    if (keeper == 0) {
+        // Only async-signal-safe calls here: the parent has other threads. No descriptor but the pipe
+        // stays open, so the keeper holds no one else's pipe open.
+        const int in = fds[0];
+        const int devnull = ::open("/dev/null", O_RDWR);
+        if (devnull >= 0) {
+            ::dup2(devnull, 0);
+            ::dup2(devnull, 1);
+            ::dup2(devnull, 2);
+        }
+        const int moved = ::fcntl(in, F_DUPFD, 3);
+        if (moved >= 3) {
+            ::close_range(3, static_cast<unsigned>(moved) - 1, 0);
+            ::close_range(static_cast<unsigned>(moved) + 1, ~0U, 0);
+        }
+        const int fd = moved >= 3 ? moved : in;
+        char c = 0;
+        ssize_t n = 0;
+        do {
+            n = ::read(fd, &c, 1);
+        } while (n < 0 && errno == EINTR);
+        // End of file without a word: the owner is gone.
+        if (n != 1)
+            ::kill(-pid, SIGKILL);
+        ::_exit(0);
+    }
+    ::close(fds[0]);
+    if (keeper < 0) {
+        ::close(fds[1]);
+        return;
+    }
+    m_keeper = keeper;
+    m_keeperPipe = fds[1];
+}
+
+void OfficeProcess::StopKeeper()
+{
+    if (m_keeperPipe >= 0) {
+        const char word = 'q';
+        while (::write(m_keeperPipe, &word, 1) < 0 && errno == EINTR) {
+        }
+        ::close(m_keeperPipe);
+        m_keeperPipe = -1;
+    }
+    if (m_keeper > 0) {
+        int status = 0;
+        while (::waitpid(m_keeper, &status, 0) < 0 && errno == EINTR) {
+        }
+        m_keeper = -1;
+    }
 }
 
 bool OfficeProcess::Running()
@@ -160,6 +219,7 @@ bool OfficeProcess::Running()
         // The launcher may end while the office it started runs on in the group.
         if (::kill(-m_pid, 0) == 0)
             return true;
+        StopKeeper();
         m_pid = -1;
         return false;
     }
@@ -175,6 +235,7 @@ void OfficeProcess::Stop(int ms)
         int status = 0;
         ::waitpid(m_pid, &status, WNOHANG);
         if (::kill(-m_pid, 0) != 0) {
+            StopKeeper();
             m_pid = -1;
             return;
         }
@@ -187,6 +248,7 @@ void OfficeProcess::Kill()
 {
     if (m_pid <= 0)
         return;
+    StopKeeper();
     ::kill(-m_pid, SIGKILL);
     int status = 0;
     ::waitpid(m_pid, &status, 0);

@@ -1,6 +1,8 @@
 #pragma once
 // The office process the engine starts: headless, invisible, no restore, on a private profile and a
-// named pipe, in a process group of its own so that ending it ends its helper processes too.
+// named pipe, in a process group of its own so that ending it ends its helper processes too. A small
+// keeper process ends that group when this process goes without ending it (a crash, a kill), so no office
+// outlives the program that started it.
 
 #include <lqexcel/OfficeEngine.h>
 
@@ -38,7 +40,14 @@ public:
     static bool PipeIsOurs(const std::string& pipe, std::string& error);
 
 private:
+    // Starts the keeper of the group `pid`; without one the office still runs, only unguarded.
+    void StartKeeper(pid_t pid);
+    // Tells the keeper its office is ended here and reaps it.
+    void StopKeeper();
+
     pid_t m_pid = -1;
+    pid_t m_keeper = -1;
+    int m_keeperPipe = -1;
 };
 
 } // namespace lqexcel

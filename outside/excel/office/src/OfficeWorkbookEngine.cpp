@@ -72,6 +72,7 @@
 #include <csignal>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <algorithm>
@@ -188,8 +189,14 @@ public:
 
     void Connect()
     {
-        if (m_desktop.is())
-            return;
+        if (m_desktop.is()) {
+            if (!m_started || m_process.Running())
+                return;
+            // The office this session started is gone: its books went with it. Saying so here, before
+            // any call, keeps a later write from seeming to succeed in a fresh office.
+            Lost();
+            throw WorkbookError(WorkbookError::kNoOffice, "the office ended unexpectedly");
+        }
         // The bridge writes to the office's pipe without MSG_NOSIGNAL: an office that dies between two
         // calls must give a failed call, not end this process with SIGPIPE.
         std::signal(SIGPIPE, SIG_IGN);
@@ -246,7 +253,7 @@ public:
                                             "the office did not open its pipe within " +
                                                 std::to_string(m_options.startTimeoutMs / 1000) + " s");
                     }
-                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 }
             }
             m_started = true;
@@ -573,17 +580,56 @@ public:
     void WriteCells(BookId id, int sheet, int col, int row, const CellBlock& values,
                     const std::string& format)
     {
+        const std::size_t width = BlockWidth(values);
+        if (values.empty() || width == 0)
+            return;
+        CheckBlock(col, row, values, width, "WriteCells");
+        WriteBlock(id, Sheet(id, sheet), col, row, values, width, format);
+    }
+
+    void WriteCellList(BookId id, int sheet, const std::vector<CellText>& cells)
+    {
+        if (cells.empty())
+            return;
+        const std::vector<PlacedBlock> blocks = CellBlocks(cells);
+        for (const PlacedBlock& b : blocks)
+            CheckBlock(b.col, b.row, b.values, BlockWidth(b.values), "WriteCellList");
+        // The sheet once, then one call a block.
+        const Reference<css::sheet::XSpreadsheet> target = Sheet(id, sheet);
+        for (const PlacedBlock& b : blocks)
+            WriteBlock(id, target, b.col, b.row, b.values, BlockWidth(b.values), "");
+    }
+
+    std::vector<std::string> SheetNames(BookId id)
+    {
+        const Sequence<OUString> names = Book(id).doc->getSheets()->getElementNames();
+        std::vector<std::string> out;
+        out.reserve(static_cast<std::size_t>(names.getLength()));
+        for (const OUString& name : names)
+            out.push_back(S(name));
+        return out;
+    }
+
+    static std::size_t BlockWidth(const CellBlock& values)
+    {
         std::size_t width = 0;
         for (const auto& line : values)
             width = std::max(width, line.size());
-        if (values.empty() || width == 0)
-            return;
+        return width;
+    }
+
+    static void CheckBlock(int col, int row, const CellBlock& values, std::size_t width, const char* op)
+    {
         if (col < 0 || row < 1 || col + static_cast<long long>(width) > WorkbookEngine::kMaxColumns ||
             row - 1 + static_cast<long long>(values.size()) > WorkbookEngine::kMaxRows)
-            throw WorkbookError(WorkbookError::kBadCell, "WriteCells: the block leaves the sheet");
-        const CellRange r{col, row, col + static_cast<int>(width) - 1,
-                          row + static_cast<int>(values.size()) - 1};
-        Reference<css::table::XCellRange> range = Range(id, sheet, r);
+            throw WorkbookError(WorkbookError::kBadCell, std::string(op) + ": the block leaves the sheet");
+    }
+
+    void WriteBlock(BookId id, const Reference<css::sheet::XSpreadsheet>& sheet, int col, int row,
+                    const CellBlock& values, std::size_t width, const std::string& format)
+    {
+        Reference<css::table::XCellRange> range = sheet->getCellRangeByPosition(
+            col, row - 1, col + static_cast<int>(width) - 1, row - 1 + static_cast<int>(values.size()) - 1);
         if (!format.empty())
             Props(range)->setPropertyValue("NumberFormat", Any(FormatKey(id, format)));
         Sequence<Sequence<Any>> data(static_cast<sal_Int32>(values.size()));
@@ -1054,6 +1100,15 @@ public:
     {
         Do<int>("SaveAs", [book, path](OfficeSession& s) { return s.Store(s.Book(book), path), 0; });
     }
+    std::vector<std::string> SheetNames(BookId book) override
+    {
+        return Do<std::vector<std::string>>("SheetNames",
+                                            [book](OfficeSession& s) { return s.SheetNames(book); });
+    }
+    void WriteCellList(BookId book, int sheet, const std::vector<CellText>& cells) override
+    {
+        Do<int>("WriteCellList", [=](OfficeSession& s) { return s.WriteCellList(book, sheet, cells), 0; });
+    }
     int SheetCount(BookId book) override
     {
         return Do<int>("SheetCount", [book](OfficeSession& s) { return s.SheetCount(book); });
@@ -1181,8 +1236,26 @@ private:
     }
 
     // Every call connects first; the office's own failures become WorkbookError naming the operation. A
-    // bridge that went away or a call that timed out makes the next call start afresh, once.
+    // bridge that went away or a call that timed out makes the next call start afresh. A call that needs
+    // nothing of the earlier connection runs again at once in a new office; any other fails, as the
+    // books it names went with the office.
     template <class R> R Do(const char* operation, std::function<R(OfficeSession&)> job)
+    {
+        static constexpr const char* kFresh[] = {"Version", "SetVisible", "Books", "NewBook", "OpenBook"};
+        const bool fresh = std::any_of(std::begin(kFresh), std::end(kFresh),
+                                       [operation](const char* f) { return std::strcmp(f, operation) == 0; });
+        if (!fresh)
+            return DoOnce<R>(operation, job);
+        try {
+            return DoOnce<R>(operation, job);
+        } catch (const WorkbookError& e) {
+            if (e.Code() != WorkbookError::kNoOffice)
+                throw;
+        }
+        return DoOnce<R>(operation, job);
+    }
+
+    template <class R> R DoOnce(const char* operation, std::function<R(OfficeSession&)> job)
     {
         if (m_worker && m_worker->Stuck())
             Drop();
