@@ -3,6 +3,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -64,9 +65,20 @@ struct Votes
     int tried = 0;
 };
 
-// Each block searches centre +- range; confident, unambiguous best fits vote.
+// How a block's best fit earns its vote.
+enum class Search
+{
+    // Over the whole range: a confident fit that nothing outside its 3 x 3 comes close to.
+    Full,
+    // Around a coarse answer: a confident fit inside the window, not on its rim (the true fit would lie
+    // beyond it). A window this small says nothing about ambiguity, and on soft images the fits next to
+    // the best are always close to it: the coarse search already weighed the whole range.
+    Refine,
+};
+
+// Each block searches centre +- range; confident best fits vote as the search asks.
 Votes vote(const cv::Mat& reference, const cv::Mat& target, const std::vector<Candidate>& blocks,
-           cv::Point centre, int range, const WzEstimatorSettings& settings)
+           cv::Point centre, int range, const WzEstimatorSettings& settings, Search search = Search::Full)
 {
     Votes votes;
     const cv::Rect bounds(0, 0, reference.cols, reference.rows);
@@ -89,14 +101,20 @@ Votes vote(const cv::Mat& reference, const cv::Mat& target, const std::vector<Ca
         cv::minMaxLoc(scores, nullptr, &best, nullptr, &at);
         if (best < settings.minCorrelation)
             continue;
-        // A block on a straight edge or a repeating pattern fits equally well elsewhere: no vote.
-        cv::rectangle(scores, cv::Rect(at.x - 1, at.y - 1, 3, 3), cv::Scalar(-1.0), cv::FILLED);
-        if (scores.total() > 1)
-            cv::minMaxLoc(scores, nullptr, &runnerUp);
-        if (best - runnerUp < settings.minPeakMargin)
-            continue;
-        votes.dx.push_back(window.x + at.x - block.corner.x);
-        votes.dy.push_back(window.y + at.y - block.corner.y);
+        const cv::Point found(window.x + at.x - block.corner.x, window.y + at.y - block.corner.y);
+        if (search == Search::Refine) {
+            if (std::abs(found.x - centre.x) == range || std::abs(found.y - centre.y) == range)
+                continue;
+        } else {
+            // A block on a straight edge or a repeating pattern fits equally well elsewhere: no vote.
+            cv::rectangle(scores, cv::Rect(at.x - 1, at.y - 1, 3, 3), cv::Scalar(-1.0), cv::FILLED);
+            if (scores.total() > 1)
+                cv::minMaxLoc(scores, nullptr, &runnerUp);
+            if (best - runnerUp < settings.minPeakMargin)
+                continue;
+        }
+        votes.dx.push_back(found.x);
+        votes.dy.push_back(found.y);
     }
     return votes;
 }
@@ -162,8 +180,8 @@ WzShift WzEstimateShift(const cv::Mat& reference, const cv::Mat& target, const c
             const int reach = std::max(searchRange - kRefineRange, 0);
             const cv::Point centre(std::clamp(2 * coarse.dx, -reach, reach),
                                    std::clamp(2 * coarse.dy, -reach, reach));
-            Votes fine =
-                vote(reference, target, blocks, centre, std::min(kRefineRange, searchRange), settings);
+            Votes fine = vote(reference, target, blocks, centre, std::min(kRefineRange, searchRange),
+                              settings, Search::Refine);
             // A coarse answer most blocks disagree with came from aliasing: search in full instead.
             if (2 * static_cast<int>(fine.dx.size()) >= fine.tried)
                 return answer(fine);
