@@ -110,20 +110,16 @@ void Registration_Vs(benchmark::State& state, Registration peer)
         state.SkipWithError("the estimator missed the shift");
 }
 
+// Search ranges 32 and 64, one interleaved set each.
+void ranges(benchmark::internal::Benchmark* b)
+{
+    b->Arg(32)->Arg(64)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
-BENCHMARK_CAPTURE(Registration_Vs, MatchTemplate, matchTemplate)
-    ->Arg(32)
-    ->Arg(64)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Registration_Vs, PhaseCorrelate, phaseCorrelate)
-    ->Arg(32)
-    ->Arg(64)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Registration_Vs, MatchTemplate, matchTemplate)->Apply(ranges);
+BENCHMARK_CAPTURE(Registration_Vs, PhaseCorrelate, phaseCorrelate)->Apply(ranges);
 
 int main(int argc, char** argv)
 {
