@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -235,6 +237,10 @@ int main(int argc, char** argv)
     bool single = false;
     if (const int status = BenchTakeThreadMode(argc, argv, single); status >= 0)
         return status;
+    // Camera-sized images are large blocks: without this, whether a block comes back from the heap or
+    // from fresh pages depends on what the other side freed last, and the page faults swamp the work.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

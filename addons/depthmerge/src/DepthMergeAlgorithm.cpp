@@ -44,34 +44,133 @@ WzEstimatorSettings estimatorSettings()
     return s;
 }
 
-// Scratch images of the focus measure, kept from one record to the next so that a series allocates
-// them once.
+// Scratch rows and images of the focus measure, kept from one record to the next so that a series
+// allocates them once.
 struct FocusBuffers
 {
-    cv::Mat laplacian;
-    cv::Mat squares;
     cv::Mat sum;
+    std::vector<unsigned> rows; // measure rows, a ring, then the first and the last row
+    std::vector<unsigned> vertical;
+    std::vector<unsigned> prefix;
+    std::vector<unsigned> column;
 };
+
+// The absolute 4-neighbour Laplacian of a row of 8-bit grey, or its square, edges replicated. Both stay
+// below 2^21, and sums of 121 of them below 2^31.
+void measureRow(const cv::Mat& grey, int y, bool squared, unsigned* out)
+{
+    const int w = grey.cols;
+    const uchar* a = grey.ptr(std::max(y - 1, 0));
+    const uchar* b = grey.ptr(y);
+    const uchar* c = grey.ptr(std::min(y + 1, grey.rows - 1));
+    const auto at = [&](int x, int left, int right) {
+        const int l = int(a[x]) + int(c[x]) + int(b[left]) + int(b[right]) - 4 * int(b[x]);
+        const auto m = static_cast<unsigned>(l < 0 ? -l : l);
+        return squared ? m * m : m;
+    };
+    out[0] = at(0, 0, std::min(1, w - 1));
+    for (int x = 1; x < w - 1; ++x) {
+        const int l = int(a[x]) + int(c[x]) + int(b[x - 1]) + int(b[x + 1]) - 4 * int(b[x]);
+        const auto m = static_cast<unsigned>(l < 0 ? -l : l);
+        out[x] = squared ? m * m : m;
+    }
+    if (w > 1)
+        out[w - 1] = at(w - 1, w - 2, w - 1);
+}
+
+// Sums of the measure over the focus window, edges replicated, as the library's Laplacian and box
+// filter give them, in one pass over the rows: a running sum down the columns, then differences of a
+// running sum along the row (wrapping in unsigned arithmetic, exact since every window sum fits).
+void windowSums(const cv::Mat& grey, bool squared, FocusBuffers& b)
+{
+    const int w = grey.cols, h = grey.rows, r = kFocusWindow / 2;
+    const std::size_t width = static_cast<std::size_t>(w);
+    // Rows y - r .. y + r + 1 are in use at a time: a ring one longer than the window, with the first and
+    // the last row kept apart for the replicated edges.
+    constexpr int ring = kFocusWindow + 1;
+    b.rows.resize((ring + 2) * width);
+    b.vertical.assign(width, 0);
+    b.prefix.resize(width + 2 * r + 1);
+    b.column.resize(width + 2 * r);
+    b.sum.create(grey.size(), CV_32SC1);
+    unsigned* first = b.rows.data() + ring * width;
+    unsigned* last = first + width;
+    const auto row = [&](int i) -> const unsigned* {
+        return i <= 0       ? first
+               : i >= h - 1 ? last
+                            : b.rows.data() + static_cast<std::size_t>(i % ring) * width;
+    };
+    const auto measure = [&](int i) {
+        measureRow(grey, i, squared,
+                   i == 0       ? first
+                   : i == h - 1 ? last
+                                : b.rows.data() + static_cast<std::size_t>(i % ring) * width);
+        if (h == 1)
+            std::copy(first, first + w, last);
+    };
+    for (int i = 0; i <= std::min(r, h - 1); ++i)
+        measure(i);
+    for (int k = -r; k <= r; ++k) {
+        const unsigned* m = row(std::clamp(k, 0, h - 1));
+        for (int x = 0; x < w; ++x)
+            b.vertical[x] += m[x];
+    }
+    for (int y = 0; y < h; ++y) {
+        if (y > 0) {
+            if (y + r <= h - 1)
+                measure(y + r);
+            const unsigned* add = row(std::min(y + r, h - 1));
+            const unsigned* sub = row(std::max(y - r - 1, 0));
+            for (int x = 0; x < w; ++x)
+                b.vertical[x] += add[x] - sub[x];
+        }
+        unsigned* col = b.column.data();
+        std::fill(col, col + r, b.vertical[0]);
+        std::copy(b.vertical.begin(), b.vertical.end(), col + r);
+        std::fill(col + r + w, col + 2 * r + w, b.vertical[width - 1]);
+        unsigned* p = b.prefix.data();
+        p[0] = 0;
+        for (std::size_t x = 0; x < width + 2 * r; ++x)
+            p[x + 1] = p[x] + col[x];
+        auto* out = b.sum.ptr<unsigned>(y);
+        for (int x = 0; x < w; ++x)
+            out[x] = p[x + kFocusWindow] - p[x];
+    }
+}
+
+// The 3 x 3 mean of non-negative 32-bit values, edges replicated, rounded to the nearest (a sum of nine
+// integers is never a half away from a multiple of nine). In plain loops the vectoriser takes, where the
+// library's filter sums rows one pixel at a time.
+void roundedMean3x3(const cv::Mat& src, cv::Mat& dst, std::vector<unsigned>& column)
+{
+    dst.create(src.size(), CV_32SC1);
+    const int w = src.cols;
+    column.resize(static_cast<std::size_t>(w) + 2);
+    for (int y = 0; y < src.rows; ++y) {
+        const auto* a = src.ptr<unsigned>(std::max(y - 1, 0));
+        const auto* b = src.ptr<unsigned>(y);
+        const auto* c = src.ptr<unsigned>(std::min(y + 1, src.rows - 1));
+        unsigned* v = column.data() + 1;
+        for (int x = 0; x < w; ++x)
+            v[x] = a[x] + b[x] + c[x];
+        v[-1] = v[0];
+        v[w] = v[w - 1];
+        auto* out = dst.ptr<unsigned>(y);
+        for (int x = 0; x < w; ++x)
+            out[x] = (v[x - 1] + v[x] + v[x + 1] + 4) / 9;
+    }
+}
 
 void focusInto(const cv::Mat& grey, int imageStatus, FocusBuffers& b, cv::Mat& focus)
 {
-    // The Laplacian of 8-bit grey stays within +-1020: its sums over the window, of squares too, and the
-    // sums of the 3 x 3 smoothings after them stay below 2^31, so all of it is summed exactly in 32-bit
-    // integers. A 16-bit measure would saturate on high-contrast detail and tie sharp and blurred records.
-    cv::Laplacian(grey, b.laplacian, CV_16S, 1, 1.0, 0.0, cv::BORDER_REPLICATE);
-    const cv::Size window(kFocusWindow, kFocusWindow);
-    if (imageStatus == 1) {
-        cv::multiply(b.laplacian, b.laplacian, b.squares, 1.0, CV_32S);
-        cv::boxFilter(b.squares, focus, CV_32S, window, cv::Point(-1, -1), false, cv::BORDER_REPLICATE);
-    } else {
-        cv::absdiff(b.laplacian, cv::Scalar::all(0), b.laplacian);
-        cv::boxFilter(b.laplacian, focus, CV_32S, window, cv::Point(-1, -1), false, cv::BORDER_REPLICATE);
-    }
+    // Sums over the window, of squares too, and the sums of the 3 x 3 smoothings after them stay below
+    // 2^31, so all of it is exact in 32-bit integers. A 16-bit measure would saturate on high-contrast
+    // detail and tie sharp and blurred records.
+    windowSums(grey, imageStatus == 1, b);
     // Two passes of the 3 x 3 mean, each rounded.
-    for (int pass = 0; pass < 2; ++pass) {
-        cv::boxFilter(focus, b.sum, CV_32S, cv::Size(3, 3), cv::Point(-1, -1), false, cv::BORDER_REPLICATE);
-        b.sum.convertTo(focus, CV_32S, 1.0 / 9.0);
-    }
+    roundedMean3x3(b.sum, focus, b.column);
+    roundedMean3x3(focus, b.sum, b.column);
+    std::swap(focus, b.sum);
 }
 
 // The choice folded in one record at a time, so that no more than one focus image is held: per pixel the
