@@ -394,6 +394,39 @@ void SmoothChoice(cv::Mat& labels, const cv::Mat& confidence, const cv::Mat& bes
     }
 }
 
+void SoftenMasked(cv::Mat& image, const cv::Mat& mask)
+{
+    // Rows without a masked pixel are passed over.
+    const int w = image.cols, h = image.rows;
+    const std::size_t bytes = 4 * static_cast<std::size_t>(w);
+    // The rows above and at the one written, as they were; the row below is not written yet.
+    std::vector<uchar> above(image.ptr(0), image.ptr(0) + bytes), here = above;
+    std::vector<unsigned> column(bytes + 8);
+    for (int y = 0; y < h; ++y) {
+        if (y > 0) {
+            std::swap(above, here);
+            std::copy(image.ptr(y), image.ptr(y) + bytes, here.begin());
+        }
+        const uchar* m = mask.ptr(y);
+        if (std::find_if(m, m + w, [](uchar v) { return v != 0; }) == m + w)
+            continue;
+        const uchar* below = y + 1 < h ? image.ptr(y + 1) : here.data();
+        unsigned* v = column.data() + 4;
+        for (std::size_t i = 0; i < bytes; ++i)
+            v[i] = unsigned(above[i]) + unsigned(here[i]) + unsigned(below[i]);
+        std::copy(v, v + 4, v - 4);
+        std::copy(v + bytes - 4, v + bytes, v + bytes);
+        uchar* out = image.ptr(y);
+        for (int x = 0; x < w; ++x) {
+            if (!m[x])
+                continue;
+            const unsigned* p = v + 4 * static_cast<std::size_t>(x);
+            for (int c = 0; c < 4; ++c)
+                out[4 * x + c] = static_cast<uchar>((p[c - 4] + p[c] + p[c + 4] + 4) / 9);
+        }
+    }
+}
+
 Result Merge(const std::vector<const CLQImage*>& images, const std::vector<float>& heights,
              const Settings& settings, Progress& progress, Output& output)
 {
@@ -475,11 +508,11 @@ Result Merge(const std::vector<const CLQImage*>& images, const std::vector<float
         return Result::Stopped;
 
     const cv::Mat seam = seamMask(labels);
-    WzFilterDirect(WZPROC_SMOOTH_MASKED, merged, merged, 3, seam);
+    SoftenMasked(merged, seam);
     if (settings.heightMap)
         WzFilterDirect(WZPROC_SMOOTH_MASKED, z, z, 3, seam);
     if (settings.imageStatus == 1) {
-        WzFilterDirect(WZPROC_SMOOTH_MASKED, merged, merged, 3, lowFocus);
+        SoftenMasked(merged, lowFocus);
         if (settings.heightMap)
             WzFilterDirect(WZPROC_SMOOTH_MASKED, z, z, 3, seam);
     }

@@ -184,4 +184,20 @@ TEST(DepthMergeFocus, IsExactlyTheKitsFilterChain)
         }
 }
 
+TEST(DepthMergeSeam, SofteningIsTheKitsMaskedMeanInPlace)
+{
+    cv::RNG rng(9);
+    for (const cv::Size size : {cv::Size(1, 1), cv::Size(6, 1), cv::Size(1, 5), cv::Size(37, 23)}) {
+        cv::Mat image(size, CV_8UC4), mask(size, CV_8UC1);
+        rng.fill(image, cv::RNG::UNIFORM, 0, 256);
+        rng.fill(mask, cv::RNG::UNIFORM, 0, 2);
+        // Neighbours of a masked pixel that are masked too must be read as they were.
+        mask.row(0).setTo(1);
+        cv::Mat expected;
+        ASSERT_TRUE(WzFilterDirect(WZPROC_SMOOTH_MASKED, image, expected, 3, mask));
+        SoftenMasked(image, mask);
+        EXPECT_EQ(cv::norm(image, expected, cv::NORM_INF), 0) << size;
+    }
+}
+
 } // namespace
