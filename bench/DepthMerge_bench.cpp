@@ -84,8 +84,9 @@ struct Stack
     std::vector<float> heights;
 };
 
-// n records of one texture blurred a little more each, as 24-bit colour; shifted along the series when
-// asked.
+// n records of one texture blurred a little more each, as 24-bit colour. A shifted series also spans a
+// deeper focus range, so that its last records are soft, as a real series' outer records are: the
+// alignment must still find every shift.
 Stack stack(int n, int w, int h, bool shifted)
 {
     const cv::Mat scene = texture(w + 2 * kSceneMargin, h + 2 * kSceneMargin, CV_8UC3, 2);
@@ -93,7 +94,8 @@ Stack stack(int n, int w, int h, bool shifted)
     for (int i = 0; i < n; ++i) {
         const cv::Point at = cv::Point(kSceneMargin, kSceneMargin) + (shifted ? shiftOf(i) : cv::Point());
         cv::Mat slice;
-        cv::GaussianBlur(scene(cv::Rect(at, cv::Size(w, h))), slice, cv::Size(0, 0), 0.3 + 0.2 * i);
+        cv::GaussianBlur(scene(cv::Rect(at, cv::Size(w, h))), slice, cv::Size(0, 0),
+                         shifted ? 0.5 + 0.5 * i : 0.3 + 0.2 * i);
         auto image = std::make_unique<CLQImage>();
         image->Create(LQCM_RGB8, w, h, 0);
         for (int y = 0; y < h; ++y)
