@@ -3,6 +3,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -25,6 +26,35 @@ int median(std::vector<int>& values)
     return *mid;
 }
 
+// Whether every pixel of the block at (x, y) is nonzero.
+bool covered(const cv::Mat& mask, int x, int y)
+{
+    for (int r = 0; r < kBlock; ++r) {
+        const uchar* m = mask.ptr(y + r) + x;
+        for (int c = 0; c < kBlock; ++c)
+            if (!m[c])
+                return false;
+    }
+    return true;
+}
+
+// The grey standard deviation of the block at (x, y), from integer sums as meanStdDev gives it, without
+// the call's cost for every block of the image.
+double deviation(const cv::Mat& image, int x, int y)
+{
+    int sum = 0, squares = 0;
+    for (int r = 0; r < kBlock; ++r) {
+        const uchar* p = image.ptr(y + r) + x;
+        for (int c = 0; c < kBlock; ++c) {
+            sum += p[c];
+            squares += p[c] * p[c];
+        }
+    }
+    constexpr double scale = 1.0 / (kBlock * kBlock);
+    const double mean = sum * scale;
+    return std::sqrt(std::max(squares * scale - mean * mean, 0.0));
+}
+
 std::vector<Candidate> texturedBlocks(const cv::Mat& target, const cv::Mat& mask,
                                       const WzEstimatorSettings& settings)
 {
@@ -41,13 +71,12 @@ std::vector<Candidate> texturedBlocks(const cv::Mat& target, const cv::Mat& mask
             Candidate best{0.0, {-1, -1}};
             for (int by = cy; by < std::min(cy + cell, down); ++by) {
                 for (int bx = cx; bx < std::min(cx + cell, across); ++bx) {
-                    const cv::Rect r(bx * kBlock, by * kBlock, kBlock, kBlock);
-                    if (!mask.empty() && cv::countNonZero(mask(r)) < kBlock * kBlock)
+                    const int x = bx * kBlock, y = by * kBlock;
+                    if (!mask.empty() && !covered(mask, x, y))
                         continue;
-                    cv::Scalar mean, sd;
-                    cv::meanStdDev(target(r), mean, sd);
-                    if (sd[0] >= settings.minStdDev && sd[0] > best.stdDev)
-                        best = {sd[0], r.tl()};
+                    const double sd = deviation(target, x, y);
+                    if (sd >= settings.minStdDev && sd > best.stdDev)
+                        best = {sd, cv::Point(x, y)};
                 }
             }
             if (best.corner.x >= 0)
