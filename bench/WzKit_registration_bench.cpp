@@ -1,8 +1,11 @@
 // Registration of two camera tiles (2592 x 1944, 25% overlap) with a known stage error: the kit's block
-// estimator beside OpenCV's normalised template matching and phase correlation on the same overlap, for
-// search ranges 32 and 64. Each run reports its error in pixels; the time ratios follow the table.
+// estimator beside OpenCV's normalised template matching and beside its phase correlation on the same
+// overlap, for search ranges 32 and 64. One thread each side (OpenCV, which the estimator also runs on,
+// set to one thread, the process kept on one CPU), interleaved repetitions, medians: ours / peer in
+// "ratio", peer / ours in "speed", and each side's error in pixels.
 
-#include "BenchTimes.h"
+#include "BenchInterleave.h"
+#include "BenchOneCpu.h"
 
 #include <wzkit/WzEstimator.h>
 
@@ -11,8 +14,6 @@
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
-#include <cstdio>
-#include <string>
 
 namespace {
 
@@ -56,86 +57,77 @@ Pair overlapPair(int range)
     return p;
 }
 
-void report(benchmark::State& state, cv::Point2d found, int range)
+double error(cv::Point2d found, int range)
 {
     const cv::Point d = truth(range);
-    state.counters["error_px"] = std::hypot(found.x - d.x, found.y - d.y);
+    return std::hypot(found.x - d.x, found.y - d.y);
 }
 
-void Registration_Ours(benchmark::State& state)
+cv::Point2d ours(const Pair& p, int range)
 {
-    const int range = static_cast<int>(state.range(0));
-    const Pair p = overlapPair(range);
-    WzShift s;
-    for (auto _ : state) {
-        s = WzEstimateShift(p.reference, p.target, cv::Mat(), range);
-        benchmark::DoNotOptimize(s);
-    }
-    report(state, {double(s.dx), double(s.dy)}, range);
+    const WzShift s = WzEstimateShift(p.reference, p.target, cv::Mat(), range);
+    return {double(s.dx), double(s.dy)};
 }
 
 // The target's middle, shrunk by the range on every side, searched over the whole reference.
-void Registration_MatchTemplate(benchmark::State& state)
+cv::Point2d matchTemplate(const Pair& p, int range)
 {
-    const int range = static_cast<int>(state.range(0));
-    const Pair p = overlapPair(range);
     const cv::Rect inner(range, range, p.target.cols - 2 * range, p.target.rows - 2 * range);
+    cv::Mat scores;
+    cv::matchTemplate(p.reference, p.target(inner), scores, cv::TM_CCOEFF_NORMED);
     cv::Point at;
-    for (auto _ : state) {
-        cv::Mat scores;
-        cv::matchTemplate(p.reference, p.target(inner), scores, cv::TM_CCOEFF_NORMED);
-        cv::minMaxLoc(scores, nullptr, nullptr, nullptr, &at);
-        benchmark::DoNotOptimize(at);
-    }
-    report(state, {double(at.x - range), double(at.y - range)}, range);
+    cv::minMaxLoc(scores, nullptr, nullptr, nullptr, &at);
+    return {double(at.x - range), double(at.y - range)};
 }
 
-void Registration_PhaseCorrelate(benchmark::State& state)
+// What its users write: both to float, a Hanning window, the peak.
+cv::Point2d phaseCorrelate(const Pair& p, int)
 {
-    const int range = static_cast<int>(state.range(0));
-    const Pair p = overlapPair(range);
     cv::Mat a, b, window;
     p.reference.convertTo(a, CV_32F);
     p.target.convertTo(b, CV_32F);
     cv::createHanningWindow(window, a.size(), CV_32F);
-    cv::Point2d shift;
-    for (auto _ : state) {
-        shift = cv::phaseCorrelate(a, b, window);
-        benchmark::DoNotOptimize(shift);
-    }
-    // phaseCorrelate answers how far the second image moved against the first: the opposite sense.
-    report(state, -shift, range);
+    // It answers how far the second image moved against the first: the opposite sense.
+    return -cv::phaseCorrelate(a, b, window);
 }
 
-double realTime(const BenchTimesReporter& reporter, const std::string& name)
+using Registration = cv::Point2d (*)(const Pair&, int);
+
+void Registration_Vs(benchmark::State& state, Registration peer)
 {
-    const auto* run = reporter.Find(name + "/real_time_median");
-    if (!run)
-        run = reporter.Find(name + "/real_time");
-    return run ? run->GetAdjustedRealTime() : 0.0;
+    const int range = static_cast<int>(state.range(0));
+    const Pair p = overlapPair(range);
+    cv::Point2d mine, theirs;
+    SideBySide side;
+    for (auto _ : state) {
+        side = BenchInterleaved([&] { mine = ours(p, range); }, [&] { theirs = peer(p, range); }, 0.05);
+        BenchReport(state, side);
+    }
+    state.counters["speed"] = side.ratio > 0 ? 1.0 / side.ratio : 0.0;
+    state.counters["error_px"] = error(mine, range);
+    state.counters["peer_error_px"] = error(theirs, range);
+    if (error(mine, range) > 1.0)
+        state.SkipWithError("the estimator missed the shift");
+}
+
+// Search ranges 32 and 64, one interleaved set each.
+void ranges(benchmark::internal::Benchmark* b)
+{
+    b->Arg(32)->Arg(64)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
 
-BENCHMARK(Registration_Ours)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Registration_MatchTemplate)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Registration_PhaseCorrelate)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(Registration_Vs, MatchTemplate, matchTemplate)->Apply(ranges);
+BENCHMARK_CAPTURE(Registration_Vs, PhaseCorrelate, phaseCorrelate)->Apply(ranges);
 
 int main(int argc, char** argv)
 {
+    BenchTakeRepetitionsFlag(argc, argv);
+    cv::setNumThreads(1);
+    BenchStayOnOneCpu();
     benchmark::Initialize(&argc, argv);
-    BenchTimesReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* range : {"32", "64"}) {
-        const double ours = realTime(reporter, std::string("Registration_Ours/") + range);
-        const double match = realTime(reporter, std::string("Registration_MatchTemplate/") + range);
-        const double phase = realTime(reporter, std::string("Registration_PhaseCorrelate/") + range);
-        if (ours > 0 && match > 0 && phase > 0)
-            std::printf(
-                "%dx%d tiles, overlap %d, range %s: ours / matchTemplate = %.3f, ours / phaseCorrelate = "
-                "%.3f\n",
-                kWidth, kHeight, kOverlap, range, ours / match, ours / phase);
-    }
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }

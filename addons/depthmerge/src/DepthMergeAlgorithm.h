@@ -70,4 +70,9 @@ void Choose(const std::vector<cv::Mat>& focus, cv::Mat& labels, cv::Mat& best, c
 // without weight around it keeps its label.
 void SmoothChoice(cv::Mat& labels, const cv::Mat& confidence, const cv::Mat& best, int records);
 
+// The seam softening: in place on an 8-bit four-channel image, each pixel where the 8-bit mask is
+// nonzero takes the rounded mean of its 3 x 3 neighbourhood as it was (edges replicated), as the kit's
+// masked smoothing gives it.
+void SoftenMasked(cv::Mat& image, const cv::Mat& mask);
+
 } // namespace depthmerge

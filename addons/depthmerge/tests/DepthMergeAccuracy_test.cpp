@@ -1,7 +1,7 @@
 // The depth merge on synthetic focus series: a sharp colour texture with flat patches seen through a known
 // depth map, each slice blurred by its distance from the depth there, some slices shifted by up to 20 px.
-// The merge must find the shifts exactly, put heights within one slice and keep pace with a plain
-// argmax-of-Laplacian-variance merge in PSNR.
+// The merge must find the shifts exactly, put heights within one slice, come closer to the true depth
+// than a plain argmax-of-Laplacian-variance merge and keep pace with it in PSNR.
 
 #include "DepthMergeAlgorithm.h"
 
@@ -110,11 +110,13 @@ double psnr(const cv::Mat& a, const cv::Mat& b)
 }
 
 // The plain merge the test compares with: per pixel the slice of the largest Laplacian variance over
-// 11 x 11, placed at the true offsets.
-cv::Mat laplacianVarianceMerge(const Stack& s, const std::vector<cv::Point>& placements, cv::Size frame)
+// 11 x 11, placed at the true offsets; `slices` receives the slice each pixel came from.
+cv::Mat laplacianVarianceMerge(const Stack& s, const std::vector<cv::Point>& placements, cv::Size frame,
+                               cv::Mat& slices)
 {
     cv::Mat bestVar(frame, CV_32FC1, cv::Scalar(-1.0f));
     cv::Mat out = cv::Mat::zeros(frame, CV_8UC3);
+    slices = cv::Mat::zeros(frame, CV_32FC1);
     for (std::size_t i = 0; i < s.slices.size(); ++i) {
         cv::Mat grey, lap, mean, meanSq;
         cv::cvtColor(s.slices[i], grey, cv::COLOR_BGR2GRAY);
@@ -126,6 +128,7 @@ cv::Mat laplacianVarianceMerge(const Stack& s, const std::vector<cv::Point>& pla
         cv::Mat better = var > bestVar(at);
         var.copyTo(bestVar(at), better);
         s.slices[i].copyTo(out(at), better);
+        slices(at).setTo(static_cast<float>(i), better);
     }
     return out;
 }
@@ -190,20 +193,27 @@ void checkSeries(int n, bool shifted, int status)
     const cv::Rect onCanvas(common.tl() + low, common.size());
     const cv::Mat textured = s.textured(onCanvas);
     const cv::Mat depth = s.depth(onCanvas);
-    const cv::Mat z = out.heights(common);
+    cv::Mat plainSlices;
+    const cv::Mat plain = laplacianVarianceMerge(s, out.placements, out.merged.size(), plainSlices);
+    const cv::Mat z = out.heights(common), plainZ = plainSlices(common);
     int good = 0, counted = 0;
+    double error = 0, plainError = 0;
     for (int y = 0; y < z.rows; ++y)
         for (int x = 0; x < z.cols; ++x)
             if (textured.at<uchar>(y, x)) {
                 ++counted;
                 good += std::abs(z.at<float>(y, x) - depth.at<float>(y, x)) <= 1.0f;
+                error += std::abs(z.at<float>(y, x) - depth.at<float>(y, x));
+                plainError += std::abs(plainZ.at<float>(y, x) - depth.at<float>(y, x));
             }
     ASSERT_GT(counted, common.area() / 2);
     EXPECT_GE(good, 0.95 * counted) << good << " of " << counted;
+    // The depth, not only the colours, comes closer to the scene than the plain merge's choice.
+    EXPECT_LT(error, plainError) << error / counted << " slices off on average, against "
+                                 << plainError / counted;
 
     cv::Mat ours;
     cv::cvtColor(out.merged, ours, cv::COLOR_BGRA2BGR);
-    const cv::Mat plain = laplacianVarianceMerge(s, out.placements, out.merged.size());
     const double oursPsnr = psnr(ours(common), s.sharp(onCanvas));
     const double plainPsnr = psnr(plain(common), s.sharp(onCanvas));
     EXPECT_GE(oursPsnr, plainPsnr - 0.5) << oursPsnr << " dB against " << plainPsnr << " dB";

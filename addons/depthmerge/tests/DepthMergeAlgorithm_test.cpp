@@ -3,6 +3,8 @@
 
 #include "DepthMergeAlgorithm.h"
 
+#include <wzkit/WzProcessors.h>
+
 #include <lqdata/CLQImage.h>
 #include <lqdata/LQColorModel.h>
 
@@ -147,6 +149,55 @@ TEST(DepthMergeFocus, SharperDetailMeasuresLargerInBothModes)
             }
         }
     EXPECT_EQ(cv::countNonZero(FocusMeasure(cv::Mat(16, 16, CV_8UC1, cv::Scalar(90)), 0)), 0);
+}
+
+// The measure is the kit's chain: absolute Laplacian, the 11 x 11 sum (of squares when coarse), two
+// rounded 3 x 3 means, edges replicated throughout; exactly, on sizes smaller than the window too and on
+// the largest Laplacian there is.
+TEST(DepthMergeFocus, IsExactlyTheKitsFilterChain)
+{
+    cv::RNG rng(5);
+    for (const cv::Size size :
+         {cv::Size(1, 1), cv::Size(7, 1), cv::Size(1, 9), cv::Size(5, 3), cv::Size(13, 12), cv::Size(70, 41)})
+        for (bool extremes : {false, true}) {
+            cv::Mat grey(size, CV_8UC1);
+            if (extremes) {
+                for (int y = 0; y < size.height; ++y)
+                    for (int x = 0; x < size.width; ++x)
+                        grey.at<uchar>(y, x) = (x + y) % 2 ? 255 : 0;
+            } else {
+                rng.fill(grey, cv::RNG::UNIFORM, 0, 256);
+            }
+            for (int status : {0, 1}) {
+                cv::Mat laplacian, expected;
+                ASSERT_TRUE(WzFilterDirect(WZPROC_ABS_LAPLACIAN, grey, laplacian, 3));
+                laplacian.convertTo(laplacian, CV_32S);
+                ASSERT_TRUE(WzFilterDirect(status == 1 ? WZPROC_BOX_SUM_SQUARED : WZPROC_BOX_SUM, laplacian,
+                                           expected, 11));
+                ASSERT_TRUE(WzFilterDirect(WZPROC_SMOOTH, expected, expected, 3));
+                ASSERT_TRUE(WzFilterDirect(WZPROC_SMOOTH, expected, expected, 3));
+                const cv::Mat focus = FocusMeasure(grey, status);
+                ASSERT_EQ(focus.type(), CV_32SC1);
+                EXPECT_EQ(cv::norm(focus, expected, cv::NORM_INF), 0)
+                    << size << (extremes ? " extremes" : " noise") << ", status " << status;
+            }
+        }
+}
+
+TEST(DepthMergeSeam, SofteningIsTheKitsMaskedMeanInPlace)
+{
+    cv::RNG rng(9);
+    for (const cv::Size size : {cv::Size(1, 1), cv::Size(6, 1), cv::Size(1, 5), cv::Size(37, 23)}) {
+        cv::Mat image(size, CV_8UC4), mask(size, CV_8UC1);
+        rng.fill(image, cv::RNG::UNIFORM, 0, 256);
+        rng.fill(mask, cv::RNG::UNIFORM, 0, 2);
+        // Neighbours of a masked pixel that are masked too must be read as they were.
+        mask.row(0).setTo(1);
+        cv::Mat expected;
+        ASSERT_TRUE(WzFilterDirect(WZPROC_SMOOTH_MASKED, image, expected, 3, mask));
+        SoftenMasked(image, mask);
+        EXPECT_EQ(cv::norm(image, expected, cv::NORM_INF), 0) << size;
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -24,6 +26,35 @@ int median(std::vector<int>& values)
     return *mid;
 }
 
+// Whether every pixel of the block at (x, y) is nonzero.
+bool covered(const cv::Mat& mask, int x, int y)
+{
+    for (int r = 0; r < kBlock; ++r) {
+        const uchar* m = mask.ptr(y + r) + x;
+        for (int c = 0; c < kBlock; ++c)
+            if (!m[c])
+                return false;
+    }
+    return true;
+}
+
+// The grey standard deviation of the block at (x, y), from integer sums as meanStdDev gives it, without
+// the call's cost for every block of the image.
+double deviation(const cv::Mat& image, int x, int y)
+{
+    int sum = 0, squares = 0;
+    for (int r = 0; r < kBlock; ++r) {
+        const uchar* p = image.ptr(y + r) + x;
+        for (int c = 0; c < kBlock; ++c) {
+            sum += p[c];
+            squares += p[c] * p[c];
+        }
+    }
+    constexpr double scale = 1.0 / (kBlock * kBlock);
+    const double mean = sum * scale;
+    return std::sqrt(std::max(squares * scale - mean * mean, 0.0));
+}
+
 std::vector<Candidate> texturedBlocks(const cv::Mat& target, const cv::Mat& mask,
                                       const WzEstimatorSettings& settings)
 {
@@ -40,13 +71,12 @@ std::vector<Candidate> texturedBlocks(const cv::Mat& target, const cv::Mat& mask
             Candidate best{0.0, {-1, -1}};
             for (int by = cy; by < std::min(cy + cell, down); ++by) {
                 for (int bx = cx; bx < std::min(cx + cell, across); ++bx) {
-                    const cv::Rect r(bx * kBlock, by * kBlock, kBlock, kBlock);
-                    if (!mask.empty() && cv::countNonZero(mask(r)) < kBlock * kBlock)
+                    const int x = bx * kBlock, y = by * kBlock;
+                    if (!mask.empty() && !covered(mask, x, y))
                         continue;
-                    cv::Scalar mean, sd;
-                    cv::meanStdDev(target(r), mean, sd);
-                    if (sd[0] >= settings.minStdDev && sd[0] > best.stdDev)
-                        best = {sd[0], r.tl()};
+                    const double sd = deviation(target, x, y);
+                    if (sd >= settings.minStdDev && sd > best.stdDev)
+                        best = {sd, cv::Point(x, y)};
                 }
             }
             if (best.corner.x >= 0)
@@ -64,9 +94,20 @@ struct Votes
     int tried = 0;
 };
 
-// Each block searches centre +- range; confident, unambiguous best fits vote.
+// How a block's best fit earns its vote.
+enum class Search
+{
+    // Over the whole range: a confident fit that nothing outside its 3 x 3 comes close to.
+    Full,
+    // Around a coarse answer: a confident fit inside the window, not on its rim (the true fit would lie
+    // beyond it). A window this small says nothing about ambiguity, and on soft images the fits next to
+    // the best are always close to it: the coarse search already weighed the whole range.
+    Refine,
+};
+
+// Each block searches centre +- range; confident best fits vote as the search asks.
 Votes vote(const cv::Mat& reference, const cv::Mat& target, const std::vector<Candidate>& blocks,
-           cv::Point centre, int range, const WzEstimatorSettings& settings)
+           cv::Point centre, int range, const WzEstimatorSettings& settings, Search search = Search::Full)
 {
     Votes votes;
     const cv::Rect bounds(0, 0, reference.cols, reference.rows);
@@ -89,14 +130,20 @@ Votes vote(const cv::Mat& reference, const cv::Mat& target, const std::vector<Ca
         cv::minMaxLoc(scores, nullptr, &best, nullptr, &at);
         if (best < settings.minCorrelation)
             continue;
-        // A block on a straight edge or a repeating pattern fits equally well elsewhere: no vote.
-        cv::rectangle(scores, cv::Rect(at.x - 1, at.y - 1, 3, 3), cv::Scalar(-1.0), cv::FILLED);
-        if (scores.total() > 1)
-            cv::minMaxLoc(scores, nullptr, &runnerUp);
-        if (best - runnerUp < settings.minPeakMargin)
-            continue;
-        votes.dx.push_back(window.x + at.x - block.corner.x);
-        votes.dy.push_back(window.y + at.y - block.corner.y);
+        const cv::Point found(window.x + at.x - block.corner.x, window.y + at.y - block.corner.y);
+        if (search == Search::Refine) {
+            if (std::abs(found.x - centre.x) == range || std::abs(found.y - centre.y) == range)
+                continue;
+        } else {
+            // A block on a straight edge or a repeating pattern fits equally well elsewhere: no vote.
+            cv::rectangle(scores, cv::Rect(at.x - 1, at.y - 1, 3, 3), cv::Scalar(-1.0), cv::FILLED);
+            if (scores.total() > 1)
+                cv::minMaxLoc(scores, nullptr, &runnerUp);
+            if (best - runnerUp < settings.minPeakMargin)
+                continue;
+        }
+        votes.dx.push_back(found.x);
+        votes.dy.push_back(found.y);
     }
     return votes;
 }
@@ -162,8 +209,8 @@ WzShift WzEstimateShift(const cv::Mat& reference, const cv::Mat& target, const c
             const int reach = std::max(searchRange - kRefineRange, 0);
             const cv::Point centre(std::clamp(2 * coarse.dx, -reach, reach),
                                    std::clamp(2 * coarse.dy, -reach, reach));
-            Votes fine =
-                vote(reference, target, blocks, centre, std::min(kRefineRange, searchRange), settings);
+            Votes fine = vote(reference, target, blocks, centre, std::min(kRefineRange, searchRange),
+                              settings, Search::Refine);
             // A coarse answer most blocks disagree with came from aliasing: search in full instead.
             if (2 * static_cast<int>(fine.dx.size()) >= fine.tried)
                 return answer(fine);

@@ -64,6 +64,14 @@ cv::Mat boxSum(const cv::Mat& src, int size, bool squared)
 cv::Mat smooth(const cv::Mat& src, int size)
 {
     cv::Mat out;
+    // 8-bit sums of windows up to 15 x 15 are exact in 16 bits, and a window's mean is never within
+    // 1/450 of a half, far beyond the float scaling's error: rounded as exactly, without a float image.
+    if (src.depth() == CV_8U && size <= 15) {
+        cv::Mat sum;
+        cv::boxFilter(src, sum, CV_16U, cv::Size(size, size), cv::Point(-1, -1), false, cv::BORDER_REPLICATE);
+        sum.convertTo(out, src.type(), 1.0 / (size * size));
+        return out;
+    }
     if (src.depth() == CV_32F || src.depth() == CV_64F) {
         cv::blur(src, out, cv::Size(size, size), cv::Point(-1, -1), cv::BORDER_REPLICATE);
         return out;
@@ -130,7 +138,13 @@ bool WzFilterDirect(int processor, const cv::Mat& src, cv::Mat& dst, int kernelS
             return false;
         out = smooth(src, kernelSize);
         if (!mask.empty()) {
-            // Unmasked pixels keep the source; src may be dst, so copy before writing.
+            // Unmasked pixels keep the source. The smoothing went to an image of its own, so dst that is
+            // src takes it in place.
+            if (dst.data == src.data && dst.size() == src.size() && dst.type() == src.type() &&
+                dst.step == src.step) {
+                out.copyTo(dst, mask);
+                return true;
+            }
             cv::Mat merged = src.clone();
             out.copyTo(merged, mask);
             out = merged;

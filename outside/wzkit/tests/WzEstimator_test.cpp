@@ -48,6 +48,36 @@ TEST(WzEstimator, FindsTheShiftThatMovesTheTargetOntoTheReference)
     }
 }
 
+TEST(WzEstimator, AHalfSizeAnswerOnSoftImagesIsRefinedNotSearchedAgain)
+{
+    // Soft images, as the blurred records of a focus series are: every fit next to a block's best comes
+    // close to it, so a small window around the half-size answer shows no clear peak. The answer must
+    // still be refined there, with no search over the whole range after it.
+    const cv::Mat sharp = texture({480, 360}, 5);
+    const cv::Rect area(120, 100, 240, 160);
+    const auto searches = [&](double sigma, WzShift& found) {
+        cv::Mat source = sharp;
+        if (sigma > 0)
+            cv::GaussianBlur(sharp, source, cv::Size(0, 0), sigma);
+        WzEstimatorSettings settings;
+        settings.maxBlocks = 48;
+        int calls = 0;
+        settings.keepGoing = [&calls] { return ++calls > 0; };
+        found = WzEstimateShift(source(area).clone(), displaced(source, area, 21, -13), {}, 64, settings);
+        return calls;
+    };
+    WzShift found;
+    const int sharpSearches = searches(0.0, found);
+    ASSERT_EQ(found.dx, 21);
+    ASSERT_EQ(found.dy, -13);
+    for (double sigma : {1.5, 2.5, 4.0}) {
+        const int softSearches = searches(sigma, found);
+        EXPECT_EQ(found.dx, 21) << "sigma " << sigma;
+        EXPECT_EQ(found.dy, -13) << "sigma " << sigma;
+        EXPECT_LE(softSearches, sharpSearches) << "sigma " << sigma;
+    }
+}
+
 TEST(WzEstimator, DetailLostAtHalfSizeIsStillFound)
 {
     // Alternating pixels whose 2 x 2 cells all average alike: nothing is left to match at half size.

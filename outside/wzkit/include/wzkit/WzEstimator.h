@@ -38,8 +38,9 @@ struct WzEstimatorSettings
 // reference and target: 8-bit grey images of one size. mask: empty (every block may vote) or 8-bit of that
 // size, nonzero where blocks may vote. The answer (dx, dy) satisfies
 // target(x, y) ~ reference(x + dx, y + dy). Other types or sizes give (0, 0) with no votes.
-// Ranges above 16 are searched on half-size images first and refined around that answer; without a coarse
-// answer, or when most blocks disagree with it, the whole range is searched at full size.
+// Ranges above 16 are searched on half-size images first and refined within 3 pixels of that answer;
+// without a coarse answer, or when most blocks find no confident fit inside that window, the whole range
+// is searched at full size.
 WZKIT_EXPORT WzShift WzEstimateShift(const cv::Mat& reference, const cv::Mat& target, const cv::Mat& mask,
                                      int searchRange);
 WZKIT_EXPORT WzShift WzEstimateShift(const cv::Mat& reference, const cv::Mat& target, const cv::Mat& mask,
