@@ -116,11 +116,12 @@ Sides Prepare()
     fs::permissions(s.home / "run", fs::perms::owner_all);
     const std::string h = s.home.string();
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    const std::string qpa = std::string("QT_QPA_PLATFORM=") + (platform && *platform ? platform : "offscreen");
-    s.oursEnv = Environment({qpa, "HOME=" + h, "XDG_CONFIG_HOME=" + h + "/.config",
-                             "XDG_CACHE_HOME=" + h + "/.cache", "XDG_DATA_HOME=" + h + "/.local/share",
-                             "XDG_RUNTIME_DIR=" + h + "/run", "LQ_REGISTRY_FILE=" + h + "/registry",
-                             "LQ_FIRST_PAINT=1"});
+    const std::string qpa =
+        std::string("QT_QPA_PLATFORM=") + (platform && *platform ? platform : "offscreen");
+    s.oursEnv =
+        Environment({qpa, "HOME=" + h, "XDG_CONFIG_HOME=" + h + "/.config", "XDG_CACHE_HOME=" + h + "/.cache",
+                     "XDG_DATA_HOME=" + h + "/.local/share", "XDG_RUNTIME_DIR=" + h + "/run",
+                     "LQ_REGISTRY_FILE=" + h + "/registry", "LQ_FIRST_PAINT=1"});
     s.floorEnv = Environment({qpa});
     s.ours = {QUENDAL_PROGRAM};
     s.floor = {QUENDAL_STARTUP_FLOOR, LQ_SAMPLE_PLATE};
