@@ -72,10 +72,11 @@ int CLQRegistry::write(LPCTSTR name, DWORD type, const void* bytes, DWORD size)
 {
     if (!m_hKey)
         return 0;
-    // The store's journal keeps the value should the process end at once; the store file takes it at the
-    // next flush (at the latest when the program ends), not one write and sync for every value.
-    return RegSetValueExA(m_hKey, name, 0, type, static_cast<const BYTE*>(bytes), size) == ERROR_SUCCESS ? 1
-                                                                                                         : 0;
+    if (RegSetValueExA(m_hKey, name, 0, type, static_cast<const BYTE*>(bytes), size) != ERROR_SUCCESS)
+        return 0;
+    // Kept should the process end at once: committed to the store's journal, which the store file takes
+    // at the next flush or at exit, rather than the store rewritten and synced for every value.
+    return win32::RegistryCommit() == ERROR_SUCCESS ? 1 : 0;
 }
 
 int CLQRegistry::SetValue(LPCTSTR name, const void* bytes, int count)
@@ -160,5 +161,7 @@ int CLQRegistry::GetValue(LPCTSTR name, DWORD& value) { return readInto(name, &v
 
 int CLQRegistry::DeleteValue(LPCTSTR name)
 {
-    return m_hKey && RegDeleteValueA(m_hKey, name) == ERROR_SUCCESS ? 1 : 0;
+    if (!m_hKey || RegDeleteValueA(m_hKey, name) != ERROR_SUCCESS)
+        return 0;
+    return win32::RegistryCommit() == ERROR_SUCCESS ? 1 : 0;
 }

@@ -36,15 +36,18 @@
 // carry whole key paths ("K <crc32> =<key path>", "V <crc32> <type> =<key path> =<value name> =<hex>"),
 // are still read.
 //
-// Changes between flushes go to a journal beside the store ("<store>.journal"), appended one line per
-// change under the store's lock, so that a change survives its process ending at once without the store
-// being written and synced for each one. Its lines name whole key paths:
+// A commit (win32::RegistryCommit) appends the process's changes to a journal beside the store
+// ("<store>.journal") in one write under the store's lock, so that they survive the process ending at
+// once without the store being written and synced for each. A group of lines, whole key paths:
+//   B <crc32> =<count>                           a group begins
 //   K <crc32> =<key path>                        key created
 //   D <crc32> =<key path>                        key deleted
 //   V <crc32> <type> =<key path> =<value name> =<hex bytes>
 //   X <crc32> =<key path> =<value name>          value deleted
-// The store as read is the store file with the journal replayed on it; a flush writes that into the store
-// file and empties the journal.
+//   C <crc32> =<count>                           the group is whole
+// Only whole groups count, so a commit cut short leaves none of its changes. The store as read is the
+// store file with the journal's groups replayed on it; a flush writes that into the store file and
+// empties the journal.
 
 namespace {
 
@@ -591,7 +594,7 @@ public:
             if (!m_path.empty() && hasChanges())
                 flushLocked();
             closeFiles();
-            m_unlogged.clear();
+            m_pending.clear();
             m_path = path;
             m_stamp = {};
             m_backedUp = false;
@@ -611,7 +614,7 @@ public:
         m_bytes = bytesOf(*m_root);
         m_logIno = log.ino;
         m_logOffset = m_readError == ERROR_SUCCESS ? replayJournal(*m_root, 0, m_bytes) : 0;
-        for (const Op& op : m_unlogged)
+        for (const Op& op : m_pending)
             apply(*m_root, op);
         m_bytes = bytesOf(*m_root);
         m_loaded = true;
@@ -655,10 +658,27 @@ public:
     {
         m_bytes += bytesAdded(op);
         apply(*m_root, op);
-        if (!appendJournal(op))
-            m_unlogged.push_back(std::move(op));
-        else if (m_logOffset > kJournalFlushSize)
-            flushLocked();
+        m_pending.push_back(std::move(op));
+    }
+
+    // Puts this process's changes into the journal as one group; a change the journal does not take (a
+    // hive put in place) or a journal grown long flushes the store instead.
+    LONG commitLocked()
+    {
+        if (m_pending.empty() || m_path.empty())
+            return ERROR_SUCCESS;
+        std::string group = checkedLine("B =" + std::to_string(m_pending.size()));
+        for (const Op& op : m_pending) {
+            const std::string line = journalLine(op);
+            if (line.empty())
+                return flushLocked();
+            group += line;
+        }
+        group += checkedLine("C =" + std::to_string(m_pending.size()));
+        if (m_logOffset > kJournalFlushSize || !appendJournal(group))
+            return flushLocked();
+        m_pending.clear();
+        return ERROR_SUCCESS;
     }
 
     static std::size_t bytesAdded(const Op& op)
@@ -716,7 +736,7 @@ private:
 
     // Changes that are in no store file yet: this process's that the journal could not take, or any
     // process's in the journal.
-    bool hasChanges() const { return !m_unlogged.empty() || stampOfPath(journalPath()).size > 0; }
+    bool hasChanges() const { return !m_pending.empty() || stampOfPath(journalPath()).size > 0; }
 
     // The store's lock, shared by every process: held while the journal grows and while the store file is
     // replaced, so that no change falls between a flush's reading and its emptying of the journal.
@@ -743,12 +763,9 @@ private:
         m_logFd = -1;
     }
 
-    // Appends the change to the journal in one write; false when the journal cannot take it.
-    bool appendJournal(const Op& op)
+    // Appends a group to the journal in one write; false when the journal cannot take it.
+    bool appendJournal(std::string line)
     {
-        const std::string line = journalLine(op);
-        if (line.empty() || m_path.empty())
-            return false;
         // A forked child opens its own descriptions, so that the two processes' locks exclude each other.
         if (m_logFd >= 0 && m_logPid != ::getpid())
             closeFiles();
@@ -768,6 +785,9 @@ private:
         if (ok && m_logOffset == 0 && st.st_size == 0)
             m_logIno = st.st_ino; // a journal started here
         const bool caughtUp = ok && st.st_ino == m_logIno && std::size_t(st.st_size) == m_logOffset;
+        char last = '\n';
+        if (ok && st.st_size > 0 && ::pread(m_logFd, &last, 1, st.st_size - 1) == 1 && last != '\n')
+            line.insert(0, 1, '\n'); // after the cut-off line of a writer that died, on a line of its own
         std::size_t done = 0;
         while (ok && done < line.size()) {
             const ssize_t n = ::write(m_logFd, line.data() + done, line.size() - done);
@@ -811,20 +831,46 @@ private:
         const std::size_t end = text.rfind('\n');
         if (end == std::string::npos)
             return 0;
-        std::size_t pos = 0;
+        std::vector<Op> group;
+        bool open = false;
+        std::size_t pos = 0, consumed = 0;
         while (pos <= end) {
             const std::size_t nl = text.find('\n', pos);
-            const auto op = journalOp(std::string_view(text).substr(pos, nl - pos));
+            const std::string_view line = std::string_view(text).substr(pos, nl - pos);
             pos = nl + 1;
-            if (!op)
-                continue;
-            const std::size_t extra = bytesAdded(*op);
-            if (bytes + extra > win32::kRegistryStoreLimit)
-                continue;
-            bytes += extra;
-            apply(root, *op);
+            if (const auto count = groupMark(line, 'B')) {
+                group.clear();
+                open = true;
+            } else if (const auto whole = groupMark(line, 'C')) {
+                if (open && *whole == group.size())
+                    for (const Op& op : group) {
+                        const std::size_t extra = bytesAdded(op);
+                        if (bytes + extra > win32::kRegistryStoreLimit)
+                            continue;
+                        bytes += extra;
+                        apply(root, op);
+                    }
+                group.clear();
+                open = false;
+                consumed = pos;
+            } else if (auto op = journalOp(line); op && open) {
+                group.push_back(std::move(*op));
+            }
+            if (!open)
+                consumed = pos; // lines outside a group are damage: read past them
         }
-        return end + 1;
+        return consumed;
+    }
+
+    // The count of a group's begin or end line of that kind.
+    static std::optional<std::size_t> groupMark(std::string_view line, char kind)
+    {
+        if (line.empty() || line[0] != kind)
+            return std::nullopt;
+        const auto tok = checkedFields(line);
+        const auto text = tok && tok->size() == 3 ? unescape((*tok)[2]) : std::nullopt;
+        const auto count = text ? parseId(*text) : std::nullopt;
+        return count ? std::optional<std::size_t>(*count) : std::nullopt;
     }
 
     static void serializeValues(const Node& node, std::uint32_t id, std::string& out)
@@ -868,7 +914,7 @@ private:
             }
             std::size_t bytes = bytesOf(*fresh);
             replayJournal(*fresh, 0, bytes);
-            for (const Op& op : m_unlogged)
+            for (const Op& op : m_pending)
                 apply(*fresh, op);
             if (damaged && !m_backedUp) {
                 // The backup is made from the bytes just read, so it holds exactly what was damaged.
@@ -901,7 +947,7 @@ private:
             }
             ::close(fd);
         }
-        m_unlogged.clear();
+        m_pending.clear();
         m_readError = ERROR_SUCCESS;
         m_damaged = 0;
         m_stamp = stampOfPath(m_path);
@@ -988,7 +1034,7 @@ private:
     int m_logFd = -1;
     pid_t m_logPid = 0;
     // Changes the journal could not take, kept for the next flush.
-    std::vector<Op> m_unlogged;
+    std::vector<Op> m_pending;
 };
 
 Store& store()
@@ -1283,6 +1329,13 @@ LONG RegLoadKeyA(HKEY key, LPCSTR subKey, LPCSTR file)
     if (a.store.find(a.path))
         return ERROR_ALREADY_EXISTS;
     return replaceTree(a, file);
+}
+
+LONG win32::RegistryCommit()
+{
+    Store& s = store();
+    std::lock_guard lock(s.m_mutex);
+    return s.readError() != ERROR_SUCCESS ? s.readError() : s.commitLocked();
 }
 
 std::string win32::registryStorePath()

@@ -109,8 +109,9 @@ TEST_F(RegistryStore, KeysOpenCreateAndDeleteAsOnTheOriginalPlatform)
     RegCloseKey(again);
 }
 
-// Changes between flushes live in the journal: a process that dies, even in the middle of a line, loses
-// none of its whole lines, the store file stays readable, and a flush folds the journal in once.
+// Commits between flushes live in the journal: a process that dies keeps what it committed and loses
+// the commit it was in the middle of whole, the store file stays readable, and a flush folds the journal
+// in once.
 TEST_F(RegistryStore, ChangesSurviveACrashBetweenFlushesAndAreWrittenOnce)
 {
     const std::string journal = m_file + ".journal";
@@ -123,8 +124,18 @@ TEST_F(RegistryStore, ChangesSurviveACrashBetweenFlushesAndAreWrittenOnce)
         setDword(c, "B", 2);
         setDword(c, "A", 5);
         const bool deleted = RegDeleteValueA(c, "Gone") == ERROR_SUCCESS;
-        std::ofstream(journal, std::ios::app) << "V 0123"; // the line being written when it died
-        ::_exit(flushed && deleted ? 0 : 1);
+        bool committed = win32::RegistryCommit() == ERROR_SUCCESS;
+        // The commit being written when it died: cut before its end line.
+        setDword(c, "A", 7);
+        setDword(c, "New", 1);
+        committed = committed && win32::RegistryCommit() == ERROR_SUCCESS;
+        const std::string whole = [&] {
+            std::ifstream in(journal, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
+        const std::size_t end = whole.rfind("\nC ");
+        const bool cut = end != std::string::npos && ::truncate(journal.c_str(), off_t(end + 4)) == 0;
+        ::_exit(flushed && deleted && committed && cut ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -137,6 +148,7 @@ TEST_F(RegistryStore, ChangesSurviveACrashBetweenFlushesAndAreWrittenOnce)
     EXPECT_EQ(dword(k, "A"), 5u);
     EXPECT_EQ(dword(k, "B"), 2u);
     EXPECT_EQ(dword(k, "Gone"), 0xFFFFFFFFu);
+    EXPECT_EQ(dword(k, "New"), 0xFFFFFFFFu);
 
     // The flush writes the store once; a flush or a value set as it is changes nothing on disk.
     std::string kept;
