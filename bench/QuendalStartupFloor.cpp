@@ -110,9 +110,11 @@ int main(int argc, char** argv)
     size->addItems({"8", "9", "10", "12", "14", "18", "24"});
     drawing->addWidget(size);
 
+    // The picture is read once, as the program reads it once.
+    const QPixmap plate(argc > 1 ? argv[1] : "");
     auto* area = new QMdiArea;
     auto* picture = new QLabel;
-    picture->setPixmap(QPixmap(argc > 1 ? argv[1] : ""));
+    picture->setPixmap(plate);
     picture->setScaledContents(true);
     QMdiSubWindow* live = area->addSubWindow(picture);
     live->setWindowTitle("Live Image");
@@ -127,7 +129,7 @@ int main(int argc, char** argv)
     QDockWidget* zoomPane = dock(window, "Zoom", new QLabel, Qt::RightDockWidgetArea);
     window.splitDockWidget(result, zoomPane, Qt::Horizontal);
     auto* navigator = new QLabel;
-    navigator->setPixmap(QPixmap(argc > 1 ? argv[1] : "").scaled(96, 72));
+    navigator->setPixmap(plate.scaled(96, 72));
     window.splitDockWidget(zoomPane, dock(window, "Navigator", navigator, Qt::RightDockWidgetArea),
                            Qt::Vertical);
     dock(window, "History", tree({"Tool", "Result"}), Qt::RightDockWidgetArea);
