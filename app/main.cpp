@@ -115,6 +115,37 @@ private:
     ScreenshotOnFirstPaint& m_watch;
 };
 
+// Cancels the open start-up choice, or answers the open message as Escape would.
+void AnswerModal()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* dialog = dynamic_cast<CDialog*>(modal)) {
+        dialog->EndDialog(IDCANCEL);
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        std::fprintf(stderr, "Answered message: %s\n", box->text().toLocal8Bit().constData());
+        QAbstractButton* button = box->escapeButton();
+        if (!button)
+            button = box->defaultButton();
+        if (button)
+            button->click();
+        else
+            box->reject();
+    }
+}
+
+// Answers a choice as soon as its modal loop runs, so that a timed start does not wait on it.
+class AnswerOnShow : public QObject
+{
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget && widget->isWindow() && widget->isModal())
+            QTimer::singleShot(0, this, &AnswerModal);
+        return false;
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -125,24 +156,12 @@ int main(int argc, char** argv)
 
     ScreenshotOnFirstPaint screenshot(QString::fromLocal8Bit(qgetenv("LQ_SCREENSHOT")));
     QTimer cancelChoices;
+    AnswerOnShow answerOnShow;
     if (!qEnvironmentVariableIsEmpty("LQ_SCREENSHOT") || !qEnvironmentVariableIsEmpty("LQ_FIRST_PAINT")) {
         screenshot.Arm();
-        QObject::connect(&cancelChoices, &QTimer::timeout, [] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* dialog = dynamic_cast<CDialog*>(modal)) {
-                dialog->EndDialog(IDCANCEL);
-            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                std::fprintf(stderr, "Answered message: %s\n", box->text().toLocal8Bit().constData());
-                QAbstractButton* button = box->escapeButton();
-                if (!button)
-                    button = box->defaultButton();
-                if (button)
-                    button->click();
-                else
-                    box->reject();
-            }
-        });
-        // Soon after each choice opens, so a timed start waits little on them.
+        QObject::connect(&cancelChoices, &QTimer::timeout, &AnswerModal);
+        qt.installEventFilter(&answerOnShow);
+        // Also on a timer, for a choice whose window was shown before it went modal.
         cancelChoices.start(10);
     }
 
