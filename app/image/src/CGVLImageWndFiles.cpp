@@ -395,14 +395,14 @@ BOOL CGVLImageWnd::Open(const CString& path)
             stored && calibration.Read(stored))
             calibration.AttachTo(first);
     } else {
-        CLQImage image;
-        if (codecs.Read(codec, path, image, &overlay, nullptr, 0, -1, -1) != 1 || !image.IsCreated()) {
+        // Read straight into the new layer: a frame-sized copy less on every open.
+        auto layer = std::make_unique<CLQLayer>();
+        if (codecs.Read(codec, path, layer->GetImage(), &overlay, nullptr, 0, -1, -1) != 1 ||
+            !layer->GetImage().IsCreated()) {
             overlay.RemoveAll();
             return FALSE;
         }
-        auto* layer = new CLQLayer;
-        layer->SetImage(image);
-        layers.Add(layer);
+        layers.Add(layer.release());
     }
     TakeLayers(layers, overlay);
     SetModified(0);

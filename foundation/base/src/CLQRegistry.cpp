@@ -74,8 +74,9 @@ int CLQRegistry::write(LPCTSTR name, DWORD type, const void* bytes, DWORD size)
         return 0;
     if (RegSetValueExA(m_hKey, name, 0, type, static_cast<const BYTE*>(bytes), size) != ERROR_SUCCESS)
         return 0;
-    // On disk before we report success, so a value survives the process ending at once.
-    return RegFlushKey(m_hKey) == ERROR_SUCCESS ? 1 : 0;
+    // Kept should the process end at once: committed to the store's journal, which the store file takes
+    // at the next flush or at exit, rather than the store rewritten and synced for every value.
+    return win32::RegistryCommit() == ERROR_SUCCESS ? 1 : 0;
 }
 
 int CLQRegistry::SetValue(LPCTSTR name, const void* bytes, int count)
@@ -162,5 +163,5 @@ int CLQRegistry::DeleteValue(LPCTSTR name)
 {
     if (!m_hKey || RegDeleteValueA(m_hKey, name) != ERROR_SUCCESS)
         return 0;
-    return RegFlushKey(m_hKey) == ERROR_SUCCESS ? 1 : 0;
+    return win32::RegistryCommit() == ERROR_SUCCESS ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 CLQImage::CLQImage(const CLQImage& other) : CLQImageBase() { *this = other; }
 
@@ -32,6 +33,19 @@ CLQImage& CLQImage::operator=(const CLQImage& other)
 }
 
 CLQImage::~CLQImage() { Remove(); }
+
+void CLQImage::Swap(CLQImage& other) noexcept
+{
+    if (this == &other)
+        return;
+    SwapBase(other);
+    std::swap(m_palette, other.m_palette);
+    std::swap(m_alpha, other.m_alpha);
+    std::swap(m_colorModel, other.m_colorModel);
+    std::swap(m_codecInfo, other.m_codecInfo);
+    std::swap(m_calibration, other.m_calibration);
+    std::swap(m_calibrationSize, other.m_calibrationSize);
+}
 
 int CLQImage::Create(int colorModel, int width, int height, int zeroFill)
 {

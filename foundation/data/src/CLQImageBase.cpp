@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <memory>
 #include <new>
 
@@ -72,6 +73,22 @@ void CLQImageBase::CopyBuffer(const CLQImageBase& other)
     if (other.m_aoi)
         m_aoi = new Gdiplus::Region(*other.m_aoi);
     m_context = other.m_context;
+}
+
+void CLQImageBase::SwapBase(CLQImageBase& other) noexcept
+{
+    std::swap(m_data, other.m_data);
+    std::swap(m_rows, other.m_rows);
+    std::swap(m_dataFormat, other.m_dataFormat);
+    std::swap(m_alignment, other.m_alignment);
+    std::swap(m_bitCount, other.m_bitCount);
+    std::swap(m_byteCount, other.m_byteCount);
+    std::swap(m_stride, other.m_stride);
+    std::swap(m_width, other.m_width);
+    std::swap(m_height, other.m_height);
+    std::swap(m_modified, other.m_modified);
+    std::swap(m_aoi, other.m_aoi);
+    std::swap(m_context, other.m_context);
 }
 
 int CLQImageBase::Create(int format, int width, int height, int zeroFill)

@@ -140,6 +140,23 @@ TEST(CLQImage, DeepCopyOfEveryCompanion)
     EXPECT_EQ(copy.GetLine(1)[2], 77);
     EXPECT_EQ(copy.GetImageCalibrationSize(), 1000);
     EXPECT_EQ(copy.GetPalette().GetPaletteNum(), 256);
+
+    // Handing the image over moves every companion with the pixels and leaves the giver empty.
+    const BYTE* pixels = copy.GetData();
+    CLQImage taken;
+    taken.Swap(copy);
+    EXPECT_FALSE(copy.IsCreated());
+    EXPECT_EQ(copy.GetAlphaBuffer(), nullptr);
+    EXPECT_EQ(copy.GetImageCalibrationSize(), 0);
+    EXPECT_EQ(taken.GetData(), pixels);
+    EXPECT_EQ(taken.GetColorModel(), 57);
+    EXPECT_EQ(taken.GetLine(1)[2], 77);
+    EXPECT_EQ(taken.GetPalette().GetPaletteNum(), 256);
+    ASSERT_NE(taken.GetAlphaBuffer(), nullptr);
+    EXPECT_EQ(taken.GetAlphaBuffer()->GetLine(0)[0], 200);
+    EXPECT_EQ(taken.GetImageCalibrationSize(), 1000);
+    ASSERT_NE(taken.GetImageCodecInfo(), nullptr);
+    EXPECT_EQ(taken.GetImageCodecInfo()->GetCodecType(), 7u);
 }
 
 TEST(CLQImage, AlphaBufferAndCodecInfo)

@@ -118,7 +118,7 @@ int CLQCodecFilter::ReadImage(const CString& path, CLQImage& image, CLQGraphicOb
     CLQImage read;
     if (!Load(path, picture) || !LQF_QImageToImage(picture, read) || !read.IsCreated())
         return 0;
-    image = read;
+    image.Swap(read); // a frame-sized copy less
     return 1;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -55,6 +56,37 @@ DWORD errorOf(const QSaveFile& file, int err)
     default:
         return err ? Win32ErrorFromErrno(err) : ERROR_WRITE_FAULT;
     }
+}
+
+// The bytes of the file being replaced, for a replacement that writes them again; empty when the file is
+// missing, not a plain file, too large to hold, or without the mode the replacement would give it.
+std::optional<std::string> currentBytes(const std::string& path, win32::ReplaceMode mode)
+{
+    constexpr off_t kCompareLimit = off_t(16) << 20;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st
+    {
+    };
+    std::optional<std::string> bytes;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kCompareLimit &&
+        (mode != win32::ReplaceMode::OwnerOnly || (st.st_mode & 07777) == 0600)) {
+        std::string text(static_cast<std::size_t>(st.st_size), '\0');
+        std::size_t got = 0;
+        while (got < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        if (got == text.size())
+            bytes = std::move(text);
+    }
+    ::close(fd);
+    return bytes;
 }
 
 } // namespace
@@ -122,12 +154,18 @@ DWORD ReplaceFile(const std::string& path, const std::function<bool(const Replac
     }
     bool failed = false;
     qint64 total = 0;
+    // A file written again as it is stays as it is: no sync and no rename for settings saved unchanged.
+    const std::optional<std::string> current = currentBytes(path, mode);
+    bool same = current.has_value();
     const ReplaceSink sink = [&](const void* data, std::size_t size) {
         if (!failed && size &&
             file.write(static_cast<const char*>(data), static_cast<qint64>(size)) != qint64(size))
             failed = true;
-        if (!failed)
+        if (!failed) {
+            same = same && std::size_t(total) + size <= current->size() &&
+                   (size == 0 || std::memcmp(current->data() + total, data, size) == 0);
             total += static_cast<qint64>(size);
+        }
         return !failed;
     };
     errno = 0;
@@ -135,6 +173,10 @@ DWORD ReplaceFile(const std::string& path, const std::function<bool(const Replac
         const DWORD error = failed ? errorOf(file, errno) : ERROR_WRITE_FAULT;
         file.cancelWriting();
         return error;
+    }
+    if (same && std::size_t(total) == current->size()) {
+        file.cancelWriting();
+        return ERROR_SUCCESS;
     }
     // A flush that the file system cuts short (a full disk, a file size limit) is not reported as an error
     // by the buffered writer: the temporary file must hold every byte before it may replace the target.

@@ -35,6 +35,19 @@
 // without the crc field. Hive files have the header "LQ REGISTRY HIVE 2". Files of version 1, whose lines
 // carry whole key paths ("K <crc32> =<key path>", "V <crc32> <type> =<key path> =<value name> =<hex>"),
 // are still read.
+//
+// A commit (win32::RegistryCommit) appends the process's changes to a journal beside the store
+// ("<store>.journal") in one write under the store's lock, so that they survive the process ending at
+// once without the store being written and synced for each. A group of lines, whole key paths:
+//   B <crc32> =<count>                           a group begins
+//   K <crc32> =<key path>                        key created
+//   D <crc32> =<key path>                        key deleted
+//   V <crc32> <type> =<key path> =<value name> =<hex bytes>
+//   X <crc32> =<key path> =<value name>          value deleted
+//   C <crc32> =<count>                           the group is whole
+// Only whole groups count, so a commit cut short leaves none of its changes. The store as read is the
+// store file with the journal's groups replayed on it; a flush writes that into the store file and
+// empties the journal.
 
 namespace {
 
@@ -221,6 +234,22 @@ std::string checkedLine(const std::string& body)
     return body.substr(0, 1) + " " + crcText(body) + body.substr(1) + "\n";
 }
 
+// The fields of a record line whose crc matches, or nothing.
+std::optional<std::vector<std::string_view>> checkedFields(std::string_view line)
+{
+    std::vector<std::string_view> tok = splitFields(line, ' ');
+    if (tok.size() < 3 || tok[0].size() != 1 || tok[1].size() != 8)
+        return std::nullopt;
+    std::string body(tok[0]);
+    for (std::size_t i = 2; i < tok.size(); ++i) {
+        body += ' ';
+        body += tok[i];
+    }
+    if (tok[1] != crcText(body))
+        return std::nullopt;
+    return tok;
+}
+
 bool isRootName(std::string_view s)
 {
     return std::find(kRootNames.begin(), kRootNames.end(), s) != kRootNames.end();
@@ -331,20 +360,12 @@ int parseTree(std::string_view text, std::string_view header, std::string_view o
         }
         if (line.empty())
             continue;
-        const std::vector<std::string_view> tok = splitFields(line, ' ');
-        if (tok.size() < 3 || tok[0].size() != 1 || tok[1].size() != 8) {
+        const auto checked = checkedFields(line);
+        if (!checked) {
             ++damaged;
             continue;
         }
-        std::string body(tok[0]);
-        for (std::size_t i = 2; i < tok.size(); ++i) {
-            body += ' ';
-            body += tok[i];
-        }
-        if (tok[1] != crcText(body)) {
-            ++damaged;
-            continue;
-        }
+        const std::vector<std::string_view>& tok = *checked;
         bool ok = false;
         if (tok[0] == "K" && tok.size() == 5) {
             const auto id = parseId(tok[2]);
@@ -496,42 +517,104 @@ struct Op
     std::shared_ptr<Node> tree; // ReplaceTree: the new contents of the key
 };
 
+// The journal line of `op`; empty for a change the journal does not take (a hive put in place).
+std::string journalLine(const Op& op)
+{
+    const std::string path = escape(joinPath(op.path));
+    switch (op.kind) {
+    case Op::CreateKey:
+        return checkedLine("K " + path);
+    case Op::DeleteKey:
+        return checkedLine("D " + path);
+    case Op::SetValue:
+        return checkedLine("V " + std::to_string(op.value.type) + " " + path + " " + escape(op.name) + " " +
+                           hexBytes(op.value.data));
+    case Op::DeleteValue:
+        return checkedLine("X " + path + " " + escape(op.name));
+    case Op::ReplaceTree:
+        break;
+    }
+    return {};
+}
+
+// The change a journal line records; nothing for a damaged line or one outside the store's bounds.
+std::optional<Op> journalOp(std::string_view line)
+{
+    const auto checked = checkedFields(line);
+    if (!checked)
+        return std::nullopt;
+    const std::vector<std::string_view>& tok = *checked;
+    const std::string_view kind = tok[0];
+    const bool value = kind == "V" || kind == "X";
+    if ((kind != "K" && kind != "D" && !value) || tok.size() != (kind == "V" ? 6u : kind == "X" ? 4u : 3u))
+        return std::nullopt;
+    const std::size_t pathField = kind == "V" ? 3 : 2;
+    const auto text = unescape(tok[pathField]);
+    auto parts = text ? splitKeyPath(*text) : std::nullopt;
+    if (!parts || parts->empty() || parts->size() > kMaxDepth + 1 || !isRootName((*parts)[0]) ||
+        (kind == "D" && parts->size() < 2))
+        return std::nullopt;
+    Op op{kind == "D" ? Op::DeleteKey : Op::CreateKey, std::move(*parts), {}, {}, {}};
+    if (value) {
+        auto name = unescape(tok[pathField + 1]);
+        if (!name || name->size() > kMaxValueName)
+            return std::nullopt;
+        op.kind = Op::DeleteValue;
+        op.name = std::move(*name);
+    }
+    if (kind == "V") {
+        const auto type = parseType(tok[2]);
+        auto data = parseHex(tok[5]);
+        if (!type || !data)
+            return std::nullopt;
+        op.kind = Op::SetValue;
+        op.value = Value{*type, std::move(*data)};
+    }
+    return op;
+}
+
 class Store
 {
 public:
     ~Store()
     {
         std::lock_guard lock(m_mutex);
-        if (!m_journal.empty())
+        if (hasChanges())
             flushLocked();
+        closeFiles();
     }
 
     std::mutex m_mutex;
 
-    // Switches to the file the environment names now and picks up what other processes flushed.
+    // Switches to the file the environment names now and picks up what other processes wrote.
     void refresh()
     {
         const std::string path = defaultStorePath();
         if (path != m_path) {
-            if (!m_path.empty() && !m_journal.empty())
+            if (!m_path.empty() && hasChanges())
                 flushLocked();
-            m_journal.clear();
+            closeFiles();
+            m_pending.clear();
             m_path = path;
             m_stamp = {};
             m_backedUp = false;
             m_loaded = false;
             ++m_generation;
         }
-        struct stat st
-        {
-        };
-        const Stamp now = ::stat(m_path.c_str(), &st) == 0 ? stampOf(st) : Stamp{};
-        if (m_loaded && now == m_stamp)
+        const Stamp now = stampOfPath(m_path);
+        const Stamp log = stampOfPath(journalPath());
+        if (m_loaded && now == m_stamp && log.ino == m_logIno && std::size_t(log.size) >= m_logOffset) {
+            // Only what other processes appended since.
+            if (std::size_t(log.size) > m_logOffset)
+                m_logOffset += replayJournal(*m_root, m_logOffset, m_bytes);
             return;
+        }
         m_stamp = now;
-        int damaged = 0;
-        m_root = loadTree(damaged, m_readError, nullptr);
-        for (const Op& op : m_journal)
+        m_root = loadTree(m_damaged, m_readError, nullptr);
+        m_bytes = bytesOf(*m_root);
+        m_logIno = log.ino;
+        m_logOffset = m_readError == ERROR_SUCCESS ? replayJournal(*m_root, 0, m_bytes) : 0;
+        for (const Op& op : m_pending)
             apply(*m_root, op);
         m_bytes = bytesOf(*m_root);
         m_loaded = true;
@@ -544,20 +627,16 @@ public:
     // False when `extra` more bytes would take the store over its bound.
     bool fits(std::size_t extra) const { return m_bytes + extra <= win32::kRegistryStoreLimit; }
 
+    // Writes the store with every change since the last flush into the store file, and empties the
+    // journal. An unchanged store is not written again.
     LONG flushLocked()
     {
-        if (m_path.empty())
+        if (m_path.empty() || !hasChanges())
             return ERROR_SUCCESS;
         win32::CreateFolders(folderOf(m_path));
-        const std::string lockPath = m_path + ".lock";
-        const int lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (lockFd >= 0)
-            ::flock(lockFd, LOCK_EX);
+        const int lockFd = lockStore();
         const LONG result = mergeAndWrite();
-        if (lockFd >= 0) {
-            ::flock(lockFd, LOCK_UN);
-            ::close(lockFd);
-        }
+        unlockStore(lockFd);
         return result;
     }
 
@@ -579,7 +658,27 @@ public:
     {
         m_bytes += bytesAdded(op);
         apply(*m_root, op);
-        m_journal.push_back(std::move(op));
+        m_pending.push_back(std::move(op));
+    }
+
+    // Puts this process's changes into the journal as one group; a change the journal does not take (a
+    // hive put in place) or a journal grown long flushes the store instead.
+    LONG commitLocked()
+    {
+        if (m_pending.empty() || m_path.empty())
+            return ERROR_SUCCESS;
+        std::string group = checkedLine("B =" + std::to_string(m_pending.size()));
+        for (const Op& op : m_pending) {
+            const std::string line = journalLine(op);
+            if (line.empty())
+                return flushLocked();
+            group += line;
+        }
+        group += checkedLine("C =" + std::to_string(m_pending.size()));
+        if (m_logOffset > kJournalFlushSize || !appendJournal(group))
+            return flushLocked();
+        m_pending.clear();
+        return ERROR_SUCCESS;
     }
 
     static std::size_t bytesAdded(const Op& op)
@@ -607,6 +706,9 @@ public:
     unsigned m_generation = 0;
 
 private:
+    // A journal this long is folded into the store at the next change.
+    static constexpr std::size_t kJournalFlushSize = std::size_t(1) << 20;
+
     struct Stamp
     {
         ino_t ino = 0;
@@ -620,6 +722,155 @@ private:
     static Stamp stampOf(const struct stat& st)
     {
         return Stamp{st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, true};
+    }
+
+    static Stamp stampOfPath(const std::string& path)
+    {
+        struct stat st
+        {
+        };
+        return ::stat(path.c_str(), &st) == 0 ? stampOf(st) : Stamp{};
+    }
+
+    std::string journalPath() const { return m_path + ".journal"; }
+
+    // Changes that are in no store file yet: this process's that the journal could not take, or any
+    // process's in the journal.
+    bool hasChanges() const { return !m_pending.empty() || stampOfPath(journalPath()).size > 0; }
+
+    // The store's lock, shared by every process: held while the journal grows and while the store file is
+    // replaced, so that no change falls between a flush's reading and its emptying of the journal.
+    int lockStore() const
+    {
+        const int fd = ::open((m_path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            ::flock(fd, LOCK_EX);
+        return fd;
+    }
+
+    static void unlockStore(int fd)
+    {
+        if (fd >= 0) {
+            ::flock(fd, LOCK_UN);
+            ::close(fd);
+        }
+    }
+
+    void closeFiles()
+    {
+        if (m_logFd >= 0)
+            ::close(m_logFd);
+        m_logFd = -1;
+    }
+
+    // Appends a group to the journal in one write; false when the journal cannot take it.
+    bool appendJournal(std::string line)
+    {
+        // A forked child opens its own descriptions, so that the two processes' locks exclude each other.
+        if (m_logFd >= 0 && m_logPid != ::getpid())
+            closeFiles();
+        if (m_logFd < 0) {
+            win32::CreateFolders(folderOf(m_path));
+            m_logFd = ::open(journalPath().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+            m_logPid = ::getpid();
+            if (m_logFd < 0)
+                return false;
+        }
+        const int lockFd = lockStore();
+        struct stat st
+        {
+        };
+        const Stamp named = stampOfPath(journalPath());
+        bool ok = ::fstat(m_logFd, &st) == 0 && named.exists && named.ino == st.st_ino;
+        if (ok && m_logOffset == 0 && st.st_size == 0)
+            m_logIno = st.st_ino; // a journal started here
+        const bool caughtUp = ok && st.st_ino == m_logIno && std::size_t(st.st_size) == m_logOffset;
+        char last = '\n';
+        if (ok && st.st_size > 0 && ::pread(m_logFd, &last, 1, st.st_size - 1) == 1 && last != '\n')
+            line.insert(0, 1, '\n'); // after the cut-off line of a writer that died, on a line of its own
+        std::size_t done = 0;
+        while (ok && done < line.size()) {
+            const ssize_t n = ::write(m_logFd, line.data() + done, line.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            ok = n > 0;
+            done += ok ? std::size_t(n) : 0;
+        }
+        if (!ok && done > 0 && ::ftruncate(m_logFd, st.st_size) != 0) {
+            // The cut line fails its check when read; the change stays with this process.
+        }
+        unlockStore(lockFd);
+        if (!ok && st.st_ino != 0 && !named.exists)
+            closeFiles(); // the journal was removed: the next change starts a new one
+        if (ok && caughtUp)
+            m_logOffset += line.size();
+        return ok;
+    }
+
+    // Replays the whole lines of the journal from `offset` on `root`, within the store's bound counted in
+    // `bytes`; returns the bytes of the lines read.
+    std::size_t replayJournal(Node& root, std::size_t offset, std::size_t& bytes) const
+    {
+        const int fd = ::open(journalPath().c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return 0;
+        std::string text;
+        char buf[65536];
+        for (;;) {
+            const std::size_t want = std::min(sizeof buf, std::size_t(kMaxFileSize) - offset - text.size());
+            if (offset + text.size() >= std::size_t(kMaxFileSize) || want == 0)
+                break;
+            const ssize_t n = ::pread(fd, buf, want, static_cast<off_t>(offset + text.size()));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            text.append(buf, static_cast<std::size_t>(n));
+        }
+        ::close(fd);
+        const std::size_t end = text.rfind('\n');
+        if (end == std::string::npos)
+            return 0;
+        std::vector<Op> group;
+        bool open = false;
+        std::size_t pos = 0, consumed = 0;
+        while (pos <= end) {
+            const std::size_t nl = text.find('\n', pos);
+            const std::string_view line = std::string_view(text).substr(pos, nl - pos);
+            pos = nl + 1;
+            if (const auto count = groupMark(line, 'B')) {
+                group.clear();
+                open = true;
+            } else if (const auto whole = groupMark(line, 'C')) {
+                if (open && *whole == group.size())
+                    for (const Op& op : group) {
+                        const std::size_t extra = bytesAdded(op);
+                        if (bytes + extra > win32::kRegistryStoreLimit)
+                            continue;
+                        bytes += extra;
+                        apply(root, op);
+                    }
+                group.clear();
+                open = false;
+                consumed = pos;
+            } else if (auto op = journalOp(line); op && open) {
+                group.push_back(std::move(*op));
+            }
+            if (!open)
+                consumed = pos; // lines outside a group are damage: read past them
+        }
+        return consumed;
+    }
+
+    // The count of a group's begin or end line of that kind.
+    static std::optional<std::size_t> groupMark(std::string_view line, char kind)
+    {
+        if (line.empty() || line[0] != kind)
+            return std::nullopt;
+        const auto tok = checkedFields(line);
+        const auto text = tok && tok->size() == 3 ? unescape((*tok)[2]) : std::nullopt;
+        const auto count = text ? parseId(*text) : std::nullopt;
+        return count ? std::optional<std::size_t>(*count) : std::nullopt;
     }
 
     static void serializeValues(const Node& node, std::uint32_t id, std::string& out)
@@ -640,24 +891,36 @@ private:
         }
     }
 
-    // Under the file lock: the file as other processes left it, plus what this process changed since its
-    // last flush. A file that cannot be read is never replaced.
+    // Under the file lock: the file as other processes left it with the journal replayed, plus what this
+    // process could not journal. A file that cannot be read is never replaced.
     LONG mergeAndWrite()
     {
-        int damaged = 0;
-        LONG error = ERROR_SUCCESS;
-        std::string old;
-        std::unique_ptr<Node> fresh = loadTree(damaged, error, &old);
-        if (error != ERROR_SUCCESS) {
-            m_readError = error;
-            return error;
-        }
-        for (const Op& op : m_journal)
-            apply(*fresh, op);
-        if (damaged && !m_backedUp) {
-            // The backup is made from the bytes just read, so it holds exactly what was damaged.
-            writeFile(m_path + ".damaged", old);
-            m_backedUp = true;
+        const Stamp now = stampOfPath(m_path);
+        const Stamp log = stampOfPath(journalPath());
+        std::unique_ptr<Node> fresh;
+        if (m_loaded && m_readError == ERROR_SUCCESS && !m_damaged && now == m_stamp && log.ino == m_logIno &&
+            std::size_t(log.size) >= m_logOffset) {
+            // The store file is as this process read it: the tree in memory needs only the journal's tail.
+            m_logOffset += replayJournal(*m_root, m_logOffset, m_bytes);
+            fresh = std::move(m_root);
+        } else {
+            int damaged = 0;
+            LONG error = ERROR_SUCCESS;
+            std::string old;
+            fresh = loadTree(damaged, error, &old);
+            if (error != ERROR_SUCCESS) {
+                m_readError = error;
+                return error;
+            }
+            std::size_t bytes = bytesOf(*fresh);
+            replayJournal(*fresh, 0, bytes);
+            for (const Op& op : m_pending)
+                apply(*fresh, op);
+            if (damaged && !m_backedUp) {
+                // The backup is made from the bytes just read, so it holds exactly what was damaged.
+                writeFile(m_path + ".damaged", old);
+                m_backedUp = true;
+            }
         }
         Node top;
         for (const char* root : kRootNames)
@@ -665,20 +928,32 @@ private:
                 top.children[root] = std::move(it->second);
         std::string text = std::string(kHeader) + "\n";
         serialize(top, text);
-        if (text.size() > win32::kRegistryStoreLimit)
-            return ERROR_NOT_ENOUGH_QUOTA;
-        const LONG result = writeFile(m_path, text);
-        if (result == ERROR_SUCCESS) {
-            m_journal.clear();
+        if (text.size() > win32::kRegistryStoreLimit) {
             m_root = std::make_unique<Node>(std::move(top));
-            m_bytes = bytesOf(*m_root);
-            m_readError = ERROR_SUCCESS;
-            struct stat st
-            {
-            };
-            if (::stat(m_path.c_str(), &st) == 0)
-                m_stamp = stampOf(st);
+            m_loaded = false; // read again at the next call
+            return ERROR_NOT_ENOUGH_QUOTA;
         }
+        const LONG result = writeFile(m_path, text);
+        m_root = std::make_unique<Node>(std::move(top));
+        m_bytes = bytesOf(*m_root);
+        if (result != ERROR_SUCCESS) {
+            m_loaded = false;
+            return result;
+        }
+        // Everything in the journal is in the store file now.
+        if (const int fd = ::open(journalPath().c_str(), O_WRONLY | O_CLOEXEC); fd >= 0) {
+            if (::ftruncate(fd, 0) != 0) {
+                // Replaying the journal again on the store it is in gives the same store.
+            }
+            ::close(fd);
+        }
+        m_pending.clear();
+        m_readError = ERROR_SUCCESS;
+        m_damaged = 0;
+        m_stamp = stampOfPath(m_path);
+        const Stamp emptied = stampOfPath(journalPath());
+        m_logIno = emptied.ino;
+        m_logOffset = std::size_t(emptied.size);
         return result;
     }
 
@@ -749,10 +1024,17 @@ private:
     Stamp m_stamp;
     bool m_loaded = false;
     bool m_backedUp = false;
+    int m_damaged = 0; // damaged lines of the store file as last read
     LONG m_readError = ERROR_SUCCESS;
     std::size_t m_bytes = 0;
     std::unique_ptr<Node> m_root = std::make_unique<Node>();
-    std::vector<Op> m_journal;
+    // The journal: how far this process has read it (the tree holds it up to there), and its file.
+    ino_t m_logIno = 0;
+    std::size_t m_logOffset = 0;
+    int m_logFd = -1;
+    pid_t m_logPid = 0;
+    // Changes the journal could not take, kept for the next flush.
+    std::vector<Op> m_pending;
 };
 
 Store& store()
@@ -904,9 +1186,16 @@ LONG RegSetValueExA(HKEY key, LPCSTR valueName, DWORD, DWORD type, const BYTE* d
     const std::string name = valueName ? valueName : "";
     if (name.size() > kMaxValueName)
         return ERROR_INVALID_PARAMETER;
-    Access a = access(key, nullptr, Resolve::Existing);
+    Access a = access(key, nullptr, Resolve::Fresh);
     if (a.error != ERROR_SUCCESS)
         return a.error;
+    // A value set again as it is changes nothing, so the store is not written for it.
+    if (const Node* n = a.store.find(a.path)) {
+        const auto it = n->values.find(name);
+        if (it != n->values.end() && it->second.type == type && it->second.data.size() == size &&
+            (size == 0 || std::memcmp(it->second.data.data(), data, size) == 0))
+            return ERROR_SUCCESS;
+    }
     Op op{Op::SetValue, a.path, name, Value{type, std::vector<BYTE>(data, data + size)}, {}};
     if (!a.store.fits(Store::bytesAdded(op)))
         return ERROR_NOT_ENOUGH_QUOTA;
@@ -1040,6 +1329,13 @@ LONG RegLoadKeyA(HKEY key, LPCSTR subKey, LPCSTR file)
     if (a.store.find(a.path))
         return ERROR_ALREADY_EXISTS;
     return replaceTree(a, file);
+}
+
+LONG win32::RegistryCommit()
+{
+    Store& s = store();
+    std::lock_guard lock(s.m_mutex);
+    return s.readError() != ERROR_SUCCESS ? s.readError() : s.commitLocked();
 }
 
 std::string win32::registryStorePath()

@@ -12,6 +12,8 @@
 #include <iterator>
 #include <string>
 
+#include <sys/stat.h>
+
 namespace {
 
 std::string contents(const std::string& path)
@@ -50,6 +52,44 @@ TEST(ReplaceFile, FlushCutShortKeepsTheOldFile)
 
     ASSERT_EQ(win32::ReplaceFile(path, std::string(300, 'n')), ERROR_SUCCESS);
     EXPECT_EQ(contents(path), std::string(300, 'n'));
+}
+
+// Settings saved unchanged at every exit must not cost a sync and a rename each; a changed byte, a
+// longer or shorter content and an owner-only mode still to be set are written.
+TEST(ReplaceFile, UnchangedBytesLeaveTheFileAsItIs)
+{
+    lqtest::TempDir dir;
+    const std::string path = dir.File("settings.cfg");
+    ASSERT_EQ(win32::ReplaceFile(path, "abc"), ERROR_SUCCESS);
+    const auto inode = [&] {
+        struct stat st
+        {
+        };
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t first = inode();
+    ASSERT_EQ(win32::ReplaceFile(path,
+                                 [](const win32::ReplaceSink& write) {
+                                     return write("ab", 2) && write("", 0) && write("c", 1);
+                                 }),
+              ERROR_SUCCESS);
+    EXPECT_EQ(inode(), first);
+
+    struct Case
+    {
+        const char* bytes;
+        win32::ReplaceMode mode;
+    };
+    for (const Case& c :
+         {Case{"abd", win32::ReplaceMode::KeepMode}, Case{"abdx", win32::ReplaceMode::KeepMode},
+          Case{"ab", win32::ReplaceMode::KeepMode}, Case{"ab", win32::ReplaceMode::OwnerOnly}}) {
+        const ino_t before = inode();
+        ASSERT_EQ(win32::ReplaceFile(path, c.bytes, c.mode), ERROR_SUCCESS);
+        EXPECT_EQ(contents(path), c.bytes);
+        EXPECT_NE(inode(), before) << c.bytes;
+    }
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 } // namespace

@@ -109,6 +109,80 @@ TEST_F(RegistryStore, KeysOpenCreateAndDeleteAsOnTheOriginalPlatform)
     RegCloseKey(again);
 }
 
+// Commits between flushes live in the journal: a process that dies keeps what it committed and loses
+// the commit it was in the middle of whole, the store file stays readable, and a flush folds the journal
+// in once.
+TEST_F(RegistryStore, ChangesSurviveACrashBetweenFlushesAndAreWrittenOnce)
+{
+    const std::string journal = m_file + ".journal";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        HKEY c = create("SOFTWARE\\Maker\\Product");
+        setDword(c, "A", 1);
+        setDword(c, "Gone", 9);
+        const bool flushed = RegFlushKey(c) == ERROR_SUCCESS;
+        setDword(c, "B", 2);
+        setDword(c, "A", 5);
+        const bool deleted = RegDeleteValueA(c, "Gone") == ERROR_SUCCESS;
+        bool committed = win32::RegistryCommit() == ERROR_SUCCESS;
+        // The commit being written when it died: cut before its end line.
+        setDword(c, "A", 7);
+        setDword(c, "New", 1);
+        committed = committed && win32::RegistryCommit() == ERROR_SUCCESS;
+        const std::string whole = [&] {
+            std::ifstream in(journal, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
+        const std::size_t end = whole.rfind("\nC ");
+        const bool cut = end != std::string::npos && ::truncate(journal.c_str(), off_t(end + 4)) == 0;
+        ::_exit(flushed && deleted && committed && cut ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(fileText().substr(0, 14), "LQ REGISTRY 2\n");
+    EXPECT_EQ(fileText().find("=B "), std::string::npos); // not written yet
+
+    HKEY k = open("SOFTWARE\\Maker\\Product");
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(dword(k, "A"), 5u);
+    EXPECT_EQ(dword(k, "B"), 2u);
+    EXPECT_EQ(dword(k, "Gone"), 0xFFFFFFFFu);
+    EXPECT_EQ(dword(k, "New"), 0xFFFFFFFFu);
+
+    // The flush writes the store once; a flush or a value set as it is changes nothing on disk.
+    std::string kept;
+    {
+        std::ifstream in(journal, std::ios::binary);
+        kept.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_EQ(RegFlushKey(k), ERROR_SUCCESS);
+    EXPECT_EQ(fs::file_size(journal), 0u);
+    EXPECT_NE(fileText().find("=B "), std::string::npos);
+    struct stat before
+    {
+    };
+    ASSERT_EQ(::stat(m_file.c_str(), &before), 0);
+    setDword(k, "A", 5);
+    EXPECT_EQ(fs::file_size(journal), 0u);
+    ASSERT_EQ(RegFlushKey(k), ERROR_SUCCESS);
+    struct stat after
+    {
+    };
+    ASSERT_EQ(::stat(m_file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+
+    // Dying after the store was replaced but before the journal was emptied: replayed again, the same.
+    std::ofstream(journal, std::ios::binary | std::ios::app) << kept;
+    RegCloseKey(k);
+    k = open("SOFTWARE\\Maker\\Product");
+    EXPECT_EQ(dword(k, "A"), 5u);
+    EXPECT_EQ(dword(k, "B"), 2u);
+    EXPECT_EQ(dword(k, "Gone"), 0xFFFFFFFFu);
+    RegCloseKey(k);
+}
+
 TEST_F(RegistryStore, FlushWritesTheFileAndAnotherProcessSeesIt)
 {
     HKEY k = create("SOFTWARE\\Maker\\Product");

@@ -1,7 +1,7 @@
 #pragma once
 // Accessor for one open registry key. Results are 1 on success and 0 on failure unless stated; every
-// value operation fails on an accessor without an open key. Every successful write is flushed to disk
-// before it returns.
+// value operation fails on an accessor without an open key. Every successful write is committed before it
+// returns, so it survives the process ending at once; the store file takes it at exit.
 
 #include <lqbase/lqbase_export.h>
 

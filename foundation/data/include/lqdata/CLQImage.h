@@ -22,6 +22,9 @@ public:
     CLQImage(const CLQImage& other);
     CLQImage& operator=(const CLQImage& other);
     ~CLQImage() override;
+    // Exchanges the whole image (pixels, palette, alpha, codec and calibration records) with `other`
+    // without copying a pixel: how a reader hands over a decoded frame.
+    void Swap(CLQImage& other) noexcept;
 
     // 0 (image left empty) for a model without a storage format or a size Create refuses.
     int Create(int colorModel, int width, int height, int zeroFill);

@@ -107,6 +107,8 @@ public:
 protected:
     void OnConstructed();
     void CopyBuffer(const CLQImageBase& other);
+    // Exchanges the pixels and every property with `other`, copying nothing.
+    void SwapBase(CLQImageBase& other) noexcept;
 
 private:
     BYTE* m_data = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The one way this system replaces a stored file: the new content goes to a temporary file in the same
 // folder, is synced to disk, renamed over the old file, and the folder is synced. A failure at any step,
-// or the process dying, leaves the old file as it was.
+// or the process dying, leaves the old file as it was. A file given exactly the bytes (and, owner-only,
+// the mode) it has is left untouched.
 
 #include <win32/win32layer_export.h>
 

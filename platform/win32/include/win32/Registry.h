@@ -3,8 +3,10 @@
 // ($XDG_CONFIG_HOME/quendal/registry, or the file named by LQ_REGISTRY_FILE). Keys are spelled as on the
 // original platform (HKEY_CURRENT_USER\SOFTWARE\company\product\...), names compare without regard to
 // ASCII case. Writes reach the file at RegFlushKey (or when the process ends normally); a flush merges
-// with what other processes flushed meanwhile and replaces the file atomically. All functions are
-// thread-safe and return ERROR_SUCCESS or a Win32 error code.
+// with what other processes committed or flushed meanwhile and replaces the file atomically, and a flush
+// with nothing to merge writes nothing. win32::RegistryCommit makes the writes so far survive the process
+// ending at once without a flush. All functions are thread-safe and return ERROR_SUCCESS or a Win32
+// error code.
 //
 // Bounds as on the original platform: key names of up to 255 characters, 512 levels below a root, value
 // names of up to 16383 characters. The store as a whole stays below kRegistryStoreLimit bytes: a value,
@@ -74,6 +76,10 @@ namespace win32 {
 constexpr std::size_t kRegistryStoreLimit = std::size_t(64) << 20;
 constexpr std::size_t kRegistryReadLimit = std::size_t(128) << 20;
 constexpr std::size_t kRegistryHiveKeyLimit = std::size_t(1) << 18;
+// Appends this process's changes since the last commit or flush to the store's journal in one step (all or
+// none of them, should the process die meanwhile), where other processes see them too; the store file
+// takes them at the next flush. Much cheaper than RegFlushKey: no file is replaced or synced.
+WIN32LAYER_EXPORT LONG RegistryCommit();
 // The file the store lives in now (the environment is read at every open, so tests can switch files).
 WIN32LAYER_EXPORT std::string registryStorePath();
 } // namespace win32
