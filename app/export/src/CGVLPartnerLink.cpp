@@ -207,7 +207,7 @@ void CGVLPartnerLink::onNewConnection()
         connection->socket = socket;
         connection->timer = new QTimer(socket);
         connection->timer->setSingleShot(true);
-        connection->timer->setInterval(kFrameTimeoutMs);
+        connection->timer->setInterval(m_frameTimeoutMs);
         QObject::connect(connection->timer, &QTimer::timeout, this, [this, socket] {
             if (Connection* c = find(socket))
                 closeWithError(c, kTimeout);

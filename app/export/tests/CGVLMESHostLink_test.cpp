@@ -312,6 +312,8 @@ TEST_F(MESLink, ABrokenHostIsStoppedWithOneMessageAndTheLinkGoesQuiet)
         m_boxes.ClearQuestions();
         auto link = Link();
         ASSERT_EQ(link->Start(), CGVLMESHostLink::kStarted) << fake;
+        // The hanging host is given up on sooner than the default so the test does not wait it out.
+        link->SetCallTimeout(300);
         CGEMeasureBase* measure = m_scene.AddMeasure("M", {{element(GEID_RESULT_X, 1.0)}});
         link->SendValues(measure);
         EXPECT_FALSE(link->IsRunning()) << fake;

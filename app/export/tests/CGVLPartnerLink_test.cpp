@@ -406,13 +406,16 @@ TEST_F(PartnerLink, AnswersEveryRequestAndOutlivesBrokenPeers)
 
 TEST_F(PartnerLink, DropsHalfFramesSlowPeersStrangersAndTheNinthPeer)
 {
+    // A frame left half sent is dropped after its time, with its connection. The time is shortened so the
+    // test does not wait the full default.
+    constexpr int kTimeoutMs = 300;
+    m_link.SetFrameTimeout(kTimeoutMs);
     ASSERT_TRUE(m_link.Start(m_handlers));
-    // A frame left half sent is dropped after its time, with its connection.
     QElapsedTimer clock;
     clock.start();
     auto slow = StartPeer("send:" + hex(EncodeFrame(kSendToGavrel, "/a.ini")).substr(0, 20));
     ASSERT_TRUE(slow->Finished());
-    EXPECT_GE(clock.elapsed(), CGVLPartnerLink::kFrameTimeoutMs - 100);
+    EXPECT_GE(clock.elapsed(), kTimeoutMs - 30);
     std::vector<Frame> got = slow->Received();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(statusOf(got[0]), kTimeout);

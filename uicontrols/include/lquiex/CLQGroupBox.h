@@ -9,9 +9,7 @@
 #include <lquiex/CLQResizeGroupBox.h>
 
 #include <mfc/CBrush.h>
-
-constexpr UINT BM_GETCHECK = 0x00F0;
-constexpr UINT BM_SETCHECK = 0x00F1;
+#include <mfcwnd/DialogMessages.h>
 
 class LQUIEX_EXPORT CLQGroupBox : public CLQResizeGroupBox
 {

@@ -10,7 +10,6 @@
 
 class CLQReportColumn;
 
-constexpr UINT BM_SETCHECK = 0x00F1;
 constexpr int BST_INDETERMINATE = 2;
 constexpr DWORD BS_FLAT = 0x00008000;
 

@@ -5,6 +5,8 @@
 #include <lquiex/CLQGridCellRange.h>
 
 #include <mfc/CString.h>
+// CLR_DEFAULT, the common controls' "no colour of its own", is declared once there.
+#include <mfcwnd/CProgressCtrl.h>
 #include <mfcwnd/DialogMessages.h>
 
 #include <gdi/GdiObjects.h>
@@ -48,8 +50,7 @@ constexpr int GVS_HEADER = 1;
 constexpr int GVS_DATA = 2;
 constexpr int GVS_BOTH = 3;
 
-// A colour, format or margin of a cell that takes the default cell's value.
-constexpr COLORREF CLR_DEFAULT = 0xFF000000;
+// A format or margin of a cell that takes the default cell's value (a colour: CLR_DEFAULT).
 constexpr UINT GV_DEFAULT_FORMAT = 0xFFFFFFFF;
 constexpr UINT GV_DEFAULT_MARGIN = 0xFFFFFFFF;
 

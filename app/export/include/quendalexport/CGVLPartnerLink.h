@@ -56,6 +56,8 @@ public:
     int GetConnectionCount() const { return static_cast<int>(m_connections.size()); }
     // The user a peer must run as; the program's own by default.
     void SetPeerUid(uid_t uid) { m_peerUid = uid; }
+    // How long a begun frame may stay incomplete; kFrameTimeoutMs unless set (before Start).
+    void SetFrameTimeout(int milliseconds) { m_frameTimeoutMs = milliseconds; }
 
     // The socket's path below a runtime folder.
     static CString SocketPathFor(const CString& runtimeFolder);
@@ -80,6 +82,7 @@ private:
     dev_t m_socketDevice = 0;
     ino_t m_socketInode = 0;
     uid_t m_peerUid;
+    int m_frameTimeoutMs = kFrameTimeoutMs;
     bool m_bBusy = false;
     bool m_bQuitting = false;
 };
