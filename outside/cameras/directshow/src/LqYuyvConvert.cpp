@@ -56,8 +56,8 @@ void YuyvRowImpl(const std::uint8_t* s, std::uint8_t* d, std::size_t width)
     const hn::RebindToUnsigned<decltype(d16)> du16;
     const std::size_t lanes = hn::Lanes(d16);
     const std::size_t pairs = width / 2;
-    const auto k128 = hn::Set(d16, 128), k129 = hn::Set(d16, 129), k3 = hn::Set(d16, 3),
-               k6 = hn::Set(d16, 6), zero = hn::Zero(d16), k255 = hn::Set(d16, 255);
+    const auto k128 = hn::Set(d16, 128), k129 = hn::Set(d16, 129), k3 = hn::Set(d16, 3), k6 = hn::Set(d16, 6),
+               zero = hn::Zero(d16), k255 = hn::Set(d16, 255);
     const auto clip = [&](auto x) { return hn::BitCast(du16, hn::Min(hn::Max(x, zero), k255)); };
     std::size_t p = 0;
     for (; p + lanes <= pairs; p += lanes) {
