@@ -33,8 +33,12 @@ std::vector<BYTE> LibraryBgr(std::vector<BYTE> yuyv, int width, int height, int 
     v4lconvert_data* data = v4lconvert_create_with_dev_ops(-1, nullptr, &ops);
     v4l2_format source{};
     source.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
-    source.fmt.pix = {static_cast<__u32>(width), static_cast<__u32>(height), V4L2_PIX_FMT_YUYV,
-                      V4L2_FIELD_NONE,           static_cast<__u32>(line),   static_cast<__u32>(yuyv.size())};
+    source.fmt.pix.width = static_cast<__u32>(width);
+    source.fmt.pix.height = static_cast<__u32>(height);
+    source.fmt.pix.pixelformat = V4L2_PIX_FMT_YUYV;
+    source.fmt.pix.field = V4L2_FIELD_NONE;
+    source.fmt.pix.bytesperline = static_cast<__u32>(line);
+    source.fmt.pix.sizeimage = static_cast<__u32>(yuyv.size());
     v4l2_format target = source;
     target.fmt.pix.pixelformat = V4L2_PIX_FMT_BGR24;
     target.fmt.pix.bytesperline = static_cast<__u32>(width * 3);
