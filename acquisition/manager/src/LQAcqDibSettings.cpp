@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -63,6 +64,14 @@ void flip(const DibLayout& d, bool vertical, bool mirror)
 {
     const int units = static_cast<int>(
         std::min<std::size_t>(static_cast<std::size_t>(d.width), d.stride / d.bytesPerPixel));
+    const std::size_t all = static_cast<std::size_t>(units) * d.height;
+    // Rows without padding turn by 180 degrees as one row reversed: one pass instead of two.
+    if (vertical && mirror && d.stride == static_cast<std::size_t>(units) * d.bytesPerPixel &&
+        all <= static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        cv::Mat pixels(1, static_cast<int>(all), CV_8UC(d.bytesPerPixel), d.bits);
+        cv::flip(pixels, pixels, 1);
+        return;
+    }
     cv::Mat pixels(d.height, units, CV_8UC(d.bytesPerPixel), d.bits, d.stride);
     cv::flip(pixels, pixels, vertical && mirror ? -1 : vertical ? 0 : 1);
 }
