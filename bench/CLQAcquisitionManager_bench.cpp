@@ -4,11 +4,13 @@
 // beside cv::flip and cv::bitwise_not, each pair's repetitions interleaved (live stopped while the
 // reference runs) with medians; the grab latency (frame made to repaint callback: median and 99th
 // percentile); operator new calls per live frame. The camera plug-ins on their simulated libraries run
-// the same live path (the camera-API camera at its largest window, 1280 x 1024), and their 24-to-32-bit
-// conversion runs beside cv::cvtColor. The video-capture plug-in runs it on a simulated capture device, and
-// the capture layer's YUYV and MJPEG conversions to RGB32 run beside cv::cvtColor and cv::imdecode. The two
-// 1394 plug-ins run it on their simulated FireWire library (its camera unthrottled at 2592 x 1944), and their
-// row copy of 24-bit frames into the 32-bit canvas runs beside cv::cvtColor BGR2BGRA.
+// the same live path beside the same memcpy, interleaved alike (the camera-API camera at its largest
+// window, 1280 x 1024, alone), and their 24-to-32-bit conversion runs beside cv::cvtColor; every
+// conversion row alternates with its peer in repetitions, medians. The video-capture plug-in runs it on a
+// simulated capture device, and the capture layer's YUYV and MJPEG conversions to RGB32 run beside
+// cv::cvtColor and cv::imdecode. The two 1394 plug-ins run it on their simulated FireWire library (its camera
+// unthrottled at 2592 x 1944), and their row copy of 24-bit frames into the 32-bit canvas runs beside
+// cv::cvtColor BGR2BGRA.
 
 #include "BenchInterleave.h"
 #include "BenchOneCpu.h"
@@ -47,6 +49,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <new>
@@ -333,16 +336,27 @@ Reference& TheReference()
 
 std::map<std::string, SideBySide> g_sideBySide;
 
+// Two conversions of the same frame, interleaved, medians over the repetitions.
+void Beside(benchmark::State& state, const char* key, const std::function<void()>& ours,
+            const std::function<void()>& theirs)
+{
+    for (auto _ : state) {
+        const SideBySide r = BenchInterleaved(ours, theirs);
+        BenchReport(state, r);
+        g_sideBySide[key] = r;
+    }
+}
+
 // The bench camera's live frames beside `reference`, the two alternating: each repetition times frames
 // with live running, then (live stopped, so the reference has the core to itself) as many reference
 // calls as fill the same time, the first side alternating. Medians over the repetitions.
 void LiveBeside(benchmark::State& state, const char* key, int flips, int negative,
-                void (*reference)(Reference&))
+                void (*reference)(Reference&), const Camera& camera = kBench)
 {
     using Clock = std::chrono::steady_clock;
     CLQAcquisitionManager& m = LQF_GetAcquisitionManager();
     Reference& ref = TheReference();
-    TheLive(kBench);
+    TheLive(camera);
     SetSettings(flips, negative);
     WaitFrame();
     WaitFrame(); // the flip copy is made once, before timing
@@ -398,15 +412,18 @@ void LiveBeside(benchmark::State& state, const char* key, int flips, int negativ
     state.counters["new/frame"] = static_cast<double>(allocations) / (frames * BenchRepetitions());
     ReportLatencies(state);
     SetSettings(0, 0);
+    // The rows after another camera's have the core to themselves: its library's threads stop with it.
+    if (&camera != &kBench)
+        live.reset();
 }
 
-void BM_LiveFrame(benchmark::State& state)
+void MemcpyCanvas(Reference& r)
 {
-    LiveBeside(state, "plain", 0, 0, [](Reference& r) {
-        std::memcpy(r.to.data(), r.from.data(), r.from.size());
-        benchmark::DoNotOptimize(r.to.data());
-    });
+    std::memcpy(r.to.data(), r.from.data(), r.from.size());
+    benchmark::DoNotOptimize(r.to.data());
 }
+
+void BM_LiveFrame(benchmark::State& state) { LiveBeside(state, "plain", 0, 0, &MemcpyCanvas); }
 void BM_LiveFrameFlipMirror(benchmark::State& state)
 {
     LiveBeside(state, "flips", 1, 0, [](Reference& r) { cv::flip(r.image, r.out, -1); });
@@ -415,12 +432,21 @@ void BM_LiveFrameNegative(benchmark::State& state)
 {
     LiveBeside(state, "negative", 0, 1, [](Reference& r) { cv::bitwise_not(r.image, r.out); });
 }
-void BM_LivePixoramPro(benchmark::State& state) { LiveFrames(state, 0, 0, kPixoram); }
+// The other cameras beside the memcpy of the canvas, interleaved the same way; their libraries' threads
+// keep making frames while the reference runs.
+void BM_LivePixoramPro(benchmark::State& state)
+{
+    LiveBeside(state, "pixoram", 0, 0, &MemcpyCanvas, kPixoram);
+}
+// Its largest frame is smaller than the canvas reference: no ratio.
 void BM_LiveGVCamR130(benchmark::State& state) { LiveFrames(state, 0, 0, kR130); }
-void BM_LiveGVCamR200(benchmark::State& state) { LiveFrames(state, 0, 0, kR200); }
-void BM_LiveVideoCapture(benchmark::State& state) { LiveFrames(state, 0, 0, kVideoCapture); }
-void BM_LiveTdiDmc3(benchmark::State& state) { LiveFrames(state, 0, 0, kTdiDmc3); }
-void BM_LiveTdiHq(benchmark::State& state) { LiveFrames(state, 0, 0, kTdiHq); }
+void BM_LiveGVCamR200(benchmark::State& state) { LiveBeside(state, "r200", 0, 0, &MemcpyCanvas, kR200); }
+void BM_LiveVideoCapture(benchmark::State& state)
+{
+    LiveBeside(state, "videocapture", 0, 0, &MemcpyCanvas, kVideoCapture);
+}
+void BM_LiveTdiDmc3(benchmark::State& state) { LiveBeside(state, "dmc3", 0, 0, &MemcpyCanvas, kTdiDmc3); }
+void BM_LiveTdiHq(benchmark::State& state) { LiveBeside(state, "hq", 0, 0, &MemcpyCanvas, kTdiHq); }
 
 // A YUYV frame of the size: a horizontal ramp of luma over a neutral chroma.
 std::vector<BYTE> YuyvFrame()
@@ -438,7 +464,7 @@ std::vector<BYTE> YuyvFrame()
 // The capture layer's conversion of a V4L2 sample to RGB32 (rows bottom first), once checked against the
 // expected first row (B, G, R, 0 per pixel) within rounding.
 void ConvertSample(benchmark::State& state, std::uint32_t pixelFormat, const std::vector<BYTE>& sample,
-                   const cv::Mat& reference)
+                   const cv::Mat& reference, const char* key, const std::function<void()>& theirs)
 {
     LqFrameConverter converter;
     std::vector<BYTE> out;
@@ -457,10 +483,13 @@ void ConvertSample(benchmark::State& state, std::uint32_t pixelFormat, const std
         state.SkipWithError("the conversions disagree");
         return;
     }
-    for (auto _ : state) {
-        converter.Convert(sample.data(), sample.size(), out);
-        benchmark::DoNotOptimize(out.data());
-    }
+    Beside(
+        state, key,
+        [&] {
+            converter.Convert(sample.data(), sample.size(), out);
+            benchmark::DoNotOptimize(out.data());
+        },
+        theirs);
 }
 
 // The same YUYV frame as grey values: the capture layer reads luma as full range (grey = Y), OpenCV as
@@ -480,11 +509,6 @@ cv::Mat YuyvGreys(bool studioRange)
 
 void BM_YuyvToRgb32(benchmark::State& state)
 {
-    ConvertSample(state, 0x56595559 /* YUYV */, YuyvFrame(), YuyvGreys(false));
-}
-
-void BM_CvYuyvToBgra(benchmark::State& state)
-{
     std::vector<BYTE> yuyv = YuyvFrame();
     const cv::Mat from(kHeight, kWidth, CV_8UC2, yuyv.data());
     cv::Mat to;
@@ -496,13 +520,13 @@ void BM_CvYuyvToBgra(benchmark::State& state)
             worst = std::max(worst,
                              std::abs(int(to.at<cv::Vec4b>(0, x)[c]) - int(expected.at<cv::Vec4b>(0, x)[c])));
     if (worst > 3) {
-        state.SkipWithError("the conversion is not the expected one");
+        state.SkipWithError("OpenCV's conversion is not the expected one");
         return;
     }
-    for (auto _ : state) {
+    ConvertSample(state, 0x56595559 /* YUYV */, yuyv, YuyvGreys(false), "yuyv", [&] {
         cv::cvtColor(from, to, cv::COLOR_YUV2BGRA_YUY2);
         benchmark::DoNotOptimize(to.data);
-    }
+    });
 }
 
 // A JPEG of the size as a camera sends it.
@@ -521,16 +545,10 @@ void BM_MjpegToRgb32(benchmark::State& state)
     const std::vector<BYTE> jpeg = JpegFrame();
     cv::Mat reference;
     cv::cvtColor(cv::imdecode(jpeg, cv::IMREAD_COLOR), reference, cv::COLOR_BGR2BGRA);
-    ConvertSample(state, 0x47504A4D /* MJPG */, jpeg, reference);
-}
-
-void BM_CvImdecode(benchmark::State& state)
-{
-    const std::vector<BYTE> jpeg = JpegFrame();
-    for (auto _ : state) {
+    ConvertSample(state, 0x47504A4D /* MJPG */, jpeg, reference, "mjpeg", [&] {
         cv::Mat picture = cv::imdecode(jpeg, cv::IMREAD_COLOR);
         benchmark::DoNotOptimize(picture.data);
-    }
+    });
 }
 
 // The plug-ins' conversion of a 24-bit frame into the 32-bit buffer (rows reversed) beside OpenCV's.
@@ -538,17 +556,28 @@ void BM_Bgr24Reversed(benchmark::State& state)
 {
     std::vector<BYTE> from(static_cast<std::size_t>(kWidth) * 3 * kHeight, 7);
     std::vector<BYTE> to(static_cast<std::size_t>(kWidth) * 4 * kHeight);
-    for (auto _ : state) {
-        CLQAcqFrameBuffer::ConvertBgr24Reversed(from.data(), kWidth * 3, kWidth, kHeight, to.data());
-        benchmark::DoNotOptimize(to.data());
-    }
-    if (to[3] != 0 || to[0] != 7)
+    CLQAcqFrameBuffer::ConvertBgr24Reversed(from.data(), kWidth * 3, kWidth, kHeight, to.data());
+    if (to[3] != 0 || to[0] != 7) {
         state.SkipWithError("wrong conversion");
+        return;
+    }
+    const cv::Mat bgr(kHeight, kWidth, CV_8UC3, from.data());
+    cv::Mat bgra;
+    Beside(
+        state, "bgr24",
+        [&] {
+            CLQAcqFrameBuffer::ConvertBgr24Reversed(from.data(), kWidth * 3, kWidth, kHeight, to.data());
+            benchmark::DoNotOptimize(to.data());
+        },
+        [&] {
+            cv::cvtColor(bgr, bgra, cv::COLOR_BGR2BGRA);
+            benchmark::DoNotOptimize(bgra.data);
+        });
 }
 
 // The 1394 plug-ins' live copy: 24-bit rows (each a multiple of 4 bytes) into 32-bit rows in the same
 // order, the fourth byte kept (DMCIII) or written (HQ); checked once against OpenCV's conversion.
-void TdiCopy(benchmark::State& state, bool keepFourth)
+void TdiCopy(benchmark::State& state, bool keepFourth, const char* key)
 {
     const int stride = (kWidth * 3 + 3) & ~3;
     cv::Mat from(kHeight, kWidth, CV_8UC3);
@@ -577,32 +606,21 @@ void TdiCopy(benchmark::State& state, bool keepFourth)
             state.SkipWithError("the copies disagree");
             return;
         }
-    for (auto _ : state) {
-        copy();
-        benchmark::DoNotOptimize(to.data);
-    }
+    cv::Mat bgra;
+    Beside(
+        state, key,
+        [&] {
+            copy();
+            benchmark::DoNotOptimize(to.data);
+        },
+        [&] {
+            cv::cvtColor(from, bgra, cv::COLOR_BGR2BGRA);
+            benchmark::DoNotOptimize(bgra.data);
+        });
 }
 
-void BM_TdiCopyKeepFourth(benchmark::State& state) { TdiCopy(state, true); }
-void BM_TdiCopyFourBytes(benchmark::State& state) { TdiCopy(state, false); }
-
-void BM_CvBgrToBgra(benchmark::State& state)
-{
-    cv::Mat from(kHeight, kWidth, CV_8UC3, cv::Scalar(7, 7, 7)), to;
-    for (auto _ : state) {
-        cv::cvtColor(from, to, cv::COLOR_BGR2BGRA);
-        benchmark::DoNotOptimize(to.data);
-    }
-}
-
-void BM_MemcpyCanvas(benchmark::State& state)
-{
-    std::vector<BYTE> from(static_cast<std::size_t>(kWidth) * kHeight * 4, 1), to(from.size());
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size());
-        benchmark::DoNotOptimize(to.data());
-    }
-}
+void BM_TdiCopyKeepFourth(benchmark::State& state) { TdiCopy(state, true, "tdikeep"); }
+void BM_TdiCopyFourBytes(benchmark::State& state) { TdiCopy(state, false, "tdifour"); }
 
 // The floor of the live frame with flips: the expansion's memcpy and a turn by OpenCV.
 void BM_CvFlip(benchmark::State& state)
@@ -638,21 +656,17 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 BENCHMARK(BM_LiveFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveFrameFlipMirror)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveFrameNegative)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LivePixoramPro)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LivePixoramPro)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveGVCamR130)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LiveGVCamR200)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LiveVideoCapture)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LiveTdiDmc3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LiveTdiHq)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_YuyvToRgb32)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CvYuyvToBgra)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_MjpegToRgb32)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CvImdecode)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Bgr24Reversed)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TdiCopyKeepFourth)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TdiCopyFourBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CvBgrToBgra)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_MemcpyCanvas)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LiveGVCamR200)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveVideoCapture)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveTdiDmc3)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveTdiHq)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YuyvToRgb32)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MjpegToRgb32)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bgr24Reversed)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TdiCopyKeepFourth)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TdiCopyFourBytes)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CvFlip)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CvBitwiseNot)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -667,28 +681,24 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     BenchTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nratio (ours / other)\n");
-    // The bench camera's rows: medians of the interleaved repetitions.
+    std::printf("\nratio (ours / other), medians of interleaved repetitions\n");
     for (const auto& [what, key] : {std::pair{"live frame / memcpy of the canvas", "plain"},
                                     {"live frame with both flips / cv::flip", "flips"},
-                                    {"live frame with negative / cv::bitwise_not", "negative"}}) {
+                                    {"live frame with negative / cv::bitwise_not", "negative"},
+                                    {"class-library camera live frame / memcpy", "pixoram"},
+                                    {"1394-control camera live frame / memcpy", "r200"},
+                                    {"video-capture camera live frame / memcpy", "videocapture"},
+                                    {"1394 DMCIII camera live frame / memcpy", "dmc3"},
+                                    {"1394 HQ camera live frame / memcpy", "hq"},
+                                    {"24-to-32-bit conversion / cv::cvtColor BGR2BGRA", "bgr24"},
+                                    {"1394 copy keeping the fourth byte / cv::cvtColor BGR2BGRA", "tdikeep"},
+                                    {"1394 copy of four bytes / cv::cvtColor BGR2BGRA", "tdifour"},
+                                    {"YUYV to RGB32 / cv::cvtColor YUV2BGRA_YUY2", "yuyv"},
+                                    {"MJPEG to RGB32 / cv::imdecode", "mjpeg"}}) {
         const auto it = g_sideBySide.find(key);
         if (it != g_sideBySide.end())
-            std::printf("%-44s %6.2f\n", what, it->second.ratio);
+            std::printf("%-58s %6.2f\n", what, it->second.ratio);
     }
-    reporter.PrintRatio("class-library camera live frame / memcpy", "BM_LivePixoramPro", "BM_MemcpyCanvas");
-    reporter.PrintRatio("1394-control camera live frame / memcpy", "BM_LiveGVCamR200", "BM_MemcpyCanvas");
-    reporter.PrintRatio("24-to-32-bit conversion / cv::cvtColor BGR2BGRA", "BM_Bgr24Reversed",
-                        "BM_CvBgrToBgra");
-    reporter.PrintRatio("video-capture camera live frame / memcpy", "BM_LiveVideoCapture", "BM_MemcpyCanvas");
-    reporter.PrintRatio("1394 DMCIII camera live frame / memcpy", "BM_LiveTdiDmc3", "BM_MemcpyCanvas");
-    reporter.PrintRatio("1394 HQ camera live frame / memcpy", "BM_LiveTdiHq", "BM_MemcpyCanvas");
-    reporter.PrintRatio("1394 copy keeping the fourth byte / cv::cvtColor BGR2BGRA", "BM_TdiCopyKeepFourth",
-                        "BM_CvBgrToBgra");
-    reporter.PrintRatio("1394 copy of four bytes / cv::cvtColor BGR2BGRA", "BM_TdiCopyFourBytes",
-                        "BM_CvBgrToBgra");
-    reporter.PrintRatio("YUYV to RGB32 / cv::cvtColor YUV2BGRA_YUY2", "BM_YuyvToRgb32", "BM_CvYuyvToBgra");
-    reporter.PrintRatio("MJPEG to RGB32 / cv::imdecode", "BM_MjpegToRgb32", "BM_CvImdecode");
     benchmark::Shutdown();
     live.reset();
     LQF_GetAcquisitionManager().ReleaseAll();

@@ -24,10 +24,15 @@ bool CLQAcqFrameBuffer::Allocate(int width, int height)
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
         m_bytes.clear();
         m_bytes.shrink_to_fit();
+        m_packed.clear();
+        m_packed.shrink_to_fit();
+        m_packedPending = false;
         m_width = m_height = 0;
         return false;
     }
     m_bytes.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    m_packed.assign(static_cast<std::size_t>(width) * height * 3, 0);
+    m_packedPending = false;
     m_width = width;
     m_height = height;
     return true;
@@ -38,6 +43,9 @@ void CLQAcqFrameBuffer::Free()
     CSingleLock lock(&m_frameLock, TRUE);
     m_bytes.clear();
     m_bytes.shrink_to_fit();
+    m_packed.clear();
+    m_packed.shrink_to_fit();
+    m_packedPending = false;
     m_width = m_height = 0;
 }
 
@@ -78,7 +86,15 @@ bool CLQAcqFrameBuffer::StoreBgr24Reversed(const BYTE* source, std::size_t bytes
             static_cast<std::size_t>(stride) * (m_height - 1) + static_cast<std::size_t>(m_width) * 3;
         if (bytes < needed)
             return false;
-        ConvertBgr24Reversed(source, stride, m_width, m_height, m_bytes.data());
+        // Kept as delivered: the live copy expands it straight into the client's bitmap, one pass less
+        // than expanding here and copying the 32-bit frame again.
+        const std::size_t row = static_cast<std::size_t>(m_width) * 3;
+        if (static_cast<std::size_t>(stride) == row)
+            std::memcpy(m_packed.data(), source, row * m_height);
+        else
+            for (int y = 0; y < m_height; ++y)
+                std::memcpy(m_packed.data() + row * y, source + static_cast<std::size_t>(stride) * y, row);
+        m_packedPending = true;
     }
     m_frameEvent.SetEvent();
     return true;
@@ -92,6 +108,7 @@ bool CLQAcqFrameBuffer::StoreBytes(const BYTE* source, std::size_t bytes)
         if (!source || m_bytes.empty())
             return false;
         std::memcpy(m_bytes.data(), source, std::min(bytes, m_bytes.size()));
+        m_packedPending = false;
     }
     m_frameEvent.SetEvent();
     return true;
@@ -113,7 +130,10 @@ CLQAcqFrameBuffer::CopyResult CLQAcqFrameBuffer::CopyToDib(BITMAPINFOHEADER* dib
     if (m_bytes.empty() || dib->biWidth != m_width || std::labs(dib->biHeight) != m_height ||
         dib->biBitCount != 32)
         return kMismatch;
-    std::memcpy(CLQDIBHelper::DibPtr(dib), m_bytes.data(), m_bytes.size());
+    if (m_packedPending)
+        ConvertBgr24Reversed(m_packed.data(), m_width * 3, m_width, m_height, CLQDIBHelper::DibPtr(dib));
+    else
+        std::memcpy(CLQDIBHelper::DibPtr(dib), m_bytes.data(), m_bytes.size());
     return kCopied;
 }
 
@@ -125,6 +145,10 @@ CLQAcqFrameBuffer::CopyResult CLQAcqFrameBuffer::CopyToImage(CLQImage* image, DW
     if (m_bytes.empty() || image->Width() != m_width || image->Height() != m_height ||
         image->GetByteCount() != 4)
         return kMismatch;
+    if (m_packedPending) {
+        ConvertBgr24Reversed(m_packed.data(), m_width * 3, m_width, m_height, m_bytes.data());
+        m_packedPending = false;
+    }
     const std::size_t row = static_cast<std::size_t>(m_width) * 4;
     for (int y = 0; y < m_height; ++y)
         std::memcpy(image->GetLine(y), m_bytes.data() + row * y, row);

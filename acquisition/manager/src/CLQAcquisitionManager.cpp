@@ -84,8 +84,12 @@ CLQLiveGrabThread& LQF_LiveGrabThread() { return *LQF_GetAcquisitionManager().m_
 DWORD CLQLiveGrabThread::DoWork(void*)
 {
     while (!IsStop()) {
-        m_manager.LiveCycle();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Nothing ready: poll again shortly. After a frame, a short pause still hands the client lock to
+        // a painter blocked on it (the lock is not fair, and the next cycle would take it straight back).
+        if (m_manager.LiveCycle())
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return 0;
 }
@@ -313,11 +317,11 @@ int CLQAcquisitionManager::Resume()
     return 1;
 }
 
-void CLQAcquisitionManager::LiveCycle()
+bool CLQAcquisitionManager::LiveCycle()
 {
     LQAcqCallback repaint = m_repaint;
     if (!m_pGrabImage || !repaint || !m_acquireFast)
-        return;
+        return false;
     CCriticalSection* lock = m_pClientLock;
     if (lock)
         lock->Lock();
@@ -331,6 +335,7 @@ void CLQAcquisitionManager::LiveCycle()
         lock->Unlock();
     if (written)
         repaint();
+    return written != 0;
 }
 
 LQStatus CLQAcquisitionManager::Acquire(CLQImage& image)

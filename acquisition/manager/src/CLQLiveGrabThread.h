@@ -1,6 +1,7 @@
 #pragma once
-// The live-grab thread: one cycle of the manager after another with a 1 ms sleep, until stopped. It owns
-// the grab lock handed to every plug-in at ACQ_Initial; the manager never enters it.
+// The live-grab thread: one cycle of the manager after another, until stopped (1 ms apart while no frame
+// is ready, a 0.1 ms pause after a frame). It owns the grab lock handed to every plug-in at ACQ_Initial;
+// the manager never enters it.
 
 #include <lqbase/CLQWorkerThread.h>
 

@@ -2,9 +2,11 @@
 
 #include <lqacquisitionmanager/CLQAcquisitionDeviceProperty.h>
 
+#include <opencv2/core.hpp>
+
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
-#include <vector>
+#include <limits>
 
 namespace {
 
@@ -51,41 +53,27 @@ void invert(const DibLayout& d)
                 d.table[i * 4 + c] = static_cast<BYTE>(255 - d.table[i * 4 + c]);
         return;
     }
-    const std::size_t size = d.stride * static_cast<std::size_t>(d.height);
-    for (std::size_t i = 0; i < size; ++i)
-        d.bits[i] = static_cast<BYTE>(~d.bits[i]);
+    cv::Mat bytes(d.height, static_cast<int>(d.stride), CV_8UC1, d.bits);
+    cv::bitwise_not(bytes, bytes);
 }
 
-// One row's pixel units in reverse order; the unit size is fixed so that each move is one load and store.
-template <std::size_t Unit> void reverseUnits(BYTE* to, const BYTE* from, std::size_t rowBytes)
-{
-    for (std::size_t x = 0; x < rowBytes; x += Unit)
-        std::memcpy(to + x, from + rowBytes - Unit - x, Unit);
-}
-
-// Rows reversed top to bottom and/or pixel units reversed within each row, from a copy kept per thread so
-// that a live loop allocates only for its first frame (and when the frame grows).
+// Rows reversed top to bottom and/or B-byte pixel units reversed within each row, in place (OpenCV swaps
+// from both ends, so no copy is needed). A row of units narrower than a byte (1 and 4 bits) has no more
+// units than its stride holds.
 void flip(const DibLayout& d, bool vertical, bool mirror)
 {
-    thread_local std::vector<BYTE> copy;
-    const std::size_t size = d.stride * static_cast<std::size_t>(d.height);
-    if (copy.size() < size)
-        copy.resize(size);
-    std::memcpy(copy.data(), d.bits, size);
-    const std::size_t rowBytes =
-        static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.bytesPerPixel);
-    void (*reverse)(BYTE*, const BYTE*, std::size_t) = d.bytesPerPixel == 4   ? reverseUnits<4>
-                                                       : d.bytesPerPixel == 3 ? reverseUnits<3>
-                                                       : d.bytesPerPixel == 2 ? reverseUnits<2>
-                                                                              : reverseUnits<1>;
-    for (int y = 0; y < d.height; ++y) {
-        const BYTE* from = copy.data() + static_cast<std::size_t>(vertical ? d.height - 1 - y : y) * d.stride;
-        BYTE* to = d.bits + static_cast<std::size_t>(y) * d.stride;
-        if (mirror)
-            reverse(to, from, rowBytes);
-        else
-            std::memcpy(to, from, rowBytes);
+    const int units = static_cast<int>(
+        std::min<std::size_t>(static_cast<std::size_t>(d.width), d.stride / d.bytesPerPixel));
+    const std::size_t all = static_cast<std::size_t>(units) * d.height;
+    // Rows without padding turn by 180 degrees as one row reversed: one pass instead of two.
+    if (vertical && mirror && d.stride == static_cast<std::size_t>(units) * d.bytesPerPixel &&
+        all <= static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        cv::Mat pixels(1, static_cast<int>(all), CV_8UC(d.bytesPerPixel), d.bits);
+        cv::flip(pixels, pixels, 1);
+        return;
     }
+    cv::Mat pixels(d.height, units, CV_8UC(d.bytesPerPixel), d.bits, d.stride);
+    cv::flip(pixels, pixels, vertical && mirror ? -1 : vertical ? 0 : 1);
 }
 
 } // namespace

@@ -40,6 +40,38 @@ TEST(CLQAcqFrameBuffer, Bgr24RowsAreReversedIntoPixelsOfFourBytes)
     EXPECT_EQ(px[12 + 8 + 1], 7);
 }
 
+// A 24-bit frame is expanded when it is read: a still, the live copy after it and a later 32-bit
+// delivery each see the newest frame.
+TEST(CLQAcqFrameBuffer, EveryReadSeesTheNewestDeliveryOfEitherDepth)
+{
+    CLQAcqFrameBuffer buffer;
+    ASSERT_TRUE(buffer.Allocate(3, 2));
+    const std::vector<BYTE> f = frame24();
+    ASSERT_TRUE(buffer.StoreBgr24Reversed(f.data(), f.size(), 12));
+    CLQImage image;
+    ASSERT_EQ(CLQAcqFrameBuffer::AllocImage(&image, 3, 2), 1);
+    ASSERT_EQ(buffer.CopyToImage(&image, 0, false), CLQAcqFrameBuffer::kCopied);
+    EXPECT_EQ(image.GetLine(0)[4 + 2], 16 + 5);
+    EXPECT_EQ(image.GetLine(1)[8 + 1], 7);
+    ASSERT_TRUE(buffer.StoreBgr24Reversed(f.data(), f.size(), 12));
+    std::vector<BYTE> dib = MakePackedDib(3, 2, 32, 0, {}, std::vector<BYTE>(24, 0xAA));
+    auto* header = reinterpret_cast<BITMAPINFOHEADER*>(dib.data());
+    ASSERT_EQ(buffer.CopyToDib(header, 0, false), CLQAcqFrameBuffer::kCopied);
+    const BYTE* px = dib.data() + sizeof(BITMAPINFOHEADER);
+    EXPECT_EQ(px[4 + 2], 16 + 5);
+    EXPECT_EQ(px[3], 0);
+    ASSERT_TRUE(buffer.StoreBytes(std::vector<BYTE>(24, 9).data(), 24));
+    ASSERT_EQ(buffer.CopyToDib(header, 0, false), CLQAcqFrameBuffer::kCopied);
+    EXPECT_EQ(px[4 + 2], 9) << "the 32-bit frame replaces the 24-bit one";
+    // Rows without padding.
+    std::vector<BYTE> compact(f.begin(), f.begin() + 9);
+    compact.insert(compact.end(), f.begin() + 12, f.begin() + 21);
+    ASSERT_TRUE(buffer.StoreBgr24Reversed(compact.data(), compact.size(), 9));
+    ASSERT_EQ(buffer.CopyToImage(&image, 0, false), CLQAcqFrameBuffer::kCopied);
+    EXPECT_EQ(image.GetLine(0)[4 + 2], 16 + 5);
+    EXPECT_EQ(image.GetLine(1)[8 + 1], 7);
+}
+
 TEST(CLQAcqFrameBuffer, ShortOrMissingInputIsDropped)
 {
     CLQAcqFrameBuffer buffer;

@@ -325,35 +325,38 @@ TEST(CLQAcquisitionManager, SoftwareFlipsAndNegativeOnTheLiveDib)
     ASSERT_EQ(f.Load(), LQ_SUCCESS);
     Manager().StopVideo();
     control->fixedFrames = 1;
+    // Odd widths pad 24-bit and 8-bit rows; the wide ones reach the vector paths of the flips in place.
     const struct
     {
-        int bits;
+        int width, bits;
         int vertical, verticalHW, horizontal, horizontalHW;
         int flipCode; // cv::flip's code; 2: none
     } cases[] = {
-        {24, 1, 0, 1, 0, -1}, {32, 1, 0, 1, 0, -1}, {8, 1, 0, 1, 0, -1}, {24, 1, 0, 1, 1, 0},
-        {24, 0, 0, 1, 0, 1},  {24, 1, 1, 1, 1, 2},  {24, 1, 0, 0, 0, 0},
+        {7, 24, 1, 0, 1, 0, -1},  {7, 32, 1, 0, 1, 0, -1},   {7, 8, 1, 0, 1, 0, -1},
+        {7, 24, 1, 0, 1, 1, 0},   {7, 24, 0, 0, 1, 0, 1},    {7, 24, 1, 1, 1, 1, 2},
+        {7, 24, 1, 0, 0, 0, 0},   {133, 32, 0, 0, 1, 0, 1},  {133, 24, 0, 0, 1, 0, 1},
+        {133, 8, 1, 0, 1, 0, -1}, {133, 32, 1, 0, 1, 0, -1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.bits << " bits, flip code " << c.flipCode);
-        ASSERT_EQ(setFormat(7, 5, c.bits), 1); // odd width: 24-bit and 8-bit rows are padded
-        Dib plain(7, 5, c.bits);
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.bits << " bits, flip code " << c.flipCode);
+        ASSERT_EQ(setFormat(c.width, 5, c.bits), 1);
+        Dib plain(c.width, 5, c.bits);
         Current()->m_VerticalFlip = {0, 0};
         Current()->m_HorizontalFlip = {0, 0};
         ASSERT_EQ(Manager().AcquireFast(plain.Header()), 1);
-        Dib turned(7, 5, c.bits);
+        Dib turned(c.width, 5, c.bits);
         Current()->m_VerticalFlip = {c.vertical, c.verticalHW};
         Current()->m_HorizontalFlip = {c.horizontal, c.horizontalHW};
         ASSERT_EQ(Manager().AcquireFast(turned.Header()), 1);
         const int type = CV_8UC(c.bits / 8);
-        cv::Mat source(5, 7, type, plain.Bits(), static_cast<std::size_t>(plain.stride));
+        cv::Mat source(5, c.width, type, plain.Bits(), static_cast<std::size_t>(plain.stride));
         cv::Mat expected = source.clone();
         if (c.flipCode != 2)
             cv::flip(source, expected, c.flipCode);
-        cv::Mat got(5, 7, type, turned.Bits(), static_cast<std::size_t>(turned.stride));
+        cv::Mat got(5, c.width, type, turned.Bits(), static_cast<std::size_t>(turned.stride));
         EXPECT_EQ(cv::norm(got, expected, cv::NORM_INF), 0);
         for (int y = 0; y < 5; ++y)
-            for (int i = 7 * c.bits / 8; i < turned.stride; ++i)
+            for (int i = c.width * c.bits / 8; i < turned.stride; ++i)
                 ASSERT_EQ(turned.Bits()[y * turned.stride + i], 0xEE) << "padding of row " << y;
     }
     // A negative on an 8-bit DIB with 256 colours changes the colour table, no pixel byte and no

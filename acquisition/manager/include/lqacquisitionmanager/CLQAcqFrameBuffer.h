@@ -71,6 +71,9 @@ private:
     CCriticalSection m_frameLock;
     CEvent m_frameEvent;
     std::vector<BYTE> m_bytes;
+    // The newest 24-bit frame, rows of width x 3 bytes, while m_packedPending: not yet expanded.
+    std::vector<BYTE> m_packed;
+    bool m_packedPending = false;
     int m_width = 0;
     int m_height = 0;
 };

@@ -130,8 +130,8 @@ protected:
 private:
     friend class CLQLiveGrabThread;
     friend CLQLiveGrabThread& LQF_LiveGrabThread();
-    // One live cycle: grabs when bitmap and repaint callback are set.
-    void LiveCycle();
+    // One live cycle: grabs when bitmap and repaint callback are set; true when a frame was written.
+    bool LiveCycle();
 
     void* m_hModule = nullptr;
     HINSTANCE m_hClientInstance = nullptr;

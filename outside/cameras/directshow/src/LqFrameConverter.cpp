@@ -1,5 +1,7 @@
 #include <lqcapturelayer/LqFrameConverter.h>
 
+#include "LqYuyvConvert.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -79,18 +81,21 @@ bool LqFrameConverter::Convert(const BYTE* data, std::size_t length, std::vector
     target.fmt.pix.pixelformat = V4L2_PIX_FMT_BGR24;
     target.fmt.pix.bytesperline = static_cast<__u32>(bgrStride);
     target.fmt.pix.sizeimage = static_cast<__u32>(bgrStride * m_height);
-    // Uncompressed samples must hold the whole frame: the converter would read past a short one.
-    if (m_pixelFormat != V4L2_PIX_FMT_MJPEG && m_pixelFormat != V4L2_PIX_FMT_JPEG) {
+    const std::size_t stride = static_cast<std::size_t>(m_width) * 4;
+    if (m_pixelFormat == V4L2_PIX_FMT_YUYV) {
+        // Uncompressed samples must hold the whole frame.
         const std::size_t line =
             m_bytesPerLine ? static_cast<std::size_t>(m_bytesPerLine) : static_cast<std::size_t>(m_width) * 2;
-        if (m_pixelFormat == V4L2_PIX_FMT_YUYV && line < static_cast<std::size_t>(m_width) * 2)
+        if (line < static_cast<std::size_t>(m_width) * 2 || length < line * m_height)
             return false;
-        if (m_pixelFormat == V4L2_PIX_FMT_YUYV && length < line * m_height)
-            return false;
-        if (m_pixelFormat != V4L2_PIX_FMT_YUYV)
-            return false;
-        source.fmt.pix.bytesperline = static_cast<__u32>(line);
+        out.resize(GetOutputSize());
+        for (int r = 0; r < m_height; ++r)
+            lqcapture::YuyvRowToRgb32(data + line * r, out.data() + stride * (m_height - 1 - r),
+                                      static_cast<std::size_t>(m_width));
+        return true;
     }
+    if (m_pixelFormat != V4L2_PIX_FMT_MJPEG && m_pixelFormat != V4L2_PIX_FMT_JPEG)
+        return false;
     m_bgr.resize(bgrStride * m_height);
     const int written =
         v4lconvert_convert(m_data, &source, &target, const_cast<BYTE*>(data), static_cast<int>(length),
@@ -98,7 +103,6 @@ bool LqFrameConverter::Convert(const BYTE* data, std::size_t length, std::vector
     if (written != static_cast<int>(m_bgr.size()))
         return false;
     out.resize(GetOutputSize());
-    const std::size_t stride = static_cast<std::size_t>(m_width) * 4;
     for (int r = 0; r < m_height; ++r) {
         const BYTE* from = m_bgr.data() + bgrStride * r;
         BYTE* to = out.data() + stride * (m_height - 1 - r);
