@@ -33,11 +33,23 @@ CLQGridCtrl& freshGrid()
     return *grid;
 }
 
+// Into memory where the writer has a stream form: a file replaced on disk costs more than the whole read.
 void writeBack(CLQGridCtrl& grid)
 {
-    const std::string out = lqfuzz::ScratchFolder() + "/out";
-    grid.SaveConfig(out.c_str());
-    grid.Save(out.c_str(), ';');
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    if (std::FILE* stream = open_memstream(&buffer, &size)) {
+        grid.SaveConfig(stream, 1.4f);
+        std::fclose(stream);
+    }
+    std::free(buffer);
+}
+
+// The text writer has only the file form: once an input, after the reader that fills cells most freely.
+void writeTextBack(CLQGridCtrl& grid)
+{
+    writeBack(grid);
+    grid.Save((lqfuzz::ScratchFolder() + "/out").c_str(), ';');
 }
 
 } // namespace
@@ -74,8 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (char separator : {';', ','}) {
         CLQGridCtrl& grid = freshGrid();
-        if (grid.Load(path.c_str(), separator))
-            writeBack(grid);
+        if (grid.Load(path.c_str(), separator)) {
+            if (separator == ',')
+                writeTextBack(grid);
+            else
+                writeBack(grid);
+        }
     }
     return 0;
 }
