@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string path = lqfuzz::WriteInput("gvlConfig.pff", data, size);
+    // One file serves the three readers: none of them writes to the file it read.
+    const std::string path = lqfuzz::WriteInput("input.pff", data, size);
     CGVLConfig::SetDefaults();
     CGVLConfig::ReadFile(CString(path.c_str()));
 
@@ -45,17 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lqfuzz::ReadAndWriteBack<CGVLAnnotationPropertyManager>(e, sink, "Annotation");
     });
 
-    const std::string columns = lqfuzz::WriteInput("gvlResultColumn.pff", data, size);
     CGVLResultColumnManager manager;
-    if (manager.Read(CString(columns.c_str())))
-        manager.Write(CString((columns + ".out").c_str()));
+    if (manager.Read(CString(path.c_str())))
+        manager.Write(CString((path + ".columns").c_str()));
 
-    const std::string diagram = lqfuzz::WriteInput("diagram.df", data, size);
     CGVLDiagramFile file;
-    if (file.Read(CString(diagram.c_str()))) {
+    if (file.Read(CString(path.c_str()))) {
         std::vector<CGEProgramBase*> added;
         file.Apply(added);
-        CGVLDiagramFile::Write(CString((diagram + ".out").c_str()));
+        CGVLDiagramFile::Write(CString((path + ".diagram").c_str()));
         GetGEProgramLogicManager().RemoveAll();
         GetGEAlignManager().RemoveAll();
         GetGEAlignManager().Initialize();
