@@ -29,6 +29,7 @@ int main(int argc, char** argv)
     GEDXFTestScene(LQPoint3D(320.0, 240.0, 0.0));
     return lqfuzz::SeedMain(argc, argv, [](const std::string& dir) {
         int failed = 0;
+        std::vector<std::string> written;
         // A part program for each measure kind rather than one for all: a mutated seed costs the reader
         // its whole size, and the steps read the same whatever kind they hold.
         for (const GUID& kind : kGEDXFTestTools) {
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
             CGEProgramBase program(GETOOL_MEASURE_PROGRAM);
             program.CreateDefaultProgram(CLQGUID(kind));
             failed += program.Write(CString((dir + "/" + name).c_str())) ? 0 : 1;
+            written.push_back(name);
             steps.AddProgramAction(&program);
             CGEMeasureBase* measure = GetGEMeasureObjectManager().CreateMeasure(CLQGUID(kind));
             measure->SetMeasureTool(GetGEMeasureProgramToolManager().FindTool(CLQGUID(kind)));
@@ -66,16 +68,14 @@ int main(int argc, char** argv)
             }
             part.SetModified(1);
             failed += part.Write(CString((dir + "/part" + name).c_str())) ? 0 : 1;
+            written.push_back("part" + name);
         }
         // Each file once for either program, behind the byte that picks it.
-        std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(dir))
-            if (entry.path().extension() == ".dat")
-                files.push_back(entry.path());
-        for (const auto& file : files) {
-            const std::string bytes = lqfuzz::ReadFile(file.string());
+        for (const std::string& name : written) {
+            const std::string file = dir + "/" + name + ".dat";
+            const std::string bytes = lqfuzz::ReadFile(file);
             for (std::size_t program = 0; program < 2; ++program)
-                lqfuzz::WriteReaderSeed(file.string(), program, bytes);
+                lqfuzz::WriteReaderSeed(file, program, bytes);
             std::filesystem::remove(file);
         }
         return failed;
