@@ -13,15 +13,17 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
-void checkKeyNames(CGVLIniFile& ini, const char* section)
+// The list into a buffer of its counted size and into a short one of kIniShortSizes[shortSize] bytes.
+void checkKeyNames(CGVLIniFile& ini, const char* section, std::size_t shortSize)
 {
     const DWORD count = ini.GetKeyNames(nullptr, 0, section);
-    for (DWORD size : {0u, 1u, 2u, 7u, count}) {
+    for (DWORD size : {kIniShortSizes[shortSize], count}) {
         if (size > count)
             continue;
         // size + 1 bytes are the caller's, one guard byte behind them.
@@ -60,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case kIniKeyNameQueries:
         // The buffer code is the same for every section: the first one, or the partner's own when there is
         // none.
-        checkKeyNames(ini, sections.GetSize() > 0 ? sections[0] : CString("Data"));
+        checkKeyNames(ini, sections.GetSize() > 0 ? sections[0] : CString("Data"),
+                      data[0] / kIniQueries % std::size(kIniShortSizes));
         break;
     default:
         for (int s = 0; s < sections.GetSize() && s < 4; ++s) {

@@ -21,7 +21,7 @@ int main(int argc, char** argv)
         };
         int n = 0;
         for (const std::string& seed : seeds) {
-            for (std::size_t queries = 0; queries < kIniQueries; ++queries)
+            for (std::size_t queries = 0; queries < kIniSeedsPerFile; ++queries)
                 lqfuzz::WriteReaderSeed(dir + "/seed" + std::to_string(n) + ".ini", queries, seed);
             ++n;
         }
