@@ -18,7 +18,6 @@
 #include <QApplication>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -71,13 +70,8 @@ int main(int argc, char** argv)
             written.push_back("part" + name);
         }
         // Each file once for either program, behind the byte that picks it.
-        for (const std::string& name : written) {
-            const std::string file = dir + "/" + name + ".dat";
-            const std::string bytes = lqfuzz::ReadFile(file);
-            for (std::size_t program = 0; program < 2; ++program)
-                lqfuzz::WriteReaderSeed(file, program, bytes);
-            std::filesystem::remove(file);
-        }
+        for (const std::string& name : written)
+            lqfuzz::SpreadOverReaders(dir + "/" + name + ".dat", 2);
         return failed;
     });
 }

@@ -14,7 +14,6 @@
 #include <QApplication>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -50,12 +49,8 @@ int main(int argc, char** argv)
         if (archive.Write((dir + "/grids.arc").c_str()) <= 0)
             return 1;
         files.push_back(dir + "/grids.arc");
-        for (const std::string& file : files) {
-            const std::string bytes = lqfuzz::ReadFile(file);
-            for (std::size_t reader = 0; reader < kGridReaders; ++reader)
-                lqfuzz::WriteReaderSeed(file, reader, bytes);
-            std::filesystem::remove(file);
-        }
+        for (const std::string& file : files)
+            lqfuzz::SpreadOverReaders(file, kGridReaders);
         return 0;
     });
 }

@@ -6,11 +6,11 @@
 
 enum : std::size_t
 {
-    kGridConfigFile,     // the configuration file by path
-    kGridConfigStream,   // the configuration stream form
-    kGridArchive,        // every element of an archive as a grid element
-    kGridPaste,          // the bytes pasted or dropped as text
-    kGridSemicolonText,  // separated text, ";"
-    kGridCommaText,      // separated text, ","
+    kGridConfigFile,    // the configuration file by path
+    kGridConfigStream,  // the configuration stream form
+    kGridArchive,       // every element of an archive as a grid element
+    kGridPaste,         // the bytes pasted or dropped as text
+    kGridSemicolonText, // separated text, ";"
+    kGridCommaText,     // separated text, ","
     kGridReaders
 };

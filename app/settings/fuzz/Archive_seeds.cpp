@@ -75,13 +75,8 @@ int main(int argc, char** argv)
         }
         const BOOL written = CGVLDiagramFile::Write(CString((folder + "/diagram.df").c_str()));
         logic.RemoveAll();
-        for (const char* name : {"records.pff", "columns.pff", "diagram.df"}) {
-            const std::string file = folder + "/" + name;
-            const std::string bytes = lqfuzz::ReadFile(file);
-            for (std::size_t reader = 0; reader < kArchiveReaders; ++reader)
-                lqfuzz::WriteReaderSeed(file, reader, bytes);
-            std::filesystem::remove(file);
-        }
+        for (const char* name : {"records.pff", "columns.pff", "diagram.df"})
+            lqfuzz::SpreadOverReaders(folder + "/" + name, kArchiveReaders);
         return written ? 0 : 1;
     });
 }
