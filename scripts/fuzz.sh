@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets with clang in build-fuzz/ and runs each on a seed corpus the system writes.
 # Exits nonzero when a fuzzer finds a problem (the input is kept under build-fuzz/artifacts/<target>/).
 #   scripts/fuzz.sh SECONDS            each target for SECONDS seconds, with several workers
-#   scripts/fuzz.sh --total SECONDS    SECONDS split over all targets, one worker each (the CI run)
+#   scripts/fuzz.sh --total SECONDS    SECONDS split over all targets, one worker each (the CI run); the
+#                                      targets with the slowest inputs take a larger share (see below)
 # Options: --jobs N (workers per target, default 4 without --total), --only REGEX (targets to build and
 # run). LQ_BUILD_JOBS (default: every core) is the number of build jobs.
 # Each target's largest input comes from <target>.max_len beside it (1 MB for the registry, hive and
@@ -11,12 +12,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 total=0
+budget=0
 seconds=60
 jobs=4
 only=.
 while [ $# -gt 0 ]; do
   case "$1" in
-    --total) total=1; seconds="$2"; shift ;;
+    --total) total=1; budget="$2"; shift ;;
     --jobs) jobs="$2"; shift ;;
     --only) only="$2"; shift ;;
     *) seconds="$1" ;;
@@ -43,10 +45,16 @@ for fuzzer in build-fuzz/bin/*_fuzz; do
   fi
 done
 [ "${#fuzzers[@]}" -gt 0 ] || { echo "no fuzz targets match $only" >&2; exit 1; }
+# Targets whose inputs cost milliseconds each however they are fed take a larger share of a shared budget:
+# the DXF import makes a measure program for every entity, a program file is read whole at tens of
+# kilobytes, and the engine archive target replays about two thousand seeds before it mutates any.
+declare -A share=([GaugeEngine_archive_fuzz]=4 [GaugeEngine_dxfimport_fuzz]=3 [GaugeEngine_program_fuzz]=3)
+shares=0
+for fuzzer in "${fuzzers[@]}"; do
+  shares=$(( shares + ${share[$(basename "$fuzzer")]:-1} ))
+done
 if [ "$total" = 1 ]; then
   # The budget is shared, so a CI run takes the same time however many targets there are.
-  seconds=$(( seconds / ${#fuzzers[@]} ))
-  [ "$seconds" -ge 5 ] || seconds=5
   jobs=1
 fi
 
@@ -70,6 +78,10 @@ for fuzzer in "${fuzzers[@]}"; do
   fi
   max_len=65536
   [ -f "$fuzzer.max_len" ] && max_len=$(cat "$fuzzer.max_len")
+  if [ "$total" = 1 ]; then
+    seconds=$(( budget * ${share[$name]:-1} / shares ))
+    [ "$seconds" -ge 1 ] || seconds=1
+  fi
   echo "Fuzzing $name for $seconds s with $jobs worker(s), inputs up to $max_len bytes"
   ok=1
   started=$(date +%s)

@@ -2,6 +2,7 @@
 // into the input-object manager, measure programs of the seven measure tools, extents and thumbnail),
 // with a calibration, a turned import and a preview dialog; what was made is removed after each input.
 
+#include "../measure/src/dxf/GEDXFScreen.h"
 #include "../measure/tests/dxf/GEDXFTestScene.h"
 
 #include <gaugeengine/CGEDXFReader.h>
@@ -27,6 +28,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -55,8 +57,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CGEProgramLogicManager& logic = GetGEProgramLogicManager();
-    logic.CreateAndActiveProgram(CLQGUID(GEID_MEASURE_CIRCLE));
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    // A measure program is costly to make; one the screen refuses imports nothing into it.
+    std::string screened;
+    if (GEScreenDXF(bytes, screened))
+        logic.CreateAndActiveProgram(CLQGUID(GEID_MEASURE_CIRCLE));
     GetGEDXFReader().ReadBytes(bytes, g_dialog, nullptr, size % 2 ? 30.0 : 0.0, &GetGEInputObjectManager());
     GetGEInputObjectManager().CancelCreatingObject();
     GetGEInputObjectManager().DeleteAllObjects();

@@ -1,6 +1,7 @@
-// Reads arbitrary bytes as a program file, into a measure program and into a part program as the program
+// Reads arbitrary bytes as a program file, into a measure program or into a part program as the program
 // managers load them, writes what was read, reads that back and writes it again: both writes must be
-// equal, so a file that loads is saved without loss.
+// equal, so a file that loads is saved without loss. The first byte picks the program (even: a measure
+// program, odd: a part program), the rest is the file: each read costs milliseconds a file.
 
 #include "../measure/tests/dxf/GEDXFTestScene.h"
 
@@ -64,10 +65,14 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string input = lqfuzz::WriteInput("input.dat", data, size);
+    if (size == 0)
+        return 0;
+    const std::string input = lqfuzz::WriteInput("input.dat", data + 1, size - 1);
     const std::string base = input.substr(0, input.size() - 4);
-    roundTrip<CGEProgramBase>(base);
-    roundTrip<CGEPartProgram>(base);
+    if (data[0] % 2 == 0)
+        roundTrip<CGEProgramBase>(base);
+    else
+        roundTrip<CGEPartProgram>(base);
     GetGEProgramLogicManager().DeleteAllProgram();
     GetGEMeasureObjectManager().DeleteAllObjects();
     return 0;

@@ -1,11 +1,12 @@
-// Reads arbitrary bytes as each outside form of a grid: the configuration file (path and stream forms),
-// every element of an archive as a grid element, separated text with both usual separators, and a paste
-// of the bytes as text. Each grid read is written again, so what a load accepts is also what the writers
-// can handle.
+// Reads arbitrary bytes as an outside form of a grid: the configuration file (path and stream forms),
+// every element of an archive as a grid element, separated text with both usual separators, or a paste
+// of the bytes as text. The first byte picks the form (GridReaders.h), the rest is the file. Each grid
+// read is written again, so what a load accepts is also what the writers can handle.
 
 #include <lquiex/CLQGridCtrl.h>
 
 #include "GridFuzz.h"
+#include "GridReaders.h"
 
 #include <lqdata/CLQArchiveElement.h>
 
@@ -33,10 +34,22 @@ CLQGridCtrl& freshGrid()
     return *grid;
 }
 
-void writeBack(CLQGridCtrl& grid)
+// The configuration back by path after a read by path, else into memory through the stream form the
+// path form wraps; the text form has only the file form.
+void writeBack(CLQGridCtrl& grid, bool byPath)
 {
     const std::string out = lqfuzz::ScratchFolder() + "/out";
-    grid.SaveConfig(out.c_str());
+    if (byPath) {
+        grid.SaveConfig(out.c_str());
+    } else {
+        char* buffer = nullptr;
+        std::size_t size = 0;
+        if (std::FILE* stream = open_memstream(&buffer, &size)) {
+            grid.SaveConfig(stream, 1.4f);
+            std::fclose(stream);
+        }
+        std::free(buffer);
+    }
     grid.Save(out.c_str(), ';');
 }
 
@@ -46,36 +59,43 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) { return lqfuzz::St
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string path = lqfuzz::WriteInput("grid", data, size);
-    {
-        CLQGridCtrl& grid = freshGrid();
-        if (grid.LoadConfig(path.c_str()))
-            writeBack(grid);
-    }
-    if (size > 0) {
+    if (size == 0)
+        return 0;
+    const std::size_t reader = data[0] % kGridReaders;
+    ++data;
+    --size;
+    CLQGridCtrl& grid = freshGrid();
+    switch (reader) {
+    case kGridConfigFile:
+        if (grid.LoadConfig(lqfuzz::WriteInput("grid", data, size).c_str()))
+            writeBack(grid, true);
+        break;
+    case kGridConfigStream:
+        if (size == 0)
+            break;
         if (std::FILE* fp = fmemopen(const_cast<std::uint8_t*>(data), size, "rb")) {
-            CLQGridCtrl& grid = freshGrid();
             if (grid.LoadConfig(fp, 1.4f))
-                writeBack(grid);
+                writeBack(grid, false);
             std::fclose(fp);
         }
-    }
-    lqfuzz::ForEachArchiveElement(data, size, [](CLQArchiveElement* e, CLQArchiveElement* sink) {
-        CLQGridCtrl& grid = freshGrid();
-        if (grid.Read(e))
-            grid.Write(sink->AddChild("Grid"));
-    });
-    {
-        // The same bytes pasted or dropped as text.
-        CLQGridCtrl& grid = freshGrid();
+        break;
+    case kGridArchive:
+        lqfuzz::ForEachArchiveElement(data, size, [](CLQArchiveElement* e, CLQArchiveElement* sink) {
+            CLQGridCtrl& element = freshGrid();
+            if (element.Read(e))
+                element.Write(sink->AddChild("Grid"));
+        });
+        break;
+    case kGridPaste: {
         COleDataObject text;
         text.AttachText(CString(std::string(reinterpret_cast<const char*>(data), size)));
         grid.PasteTextToGrid(CLQCellID(0, 0), &text, TRUE);
+        break;
     }
-    for (char separator : {';', ','}) {
-        CLQGridCtrl& grid = freshGrid();
-        if (grid.Load(path.c_str(), separator))
-            writeBack(grid);
+    default:
+        if (grid.Load(lqfuzz::WriteInput("grid", data, size).c_str(), reader == kGridCommaText ? ',' : ';'))
+            writeBack(grid, false);
+        break;
     }
     return 0;
 }

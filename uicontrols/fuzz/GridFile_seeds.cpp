@@ -1,7 +1,10 @@
-// Writes the files a grid writes: configuration files, an archive with grid elements and separated
-// text, of an empty grid and of small grids with merges, hidden lines, bound cells and awkward texts.
+// Writes the files a grid writes, each behind the byte of every reader: configuration files, an archive
+// with grid elements and separated text, of an empty grid and of small grids with merges, hidden lines,
+// bound cells and awkward texts.
 
 #include <lquiex/CLQGridCtrl.h>
+
+#include "GridReaders.h"
 
 #include <lqdata/CLQArchiveElement.h>
 #include <lqdata/CLQArchiveManager.h>
@@ -12,6 +15,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -30,6 +34,7 @@ int main(int argc, char** argv)
         wide.SetColumnWidth(5, 0);
         wide.SetHeaderSort(TRUE);
         CLQArchiveManager archive;
+        std::vector<std::string> files;
         int n = 0;
         for (CLQGridCtrl* grid : {&empty, &small, &wide}) {
             const std::string base = dir + "/grid" + std::to_string(n++);
@@ -38,7 +43,14 @@ int main(int argc, char** argv)
             grid->Save((base + ".txt").c_str(), ';');
             grid->Save((base + ".csv").c_str(), ',');
             grid->Write(archive.AddRootElement("Grid"));
+            for (const char* ext : {".cfg", ".txt", ".csv"})
+                files.push_back(base + ext);
         }
-        return archive.Write((dir + "/grids.arc").c_str()) > 0 ? 0 : 1;
+        if (archive.Write((dir + "/grids.arc").c_str()) <= 0)
+            return 1;
+        files.push_back(dir + "/grids.arc");
+        for (const std::string& file : files)
+            lqfuzz::SpreadOverReaders(file, kGridReaders);
+        return 0;
     });
 }

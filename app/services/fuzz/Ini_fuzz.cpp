@@ -1,22 +1,29 @@
 // Feeds arbitrary bytes to the profile reader as a partner INI file: the section names, each section's
 // key names (into roomy and short buffers) and values. A key-name list must stay inside its buffer and
 // agree with its own count.
+//
+// Every query reads and parses the whole file again, as the profile functions do, so one input asks one
+// family of queries: its first byte picks the family (see IniQueries.h), the rest is the file.
 
 #include <quendalservices/CGVLIniFile.h>
+
+#include "IniQueries.h"
 
 #include <testsupport/FuzzSupport.h>
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
-void checkKeyNames(CGVLIniFile& ini, const char* section)
+// The list into a buffer of its counted size and into a short one of kIniShortSizes[shortSize] bytes.
+void checkKeyNames(CGVLIniFile& ini, const char* section, std::size_t shortSize)
 {
     const DWORD count = ini.GetKeyNames(nullptr, 0, section);
-    for (DWORD size : {0u, 1u, 2u, 7u, count}) {
+    for (DWORD size : {kIniShortSizes[shortSize], count}) {
         if (size > count)
             continue;
         // size + 1 bytes are the caller's, one guard byte behind them.
@@ -34,28 +41,41 @@ void checkKeyNames(CGVLIniFile& ini, const char* section)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string file = lqfuzz::WriteInput("partner.ini", data, size);
+    if (size == 0)
+        return 0;
+    const std::string file = lqfuzz::WriteInput("partner.ini", data + 1, size - 1);
     CGVLIniFile ini;
     ini.SetPathName(file.c_str());
     CStringArray sections;
     ini.GetSectionNames(&sections);
-    if (sections.GetSize() > 0 && ini.GetSectionNames(nullptr, 0) < 3)
-        __builtin_trap();
-    for (int s = 0; s < sections.GetSize() && s < 8; ++s) {
-        const CString section = sections[s];
-        checkKeyNames(ini, section);
-        const DWORD needed = ini.GetSection(section, nullptr, 0);
-        std::vector<char> lines(needed);
-        if (ini.GetSection(section, lines.data(), needed) + 2 > needed)
-            __builtin_trap(); // the size query left room for the whole section
-        CStringArray keys;
-        ini.GetKeyNames(&keys, section);
-        for (int k = 0; k < keys.GetSize() && k < 16; ++k) {
-            char* value = ini.GetString(section, keys[k], "default");
-            CGVLIniFile::FreeString(value);
+    switch (data[0] % kIniQueries) {
+    case kIniSectionQueries:
+        if (sections.GetSize() > 0 && ini.GetSectionNames(nullptr, 0) < 3)
+            __builtin_trap();
+        for (int s = 0; s < sections.GetSize() && s < 8; ++s) {
+            const DWORD needed = ini.GetSection(sections[s], nullptr, 0);
+            std::vector<char> lines(needed);
+            if (ini.GetSection(sections[s], lines.data(), needed) + 2 > needed)
+                __builtin_trap(); // the size query left room for the whole section
         }
+        break;
+    case kIniKeyNameQueries:
+        // The buffer code is the same for every section: the first one, or the partner's own when there is
+        // none.
+        checkKeyNames(ini, sections.GetSize() > 0 ? sections[0] : CString("Data"),
+                      data[0] / kIniQueries % std::size(kIniShortSizes));
+        break;
+    default:
+        for (int s = 0; s < sections.GetSize() && s < 4; ++s) {
+            CStringArray keys;
+            ini.GetKeyNames(&keys, sections[s]);
+            for (int k = 0; k < keys.GetSize() && k < 8; ++k) {
+                char* value = ini.GetString(sections[s], keys[k], "default");
+                CGVLIniFile::FreeString(value);
+            }
+        }
+        ini.GetStringText("Data", "Name", nullptr);
+        break;
     }
-    checkKeyNames(ini, "Data");
-    ini.GetStringText("Data", "Name", nullptr);
     return 0;
 }

@@ -1,6 +1,8 @@
-// Seeds of the program configuration fuzzer: the file the program writes, with records changed from
-// their defaults, a result-column file with a result column besides the fixed ones, and a diagram file
-// with a measured point and circle.
+// Seeds of the program configuration fuzzer, each behind the byte of every reader: the file the program
+// writes, with records changed from their defaults, a result-column file with a result column besides
+// the fixed ones, and a diagram file with a measured point and circle.
+
+#include "ArchiveReaders.h"
 
 #include <quendalresults/CGVLResultColumnManager.h>
 #include <quendalsettings/CGVLConfig.h>
@@ -73,6 +75,8 @@ int main(int argc, char** argv)
         }
         const BOOL written = CGVLDiagramFile::Write(CString((folder + "/diagram.df").c_str()));
         logic.RemoveAll();
+        for (const char* name : {"records.pff", "columns.pff", "diagram.df"})
+            lqfuzz::SpreadOverReaders(folder + "/" + name, kArchiveReaders);
         return written ? 0 : 1;
     });
 }

@@ -50,6 +50,15 @@ inline void WriteReaderSeed(const std::string& path, std::size_t reader, const s
     WriteFile(path + "." + std::to_string(reader), seed.data(), seed.size());
 }
 
+// Replaces the file at `path` by its seed for each of the first `readers` readers (see WriteReaderSeed).
+inline void SpreadOverReaders(const std::string& path, std::size_t readers)
+{
+    const std::string bytes = ReadFile(path);
+    for (std::size_t reader = 0; reader < readers; ++reader)
+        WriteReaderSeed(path, reader, bytes);
+    std::remove(path.c_str());
+}
+
 // `name` in the scratch folder, holding the bytes.
 inline std::string WriteInput(const std::string& name, const void* data, std::size_t size)
 {
