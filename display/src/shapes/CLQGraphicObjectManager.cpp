@@ -68,9 +68,7 @@ int indexOf(const CLQGraphicObjectPtrArray& objects, const CLQGraphicObjectBase*
 
 void removeFrom(CLQGraphicObjectPtrArray& objects, const CLQGraphicObjectBase* object)
 {
-    for (INT_PTR i = objects.GetCount() - 1; i >= 0; --i)
-        if (objects[i] == object)
-            objects.RemoveAt(i);
+    objects.RemoveObject(object);
 }
 
 CLQGraphicObjectBase* findById(const CLQGraphicObjectPtrArray& objects, const CLQGUID& id)
