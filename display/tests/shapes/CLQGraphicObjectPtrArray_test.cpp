@@ -83,32 +83,38 @@ TEST_F(PtrArrayIndex, StaysExactThroughEveryChange)
         {"share an id", [&](auto&, auto&) { a->SetID(sharedId), e->SetID(sharedId); }},
         {"remove first sharer", [&](auto& x, auto& r) { x.RemoveAt(0), r.erase(r.begin()); }},
         {"assign over held", [&](auto&, auto&) { *f = *d; }},
-        {"append self", [&](auto& x, auto& r) {
+        {"append self",
+         [&](auto& x, auto& r) {
              x.Append(x);
              const Objects copy = r;
              r.insert(r.end(), copy.begin(), copy.end());
          }},
-        {"insert self", [&](auto& x, auto& r) {
+        {"insert self",
+         [&](auto& x, auto& r) {
              x.InsertAt(2, &x);
              const Objects copy = r;
              r.insert(r.begin() + 2, copy.begin(), copy.end());
          }},
-        {"remove range", [&](auto& x, auto& r) { x.RemoveAt(3, 10), r.erase(r.begin() + 3, r.begin() + 13); }},
+        {"remove range",
+         [&](auto& x, auto& r) { x.RemoveAt(3, 10), r.erase(r.begin() + 3, r.begin() + 13); }},
         {"remove object", [&](auto& x, auto& r) { x.RemoveObject(e), std::erase(r, e); }},
         {"remove nulls", [&](auto& x, auto& r) { x.RemoveObject(nullptr), std::erase(r, nullptr); }},
         {"shrink", [&](auto& x, auto& r) { x.SetSize(4), r.resize(4); }},
         {"grow", [&](auto& x, auto& r) { x.SetSize(6), r.resize(6); }},
-        {"copy from other", [&](auto& x, auto& r) {
+        {"copy from other",
+         [&](auto& x, auto& r) {
              CLQGraphicObjectPtrArray other;
              other.Add(d), other.Add(a);
              x.Copy(other), r = {d, a};
          }},
-        {"assign then add", [&](auto& x, auto& r) {
+        {"assign then add",
+         [&](auto& x, auto& r) {
              CLQGraphicObjectPtrArray other = x;
              other.Add(b);
              x = other, r.push_back(b);
          }},
-        {"move in", [&](auto& x, auto& r) {
+        {"move in",
+         [&](auto& x, auto& r) {
              CLQGraphicObjectPtrArray other;
              other.Add(c), other.Find(c->GetID());
              x = std::move(other), r = {c};
