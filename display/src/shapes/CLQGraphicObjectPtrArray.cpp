@@ -60,6 +60,11 @@ struct CLQGraphicObjectPtrArray::Index
         if (fresh) {
             it->second.id = object->GetID();
             byId.emplace(it->second.id, object);
+        } else if (it->second.id != object->GetID()) {
+            // The address held before belongs to another object now (the first was freed while held).
+            Unlist(it->second.id, object);
+            it->second.id = object->GetID();
+            byId.emplace(it->second.id, object);
         }
         ++it->second.count;
     }
