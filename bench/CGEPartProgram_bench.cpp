@@ -94,9 +94,9 @@ Recorded& Program()
         r->tool.SetToolType(GETOOL_PART_PROGRAM);
         r->program->SetProgramTool(&r->tool);
         Clear();
+        // The measures stay in the measure view, as after a session of taking them.
         if (TakePoints(kMeasures, &r->program->GetActionManager()) != kMeasures)
             std::abort();
-        Clear();
         return r;
     }();
     return *recorded;
