@@ -52,8 +52,6 @@ public:
     // The first non-null object with the ID, or null. Looked up by hash once the array has been
     // searched; objects renamed while held are picked up on the next search.
     CLQGraphicObjectBase* Find(const CLQGUID& id) const;
-    // Whether the array holds the pointer (null never counts).
-    bool Contains(const CLQGraphicObjectBase* object) const;
     // Position of the first element equal to the pointer, or -1.
     INT_PTR IndexOf(const CLQGraphicObjectBase* object) const;
     // Removes every element equal to the pointer (null too); never reads the object. The count removed.

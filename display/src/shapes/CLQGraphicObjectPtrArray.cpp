@@ -254,11 +254,6 @@ CLQGraphicObjectBase* CLQGraphicObjectPtrArray::Find(const CLQGUID& id) const
     return nullptr;
 }
 
-bool CLQGraphicObjectPtrArray::Contains(const CLQGraphicObjectBase* object) const
-{
-    return object && !IsEmpty() && index().byObject.count(object) > 0;
-}
-
 INT_PTR CLQGraphicObjectPtrArray::IndexOf(const CLQGraphicObjectBase* object) const
 {
     const auto it = std::find(begin(), end(), object);

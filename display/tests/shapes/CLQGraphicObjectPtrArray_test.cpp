@@ -46,8 +46,9 @@ protected:
             ASSERT_EQ(array[static_cast<INT_PTR>(i)], reference[i]) << step << " at " << i;
         for (const auto& object : m_pool) {
             m_ids.push_back(object->GetID());
-            const bool held = std::find(reference.begin(), reference.end(), object.get()) != reference.end();
-            EXPECT_EQ(array.Contains(object.get()), held) << step;
+            const auto at = std::find(reference.begin(), reference.end(), object.get());
+            EXPECT_EQ(array.IndexOf(object.get()), at == reference.end() ? -1 : at - reference.begin())
+                << step;
         }
         for (const CLQGUID& id : m_ids)
             EXPECT_EQ(array.Find(id), plainFind(reference, id)) << step << " " << id.ToString().GetString();
