@@ -1,6 +1,7 @@
 // The DXF drawing import of 10 000 entities (lines, circles, arcs and points in turn, a quarter of them
 // inside an inserted block): screen, dime, the measure programs and click inputs of every entity, the
-// extents and the thumbnail. The goal is seconds, not minutes: 10 s per import.
+// extents and the thumbnail. The goal: 1.5 s per import. Checked once: every entity became a measure of
+// its kind, a quarter of each.
 
 #include "BenchTimes.h"
 
@@ -29,12 +30,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 namespace {
 
 constexpr int kEntities = 10000;
-constexpr double kGoalS = 10.0;
+constexpr double kGoalS = 1.5;
 
 GEDXFTestRecords Entity(int i)
 {
@@ -77,14 +79,21 @@ void Clear()
     GetGEMeasureObjectManager().DeleteAllObjects();
 }
 
+// The measures with points, when each kind holds a quarter of them; else -1.
 int Measured()
 {
     CGEMeasureObjectManager& measures = GetGEMeasureObjectManager();
     int n = 0;
+    std::map<std::string, int> kinds;
     for (int i = 0; i < measures.GetObjectCount(1); ++i)
         if (CGEMeasureBase* m = measures.GetMeasure(measures.GetObject(i));
-            m && m->GetDevicePointCount(0) > 0)
+            m && m->GetDevicePointCount(0) > 0) {
             ++n;
+            ++kinds[std::string(m->GetMeasureID().ToString())];
+        }
+    for (const auto& kind : kinds)
+        if (kinds.size() != 4 || kind.second != kEntities / 4)
+            return -1;
     return n;
 }
 
@@ -121,7 +130,7 @@ int main(int argc, char** argv)
     BenchTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (const auto* run = reporter.Find("BM_ImportDrawing/iterations:3/real_time"))
-        std::printf("%-28s %8.2f s per import of %d entities (goal %.0f s)\n", "BM_ImportDrawing",
+        std::printf("%-28s %8.2f s per import of %d entities (goal %.1f s)\n", "BM_ImportDrawing",
                     run->GetAdjustedRealTime() / 1000.0, kEntities, kGoalS);
     Clear();
     benchmark::Shutdown();

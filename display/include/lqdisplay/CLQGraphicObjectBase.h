@@ -56,7 +56,7 @@ public:
 
     void SetShape(const CLQGUID& shape) { m_shape = shape; }
     const CLQGUID& GetShape() const { return m_shape; }
-    void SetID(const CLQGUID& id) { m_id = id; }
+    void SetID(const CLQGUID& id) { assignID(id); }
     const CLQGUID& GetID() const { return m_id; }
     LQPointFArray& GetPointArray() { return m_points; }
     int GetPointCount() const { return static_cast<int>(m_points.GetSize()); }
@@ -230,10 +230,10 @@ private:
     // The manager drives creation and the mouse through the protected operations.
     friend class CLQGraphicObjectManager;
     friend class CLQGraphicObjectMSGWnd;
+    friend class CLQGraphicObjectPtrArray;
 
 protected:
     CLQGUID m_shape;
-    CLQGUID m_id;
     LQPointFArray m_points;
     Gdiplus::GraphicsPath* m_figurePath = nullptr;
     Gdiplus::GraphicsPath* m_textPath = nullptr;
@@ -252,6 +252,17 @@ protected:
     CLQGraphicObjectMSGWnd* m_timerWnd = nullptr;
 
 private:
+    // Every change of the ID goes through here, so that arrays indexing this object hear of it.
+    void assignID(const CLQGUID& id)
+    {
+        if (m_indexed && id != m_id)
+            CLQGraphicObjectPtrArray::NoteRenamed();
+        m_id = id;
+    }
+
+    CLQGUID m_id;
+    // Set once an array has indexed this object.
+    bool m_indexed = false;
     // Set while a walk through the nested objects runs here, so a damaged nesting cannot recurse forever.
     bool m_walkingNested = false;
 };

@@ -343,7 +343,7 @@ void CLQChartObjectBase::AddStackedLabels(const CString* texts, int count, const
     if (!frame.style || !frame.style->IsDisplayText() || count < 1)
         return;
     const float w = frame.canvas.Width, h = frame.canvas.Height;
-    const float stack = frame.manager ? frame.manager->GetTextHeight(m_id) : 0.0f;
+    const float stack = frame.manager ? frame.manager->GetTextHeight(GetID()) : 0.0f;
     const LQSizeF first = LabelSize(texts[0]);
     if (count == 1) {
         AddLabel(texts[0], LQRectF(w - first.Width, h - first.Height - stack, first.Width, first.Height),

@@ -343,7 +343,7 @@ int CLQGraphicObjectBase::SetCursor(UINT id) { return LQF_SetObjectCursor(m_mana
 
 int CLQGraphicObjectBase::Initialize()
 {
-    m_id.Create();
+    assignID(CLQGUID(1));
     m_points.RemoveAll();
     DeleteFigurePath();
     DeleteTextPath();
@@ -743,7 +743,7 @@ int CLQGraphicObjectBase::Read(CLQArchiveElement* element)
     if (LQF_ReadTypedAttribute(element, "Shape", LQDT_GUID, guid))
         m_shape = guid;
     if (LQF_ReadTypedAttribute(element, "ID", LQDT_GUID, guid))
-        m_id = guid;
+        assignID(guid);
     LQPointFArray points;
     if (LQF_ReadTypedAttribute(element, "Points", LQDT_LQPOINTFARRAY, points))
         m_points.Copy(points);
@@ -781,7 +781,7 @@ CLQGraphicObjectBase& CLQGraphicObjectBase::operator=(CLQGraphicObjectBase& othe
         return *this;
     RemoveAll();
     Initialize();
-    m_id = other.m_id;
+    assignID(other.m_id);
     m_points.Copy(other.m_points);
     if (other.m_figurePath) {
         DeleteFigurePath();

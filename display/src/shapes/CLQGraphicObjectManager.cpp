@@ -60,17 +60,12 @@ private:
 
 int indexOf(const CLQGraphicObjectPtrArray& objects, const CLQGraphicObjectBase* object)
 {
-    for (INT_PTR i = 0; i < objects.GetCount(); ++i)
-        if (objects[i] == object)
-            return static_cast<int>(i);
-    return -1;
+    return static_cast<int>(objects.IndexOf(object));
 }
 
 void removeFrom(CLQGraphicObjectPtrArray& objects, const CLQGraphicObjectBase* object)
 {
-    for (INT_PTR i = objects.GetCount() - 1; i >= 0; --i)
-        if (objects[i] == object)
-            objects.RemoveAt(i);
+    objects.RemoveObject(object);
 }
 
 CLQGraphicObjectBase* findById(const CLQGraphicObjectPtrArray& objects, const CLQGUID& id)

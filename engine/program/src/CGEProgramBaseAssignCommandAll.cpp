@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
@@ -26,11 +27,27 @@ constexpr int kMaxNumberTries = 100000;
 // Shared by every program of the process, from 0 when the library loads.
 int g_number = 0;
 
+std::string environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// Asked for by every program made, and a lookup reads the user's folder settings: kept until the home
+// or the settings folder changes.
 std::string documentsFolder()
 {
-    CString folder;
-    CLQSystemFolder::GetMyDocumentsFolder(folder);
-    return std::string(folder);
+    static std::mutex lock;
+    static std::string key, folder;
+    const std::string now = environment("HOME") + '\n' + environment("XDG_CONFIG_HOME");
+    const std::lock_guard<std::mutex> hold(lock);
+    if (now != key || folder.empty()) {
+        CString found;
+        CLQSystemFolder::GetMyDocumentsFolder(found);
+        folder = std::string(found);
+        key = now;
+    }
+    return folder;
 }
 
 std::string normalised(const std::string& folder)

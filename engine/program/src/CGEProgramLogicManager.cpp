@@ -104,9 +104,15 @@ void CGEProgramLogicManager::Send(UINT message)
         ::SendMessage(m_receiver, message, 0, 0);
 }
 
-bool CGEProgramLogicManager::IsOpen(const CGEProgramBase* program) const
+bool CGEProgramLogicManager::IsOpen(const CGEProgramBase* program) const { return m_open.count(program) > 0; }
+
+int CGEProgramLogicManager::openIndex(const CGEProgramBase* program) const
 {
-    return std::find(m_programs.begin(), m_programs.end(), program) != m_programs.end();
+    if (!IsOpen(program))
+        return -1;
+    // Finished programs stay open; the one replaced or deleted is nearly always among the last.
+    const auto found = std::find(m_programs.rbegin(), m_programs.rend(), program);
+    return static_cast<int>(m_programs.rend() - found) - 1;
 }
 
 void CGEProgramLogicManager::FreeOpenPrograms()
@@ -114,6 +120,7 @@ void CGEProgramLogicManager::FreeOpenPrograms()
     // Taken out first: freeing a program destroys measures that look the list up.
     std::vector<CGEProgramBase*> programs;
     programs.swap(m_programs);
+    m_open.clear();
     for (CGEProgramBase* program : programs) {
         if (program == m_active)
             m_active = nullptr;
@@ -146,8 +153,10 @@ void CGEProgramLogicManager::DeleteAllProgram()
 
 void CGEProgramLogicManager::AddProgram(CGEProgramBase* program)
 {
-    if (program && program != m_held && !IsOpen(program))
+    if (program && program != m_held && !IsOpen(program)) {
         m_programs.push_back(program);
+        m_open.insert(program);
+    }
 }
 
 void CGEProgramLogicManager::DeleteProgram(int index)
@@ -156,6 +165,7 @@ void CGEProgramLogicManager::DeleteProgram(int index)
         return;
     CGEProgramBase* program = m_programs[static_cast<size_t>(index)];
     m_programs.erase(m_programs.begin() + index);
+    m_open.erase(program);
     if (program == m_active)
         m_active = nullptr;
     freeProgram(program);
@@ -163,9 +173,8 @@ void CGEProgramLogicManager::DeleteProgram(int index)
 
 void CGEProgramLogicManager::DeleteProgram(CGEProgramBase* program)
 {
-    auto found = std::find(m_programs.begin(), m_programs.end(), program);
-    if (found != m_programs.end())
-        DeleteProgram(static_cast<int>(found - m_programs.begin()));
+    if (const int index = openIndex(program); index >= 0)
+        DeleteProgram(index);
 }
 
 void CGEProgramLogicManager::DeleteProgram(const CLQGUID& id) { DeleteProgram(GetProgram(id)); }
@@ -462,7 +471,10 @@ void CGEProgramLogicManager::ProgramDeleted(CGEProgramBase* program)
         logic.m_active = nullptr;
     if (logic.m_held == program)
         logic.m_held = nullptr;
-    std::erase(logic.m_programs, program);
+    if (const int index = logic.openIndex(program); index >= 0) {
+        logic.m_programs.erase(logic.m_programs.begin() + index);
+        logic.m_open.erase(program);
+    }
 }
 
 CGEProgramLogicManager& GetGEProgramLogicManager()

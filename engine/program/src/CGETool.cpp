@@ -70,7 +70,16 @@ CGETool::CGETool(unsigned int index, const CLQGUID& id, CGEToolManager* manager,
     m_manager = manager;
 }
 
-CGETool::CGETool(const CGETool& other) : CGETool() { *this = other; }
+// Member by member: the default constructor's fresh identifier and language table would be replaced.
+CGETool::CGETool(const CGETool& other)
+    : m_type(other.m_type), m_toolId(other.m_toolId), m_index(other.m_index),
+      m_languageCount(other.m_languageCount), m_currentLanguage(other.m_currentLanguage),
+      m_nameSet(other.m_nameSet), m_descriptionSet(other.m_descriptionSet), m_names(other.m_names),
+      m_descriptions(other.m_descriptions), m_nameKeys(other.m_nameKeys),
+      m_descriptionKeys(other.m_descriptionKeys), m_large(other.m_large), m_small(other.m_small),
+      m_alpha(other.m_alpha), m_manager(other.m_manager)
+{
+}
 
 CGETool::~CGETool() = default;
 
@@ -153,12 +162,7 @@ CGETool& CGETool::operator=(const CGETool& other)
     return *this;
 }
 
-CGETool* CGETool::GetClone() const
-{
-    auto* clone = new CGETool;
-    *clone = *this;
-    return clone;
-}
+CGETool* CGETool::GetClone() const { return new CGETool(*this); }
 
 void CGETool::SetToolID(const CLQGUID& id)
 {

@@ -3,8 +3,13 @@
 #include <QByteArray>
 #include <QUuid>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+
+#include <pthread.h>
+#include <sys/random.h>
 
 namespace {
 
@@ -27,13 +32,59 @@ UUID fromQUuid(const QUuid& q)
     return u;
 }
 
+// Forks so far; a child must not hand out the identifiers its parent had buffered.
+std::atomic<unsigned> g_forks{0};
+
+// The kernel's random source, drawn a block at a time: one system call per many identifiers
+// instead of several hardware random reads each. False when the source is not available.
+bool systemRandom(unsigned char (&out)[sizeof(UUID)])
+{
+    static const int registered = pthread_atfork(nullptr, nullptr, [] { g_forks.fetch_add(1); });
+    (void)registered;
+    struct Buffer
+    {
+        unsigned char bytes[4096];
+        std::size_t used = sizeof bytes;
+        unsigned forks = 0;
+    };
+    thread_local Buffer buffer;
+    const unsigned forks = g_forks.load();
+    if (buffer.forks != forks || buffer.used + sizeof out > sizeof buffer.bytes) {
+        std::size_t filled = 0;
+        while (filled < sizeof buffer.bytes) {
+            const ssize_t n = getrandom(buffer.bytes + filled, sizeof buffer.bytes - filled, 0);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            filled += static_cast<std::size_t>(n);
+        }
+        buffer.used = 0;
+        buffer.forks = forks;
+    }
+    std::memcpy(out, buffer.bytes + buffer.used, sizeof out);
+    buffer.used += sizeof out;
+    return true;
+}
+
 } // namespace
 
 RPC_STATUS UuidCreate(UUID* uuid)
 {
     if (!uuid)
         return RPC_S_INVALID_ARG;
-    *uuid = fromQUuid(QUuid::createUuid()); // version 4 from the system's random source
+    unsigned char bytes[sizeof(UUID)];
+    if (!systemRandom(bytes)) {
+        *uuid = fromQUuid(QUuid::createUuid());
+        return RPC_S_OK;
+    }
+    // Version 4, variant 1, as QUuid::createUuid makes them.
+    std::memcpy(&uuid->Data1, bytes, 4);
+    std::memcpy(&uuid->Data2, bytes + 4, 2);
+    std::memcpy(&uuid->Data3, bytes + 6, 2);
+    std::memcpy(uuid->Data4, bytes + 8, 8);
+    uuid->Data3 = static_cast<unsigned short>((uuid->Data3 & 0x0FFF) | 0x4000);
+    uuid->Data4[0] = static_cast<unsigned char>((uuid->Data4[0] & 0x3F) | 0x80);
     return RPC_S_OK;
 }
 

@@ -6,6 +6,9 @@
 #include <set>
 #include <string>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 std::string toText(const UUID& u)
 {
@@ -64,6 +67,31 @@ TEST(Uuid, CreatedIdentifiersAreVersion4AndDistinct)
         seen.insert(toText(u));
     }
     EXPECT_EQ(seen.size(), 1000u);
+}
+
+// Identifiers are drawn from a buffer: a forked child must not hand out the ones its parent will.
+TEST(Uuid, AForkedChildMakesOtherIdentifiersThanItsParent)
+{
+    UUID first;
+    ASSERT_EQ(UuidCreate(&first), RPC_S_OK);
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        UUID made;
+        UuidCreate(&made);
+        const bool sent = write(pipeEnds[1], &made, sizeof made) == static_cast<ssize_t>(sizeof made);
+        _exit(sent ? 0 : 1);
+    }
+    UUID fromChild{}, ours;
+    ASSERT_EQ(read(pipeEnds[0], &fromChild, sizeof fromChild), static_cast<ssize_t>(sizeof fromChild));
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    ASSERT_EQ(UuidCreate(&ours), RPC_S_OK);
+    EXPECT_NE(toText(fromChild), toText(ours));
 }
 
 TEST(Uuid, EqualityTreatsNullAsNil)

@@ -18,6 +18,7 @@
 #include <mfc/CString.h>
 #include <win32/Types.h>
 
+#include <unordered_set>
 #include <vector>
 
 class CGEInputBase;
@@ -99,9 +100,13 @@ private:
     void RemoveHeld();
     void FreeOpenPrograms();
     bool IsOpen(const CGEProgramBase* program) const;
+    // Position in the open programs, or -1.
+    int openIndex(const CGEProgramBase* program) const;
 
     HWND m_receiver = nullptr;
     std::vector<CGEProgramBase*> m_programs;
+    // The same programs, for membership tests in constant time.
+    std::unordered_set<const CGEProgramBase*> m_open;
     CGEProgramBase* m_active = nullptr;
     CGEProgramBase* m_held = nullptr;
 };
