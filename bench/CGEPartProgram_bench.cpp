@@ -7,7 +7,7 @@
 
 #include "BenchTimes.h"
 
-#include "../engine/measure/tests/GEDXFTestScene.h"
+#include "../engine/measure/tests/dxf/GEDXFTestScene.h"
 
 #include <gaugeengine/CGEActionManager.h>
 #include <gaugeengine/CGEInputObjectManager.h>
