@@ -15,6 +15,9 @@
 
 #include <mfc/CMenu.h>
 
+#include <win32/LastError.h>
+#include <win32/Registry.h>
+
 #include <QDropEvent>
 #include <QListWidget>
 #include <QMimeData>
@@ -170,7 +173,9 @@ TEST_F(CommandBarsState, ACustomisedLayoutComesBackAfterARestart)
         ASSERT_TRUE(frame.bars->SaveCommandBars(kRoot, kSection));
     }
 
-    // A restart: the store is read again from its file, by a new frame that creates its bars as before.
+    // A restart: the store is read again from its file, by a new frame that creates its bars as before. The
+    // program flushes the store at exit; the copy is taken after that flush.
+    ASSERT_EQ(::RegFlushKey(HKEY_CURRENT_USER), ERROR_SUCCESS);
     const std::string copy = (m_home->Path() / "registry-restarted").string();
     std::filesystem::copy_file(m_file, copy);
     ::setenv("LQ_REGISTRY_FILE", copy.c_str(), 1);
