@@ -138,6 +138,35 @@ TEST(CLQNavigatorWnd, TheThumbnailAndFrameFollowTheImageWindowAndADragScrollsIt)
     nav.DestroyWindow();
 }
 
+TEST(CLQNavigatorWnd, ASizeChangeKeepsACurrentThumbnailAndAHiddenNavigatorMakesItsOwnWhenPainted)
+{
+    Display d(200, 150, 400, 300);
+    CLQNavigatorWnd nav;
+    Place(nav, d.parent, 300, 300);
+    nav.SetDisplayWnd(&d.wnd);
+    nav.UpdateImage(TRUE);
+    ASSERT_EQ(CanvasPixel(200, 133), Bgr(nav.GetThumbnail().GetAt(150, 100)));
+    // Without layers the canvas is black; only an explicit update shows a content change.
+    d.wnd.DeleteAllLayers();
+    nav.UpdateLayout(TRUE);
+    EXPECT_EQ(Bgr(nav.GetThumbnail().GetAt(150, 100)), CanvasPixel(200, 133));
+
+    nav.ShowWindow(SW_HIDE);
+    nav.MoveWindow(0, 0, 200, 200, FALSE);
+    EXPECT_EQ(nav.GetThumbnail().Width(), 300) << "made while hidden";
+    nav.ShowWindow(SW_SHOW);
+    nav.UpdateWindow();
+    const QImage shown = nav.ClientBufferImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(nav.GetCanvasRect(), CRect(0, 25, 200, 175));
+    ASSERT_EQ(nav.GetThumbnail().Width(), 200);
+    ASSERT_EQ(nav.GetThumbnail().Height(), 150);
+    EXPECT_EQ(Bgr(nav.GetThumbnail().GetAt(100, 75)), 0u);
+    EXPECT_EQ(shown.pixel(100, 25 + 75) & 0xFFFFFF, 0u);
+    nav.SetDisplayWnd(nullptr);
+    nav.DestroyWindow();
+}
+
 TEST(CLQZoomWnd, TheMagnifierCopiesTheCanvasAroundThePointAndClipsAtItsEdge)
 {
     Display d(200, 150, 400, 300);
