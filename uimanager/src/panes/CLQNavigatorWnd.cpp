@@ -84,29 +84,31 @@ bool CLQNavigatorWnd::RenderThumbnail(float factor)
     const LQSize size = m_pDisplayWnd->GetCanvasSize();
     if (m_image.Width() <= 0 || m_image.Height() <= 0 || !(factor > 0) || m_image.GetByteCount() != 4)
         return false;
-    // A layered canvas is composed only on the rows the thumbnail samples: a whole composite is a
-    // frame-sized image made again for each thumbnail.
-    const bool layered = !m_pDisplayWnd->IsVideoWindow();
+    // The canvas is read only on the rows the thumbnail samples: a frame-sized copy for each thumbnail
+    // is most of its cost. A row that cannot be read alone (a video canvas offset from its layer) has
+    // the whole canvas read once, as it always was.
     CLQImage canvas;
     auto readable = [&](int height) {
         return canvas.Width() == size.Width && canvas.Height() == height && canvas.GetByteCount() == 4;
     };
-    if (!layered && (!m_pDisplayWnd->GetCanvasImage(canvas, LQRect(0, 0, size.Width, size.Height), -1) ||
-                     !readable(size.Height)))
-        return false;
     const double step = 1.0 / factor;
     std::vector<int> columns(static_cast<std::size_t>(m_image.Width()));
     for (int x = 0; x < m_image.Width(); ++x)
         columns[static_cast<std::size_t>(x)] = std::min(static_cast<int>(x * step), size.Width - 1);
-    int composed = -1;
+    bool whole = false;
+    int read = -1;
     for (int y = 0; y < m_image.Height(); ++y) {
         const int row = std::min(static_cast<int>(y * step), size.Height - 1);
-        if (layered && row != composed) {
-            if (!m_pDisplayWnd->GetCanvasImage(canvas, LQRect(0, row, size.Width, 1), -1) || !readable(1))
+        if (!whole && row != read) {
+            if (m_pDisplayWnd->GetCanvasImage(canvas, LQRect(0, row, size.Width, 1), -1) && readable(1))
+                read = row;
+            else if (m_pDisplayWnd->GetCanvasImage(canvas, LQRect(0, 0, size.Width, size.Height), -1) &&
+                     readable(size.Height))
+                whole = true;
+            else
                 return false;
-            composed = row;
         }
-        const DWORD* from = reinterpret_cast<const DWORD*>(canvas.GetLine(layered ? 0 : row));
+        const DWORD* from = reinterpret_cast<const DWORD*>(canvas.GetLine(whole ? row : 0));
         auto* to = reinterpret_cast<DWORD*>(m_image.GetLine(y));
         for (int x = 0; x < m_image.Width(); ++x)
             to[x] = from[columns[static_cast<std::size_t>(x)]];
