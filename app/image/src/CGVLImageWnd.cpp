@@ -84,7 +84,7 @@ constexpr DWORD kTrackerInterval = 300;
 // RefreshPanes flags of StartVideo and focus, of the tracking step and of a size change.
 constexpr UINT kFullRefresh = 15;
 constexpr UINT kTrackRefresh = 6;
-constexpr UINT kSizeRefresh = 4;
+constexpr UINT kSizeRefresh = CGVLImageWnd::kRefreshNavigatorLayout;
 // The main frame's placement around full screen.
 constexpr const char* kMainFramePos = "CGVLMainFrame";
 // Clipboard formats of text and bitmaps.
@@ -584,6 +584,8 @@ void CGVLImageWnd::RefreshPanes(UINT flags)
     // The pane binds itself to the active image window.
     if ((flags & kRefreshNavigatorImage) && navigator && navigator->GetSafeHwnd())
         navigator->UpdateImage(1);
+    else if ((flags & kRefreshNavigatorLayout) && navigator && navigator->GetSafeHwnd())
+        navigator->UpdateLayout(1);
     CGVLZoomWnd* zoom = CGVLZoomWnd::GetZoomWnd();
     if ((flags & kRefreshZoomPane) && zoom && zoom->GetSafeHwnd())
         zoom->UpdatePosition(CPoint(static_cast<int>(m_ptCursor.X), static_cast<int>(m_ptCursor.Y)));

@@ -32,3 +32,9 @@ void CGVLNavigatorWnd::UpdateImage(BOOL force)
     SetDisplayWnd(GetGVLActiveImageWnd());
     CLQNavigatorWnd::UpdateImage(force);
 }
+
+void CGVLNavigatorWnd::UpdateLayout(BOOL force)
+{
+    SetDisplayWnd(GetGVLActiveImageWnd());
+    CLQNavigatorWnd::UpdateLayout(force);
+}

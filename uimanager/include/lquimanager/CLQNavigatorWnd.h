@@ -27,6 +27,10 @@ public:
     virtual void UpdateImage(BOOL force);
     // The frame only: canvas rectangle and scale again, no new thumbnail.
     virtual void UpdatePosition(BOOL force);
+    // After a size change of this window or of the bound one: the frame again, and a new thumbnail only
+    // when its size, the bound window or the canvas size changed (the content did not); a hidden
+    // navigator makes it at its first paint.
+    virtual void UpdateLayout(BOOL force);
 
     // The canvas W x H fitted into the client cw x ch, centred, with the design's rounding.
     static CRect FitCanvas(int canvasWidth, int canvasHeight, int clientWidth, int clientHeight);
@@ -50,11 +54,24 @@ private:
     void ComputeCanvas();
     // The thumbnail's pixels from the canvas; false when the canvas cannot be read.
     bool RenderThumbnail(float factor);
+    // A new thumbnail of the bound window at the canvas rectangle's size; the lock is taken by the caller.
+    void BuildThumbnail();
+
+    // What the thumbnail was made from, so that a size change alone can tell it is still current.
+    struct ThumbnailSource
+    {
+        const CLQDisplayWnd* display = nullptr;
+        int canvasWidth = 0, canvasHeight = 0, width = 0, height = 0;
+        bool operator==(const ThumbnailSource&) const = default;
+    };
+    ThumbnailSource CurrentSource() const;
 
     float m_fScale = 1.0f;
     int m_nLastX = 0;
     int m_nLastY = 0;
     bool m_bDragging = false;
     CRect m_rcCanvas;
+    ThumbnailSource m_built;
+    bool m_bThumbnailStale = false;
     CLQNavigatorProperty m_property;
 };

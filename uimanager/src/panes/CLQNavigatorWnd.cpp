@@ -82,24 +82,68 @@ bool CLQNavigatorWnd::RenderThumbnail(float factor)
     // refuses the destination it made itself), so the thumbnail is sampled here from the canvas, at the
     // size the image window gave it, each pixel the nearest canvas pixel.
     const LQSize size = m_pDisplayWnd->GetCanvasSize();
-    CLQImage canvas;
-    if (m_image.Width() <= 0 || m_image.Height() <= 0 || !(factor > 0) ||
-        !m_pDisplayWnd->GetCanvasImage(canvas, LQRect(0, 0, size.Width, size.Height), -1) ||
-        canvas.Width() != size.Width || canvas.Height() != size.Height || canvas.GetByteCount() != 4 ||
-        m_image.GetByteCount() != 4)
+    if (m_image.Width() <= 0 || m_image.Height() <= 0 || !(factor > 0) || m_image.GetByteCount() != 4)
         return false;
+    // The canvas is read only on the rows the thumbnail samples: a frame-sized copy for each thumbnail
+    // is most of its cost. A row that cannot be read alone (a video canvas offset from its layer) has
+    // the whole canvas read once, as it always was.
+    CLQImage canvas;
+    auto readable = [&](int height) {
+        return canvas.Width() == size.Width && canvas.Height() == height && canvas.GetByteCount() == 4;
+    };
     const double step = 1.0 / factor;
     std::vector<int> columns(static_cast<std::size_t>(m_image.Width()));
     for (int x = 0; x < m_image.Width(); ++x)
         columns[static_cast<std::size_t>(x)] = std::min(static_cast<int>(x * step), size.Width - 1);
+    bool whole = false;
+    int read = -1;
     for (int y = 0; y < m_image.Height(); ++y) {
-        const DWORD* from = reinterpret_cast<const DWORD*>(
-            canvas.GetLine(std::min(static_cast<int>(y * step), size.Height - 1)));
+        const int row = std::min(static_cast<int>(y * step), size.Height - 1);
+        if (!whole && row != read) {
+            if (m_pDisplayWnd->GetCanvasImage(canvas, LQRect(0, row, size.Width, 1), -1) && readable(1))
+                read = row;
+            else if (m_pDisplayWnd->GetCanvasImage(canvas, LQRect(0, 0, size.Width, size.Height), -1) &&
+                     readable(size.Height))
+                whole = true;
+            else
+                return false;
+        }
+        const DWORD* from = reinterpret_cast<const DWORD*>(canvas.GetLine(whole ? row : 0));
         auto* to = reinterpret_cast<DWORD*>(m_image.GetLine(y));
         for (int x = 0; x < m_image.Width(); ++x)
             to[x] = from[columns[static_cast<std::size_t>(x)]];
     }
     return true;
+}
+
+CLQNavigatorWnd::ThumbnailSource CLQNavigatorWnd::CurrentSource() const
+{
+    const LQSize canvas = m_pDisplayWnd ? m_pDisplayWnd->GetCanvasSize() : LQSize(0, 0);
+    return {m_pDisplayWnd.data(), canvas.Width, canvas.Height, m_rcCanvas.Width(), m_rcCanvas.Height()};
+}
+
+void CLQNavigatorWnd::BuildThumbnail()
+{
+    m_bThumbnailStale = false;
+    ComputeCanvas();
+    const LQSize canvas = m_pDisplayWnd->GetCanvasSize();
+    const float factor = canvas.Width > 0 ? static_cast<float>(m_rcCanvas.Width()) / canvas.Width : 0.0f;
+    bool made = canvas.Width > 0 && canvas.Height > 0 && !m_rcCanvas.IsRectEmpty();
+    if (made && m_pDisplayWnd->IsVideoWindow()) {
+        made = m_pDisplayWnd->GetThumbnailImage(m_image, factor, -1);
+    } else if (made) {
+        // The size the image window's thumbnail has; its pixels are all sampled below.
+        const double w = std::trunc(canvas.Width * static_cast<double>(factor) + 0.5);
+        const double h = std::trunc(canvas.Height * static_cast<double>(factor) + 0.5);
+        made = factor > 0 && w >= 1 && h >= 1 && w * h * 4 <= GDI_MAX_BITMAP_BYTES &&
+               m_image.Create(155, static_cast<int>(w), static_cast<int>(h), 0);
+    }
+    if (made && RenderThumbnail(factor)) {
+        m_built = CurrentSource();
+        return;
+    }
+    m_image.Remove();
+    m_built = {};
 }
 
 void CLQNavigatorWnd::UpdateImage(BOOL force)
@@ -108,12 +152,7 @@ void CLQNavigatorWnd::UpdateImage(BOOL force)
         CSingleLock lock(&m_lock, TRUE);
         if (!CanUpdate(force))
             return;
-        ComputeCanvas();
-        const LQSize canvas = m_pDisplayWnd->GetCanvasSize();
-        const float factor = canvas.Width > 0 ? static_cast<float>(m_rcCanvas.Width()) / canvas.Width : 0.0f;
-        if (canvas.Width <= 0 || canvas.Height <= 0 || m_rcCanvas.IsRectEmpty() ||
-            !m_pDisplayWnd->GetThumbnailImage(m_image, factor, -1) || !RenderThumbnail(factor))
-            m_image.Remove();
+        BuildThumbnail();
     }
     Invalidate(FALSE);
     if (force)
@@ -133,11 +172,33 @@ void CLQNavigatorWnd::UpdatePosition(BOOL force)
         UpdateWindow();
 }
 
+void CLQNavigatorWnd::UpdateLayout(BOOL force)
+{
+    bool paintNow = force;
+    {
+        CSingleLock lock(&m_lock, TRUE);
+        if (!CanUpdate(TRUE))
+            return;
+        ComputeCanvas();
+        if (m_bThumbnailStale || !(CurrentSource() == m_built)) {
+            // Start-up sizes a hidden navigator many times before it is shown: one thumbnail, when painted.
+            if (IsWindowVisible()) {
+                BuildThumbnail();
+            } else {
+                m_bThumbnailStale = true;
+                paintNow = false;
+            }
+        }
+    }
+    Invalidate(FALSE);
+    if (paintNow)
+        UpdateWindow();
+}
+
 void CLQNavigatorWnd::OnSize(UINT type, int cx, int cy)
 {
     CLQDisplayViewFrame::OnSize(type, cx, cy);
-    UpdateImage(TRUE);
-    UpdatePosition(TRUE);
+    UpdateLayout(TRUE);
 }
 
 CRect CLQNavigatorWnd::GetVisibleFrame() const
@@ -166,8 +227,10 @@ void CLQNavigatorWnd::OnPaint()
     QImage target = GdiDCImage(dc.m_hDC);
     if (target.isNull())
         return;
-    const CRect frame = GetVisibleFrame();
     CSingleLock lock(&m_lock, TRUE);
+    if (m_bThumbnailStale && CanUpdate(TRUE))
+        BuildThumbnail();
+    const CRect frame = GetVisibleFrame();
     // Composed off screen and put on the window in one go, so scrolling does not flicker.
     QImage buffer(target.size(), QImage::Format_RGB32);
     buffer.fill(FromColorRef(GetSysColor(COLOR_BTNFACE)));

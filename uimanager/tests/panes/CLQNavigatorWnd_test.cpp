@@ -25,8 +25,9 @@ struct Display : panetest::AppFirst
     CWnd parent;
     CLQDisplayWnd wnd;
 
-    Display(int clientWidth, int clientHeight, int canvasWidth, int canvasHeight)
+    Display(int clientWidth, int clientHeight, int canvasWidth, int canvasHeight, bool video = false)
     {
+        wnd.SetVideoWindow(video);
         parent.Create(nullptr, "", WS_VISIBLE, RECT{0, 0, 900, 700}, nullptr, 0);
         wnd.Create(&parent);
         wnd.MoveWindow(0, 0, clientWidth, clientHeight, FALSE);
@@ -136,6 +137,57 @@ TEST(CLQNavigatorWnd, TheThumbnailAndFrameFollowTheImageWindowAndADragScrollsIt)
     EXPECT_EQ(moved.left, static_cast<int>(scrolled.x * scale + 0.5f));
     nav.SetDisplayWnd(nullptr);
     nav.DestroyWindow();
+}
+
+TEST(CLQNavigatorWnd, ASizeChangeKeepsACurrentThumbnailAndAHiddenNavigatorMakesItsOwnWhenPainted)
+{
+    Display d(200, 150, 400, 300);
+    CLQNavigatorWnd nav;
+    Place(nav, d.parent, 300, 300);
+    nav.SetDisplayWnd(&d.wnd);
+    nav.UpdateImage(TRUE);
+    ASSERT_EQ(CanvasPixel(200, 133), Bgr(nav.GetThumbnail().GetAt(150, 100)));
+    // Without layers the canvas is black; only an explicit update shows a content change.
+    d.wnd.DeleteAllLayers();
+    nav.UpdateLayout(TRUE);
+    EXPECT_EQ(Bgr(nav.GetThumbnail().GetAt(150, 100)), CanvasPixel(200, 133));
+
+    nav.ShowWindow(SW_HIDE);
+    nav.MoveWindow(0, 0, 200, 200, FALSE);
+    EXPECT_EQ(nav.GetThumbnail().Width(), 300) << "made while hidden";
+    nav.ShowWindow(SW_SHOW);
+    nav.UpdateWindow();
+    const QImage shown = nav.ClientBufferImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(nav.GetCanvasRect(), CRect(0, 25, 200, 175));
+    ASSERT_EQ(nav.GetThumbnail().Width(), 200);
+    ASSERT_EQ(nav.GetThumbnail().Height(), 150);
+    EXPECT_EQ(Bgr(nav.GetThumbnail().GetAt(100, 75)), 0u);
+    EXPECT_EQ(shown.pixel(100, 25 + 75) & 0xFFFFFF, 0u);
+    nav.SetDisplayWnd(nullptr);
+    nav.DestroyWindow();
+}
+
+TEST(CLQNavigatorWnd, TheThumbnailSamplesTheNearestCanvasPixelOfAVideoAndOfALayeredCanvas)
+{
+    for (const bool video : {false, true}) {
+        Display d(200, 150, 400, 300, video);
+        CLQNavigatorWnd nav;
+        Place(nav, d.parent, 130, 130);
+        nav.SetDisplayWnd(&d.wnd);
+        nav.UpdateImage(TRUE);
+        const CLQImage& thumb = nav.GetThumbnail();
+        ASSERT_EQ(thumb.Width(), 130) << video;
+        ASSERT_EQ(thumb.Height(), 97) << video; // 300 times the float 0.325, rounded
+        const double step = 400.0 / 130.0;
+        for (int y = 0; y < thumb.Height(); y += 3)
+            for (int x = 0; x < thumb.Width(); x += 5)
+                ASSERT_EQ(Bgr(thumb.GetAt(x, y)),
+                          CanvasPixel(static_cast<int>(x * step), static_cast<int>(y * step)))
+                    << video << " " << x << "," << y;
+        nav.SetDisplayWnd(nullptr);
+        nav.DestroyWindow();
+    }
 }
 
 TEST(CLQZoomWnd, TheMagnifierCopiesTheCanvasAroundThePointAndClipsAtItsEdge)

@@ -104,6 +104,8 @@ public:
     static constexpr UINT kRefreshZoomPane = 2;
     static constexpr UINT kRefreshNavigatorImage = 4;
     static constexpr UINT kRefreshNavigatorPosition = 8;
+    // The navigator after a size change: a new thumbnail only if its size changed.
+    static constexpr UINT kRefreshNavigatorLayout = 16;
     // Side of the focus indicator's square about the canvas centre.
     static constexpr int kFocusSquare = 48;
 

@@ -20,6 +20,7 @@ public:
 
     // Binds the pane to the image window active now (unbinds it without one), then rebuilds the thumbnail.
     void UpdateImage(BOOL force) override;
+    void UpdateLayout(BOOL force) override;
 };
 
 inline CGVLNavigatorWnd* GetGVLNavigatorWnd() { return CGVLNavigatorWnd::GetNavigatorWnd(); }
