@@ -1,6 +1,7 @@
 #include <lqdata/CLQArchiveElement.h>
 
 #include <lqdata/CLQArchiveManager.h>
+#include "LQNodePool.h"
 #include "LQStream.h"
 
 #include <mfc/Exceptions.h>
@@ -16,6 +17,15 @@ template <class T> void CheckIndex(const std::vector<T*>&, int index)
 {
     if (index < 0)
         AfxThrowInvalidArgException();
+}
+
+// Room for the records a count announces, as far as the bytes left can hold them (12 bytes at least
+// each); an unknown remainder reserves nothing.
+template <class T> void ReserveFor(std::vector<T*>& list, std::int32_t count, const LQStream& in)
+{
+    const std::int64_t left = in.Remaining();
+    if (count > 0 && left > 0)
+        list.reserve(list.size() + static_cast<std::size_t>(std::min<std::int64_t>(count, left / 12)));
 }
 
 } // namespace
@@ -224,6 +234,7 @@ int CLQArchiveElement::ReadFrom(LQStream& in, int depth)
     in.ReadInt32(attributes);
     if (attributes < 0)
         in.End(); // no writer stores a negative count
+    ReserveFor(m_attributes, attributes, in);
     for (std::int32_t i = 0; i < attributes && !in.Ended(); ++i) {
         const auto before = in.Consumed();
         CLQArchiveAttribute* a = CLQArchiveManager::NewAttribute();
@@ -242,6 +253,7 @@ int CLQArchiveElement::ReadFrom(LQStream& in, int depth)
         in.End(); // nesting no writer produces: stop here rather than exhaust the stack
         return 0;
     }
+    ReserveFor(m_children, children, in);
     for (std::int32_t i = 0; i < children && !in.Ended(); ++i) {
         const auto before = in.Consumed();
         CLQArchiveElement* c = MakeElement();
@@ -257,5 +269,6 @@ int CLQArchiveElement::ReadFrom(LQStream& in, int depth)
 }
 
 LQ_DEFINE_RECORD_TRANSPORTS(CLQArchiveElement)
+LQ_DEFINE_POOLED_NEW(CLQArchiveElement)
 
 int CLQArchiveElement::Read(const char* path) { return LQReadFileWith(*this, path) ? 1 : 0; }

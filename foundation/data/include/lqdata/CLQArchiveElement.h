@@ -7,6 +7,7 @@
 
 #include <mfc/CString.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
     CLQArchiveElement();
     CLQArchiveElement(const CLQArchiveElement&) = delete;
     ~CLQArchiveElement();
+    // Trees hold many nodes: they come from a pool, not one heap block each.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
 
     // Frees attributes and children, clears name, parent and manager links.
     void RemoveAll();
