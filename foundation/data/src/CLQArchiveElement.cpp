@@ -11,9 +11,14 @@
 
 namespace {
 
-bool SameName(const CString& a, const char* b) { return std::strcmp(a.GetString(), b ? b : "") == 0; }
+bool SameName(const CString& a, const char* b)
+{
+    const char* s = a.GetString();
+    b = b ? b : "";
+    return *s == *b && std::strcmp(s, b) == 0; // most names differ in their first letter
+}
 
-template <class T> void CheckIndex(const std::vector<T*>&, int index)
+template <class List> void CheckIndex(const List&, int index)
 {
     if (index < 0)
         AfxThrowInvalidArgException();
@@ -21,7 +26,7 @@ template <class T> void CheckIndex(const std::vector<T*>&, int index)
 
 // Room for the records a count announces, as far as the bytes left can hold them (12 bytes at least
 // each); an unknown remainder reserves nothing.
-template <class T> void ReserveFor(std::vector<T*>& list, std::int32_t count, const LQStream& in)
+template <class List> void ReserveFor(List& list, std::int32_t count, const LQStream& in)
 {
     const std::int64_t left = in.Remaining();
     if (count > 0 && left > 0)
@@ -136,7 +141,7 @@ CLQArchiveElement* CLQArchiveElement::AddChild(const char* name)
     return child;
 }
 
-const std::vector<CLQArchiveElement*>* CLQArchiveElement::SiblingList() const
+const LQArchiveElementList* CLQArchiveElement::SiblingList() const
 {
     if (m_parent)
         return &m_parent->m_children;
@@ -145,9 +150,9 @@ const std::vector<CLQArchiveElement*>* CLQArchiveElement::SiblingList() const
     return nullptr;
 }
 
-std::vector<CLQArchiveElement*>* CLQArchiveElement::SiblingList()
+LQArchiveElementList* CLQArchiveElement::SiblingList()
 {
-    return const_cast<std::vector<CLQArchiveElement*>*>(std::as_const(*this).SiblingList());
+    return const_cast<LQArchiveElementList*>(std::as_const(*this).SiblingList());
 }
 
 CLQArchiveElement* CLQArchiveElement::GetNeighbour() const
@@ -272,3 +277,36 @@ LQ_DEFINE_RECORD_TRANSPORTS(CLQArchiveElement)
 LQ_DEFINE_POOLED_NEW(CLQArchiveElement)
 
 int CLQArchiveElement::Read(const char* path) { return LQReadFileWith(*this, path) ? 1 : 0; }
+
+namespace {
+template <std::size_t Size> bool Fits(std::size_t bytes) { return bytes <= Size; }
+} // namespace
+
+void* LQNodeAllocate(std::size_t bytes)
+{
+    if (Fits<32>(bytes))
+        return LQNodePool<32>::Get().Allocate();
+    if (Fits<64>(bytes))
+        return LQNodePool<64>::Get().Allocate();
+    if (Fits<128>(bytes))
+        return LQNodePool<128>::Get().Allocate();
+    if (Fits<256>(bytes))
+        return LQNodePool<256>::Get().Allocate();
+    return ::operator new(bytes);
+}
+
+void LQNodeRelease(void* p, std::size_t bytes) noexcept
+{
+    if (!p)
+        return;
+    if (Fits<32>(bytes))
+        LQNodePool<32>::Get().Release(p);
+    else if (Fits<64>(bytes))
+        LQNodePool<64>::Get().Release(p);
+    else if (Fits<128>(bytes))
+        LQNodePool<128>::Get().Release(p);
+    else if (Fits<256>(bytes))
+        LQNodePool<256>::Get().Release(p);
+    else
+        ::operator delete(p);
+}

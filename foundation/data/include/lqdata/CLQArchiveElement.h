@@ -3,6 +3,7 @@
 // Names need not be unique; lookups by name take the first match (exact, case-sensitive).
 
 #include <lqdata/CLQArchiveAttribute.h>
+#include <lqdata/LQNodeAllocator.h>
 #include <lqdata/lqdata_export.h>
 
 #include <mfc/CString.h>
@@ -13,6 +14,9 @@
 
 class CLQArchiveManager;
 class LQStream;
+class CLQArchiveElement;
+
+using LQArchiveElementList = std::vector<CLQArchiveElement*, LQNodeAllocator<CLQArchiveElement*>>;
 
 class LQDATA_EXPORT CLQArchiveElement
 {
@@ -78,13 +82,13 @@ public:
 
 private:
     friend class CLQArchiveManager;
-    const std::vector<CLQArchiveElement*>* SiblingList() const;
-    std::vector<CLQArchiveElement*>* SiblingList();
+    const LQArchiveElementList* SiblingList() const;
+    LQArchiveElementList* SiblingList();
     CLQArchiveElement* MakeElement() const;
 
     CString m_name;
     CLQArchiveManager* m_manager = nullptr;
-    std::vector<CLQArchiveAttribute*> m_attributes;
-    std::vector<CLQArchiveElement*> m_children;
+    std::vector<CLQArchiveAttribute*, LQNodeAllocator<CLQArchiveAttribute*>> m_attributes;
+    LQArchiveElementList m_children;
     CLQArchiveElement* m_parent = nullptr;
 };
