@@ -19,6 +19,7 @@
 #include <gaugeengine/GEKindIDs.h>
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -118,7 +119,12 @@ void BM_WritePartProgram(benchmark::State& state)
             state.SkipWithError("the program was not written");
     }
     state.counters["measures"] = kMeasures;
-    state.counters["bytes"] = static_cast<double>(Bytes(path).size());
+    const std::string bytes = Bytes(path);
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+    // The file's digest, to compare the bytes between builds of the archive library.
+    const QByteArray digest = QCryptographicHash::hash(QByteArrayView(bytes.data(), qsizetype(bytes.size())),
+                                                       QCryptographicHash::Sha256);
+    state.SetLabel(digest.toHex().left(16).toStdString());
 }
 
 void BM_ReadPartProgram(benchmark::State& state)

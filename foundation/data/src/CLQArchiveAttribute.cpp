@@ -1,5 +1,6 @@
 #include <lqdata/CLQArchiveAttribute.h>
 
+#include "LQNodePool.h"
 #include "LQStream.h"
 
 CLQArchiveAttribute::CLQArchiveAttribute() = default;
@@ -41,5 +42,6 @@ int CLQArchiveAttribute::ReadFrom(LQStream& in)
 }
 
 LQ_DEFINE_RECORD_TRANSPORTS(CLQArchiveAttribute)
+LQ_DEFINE_POOLED_NEW(CLQArchiveAttribute)
 
 int CLQArchiveAttribute::Read(const char* path) { return LQReadFileWith(*this, path) ? 1 : 0; }

@@ -1,6 +1,7 @@
 #include <lqdata/CLQArchiveElement.h>
 
 #include <lqdata/CLQArchiveManager.h>
+#include "LQNodePool.h"
 #include "LQStream.h"
 
 #include <mfc/Exceptions.h>
@@ -10,12 +11,26 @@
 
 namespace {
 
-bool SameName(const CString& a, const char* b) { return std::strcmp(a.GetString(), b ? b : "") == 0; }
+bool SameName(const CString& a, const char* b)
+{
+    const char* s = a.GetString();
+    b = b ? b : "";
+    return *s == *b && std::strcmp(s, b) == 0; // most names differ in their first letter
+}
 
-template <class T> void CheckIndex(const std::vector<T*>&, int index)
+template <class List> void CheckIndex(const List&, int index)
 {
     if (index < 0)
         AfxThrowInvalidArgException();
+}
+
+// Room for the records a count announces, as far as the bytes left can hold them (12 bytes at least
+// each); an unknown remainder reserves nothing.
+template <class List> void ReserveFor(List& list, std::int32_t count, const LQStream& in)
+{
+    const std::int64_t left = in.Remaining();
+    if (count > 0 && left > 0)
+        list.reserve(list.size() + static_cast<std::size_t>(std::min<std::int64_t>(count, left / 12)));
 }
 
 } // namespace
@@ -126,7 +141,7 @@ CLQArchiveElement* CLQArchiveElement::AddChild(const char* name)
     return child;
 }
 
-const std::vector<CLQArchiveElement*>* CLQArchiveElement::SiblingList() const
+const LQArchiveElementList* CLQArchiveElement::SiblingList() const
 {
     if (m_parent)
         return &m_parent->m_children;
@@ -135,9 +150,9 @@ const std::vector<CLQArchiveElement*>* CLQArchiveElement::SiblingList() const
     return nullptr;
 }
 
-std::vector<CLQArchiveElement*>* CLQArchiveElement::SiblingList()
+LQArchiveElementList* CLQArchiveElement::SiblingList()
 {
-    return const_cast<std::vector<CLQArchiveElement*>*>(std::as_const(*this).SiblingList());
+    return const_cast<LQArchiveElementList*>(std::as_const(*this).SiblingList());
 }
 
 CLQArchiveElement* CLQArchiveElement::GetNeighbour() const
@@ -224,6 +239,7 @@ int CLQArchiveElement::ReadFrom(LQStream& in, int depth)
     in.ReadInt32(attributes);
     if (attributes < 0)
         in.End(); // no writer stores a negative count
+    ReserveFor(m_attributes, attributes, in);
     for (std::int32_t i = 0; i < attributes && !in.Ended(); ++i) {
         const auto before = in.Consumed();
         CLQArchiveAttribute* a = CLQArchiveManager::NewAttribute();
@@ -242,6 +258,7 @@ int CLQArchiveElement::ReadFrom(LQStream& in, int depth)
         in.End(); // nesting no writer produces: stop here rather than exhaust the stack
         return 0;
     }
+    ReserveFor(m_children, children, in);
     for (std::int32_t i = 0; i < children && !in.Ended(); ++i) {
         const auto before = in.Consumed();
         CLQArchiveElement* c = MakeElement();
@@ -257,5 +274,39 @@ int CLQArchiveElement::ReadFrom(LQStream& in, int depth)
 }
 
 LQ_DEFINE_RECORD_TRANSPORTS(CLQArchiveElement)
+LQ_DEFINE_POOLED_NEW(CLQArchiveElement)
 
 int CLQArchiveElement::Read(const char* path) { return LQReadFileWith(*this, path) ? 1 : 0; }
+
+namespace {
+template <std::size_t Size> bool Fits(std::size_t bytes) { return bytes <= Size; }
+} // namespace
+
+void* LQNodeAllocate(std::size_t bytes)
+{
+    if (Fits<32>(bytes))
+        return LQNodePool<32>::Get().Allocate();
+    if (Fits<64>(bytes))
+        return LQNodePool<64>::Get().Allocate();
+    if (Fits<128>(bytes))
+        return LQNodePool<128>::Get().Allocate();
+    if (Fits<256>(bytes))
+        return LQNodePool<256>::Get().Allocate();
+    return ::operator new(bytes);
+}
+
+void LQNodeRelease(void* p, std::size_t bytes) noexcept
+{
+    if (!p)
+        return;
+    if (Fits<32>(bytes))
+        LQNodePool<32>::Get().Release(p);
+    else if (Fits<64>(bytes))
+        LQNodePool<64>::Get().Release(p);
+    else if (Fits<128>(bytes))
+        LQNodePool<128>::Get().Release(p);
+    else if (Fits<256>(bytes))
+        LQNodePool<256>::Get().Release(p);
+    else
+        ::operator delete(p);
+}

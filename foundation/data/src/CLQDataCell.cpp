@@ -272,14 +272,24 @@ CLQDataCell::~CLQDataCell() = default;
 
 // ---- helpers ------------------------------------------------------------------------------------
 
+namespace {
+// Encoding space reused from value to value: a cell takes its bytes in one copy.
+std::vector<std::uint8_t>& Scratch()
+{
+    thread_local std::vector<std::uint8_t> bytes;
+    bytes.clear();
+    return bytes;
+}
+} // namespace
+
 template <class F> int CLQDataCell::SetFixed(int tag, F&& encode)
 {
-    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t>& bytes = Scratch();
     LQByteWriter w(bytes);
     encode(w);
     Empty();
     m_type = tag;
-    m_data.swap(bytes);
+    m_data.assign(bytes.data(), bytes.size());
     return 1;
 }
 
@@ -298,9 +308,11 @@ template <class A> int CLQDataCell::SetArray(int tag, const A& a)
     m_type = tag;
     if (a.GetSize() == 0)
         return 0;
-    LQByteWriter w(m_data);
+    std::vector<std::uint8_t>& bytes = Scratch();
+    LQByteWriter w(bytes);
     for (const auto& e : a)
         Encode(w, e);
+    m_data.assign(bytes.data(), bytes.size());
     return 1;
 }
 
@@ -503,7 +515,7 @@ int CLQDataCell::SetData(const CString& v)
     Empty();
     m_type = LQDT_TEXT;
     if (!v.IsEmpty())
-        m_data.assign(v.GetString(), v.GetString() + v.GetLength() + 1);
+        m_data.assign(v.GetString(), static_cast<std::size_t>(v.GetLength()) + 1);
     return 1;
 }
 int CLQDataCell::GetData(CString& v) const
@@ -585,7 +597,7 @@ int CLQDataCell::Empty()
     // Data under tag 400 is freed like any other, so a read of such a value does not leak.
     if (m_data.empty())
         return 0;
-    std::vector<std::uint8_t>().swap(m_data);
+    m_data.clear();
     m_type = LQDT_EMPTY;
     m_reserved = 0;
     return 1;
@@ -770,7 +782,7 @@ int CLQDataCell::ReadFrom(LQStream& in)
     if (!in.ReadInt32(tag))
         return 0;
     m_type = tag;
-    std::vector<std::uint8_t>().swap(m_data);
+    m_data.clear();
     if (!in.ReadInt32(reserved))
         return 0;
     m_reserved = reserved;
@@ -786,10 +798,17 @@ int CLQDataCell::ReadFrom(LQStream& in)
         m_reserved = 0;
         return 0;
     }
+    if (size <= LQCellBytes::kInline) {
+        std::uint8_t small[LQCellBytes::kInline];
+        if (!in.ReadExactly(small, size))
+            return 0;
+        m_data.assign(small, size);
+        return 1;
+    }
     std::vector<std::uint8_t> data;
     if (!in.ReadBlock(size, data))
         return 0;
-    m_data.swap(data);
+    m_data.assign(data.data(), data.size());
     return 1;
 }
 

@@ -22,23 +22,63 @@ std::int64_t LQStream::Remaining() const
     return std::max<std::int64_t>(0, m_available - static_cast<std::int64_t>(m_consumed));
 }
 
-std::size_t LQStream::Read(void* buffer, std::size_t n)
+std::size_t LQStream::ReadSlow(void* buffer, std::size_t n)
 {
     if (m_ended || n == 0)
         return 0;
-    const std::size_t got = RawRead(buffer, n);
+    std::size_t got = 0;
+    if (m_buffer.empty()) {
+        got = RawRead(buffer, n);
+    } else {
+        auto* to = static_cast<std::uint8_t*>(buffer);
+        got = m_end - m_pos;
+        std::memcpy(to, m_buffer.data() + m_pos, got);
+        m_pos = m_end = 0;
+        if (n - got >= m_buffer.size()) {
+            got += RawRead(to + got, n - got);
+        } else {
+            m_end = RawRead(m_buffer.data(), m_buffer.size());
+            const std::size_t more = std::min(n - got, m_end);
+            std::memcpy(to + got, m_buffer.data(), more);
+            m_pos = more;
+            got += more;
+        }
+    }
     m_consumed += got;
     if (got < n)
         m_ended = true;
     return got;
 }
 
-bool LQStream::Write(const void* buffer, std::size_t n)
+bool LQStream::WriteSlow(const void* buffer, std::size_t n)
 {
     if (m_failed)
         return false;
-    if (n != 0 && !RawWrite(buffer, n))
+    if (n == 0)
+        return true;
+    if (m_buffer.empty()) {
+        if (!RawWrite(buffer, n))
+            m_failed = true;
+        return !m_failed;
+    }
+    if (!Flush())
+        return false;
+    if (n >= m_buffer.size()) {
+        if (!RawWrite(buffer, n))
+            m_failed = true;
+    } else {
+        std::memcpy(m_buffer.data(), buffer, n);
+        m_end = n;
+    }
+    return !m_failed;
+}
+
+bool LQStream::Flush()
+{
+    if (!m_failed && !m_buffer.empty() && m_end != 0 && !RawWrite(m_buffer.data(), m_end))
         m_failed = true;
+    if (!m_buffer.empty())
+        m_end = 0;
     return !m_failed;
 }
 
@@ -49,6 +89,16 @@ bool LQStream::ReadInt32(std::int32_t& value)
         return false;
     std::memcpy(&value, b, 4);
     return true;
+}
+
+bool LQStream::ReadExactly(void* buffer, std::size_t count)
+{
+    const std::int64_t left = Remaining();
+    if (left >= 0 && static_cast<std::uint64_t>(left) < count) {
+        m_ended = true; // the rest cannot hold it: the structure is damaged
+        return false;
+    }
+    return Read(buffer, count) == count;
 }
 
 bool LQStream::ReadBlock(std::size_t count, std::vector<std::uint8_t>& out)
@@ -93,8 +143,16 @@ int LQStream::ReadPacket(CString& text)
     std::int32_t length = 0;
     if (!ReadInt32(length) || length <= 0)
         return 0;
+    const std::size_t count = static_cast<std::size_t>(length) + 1;
+    char small[256]; // names and most texts: no block to allocate
+    if (count <= sizeof small) {
+        if (!ReadExactly(small, count))
+            return 0;
+        text = CString(small, static_cast<int>(strnlen(small, count)));
+        return 1;
+    }
     std::vector<std::uint8_t> bytes;
-    if (!ReadBlock(static_cast<std::size_t>(length) + 1, bytes))
+    if (!ReadBlock(count, bytes))
         return 0;
     const auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
     text = CString(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(end - bytes.begin()));
@@ -218,7 +276,7 @@ namespace {
 class SinkStream : public LQStream
 {
 public:
-    explicit SinkStream(const win32::ReplaceSink& sink) : m_sink(sink) {}
+    explicit SinkStream(const win32::ReplaceSink& sink) : m_sink(sink) { UseBuffer(LQFileStream::kBlock); }
 
 protected:
     std::size_t RawRead(void*, std::size_t) override { return 0; }
@@ -237,8 +295,14 @@ bool LQWriteFileReplacing(const char* path, bool (*body)(LQStream& out, const vo
         return false;
     return win32::ReplaceFile(path, [&](const win32::ReplaceSink& sink) {
                SinkStream out(sink);
-               return body(out, context) && !out.Failed();
+               return body(out, context) && out.Flush();
            }) == ERROR_SUCCESS;
 }
 
-std::FILE* LQOpenForReading(const char* path) { return path ? std::fopen(path, "rb") : nullptr; }
+std::FILE* LQOpenForReading(const char* path)
+{
+    std::FILE* fp = path ? std::fopen(path, "rb") : nullptr;
+    if (fp)
+        std::setvbuf(fp, nullptr, _IONBF, 0);
+    return fp;
+}

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -21,9 +22,29 @@ public:
     virtual ~LQStream() = default;
 
     // Bytes read; fewer than n at the end of the input or on an error, which ends the stream.
-    std::size_t Read(void* buffer, std::size_t n);
-    // False once any write has failed; later writes are skipped.
-    bool Write(const void* buffer, std::size_t n);
+    std::size_t Read(void* buffer, std::size_t n)
+    {
+        if (n != 0 && n <= m_end - m_pos && !m_ended) {
+            std::memcpy(buffer, m_buffer.data() + m_pos, n);
+            m_pos += n;
+            m_consumed += n;
+            return n;
+        }
+        return ReadSlow(buffer, n);
+    }
+    // False once any write has failed; later writes are skipped. A buffered stream may report a
+    // failure only at the next Flush.
+    bool Write(const void* buffer, std::size_t n)
+    {
+        if (n != 0 && n <= m_buffer.size() - m_end && !m_failed) {
+            std::memcpy(m_buffer.data() + m_end, buffer, n);
+            m_end += n;
+            return true;
+        }
+        return WriteSlow(buffer, n);
+    }
+    // Hands buffered output to the transport; false once any write has failed.
+    bool Flush();
 
     // 4-byte little-endian integer; false (value unchanged) when the bytes are missing.
     bool ReadInt32(std::int32_t& value);
@@ -35,6 +56,8 @@ public:
 
     // Exactly count bytes into out (replacing it); false when they are not there, out then unchanged.
     bool ReadBlock(std::size_t count, std::vector<std::uint8_t>& out);
+    // Exactly count bytes into buffer, bounded like ReadBlock; false when they are not there.
+    bool ReadExactly(void* buffer, std::size_t count);
     // Skips count bytes; false when the input ends first.
     bool Skip(std::size_t count);
 
@@ -53,7 +76,17 @@ protected:
     virtual std::size_t RawRead(void* buffer, std::size_t n) = 0;
     virtual bool RawWrite(const void* buffer, std::size_t n) = 0;
 
+    // Moves bytes through the transport in blocks of this size. Only for a transport the stream has to
+    // itself: a read takes bytes ahead of the record, a write holds them until Flush.
+    void UseBuffer(std::size_t bytes) { m_buffer.resize(bytes); }
+
 private:
+    std::size_t ReadSlow(void* buffer, std::size_t n);
+    bool WriteSlow(const void* buffer, std::size_t n);
+
+    std::vector<std::uint8_t> m_buffer;
+    std::size_t m_pos = 0; // next unread byte (reading)
+    std::size_t m_end = 0; // end of the valid bytes (reading) or of the held output (writing)
     std::int64_t m_available = -1;
     std::uint64_t m_consumed = 0;
     bool m_ended = false;
@@ -64,6 +97,12 @@ class LQFileStream : public LQStream
 {
 public:
     explicit LQFileStream(std::FILE* fp, bool forReading);
+    // A file opened for this stream alone: read in large blocks.
+    struct Owned
+    {
+    };
+    LQFileStream(std::FILE* fp, Owned) : LQFileStream(fp, true) { UseBuffer(kBlock); }
+    static constexpr std::size_t kBlock = std::size_t{1} << 20;
 
 protected:
     std::size_t RawRead(void* buffer, std::size_t n) override;
@@ -107,7 +146,8 @@ private:
 bool LQWriteFileReplacing(const char* path, bool (*body)(LQStream& out, const void* context),
                           const void* context);
 
-// Opens path for reading ("rb"); null when it cannot be opened.
+// Opens path for reading ("rb", unbuffered: the stream reads it in large blocks); null when it cannot
+// be opened.
 std::FILE* LQOpenForReading(const char* path);
 
 // The stream for each transport of a record; `reading` lets a seekable source tell how much remains.
@@ -144,7 +184,8 @@ template <class T> std::optional<int> LQReadFileWith(T& target, const char* path
     std::FILE* fp = LQOpenForReading(path);
     if (!fp)
         return std::nullopt;
-    const int result = LQReadRecord(target, fp);
+    LQFileStream in(fp, LQFileStream::Owned{});
+    const int result = target.ReadFrom(in);
     std::fclose(fp);
     return result;
 }

@@ -155,6 +155,51 @@ TEST(CLQArchiveManager, VersionIsAcceptedAndKeptByStreamReads)
     EXPECT_EQ(Written(m), RootWithA5());
 }
 
+// Files larger than the transfer blocks, with values on both sides of the in-cell size, a text longer
+// than a short packet and a value larger than a block: the path forms give the same bytes as the
+// callback form, and a file cut inside a block still reads as damaged.
+TEST(CLQArchiveManager, PathFormsAgreeAcrossTransferBlocks)
+{
+    CLQArchiveManager m;
+    CLQArchiveElement* root = m.AddRootElement("Big");
+    for (int i = 0; i < 40000; ++i) {
+        const std::string bytes(static_cast<std::size_t>(i % 41), static_cast<char>('a' + i % 26));
+        CLQDataCell cell;
+        cell.SetData(bytes.data(), static_cast<int>(bytes.size()));
+        root->AddChild("n")->AddAttribute(cell, "v");
+    }
+    root->AddAttribute(CLQDataCell(CString(std::string(300, 'x').c_str())), std::string(400, 'k').c_str());
+    const std::vector<char> large((std::size_t{3} << 19) + 7, 'z');
+    CLQDataCell block;
+    block.SetData(large.data(), static_cast<int>(large.size()));
+    root->AddAttribute(block, "block");
+    m.AddRootElement("After")->AddAttribute(CLQDataCell(7), "seven");
+    const Bytes viaProc = Written(m);
+    ASSERT_GT(viaProc.size(), std::size_t{3} << 20);
+
+    lqtest::TempDir dir;
+    const std::string path = dir.File("big.dat");
+    ASSERT_EQ(m.Write(path.c_str()), 1);
+    std::FILE* fp = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(fp, nullptr);
+    EXPECT_EQ(FileBytes(fp), viaProc);
+    std::fclose(fp);
+
+    CLQArchiveManager back;
+    EXPECT_EQ(back.Read(path.c_str()), 2);
+    EXPECT_FALSE(back.IsDamaged());
+    EXPECT_EQ(Written(back), viaProc);
+    int seven = 0;
+    EXPECT_EQ(back.GetRootElement("After")->GetAttribute("seven")->GetData().GetData(seven), 1);
+    EXPECT_EQ(seven, 7);
+
+    std::filesystem::resize_file(path, (std::size_t{1} << 20) + 3);
+    CLQArchiveManager cut;
+    EXPECT_EQ(cut.Read(path.c_str()), 1);
+    EXPECT_TRUE(cut.IsDamaged());
+    EXPECT_EQ(cut.GetRootElement("After"), nullptr);
+}
+
 TEST(CLQArchiveManager, CutOffFileYieldsThePartBeforeTheCut)
 {
     CLQArchiveManager m;

@@ -6,6 +6,7 @@
 
 #include <mfc/CString.h>
 
+#include <cstddef>
 #include <cstdio>
 
 class LQStream;
@@ -16,6 +17,9 @@ public:
     CLQArchiveAttribute(); // ownership mark 1
     CLQArchiveAttribute(const CLQArchiveAttribute& other);
     ~CLQArchiveAttribute();
+    // Trees hold many nodes: they come from a pool, not one heap block each.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
 
     void RemoveAll();
     void Initialize() { RemoveAll(); }

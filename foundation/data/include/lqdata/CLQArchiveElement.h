@@ -3,15 +3,20 @@
 // Names need not be unique; lookups by name take the first match (exact, case-sensitive).
 
 #include <lqdata/CLQArchiveAttribute.h>
+#include <lqdata/LQNodeAllocator.h>
 #include <lqdata/lqdata_export.h>
 
 #include <mfc/CString.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <vector>
 
 class CLQArchiveManager;
 class LQStream;
+class CLQArchiveElement;
+
+using LQArchiveElementList = std::vector<CLQArchiveElement*, LQNodeAllocator<CLQArchiveElement*>>;
 
 class LQDATA_EXPORT CLQArchiveElement
 {
@@ -19,6 +24,9 @@ public:
     CLQArchiveElement();
     CLQArchiveElement(const CLQArchiveElement&) = delete;
     ~CLQArchiveElement();
+    // Trees hold many nodes: they come from a pool, not one heap block each.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
 
     // Frees attributes and children, clears name, parent and manager links.
     void RemoveAll();
@@ -74,13 +82,13 @@ public:
 
 private:
     friend class CLQArchiveManager;
-    const std::vector<CLQArchiveElement*>* SiblingList() const;
-    std::vector<CLQArchiveElement*>* SiblingList();
+    const LQArchiveElementList* SiblingList() const;
+    LQArchiveElementList* SiblingList();
     CLQArchiveElement* MakeElement() const;
 
     CString m_name;
     CLQArchiveManager* m_manager = nullptr;
-    std::vector<CLQArchiveAttribute*> m_attributes;
-    std::vector<CLQArchiveElement*> m_children;
+    std::vector<CLQArchiveAttribute*, LQNodeAllocator<CLQArchiveAttribute*>> m_attributes;
+    LQArchiveElementList m_children;
     CLQArchiveElement* m_parent = nullptr;
 };

@@ -90,5 +90,5 @@ private:
     float m_version = 1.0f;
     ReadStatus m_readStatus = ReadStatus::Complete;
     CString m_path;
-    std::vector<CLQArchiveElement*> m_roots;
+    LQArchiveElementList m_roots;
 };

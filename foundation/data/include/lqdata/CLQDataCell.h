@@ -5,6 +5,7 @@
 
 #include <lqdata/CLQDMS.h>
 #include <lqdata/CLQDMSArray.h>
+#include <lqdata/LQCellBytes.h>
 #include <lqdata/LQDataType.h>
 #include <lqdata/lqdata_export.h>
 
@@ -318,6 +319,6 @@ private:
 
     CString m_name;
     std::int32_t m_type = LQDT_EMPTY;
-    std::vector<std::uint8_t> m_data;
+    LQCellBytes m_data;
     std::int32_t m_reserved = 0;
 };
