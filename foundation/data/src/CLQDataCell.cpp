@@ -273,18 +273,31 @@ CLQDataCell::~CLQDataCell() = default;
 // ---- helpers ------------------------------------------------------------------------------------
 
 namespace {
-// Encoding space reused from value to value: a cell takes its bytes in one copy.
-std::vector<std::uint8_t>& Scratch()
+// Encoding space reused from value to value: a cell takes its bytes in one copy. Objects destroyed at exit
+// still write cells after the thread's own objects are gone, so the space knows when it has been destroyed
+// (the flag is trivially destructible and lives as long as the thread).
+thread_local bool t_scratchGone = false;
+struct ScratchSpace
 {
-    thread_local std::vector<std::uint8_t> bytes;
-    bytes.clear();
-    return bytes;
+    std::vector<std::uint8_t> bytes;
+    ~ScratchSpace() { t_scratchGone = true; }
+};
+thread_local ScratchSpace t_scratch;
+
+std::vector<std::uint8_t>* Scratch()
+{
+    if (t_scratchGone)
+        return nullptr;
+    t_scratch.bytes.clear();
+    return &t_scratch.bytes;
 }
 } // namespace
 
 template <class F> int CLQDataCell::SetFixed(int tag, F&& encode)
 {
-    std::vector<std::uint8_t>& bytes = Scratch();
+    std::vector<std::uint8_t> late;
+    std::vector<std::uint8_t>* scratch = Scratch();
+    std::vector<std::uint8_t>& bytes = scratch ? *scratch : late;
     LQByteWriter w(bytes);
     encode(w);
     Empty();
@@ -308,7 +321,9 @@ template <class A> int CLQDataCell::SetArray(int tag, const A& a)
     m_type = tag;
     if (a.GetSize() == 0)
         return 0;
-    std::vector<std::uint8_t>& bytes = Scratch();
+    std::vector<std::uint8_t> late;
+    std::vector<std::uint8_t>* scratch = Scratch();
+    std::vector<std::uint8_t>& bytes = scratch ? *scratch : late;
     LQByteWriter w(bytes);
     for (const auto& e : a)
         Encode(w, e);
