@@ -88,6 +88,9 @@ struct Recorded
     std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
 };
 
+// Kept for the whole run (its measures outlive the engine's statics); its folder is removed at the end.
+Recorded* g_recorded = nullptr;
+
 Recorded& Program()
 {
     static Recorded* recorded = [] {
@@ -98,6 +101,7 @@ Recorded& Program()
         // The measures stay in the measure view, as after a session of taking them.
         if (TakePoints(kMeasures, &r->program->GetActionManager()) != kMeasures)
             std::abort();
+        g_recorded = r;
         return r;
     }();
     return *recorded;
@@ -191,6 +195,8 @@ int main(int argc, char** argv)
             std::printf("%-28s %8.3f s for %d measures (goal %.1f s)\n", name,
                         run->GetAdjustedRealTime() / 1000.0, kMeasures, kGoalS);
     Clear();
+    if (g_recorded)
+        g_recorded->dir.remove();
     benchmark::Shutdown();
     return 0;
 }
