@@ -284,20 +284,20 @@ struct ScratchSpace
 };
 thread_local ScratchSpace t_scratch;
 
-std::vector<std::uint8_t>* Scratch()
+// The thread's space, or `late` once it is gone.
+std::vector<std::uint8_t>& Scratch(std::vector<std::uint8_t>& late)
 {
     if (t_scratchGone)
-        return nullptr;
+        return late;
     t_scratch.bytes.clear();
-    return &t_scratch.bytes;
+    return t_scratch.bytes;
 }
 } // namespace
 
 template <class F> int CLQDataCell::SetFixed(int tag, F&& encode)
 {
     std::vector<std::uint8_t> late;
-    std::vector<std::uint8_t>* scratch = Scratch();
-    std::vector<std::uint8_t>& bytes = scratch ? *scratch : late;
+    std::vector<std::uint8_t>& bytes = Scratch(late);
     LQByteWriter w(bytes);
     encode(w);
     Empty();
@@ -322,8 +322,7 @@ template <class A> int CLQDataCell::SetArray(int tag, const A& a)
     if (a.GetSize() == 0)
         return 0;
     std::vector<std::uint8_t> late;
-    std::vector<std::uint8_t>* scratch = Scratch();
-    std::vector<std::uint8_t>& bytes = scratch ? *scratch : late;
+    std::vector<std::uint8_t>& bytes = Scratch(late);
     LQByteWriter w(bytes);
     for (const auto& e : a)
         Encode(w, e);
