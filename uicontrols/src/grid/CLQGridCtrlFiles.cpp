@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -32,9 +33,10 @@ constexpr float kFileVersion = 1.4f;
 constexpr float kOldestVersion = 1.2f;
 const char kFileHeader[] = "LQ GRID FILE";
 
-// Far beyond any grid a person keeps, and small enough that a forged count cannot exhaust memory.
+// Far beyond any grid a person keeps, and small enough that a forged count cannot exhaust memory: a text
+// or an archive names its cells without spending bytes on each, and a cell takes about 200 bytes.
 constexpr long long kMaxLines = 1 << 20;
-constexpr long long kMaxCells = 1 << 22;
+constexpr long long kMaxCells = 1 << 20;
 // The class word and the shortest cell record after it (base fields, merge range, measure identifier
 // and count).
 constexpr long long kMinCellBytes = 4 + 7 * 4 + 4 * 4 + 16 + 4;
@@ -442,6 +444,16 @@ int CLQGridCtrl::ReadArchive(CLQArchiveElement* element, FileState& state)
     if (!countsSane(state.rows, state.cols, state.fixedRows, state.fixedCols))
         return 0;
     CLQArchiveElement* items = element->GetChild("Excel Grid Cell Items");
+    // The records by name, found once: looking each cell up among all of them is quadratic in the cells.
+    std::unordered_map<std::string, CLQArchiveElement*> records;
+    if (items) {
+        records.reserve(static_cast<std::size_t>(items->GetChildCount()));
+        for (int i = 0; i < items->GetChildCount(); ++i) {
+            CLQArchiveElement* record = items->GetChild(i);
+            records.try_emplace(std::string(record->GetName().GetString()), record); // the first of a name
+        }
+    }
+    std::string name;
     for (int row = 0; row < state.rows; ++row) {
         state.cells.push_back(std::make_unique<CLQGridRow>());
         for (int col = 0; col < state.cols; ++col) {
@@ -452,10 +464,11 @@ int CLQGridCtrl::ReadArchive(CLQArchiveElement* element, FileState& state)
                 cell->SetGrid(this);
                 cell->SetCoords(row, col);
                 state.cells.back()->push_back(cell);
-                CString name;
-                name.Format("%d_%d", row, col);
-                if (CLQArchiveElement* record = items->GetChild(name.GetString()))
-                    cell->Read(record);
+                name = std::to_string(row);
+                name += '_';
+                name += std::to_string(col);
+                if (const auto found = records.find(name); found != records.end())
+                    cell->Read(found->second);
             } else {
                 cell = NewFileCell(row, col, state.fixedRows, state.fixedCols);
                 if (!cell)

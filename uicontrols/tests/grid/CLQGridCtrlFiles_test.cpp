@@ -186,6 +186,25 @@ TEST_F(GridFiles, ArchiveElementCarriesCountsFlagsCellsAndSizesButNoColours)
     element->GetChild("Row Height")->AddAttribute(CLQDataCell(5), "3");
     EXPECT_EQ(loaded.Read(element), 0);
     EXPECT_EQ(loaded.GetRowHeight(2), 31);
+
+    // Of two records of one name the first counts, as a lookup by name finds it.
+    CLQArchiveManager twice;
+    CLQArchiveElement* again = twice.AddRootElement("Grid");
+    ASSERT_EQ(grid.Write(again), 1);
+    CLQArchiveElement* items = again->GetChild("Excel Grid Cell Items");
+    CLQGridCell other;
+    other.SetText("later");
+    other.Write(items->AddChild("2_1"));
+    ASSERT_EQ(loaded.Read(again), 1);
+    EXPECT_STREQ(loaded.GetItemText(2, 1), "2,1");
+
+    // Counts are all an element spends on its cells: 1025 x 1024 of them, some 200 MB, are refused.
+    again->RemoveAttribute("Row Count");
+    again->RemoveAttribute("Col Count");
+    again->AddAttribute(CLQDataCell(1025), "Row Count");
+    again->AddAttribute(CLQDataCell(1024), "Col Count");
+    EXPECT_EQ(loaded.Read(again), 0);
+    EXPECT_EQ(loaded.GetRowCount(), 3);
 }
 
 TEST_F(GridFiles, TextImportSplitsFieldsAsStoredAndTakesTheFirstLineAsHeadings)
@@ -272,6 +291,12 @@ TEST_F(GridFiles, TextImportBuildsLargeGridsInOnePassAndRefusesMoreCellsThanTheB
     }
     EXPECT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(grid.GetRowCount(), 1000);
+    EXPECT_STREQ(grid.GetItemText(5, 5), "kept");
+
+    // Short lines are filled up to the headings' width: 2 KB asking for 1100 x 1000 cells is refused too.
+    writeBytes(path, std::string(1099, ',') + std::string(1000, '\n'));
+    EXPECT_EQ(grid.Load(path.c_str(), ','), 0);
+    EXPECT_EQ(m_boxes.size(), 2u);
     EXPECT_STREQ(grid.GetItemText(5, 5), "kept");
 }
 
