@@ -10,7 +10,7 @@ CLQArchiveAttribute::CLQArchiveAttribute(const CLQArchiveAttribute& other)
 {
 }
 
-CLQArchiveAttribute::~CLQArchiveAttribute() { RemoveAll(); }
+CLQArchiveAttribute::~CLQArchiveAttribute() = default;
 
 void CLQArchiveAttribute::RemoveAll()
 {

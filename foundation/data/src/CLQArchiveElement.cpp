@@ -7,16 +7,18 @@
 #include <mfc/Exceptions.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string_view>
+
+#include <sys/mman.h>
 
 namespace {
 
-bool SameName(const CString& a, const char* b)
-{
-    const char* s = a.GetString();
-    b = b ? b : "";
-    return *s == *b && std::strcmp(s, b) == 0; // most names differ in their first letter
-}
+// A name looked up among many: its length first, since sibling names often share their first letters
+// ("DMS Upper Tolerance", "DMS Lower Tolerance").
+std::string_view Key(const char* name) { return name ? std::string_view(name) : std::string_view(); }
+bool SameName(const CString& a, std::string_view b) { return std::string_view(a.str()) == b; }
 
 template <class List> void CheckIndex(const List&, int index)
 {
@@ -41,10 +43,8 @@ CLQArchiveElement::~CLQArchiveElement() { RemoveAll(); }
 
 void CLQArchiveElement::RemoveAll()
 {
-    for (CLQArchiveAttribute* a : m_attributes) {
-        a->RemoveAll();
+    for (CLQArchiveAttribute* a : m_attributes)
         delete a;
-    }
     m_attributes.clear();
     for (CLQArchiveElement* c : m_children)
         delete c;
@@ -56,8 +56,9 @@ void CLQArchiveElement::RemoveAll()
 
 CLQArchiveAttribute* CLQArchiveElement::GetAttribute(const char* name) const
 {
+    const std::string_view key = Key(name);
     for (CLQArchiveAttribute* a : m_attributes)
-        if (SameName(a->m_name, name))
+        if (SameName(a->m_name, key))
             return a;
     return nullptr;
 }
@@ -95,8 +96,9 @@ int CLQArchiveElement::RemoveAttribute(int index)
 
 int CLQArchiveElement::RemoveAttribute(const char* name)
 {
+    const std::string_view key = Key(name);
     for (int i = 0; i < GetAttributeCount(); ++i)
-        if (SameName(m_attributes[i]->m_name, name))
+        if (SameName(m_attributes[i]->m_name, key))
             return RemoveAttribute(i);
     return GetAttributeCount();
 }
@@ -111,8 +113,9 @@ CLQArchiveElement* CLQArchiveElement::GetChild(int index) const
 
 CLQArchiveElement* CLQArchiveElement::GetChild(const char* name) const
 {
+    const std::string_view key = Key(name);
     for (CLQArchiveElement* c : m_children)
-        if (SameName(c->m_name, name))
+        if (SameName(c->m_name, key))
             return c;
     return nullptr;
 }
@@ -281,6 +284,26 @@ int CLQArchiveElement::Read(const char* path) { return LQReadFileWith(*this, pat
 namespace {
 template <std::size_t Size> bool Fits(std::size_t bytes) { return bytes <= Size; }
 } // namespace
+
+void* LQHugeSlab(std::size_t bytes) noexcept
+{
+    constexpr std::size_t kAlign = std::size_t{2} << 20;
+    // Mapped with room to align, the unaligned ends handed back.
+    void* mapped =
+        ::mmap(nullptr, bytes + kAlign, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + kAlign - 1) & ~(kAlign - 1);
+    if (aligned > start)
+        ::munmap(mapped, aligned - start);
+    if (const std::size_t tail = start + kAlign - aligned)
+        ::munmap(reinterpret_cast<void*>(aligned + bytes), tail);
+    ::madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
+    return reinterpret_cast<void*>(aligned);
+}
+
+void LQFreeHugeSlab(void* p, std::size_t bytes) noexcept { ::munmap(p, bytes); }
 
 void* LQNodeAllocate(std::size_t bytes)
 {

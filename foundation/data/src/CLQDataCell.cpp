@@ -294,15 +294,14 @@ std::vector<std::uint8_t>& Scratch(std::vector<std::uint8_t>& late)
 }
 } // namespace
 
+// Most fixed kinds fit the writer's own space: no allocation, no thread-local look-up.
 template <class F> int CLQDataCell::SetFixed(int tag, F&& encode)
 {
-    std::vector<std::uint8_t> late;
-    std::vector<std::uint8_t>& bytes = Scratch(late);
-    LQByteWriter w(bytes);
+    LQByteWriter w;
     encode(w);
     Empty();
     m_type = tag;
-    m_data.assign(bytes.data(), bytes.size());
+    m_data.assign(w.data(), w.size());
     return 1;
 }
 
@@ -625,7 +624,7 @@ CLQDataCell& CLQDataCell::operator=(const CLQDataCell& other)
         return *this;
     Empty();
     m_type = other.m_type;
-    m_name = other.m_name;
+    m_name = other.m_name ? std::make_unique<CString>(*other.m_name) : nullptr;
     m_reserved = other.m_reserved;
     m_data = other.m_data;
     return *this;
@@ -779,7 +778,7 @@ CString CLQDataCell::ToString(int decimals) const
 
 int CLQDataCell::WriteTo(LQStream& out) const
 {
-    out.WritePacket(m_name);
+    out.WritePacket(m_name ? *m_name : CString());
     out.WriteInt32(m_type);
     out.WriteInt32(m_reserved);
     out.WriteInt32(static_cast<std::int32_t>(m_data.size()));
@@ -791,7 +790,7 @@ int CLQDataCell::ReadFrom(LQStream& in)
 {
     CString name;
     if (in.ReadPacket(name))
-        m_name = name;
+        SetName(name);
     std::int32_t tag = 0, reserved = 0, count = 0;
     if (!in.ReadInt32(tag))
         return 0;

@@ -8,6 +8,10 @@
 #include <new>
 #include <vector>
 
+// `bytes` (a multiple of 2 MB) aligned to 2 MB with huge pages advised, or null; freed by LQFreeHugeSlab.
+void* LQHugeSlab(std::size_t bytes) noexcept;
+void LQFreeHugeSlab(void* p, std::size_t bytes) noexcept;
+
 template <std::size_t Size> class LQNodePool
 {
 public:
@@ -27,12 +31,12 @@ public:
             m_free = block->next;
             return block;
         }
-        if (m_slabs.empty() || m_used == kPerSlab) {
+        if (m_slabs.empty() || m_used == m_slabs.back().count) {
             m_slabs.reserve(m_slabs.size() + 1);
-            m_slabs.push_back(static_cast<Block*>(::operator new(sizeof(Block) * kPerSlab)));
+            m_slabs.push_back(NewSlab(m_slabs.empty()));
             m_used = 0;
         }
-        return &m_slabs.back()[m_used++];
+        return &m_slabs.back().blocks[m_used++];
     }
 
     void Release(void* p)
@@ -42,8 +46,8 @@ public:
         block->next = m_free;
         m_free = block;
         if (--m_live == 0) {
-            for (Block* slab : m_slabs)
-                ::operator delete(slab);
+            for (const Slab& slab : m_slabs)
+                DeleteSlab(slab);
             m_slabs.clear();
             m_free = nullptr;
             m_used = 0;
@@ -59,11 +63,35 @@ private:
     {
         unsigned char bytes[Size < sizeof(Free) ? sizeof(Free) : Size];
     };
-    static constexpr std::size_t kPerSlab = (std::size_t{256} << 10) / sizeof(Block);
+    struct Slab
+    {
+        Block* blocks;
+        std::size_t count;
+        bool large;
+    };
+    // A small tree stays in one small slab. A large one grows by huge-page slabs: a program file's tree
+    // of hundreds of megabytes otherwise takes a page fault for every 4 KB it fills.
+    static constexpr std::size_t kSmallSlab = std::size_t{256} << 10;
+    static constexpr std::size_t kLargeSlab = std::size_t{2} << 20;
+
+    static Slab NewSlab(bool first)
+    {
+        if (!first)
+            if (void* huge = LQHugeSlab(kLargeSlab))
+                return {static_cast<Block*>(huge), kLargeSlab / sizeof(Block), true};
+        return {static_cast<Block*>(::operator new(kSmallSlab)), kSmallSlab / sizeof(Block), false};
+    }
+    static void DeleteSlab(const Slab& slab)
+    {
+        if (slab.large)
+            LQFreeHugeSlab(slab.blocks, kLargeSlab);
+        else
+            ::operator delete(slab.blocks);
+    }
 
     std::mutex m_mutex;
     Free* m_free = nullptr;
-    std::vector<Block*> m_slabs;
+    std::vector<Slab> m_slabs;
     std::size_t m_used = 0;
     std::size_t m_live = 0;
 };

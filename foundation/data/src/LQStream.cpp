@@ -82,15 +82,6 @@ bool LQStream::Flush()
     return !m_failed;
 }
 
-bool LQStream::ReadInt32(std::int32_t& value)
-{
-    std::uint8_t b[4];
-    if (Read(b, 4) != 4)
-        return false;
-    std::memcpy(&value, b, 4);
-    return true;
-}
-
 bool LQStream::ReadExactly(void* buffer, std::size_t count)
 {
     const std::int64_t left = Remaining();

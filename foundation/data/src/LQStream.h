@@ -47,7 +47,14 @@ public:
     bool Flush();
 
     // 4-byte little-endian integer; false (value unchanged) when the bytes are missing.
-    bool ReadInt32(std::int32_t& value);
+    bool ReadInt32(std::int32_t& value)
+    {
+        std::uint8_t b[4];
+        if (Read(b, 4) != 4)
+            return false;
+        std::memcpy(&value, b, 4);
+        return true;
+    }
     bool WriteInt32(std::int32_t value) { return Write(&value, 4); }
 
     // Text packet: 1 when a text of positive length was read, else 0 with the text unchanged.

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -291,6 +293,49 @@ TEST(CLQDataCell, StoredFormsHaveTheFixedBytes)
     copy = c;
     EXPECT_EQ(Stored(copy), b);
     EXPECT_EQ(copy.GetName(), CString("n"));
+}
+
+// Values of up to 24 bytes live inside the cell, longer ones on the heap: reusing one cell across that
+// bound, in both directions, and copying, moving and swapping keep exactly the bytes last set.
+TEST(CLQDataCell, BytesKeepTheirValueAcrossTheInlineBound)
+{
+    auto pattern = [](std::size_t n, int seed) {
+        std::vector<std::uint8_t> v(n);
+        for (std::size_t i = 0; i < n; ++i)
+            v[i] = static_cast<std::uint8_t>(seed * 31 + i);
+        return v;
+    };
+    auto same = [](const LQCellBytes& b, const std::vector<std::uint8_t>& v) {
+        return b.size() == v.size() && std::equal(v.begin(), v.end(), b.begin());
+    };
+    LQCellBytes bytes;
+    LQCellBytes other;
+    int seed = 0;
+    for (const std::size_t n : {30u, 10u, 24u, 25u, 25u, 0u, 40u, 1u, 24u}) {
+        const auto v = pattern(n, ++seed);
+        bytes.assign(v.data(), v.size());
+        ASSERT_TRUE(same(bytes, v)) << n;
+        const LQCellBytes copy(bytes);
+        EXPECT_TRUE(same(copy, v)) << n;
+        other = copy;
+        LQCellBytes moved(std::move(other));
+        EXPECT_TRUE(same(moved, v)) << n;
+        const auto w = pattern(n + 17, seed);
+        other.assign(w.data(), w.size());
+        moved.swap(other);
+        EXPECT_TRUE(same(moved, w) && same(other, v)) << n;
+    }
+    bytes.clear();
+    EXPECT_TRUE(bytes.empty());
+
+    // A cell name of its own survives copies and the stored form; an empty one stores as none.
+    CLQDataCell named(2.5);
+    named.SetName("width");
+    const CLQDataCell copied = named;
+    EXPECT_EQ(copied.GetName(), CString("width"));
+    named.SetName("");
+    EXPECT_EQ(named.GetName(), CString());
+    EXPECT_EQ(Stored(named).size() + 6, Stored(copied).size());
 }
 
 TEST(CLQDataCell, ScalarReadsCopyBitsAndArraysInsistOnTheirTag)

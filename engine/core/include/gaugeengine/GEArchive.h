@@ -21,59 +21,56 @@
 #include <mfc/CArray.h>
 #include <mfc/CString.h>
 
-GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, int value);
-GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const char* name, int value);
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const char* name,
                                              unsigned long value);
-GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const char* name,
                                              unsigned int value);
-GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, float value);
-GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, double value);
-GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const char* name, float value);
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const char* name, double value);
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const char* name,
                                              const CLQGUID& value);
-GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const char* name,
                                              const CString& value);
-GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const char* name,
                                              const LQPoint3D& value);
-GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const char* name,
                                              const LQPoint3DArray& value);
-GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const char* name,
                                              const LQPointD& value);
-GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const char* name,
                                              const LQPointF& value);
-GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const char* name,
                                              const LQPointFArray& value);
-GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const char* name,
                                              const CLQIntArray& value);
-GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const char* name,
                                              const CLQDMS& value);
-GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const char* name,
                                              const CUIntArray& value);
-GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name,
+GAUGEENGINE_EXPORT int WriteArchiveAttribute(CLQArchiveElement* element, const char* name,
                                              const CLQDoubleArray& value);
 
-GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, int& value);
-GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, int& value);
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const char* name,
                                             unsigned long& value);
-GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, float& value);
-GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, double& value);
-GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CLQGUID& value);
-GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CString& value);
-GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,
-                                            LQPoint3D& value);
-GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, float& value);
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, double& value);
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, CLQGUID& value);
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, CString& value);
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, LQPoint3D& value);
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const char* name,
                                             LQPoint3DArray& value);
-GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, LQPointD& value);
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, LQPointD& value);
 // A float point; a double point stored under the name reads too, narrowed to float (0 when float cannot
 // hold it). Any other kind: 0.
-GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, LQPointF& value);
-GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, LQPointF& value);
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const char* name,
                                             LQPointFArray& value);
-GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,
-                                            CLQIntArray& value);
-GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CLQDMS& value);
-GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,
-                                            CUIntArray& value);
-GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name,
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, CLQIntArray& value);
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, CLQDMS& value);
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, CUIntArray& value);
+GAUGEENGINE_EXPORT int ReadArchiveAttribute(CLQArchiveElement* element, const char* name,
                                             CLQDoubleArray& value);
 
 // WriteArchiveAttribute under the index in decimal ("0", "1", ...).
@@ -82,7 +79,7 @@ GAUGEENGINE_EXPORT int WriteArchiveIndexedAttribute(CLQArchiveElement* element, 
                                                     const CLQIntArray& value);
 
 // Appends a child `name` and lets the object write itself into it: the object's answer.
-template <class T> int WriteArchiveChild(CLQArchiveElement* element, const CString& name, T& object)
+template <class T> int WriteArchiveChild(CLQArchiveElement* element, const char* name, T& object)
 {
     if (!element)
         return 0;
@@ -91,7 +88,7 @@ template <class T> int WriteArchiveChild(CLQArchiveElement* element, const CStri
 }
 
 // Lets the object read itself from the first child `name`: the object's answer, 0 without that child.
-template <class T> int ReadArchiveChild(CLQArchiveElement* element, const CString& name, T& object)
+template <class T> int ReadArchiveChild(CLQArchiveElement* element, const char* name, T& object)
 {
     if (!element)
         return 0;

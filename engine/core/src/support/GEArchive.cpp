@@ -7,17 +7,22 @@
 
 namespace {
 
-template <class T> int writeValue(CLQArchiveElement* element, const CString& name, const T& value)
+// The value goes straight into the new attribute's cell: a program file holds millions of them, and a
+// cell made first and then copied costs each one twice.
+template <class T> int writeValue(CLQArchiveElement* element, const char* name, const T& value)
 {
     if (!element)
         return 0;
-    element->AddAttribute(CLQDataCell(value), name);
+    auto* attribute = new CLQArchiveAttribute;
+    attribute->SetName(name);
+    attribute->GetData().SetData(value);
+    element->AddAttribute(attribute);
     return 1;
 }
 
 // Through a scratch value, so a cell that cannot give the type leaves the caller's variable as it was
 // even for the kinds whose GetData starts by clearing the target.
-template <class T> int readValue(CLQArchiveElement* element, const CString& name, T& value)
+template <class T> int readValue(CLQArchiveElement* element, const char* name, T& value)
 {
     if (!element)
         return 0;
@@ -32,7 +37,7 @@ template <class T> int readValue(CLQArchiveElement* element, const CString& name
 }
 
 // The cell gives no array for an empty one; an empty array stored under the array's own tag reads as one.
-template <class A> int readArray(CLQArchiveElement* element, const CString& name, A& value, LQDataType tag)
+template <class A> int readArray(CLQArchiveElement* element, const char* name, A& value, LQDataType tag)
 {
     if (readValue(element, name, value))
         return 1;
@@ -45,84 +50,84 @@ template <class A> int readArray(CLQArchiveElement* element, const CString& name
 
 } // namespace
 
-int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, int value)
+int WriteArchiveAttribute(CLQArchiveElement* element, const char* name, int value)
 {
     return writeValue(element, name, value);
 }
-int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, unsigned long value)
+int WriteArchiveAttribute(CLQArchiveElement* element, const char* name, unsigned long value)
 {
     return writeValue(element, name, value);
 }
-int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, unsigned int value)
+int WriteArchiveAttribute(CLQArchiveElement* element, const char* name, unsigned int value)
 {
     return writeValue(element, name, value);
 }
-int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, float value)
+int WriteArchiveAttribute(CLQArchiveElement* element, const char* name, float value)
 {
     return writeValue(element, name, value);
 }
-int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, double value)
+int WriteArchiveAttribute(CLQArchiveElement* element, const char* name, double value)
 {
     return writeValue(element, name, value);
 }
-int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const CLQGUID& value)
+int WriteArchiveAttribute(CLQArchiveElement* element, const char* name, const CLQGUID& value)
 {
     return writeValue(element, name, value.GetGUID());
 }
-int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const CString& value)
+int WriteArchiveAttribute(CLQArchiveElement* element, const char* name, const CString& value)
 {
     return writeValue(element, name, value);
 }
-int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const LQPoint3D& value)
+int WriteArchiveAttribute(CLQArchiveElement* element, const char* name, const LQPoint3D& value)
 {
     return writeValue(element, name, value);
 }
-int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const LQPoint3DArray& value)
+int WriteArchiveAttribute(CLQArchiveElement* element, const char* name, const LQPoint3DArray& value)
 {
     return writeValue(element, name, value);
 }
-int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const LQPointD& value)
+int WriteArchiveAttribute(CLQArchiveElement* element, const char* name, const LQPointD& value)
 {
     return writeValue(element, name, value);
 }
-int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const LQPointF& value)
+int WriteArchiveAttribute(CLQArchiveElement* element, const char* name, const LQPointF& value)
 {
     return writeValue(element, name, value);
 }
-int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const LQPointFArray& value)
+int WriteArchiveAttribute(CLQArchiveElement* element, const char* name, const LQPointFArray& value)
 {
     return writeValue(element, name, value);
 }
-int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const CLQIntArray& value)
+int WriteArchiveAttribute(CLQArchiveElement* element, const char* name, const CLQIntArray& value)
 {
     return writeValue(element, name, static_cast<const CArray<int, int>&>(value));
 }
-int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const CLQDMS& value)
+int WriteArchiveAttribute(CLQArchiveElement* element, const char* name, const CLQDMS& value)
 {
     return writeValue(element, name, value);
 }
-int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const CLQDoubleArray& value)
+int WriteArchiveAttribute(CLQArchiveElement* element, const char* name, const CLQDoubleArray& value)
 {
     return writeValue(element, name, static_cast<const CArray<double, double>&>(value));
 }
 
-int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, int& value)
+int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, int& value)
 {
     return readValue(element, name, value);
 }
-int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, unsigned long& value)
+int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, unsigned long& value)
 {
     return readValue(element, name, value);
 }
-int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, float& value)
+int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, float& value)
 {
     return readValue(element, name, value);
 }
-int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, double& value)
+int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, double& value)
 {
     return readValue(element, name, value);
 }
-int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CLQGUID& value)
+int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, CLQGUID& value)
 {
     GUID guid = value.GetGUID();
     if (!readValue(element, name, guid))
@@ -130,23 +135,23 @@ int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CLQGUI
     value = guid;
     return 1;
 }
-int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CString& value)
+int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, CString& value)
 {
     return readValue(element, name, value);
 }
-int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, LQPoint3D& value)
+int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, LQPoint3D& value)
 {
     return readValue(element, name, value);
 }
-int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, LQPoint3DArray& value)
+int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, LQPoint3DArray& value)
 {
     return readArray(element, name, value, LQDT_LQPOINT3DARRAY);
 }
-int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, LQPointD& value)
+int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, LQPointD& value)
 {
     return readValue(element, name, value);
 }
-int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, LQPointF& value)
+int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, LQPointF& value)
 {
     // The cell would give a float point from the first bytes of any longer kind, so the kind decides:
     // a double point (as earlier versions wrote some keys) is narrowed when float can hold it.
@@ -165,11 +170,11 @@ int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, LQPoin
     value = LQPointF(static_cast<float>(wide.X), static_cast<float>(wide.Y));
     return 1;
 }
-int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, LQPointFArray& value)
+int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, LQPointFArray& value)
 {
     return readArray(element, name, value, LQDT_LQPOINTFARRAY);
 }
-int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CLQIntArray& value)
+int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, CLQIntArray& value)
 {
     CArray<int, int> read;
     if (!readArray(element, name, read, LQDT_INTARRAY))
@@ -177,19 +182,19 @@ int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CLQInt
     value.Copy(read);
     return 1;
 }
-int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CLQDMS& value)
+int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, CLQDMS& value)
 {
     return readValue(element, name, value);
 }
-int WriteArchiveAttribute(CLQArchiveElement* element, const CString& name, const CUIntArray& value)
+int WriteArchiveAttribute(CLQArchiveElement* element, const char* name, const CUIntArray& value)
 {
     return writeValue(element, name, value);
 }
-int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CUIntArray& value)
+int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, CUIntArray& value)
 {
     return readArray(element, name, value, LQDT_UINTARRAY);
 }
-int ReadArchiveAttribute(CLQArchiveElement* element, const CString& name, CLQDoubleArray& value)
+int ReadArchiveAttribute(CLQArchiveElement* element, const char* name, CLQDoubleArray& value)
 {
     CArray<double, double> read;
     if (!readArray(element, name, read, LQDT_DOUBLEARRAY))

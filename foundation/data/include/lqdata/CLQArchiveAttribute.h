@@ -24,6 +24,7 @@ public:
     void RemoveAll();
     void Initialize() { RemoveAll(); }
     void SetName(const CString& name) { m_name = name; }
+    void SetName(const char* name) { m_name = name; }
     CString GetName() const { return m_name; }
     void SetData(const CLQDataCell& value) { m_value = value; }
     CLQDataCell& GetData() { return m_value; }

@@ -57,6 +57,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 class LQStream;
@@ -296,8 +297,16 @@ public:
     virtual int Write(HANDLE file) const;
     virtual int Write(std::FILE* fp) const;
 
-    void SetName(const CString& name) { m_name = name; }
-    CString GetName() const { return m_name; }
+    void SetName(const CString& name)
+    {
+        if (name.IsEmpty())
+            m_name.reset();
+        else if (m_name)
+            *m_name = name;
+        else
+            m_name = std::make_unique<CString>(name);
+    }
+    CString GetName() const { return m_name ? *m_name : CString(); }
     LQDataType GetDataType() const { return static_cast<LQDataType>(m_type); }
     // Bytes of data held (0 without data).
     int GetDataSize() const { return static_cast<int>(m_data.size()); }
@@ -317,8 +326,10 @@ private:
     template <class A> int SetArray(int tag, const A& a);
     template <class A> int GetArray(int tag, A& a) const;
 
-    CString m_name;
+    // A cell rarely has a name of its own; kept out of line, it leaves the many small cells of an archive
+    // tree small.
+    std::unique_ptr<CString> m_name;
     std::int32_t m_type = LQDT_EMPTY;
-    LQCellBytes m_data;
     std::int32_t m_reserved = 0;
+    LQCellBytes m_data;
 };

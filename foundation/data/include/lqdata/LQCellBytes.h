@@ -28,8 +28,8 @@ public:
     }
     ~LQCellBytes() { release(); }
 
-    const std::uint8_t* data() const { return m_heap ? m_heap : m_inline; }
-    std::uint8_t* data() { return m_heap ? m_heap : m_inline; }
+    const std::uint8_t* data() const { return onHeap() ? m_heap : m_inline; }
+    std::uint8_t* data() { return onHeap() ? m_heap : m_inline; }
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
     const std::uint8_t* begin() const { return data(); }
@@ -44,10 +44,12 @@ public:
     // n bytes, uninitialised.
     std::uint8_t* resize_for_overwrite(std::size_t n)
     {
-        if (n > kInline && n != m_size) {
-            release();
-            m_heap = new std::uint8_t[n];
-        } else if (n <= kInline) {
+        if (n > kInline) {
+            if (n != m_size) {
+                release();
+                m_heap = new std::uint8_t[n];
+            }
+        } else {
             release();
         }
         m_size = n;
@@ -71,7 +73,6 @@ public:
     }
     void swap(LQCellBytes& other) noexcept
     {
-        std::swap(m_heap, other.m_heap);
         std::swap(m_size, other.m_size);
         std::uint8_t tmp[kInline];
         std::memcpy(tmp, m_inline, kInline);
@@ -80,13 +81,19 @@ public:
     }
 
 private:
+    // The bytes are on the heap exactly when there are more than fit inside.
+    bool onHeap() const { return m_size > kInline; }
     void release()
     {
-        delete[] m_heap;
-        m_heap = nullptr;
+        if (onHeap())
+            delete[] m_heap;
+        m_size = 0;
     }
 
-    std::uint8_t* m_heap = nullptr;
     std::size_t m_size = 0;
-    std::uint8_t m_inline[kInline] = {};
+    union
+    {
+        std::uint8_t* m_heap;
+        std::uint8_t m_inline[kInline] = {};
+    };
 };
