@@ -127,10 +127,11 @@ int CGEActionMeasure::Read(CLQArchiveElement* element)
     ReadArchiveAttribute(element, kID, id);
     if (CLQArchiveElement* base = element->GetChild(kBase)) {
         m_measure.Own(id.IsEmpty() ? nullptr : GetGEMeasureObjectManager().CreateMeasure(id));
-        if (CGEMeasureBase* measure = GetMeasure()) {
-            measure->Read(base);
-        } else {
-            // No class makes it here: kept as read, so a save does not lose the step.
+        CGEMeasureBase* measure = GetMeasure();
+        if (!measure || !measure->Read(base)) {
+            // No class makes it here, or its record is damaged: kept as read, so a save writes the step
+            // back as it was instead of losing it or putting a default measure in its place.
+            m_measure.Release();
             m_unreadId = id;
             LQF_CopyArchiveContent(*base, m_unreadMeasure);
         }

@@ -139,6 +139,21 @@ TEST_F(Actions, MeasureStepsKeepWhatTheyCannotMakeAndWritingChangesNothing)
     ASSERT_NE(back.GetMeasure(), nullptr);
     EXPECT_EQ(back.GetMeasureID(), CLQGUID(GEID_MEASURE_CIRCLE));
     EXPECT_EQ(back.GetMeasure()->GetID(), owned.GetMeasure()->GetID());
+
+    // A known kind whose own record is damaged was read as a default circle, and a save put that in the
+    // record's place: it is kept as read too.
+    CLQArchiveElement* own = element.GetChild("Measure Base")->GetChild("Measure Object Circle Ver.2");
+    ASSERT_NE(own, nullptr);
+    own->SetName("Measure Object Circle Ver.1");
+    CGEActionMeasure damaged;
+    ASSERT_EQ(damaged.Read(&element), 1);
+    EXPECT_EQ(damaged.GetMeasure(), nullptr);
+    CLQArchiveElement rewritten;
+    damaged.Write(&rewritten);
+    ASSERT_NE(rewritten.GetChild("Measure Base"), nullptr);
+    EXPECT_NE(rewritten.GetChild("Measure Base")->GetChild("Measure Object Circle Ver.1"), nullptr);
+    EXPECT_EQ(ReadArchiveAttribute(&rewritten, "Measure ID", id), 1);
+    EXPECT_EQ(id, CLQGUID(GEID_MEASURE_CIRCLE));
 }
 
 // Construct, relation and delete steps once dropped the results of kinds this build cannot make, so saving

@@ -36,7 +36,10 @@ int CLQArchiveAttribute::WriteTo(LQStream& out) const
 int CLQArchiveAttribute::ReadFrom(LQStream& in)
 {
     RemoveAll();
-    m_value = CLQDataCell(); // a fresh value: no tag left over from before
+    // A fresh value: no tag or name left over from before. A new attribute (the usual case in a read of
+    // a whole tree) has none to clear.
+    if (m_value.GetDataType() != LQDT_EMPTY || m_value.GetDataSize() != 0 || !m_value.GetName().IsEmpty())
+        m_value = CLQDataCell();
     in.ReadPacket(m_name);
     return m_value.ReadFrom(in);
 }

@@ -22,7 +22,8 @@ public:
     static CLQArchiveElement* Write(CLQGraphicObjectBase& shape, CGEMeasureBase& measure,
                                     CLQArchiveElement* element, const char* name);
     // The shape part read (the shape keeps its kind), then the measure part from the child: the child, or
-    // null when the element or the child is missing (the shape part then read all the same).
+    // null when the element or the child is missing or the measure part cannot be read (the shape part
+    // then read all the same).
     static CLQArchiveElement* Read(CLQGraphicObjectBase& shape, CGEMeasureBase& measure,
                                    CLQArchiveElement* element, const char* name);
 };

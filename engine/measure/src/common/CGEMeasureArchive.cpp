@@ -29,7 +29,8 @@ CLQArchiveElement* CGEMeasureArchive::Read(CLQGraphicObjectBase& shape, CGEMeasu
     shape.CLQGraphicObjectBase::Read(element);
     shape.SetShape(kind);
     CLQArchiveElement* child = element->GetChild(name);
-    if (child)
-        measure.CGEMeasureBase::Read(child);
+    // A measure part that cannot be read leaves the measure at its defaults: that is no measure read.
+    if (child && !measure.CGEMeasureBase::Read(child))
+        return nullptr;
     return child;
 }
