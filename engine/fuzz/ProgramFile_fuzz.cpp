@@ -45,19 +45,20 @@ template <class Program> void roundTrip(const std::string& input)
     if (!first->Write(CString((folder + "first").c_str())))
         return;
     std::string previous = folder + "first";
-    std::string written;
-    for (const char* name : {"second", "third"}) {
+    std::string saved[2];
+    bool written = true;
+    for (int i = 0; i < 2 && written; ++i) {
+        const std::string path = folder + (i == 0 ? "second" : "third");
         auto again = std::make_unique<Program>();
         if (!again->Read(CString(previous.c_str())))
             std::abort(); // what was written must load
         again->SetModified(1);
-        if (!again->Write(CString((folder + name).c_str())))
-            return;
+        written = again->Write(CString(path.c_str())) != 0;
+        saved[i] = bytesOf(path + ".dat");
         again->RemoveAll();
-        written = bytesOf(folder + name + ".dat");
-        previous = folder + name;
+        previous = path;
     }
-    if (written != bytesOf(folder + "second.dat"))
+    if (written && saved[0] != saved[1])
         std::abort();
     first->RemoveAll();
 }

@@ -76,9 +76,8 @@ private:
 
     static Slab NewSlab(bool first)
     {
-        if (!first)
-            if (void* huge = LQHugeSlab(kLargeSlab))
-                return {static_cast<Block*>(huge), kLargeSlab / sizeof(Block), true};
+        if (void* huge = first ? nullptr : LQHugeSlab(kLargeSlab))
+            return {static_cast<Block*>(huge), kLargeSlab / sizeof(Block), true};
         return {static_cast<Block*>(::operator new(kSmallSlab)), kSmallSlab / sizeof(Block), false};
     }
     static void DeleteSlab(const Slab& slab)

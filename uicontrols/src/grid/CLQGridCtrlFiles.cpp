@@ -450,7 +450,7 @@ int CLQGridCtrl::ReadArchive(CLQArchiveElement* element, FileState& state)
         records.reserve(static_cast<std::size_t>(items->GetChildCount()));
         for (int i = 0; i < items->GetChildCount(); ++i) {
             CLQArchiveElement* record = items->GetChild(i);
-            records.try_emplace(std::string(record->GetName().GetString()), record); // the first of a name
+            records.try_emplace(record->GetName().str(), record); // the first of a name
         }
     }
     std::string name;

@@ -36,11 +36,7 @@ public:
     const std::uint8_t* end() const { return data() + m_size; }
 
     // Frees a heap block too: an emptied cell holds nothing.
-    void clear()
-    {
-        release();
-        m_size = 0;
-    }
+    void clear() { release(); }
     // n bytes, uninitialised.
     std::uint8_t* resize_for_overwrite(std::size_t n)
     {
